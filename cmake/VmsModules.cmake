@@ -1,0 +1,50 @@
+# Helpers shared by every module, stand-in and test folder.
+
+# vms_add_module(NAME [DEPS lib...])
+# A static library of every source below the calling folder.
+function(vms_add_module NAME)
+    cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
+    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+    # A folder's main.cpp is its program, not part of its library.
+    list(FILTER srcs EXCLUDE REGEX "/main\\.cpp$")
+    add_library(${NAME} STATIC ${srcs})
+    target_include_directories(${NAME} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${NAME} PUBLIC ${M_DEPS})
+endfunction()
+
+# A private runtime folder for headless Qt runs (Qt wants it mode 0700).
+set(VMS_XDG_RUNTIME ${CMAKE_BINARY_DIR}/xdg-runtime)
+file(MAKE_DIRECTORY ${VMS_XDG_RUNTIME})
+file(CHMOD ${VMS_XDG_RUNTIME} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+
+set(VMS_TEST_ENV
+    QT_QPA_PLATFORM=offscreen
+    SDL_AUDIODRIVER=dummy
+    XDG_RUNTIME_DIR=${VMS_XDG_RUNTIME}
+    ASAN_OPTIONS=detect_leaks=0
+    UBSAN_OPTIONS=print_stacktrace=1)
+
+# vms_add_test(NAME SOURCES src... LIBS lib... [TIMEOUT s])
+function(vms_add_test NAME)
+    cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    add_executable(${NAME} ${T_SOURCES})
+    target_link_libraries(${NAME} PRIVATE Qt5::Test ${T_LIBS})
+    target_compile_definitions(${NAME} PRIVATE VMS_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
+    add_test(NAME ${NAME} COMMAND ${NAME})
+    if(NOT T_TIMEOUT)
+        set(T_TIMEOUT 300)
+    endif()
+    set_tests_properties(${NAME} PROPERTIES ENVIRONMENT "${VMS_TEST_ENV}" TIMEOUT ${T_TIMEOUT})
+endfunction()
+
+# vms_add_tests_in_dir(LIBS lib...): one test program per tst_*.cpp of the folder.
+function(vms_add_tests_in_dir)
+    cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+    file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+    foreach(t ${tests})
+        get_filename_component(n ${t} NAME_WE)
+        vms_add_test(${n} SOURCES ${t} LIBS ${T_LIBS})
+    endforeach()
+endfunction()
