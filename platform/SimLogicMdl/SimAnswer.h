@@ -1,0 +1,14 @@
+#pragma once
+
+#include "LogicMdl.h"
+
+// One record on its way to the client's callback.
+struct SimAnswer
+{
+    LogicMessage message;
+    bool send = true;        // false: the builder decided to answer nothing
+    // True when data, items244 and items1080 are blocks this back end
+    // allocated (new unsigned char[]) for the client to free; they are freed
+    // here when the record is never delivered.
+    bool ownsBlocks = false;
+};

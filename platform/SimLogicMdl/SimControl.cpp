@@ -1,0 +1,189 @@
+#include "SimControl.h"
+
+#include "SimLogicMdl.h"
+
+#include <QMutex>
+
+#include <chrono>
+
+namespace {
+QMutex g_errorMutex;
+QString g_lastCreateError;
+}
+
+SimControl *SimControl::of(ILogicMdl *backEnd)
+{
+    auto *sim = dynamic_cast<SimLogicMdl *>(backEnd);
+    return sim ? sim->control() : nullptr;
+}
+
+QString SimControl::lastCreateError()
+{
+    QMutexLocker lock(&g_errorMutex);
+    return g_lastCreateError;
+}
+
+void SimControl::setLastCreateError(const QString &error)
+{
+    QMutexLocker lock(&g_errorMutex);
+    g_lastCreateError = error;
+}
+
+bool SimControl::addDevice(const SimDeviceSpec &device, QString *error)
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    return m_backEnd->m_site.addDevice(device, error);
+}
+
+namespace {
+
+SimEvent eventNow(SimEvent::Kind kind, const QString &key, int value = 0)
+{
+    SimEvent e;
+    e.kind = kind;
+    e.device = key;
+    e.value = value;
+    return e;
+}
+
+} // namespace
+
+bool SimControl::dropDevice(const QString &key)
+{
+    return schedule(eventNow(SimEvent::Drop, key));
+}
+
+bool SimControl::restoreDevice(const QString &key)
+{
+    return schedule(eventNow(SimEvent::Restore, key));
+}
+
+bool SimControl::setLoginResult(const QString &key, int result)
+{
+    return result <= 1 && schedule(eventNow(SimEvent::LoginResult, key, result));
+}
+
+bool SimControl::setLatency(const QString &key, int ms)
+{
+    return ms >= 0 && schedule(eventNow(SimEvent::Latency, key, ms));
+}
+
+QStringList SimControl::deviceKeys() const
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    return m_backEnd->m_site.deviceKeys();
+}
+
+QStringList SimControl::loginsOf(const QString &key) const
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    QStringList ids;
+    for (const QByteArray &id : m_backEnd->m_site.sessionsOf(key))
+        ids.append(QString::fromUtf8(id));
+    return ids;
+}
+
+bool SimControl::fireAlarm(const QString &key, int type, int channel, QString *error)
+{
+    return scheduleAlarm(key, type, channel, 0, 0, error);
+}
+
+bool SimControl::scheduleAlarm(const QString &key, int type, int channel, qint64 atMs, qint64 everyMs,
+                               QString *error)
+{
+    SimEvent e = eventNow(SimEvent::Alarm, key, type);
+    e.channel = channel;
+    e.atMs = atMs;
+    e.everyMs = everyMs;
+    return schedule(e, error);
+}
+
+bool SimControl::schedule(const SimEvent &event, QString *error)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+        if (!m_backEnd->m_site.checkEvent(event, error))
+            return false;
+        if (event.everyMs < 0 || (event.everyMs > 0 && event.everyMs < 100)) {
+            if (error)
+                *error = QStringLiteral("a repeat period must be at least 100 ms");
+            return false;
+        }
+        // Due now (or overdue): applied at once so state reads see it; its
+        // records still go out through the worker.
+        const qint64 now = m_backEnd->m_clock.nowMs();
+        if (event.atMs <= now && event.everyMs == 0) {
+            m_backEnd->executeLocked(event);
+        } else {
+            // A repeat asked for in the past starts now rather than catching up.
+            SimEvent e = event;
+            e.atMs = qMax(e.atMs, now);
+            m_backEnd->m_events.append(e);
+        }
+    }
+    m_backEnd->m_wake.notify_all();
+    return true;
+}
+
+QList<SimLogEntry> SimControl::log() const
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    return m_backEnd->m_log;
+}
+
+QList<SimLogEntry> SimControl::requests(int code) const
+{
+    QList<SimLogEntry> out;
+    for (const SimLogEntry &e : log()) {
+        if (e.kind == SimLogEntry::Request && e.code == code)
+            out.append(e);
+    }
+    return out;
+}
+
+void SimControl::clearLog()
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    m_backEnd->m_log.clear();
+}
+
+void SimControl::setManualClock(bool manual)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+        m_backEnd->m_clock.setManual(manual);
+    }
+    m_backEnd->m_wake.notify_all();
+}
+
+void SimControl::advanceClock(qint64 ms)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+        m_backEnd->m_clock.advance(ms);
+    }
+    m_backEnd->m_wake.notify_all();
+}
+
+qint64 SimControl::clockMs() const
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    return m_backEnd->m_clock.nowMs();
+}
+
+void SimControl::setImmediate(bool immediate)
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    m_backEnd->m_immediate = immediate;
+}
+
+bool SimControl::waitIdle(int timeoutMs)
+{
+    if (m_backEnd->m_worker.get_id() == std::this_thread::get_id())
+        return false;
+    std::unique_lock<std::mutex> lock(m_backEnd->m_mutex);
+    m_backEnd->m_wake.notify_all();
+    return m_backEnd->m_idle.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] {
+        return m_backEnd->m_stopping || m_backEnd->isIdleLocked();
+    });
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "SimDeviceSpec.h"
+#include "SimEvent.h"
+#include "SimLogEntry.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class ILogicMdl;
+class SimLogicMdl;
+
+// Steers a running simulated back end from tests and demonstrations; the
+// client itself never uses it. Every method is thread-safe and returns at
+// once; answers and alarms it causes still arrive through the callback on the
+// back end's worker thread. Device keys are those of the site description.
+class SimControl
+{
+public:
+    // The control of a back end made by CreateLogicMdl; null for any other object.
+    static SimControl *of(ILogicMdl *backEnd);
+    // Why the last CreateLogicMdl returned null (empty after a success).
+    static QString lastCreateError();
+
+    // Devices
+    bool addDevice(const SimDeviceSpec &device, QString *error = nullptr);
+    // The device stops answering: every login it holds gets alarm 801 of type
+    // 22 (device offline) and ends; logins time out until it is restored.
+    bool dropDevice(const QString &key);
+    bool restoreDevice(const QString &key);
+    // 0 or 1 lets logins succeed with that value; a negative code refuses them.
+    bool setLoginResult(const QString &key, int result);
+    bool setLatency(const QString &key, int ms);
+    QStringList deviceKeys() const;
+    // The client's device ids the device is logged in under.
+    QStringList loginsOf(const QString &key) const;
+
+    // Alarms (channel and alarm input counted from 0). Type 22 ends the
+    // device's logins as a drop does, but the device stays reachable.
+    bool fireAlarm(const QString &key, int type, int channel = 0, QString *error = nullptr);
+    bool scheduleAlarm(const QString &key, int type, int channel, qint64 atMs, qint64 everyMs = 0,
+                       QString *error = nullptr);
+    // Any site event (alarm, drop, restore, login result, latency) at its time.
+    bool schedule(const SimEvent &event, QString *error = nullptr);
+
+    // Requests and direct calls received, oldest first (login passwords blanked).
+    QList<SimLogEntry> log() const;
+    QList<SimLogEntry> requests(int code) const;
+    void clearLog();
+
+    // Time. A manual clock moves only through advanceClock; immediate mode
+    // answers every request without its latency.
+    void setManualClock(bool manual);
+    void advanceClock(qint64 ms);
+    qint64 clockMs() const;
+    void setImmediate(bool immediate);
+    // Waits until every answer due by now has been delivered (never call it
+    // from the callback). False on time-out.
+    bool waitIdle(int timeoutMs = 2000);
+
+    static void setLastCreateError(const QString &error);
+
+private:
+    friend class SimLogicMdl;
+    explicit SimControl(SimLogicMdl *backEnd) : m_backEnd(backEnd) {}
+
+    SimLogicMdl *m_backEnd;
+};

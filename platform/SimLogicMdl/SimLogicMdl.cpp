@@ -1,0 +1,543 @@
+#include "SimLogicMdl.h"
+
+#include "SimControl.h"
+#include "SimDeviceFamily.h"
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+const int kMaxLogEntries = 20000;
+const int kAlarmCode = 801;
+const int kDeviceOfflineAlarm = 22;
+
+void zero(int *p)
+{
+    if (p)
+        *p = 0;
+}
+
+QByteArray idText(const char *deviceId)
+{
+    return deviceId ? SimDeviceFamily::fieldText(deviceId, 256) : QByteArray();
+}
+
+} // namespace
+
+SimLogicMdl::SimLogicMdl(const SimSiteSpec &site)
+    : m_site(site), m_events(site.events), m_control(new SimControl(this))
+{
+    registerFamily(4, new SimDeviceFamily);
+    m_worker = std::thread([this] { run(); });
+}
+
+SimLogicMdl::~SimLogicMdl()
+{
+    if (m_worker.joinable() && m_worker.get_id() == std::this_thread::get_id())
+        qFatal("SimLogicMdl: the back end was destroyed from inside its own callback");
+    stop();
+}
+
+void SimLogicMdl::registerFamily(int family, SimFamily *handler)
+{
+    m_families[family].reset(handler);
+}
+
+void SimLogicMdl::setMessageCallback(LogicMdlMessageCallback callback, int userValue)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_callback = callback;
+    m_userValue = userValue;
+}
+
+void SimLogicMdl::stop()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = true;
+    }
+    m_wake.notify_all();
+    m_idle.notify_all();
+    // From inside a callback the worker cannot join itself; it ends as soon as
+    // the callback returns and calls no other.
+    if (m_worker.joinable() && m_worker.get_id() != std::this_thread::get_id())
+        m_worker.join();
+}
+
+int SimLogicMdl::sendRequest(const LogicMessage *msg, int flag)
+{
+    if (!msg)
+        return -1;
+    Inbound in;
+    LogicMessage::copy(in.message, *msg);
+    in.flag = flag;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_stopping)
+            return -1;
+        SimLogEntry e;
+        e.kind = SimLogEntry::Request;
+        e.clockMs = m_clock.nowMs();
+        e.code = in.message.code;
+        e.flag = flag;
+        LogicMessage::copy(e.message, in.message);
+        if (e.code == 401 || e.code == 402) {
+            // The log keeps the user but never the password after it.
+            const int userEnd = int(qstrnlen(e.message.text2, sizeof e.message.text2));
+            std::memset(e.message.text2 + userEnd, 0, sizeof e.message.text2 - size_t(userEnd));
+        }
+        appendLogLocked(e);
+        m_inbox.push_back(in);
+    }
+    m_wake.notify_all();
+    return 0;
+}
+
+void SimLogicMdl::answerAfter(qint64 delayMs, Builder build)
+{
+    const qint64 due = m_clock.nowMs() + (m_immediate ? 0 : qMax<qint64>(0, delayMs));
+    m_pending.emplace(DueKey(due, m_sequence++), std::move(build));
+}
+
+void SimLogicMdl::run()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    while (!m_stopping) {
+        while (!m_inbox.empty()) {
+            Inbound in = m_inbox.front();
+            m_inbox.pop_front();
+            auto it = m_families.find(in.message.code / 100);
+            if (it != m_families.end())
+                it->second->handle(in.message, in.flag, *this);
+        }
+        const qint64 now = m_clock.nowMs();
+        fireDueEventsLocked(now);
+
+        std::vector<SimAnswer> out;
+        while (!m_pending.empty() && m_pending.begin()->first.first <= now) {
+            Builder build = std::move(m_pending.begin()->second);
+            m_pending.erase(m_pending.begin());
+            SimAnswer a;
+            build(m_site, a);
+            if (a.send)
+                out.push_back(a);
+            else
+                freeBlocks(a);
+        }
+        if (!out.empty()) {
+            const LogicMdlMessageCallback callback = m_callback;
+            const int userValue = m_userValue;
+            m_delivering = true;
+            lock.unlock();
+            for (SimAnswer &a : out) {
+                if (callback && !m_stopping)
+                    callback(&a.message, userValue);
+                else
+                    freeBlocks(a);
+            }
+            lock.lock();
+            m_delivering = false;
+            m_idle.notify_all();
+            continue;
+        }
+        m_idle.notify_all();
+        if (!m_inbox.empty())
+            continue;
+        const qint64 next = nextDueLocked();
+        if (m_clock.isManual() || next < 0)
+            m_wake.wait(lock);
+        else
+            m_wake.wait_until(lock, m_clock.deadlineOf(next));
+    }
+    // Answers never delivered: free what was allocated for the client.
+    for (auto &p : m_pending) {
+        SimAnswer a;
+        p.second(m_site, a);
+        freeBlocks(a);
+    }
+    m_pending.clear();
+    m_idle.notify_all();
+}
+
+void SimLogicMdl::freeBlocks(SimAnswer &answer)
+{
+    if (!answer.ownsBlocks)
+        return;
+    delete[] static_cast<unsigned char *>(answer.message.data);
+    delete[] static_cast<unsigned char *>(answer.message.items244);
+    delete[] static_cast<unsigned char *>(answer.message.items1080);
+    answer.message.data = answer.message.items244 = answer.message.items1080 = nullptr;
+}
+
+bool SimLogicMdl::isIdleLocked() const
+{
+    if (!m_inbox.empty() || m_delivering)
+        return false;
+    const qint64 next = nextDueLocked();
+    return next < 0 || next > m_clock.nowMs();
+}
+
+qint64 SimLogicMdl::nextDueLocked() const
+{
+    qint64 next = m_pending.empty() ? -1 : m_pending.begin()->first.first;
+    for (const SimEvent &e : m_events) {
+        if (next < 0 || e.atMs < next)
+            next = e.atMs;
+    }
+    return next;
+}
+
+void SimLogicMdl::fireDueEventsLocked(qint64 now)
+{
+    // Fire in time order. On the manual clock a repeating event fires once
+    // for every period passed, so tests miss none; on the real clock a stall
+    // (a suspended machine) gives one firing, not a burst.
+    for (;;) {
+        int first = -1;
+        for (int i = 0; i < m_events.size(); ++i) {
+            if (m_events[i].atMs <= now && (first < 0 || m_events[i].atMs < m_events[first].atMs))
+                first = i;
+        }
+        if (first < 0)
+            return;
+        const SimEvent e = m_events[first];
+        if (e.everyMs > 0) {
+            qint64 &at = m_events[first].atMs;
+            at += e.everyMs;
+            if (!m_clock.isManual() && at <= now)
+                at += ((now - at) / e.everyMs + 1) * e.everyMs;
+        }
+        else
+            m_events.removeAt(first);
+        executeLocked(e);
+    }
+}
+
+void SimLogicMdl::executeLocked(const SimEvent &event)
+{
+    SimDeviceSpec *d = m_site.device(event.device);
+    if (!d)
+        return;
+    switch (event.kind) {
+    case SimEvent::Alarm:
+        reportAlarmLocked(event.device, event.value, event.channel);
+        break;
+    case SimEvent::Drop:
+        if (m_site.isReachable(event.device)) {
+            reportAlarmLocked(event.device, kDeviceOfflineAlarm, 0);
+            m_site.setReachable(event.device, false);
+        }
+        break;
+    case SimEvent::Restore:
+        m_site.setReachable(event.device, true);
+        break;
+    case SimEvent::LoginResult:
+        d->loginResult = event.value;
+        break;
+    case SimEvent::Latency:
+        d->latencyMs = event.value;
+        break;
+    }
+    m_wake.notify_all();
+}
+
+void SimLogicMdl::reportAlarmLocked(const QString &key, int type, int channel)
+{
+    const QByteArray when = m_clock.wallTime(m_clock.nowMs())
+                                .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toUtf8();
+    const QList<QByteArray> ids = m_site.sessionsOf(key);
+    for (const QByteArray &id : ids) {
+        // Reported now, in firing order, ahead of nothing due later.
+        m_pending.emplace(DueKey(m_clock.nowMs(), m_sequence++), [=](SimSite &, SimAnswer &a) {
+            LogicMessage &m = a.message;
+            m.code = kAlarmCode;
+            m.value1 = type;
+            m.value2 = 1;        // the alarm begins
+            m.value3 = channel;  // counted from 0
+            qstrncpy(m.text1, id.constData(), sizeof m.text1);
+            qstrncpy(m.text2, when.constData(), sizeof m.text2);
+        });
+        // An offline device keeps no login: the client has to log in again.
+        if (type == kDeviceOfflineAlarm)
+            m_site.closeSession(id);
+    }
+}
+
+void SimLogicMdl::appendLogLocked(const SimLogEntry &entry)
+{
+    if (m_log.size() >= kMaxLogEntries)
+        m_log.removeFirst();
+    m_log.append(entry);
+}
+
+void SimLogicMdl::logCall(const char *name, const char *deviceId, const QStringList &args)
+{
+    SimLogEntry e;
+    e.kind = SimLogEntry::DirectCall;
+    e.call = QString::fromLatin1(name);
+    e.deviceId = QString::fromUtf8(idText(deviceId));
+    e.args = args;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    e.clockMs = m_clock.nowMs();
+    appendLogLocked(e);
+}
+
+// Direct calls. Only device and channel state are simulated so far; the others
+// answer as a back end with nothing open would.
+
+int SimLogicMdl::getDeviceState(const char *deviceId, int *loggedIn, int *out2, int *out3, int *out4,
+                                int *out5)
+{
+    logCall("getDeviceState", deviceId);
+    const QByteArray id = idText(deviceId);
+    bool on;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        on = !id.isEmpty() && !m_site.sessionDevice(id).isEmpty();
+    }
+    if (loggedIn)
+        *loggedIn = on ? 1 : 0;
+    zero(out2);
+    zero(out3);
+    zero(out4);
+    zero(out5);
+    return 0;
+}
+
+int SimLogicMdl::getChannelState(const char *deviceId, int channel, int stream, int *playing,
+                                 int *playback, int *recording, int *talking)
+{
+    logCall("getChannelState", deviceId, {QString::number(channel), QString::number(stream)});
+    const QByteArray id = idText(deviceId);
+    SimChannelActivity act;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        act = m_site.activity(id, channel);
+    }
+    if (playing)
+        *playing = (stream == 1 ? act.liveSub : act.liveMain) ? 1 : 0;
+    if (playback)
+        *playback = act.playback ? 1 : 0;
+    if (recording)
+        *recording = act.recording ? 1 : 0;
+    if (talking)
+        *talking = act.talking ? 1 : 0;
+    return 0;
+}
+
+int SimLogicMdl::openSound(const char *deviceId, int channel, int stream)
+{
+    logCall("openSound", deviceId, {QString::number(channel), QString::number(stream)});
+    return 0;
+}
+
+int SimLogicMdl::closeSound()
+{
+    logCall("closeSound", nullptr);
+    return 0;
+}
+
+int SimLogicMdl::setVolume(const char *deviceId, int channel, int stream, int volume)
+{
+    logCall("setVolume", deviceId,
+            {QString::number(channel), QString::number(stream), QString::number(volume)});
+    return 0;
+}
+
+int SimLogicMdl::getVolume(const char *deviceId, int channel, int stream, int *volume)
+{
+    logCall("getVolume", deviceId, {QString::number(channel), QString::number(stream)});
+    zero(volume);
+    return 0;
+}
+
+int SimLogicMdl::playbackFaster(int handle)
+{
+    logCall("playbackFaster", nullptr, {QString::number(handle)});
+    return 0;
+}
+
+int SimLogicMdl::playbackSlower(int handle)
+{
+    logCall("playbackSlower", nullptr, {QString::number(handle)});
+    return 0;
+}
+
+int SimLogicMdl::playbackNormal(int handle)
+{
+    logCall("playbackNormal", nullptr, {QString::number(handle)});
+    return 0;
+}
+
+int SimLogicMdl::playbackStep(int handle, int backward)
+{
+    logCall("playbackStep", nullptr, {QString::number(handle), QString::number(backward)});
+    return 0;
+}
+
+int SimLogicMdl::openLocalFile(int valueA, const char *path, int valueB)
+{
+    logCall("openLocalFile", nullptr,
+            {QString::number(valueA), QString::fromUtf8(path ? path : ""), QString::number(valueB)});
+    return -1;   // no local player yet
+}
+
+int SimLogicMdl::stopPlay(int handle)
+{
+    logCall("stopPlay", nullptr, {QString::number(handle)});
+    return 0;
+}
+
+int SimLogicMdl::pausePlay(int handle)
+{
+    logCall("pausePlay", nullptr, {QString::number(handle)});
+    return 0;
+}
+
+int SimLogicMdl::localPlayFaster(int handle)
+{
+    logCall("localPlayFaster", nullptr, {QString::number(handle)});
+    return 0;
+}
+
+int SimLogicMdl::localPlaySlower(int handle)
+{
+    logCall("localPlaySlower", nullptr, {QString::number(handle)});
+    return 0;
+}
+
+int SimLogicMdl::localPlayNormal(int handle)
+{
+    logCall("localPlayNormal", nullptr, {QString::number(handle)});
+    return 0;
+}
+
+int SimLogicMdl::localPlayStep(int handle, int backward)
+{
+    logCall("localPlayStep", nullptr, {QString::number(handle), QString::number(backward)});
+    return 0;
+}
+
+int64_t SimLogicMdl::getPlayInfo(int kind, int handle, int *out1, int *out2, int *out3, int *out4,
+                                 int *out5, int *out6)
+{
+    logCall("getPlayInfo", nullptr, {QString::number(kind), QString::number(handle)});
+    for (int *p : {out1, out2, out3, out4, out5, out6})
+        zero(p);
+    return 0;
+}
+
+int SimLogicMdl::getSoundState(int *a, int *b, int *kind, char *deviceIdText, int *channel, int *f,
+                               int *g)
+{
+    logCall("getSoundState", nullptr);
+    for (int *p : {a, b, kind, channel, f, g})
+        zero(p);
+    if (deviceIdText)
+        deviceIdText[0] = 0;
+    return 0;
+}
+
+int SimLogicMdl::getVideoSize(int handle, int *value, int *width, int *height)
+{
+    logCall("getVideoSize", nullptr, {QString::number(handle)});
+    zero(width);
+    zero(height);
+    return 0;
+}
+
+int SimLogicMdl::getBitRate(int handle, const char *deviceId, int channel, int *state, int *byteRate)
+{
+    logCall("getBitRate", deviceId, {QString::number(handle), QString::number(channel)});
+    zero(state);
+    zero(byteRate);
+    return 0;
+}
+
+void SimLogicMdl::setStorePaths(const char *alarmPicDir, const char *alarmVideoDir,
+                                const char *compareDir)
+{
+    logCall("setStorePaths", nullptr,
+            {QString::fromUtf8(alarmPicDir ? alarmPicDir : ""),
+             QString::fromUtf8(alarmVideoDir ? alarmVideoDir : ""),
+             QString::fromUtf8(compareDir ? compareDir : "")});
+}
+
+void SimLogicMdl::setSpaceLimit(int64_t bytes)
+{
+    logCall("setSpaceLimit", nullptr, {QString::number(bytes)});
+}
+
+int SimLogicMdl::getFaceFeatureSize()
+{
+    logCall("getFaceFeatureSize", nullptr);
+    return 0;
+}
+
+int SimLogicMdl::extractFaceFeature(const unsigned char *, const unsigned char *, int, int, int width,
+                                    int height, int byteCount, float *)
+{
+    logCall("extractFaceFeature", nullptr,
+            {QString::number(width), QString::number(height), QString::number(byteCount)});
+    return 0;   // not 1: no feature extracted
+}
+
+int SimLogicMdl::downloadFacePicture(int id, char *destination, const void *)
+{
+    logCall("downloadFacePicture", nullptr, {QString::number(id)});
+    return -1;
+}
+
+int SimLogicMdl::setSubStationChannels(const char *stationId, const void *)
+{
+    logCall("setSubStationChannels", stationId);
+    return 0;
+}
+
+int SimLogicMdl::setSubStationUser(const char *stationId, const void *record)
+{
+    // Only the operation is logged: the record carries a password.
+    int op = -1;
+    if (record)
+        std::memcpy(&op, record, sizeof op);
+    logCall("setSubStationUser", stationId, {QString::number(op)});
+    return 0;
+}
+
+int SimLogicMdl::seekPlay(int handle, float position)
+{
+    logCall("seekPlay", nullptr, {QString::number(handle), QString::number(double(position))});
+    return 0;
+}
+
+float SimLogicMdl::getPlayPos(int handle)
+{
+    logCall("getPlayPos", nullptr, {QString::number(handle)});
+    return 0.0f;
+}
+
+int SimLogicMdl::getPlayTime(int handle)
+{
+    logCall("getPlayTime", nullptr, {QString::number(handle)});
+    return 0;
+}
+
+int SimLogicMdl::getFileTime(int handle)
+{
+    logCall("getFileTime", nullptr, {QString::number(handle)});
+    return 0;
+}
+
+int SimLogicMdl::setAlarmVideoLocalAbility(const char *deviceId, bool storeLocally)
+{
+    logCall("setAlarmVideoLocalAbility", deviceId, {QString::number(storeLocally ? 1 : 0)});
+    return 0;
+}
+
+int SimLogicMdl::pauseAlarmVideo(const char *deviceId, int channel, int *pause)
+{
+    logCall("pauseAlarmVideo", deviceId,
+            {QString::number(channel), QString::number(pause ? *pause : -1)});
+    return 0;
+}

@@ -1,0 +1,40 @@
+#ifndef SQLCOMPAREDATABASE_H
+#define SQLCOMPAREDATABASE_H
+
+#include "FaceTargetInfo.h"
+#include "StoreConnection.h"
+
+#include <QString>
+
+// The store of "db_incompare.db": comparison targets seen in face results,
+// looked up by target id to complete later results. Process-wide; GUI thread.
+class SqlCompareDatabase
+{
+public:
+    static SqlCompareDatabase *instance();
+    static void release();
+
+    bool open(const QString &fileName = QString());
+    bool isOpen() const { return m_conn.isOpen(); }
+    bool createTables();
+
+    bool addCompareTarget(const FaceTargetInfo &target);
+    // Rewrites every row of the record's target id.
+    bool updateCompareTarget(const FaceTargetInfo &target);
+    // Rows of that target id; every row for a null or empty id.
+    int queryCompareTargets(const QString &targetId, FaceTargetInfo **out, int *count);
+    int queryCompareTargets(const char *targetId, FaceTargetInfo **out, int *count);
+    int queryCompareTargets(const FaceTargetInfo &filter, FaceTargetInfo **out, int *count);
+    bool freeCompareTargets(FaceTargetInfo *array, int count);
+
+private:
+    SqlCompareDatabase();
+    ~SqlCompareDatabase();
+    SqlCompareDatabase(const SqlCompareDatabase &) = delete;
+    SqlCompareDatabase &operator=(const SqlCompareDatabase &) = delete;
+
+    static SqlCompareDatabase *s_instance;
+    StoreConnection m_conn;
+};
+
+#endif

@@ -1,0 +1,287 @@
+#include "SqlEMapDatabase.h"
+
+#include "RecordArrayQuery.h"
+#include "RecordText.h"
+#include "SqlConditions.h"
+#include "SqlRowReader.h"
+#include "SqlStatement.h"
+#include "StoreInstance.h"
+#include "StoreSchema.h"
+#include "Utf8Text.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+
+namespace {
+
+SqlConditions mapConditions(const MapDBInfo &f)
+{
+    SqlConditions c;
+    c.addIf(f.id >= 1, QStringLiteral("id=?"), f.id);
+    c.addIf(RecordText::isSet(f.name), QStringLiteral("name=?"), RecordText::of(f.name));
+    c.addIf(f.parent >= 0, QStringLiteral("parent=?"), f.parent);
+    return c;
+}
+
+void readMap(const SqlRowReader &row, MapDBInfo &r)
+{
+    r.id = row.toInt("id");
+    row.copyText("name", r.name);
+    row.copyText("url", r.url);
+    r.parent = row.toInt("parent");
+    r.posx = row.toDouble("posx");
+    r.posy = row.toDouble("posy");
+    row.copyText("mark", r.mark);
+}
+
+}  // namespace
+
+SqlEMapDatabase *SqlEMapDatabase::s_instance = nullptr;
+
+SqlEMapDatabase::SqlEMapDatabase()
+    : m_conn(QStringLiteral("db_emap.db"), QStringLiteral("db_emap.db"), StoreConnection::Shared)
+{
+}
+
+SqlEMapDatabase::~SqlEMapDatabase() = default;
+
+SqlEMapDatabase *SqlEMapDatabase::instance()
+{
+    return StoreInstance::get(s_instance, [] { return new SqlEMapDatabase; });
+}
+
+void SqlEMapDatabase::release()
+{
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+bool SqlEMapDatabase::open(const QString &fileName)
+{
+    if (!StoreConnection::driverAvailable()) {
+        qDebug() << "找不到数据库驱动";
+        return false;
+    }
+    return m_conn.open(fileName);
+}
+
+bool SqlEMapDatabase::createTables()
+{
+    return StoreSchema::create(m_conn.db(), {
+        "CREATE TABLE IF NOT EXISTS table_emap (id  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL,name  TEXT(64) NOT NULL,"
+        "url  TEXT(512) NOT NULL,parent  INTEGER NOT NULL DEFAULT 0,posx  REAL NOT NULL DEFAULT 0,posy  REAL NOT NULL "
+        "DEFAULT 0,mark  TEXT(256))",
+        "CREATE TABLE IF NOT EXISTS table_emap_device (id  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL,name  TEXT(64),"
+        "devid  INTEGER NOT NULL DEFAULT 0,chanid  INTEGER NOT NULL DEFAULT 0,mapid  INTEGER NOT NULL DEFAULT 0,posx  "
+        "REAL NOT NULL DEFAULT 0,posy  REAL NOT NULL DEFAULT 0,angle REAL NOT NULL DEFAULT 0,mark  TEXT(256))"
+    }, "SqlEMapDatabase::createTables");
+}
+
+QString SqlEMapDatabase::pictureFolder() const
+{
+    if (!m_pictureFolder.isEmpty())
+        return m_pictureFolder;
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/mapimg");
+}
+
+bool SqlEMapDatabase::isMapExist(const MapDBInfo &map)
+{
+    if (!m_conn.isOpen())
+        return false;
+    QSqlQuery q(m_conn.db());
+    return SqlStatement::exec(q, QStringLiteral("select id from table_emap where name=?"), {RecordText::of(map.name)},
+                              "SqlEMapDatabase::isMapExist")
+        && q.next();
+}
+
+bool SqlEMapDatabase::isMapDeviceExist(const MapDevDBInfo &dev)
+{
+    if (!m_conn.isOpen())
+        return false;
+    QSqlQuery q(m_conn.db());
+    return SqlStatement::exec(q, QStringLiteral("select id from table_emap_device where name=? and mapid=?"),
+                              {RecordText::of(dev.name), dev.mapid}, "SqlEMapDatabase::isMapDeviceExist")
+        && q.next();
+}
+
+bool SqlEMapDatabase::addMap(MapDBInfo &map)
+{
+    if (!m_conn.isOpen() || isMapExist(map))
+        return false;
+    QSqlQuery q(m_conn.db());
+    if (!SqlStatement::exec(q, QStringLiteral("insert into table_emap (name, url, parent, posx, posy, mark) "
+                                              "values (?, ?, ?, ?, ?, ?)"),
+                            {RecordText::of(map.name), RecordText::of(map.url), map.parent, map.posx, map.posy, RecordText::of(map.mark)},
+                            "SqlEMapDatabase::addMap"))
+        return false;
+    const qint64 id = SqlStatement::lastInsertId(q, m_conn.db(), QStringLiteral("table_emap"));
+    if (id < 1)
+        return false;
+    map.id = int(id);
+    return true;
+}
+
+bool SqlEMapDatabase::addMapDevice(MapDevDBInfo &dev)
+{
+    if (!m_conn.isOpen() || isMapDeviceExist(dev))
+        return false;
+    QSqlQuery q(m_conn.db());
+    if (!q.prepare(QStringLiteral("insert into table_emap_device (name, devid, chanid, mapid, posx, posy, angle, mark) "
+                                  "values (?, ?, ?, ?, ?, ?, ?, ?)")))
+        return false;
+    const QVariantList values = {RecordText::of(dev.name), dev.devid, dev.chanid, dev.mapid,
+                                 dev.posx,       dev.posy,  dev.angle,  RecordText::of(dev.mark)};
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    if (!q.exec())
+        return false;
+    const qint64 id = SqlStatement::lastInsertId(q, m_conn.db(), QStringLiteral("table_emap_device"));
+    if (id < 1)
+        return false;
+    dev.id = int(id);
+    return true;
+}
+
+bool SqlEMapDatabase::removePictureIfUnused(const QString &url)
+{
+    if (url.isEmpty())
+        return false;
+    QSqlQuery q(m_conn.db());
+    if (!SqlStatement::exec(q, QStringLiteral("select id from table_emap where url=?"), {url},
+                            "SqlEMapDatabase::deleteMap") || q.next())
+        return false;  // another map still shows it, or we cannot tell
+    // Only a plain file inside the picture folder, reached without a link.
+    const QFileInfo file(url);
+    const QString folder = QFileInfo(pictureFolder()).canonicalFilePath();
+    if (folder.isEmpty() || file.isSymLink() || !file.isFile())
+        return false;
+    const QString real = file.canonicalFilePath();
+    if (!real.startsWith(folder + QLatin1Char('/')))
+        return false;
+    return QFile::remove(real);
+}
+
+bool SqlEMapDatabase::deleteMap(const MapDBInfo &filter)
+{
+    if (!m_conn.isOpen())
+        return false;
+    const SqlConditions c = mapConditions(filter);
+    if (c.isEmpty())
+        return false;
+    QStringList urls;
+    {
+        QSqlQuery q(m_conn.db());
+        if (!SqlStatement::exec(q, QStringLiteral("select url from table_emap") + c.where(), c.values(),
+                                "SqlEMapDatabase::deleteMap"))
+            return false;
+        while (q.next())
+            urls << q.value(0).toString();
+    }
+    if (!SqlStatement::exec(m_conn.db(), QStringLiteral("delete from table_emap") + c.where(), c.values(),
+                            "SqlEMapDatabase::deleteMap"))
+        return false;
+    // Pictures go after their rows, and only when no other map shows them.
+    urls.removeDuplicates();
+    for (const QString &url : qAsConst(urls))
+        removePictureIfUnused(url);
+    return true;
+}
+
+bool SqlEMapDatabase::deleteMapDevice(const MapDevDBInfo &filter)
+{
+    if (!m_conn.isOpen())
+        return false;
+    SqlConditions c;
+    c.addIf(filter.id >= 1, QStringLiteral("id=?"), filter.id);
+    c.addIf(RecordText::isSet(filter.name), QStringLiteral("name=?"), RecordText::of(filter.name));
+    c.addIf(filter.mapid > 0, QStringLiteral("mapid=?"), filter.mapid);
+    c.addIf(filter.devid > 0, QStringLiteral("devid=?"), filter.devid);
+    if (c.isEmpty())
+        return false;
+    return SqlStatement::exec(m_conn.db(), QStringLiteral("delete from table_emap_device") + c.where(), c.values(),
+                              "SqlEMapDatabase::deleteMapDevice");
+}
+
+int SqlEMapDatabase::queryMaps(const MapDBInfo &filter, MapDBInfo **out, int *count)
+{
+    if (!out || *out || !m_conn.isOpen())
+        return 0;
+    return RecordArrayQuery::run(m_conn.db(), QStringLiteral("select * from table_emap"), mapConditions(filter),
+                                 QString(), out, count, "SqlEMapDatabase::queryMaps", readMap);
+}
+
+int SqlEMapDatabase::queryMapDevices(int mapId, MapDevDBInfo **out, int *count)
+{
+    SqlConditions c;
+    c.addIf(mapId >= 0, QStringLiteral("mapid=?"), mapId);
+    int n = 0;
+    const int got = RecordArrayQuery::run(m_conn.db(), QStringLiteral("select * from table_emap_device"), c,
+                                          QString(), out, &n, "SqlEMapDatabase::queryMapDevices",
+                                          [](const SqlRowReader &row, MapDevDBInfo &r) {
+                                              r.id = row.toInt("id");
+                                              row.copyText("name", r.name);
+                                              r.devid = row.toInt("devid");
+                                              r.chanid = row.toInt("chanid");
+                                              r.mapid = row.toInt("mapid");
+                                              r.posx = row.toDouble("posx");
+                                              r.posy = row.toDouble("posy");
+                                              r.angle = row.toDouble("angle");
+                                              row.copyText("mark", r.mark);
+                                          });
+    if (count)
+        *count = got;
+    return got;
+}
+
+QSet<int> SqlEMapDatabase::getMapIdsOfChannel(int devid, int chanid)
+{
+    QSet<int> ids;
+    if (!m_conn.isOpen())
+        return ids;
+    QSqlQuery q(m_conn.db());
+    if (!SqlStatement::exec(q, QStringLiteral("select mapid from table_emap_device where devid=? and chanid=?"),
+                            {devid, chanid}, "SqlEMapDatabase::getMapIdsOfChannel"))
+        return ids;
+    while (q.next())
+        ids.insert(q.value(0).toInt());
+    return ids;
+}
+
+bool SqlEMapDatabase::updateMap(const MapDBInfo &map)
+{
+    if (!m_conn.isOpen()) {
+        SqlStatement::logError("SqlEMapDatabase::updateMap", m_conn.db());
+        return false;
+    }
+    return SqlStatement::exec(m_conn.db(),
+                              QStringLiteral("update table_emap set name=?, url=?, posx=?, posy=?, mark=? where id=?"),
+                              {RecordText::of(map.name), RecordText::of(map.url), map.posx, map.posy, RecordText::of(map.mark), map.id},
+                              "SqlEMapDatabase::updateMap");
+}
+
+bool SqlEMapDatabase::updateMapDevice(const MapDevDBInfo &dev)
+{
+    if (!m_conn.isOpen()) {
+        SqlStatement::logError("SqlEMapDatabase::updateMapDevice", m_conn.db());
+        return false;
+    }
+    // The same channel may sit twice on one map: a stored row is meant by its
+    // id, which must still name that channel on that map.
+    SqlConditions c;
+    c.addIf(dev.id >= 1, QStringLiteral("id=?"), dev.id);
+    c.add(QStringLiteral("devid=?"), dev.devid);
+    c.add(QStringLiteral("chanid=?"), dev.chanid);
+    c.add(QStringLiteral("mapid=?"), dev.mapid);
+    QVariantList values = {dev.posx, dev.posy, dev.angle, RecordText::of(dev.mark)};
+    values += c.values();
+    return SqlStatement::exec(m_conn.db(),
+                              QStringLiteral("update table_emap_device set posx=?, posy=?, angle=?, mark=?") + c.where(),
+                              values, "SqlEMapDatabase::updateMapDevice");
+}
+
+bool SqlEMapDatabase::freeBuffer(MapDBInfo *array, int) { return RecordArrayQuery::free(array); }
+bool SqlEMapDatabase::freeBuffer(MapDevDBInfo *array, int) { return RecordArrayQuery::free(array); }

@@ -1,0 +1,59 @@
+#ifndef SQLEMAPDATABASE_H
+#define SQLEMAPDATABASE_H
+
+#include "MapDBInfo.h"
+#include "StoreConnection.h"
+
+#include <QSet>
+#include <QString>
+
+// The store of "db_emap.db": maps, hot zones and the channels placed on them.
+// Process-wide; GUI thread only.
+class SqlEMapDatabase
+{
+public:
+    static SqlEMapDatabase *instance();
+    // Closes and forgets the instance (shutdown and tests).
+    static void release();
+
+    bool open(const QString &fileName = QString());
+    bool isOpen() const { return m_conn.isOpen(); }
+    bool createTables();
+
+    // The folder that holds the map picture copies; deleteMap removes picture
+    // files only inside it. By default "mapimg" of the application folder.
+    void setPictureFolder(const QString &folder) { m_pictureFolder = folder; }
+    QString pictureFolder() const;
+
+    bool addMap(MapDBInfo &map);
+    bool addMapDevice(MapDevDBInfo &dev);
+    bool isMapExist(const MapDBInfo &map);
+    bool isMapDeviceExist(const MapDevDBInfo &dev);
+    // Deletes the matching maps and the picture files no other map uses.
+    bool deleteMap(const MapDBInfo &filter);
+    bool deleteMapDevice(const MapDevDBInfo &filter);
+    int queryMaps(const MapDBInfo &filter, MapDBInfo **out, int *count);
+    // A negative map id selects the channels of every map.
+    int queryMapDevices(int mapId, MapDevDBInfo **out, int *count = nullptr);
+    QSet<int> getMapIdsOfChannel(int devid, int chanid);
+    bool updateMap(const MapDBInfo &map);
+    // Moves or turns the placed channel of the record's id; a record without a
+    // stored id is found by device, channel and map.
+    bool updateMapDevice(const MapDevDBInfo &dev);
+    bool freeBuffer(MapDBInfo *array, int count);
+    bool freeBuffer(MapDevDBInfo *array, int count);
+
+private:
+    SqlEMapDatabase();
+    ~SqlEMapDatabase();
+    SqlEMapDatabase(const SqlEMapDatabase &) = delete;
+    SqlEMapDatabase &operator=(const SqlEMapDatabase &) = delete;
+
+    bool removePictureIfUnused(const QString &url);
+
+    static SqlEMapDatabase *s_instance;
+    StoreConnection m_conn;
+    QString m_pictureFolder;
+};
+
+#endif

@@ -1,0 +1,660 @@
+#include "SqlEventDatabase.h"
+
+#include "RecordArrayQuery.h"
+#include "SqlConditions.h"
+#include "SqlRowReader.h"
+#include "SqlStatement.h"
+#include "SqlTransaction.h"
+#include "Utf8Text.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QTimer>
+#include <QVariant>
+
+#include <new>
+#include <vector>
+
+SqlEventDatabase *SqlEventDatabase::s_instance = nullptr;
+
+namespace {
+
+SqlEventDatabase::ChangeNotifier &notifier()
+{
+    static SqlEventDatabase::ChangeNotifier n;
+    return n;
+}
+
+const QString kAlarmInsert = QStringLiteral(
+    "insert into table_alarm (alarmtime, alarmtype, alarmsubtype, alarmlevel, dev, chan, dealstate, dealresult) "
+    "values (?, ?, ?, ?, ?, ?, ?, ?)");
+const QString kMediaInsert = QStringLiteral(
+    "insert into table_alarm_media (alarmid, devid, alarmtime, picture, video, hispicture) values (?,?,?,?,?,?)");
+
+// An alarm row with its first media row's paths.
+const QString kAlarmSelect = QStringLiteral(
+    "select a.*, m.picture as m_picture, m.video as m_video, m.hispicture as m_hispicture from table_alarm a "
+    "left join table_alarm_media m on m.id = (select min(id) from table_alarm_media where alarmid = a.id)");
+
+void readAlarm(const SqlRowReader &row, EventDBInfo &e)
+{
+    e.id = row.toInt("id");
+    row.copyText("alarmtime", e.alarmTime);
+    e.alarmType = row.toInt("alarmtype");
+    e.alarmSubType = row.toInt("alarmsubtype");
+    e.alarmLevel = row.toInt("alarmlevel");
+    e.dev = row.toInt("dev");
+    e.chan = row.toInt("chan"); // stored form, counted from 0
+    e.dealState = row.toInt("dealstate");
+    e.dealResult = row.toInt("dealresult");
+    row.copyText("deal_man", e.dealMan);
+    row.copyText("link_info", e.linkInfo);
+    row.copyText("dealview", e.dealView);
+    e.favorite = row.toInt("favorate");
+    e.marked = row.toInt("marked");
+    row.copyText("m_picture", e.picture);
+    row.copyText("m_hispicture", e.hisPicture);
+    row.copyText("m_video", e.video);
+}
+
+// Media records carry the alarm's id in id: the media row's own id is of no
+// use to callers.
+void readMedia(const SqlRowReader &row, EventDBInfo &e)
+{
+    e.id = row.toInt("alarmid");
+    e.dev = row.toInt("devid");
+    row.copyText("alarmtime", e.alarmTime);
+    row.copyText("picture", e.picture);
+    row.copyText("video", e.video);
+    row.copyText("hispicture", e.hisPicture);
+}
+
+template <std::size_t N>
+QString text(const char (&field)[N])
+{
+    return Utf8Text::read(field, N);
+}
+
+bool isInside(const QString &path, const QString &folder)
+{
+    if (folder.isEmpty())
+        return false;
+    const QString base = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    return path.startsWith(base) && path.size() > base.size();
+}
+
+} // namespace
+
+SqlEventDatabase::SqlEventDatabase()
+    : m_conn(QStringLiteral("sqlite_event"), QStringLiteral("db_alarm.db"), StoreConnection::Shared)
+{
+    if (open())
+        createTables();
+}
+
+SqlEventDatabase::~SqlEventDatabase()
+{
+    m_conn.release();
+    // Files still queued go now rather than stay behind.
+    deletePendingFiles();
+}
+
+SqlEventDatabase *SqlEventDatabase::instance()
+{
+    if (!s_instance) {
+        s_instance = new SqlEventDatabase;
+    } else if (!s_instance->m_conn.isOpen()) {
+        if (s_instance->open())
+            s_instance->createTables();
+    }
+    return s_instance;
+}
+
+void SqlEventDatabase::release()
+{
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+void SqlEventDatabase::setChangeNotifier(ChangeNotifier n)
+{
+    notifier() = std::move(n);
+}
+
+bool SqlEventDatabase::open(const QString &fileName)
+{
+    return m_conn.open(fileName);
+}
+
+bool SqlEventDatabase::createTables()
+{
+    if (!m_conn.isOpen())
+        return false;
+    return SqlStatement::execAll(m_conn.db(), {
+        "create table if not exists table_alarm (id integer primary key autoincrement,alarmtime varchar(20) not null,alarmtype integer not null,alarmsubtype integer not null,alarmlevel integer not null,dev integer not null default 0,chan integer not null default 0,dealstate integer not null default 0,dealresult integer not null default 0,deal_man varchar(32),link_info varchar(32),dealview varchar(512),favorate integer default 0,marked integer default 0)",
+        "create table if not exists table_alarm_media (id integer primary key autoincrement,alarmid integer not null,devid integer not null,alarmtime varchar(20) not null,picture varchar(512),video varchar(512),hispicture varchar(512))",
+        // Duplicate checks, device removal and the media look-up of every search row.
+        "create index if not exists idx_alarm_time on table_alarm (alarmtime)",
+        "create index if not exists idx_alarm_dev on table_alarm (dev)",
+        "create index if not exists idx_alarm_media_alarmid on table_alarm_media (alarmid)",
+        "create index if not exists idx_alarm_media_devid on table_alarm_media (devid)",
+    }, "SqlEventDatabase::createTables");
+}
+
+void SqlEventDatabase::setMediaFolders(const QStringList &folders)
+{
+    QMutexLocker lock(&m_mutex);
+    m_mediaFolders = folders;
+}
+
+QStringList SqlEventDatabase::mediaFolders() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_mediaFolders.isEmpty() ? QStringList{QDir::currentPath()} : m_mediaFolders;
+}
+
+bool SqlEventDatabase::insertAlarmRow(QSqlQuery &q, const EventDBInfo &e, qint64 *newId)
+{
+    q.addBindValue(text(e.alarmTime));
+    q.addBindValue(e.alarmType);
+    q.addBindValue(e.alarmSubType);
+    q.addBindValue(e.alarmLevel);
+    q.addBindValue(e.dev);
+    q.addBindValue(e.chan - 1);
+    q.addBindValue(e.dealState);
+    q.addBindValue(e.dealResult);
+    if (!q.exec()) {
+        SqlStatement::logError("SqlEventDatabase::addAlarm", q);
+        return false;
+    }
+    *newId = SqlStatement::lastInsertId(q, m_conn.db(), QStringLiteral("table_alarm"));
+    return *newId >= 1;
+}
+
+bool SqlEventDatabase::insertMediaRow(QSqlQuery &q, const EventDBInfo &e)
+{
+    q.addBindValue(e.id);
+    q.addBindValue(e.dev);
+    q.addBindValue(text(e.alarmTime));
+    q.addBindValue(text(e.picture));
+    q.addBindValue(text(e.video));
+    q.addBindValue(text(e.hisPicture));
+    if (!q.exec()) {
+        SqlStatement::logError("SqlEventDatabase::addAlarmMedia", q);
+        return false;
+    }
+    return true;
+}
+
+bool SqlEventDatabase::addAlarm(EventDBInfo &info)
+{
+    if (!m_conn.isOpen() || isAlarmExist(info))
+        return false;
+    SqlTransaction tx(m_conn.db());
+    if (!tx.isActive())
+        return false;
+    QSqlQuery q(m_conn.db());
+    qint64 id = 0;
+    if (!q.prepare(kAlarmInsert)) {
+        SqlStatement::logError("SqlEventDatabase::addAlarm", q);
+        return false;
+    }
+    if (!insertAlarmRow(q, info, &id))
+        return false;
+    EventDBInfo stored(info);
+    stored.id = int(id);
+    if (!isExistsEventMedia(stored)) {
+        QSqlQuery m(m_conn.db());
+        if (!m.prepare(kMediaInsert) || !insertMediaRow(m, stored)) {
+            SqlStatement::logError("SqlEventDatabase::addAlarm", m);
+            return false;
+        }
+    }
+    if (!tx.commit())
+        return false;
+    info.id = int(id);
+    return true;
+}
+
+bool SqlEventDatabase::addAlarmMedia(const EventDBInfo &info)
+{
+    if (!m_conn.isOpen() || info.id < 1)
+        return false;
+    QSqlQuery q(m_conn.db());
+    if (!q.prepare(kMediaInsert)) {
+        SqlStatement::logError("SqlEventDatabase::addAlarmMedia", q);
+        return false;
+    }
+    return insertMediaRow(q, info);
+}
+
+bool SqlEventDatabase::addAlarmList(QList<EventDBInfo> &list)
+{
+    if (list.isEmpty() || !m_conn.isOpen())
+        return false;
+    std::vector<int> ids;
+    ids.reserve(std::size_t(list.size()));
+    {
+        SqlTransaction tx(m_conn.db());
+        bool ok = tx.isActive();
+        QSqlQuery q(m_conn.db());
+        if (ok && !q.prepare(kAlarmInsert)) {
+            SqlStatement::logError("SqlEventDatabase::addAlarmList", q);
+            ok = false;
+        }
+        // Each row's own id, so nothing is assumed about how ids follow one another.
+        for (int i = 0; ok && i < list.size(); ++i) {
+            qint64 id = 0;
+            ok = insertAlarmRow(q, list.at(i), &id);
+            ids.push_back(int(id));
+        }
+        ok = ok && tx.commit();
+        if (!ok) {
+            for (EventDBInfo &e : list)
+                e.id = 0;
+            return false;
+        }
+    }
+    for (int i = 0; i < list.size(); ++i)
+        list[i].id = ids[std::size_t(i)];
+    return true;
+}
+
+bool SqlEventDatabase::addAlarmMediaList(const QList<EventDBInfo> &list)
+{
+    if (list.isEmpty() || !m_conn.isOpen())
+        return false;
+    for (const EventDBInfo &e : list) {
+        if (e.id < 1) // the alarm batch failed or never ran
+            return false;
+    }
+    SqlTransaction tx(m_conn.db());
+    if (!tx.isActive())
+        return false;
+    QSqlQuery q(m_conn.db());
+    if (!q.prepare(kMediaInsert)) {
+        SqlStatement::logError("SqlEventDatabase::addAlarmMediaList", q);
+        return false;
+    }
+    for (const EventDBInfo &e : list) {
+        if (!insertMediaRow(q, e))
+            return false;
+    }
+    return tx.commit();
+}
+
+bool SqlEventDatabase::isAlarmExist(const EventDBInfo &info)
+{
+    if (!m_conn.isOpen())
+        return false;
+    QSqlQuery q(m_conn.db());
+    if (!SqlStatement::exec(q,
+            QStringLiteral("select id from table_alarm where alarmtime=? and alarmtype=? and alarmlevel=? and dev=? "
+                           "and chan=? limit 1"),
+            {text(info.alarmTime), info.alarmType, info.alarmLevel, info.dev, info.chan - 1},
+            "SqlEventDatabase::isAlarmExist"))
+        return false;
+    return q.next();
+}
+
+bool SqlEventDatabase::isExistsEventMedia(const EventDBInfo &info)
+{
+    if (!m_conn.isOpen())
+        return false;
+    QSqlQuery q(m_conn.db());
+    if (!SqlStatement::exec(q, QStringLiteral("select id from table_alarm_media where alarmid=? limit 1"), {info.id},
+                            "SqlEventDatabase::isExistsEventMedia"))
+        return false;
+    return q.next();
+}
+
+bool SqlEventDatabase::updateAlarm(EventDBInfo &info, bool raised)
+{
+    if (!m_conn.isOpen()) {
+        SqlStatement::logError("SqlEventDatabase::updateAlarm", m_conn.db());
+        return false;
+    }
+    QSqlQuery q(m_conn.db());
+    if (!SqlStatement::exec(q,
+            QStringLiteral("update table_alarm set alarmlevel=?, dealresult=?, dealstate=?, deal_man=?, link_info=?, "
+                           "dealview=?, favorate=?, marked=? where id=?"),
+            {info.alarmLevel, info.dealResult, info.dealState, text(info.dealMan), text(info.linkInfo),
+             text(info.dealView), info.favorite, info.marked, info.id},
+            "SqlEventDatabase::updateAlarm"))
+        return false;
+    if (q.numRowsAffected() < 1)
+        return false;
+    if (notifier())
+        notifier()(info, raised);
+    return true;
+}
+
+bool SqlEventDatabase::deleteAlarm(const EventDBInfo &f)
+{
+    if (!m_conn.isOpen())
+        return false;
+    SqlConditions c;
+    c.addIf(f.id >= 1, QStringLiteral("id=?"), f.id);
+    c.addIf(f.dev > 0, QStringLiteral("dev=?"), f.dev);
+    c.addIf(f.chan > 0, QStringLiteral("chan=?"), f.chan - 1);
+    c.addIf(f.alarmType > 0, QStringLiteral("alarmtype=?"), f.alarmType);
+    c.addIf(f.alarmSubType > 0, QStringLiteral("alarmsubtype=?"), f.alarmSubType);
+    c.addIf(f.alarmTime[0] != '\0', QStringLiteral("alarmtime=?"), text(f.alarmTime));
+    return SqlStatement::exec(m_conn.db(), QStringLiteral("delete from table_alarm") + c.where(), c.values(),
+                              "SqlEventDatabase::deleteAlarm");
+}
+
+namespace {
+
+// Media rows of an alarm record filter: the record's id is the alarm's id.
+SqlConditions mediaConditions(const EventDBInfo &f)
+{
+    SqlConditions c;
+    c.addIf(f.id >= 1, QStringLiteral("alarmid=?"), f.id);
+    c.addIf(f.dev > 0, QStringLiteral("devid=?"), f.dev);
+    c.addIf(f.alarmTime[0] != '\0', QStringLiteral("alarmtime=?"), Utf8Text::read(f.alarmTime));
+    return c;
+}
+
+} // namespace
+
+bool SqlEventDatabase::deleteAlarmMedia(const EventDBInfo &filter)
+{
+    if (!m_conn.isOpen())
+        return false;
+    const SqlConditions c = mediaConditions(filter);
+    std::vector<EventDBInfo *> rows;
+    SqlTransaction tx(m_conn.db());
+    if (!tx.isActive())
+        return false;
+    {
+        QSqlQuery q(m_conn.db());
+        q.setForwardOnly(true);
+        if (!SqlStatement::exec(q, QStringLiteral("select * from table_alarm_media") + c.where(), c.values(),
+                                "SqlEventDatabase::deleteAlarmMedia"))
+            return false;
+        SqlRowReader row(q);
+        while (q.next()) {
+            auto *e = new EventDBInfo;
+            readMedia(row, *e);
+            rows.push_back(e);
+        }
+    }
+    const bool ok = SqlStatement::exec(m_conn.db(), QStringLiteral("delete from table_alarm_media") + c.where(),
+                                       c.values(), "SqlEventDatabase::deleteAlarmMedia")
+                    && tx.commit();
+    if (!ok) {
+        // The rows stay, so their files stay too.
+        for (EventDBInfo *e : rows)
+            delete e;
+        return false;
+    }
+    if (!rows.empty()) {
+        QMutexLocker lock(&m_mutex);
+        for (EventDBInfo *e : rows)
+            m_pending.append(e);
+    }
+    QTimer::singleShot(1000, this, &SqlEventDatabase::onSlotDelMediaDataThread);
+    return true;
+}
+
+bool SqlEventDatabase::removeMediaFile(const QString &path, const QStringList &folders) const
+{
+    if (path.isEmpty() || path.startsWith(QLatin1Char(':')))
+        return false;
+    const QFileInfo fi(path);
+    if (fi.isSymLink() || !fi.isFile())
+        return false;
+    const QString given = QDir::cleanPath(fi.absoluteFilePath());
+    const QString canonical = fi.canonicalFilePath();
+    for (const QString &folder : folders) {
+        const QFileInfo fo(folder);
+        const QString folderGiven = QDir::cleanPath(fo.absoluteFilePath());
+        const QString folderCanonical = fo.canonicalFilePath();
+        // Inside the folder both as written and once every link is resolved.
+        if (isInside(given, folderGiven) && isInside(canonical, folderCanonical)) {
+            QFile::setPermissions(canonical, QFile::ReadOwner | QFile::WriteOwner);
+            return QFile::remove(canonical);
+        }
+    }
+    qDebug() << "alarm media file outside the storage folders is kept";
+    return false;
+}
+
+void SqlEventDatabase::deletePendingFiles()
+{
+    const QStringList folders = mediaFolders();
+    QMutexLocker lock(&m_mutex);
+    while (!m_pending.isEmpty()) {
+        EventDBInfo *e = m_pending.takeFirst();
+        removeMediaFile(text(e->picture), folders);
+        removeMediaFile(text(e->hisPicture), folders);
+        removeMediaFile(text(e->video), folders);
+        delete e;
+    }
+}
+
+void SqlEventDatabase::onSlotDelMediaDataThread()
+{
+    deletePendingFiles();
+}
+
+bool SqlEventDatabase::getAlarmMedia(const EventDBInfo &filter, EventDBInfo &out)
+{
+    if (!m_conn.isOpen()) {
+        qDebug() << "database is not prepared ok";
+        return false;
+    }
+    const SqlConditions c = mediaConditions(filter);
+    QSqlQuery q(m_conn.db());
+    if (!SqlStatement::exec(q, QStringLiteral("select * from table_alarm_media") + c.where() + QStringLiteral(" order by id limit 1"),
+                            c.values(), "SqlEventDatabase::getAlarmMedia"))
+        return false;
+    SqlRowReader row(q);
+    if (!q.next())
+        return false;
+    readMedia(row, out);
+    return true;
+}
+
+int SqlEventDatabase::queryAlarmMedia(const EventDBInfo &filter, EventDBInfo **list, int *count)
+{
+    SqlConditions c;
+    c.addIf(filter.id >= 1, QStringLiteral("alarmid=?"), filter.id);
+    c.addIf(filter.dev > 0, QStringLiteral("devid=?"), filter.dev);
+    c.addIf(filter.beginTime[0] != '\0', QStringLiteral("alarmtime>=?"), text(filter.beginTime));
+    c.addIf(filter.endTime[0] != '\0', QStringLiteral("alarmtime<=?"), text(filter.endTime));
+    return RecordArrayQuery::run(m_conn.db(), QStringLiteral("select * from table_alarm_media"), c,
+                                 QStringLiteral(" order by id"), list, count, "SqlEventDatabase::queryAlarmMedia",
+                                 readMedia);
+}
+
+bool SqlEventDatabase::freeAlarms(EventDBInfo *list, int count)
+{
+    Q_UNUSED(count);
+    delete[] list;
+    return true;
+}
+
+int SqlEventDatabase::getLastId(const QString &table)
+{
+    if (table != QLatin1String("table_alarm") && table != QLatin1String("table_alarm_media"))
+        return 0;
+    return int(SqlStatement::highestId(m_conn.db(), table));
+}
+
+SqlConditions SqlEventDatabase::searchConditions(const EventDBInfo &c, bool pageBound) const
+{
+    SqlConditions all;
+    if (pageBound && c.maxId >= 1)
+        all.add(QStringLiteral("a.id<=?"), c.maxId);
+    else
+        all.addIf(c.id >= 1, QStringLiteral("a.id=?"), c.id);
+
+    // The device-channel list, and the device-level alarms of those devices.
+    QStringList members;
+    QVariantList memberValues;
+    QStringList devices;
+    QVariantList deviceValues;
+    const bool deviceLevelType = c.alarmType == 20 || c.alarmType == 21 || c.alarmType == 22;
+    if (c.listCount > 0 && c.devList && c.chanList) {
+        for (int i = 0; i < c.listCount; ++i) {
+            const int dev = c.devList[i];
+            const int chan = c.chanList[i];
+            if (dev <= 0)
+                continue;
+            if (chan >= 0 && !deviceLevelType) {
+                members << QStringLiteral("(a.dev=? and a.chan=?)");
+                memberValues << dev << chan - 1;
+            } else {
+                members << QStringLiteral("a.dev=?");
+                memberValues << dev;
+            }
+            devices << QStringLiteral("?");
+            deviceValues << dev;
+        }
+    }
+    SqlConditions main;
+    if (!members.isEmpty())
+        main.add(QLatin1Char('(') + members.join(QStringLiteral(" or ")) + QLatin1Char(')'), memberValues);
+    if (c.alarmType > 0)
+        main.add(QStringLiteral("a.alarmtype=?"), c.alarmType);
+    else
+        main.addPlain(QStringLiteral("a.alarmtype<>5"));
+
+    if (!devices.isEmpty() && c.alarmType == 0) {
+        QVariantList values = main.values();
+        values << deviceValues;
+        all.add(QStringLiteral("((") + main.joined() + QStringLiteral(") or (a.dev in (") + devices.join(QLatin1Char(','))
+                    + QStringLiteral(") and a.alarmtype in (20,21,22)))"),
+                values);
+    } else {
+        all.append(main);
+    }
+
+    all.addIf(c.alarmSubType > 0, QStringLiteral("a.alarmsubtype=?"), c.alarmSubType);
+    all.addIf(c.alarmLevel > 0, QStringLiteral("a.alarmlevel=?"), c.alarmLevel);
+    all.addIf(c.dealResult >= 0, QStringLiteral("a.dealresult=?"), c.dealResult);
+    all.addIf(c.beginTime[0] != '\0', QStringLiteral("a.alarmtime>=?"), text(c.beginTime));
+    all.addIf(c.endTime[0] != '\0', QStringLiteral("a.alarmtime<=?"), text(c.endTime));
+    all.addIf(c.dealMan[0] != '\0', QStringLiteral("a.deal_man=?"), text(c.dealMan));
+    all.addIf(c.marked >= 0, QStringLiteral("a.marked=?"), c.marked);
+    all.addIf(c.favorite >= 0, QStringLiteral("a.favorate=?"), c.favorite);
+    return all;
+}
+
+int SqlEventDatabase::getAlarmCount(const EventDBInfo &condition, int *count, int *newestId)
+{
+    if (!m_conn.isOpen()) {
+        qDebug() << "database is not prepared ok";
+        return 0;
+    }
+    if (count)
+        *count = 0;
+    if (newestId)
+        *newestId = 0;
+    const SqlConditions c = searchConditions(condition, false);
+    QSqlQuery q(m_conn.db());
+    if (!SqlStatement::exec(q, QStringLiteral("select count(*), max(a.id) from table_alarm a") + c.where(), c.values(),
+                            "SqlEventDatabase::getAlarmCount")
+        || !q.next())
+        return 0;
+    const int n = q.value(0).toInt();
+    if (count)
+        *count = n;
+    if (newestId)
+        *newestId = q.value(1).toInt();
+    return n;
+}
+
+int SqlEventDatabase::queryAlarms(const EventDBInfo &condition, EventDBInfo **list, int *count)
+{
+    return RecordArrayQuery::run(m_conn.db(), kAlarmSelect, searchConditions(condition, false),
+                                 QStringLiteral(" order by a.alarmtime desc, a.id desc"), list, count,
+                                 "SqlEventDatabase::queryAlarms", readAlarm);
+}
+
+int SqlEventDatabase::queryAlarmsByPage(const EventDBInfo &condition, EventDBInfo **list, int *delivered, int *found,
+                                        int offset, int limit)
+{
+    if (delivered)
+        *delivered = 0;
+    if (found)
+        *found = 0;
+    if (!list || !delivered || !found)
+        return 0;
+    if (*list) {
+        qDebug() << "buffer is not null";
+        return 0;
+    }
+    if (!m_conn.isOpen()) {
+        qDebug() << "database is not prepared ok";
+        return 0;
+    }
+    const SqlConditions c = searchConditions(condition, true);
+    // The page is cut from the alarm rows alone; only its rows look up their media.
+    QString inner = QStringLiteral("select * from table_alarm a") + c.where() + QStringLiteral(" order by a.id desc");
+    QVariantList values = c.values();
+    if (condition.maxId >= 1 && limit >= 1) {
+        inner += QStringLiteral(" limit ? offset ?");
+        values << limit << qMax(0, offset);
+    }
+    const QString sql = QStringLiteral(
+        "select a.*, m.picture as m_picture, m.video as m_video, m.hispicture as m_hispicture from (%1) a "
+        "left join table_alarm_media m on m.id = (select min(id) from table_alarm_media where alarmid = a.id) "
+        "order by a.id desc").arg(inner);
+    QSqlQuery q(m_conn.db());
+    q.setForwardOnly(true);
+    if (!SqlStatement::exec(q, sql, values, "SqlEventDatabase::queryAlarmsByPage"))
+        return 0;
+    std::vector<EventDBInfo> rows;
+    int n = 0;
+    SqlRowReader row(q);
+    while (q.next()) {
+        if (limit >= 1 && int(rows.size()) < limit) {
+            rows.emplace_back();
+            readAlarm(row, rows.back());
+        }
+        ++n;
+    }
+    *found = n;
+    if (rows.empty())
+        return 0;
+    auto *out = new (std::nothrow) EventDBInfo[rows.size()];
+    if (!out)
+        return 0;
+    // Newest first from the database, delivered in ascending id order.
+    const std::size_t m = rows.size();
+    for (std::size_t i = 0; i < m; ++i)
+        out[m - 1 - i] = rows[i];
+    *list = out;
+    *delivered = int(m);
+    return *delivered;
+}
+
+int SqlEventDatabase::getAlarmStatistics(int alarmType, const QString &begin, const QString &end)
+{
+    if (!m_conn.isOpen()) {
+        qDebug() << "database is not prepared ok";
+        return 0;
+    }
+    SqlConditions c;
+    if (alarmType == 300)
+        c.addPlain(QStringLiteral("alarmtype in (50,75,100,150,180,200)"));
+    else
+        c.add(QStringLiteral("alarmtype=?"), alarmType);
+    static const QRegularExpression date(QStringLiteral("[0-9]{4}-[0-9]{2}-[0-9]{2}"));
+    c.addIf(date.match(begin).hasMatch(), QStringLiteral("alarmtime>=?"), begin);
+    c.addIf(date.match(end).hasMatch(), QStringLiteral("alarmtime<=?"), end);
+    QSqlQuery q(m_conn.db());
+    if (!SqlStatement::exec(q, QStringLiteral("select count(*) from table_alarm") + c.where(), c.values(),
+                            "SqlEventDatabase::getAlarmStatistics")
+        || !q.next())
+        return 0;
+    return q.value(0).toInt();
+}

@@ -1,0 +1,97 @@
+#ifndef SQLEVENTDATABASE_H
+#define SQLEVENTDATABASE_H
+
+#include "EventDBInfo.h"
+#include "StoreConnection.h"
+
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+
+class QSqlQuery;
+class SqlConditions;
+
+// Stored alarms and their media paths ("db_alarm.db"); process-wide.
+//
+// Condition records (EventDBInfo) of the searches: id, alarmSubType and
+// alarmLevel count when positive; dealResult, marked and favorite when 0 or
+// more (-1 means any); beginTime, endTime and dealMan when not empty;
+// devList/chanList (channels from 1, negative = whole device) when listCount
+// is positive; alarmType > 0 selects that type, otherwise every type but 5,
+// plus, with a device list and type 0, the device-level alarms 20, 21 and 22
+// of the listed devices under the same other conditions.
+class SqlEventDatabase : public QObject
+{
+    Q_OBJECT
+public:
+    // Called after a successful updateAlarm with the record and the raised
+    // flag; the bridge installs it (this module sits below the bridge).
+    using ChangeNotifier = std::function<void(const EventDBInfo &record, bool raised)>;
+
+    static SqlEventDatabase *instance();
+    static void release();
+    static void setChangeNotifier(ChangeNotifier notifier);
+
+    bool open(const QString &fileName = QString());
+    bool createTables();
+
+    // Media files are deleted only inside these folders (default: the data
+    // folder, the working directory).
+    void setMediaFolders(const QStringList &folders);
+    QStringList mediaFolders() const;
+
+    // Writes the alarm row and its media row together; false for a stored
+    // duplicate (same time, type, level, device and channel) or a failure.
+    bool addAlarm(EventDBInfo &info);
+    bool addAlarmMedia(const EventDBInfo &info);
+    // All or nothing; on success every record carries its new id, on failure
+    // every id is 0.
+    bool addAlarmList(QList<EventDBInfo> &list);
+    // All or nothing; refuses a list holding a record without an id.
+    bool addAlarmMediaList(const QList<EventDBInfo> &list);
+    bool isAlarmExist(const EventDBInfo &info);
+    bool isExistsEventMedia(const EventDBInfo &info);
+    bool updateAlarm(EventDBInfo &info, bool raised);
+    bool deleteAlarm(const EventDBInfo &filter);
+    // Deletes the media rows and queues their files for deletion a second later.
+    bool deleteAlarmMedia(const EventDBInfo &filter);
+    bool getAlarmMedia(const EventDBInfo &filter, EventDBInfo &out);
+    int queryAlarmMedia(const EventDBInfo &filter, EventDBInfo **list, int *count);
+    bool freeAlarms(EventDBInfo *list, int count);
+    int getLastId(const QString &table);
+
+    int getAlarmCount(const EventDBInfo &condition, int *count, int *newestId);
+    // Newest time first. *list must be null on entry.
+    int queryAlarms(const EventDBInfo &condition, EventDBInfo **list, int *count);
+    // Newest id first from offset (when maxId and limit are both 1 or more),
+    // delivered in ascending id order. *list must be null on entry.
+    int queryAlarmsByPage(const EventDBInfo &condition, EventDBInfo **list, int *delivered, int *found, int offset,
+                          int limit);
+    // Alarms of one type (300: the six intelligent families) in a time range.
+    int getAlarmStatistics(int alarmType, const QString &begin, const QString &end);
+
+public slots:
+    void onSlotDelMediaDataThread();
+
+private:
+    SqlEventDatabase();
+    ~SqlEventDatabase() override;
+
+    SqlConditions searchConditions(const EventDBInfo &c, bool pageBound) const;
+    bool insertAlarmRow(QSqlQuery &q, const EventDBInfo &info, qint64 *newId);
+    bool insertMediaRow(QSqlQuery &q, const EventDBInfo &info);
+    bool removeMediaFile(const QString &path, const QStringList &folders) const;
+    void deletePendingFiles();
+
+    QList<EventDBInfo *> m_pending;
+    mutable QMutex m_mutex;
+    QStringList m_mediaFolders;
+    StoreConnection m_conn;
+
+    static SqlEventDatabase *s_instance;
+};
+
+#endif

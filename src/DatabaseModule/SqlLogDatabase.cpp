@@ -1,0 +1,653 @@
+#include "SqlLogDatabase.h"
+
+#include "RecordArrayQuery.h"
+#include "RecordText.h"
+#include "SqlConditions.h"
+#include "SqlRowReader.h"
+#include "SqlStatement.h"
+#include "StoreInstance.h"
+#include "StoreSchema.h"
+#include "UserPasswordHash.h"
+#include "Utf8Text.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace {
+
+const char TimeFormat[] = "yyyy-MM-dd hh:mm:ss";
+
+const QStringList &storeTables()
+{
+    static const QStringList tables = {
+        QStringLiteral("table_log"), QStringLiteral("table_role"), QStringLiteral("table_user"),
+        QStringLiteral("table_chanright"), QStringLiteral("table_download"), QStringLiteral("table_mark"),
+        QStringLiteral("table_searchlog"), QStringLiteral("table_keep")};
+    return tables;
+}
+
+// The password value a query hands back: the hash, never an old plain value.
+void copyStoredPassword(const QByteArray &stored, char (&dst)[64])
+{
+    if (UserPasswordHash::isHashed(stored))
+        Utf8Text::copy(dst, stored);
+    else
+        Utf8Text::copy(dst, QByteArray());
+}
+
+void readUser(const SqlRowReader &row, UserDBInfo &u)
+{
+    u.id = row.toInt("id");
+    row.copyText("name", u.name);
+    copyStoredPassword(row.bytes("password"), u.password);
+    u.status = 0;
+    u.remix = row.toInt("remix");
+    u.role = row.toInt("role");
+    u.right = row.toInt("right");
+    u.org = row.toInt("org");
+    row.copyText("mark", u.mark);
+}
+
+}  // namespace
+
+SqlLogDatabase *SqlLogDatabase::s_instance = nullptr;
+
+SqlLogDatabase::SqlLogDatabase()
+    : m_conn(QStringLiteral("sqlite_logs"), QStringLiteral("db_log.db"), StoreConnection::Shared)
+{
+}
+
+SqlLogDatabase::~SqlLogDatabase() = default;
+
+SqlLogDatabase *SqlLogDatabase::instance()
+{
+    return StoreInstance::get(s_instance, [] { return new SqlLogDatabase; });
+}
+
+void SqlLogDatabase::release()
+{
+    if (!s_instance)
+        return;
+    s_instance->m_conn.release();
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+bool SqlLogDatabase::open(const QString &fileName)
+{
+    return m_conn.open(fileName);
+}
+
+bool SqlLogDatabase::createTables()
+{
+    return StoreSchema::create(m_conn.db(), {
+        "create table if not exists table_log (id integer primary key autoincrement,devid integer,chanid integer,"
+        "type integer not null,alarmtime varchar(32) not null,user varchar(32),log varchar(512),favorite integer)",
+        "create table if not exists table_role (id integer primary key autoincrement,name varchar(32) not null,"
+        "right integer not null default 0,org integer not null default 0,mark varchar(64))",
+        "create table if not exists table_user (id integer primary key autoincrement,name varchar(32) not null,"
+        "password varchar(64),remix integer default 0,role integer not null default 0,right integer not null default 0,"
+        "org integer not null default 0,mark varchar(64))",
+        "create table if not exists table_chanright (id integer primary key autoincrement,type integer default 0,"
+        "roleid integer default 0,userid integer default 0,chanid integer default 0,devid integer default 0,mark varchar(64))",
+        "create table if not exists table_download (id integer primary key autoincrement,name varchar(256) not null,"
+        "time varchar(64) not null,start integer not null default 0,stop integer not null default 0,pos integer default 0,"
+        "chanid integer default 0,devid integer default 0,path varchar(64))",
+        "create table if not exists table_mark (id integer primary key autoincrement,devid integer not null default 0,"
+        "chanid integer not null default 0,time varchar(64) not null default '',mark varchar(256))",
+        "create table if not exists table_searchlog (id integer primary key autoincrement,devid integer not null default 0,"
+        "chanid integer not null default 0,tmbegin varchar(64) not null default '',tmend varchar(64) not null default '',"
+        "alarmtype integer not null default 0,dealtype integer not null default 0,mark varchar(256))",
+        "create table if not exists table_keep (id integer primary key autoincrement,name varchar(256) not null,"
+        "time varchar(64) not null,path varchar(64))"
+    }, "SqlLogDatabase::createTables");
+}
+
+int SqlLogDatabase::getLastId(const QString &table)
+{
+    // Only the store's own tables may be named in SQL text.
+    if (!storeTables().contains(table))
+        return 0;
+    return int(SqlStatement::highestId(m_conn.db(), table));
+}
+
+bool SqlLogDatabase::insert(const QString &sql, const QVariantList &values, const QString &table, int *id,
+                            const char *context)
+{
+    if (!m_conn.isOpen())
+        return false;
+    QSqlQuery q(m_conn.db());
+    if (!SqlStatement::exec(q, sql, values, context))
+        return false;
+    const qint64 newId = SqlStatement::lastInsertId(q, m_conn.db(), table);
+    if (newId < 1)
+        return false;
+    *id = int(newId);
+    return true;
+}
+
+bool SqlLogDatabase::exists(const QString &sql, const QVariantList &values, const char *context)
+{
+    if (!m_conn.isOpen())
+        return false;
+    QSqlQuery q(m_conn.db());
+    if (!SqlStatement::exec(q, sql, values, context))
+        return false;
+    return q.next();
+}
+
+// ---- operation log ------------------------------------------------------
+
+bool SqlLogDatabase::addLog(LogDBInfo &log)
+{
+    return insert(QStringLiteral("insert into table_log (devid, chanid, type, alarmtime, user, log) "
+                                 "values (?, ?, ?, ?, ?, ?)"),
+                  {log.devid, log.chanid, log.type, RecordText::of(log.alarmtime), RecordText::of(log.user), RecordText::of(log.log)},
+                  QStringLiteral("table_log"), &log.id, "SqlLogDatabase::addLog");
+}
+
+int SqlLogDatabase::queryLogs(const LogDBInfo &filter, LogDBInfo **out, int *count)
+{
+    SqlConditions c;
+    c.addIf(filter.id >= 1, QStringLiteral("id=?"), filter.id);
+    c.addIf(filter.type > 0, QStringLiteral("type=?"), filter.type);
+    c.addIf(RecordText::isSet(filter.alarmtime), QStringLiteral("alarmtime=?"), RecordText::of(filter.alarmtime));
+    c.addIf(RecordText::isSet(filter.beginTime), QStringLiteral("alarmtime>=?"), RecordText::of(filter.beginTime));
+    c.addIf(RecordText::isSet(filter.endTime), QStringLiteral("alarmtime<=?"), RecordText::of(filter.endTime));
+    return RecordArrayQuery::run(m_conn.db(), QStringLiteral("select * from table_log"), c,
+                                 QStringLiteral(" order by alarmtime desc"), out, count,
+                                 "SqlLogDatabase::queryLogs", [](const SqlRowReader &row, LogDBInfo &r) {
+                                     r.id = row.toInt("id");
+                                     r.devid = row.toInt("devid");
+                                     r.chanid = row.toInt("chanid");
+                                     r.type = row.toInt("type");
+                                     row.copyText("alarmtime", r.alarmtime);
+                                     row.copyText("user", r.user);
+                                     row.copyText("log", r.log);
+                                     r.favorite = row.toInt("favorite");
+                                 });
+}
+
+bool SqlLogDatabase::updateLogFavorite(const LogDBInfo &log)
+{
+    if (!m_conn.isOpen()) {
+        SqlStatement::logError("SqlLogDatabase::updateLogFavorite", m_conn.db());
+        return false;
+    }
+    return SqlStatement::exec(m_conn.db(), QStringLiteral("update table_log set favorite=? where id=?"),
+                              {log.favorite, log.id}, "SqlLogDatabase::updateLogFavorite");
+}
+
+bool SqlLogDatabase::deleteChanRight(const ChanRightDBInfo &filter)
+{
+    // A user's or a role's rows are selected by its own id alone; a filter
+    // naming nothing deletes nothing.
+    SqlConditions c;
+    c.addIf(filter.id >= 1, QStringLiteral("id=?"), filter.id);
+    c.addIf(filter.type > 0, QStringLiteral("type=?"), filter.type);
+    c.addIf(filter.roleid > 0, QStringLiteral("roleid=?"), filter.roleid);
+    c.addIf(filter.userid > 0, QStringLiteral("userid=?"), filter.userid);
+    if (c.isEmpty())
+        return false;
+    return SqlStatement::exec(m_conn.db(), QStringLiteral("delete from table_chanright") + c.where(), c.values(),
+                              "SqlLogDatabase::deleteChanRight");
+}
+
+void SqlLogDatabase::clearRecordTables()
+{
+    if (!m_conn.isOpen())
+        return;
+    const char *const tables[] = {"table_chanright", "table_download", "table_keep",
+                                  "table_log", "table_mark", "table_searchlog"};
+    for (const char *t : tables)
+        SqlStatement::exec(m_conn.db(), QStringLiteral("delete from ") + QLatin1String(t), {},
+                           "SqlLogDatabase::clearRecordTables");
+}
+
+// ---- roles --------------------------------------------------------------
+
+bool SqlLogDatabase::isRoleExist(const RoleDBInfo &role)
+{
+    return exists(QStringLiteral("select id from table_role where name=?"), {RecordText::of(role.name)},
+                  "SqlLogDatabase::isRoleExist");
+}
+
+bool SqlLogDatabase::hasRoleName(const QString &name)
+{
+    if (name.isEmpty())
+        return false;
+    return exists(QStringLiteral("select id from table_role where name=?"), {name}, "SqlLogDatabase::hasRoleName");
+}
+
+bool SqlLogDatabase::addRole(RoleDBInfo &role)
+{
+    if (isRoleExist(role))
+        return false;
+    return insert(QStringLiteral("insert into table_role (name, right, org, mark) values (?, ?, ?, ?)"),
+                  {RecordText::of(role.name), role.right, role.org, RecordText::of(role.mark)}, QStringLiteral("table_role"), &role.id,
+                  "SqlLogDatabase::addRole");
+}
+
+int SqlLogDatabase::queryRoles(const RoleDBInfo &filter, RoleDBInfo **out, int *count)
+{
+    SqlConditions c;
+    c.addIf(filter.id >= 1, QStringLiteral("id=?"), filter.id);
+    c.addIf(RecordText::isSet(filter.name), QStringLiteral("name=?"), RecordText::of(filter.name));
+    return RecordArrayQuery::run(m_conn.db(), QStringLiteral("select * from table_role"), c, QString(), out, count,
+                                 "SqlLogDatabase::queryRoles", [](const SqlRowReader &row, RoleDBInfo &r) {
+                                     r.id = row.toInt("id");
+                                     row.copyText("name", r.name);
+                                     r.right = row.toInt("right");
+                                     r.org = row.toInt("org");
+                                     row.copyText("mark", r.mark);
+                                 });
+}
+
+bool SqlLogDatabase::freeRoles(RoleDBInfo *array, int)
+{
+    return RecordArrayQuery::free(array);
+}
+
+bool SqlLogDatabase::updateRole(const RoleDBInfo &role)
+{
+    if (!m_conn.isOpen()) {
+        SqlStatement::logError("SqlLogDatabase::updateRole", m_conn.db());
+        return false;
+    }
+    return SqlStatement::exec(m_conn.db(),
+                              QStringLiteral("update table_role set name=?, right=?, org=?, mark=? where id=?"),
+                              {RecordText::of(role.name), role.right, role.org, RecordText::of(role.mark), role.id},
+                              "SqlLogDatabase::updateRole");
+}
+
+bool SqlLogDatabase::deleteRole(const RoleDBInfo &filter)
+{
+    SqlConditions c;
+    c.addIf(filter.id >= 1, QStringLiteral("id=?"), filter.id);
+    c.addIf(RecordText::isSet(filter.name), QStringLiteral("name=?"), RecordText::of(filter.name));
+    if (c.isEmpty())
+        return false;
+    return SqlStatement::exec(m_conn.db(), QStringLiteral("delete from table_role") + c.where(), c.values(),
+                              "SqlLogDatabase::deleteRole");
+}
+
+// ---- users --------------------------------------------------------------
+
+bool SqlLogDatabase::isUserExist(const UserDBInfo &user)
+{
+    return exists(QStringLiteral("select id from table_user where name=? and role=?"), {RecordText::of(user.name), user.role},
+                  "SqlLogDatabase::isUserExist");
+}
+
+bool SqlLogDatabase::hasUserName(const QString &name)
+{
+    if (name.isEmpty())
+        return false;
+    return exists(QStringLiteral("select id from table_user where name=?"), {name}, "SqlLogDatabase::hasUserName");
+}
+
+bool SqlLogDatabase::addUser(UserDBInfo &user)
+{
+    // Login finds users by name, so a second user of a name could never log in.
+    const QString name = RecordText::of(user.name);
+    if (name.isEmpty() || hasUserName(name) || isUserExist(user))
+        return false;
+    QByteArray value(user.password, int(qstrnlen(user.password, sizeof user.password)));
+    if (!UserPasswordHash::isHashed(value))
+        value = UserPasswordHash::make(QString::fromUtf8(value));
+    if (value.isEmpty())
+        return false;
+    const bool ok = insert(QStringLiteral("insert into table_user (name, password, remix, role, right, org, mark) "
+                                          "values (?, ?, ?, ?, ?, ?, ?)"),
+                           {name, QString::fromLatin1(value), user.remix, user.role, user.right, user.org,
+                            RecordText::of(user.mark)},
+                           QStringLiteral("table_user"), &user.id, "SqlLogDatabase::addUser");
+    if (ok)
+        Utf8Text::copy(user.password, value);
+    return ok;
+}
+
+int SqlLogDatabase::queryUsers(const UserDBInfo &filter, UserDBInfo **out, int *count)
+{
+    SqlConditions c;
+    c.addIf(filter.id >= 1, QStringLiteral("id=?"), filter.id);
+    c.addIf(RecordText::isSet(filter.name), QStringLiteral("name=?"), RecordText::of(filter.name));
+    c.addIf(filter.role > 0, QStringLiteral("role=?"), filter.role);
+    return RecordArrayQuery::run(m_conn.db(), QStringLiteral("select * from table_user"), c, QString(), out, count,
+                                 "SqlLogDatabase::queryUsers", readUser);
+}
+
+bool SqlLogDatabase::freeUsers(UserDBInfo *array, int)
+{
+    return RecordArrayQuery::free(array);
+}
+
+bool SqlLogDatabase::updateUser(UserDBInfo &user)
+{
+    if (!m_conn.isOpen()) {
+        SqlStatement::logError("SqlLogDatabase::updateUser", m_conn.db());
+        return false;
+    }
+    const QString name = RecordText::of(user.name);
+    if (name.isEmpty())
+        return false;
+    // Renaming onto another user's name would hide one of the two at login.
+    if (exists(QStringLiteral("select id from table_user where name=? and id<>?"), {name, user.id},
+               "SqlLogDatabase::updateUser"))
+        return false;
+    QByteArray value(user.password, int(qstrnlen(user.password, sizeof user.password)));
+    if (value.isEmpty()) {
+        return SqlStatement::exec(m_conn.db(),
+                                  QStringLiteral("update table_user set name=?, remix=?, role=?, right=?, org=?, "
+                                                 "mark=? where id=?"),
+                                  {name, user.remix, user.role, user.right, user.org, RecordText::of(user.mark), user.id},
+                                  "SqlLogDatabase::updateUser");
+    }
+    if (!UserPasswordHash::isHashed(value))
+        value = UserPasswordHash::make(QString::fromUtf8(value));
+    if (value.isEmpty())
+        return false;
+    const bool ok = SqlStatement::exec(m_conn.db(),
+                                       QStringLiteral("update table_user set name=?, password=?, remix=?, role=?, "
+                                                      "right=?, org=?, mark=? where id=?"),
+                                       {name, QString::fromLatin1(value), user.remix, user.role, user.right, user.org,
+                                        RecordText::of(user.mark), user.id},
+                                       "SqlLogDatabase::updateUser");
+    if (ok)
+        Utf8Text::copy(user.password, value);
+    return ok;
+}
+
+bool SqlLogDatabase::updateUserRightByRole(int right, int roleId)
+{
+    if (!m_conn.isOpen()) {
+        SqlStatement::logError("SqlLogDatabase::updateUserRightByRole", m_conn.db());
+        return false;
+    }
+    return SqlStatement::exec(m_conn.db(), QStringLiteral("update table_user set right=? where role=?"),
+                              {right, roleId}, "SqlLogDatabase::updateUserRightByRole");
+}
+
+bool SqlLogDatabase::deleteUser(const UserDBInfo &filter)
+{
+    SqlConditions c;
+    c.addIf(filter.id >= 1, QStringLiteral("id=?"), filter.id);
+    c.addIf(RecordText::isSet(filter.name), QStringLiteral("name=?"), RecordText::of(filter.name));
+    if (c.isEmpty())
+        return false;
+    return SqlStatement::exec(m_conn.db(), QStringLiteral("delete from table_user") + c.where(), c.values(),
+                              "SqlLogDatabase::deleteUser");
+}
+
+bool SqlLogDatabase::storePassword(int userId, const QByteArray &hash)
+{
+    return SqlStatement::exec(m_conn.db(), QStringLiteral("update table_user set password=? where id=?"),
+                              {QString::fromLatin1(hash), userId}, "SqlLogDatabase::storePassword");
+}
+
+bool SqlLogDatabase::verifyLogin(const QString &name, const QString &password, UserDBInfo *user)
+{
+    if (name.isEmpty() || !m_conn.isOpen())
+        return false;
+    QSqlQuery q(m_conn.db());
+    if (!SqlStatement::exec(q, QStringLiteral("select * from table_user where name=? order by id"), {name},
+                            "SqlLogDatabase::verifyLogin"))
+        return false;
+    SqlRowReader row(q);
+    while (q.next()) {
+        const QByteArray stored = row.bytes("password");
+        bool legacy = false;
+        if (!UserPasswordHash::verify(password, stored, &legacy))
+            continue;
+        UserDBInfo found;
+        readUser(row, found);
+        if (legacy) {
+            const QByteArray hash = UserPasswordHash::make(password);
+            if (!hash.isEmpty() && storePassword(found.id, hash))
+                Utf8Text::copy(found.password, hash);
+        }
+        if (user) {
+            const QList<ChanRightDBInfo> rights = user->rights;
+            *user = found;
+            user->rights = rights;
+        }
+        return true;
+    }
+    return false;
+}
+
+bool SqlLogDatabase::verifyPassword(int userId, const QString &password)
+{
+    if (userId < 1 || !m_conn.isOpen())
+        return false;
+    QSqlQuery q(m_conn.db());
+    if (!SqlStatement::exec(q, QStringLiteral("select id, password from table_user where id=?"), {userId},
+                            "SqlLogDatabase::verifyPassword")
+        || !q.next())
+        return false;
+    bool legacy = false;
+    if (!UserPasswordHash::verify(password, q.value(1).toByteArray(), &legacy))
+        return false;
+    if (legacy) {
+        const QByteArray hash = UserPasswordHash::make(password);
+        if (!hash.isEmpty())
+            storePassword(userId, hash);
+    }
+    return true;
+}
+
+// ---- marks --------------------------------------------------------------
+
+bool SqlLogDatabase::isMarkExist(const MarkDBInfo &mark)
+{
+    return exists(QStringLiteral("select id from table_mark where devid=? and chanid=? and time=?"),
+                  {mark.devid, mark.chanid, RecordText::of(mark.time)}, "SqlLogDatabase::isMarkExist");
+}
+
+bool SqlLogDatabase::addMark(MarkDBInfo &mark)
+{
+    if (isMarkExist(mark))
+        return false;
+    return insert(QStringLiteral("insert into table_mark (devid, chanid, time, mark) values (?, ?, ?, ?)"),
+                  {mark.devid, mark.chanid, RecordText::of(mark.time), RecordText::of(mark.mark)}, QStringLiteral("table_mark"), &mark.id,
+                  "SqlLogDatabase::addMark");
+}
+
+bool SqlLogDatabase::deleteMark(const MarkDBInfo &filter)
+{
+    SqlConditions c;
+    c.addIf(filter.id >= 1, QStringLiteral("id=?"), filter.id);
+    c.addIf(filter.devid > 0, QStringLiteral("devid=?"), filter.devid);
+    c.addIf(filter.chanid >= 1, QStringLiteral("chanid=?"), filter.chanid);
+    if (RecordText::isSet(filter.time)) {
+        // One press removes any mark from 60 s before to 120 s after the time.
+        const QString t = RecordText::of(filter.time);
+        const QDate d = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
+        const QTime tm = QTime::fromString(t.mid(11), QStringLiteral("hh:mm:ss"));
+        QString from, to;
+        if (t.size() == 19 && d.isValid() && tm.isValid()) {
+            const QDateTime at(d, tm, Qt::UTC);
+            from = at.addSecs(-60).toString(QLatin1String(TimeFormat));
+            to = at.addSecs(120).toString(QLatin1String(TimeFormat));
+        }
+        c.add(QStringLiteral("time>=?"), from);
+        c.add(QStringLiteral("time<=?"), to);
+    }
+    if (c.isEmpty())
+        return false;
+    return SqlStatement::exec(m_conn.db(), QStringLiteral("delete from table_mark") + c.where(), c.values(),
+                              "SqlLogDatabase::deleteMark");
+}
+
+int SqlLogDatabase::queryMarks(const MarkDBInfo &filter, MarkDBInfo **out, int *count)
+{
+    SqlConditions c;
+    c.addIf(filter.id >= 1, QStringLiteral("id=?"), filter.id);
+    c.addIf(filter.devid > 0, QStringLiteral("devid=?"), filter.devid);
+    c.addIf(filter.chanid > 0, QStringLiteral("chanid=?"), filter.chanid);
+    // Prefix match: a "yyyy-MM-dd" day selects that day's marks.
+    c.addIf(RecordText::isSet(filter.time), QStringLiteral("instr(time,?)=1"), RecordText::of(filter.time));
+    return RecordArrayQuery::run(m_conn.db(), QStringLiteral("select * from table_mark"), c, QString(), out, count,
+                                 "SqlLogDatabase::queryMarks", [](const SqlRowReader &row, MarkDBInfo &r) {
+                                     r.id = row.toInt("id");
+                                     r.devid = double(row.toInt64("devid"));
+                                     r.chanid = row.toInt("chanid");
+                                     row.copyText("time", r.time);
+                                     row.copyText("mark", r.mark);
+                                 });
+}
+
+// ---- downloads ----------------------------------------------------------
+
+bool SqlLogDatabase::isDownloadExist(const DownloadDBInfo &d)
+{
+    return exists(QStringLiteral("select id from table_download where chanid=? and devid=? and start=? and stop=?"),
+                  {d.chanid, d.devid, d.start, d.stop}, "SqlLogDatabase::isDownloadExist");
+}
+
+bool SqlLogDatabase::addDownload(DownloadDBInfo &d)
+{
+    if (isDownloadExist(d))
+        return false;
+    return insert(QStringLiteral("insert into table_download (name, time, start, stop, pos, chanid, devid, path) "
+                                 "values (?, ?, ?, ?, ?, ?, ?, ?)"),
+                  {RecordText::of(d.name), RecordText::of(d.time), d.start, d.stop, d.pos, d.chanid, d.devid, RecordText::of(d.path)},
+                  QStringLiteral("table_download"), &d.id, "SqlLogDatabase::addDownload");
+}
+
+bool SqlLogDatabase::deleteDownload(const DownloadDBInfo &filter)
+{
+    SqlConditions c;
+    c.addIf(filter.id >= 1, QStringLiteral("id=?"), filter.id);
+    c.addIf(filter.devid > 0, QStringLiteral("devid=?"), filter.devid);
+    c.addIf(filter.chanid > 0, QStringLiteral("chanid=?"), filter.chanid);
+    c.addIf(filter.start > 0, QStringLiteral("start=?"), filter.start);
+    c.addIf(filter.stop > 0, QStringLiteral("stop=?"), filter.stop);
+    if (c.isEmpty())
+        return false;
+    return SqlStatement::exec(m_conn.db(), QStringLiteral("delete from table_download") + c.where(), c.values(),
+                              "SqlLogDatabase::deleteDownload");
+}
+
+int SqlLogDatabase::queryDownloads(const DownloadDBInfo &filter, DownloadDBInfo **out, int *count)
+{
+    SqlConditions c;
+    c.addIf(filter.id >= 1, QStringLiteral("id=?"), filter.id);
+    c.addIf(filter.devid > 0, QStringLiteral("devid=?"), filter.devid);
+    c.addIf(filter.chanid > 0, QStringLiteral("chanid=?"), filter.chanid);
+    return RecordArrayQuery::run(m_conn.db(), QStringLiteral("select * from table_download"), c, QString(), out,
+                                 count, "SqlLogDatabase::queryDownloads",
+                                 [](const SqlRowReader &row, DownloadDBInfo &r) {
+                                     r.id = row.toInt("id");
+                                     row.copyText("name", r.name);
+                                     row.copyText("time", r.time);
+                                     r.start = row.toInt64("start");
+                                     r.stop = row.toInt64("stop");
+                                     r.pos = row.toInt("pos");
+                                     r.chanid = row.toInt("chanid");
+                                     r.devid = row.toInt("devid");
+                                     row.copyText("path", r.path);
+                                 });
+}
+
+// ---- kept clips ---------------------------------------------------------
+
+int SqlLogDatabase::queryKeeps(const KeepDBInfo &filter, KeepDBInfo **out, int *count)
+{
+    SqlConditions c;
+    c.addIf(filter.id > 0, QStringLiteral("id=?"), filter.id);
+    return RecordArrayQuery::run(m_conn.db(), QStringLiteral("select * from table_keep"), c, QString(), out, count,
+                                 "SqlLogDatabase::queryKeeps", [](const SqlRowReader &row, KeepDBInfo &r) {
+                                     r.id = row.toInt("id");
+                                     row.copyText("name", r.name);
+                                     row.copyText("time", r.time);
+                                     row.copyText("path", r.path);
+                                 });
+}
+
+bool SqlLogDatabase::deleteKeep(const KeepDBInfo &filter)
+{
+    SqlConditions c;
+    c.addIf(filter.id >= 1, QStringLiteral("id=?"), filter.id);
+    c.addIf(RecordText::isSet(filter.path), QStringLiteral("path=?"), RecordText::of(filter.path));
+    if (c.isEmpty())
+        return false;
+    return SqlStatement::exec(m_conn.db(), QStringLiteral("delete from table_keep") + c.where(), c.values(),
+                              "SqlLogDatabase::deleteKeep");
+}
+
+// ---- saved alarm searches -----------------------------------------------
+
+namespace {
+
+SqlConditions searchLogConditions(const SearchLogDBInfo &f)
+{
+    SqlConditions c;
+    c.addIf(f.id >= 1, QStringLiteral("id=?"), f.id);
+    c.addIf(f.devid > 0, QStringLiteral("devid=?"), f.devid);
+    c.addIf(f.chanid > 0, QStringLiteral("chanid=?"), f.chanid);
+    c.addIf(RecordText::isSet(f.tmbegin), QStringLiteral("tmbegin=?"), RecordText::of(f.tmbegin));
+    c.addIf(RecordText::isSet(f.tmend), QStringLiteral("tmend=?"), RecordText::of(f.tmend));
+    c.addIf(f.alarmtype > 0, QStringLiteral("alarmtype=?"), f.alarmtype);
+    c.addIf(f.dealtype > 0, QStringLiteral("dealtype=?"), f.dealtype);
+    return c;
+}
+
+}  // namespace
+
+bool SqlLogDatabase::isSearchLogExist(const SearchLogDBInfo &s)
+{
+    return exists(QStringLiteral("select id from table_searchlog where devid=? and chanid=? and tmbegin=? and "
+                                 "tmend=? and alarmtype=? and dealtype=?"),
+                  {s.devid, s.chanid, RecordText::of(s.tmbegin), RecordText::of(s.tmend), s.alarmtype, s.dealtype},
+                  "SqlLogDatabase::isSearchLogExist");
+}
+
+bool SqlLogDatabase::addSearchLog(SearchLogDBInfo &s)
+{
+    if (isSearchLogExist(s))
+        return false;
+    return insert(QStringLiteral("insert into table_searchlog (devid, chanid, tmbegin, tmend, alarmtype, dealtype, "
+                                 "mark) values (?, ?, ?, ?, ?, ?, ?)"),
+                  {s.devid, s.chanid, RecordText::of(s.tmbegin), RecordText::of(s.tmend), s.alarmtype, s.dealtype, RecordText::of(s.mark)},
+                  QStringLiteral("table_searchlog"), &s.id, "SqlLogDatabase::addSearchLog");
+}
+
+bool SqlLogDatabase::deleteSearchLog(const SearchLogDBInfo &filter)
+{
+    const SqlConditions c = searchLogConditions(filter);
+    if (c.isEmpty())
+        return false;
+    return SqlStatement::exec(m_conn.db(), QStringLiteral("delete from table_searchlog") + c.where(), c.values(),
+                              "SqlLogDatabase::deleteSearchLog");
+}
+
+bool SqlLogDatabase::clearSearchLogs()
+{
+    return SqlStatement::exec(m_conn.db(), QStringLiteral("delete from table_searchlog"), {},
+                              "SqlLogDatabase::clearSearchLogs");
+}
+
+int SqlLogDatabase::querySearchLogs(const SearchLogDBInfo &filter, SearchLogDBInfo **out, int *count)
+{
+    return RecordArrayQuery::run(m_conn.db(), QStringLiteral("select * from table_searchlog"),
+                                 searchLogConditions(filter), QString(), out, count, "SqlLogDatabase::querySearchLogs",
+                                 [](const SqlRowReader &row, SearchLogDBInfo &r) {
+                                     r.id = row.toInt("id");
+                                     r.devid = double(row.toInt64("devid"));
+                                     r.chanid = row.toInt("chanid");
+                                     row.copyText("tmbegin", r.tmbegin);
+                                     row.copyText("tmend", r.tmend);
+                                     r.alarmtype = row.toInt("alarmtype");
+                                     r.dealtype = row.toInt("dealtype");
+                                     row.copyText("mark", r.mark);
+                                 });
+}
+
+bool SqlLogDatabase::freeBuffer(LogDBInfo *array, int) { return RecordArrayQuery::free(array); }
+bool SqlLogDatabase::freeBuffer(MarkDBInfo *array, int) { return RecordArrayQuery::free(array); }
+bool SqlLogDatabase::freeBuffer(DownloadDBInfo *array, int) { return RecordArrayQuery::free(array); }
+bool SqlLogDatabase::freeBuffer(KeepDBInfo *array, int) { return RecordArrayQuery::free(array); }
+bool SqlLogDatabase::freeBuffer(SearchLogDBInfo *array, int) { return RecordArrayQuery::free(array); }

@@ -1,0 +1,353 @@
+#include "SqlVisitorDatabase.h"
+
+#include "RecordArrayQuery.h"
+#include "RecordText.h"
+#include "SqlConditions.h"
+#include "SqlRowReader.h"
+#include "SqlStatement.h"
+#include "SqlTransaction.h"
+#include "StoreInstance.h"
+#include "StoreSchema.h"
+#include "Utf8Text.h"
+
+#include <QDebug>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSqlQuery>
+#include <cstring>
+
+namespace {
+
+const char Context[] = "guest_db_error";
+
+void readPersonSummary(const SqlRowReader &row, PersonDBInfo &p)
+{
+    p.personId = row.toInt("personId");
+    row.copyText("name", p.name);
+    p.sex = row.toInt("sex");
+    p.org = row.toInt("org");
+    p.type = row.toInt("type");
+    row.copyText("certificate", p.certificate);
+    row.copyText("company", p.company);
+}
+
+}  // namespace
+
+SqlVisitorDatabase *SqlVisitorDatabase::s_instance = nullptr;
+
+SqlVisitorDatabase::SqlVisitorDatabase()
+    : SqlVisitorDatabase(StoreConnection::PerObject)
+{
+}
+
+SqlVisitorDatabase::SqlVisitorDatabase(StoreConnection::Mode mode)
+    : m_conn(QStringLiteral("sqlite_vistor"), QStringLiteral("db_vistor.db"), mode)
+{
+    if (open())
+        createTables();
+}
+
+SqlVisitorDatabase::~SqlVisitorDatabase() = default;
+
+SqlVisitorDatabase *SqlVisitorDatabase::instance()
+{
+    return StoreInstance::get(s_instance, [] { return new SqlVisitorDatabase(StoreConnection::Shared); });
+}
+
+void SqlVisitorDatabase::release()
+{
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+bool SqlVisitorDatabase::open(const QString &fileName)
+{
+    return m_conn.open(fileName);
+}
+
+bool SqlVisitorDatabase::reopen()
+{
+    if (m_conn.isOpen())
+        return false;
+    if (!m_conn.open())
+        return false;
+    createTables();
+    return true;
+}
+
+void SqlVisitorDatabase::close()
+{
+    m_conn.release();
+}
+
+bool SqlVisitorDatabase::createTables()
+{
+    return StoreSchema::create(m_conn.db(), {
+        "create table if not exists table_person (id integer primary key autoincrement,personId integer,"
+        "name varchar(64) not null,sex integer not null,org integer not null,type integer not null,"
+        "certificate varchar(64) not null,company varchar(255) not null default '',characterCode BLOB,"
+        "picturePath varchar(512),mark varchar(255) default '')",
+        "create table if not exists vistorInfoTable (id integer primary key autoincrement,personId integer,"
+        "name varchar(32),sex integer,type integer,certificate varchar(64),company varchar(255) default '',"
+        "tovistorName varchar(32) default '',passReason integer default '',visitReason varchar(512) default '',"
+        "visitTime varchar(32),picturePath varchar(256))",
+        "create table if not exists orgtable (id integer primary key autoincrement,orgId integer,parentId integer,"
+        "name varchar(128) not null,note varchar(128))",
+        // The highest ids ever handed out, so deleted ids are not reused.
+        "create table if not exists id_counter (name varchar(32) primary key,value integer not null default 0)"
+    }, "guest_db_error");
+}
+
+// ---- id counters --------------------------------------------------------
+
+int SqlVisitorDatabase::nextId(const char *counter, const char *table, const char *column)
+{
+    if (!m_conn.isOpen())
+        return 1;
+    qint64 top = 0;
+    QSqlQuery q(m_conn.db());
+    if (q.exec(QStringLiteral("select max(%1) from %2").arg(QLatin1String(column), QLatin1String(table))) && q.next())
+        top = q.value(0).toLongLong();
+    QSqlQuery c(m_conn.db());
+    if (SqlStatement::exec(c, QStringLiteral("select value from id_counter where name=?"), {QLatin1String(counter)},
+                           Context)
+        && c.next())
+        top = qMax(top, c.value(0).toLongLong());
+    return int(qMax<qint64>(top, 0) + 1);
+}
+
+void SqlVisitorDatabase::raiseCounter(const char *counter, int value)
+{
+    SqlStatement::exec(m_conn.db(),
+                       QStringLiteral("insert into id_counter (name, value) values (?, ?) "
+                                      "on conflict(name) do update set value=max(value, excluded.value)"),
+                       {QLatin1String(counter), value}, Context);
+}
+
+// ---- organisations ------------------------------------------------------
+
+int SqlVisitorDatabase::addOrg(const QString &name, int orgId, int parentId)
+{
+    if (!m_conn.isOpen())
+        return -1;
+    QSqlQuery q(m_conn.db());
+    if (!q.prepare(QStringLiteral("insert into orgtable(orgId,parentId,name) values(:orgid,:parentid,:name)")))
+        return -1;
+    q.bindValue(QStringLiteral(":orgid"), orgId);
+    q.bindValue(QStringLiteral(":parentid"), parentId);
+    q.bindValue(QStringLiteral(":name"), QString::fromUtf8(Utf8Text::cut(name.toUtf8(), 127)));
+    if (!q.exec())
+        return -1;
+    raiseCounter("org", orgId);
+    return 0;
+}
+
+int SqlVisitorDatabase::deleteOrg(int orgId)
+{
+    if (!m_conn.isOpen())
+        return -1;
+    // Collect the organisation and its descendants; a cycle in the links is
+    // walked once.
+    QList<int> pending = {orgId};
+    QSet<int> all;
+    while (!pending.isEmpty()) {
+        const int id = pending.takeFirst();
+        if (all.contains(id))
+            continue;
+        all.insert(id);
+        QList<OrgInfo> children;
+        queryChildOrgs(children, id);
+        for (const OrgInfo &child : qAsConst(children))
+            pending.append(child.orgId);
+    }
+    SqlTransaction tx(m_conn.db());
+    if (!tx.isActive())
+        return -1;
+    QSqlQuery q(m_conn.db());
+    for (int id : qAsConst(all)) {
+        if (!SqlStatement::exec(q, QStringLiteral("delete from orgtable where orgId=?"), {id}, Context))
+            return -1;
+    }
+    return tx.commit() ? 0 : -1;
+}
+
+void SqlVisitorDatabase::queryOrgs(QList<OrgInfo> &list)
+{
+    if (!m_conn.isOpen())
+        return;
+    QSqlQuery q(m_conn.db());
+    if (!SqlStatement::exec(q, QStringLiteral("select orgId, parentId, name from orgtable order by id"), {}, Context))
+        return;
+    SqlRowReader row(q);
+    while (q.next())
+        list.append(OrgInfo(row.toInt("orgId"), row.toInt("parentId"), row.text("name")));
+}
+
+void SqlVisitorDatabase::queryChildOrgs(QList<OrgInfo> &list, int parentId)
+{
+    if (!m_conn.isOpen())
+        return;
+    QSqlQuery q(m_conn.db());
+    if (!SqlStatement::exec(q, QStringLiteral("select orgId, parentId, name from orgtable where parentId=? order by id"),
+                            {parentId}, Context))
+        return;
+    SqlRowReader row(q);
+    while (q.next())
+        list.append(OrgInfo(row.toInt("orgId"), row.toInt("parentId"), row.text("name")));
+}
+
+int SqlVisitorDatabase::getNextOrgId()
+{
+    return nextId("org", "orgtable", "orgId");
+}
+
+// ---- persons ------------------------------------------------------------
+
+int SqlVisitorDatabase::addPerson(const PersonDBInfo &person, int featureWords)
+{
+    if (!m_conn.isOpen())
+        return -1;
+    const int words = qBound(0, featureWords, int(PersonDBInfo::FeatureWords));
+    QSqlQuery q(m_conn.db());
+    if (!q.prepare(QStringLiteral("insert into table_person (personId, name, sex, org, type, certificate, company, "
+                                  "characterCode, picturePath) values (:personid, :name, :sex, :org, :type, "
+                                  ":certificate, :company, :characterCode, :picturePath)"))) {
+        SqlStatement::logError(Context, q);
+        return -1;
+    }
+    q.bindValue(QStringLiteral(":personid"), person.personId);
+    q.bindValue(QStringLiteral(":name"), RecordText::of(person.name));
+    q.bindValue(QStringLiteral(":sex"), person.sex);
+    q.bindValue(QStringLiteral(":org"), person.org);
+    q.bindValue(QStringLiteral(":type"), person.type);
+    q.bindValue(QStringLiteral(":certificate"), RecordText::of(person.certificate));
+    q.bindValue(QStringLiteral(":company"), RecordText::of(person.company));
+    q.bindValue(QStringLiteral(":characterCode"), QByteArray(person.characterCode, words * 4));
+    q.bindValue(QStringLiteral(":picturePath"), RecordText::of(person.picturePath));
+    if (!q.exec()) {
+        SqlStatement::logError(Context, q);
+        return -1;
+    }
+    raiseCounter("person", person.personId);
+    return 0;
+}
+
+int SqlVisitorDatabase::deletePerson(int personId)
+{
+    return SqlStatement::exec(m_conn.db(), QStringLiteral("delete from table_person where personId=?"), {personId},
+                              Context)
+        ? 0
+        : -1;
+}
+
+bool SqlVisitorDatabase::getPersonById(PersonDBInfo &person, int personId)
+{
+    if (!m_conn.isOpen())
+        return false;
+    QSqlQuery q(m_conn.db());
+    if (!SqlStatement::exec(q, QStringLiteral("select * from table_person where personId=? order by id limit 1"),
+                            {personId}, Context)
+        || !q.next())
+        return false;
+    SqlRowReader row(q);
+    readPersonSummary(row, person);
+    // The feature is cut to the record's array, whatever the file holds.
+    const QByteArray feature = row.bytes("characterCode");
+    std::memset(person.characterCode, 0, sizeof person.characterCode);
+    std::memcpy(person.characterCode, feature.constData(),
+                qMin<std::size_t>(std::size_t(feature.size()), sizeof person.characterCode));
+    row.copyText("picturePath", person.picturePath);
+    return true;
+}
+
+int SqlVisitorDatabase::queryPersonsByOrg(QList<PersonDBInfo> &list, int org)
+{
+    if (!m_conn.isOpen())
+        return -1;
+    QSqlQuery q(m_conn.db());
+    if (!SqlStatement::exec(q, QStringLiteral("select * from table_person where org=? order by id"), {org}, Context))
+        return -1;
+    SqlRowReader row(q);
+    while (q.next()) {
+        list.append(PersonDBInfo());
+        readPersonSummary(row, list.last());
+    }
+    return 0;
+}
+
+int SqlVisitorDatabase::getNextPersonId()
+{
+    return nextId("person", "table_person", "personId");
+}
+
+// ---- visits -------------------------------------------------------------
+
+QString SqlVisitorDatabase::visitTimeText(const QDateTime &time)
+{
+    return time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
+
+QString SqlVisitorDatabase::normalizedVisitTime(const QString &time)
+{
+    // Also takes the doubled colon, 'T' and '/' forms some writers produced.
+    static const QRegularExpression form(QStringLiteral(
+        "^(\\d{4})[-/](\\d{2})[-/](\\d{2})[ T](\\d{2}):(\\d{2}):{1,2}(\\d{2})$"));
+    const QRegularExpressionMatch m = form.match(time.trimmed());
+    if (!m.hasMatch())
+        return time;
+    const QDate d(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    const QTime c(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
+    if (!d.isValid() || !c.isValid())
+        return time;
+    return QStringLiteral("%1-%2-%3 %4:%5:%6")
+        .arg(m.captured(1), m.captured(2), m.captured(3), m.captured(4), m.captured(5), m.captured(6));
+}
+
+void SqlVisitorDatabase::addVisitor(const VisitorDBInfo &v)
+{
+    if (!m_conn.isOpen())
+        return;
+    QSqlQuery q(m_conn.db());
+    if (!q.prepare(QStringLiteral("insert into vistorInfoTable (personId, name, sex, type, certificate, company, "
+                                  "tovistorName, passReason, visitReason, visitTime, picturePath) values (:personId, "
+                                  ":name, :sex, :type, :certificate, :company, :tovistorName, :passReason, "
+                                  ":visitReason, :visitTime, :picturePath)")))
+        return;
+    q.bindValue(QStringLiteral(":personId"), v.personId);
+    q.bindValue(QStringLiteral(":name"), RecordText::of(v.name));
+    q.bindValue(QStringLiteral(":sex"), v.sex);
+    q.bindValue(QStringLiteral(":type"), v.type);
+    q.bindValue(QStringLiteral(":certificate"), RecordText::of(v.certificate));
+    q.bindValue(QStringLiteral(":company"), RecordText::of(v.company));
+    q.bindValue(QStringLiteral(":tovistorName"), RecordText::of(v.tovistorName));
+    q.bindValue(QStringLiteral(":passReason"), v.passReason);
+    q.bindValue(QStringLiteral(":visitReason"), RecordText::of(v.visitReason));
+    q.bindValue(QStringLiteral(":visitTime"), normalizedVisitTime(RecordText::of(v.visitTime)));
+    q.bindValue(QStringLiteral(":picturePath"), RecordText::of(v.picturePath));
+    q.exec();
+}
+
+int SqlVisitorDatabase::queryVisitors(const VisitorLogDBInfo &f, VisitorLogDBInfo **out, int *count)
+{
+    SqlConditions c;
+    c.addIf(f.id >= 1, QStringLiteral("id=?"), f.id);
+    c.addIf(RecordText::isSet(f.name), QStringLiteral("name=?"), RecordText::of(f.name));
+    c.addIf(f.passReason > 0, QStringLiteral("passReason=?"), f.passReason);
+    c.addIf(RecordText::isSet(f.beginTime), QStringLiteral("visitTime>=?"), RecordText::of(f.beginTime));
+    c.addIf(RecordText::isSet(f.endTime), QStringLiteral("visitTime<=?"), RecordText::of(f.endTime));
+    return RecordArrayQuery::run(m_conn.db(), QStringLiteral("select * from vistorInfoTable"), c,
+                                 QStringLiteral(" order by visitTime desc"), out, count, Context,
+                                 [](const SqlRowReader &row, VisitorLogDBInfo &r) {
+                                     r.id = row.toInt("id");
+                                     row.copyText("name", r.name);
+                                     r.passReason = row.toInt("passReason");
+                                     row.copyText("visitReason", r.visitReason);
+                                     row.copyText("visitTime", r.visitTime);
+                                 });
+}
+
+bool SqlVisitorDatabase::freeVisitors(VisitorLogDBInfo *array, int)
+{
+    RecordArrayQuery::free(array);
+    return true;
+}

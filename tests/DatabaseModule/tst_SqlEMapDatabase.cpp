@@ -1,0 +1,272 @@
+#include "SqlEMapDatabase.h"
+#include "Utf8Text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+MapDBInfo makeMap(const char *name, int parent, const QString &url)
+{
+    MapDBInfo m;
+    Utf8Text::copy(m.name, QByteArray(name));
+    Utf8Text::copy(m.url, url);
+    m.parent = parent;
+    m.posx = 12.5;
+    m.posy = -3.25;
+    Utf8Text::copy(m.mark, QByteArray("it's \"the\"; map"));
+    return m;
+}
+
+MapDevDBInfo makeDev(const char *name, int devid, int chanid, int mapid)
+{
+    MapDevDBInfo d;
+    Utf8Text::copy(d.name, QByteArray(name));
+    d.devid = devid;
+    d.chanid = chanid;
+    d.mapid = mapid;
+    d.posx = 100.5;
+    d.posy = 200.75;
+    d.angle = 45;
+    Utf8Text::copy(d.mark, QByteArray("m"));
+    return d;
+}
+
+void makeFile(const QString &path)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("png");
+}
+
+}  // namespace
+
+class tst_SqlEMapDatabase : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void mapRoundTripAndFilters();
+    void placedChannelsRoundTripAndFilters();
+    void zeroFiltersDeleteNothing();
+    void deleteMapPictureRules();
+    void updateMapDeviceTouchesOneRow();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    SqlEMapDatabase *m_db = nullptr;
+    QString m_pictures;
+};
+
+void tst_SqlEMapDatabase::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    m_db = SqlEMapDatabase::instance();
+    m_pictures = m_dir->path() + QStringLiteral("/mapimg");
+    QVERIFY(QDir().mkpath(m_pictures));
+    m_db->setPictureFolder(m_pictures);
+}
+
+void tst_SqlEMapDatabase::cleanup()
+{
+    SqlEMapDatabase::release();
+    QDir::setCurrent(QDir::tempPath());
+    m_dir.reset();
+}
+
+void tst_SqlEMapDatabase::mapRoundTripAndFilters()
+{
+    MapDBInfo top = makeMap("Floor 1", 0, m_pictures + QStringLiteral("/f1.png"));
+    QVERIFY(m_db->addMap(top));
+    QVERIFY(top.id >= 1);
+    MapDBInfo zone = makeMap("Lobby", top.id, m_pictures + QStringLiteral("/lobby.png"));
+    zone.posx = 7;
+    QVERIFY(m_db->addMap(zone));
+    MapDBInfo sameName = makeMap("Floor 1", zone.id, QStringLiteral("x"));
+    QVERIFY(!m_db->addMap(sameName));
+    QCOMPARE(sameName.id, 0);
+
+    MapDBInfo *rows = nullptr;
+    int n = 0;
+    QCOMPARE(m_db->queryMaps(MapDBInfo(), &rows, &n), 2);  // parent -1: any
+    QCOMPARE(rows[0].id, top.id);
+    QCOMPARE(QByteArray(rows[0].name), QByteArray("Floor 1"));
+    QCOMPARE(QString::fromUtf8(rows[0].url), m_pictures + QStringLiteral("/f1.png"));
+    QCOMPARE(rows[0].parent, 0);
+    QCOMPARE(rows[0].posx, 12.5);
+    QCOMPARE(rows[0].posy, -3.25);
+    QCOMPARE(QByteArray(rows[0].mark), QByteArray("it's \"the\"; map"));
+    m_db->freeBuffer(rows, n);
+
+    MapDBInfo tops;
+    tops.parent = 0;
+    rows = nullptr;
+    QCOMPARE(m_db->queryMaps(tops, &rows, &n), 1);
+    m_db->freeBuffer(rows, n);
+    MapDBInfo byName;
+    Utf8Text::copy(byName.name, QByteArray("Lobby"));
+    rows = nullptr;
+    QCOMPARE(m_db->queryMaps(byName, &rows, &n), 1);
+    QCOMPARE(rows[0].parent, top.id);
+    QCOMPARE(rows[0].posx, 7.0);
+    // Refuses a set buffer quietly.
+    MapDBInfo *set = rows;
+    QCOMPARE(m_db->queryMaps(MapDBInfo(), &set, &n), 0);
+    QCOMPARE(set, rows);
+    m_db->freeBuffer(rows, n);
+
+    zone.posx = 1;
+    Utf8Text::copy(zone.name, QByteArray("Lobby 2"));
+    zone.parent = 999;  // never changes
+    QVERIFY(m_db->updateMap(zone));
+    rows = nullptr;
+    MapDBInfo byId;
+    byId.id = zone.id;
+    QCOMPARE(m_db->queryMaps(byId, &rows, &n), 1);
+    QCOMPARE(QByteArray(rows[0].name), QByteArray("Lobby 2"));
+    QCOMPARE(rows[0].parent, top.id);
+    QCOMPARE(rows[0].posx, 1.0);
+    m_db->freeBuffer(rows, n);
+}
+
+void tst_SqlEMapDatabase::placedChannelsRoundTripAndFilters()
+{
+    MapDevDBInfo a = makeDev("Cam 1", 5, 1, 3);
+    MapDevDBInfo b = makeDev("Cam 1 again", 5, 1, 3);
+    MapDevDBInfo c = makeDev("Cam 1", 5, 1, 5);
+    MapDevDBInfo d = makeDev("Cam 2", 6, 2, 5);
+    QVERIFY(m_db->addMapDevice(a) && m_db->addMapDevice(b) && m_db->addMapDevice(c) && m_db->addMapDevice(d));
+    MapDevDBInfo dup = makeDev("Cam 1", 9, 9, 3);
+    QVERIFY(!m_db->addMapDevice(dup));
+
+    QCOMPARE(m_db->getMapIdsOfChannel(5, 1), (QSet<int>{3, 5}));
+    QCOMPARE(m_db->getMapIdsOfChannel(7, 1), QSet<int>());
+
+    MapDevDBInfo *rows = nullptr;
+    int n = 0;
+    QCOMPARE(m_db->queryMapDevices(-1, &rows, &n), 4);
+    m_db->freeBuffer(rows, n);
+    rows = nullptr;
+    QCOMPARE(m_db->queryMapDevices(5, &rows), 2);
+    QCOMPARE(rows[1].id, d.id);
+    QCOMPARE(QByteArray(rows[1].name), QByteArray("Cam 2"));
+    QCOMPARE(rows[1].devid, 6);
+    QCOMPARE(rows[1].chanid, 2);
+    QCOMPARE(rows[1].mapid, 5);
+    QCOMPARE(rows[1].posx, 100.5);
+    QCOMPARE(rows[1].posy, 200.75);
+    QCOMPARE(rows[1].angle, 45.0);
+    QCOMPARE(QByteArray(rows[1].mark), QByteArray("m"));
+    m_db->freeBuffer(rows, 2);
+
+    MapDevDBInfo devOnMap;
+    devOnMap.devid = 5;
+    devOnMap.mapid = 3;
+    QVERIFY(m_db->deleteMapDevice(devOnMap));
+    rows = nullptr;
+    QCOMPARE(m_db->queryMapDevices(-1, &rows, &n), 2);
+    m_db->freeBuffer(rows, n);
+}
+
+void tst_SqlEMapDatabase::zeroFiltersDeleteNothing()
+{
+    MapDBInfo m = makeMap("A", 0, QStringLiteral("nowhere.png"));
+    QVERIFY(m_db->addMap(m));
+    MapDevDBInfo d = makeDev("Cam", 1, 1, m.id);
+    QVERIFY(m_db->addMapDevice(d));
+    QVERIFY(!m_db->deleteMap(MapDBInfo()));
+    QVERIFY(!m_db->deleteMapDevice(MapDevDBInfo()));
+    MapDBInfo *maps = nullptr;
+    int n = 0;
+    QCOMPARE(m_db->queryMaps(MapDBInfo(), &maps, &n), 1);
+    m_db->freeBuffer(maps, n);
+    MapDevDBInfo *devs = nullptr;
+    QCOMPARE(m_db->queryMapDevices(-1, &devs, &n), 1);
+    m_db->freeBuffer(devs, n);
+}
+
+void tst_SqlEMapDatabase::deleteMapPictureRules()
+{
+    const QString shared = m_pictures + QStringLiteral("/shared.png");
+    const QString own = m_pictures + QStringLiteral("/own.png");
+    const QString outside = m_dir->path() + QStringLiteral("/outside.png");
+    const QString linkInside = m_pictures + QStringLiteral("/link.png");
+    makeFile(shared);
+    makeFile(own);
+    makeFile(outside);
+    QVERIFY(QFile::link(outside, linkInside));
+
+    MapDBInfo a = makeMap("A", 0, shared);
+    MapDBInfo b = makeMap("B", 0, shared);
+    MapDBInfo c = makeMap("C", 0, own);
+    MapDBInfo d = makeMap("D", 0, outside);
+    MapDBInfo e = makeMap("E", 0, linkInside);
+    MapDBInfo zone = makeMap("Z", 0, m_pictures + QStringLiteral("/../outside.png"));
+    for (MapDBInfo *m : {&a, &b, &c, &d, &e, &zone})
+        QVERIFY(m_db->addMap(*m));
+    MapDevDBInfo placed = makeDev("Cam", 1, 1, c.id);
+    QVERIFY(m_db->addMapDevice(placed));
+
+    MapDBInfo f;
+    f.id = a.id;
+    QVERIFY(m_db->deleteMap(f));
+    QVERIFY(QFileInfo::exists(shared));  // B still shows it
+    f.id = b.id;
+    QVERIFY(m_db->deleteMap(f));
+    QVERIFY(!QFileInfo::exists(shared));
+    f.id = c.id;
+    QVERIFY(m_db->deleteMap(f));
+    QVERIFY(!QFileInfo::exists(own));
+    for (int id : {d.id, e.id, zone.id}) {
+        f.id = id;
+        QVERIFY(m_db->deleteMap(f));
+    }
+    QVERIFY(QFileInfo::exists(outside));  // never outside the picture folder
+    QVERIFY(QFileInfo(linkInside).isSymLink());
+    // Placed channels are the view's to delete.
+    MapDevDBInfo *devs = nullptr;
+    int n = 0;
+    QCOMPARE(m_db->queryMapDevices(c.id, &devs, &n), 1);
+    m_db->freeBuffer(devs, n);
+}
+
+void tst_SqlEMapDatabase::updateMapDeviceTouchesOneRow()
+{
+    MapDevDBInfo a = makeDev("Cam 1", 5, 1, 3);
+    MapDevDBInfo b = makeDev("Cam 1 twice", 5, 1, 3);
+    QVERIFY(m_db->addMapDevice(a) && m_db->addMapDevice(b));
+    b.posx = 1;
+    b.posy = 2;
+    b.angle = 90;
+    QVERIFY(m_db->updateMapDevice(b));
+    MapDevDBInfo *rows = nullptr;
+    int n = 0;
+    QCOMPARE(m_db->queryMapDevices(3, &rows, &n), 2);
+    QCOMPARE(rows[0].posx, 100.5);
+    QCOMPARE(rows[0].angle, 45.0);
+    QCOMPARE(rows[1].posx, 1.0);
+    QCOMPARE(rows[1].angle, 90.0);
+    m_db->freeBuffer(rows, n);
+
+    // A provisional id (a channel key) that names another row changes nothing.
+    MapDevDBInfo stray = makeDev("Cam 9", 9, 9, 3);
+    stray.id = a.id;
+    stray.posx = 555;
+    QVERIFY(m_db->updateMapDevice(stray));
+    rows = nullptr;
+    QCOMPARE(m_db->queryMapDevices(3, &rows, &n), 2);
+    QCOMPARE(rows[0].posx, 100.5);
+    m_db->freeBuffer(rows, n);
+}
+
+QTEST_GUILESS_MAIN(tst_SqlEMapDatabase)
+#include "tst_SqlEMapDatabase.moc"

@@ -1,0 +1,665 @@
+#include "EventDBInfo.h"
+#include "SqlEventDatabase.h"
+#include "SqlStatement.h"
+#include "Utf8Text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+EventDBInfo alarm(const char *time, int type, int level, int dev, int chan, int subType = 0)
+{
+    EventDBInfo e;
+    Utf8Text::copy(e.alarmTime, QString::fromLatin1(time));
+    e.alarmType = type;
+    e.alarmSubType = subType ? subType : type;
+    e.alarmLevel = level;
+    e.dev = dev;
+    e.chan = chan;
+    return e;
+}
+
+// A condition that matches every alarm but type 5.
+EventDBInfo anyCondition()
+{
+    EventDBInfo c;
+    c.dealResult = -1;
+    c.marked = -1;
+    c.favorite = -1;
+    return c;
+}
+
+int scalar(const QString &sql)
+{
+    QSqlQuery q(QSqlDatabase::database(QStringLiteral("sqlite_event")));
+    if (!q.exec(sql) || !q.next())
+        return -1;
+    return q.value(0).toInt();
+}
+
+QList<int> ids(const QList<EventDBInfo> &rows)
+{
+    QList<int> out;
+    for (const EventDBInfo &e : rows)
+        out << e.id;
+    return out;
+}
+
+QList<int> ids(EventDBInfo *rows, int n)
+{
+    QList<int> out;
+    for (int i = 0; i < n; ++i)
+        out << rows[i].id;
+    return out;
+}
+
+} // namespace
+
+class tst_SqlEventDatabase : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void recordCopyOwnsBuffers();
+    void addAlarmStoresChannelFromZero();
+    void duplicateNeedsSameDevice();
+    void roundTripEveryField();
+    void batchIdsAndMediaRows();
+    void failedBatchWritesNothingAndNoMedia();
+    void emptyBatch();
+    void updateNotifiesOnlyWhenWritten();
+    void deleteFilter_data();
+    void deleteFilter();
+    void searchConditions_data();
+    void searchConditions();
+    void deviceLevelAlarmsFollowSameConditions();
+    void pagingStableWhileRowsArrive();
+    void pageWithoutBoundTakesHead();
+    void exportUsesSameTypeRule();
+    void queryRefusesNonNullBuffer();
+    void statistics();
+    void mediaFilesDeletedOnlyInsideFolders();
+    void mediaFilesStillQueuedAtShutdownAreDeleted();
+    void damagedFileFailsCleanly();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_oldCwd;
+    SqlEventDatabase *db = nullptr;
+};
+
+void tst_SqlEventDatabase::init()
+{
+    m_oldCwd = QDir::currentPath();
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    db = SqlEventDatabase::instance();
+    QVERIFY(db);
+}
+
+void tst_SqlEventDatabase::cleanup()
+{
+    SqlEventDatabase::setChangeNotifier(nullptr);
+    SqlEventDatabase::release();
+    db = nullptr;
+    QDir::setCurrent(m_oldCwd);
+    m_dir.reset();
+}
+
+void tst_SqlEventDatabase::recordCopyOwnsBuffers()
+{
+    EventDBInfo a;
+    const int devs[] = {7, 8};
+    const int chans[] = {1, -1};
+    a.setDeviceList(devs, chans, 2);
+    a.setPictureData("jpeg", 4);
+    EventTargetRect t = {{1, 2, 3, 4}};
+    a.setTargets(&t, 1);
+    EventDBInfo b(a);
+    a = a; // self-assignment changes nothing
+    QCOMPARE(a.listCount, 2);
+    QVERIFY(b.devList != a.devList);
+    a.devList[0] = 99;
+    QCOMPARE(b.devList[0], 7);
+    QCOMPARE(b.targets[0].values[3], 4);
+    QCOMPARE(QByteArray(b.pictureData, b.pictureLen), QByteArray("jpeg"));
+
+    EventDBInfo c;
+    c = EventDBInfo(); // a record without buffers leaves none behind
+    b = c;
+    QVERIFY(!b.devList && !b.pictureData && !b.targets);
+    QCOMPARE(b.listCount + b.pictureLen + b.targetCount, 0);
+}
+
+void tst_SqlEventDatabase::addAlarmStoresChannelFromZero()
+{
+    EventDBInfo e = alarm("2026-01-02 03:04:05", 1, 2, 7, 1);
+    QVERIFY(db->addAlarm(e));
+    QVERIFY(e.id >= 1);
+    QCOMPARE(scalar(QStringLiteral("select chan from table_alarm")), 0);
+    QCOMPARE(scalar(QStringLiteral("select alarmid from table_alarm_media")), e.id);
+    QVERIFY(db->isAlarmExist(e));
+    const int firstId = e.id;
+    QVERIFY(!db->addAlarm(e)); // a duplicate writes nothing
+    QCOMPARE(e.id, firstId);
+    QCOMPARE(scalar(QStringLiteral("select count(*) from table_alarm")), 1);
+}
+
+void tst_SqlEventDatabase::duplicateNeedsSameDevice()
+{
+    EventDBInfo a = alarm("2026-01-02 03:04:05", 1, 2, 7, 1);
+    EventDBInfo b = alarm("2026-01-02 03:04:05", 1, 2, 8, 1);
+    QVERIFY(db->addAlarm(a));
+    QVERIFY(!db->isAlarmExist(b));
+    QVERIFY(db->addAlarm(b));
+    QCOMPARE(scalar(QStringLiteral("select count(*) from table_alarm")), 2);
+}
+
+void tst_SqlEventDatabase::roundTripEveryField()
+{
+    EventDBInfo e = alarm("2026-03-04 05:06:07", 11, 3, 17, 5, 13);
+    e.dealState = 19;
+    e.dealResult = 100;
+    Utf8Text::copy(e.picture, QStringLiteral("pic/a.jpg"));
+    Utf8Text::copy(e.hisPicture, QStringLiteral("pic/pre_a.jpg"));
+    Utf8Text::copy(e.video, QStringLiteral("vid/a.dav"));
+    QVERIFY(db->addAlarm(e));
+    e.alarmLevel = 4;
+    e.dealResult = 1001;
+    e.dealState = 100;
+    Utf8Text::copy(e.dealMan, QStringLiteral("处理人'; --"));
+    Utf8Text::copy(e.linkInfo, QStringLiteral("+49 123"));
+    Utf8Text::copy(e.dealView, QStringLiteral("opinion \"quoted\""));
+    e.favorite = 1;
+    e.marked = 1;
+    QVERIFY(db->updateAlarm(e, false));
+
+    EventDBInfo cond = anyCondition();
+    cond.dealResult = 1001;
+    EventDBInfo *rows = nullptr;
+    int n = 0;
+    QCOMPARE(db->queryAlarms(cond, &rows, &n), 1);
+    const EventDBInfo &r = rows[0];
+    QCOMPARE(r.id, e.id);
+    QCOMPARE(QString::fromUtf8(r.alarmTime), QStringLiteral("2026-03-04 05:06:07"));
+    QCOMPARE(r.alarmType, 11);
+    QCOMPARE(r.alarmSubType, 13);
+    QCOMPARE(r.alarmLevel, 4);
+    QCOMPARE(r.dev, 17);
+    QCOMPARE(r.chan, 4); // stored counted from 0
+    QCOMPARE(r.dealState, 100);
+    QCOMPARE(r.dealResult, 1001);
+    QCOMPARE(QString::fromUtf8(r.dealMan), QStringLiteral("处理人'; --"));
+    QCOMPARE(QString::fromUtf8(r.linkInfo), QStringLiteral("+49 123"));
+    QCOMPARE(QString::fromUtf8(r.dealView), QStringLiteral("opinion \"quoted\""));
+    QCOMPARE(r.favorite, 1);
+    QCOMPARE(r.marked, 1);
+    QCOMPARE(QString::fromUtf8(r.picture), QStringLiteral("pic/a.jpg"));
+    QCOMPARE(QString::fromUtf8(r.hisPicture), QStringLiteral("pic/pre_a.jpg"));
+    QCOMPARE(QString::fromUtf8(r.video), QStringLiteral("vid/a.dav"));
+    QVERIFY(db->freeAlarms(rows, n));
+
+    EventDBInfo media;
+    EventDBInfo filter;
+    filter.id = e.id;
+    QVERIFY(db->getAlarmMedia(filter, media));
+    QCOMPARE(media.id, e.id);
+    QCOMPARE(media.dev, 17);
+    QCOMPARE(QString::fromUtf8(media.video), QStringLiteral("vid/a.dav"));
+    QVERIFY(db->freeAlarms(nullptr, 0));
+}
+
+void tst_SqlEventDatabase::batchIdsAndMediaRows()
+{
+    QSqlQuery q(QSqlDatabase::database(QStringLiteral("sqlite_event")));
+    QVERIFY(q.exec(QStringLiteral("insert into table_alarm (id, alarmtime, alarmtype, alarmsubtype, alarmlevel) "
+                                  "values (10, '2020-01-01 00:00:00', 1, 1, 1)")));
+    QList<EventDBInfo> list;
+    for (int i = 0; i < 3; ++i) {
+        EventDBInfo e = alarm("2026-01-01 00:00:00", 2, 1, 3 + i, 1);
+        Utf8Text::copy(e.picture, QStringLiteral("p%1.jpg").arg(i));
+        list << e;
+    }
+    QVERIFY(db->addAlarmList(list));
+    QCOMPARE(ids(list), (QList<int>{11, 12, 13}));
+    QVERIFY(db->addAlarmMediaList(list));
+    QVERIFY(q.exec(QStringLiteral("select alarmid, devid, picture from table_alarm_media order by id")));
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 11 + i);
+        QCOMPARE(q.value(1).toInt(), 3 + i);
+        QCOMPARE(q.value(2).toString(), QStringLiteral("p%1.jpg").arg(i));
+    }
+}
+
+void tst_SqlEventDatabase::failedBatchWritesNothingAndNoMedia()
+{
+    QList<EventDBInfo> list;
+    list << alarm("2026-01-01 00:00:00", 2, 1, 3, 1);
+    EventDBInfo bad = alarm("", 2, 1, 4, 1);
+    list << bad;
+    // A time of NULL breaks the NOT NULL column: make the second row fail.
+    QSqlQuery q(QSqlDatabase::database(QStringLiteral("sqlite_event")));
+    QVERIFY(q.exec(QStringLiteral("create trigger no_dev4 before insert on table_alarm when new.dev = 4 "
+                                  "begin select raise(abort, 'refused'); end")));
+    QVERIFY(!db->addAlarmList(list));
+    QCOMPARE(list.at(0).id, 0);
+    QCOMPARE(list.at(1).id, 0);
+    QCOMPARE(scalar(QStringLiteral("select count(*) from table_alarm")), 0);
+    QVERIFY(!db->addAlarmMediaList(list));
+    QCOMPARE(scalar(QStringLiteral("select count(*) from table_alarm_media")), 0);
+}
+
+void tst_SqlEventDatabase::emptyBatch()
+{
+    QList<EventDBInfo> empty;
+    QVERIFY(!db->addAlarmList(empty));
+    QVERIFY(!db->addAlarmMediaList(empty));
+    // No transaction was left open: a plain write still works.
+    EventDBInfo e = alarm("2026-01-01 00:00:00", 1, 1, 1, 1);
+    QVERIFY(db->addAlarm(e));
+}
+
+void tst_SqlEventDatabase::updateNotifiesOnlyWhenWritten()
+{
+    QList<QPair<int, bool>> calls;
+    SqlEventDatabase::setChangeNotifier([&](const EventDBInfo &r, bool raised) { calls << qMakePair(r.id, raised); });
+    EventDBInfo e = alarm("2026-01-01 00:00:00", 1, 3, 1, 1);
+    QVERIFY(db->addAlarm(e));
+    e.alarmLevel = 4;
+    QVERIFY(db->updateAlarm(e, true));
+    EventDBInfo ghost = e;
+    ghost.id = 999;
+    QVERIFY(!db->updateAlarm(ghost, false));
+    QCOMPARE(calls.size(), 1);
+    QCOMPARE(calls.at(0).first, e.id);
+    QCOMPARE(calls.at(0).second, true);
+    QCOMPARE(scalar(QStringLiteral("select alarmlevel from table_alarm")), 4);
+}
+
+void tst_SqlEventDatabase::deleteFilter_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("dev");
+    QTest::addColumn<int>("chan");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("subType");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<int>("left");
+
+    // Rows: (dev 7, chan 1, type 1/sub 1, t1), (dev 7, chan 2, type 2/sub 52, t2), (dev 8, chan 1, type 1, t1)
+    QTest::newRow("all zero empties") << 0 << 0 << 0 << 0 << 0 << QString() << 0;
+    QTest::newRow("id") << 1 << 0 << 0 << 0 << 0 << QString() << 2;
+    QTest::newRow("device") << 0 << 7 << 0 << 0 << 0 << QString() << 1;
+    QTest::newRow("device channel") << 0 << 7 << 2 << 0 << 0 << QString() << 2;
+    QTest::newRow("type") << 0 << 0 << 0 << 1 << 0 << QString() << 1;
+    QTest::newRow("subtype") << 0 << 0 << 0 << 0 << 52 << QString() << 2;
+    QTest::newRow("time") << 0 << 0 << 0 << 0 << 0 << QStringLiteral("2026-01-01 00:00:01") << 1;
+    QTest::newRow("quote time finds none") << 0 << 0 << 0 << 0 << 0 << QStringLiteral("x' or '1'='1") << 3;
+    QTest::newRow("channel -1 ignored") << 0 << 8 << -1 << 0 << 0 << QString() << 2;
+}
+
+void tst_SqlEventDatabase::deleteFilter()
+{
+    QFETCH(int, id);
+    QFETCH(int, dev);
+    QFETCH(int, chan);
+    QFETCH(int, type);
+    QFETCH(int, subType);
+    QFETCH(QString, time);
+    QFETCH(int, left);
+    EventDBInfo a = alarm("2026-01-01 00:00:01", 1, 1, 7, 1);
+    EventDBInfo b = alarm("2026-01-01 00:00:02", 2, 1, 7, 2, 52);
+    EventDBInfo c = alarm("2026-01-01 00:00:01", 1, 1, 8, 1);
+    QVERIFY(db->addAlarm(a) && db->addAlarm(b) && db->addAlarm(c));
+    EventDBInfo f;
+    f.id = id;
+    f.dev = dev;
+    f.chan = chan;
+    f.alarmType = type;
+    f.alarmSubType = subType;
+    Utf8Text::copy(f.alarmTime, time);
+    QVERIFY(db->deleteAlarm(f));
+    QCOMPARE(scalar(QStringLiteral("select count(*) from table_alarm")), left);
+}
+
+void tst_SqlEventDatabase::searchConditions_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QList<int>>("expected"); // ids in descending order
+
+    // Rows (id): 1 dev7 ch1 type1 sub1 lvl1 t01 res0 ; 2 dev7 ch2 type5 ; 3 dev8 ch1 type50 sub51 lvl4 t03
+    //            4 dev7 ch3 type22 (offline) ; 5 dev9 ch1 type1 lvl2 t05 res1001 man "Lee'; --" marked fav
+    QTest::newRow("any (no type 5)") << QString() << QVariant() << QList<int>{5, 4, 3, 1};
+    QTest::newRow("id") << "id" << QVariant(3) << QList<int>{3};
+    QTest::newRow("type 5 asked") << "type" << QVariant(5) << QList<int>{2};
+    QTest::newRow("subtype") << "subtype" << QVariant(51) << QList<int>{3};
+    QTest::newRow("level") << "level" << QVariant(2) << QList<int>{5};
+    QTest::newRow("result") << "result" << QVariant(1001) << QList<int>{5};
+    QTest::newRow("result 0") << "result" << QVariant(0) << QList<int>{4, 3, 1};
+    QTest::newRow("begin") << "begin" << QVariant(QStringLiteral("2026-01-01 00:00:03")) << QList<int>{5, 4, 3};
+    QTest::newRow("end") << "end" << QVariant(QStringLiteral("2026-01-01 00:00:03")) << QList<int>{3, 1};
+    QTest::newRow("handler literal") << "man" << QVariant(QStringLiteral("Lee'; --")) << QList<int>{5};
+    QTest::newRow("handler injection") << "man" << QVariant(QStringLiteral("x' or '1'='1")) << QList<int>{};
+    QTest::newRow("marked") << "marked" << QVariant(1) << QList<int>{5};
+    QTest::newRow("favourite 0") << "fav" << QVariant(0) << QList<int>{4, 3, 1};
+    QTest::newRow("device 7 ch 2 + device level") << "dev7ch2" << QVariant() << QList<int>{4};
+    QTest::newRow("device 7 ch 1 + device level") << "dev7ch1" << QVariant() << QList<int>{4, 1};
+    QTest::newRow("device 7 whole") << "dev7all" << QVariant() << QList<int>{4, 1};
+    QTest::newRow("device 7 type 22") << "dev7type22" << QVariant() << QList<int>{4};
+    QTest::newRow("device 0 skipped") << "dev0" << QVariant() << QList<int>{5, 4, 3, 1};
+}
+
+void tst_SqlEventDatabase::searchConditions()
+{
+    QFETCH(QString, field);
+    QFETCH(QVariant, value);
+    QFETCH(QList<int>, expected);
+
+    EventDBInfo rows[5] = {alarm("2026-01-01 00:00:01", 1, 1, 7, 1), alarm("2026-01-01 00:00:02", 5, 1, 7, 2),
+                           alarm("2026-01-01 00:00:03", 50, 4, 8, 1, 51), alarm("2026-01-01 00:00:04", 22, 1, 7, 3),
+                           alarm("2026-01-01 00:00:05", 1, 2, 9, 1)};
+    for (EventDBInfo &r : rows)
+        QVERIFY(db->addAlarm(r));
+    rows[4].dealResult = 1001;
+    Utf8Text::copy(rows[4].dealMan, QStringLiteral("Lee'; --"));
+    rows[4].marked = 1;
+    rows[4].favorite = 1;
+    QVERIFY(db->updateAlarm(rows[4], false));
+
+    EventDBInfo c = anyCondition();
+    int dev[1] = {7};
+    int chan[1] = {-1};
+    if (field == QLatin1String("id"))
+        c.id = value.toInt();
+    else if (field == QLatin1String("type"))
+        c.alarmType = value.toInt();
+    else if (field == QLatin1String("subtype"))
+        c.alarmSubType = value.toInt();
+    else if (field == QLatin1String("level"))
+        c.alarmLevel = value.toInt();
+    else if (field == QLatin1String("result"))
+        c.dealResult = value.toInt();
+    else if (field == QLatin1String("begin"))
+        Utf8Text::copy(c.beginTime, value.toString());
+    else if (field == QLatin1String("end"))
+        Utf8Text::copy(c.endTime, value.toString());
+    else if (field == QLatin1String("man"))
+        Utf8Text::copy(c.dealMan, value.toString());
+    else if (field == QLatin1String("marked"))
+        c.marked = value.toInt();
+    else if (field == QLatin1String("fav"))
+        c.favorite = value.toInt();
+    else if (field.startsWith(QLatin1String("dev"))) {
+        chan[0] = field == QLatin1String("dev7ch2") ? 2 : field == QLatin1String("dev7ch1") ? 1 : -1;
+        if (field == QLatin1String("dev7type22")) {
+            c.alarmType = 22;
+            chan[0] = 1;
+        }
+        if (field == QLatin1String("dev0"))
+            dev[0] = 0;
+        c.setDeviceList(dev, chan, 1);
+    }
+
+    int count = -1;
+    int newest = -1;
+    QCOMPARE(db->getAlarmCount(c, &count, &newest), expected.size());
+    QCOMPARE(count, expected.size());
+    QCOMPARE(newest, expected.isEmpty() ? 0 : expected.first());
+
+    // The export finds the same rows (newest time first, here the same order).
+    EventDBInfo *out = nullptr;
+    int n = 0;
+    db->queryAlarms(c, &out, &n);
+    QCOMPARE(ids(out, n), expected);
+    db->freeAlarms(out, n);
+
+    // Pages: ascending within the page. The bound replaces an id condition.
+    out = nullptr;
+    int delivered = 0;
+    int found = 0;
+    if (c.id < 1)
+        c.maxId = newest;
+    db->queryAlarmsByPage(c, &out, &delivered, &found, 0, 50);
+    QList<int> ascending = expected;
+    std::reverse(ascending.begin(), ascending.end());
+    QCOMPARE(ids(out, delivered), ascending);
+    db->freeAlarms(out, delivered);
+}
+
+void tst_SqlEventDatabase::deviceLevelAlarmsFollowSameConditions()
+{
+    // Device-level alarms of a listed device obey the id bound, level and handler like the rest.
+    EventDBInfo a = alarm("2026-01-01 00:00:01", 22, 1, 7, 1);
+    EventDBInfo b = alarm("2026-01-01 00:00:02", 1, 3, 7, 1);
+    EventDBInfo c = alarm("2026-01-01 00:00:03", 20, 3, 7, 4);
+    QVERIFY(db->addAlarm(a) && db->addAlarm(b) && db->addAlarm(c));
+    EventDBInfo cond = anyCondition();
+    int dev[1] = {7};
+    int chan[1] = {1};
+    cond.setDeviceList(dev, chan, 1);
+    cond.alarmLevel = 3;
+    int count = 0;
+    int newest = 0;
+    QCOMPARE(db->getAlarmCount(cond, &count, &newest), 2); // b and c, not a (level 1)
+    cond.maxId = b.id;
+    EventDBInfo *out = nullptr;
+    int delivered = 0;
+    int found = 0;
+    db->queryAlarmsByPage(cond, &out, &delivered, &found, 0, 10);
+    QCOMPARE(ids(out, delivered), QList<int>{b.id}); // c is above the bound
+    db->freeAlarms(out, delivered);
+}
+
+void tst_SqlEventDatabase::pagingStableWhileRowsArrive()
+{
+    QList<EventDBInfo> list;
+    for (int i = 0; i < 120; ++i)
+        list << alarm(QStringLiteral("2026-01-01 00:%1:%2").arg(i / 60, 2, 10, QLatin1Char('0')).arg(i % 60, 2, 10, QLatin1Char('0')).toLatin1().constData(), 1, 1, 1, 1);
+    QVERIFY(db->addAlarmList(list));
+    EventDBInfo cond = anyCondition();
+    int count = 0;
+    int newest = 0;
+    QCOMPARE(db->getAlarmCount(cond, &count, &newest), 120);
+    QCOMPARE(newest, list.last().id);
+
+    // New alarms arrive between the count and the pages.
+    QList<EventDBInfo> more;
+    for (int i = 0; i < 7; ++i)
+        more << alarm("2026-02-01 00:00:00", 1, 1, 2 + i, 1);
+    QVERIFY(db->addAlarmList(more));
+
+    cond.maxId = newest;
+    EventDBInfo *out = nullptr;
+    int delivered = 0;
+    int found = 0;
+    QCOMPARE(db->queryAlarmsByPage(cond, &out, &delivered, &found, 50, 50), 50);
+    QCOMPARE(found, 50);
+    // The 51st to 100th by descending id, in ascending order.
+    QCOMPARE(out[0].id, newest - 99);
+    QCOMPARE(out[49].id, newest - 50);
+    db->freeAlarms(out, delivered);
+
+    out = nullptr;
+    QCOMPARE(db->queryAlarmsByPage(cond, &out, &delivered, &found, 100, 50), 20);
+    QCOMPARE(out[0].id, list.first().id);
+    db->freeAlarms(out, delivered);
+
+    out = nullptr;
+    QCOMPARE(db->queryAlarmsByPage(cond, &out, &delivered, &found, 0, 0), 0); // limit 0 delivers nothing
+    QVERIFY(!out);
+    QCOMPARE(found, 120);
+}
+
+void tst_SqlEventDatabase::pageWithoutBoundTakesHead()
+{
+    QList<EventDBInfo> list;
+    for (int i = 0; i < 5; ++i)
+        list << alarm("2026-01-01 00:00:00", 1, 1, 1 + i, 1);
+    QVERIFY(db->addAlarmList(list));
+    EventDBInfo cond = anyCondition();
+    EventDBInfo *out = nullptr;
+    int delivered = 0;
+    int found = 0;
+    QCOMPARE(db->queryAlarmsByPage(cond, &out, &delivered, &found, 3, 2), 2); // offset ignored without a bound
+    QCOMPARE(found, 5);
+    QCOMPARE(ids(out, delivered), (QList<int>{list.at(3).id, list.at(4).id}));
+    db->freeAlarms(out, delivered);
+}
+
+void tst_SqlEventDatabase::exportUsesSameTypeRule()
+{
+    EventDBInfo a = alarm("2026-01-01 00:00:01", 5, 1, 1, 1);
+    EventDBInfo b = alarm("2026-01-01 00:00:02", 1, 1, 1, 1);
+    QVERIFY(db->addAlarm(a) && db->addAlarm(b));
+    EventDBInfo cond = anyCondition();
+    EventDBInfo *out = nullptr;
+    int n = 0;
+    QCOMPARE(db->queryAlarms(cond, &out, &n), 1);
+    QCOMPARE(out[0].id, b.id);
+    db->freeAlarms(out, n);
+}
+
+void tst_SqlEventDatabase::queryRefusesNonNullBuffer()
+{
+    EventDBInfo e = alarm("2026-01-01 00:00:01", 1, 1, 1, 1);
+    QVERIFY(db->addAlarm(e));
+    EventDBInfo dummy;
+    EventDBInfo *out = &dummy;
+    int n = 0;
+    QTest::ignoreMessage(QtDebugMsg, "buffer is not null");
+    QCOMPARE(db->queryAlarms(anyCondition(), &out, &n), 0);
+    QCOMPARE(out, &dummy);
+    out = nullptr;
+    EventDBInfo none = anyCondition();
+    none.dev = 0;
+    none.alarmLevel = 4; // matches nothing
+    QCOMPARE(db->queryAlarms(none, &out, &n), 0);
+    QVERIFY(!out);
+}
+
+void tst_SqlEventDatabase::statistics()
+{
+    EventDBInfo rows[4] = {alarm("2026-01-01 10:00:00", 50, 1, 1, 1, 51), alarm("2026-01-02 10:00:00", 200, 1, 1, 1, 201),
+                           alarm("2026-01-03 10:00:00", 1, 1, 1, 1), alarm("2026-01-04 10:00:00", 75, 1, 1, 1, 76)};
+    for (EventDBInfo &r : rows)
+        QVERIFY(db->addAlarm(r));
+    QCOMPARE(db->getAlarmStatistics(300, QString(), QString()), 3);
+    QCOMPARE(db->getAlarmStatistics(300, QStringLiteral("2026-01-02 00:00:00"), QStringLiteral("2026-01-03 23:59:59")), 1);
+    QCOMPARE(db->getAlarmStatistics(300, QStringLiteral("not a date"), QStringLiteral("2026-01-03 23:59:59")), 2);
+    QCOMPARE(db->getAlarmStatistics(1, QString(), QString()), 1);
+}
+
+void tst_SqlEventDatabase::mediaFilesDeletedOnlyInsideFolders()
+{
+    QDir here;
+    QVERIFY(here.mkpath(QStringLiteral("store/alarmpic")));
+    QTemporaryDir outside;
+    const QString outsideFile = outside.filePath(QStringLiteral("keep.jpg"));
+    const QString inside = here.absoluteFilePath(QStringLiteral("store/alarmpic/a.jpg"));
+    const QString inside2 = here.absoluteFilePath(QStringLiteral("store/alarmpic/b.dav"));
+    const QString link = here.absoluteFilePath(QStringLiteral("store/alarmpic/link.jpg"));
+    for (const QString &p : {outsideFile, inside, inside2}) {
+        QFile f(p);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    QVERIFY(QFile::link(outsideFile, link));
+    // A folder link inside the storage folder that leads out of it.
+    QVERIFY(QFile::link(outside.path(), here.absoluteFilePath(QStringLiteral("store/alarmpic/outlink"))));
+    const QString throughLink = here.absoluteFilePath(QStringLiteral("store/alarmpic/outlink/keep.jpg"));
+    QVERIFY(QFileInfo(throughLink).isFile());
+    db->setMediaFolders({here.absoluteFilePath(QStringLiteral("store"))});
+
+    EventDBInfo a = alarm("2026-01-01 00:00:01", 1, 1, 7, 1);
+    Utf8Text::copy(a.picture, inside);
+    Utf8Text::copy(a.video, inside2);
+    Utf8Text::copy(a.hisPicture, QStringLiteral(":/common/builtin"));
+    EventDBInfo b = alarm("2026-01-01 00:00:02", 1, 1, 7, 1);
+    Utf8Text::copy(b.picture, outsideFile);
+    Utf8Text::copy(b.hisPicture, link);
+    Utf8Text::copy(b.video, here.absoluteFilePath(QStringLiteral("store/alarmpic/../../../") + QFileInfo(outsideFile).fileName()));
+    EventDBInfo c = alarm("2026-01-01 00:00:04", 1, 1, 7, 1);
+    Utf8Text::copy(c.picture, throughLink);
+    EventDBInfo other = alarm("2026-01-01 00:00:03", 1, 1, 8, 1);
+    QVERIFY(db->addAlarm(a) && db->addAlarm(b) && db->addAlarm(c) && db->addAlarm(other));
+
+    EventDBInfo f;
+    f.dev = 7;
+    f.chan = -1;
+    QVERIFY(db->deleteAlarm(f));
+    QVERIFY(db->deleteAlarmMedia(f));
+    QCOMPARE(scalar(QStringLiteral("select count(*) from table_alarm_media")), 1);
+    QVERIFY(QFile::exists(inside)); // not before the deletion run
+    db->onSlotDelMediaDataThread();
+    QVERIFY(!QFile::exists(inside));
+    QVERIFY(!QFile::exists(inside2));
+    QVERIFY(QFile::exists(outsideFile));
+    QVERIFY(QFileInfo(link).isSymLink());
+}
+
+void tst_SqlEventDatabase::mediaFilesStillQueuedAtShutdownAreDeleted()
+{
+    QVERIFY(QDir().mkpath(QStringLiteral("pics")));
+    const QString file = QDir().absoluteFilePath(QStringLiteral("pics/a.jpg"));
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    EventDBInfo a = alarm("2026-01-01 00:00:01", 1, 1, 7, 1);
+    Utf8Text::copy(a.picture, file);
+    QVERIFY(db->addAlarm(a));
+    EventDBInfo filter;
+    filter.dev = 7;
+    QVERIFY(db->deleteAlarmMedia(filter)); // default folder: the data folder
+    SqlEventDatabase::release();
+    db = nullptr;
+    QVERIFY(!QFile::exists(file));
+    db = SqlEventDatabase::instance(); // a fresh store on the same file
+    QCOMPARE(scalar(QStringLiteral("select count(*) from table_alarm")), 1);
+}
+
+void tst_SqlEventDatabase::damagedFileFailsCleanly()
+{
+    SqlEventDatabase::release();
+    QFile::remove(QStringLiteral("db_alarm.db"));
+    QVERIFY(QFile::copy(QStringLiteral(VMS_TEST_DATA_DIR "/not_a_database.db"), QStringLiteral("db_alarm.db")));
+    const QByteArray before = [] {
+        QFile f(QStringLiteral("db_alarm.db"));
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    db = SqlEventDatabase::instance();
+    QVERIFY(db);
+    EventDBInfo e = alarm("2026-01-01 00:00:01", 1, 1, 1, 1);
+    QVERIFY(!db->addAlarm(e));
+    QList<EventDBInfo> list{e};
+    QVERIFY(!db->addAlarmList(list));
+    int count = 5;
+    int newest = 5;
+    QCOMPARE(db->getAlarmCount(anyCondition(), &count, &newest), 0);
+    EventDBInfo *out = nullptr;
+    int n = 0;
+    QCOMPARE(db->queryAlarms(anyCondition(), &out, &n), 0);
+    QVERIFY(!out);
+    QCOMPARE(db->getAlarmStatistics(300, QString(), QString()), 0);
+    SqlEventDatabase::release();
+    db = nullptr;
+    QFile f(QStringLiteral("db_alarm.db"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before); // the damaged file is left for the operator, not overwritten
+}
+
+QTEST_GUILESS_MAIN(tst_SqlEventDatabase)
+#include "tst_SqlEventDatabase.moc"
