@@ -247,8 +247,10 @@ void tst_StoreConventions::legacyPlainValueReadAsIs()
 void tst_StoreConventions::tamperedValueDoesNotOpen()
 {
     QString stored = SecretSeal::seal(QStringLiteral("secret"));
-    const int last = stored.size() - 3;
-    stored[last] = stored[last] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+    // A character well inside the text: every one of its bits is data (near the
+    // end some bits are only base64 padding and change nothing).
+    const int mid = SecretSeal::tag().size() + 10;
+    stored[mid] = stored[mid] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
     bool ok = true;
     QCOMPARE(SecretSeal::open(stored, &ok), QString());
     QVERIFY(!ok);
