@@ -1,0 +1,559 @@
+// The bridge to the back end and the application-wide hub.
+//
+// CCommon is the one owner of the back end (ILogicMdl): every request to a
+// device, every direct call and every answer goes through it. Answers arrive
+// on the back end's threads and reach the pages as DEVICENOTICE objects on the
+// GUI thread through signalDeviceNotice. Pages that do not know each other
+// meet through its signals.
+#pragma once
+
+#include "ChannelBindDBInfo.h"
+#include "DEVICENOTICE.h"
+#include "DeviceDBInfo.h"
+#include "EventDBInfo.h"
+#include "PlanViewDBInfo.h"
+#include "PresetPointDBInfo.h"
+#include "IAddRefAble.h"
+#include "LogicMdl.h"
+#include "LogicMdlLibrary.h"
+
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QString>
+
+#include <atomic>
+#include <deque>
+#include <functional>
+
+class CustomTimer;
+class QTimer;
+class IAlarmSubscriptionFilter;
+class IDeviceIdSource;
+class ILiveScreenRegistry;
+class IPlanViewPanel;
+class IViewStoreSource;
+class QFont;
+class QWidget;
+struct LoginKestrelDeviceInfo;
+
+class CCommon : public IAddRefAble
+{
+    Q_OBJECT
+public:
+    // ---- Lifecycle -------------------------------------------------------
+    // The process-wide bridge; created (without parent) on the first call,
+    // which must be made on the GUI thread. Creating it loads and starts the
+    // back end.
+    static CCommon *instance();
+    // Stops and unloads the back end, then deletes the bridge.
+    static void DeleteInstance();
+    // The bridge when it exists; never creates it.
+    static CCommon *existingInstance();
+
+    // Installs the alarm-subscription filter the callback asks (nullptr puts
+    // back the pass-all filter). Install it on the GUI thread before the
+    // bridge is created; the filter must outlive the back end.
+    static void SetAlarmSubscriptionFilter(IAlarmSubscriptionFilter *filter);
+    static IAlarmSubscriptionFilter *alarmSubscriptionFilter();
+
+    // Installs the device directory's id list used by DevVerifyTime.
+    static void SetDeviceIdSource(IDeviceIdSource *source);
+
+    // Stops the back end's threads: no answer arrives afterwards. Shutdown
+    // calls it before deleting the singletons the callback can reach (the
+    // subscription filter, the stores); the bridge itself goes last.
+    void StopBackEnd();
+
+    // True while a back-end interface object is held.
+    bool hasBackEnd() const { return m_logic != nullptr; }
+
+    // ---- Blocks handed between client and back end -----------------------
+    // Every block that the answer path frees (split blocks, rectangles,
+    // polling records, scene buffers, ...) is allocated with AllocBlock,
+    // zero-filled, and freed with FreeBlock; the back end allocates its answer
+    // blocks the same way. AllocBlock returns nullptr when memory runs out.
+    static void *AllocBlock(size_t bytes);
+    static void FreeBlock(void *block);
+
+    // ---- Answer road -----------------------------------------------------
+    // The callback registered with the back end; runs on the back end's threads.
+    static void onLogicMdlMessage(const LogicMessage *msg, int userValue);
+
+    // Starts the 100 ms notice tick (the main window calls it after login;
+    // answers received earlier wait in the queue). The argument is not used.
+    void StartNoticeTimer(int unused = 0);
+
+    // Hands the pending alarm notices to the caller (exchanging lists): the
+    // caller then owns one reference of each. Only MessageCenter calls it.
+    int TakePendingAlarms(QList<DEVICENOTICE *> &out);
+
+    // Play-time table fed by the back end's play-progress answers (507).
+    void SetPlayTime(int handle, qint64 time);
+    qint64 GetPlayTimeOf(int handle);
+    void RemovePlayTime(int handle);
+    void ClearPlayTimeMap();
+
+    // Seam for tests and tools: the clock (seconds since 1970) that stamps
+    // notices and decides their release, times the view preview's dwell and
+    // the online search's time-out; and the share of a tick spent draining
+    // the answer queue.
+    void SetNoticeClock(std::function<qint64()> nowSeconds);
+    void SetTickBudgetMs(int ms);
+    int queuedAnswerCount() const;
+    int heldNoticeCount() const;
+    int pendingAlarmCount() const;
+
+    // Turns the oldest queued answer into a notice and broadcasts it as its
+    // code says. Returns false when the queue was empty.
+    bool dispatchNotices();
+
+    // ---- Direct calls ----------------------------------------------------
+    // Channels are counted from 1 and passed to the back end from 0. Outputs
+    // may be null.
+    int OpenSound(int deviceId, int channel, int stream);        // -1 when not logged in
+    int CloseSound();
+    int SetVolume(int deviceId, int channel, int stream, int volume);  // -1 when not logged in
+    int GetVolume(int deviceId, int channel, int stream, int *volume);
+    int PlaybackFaster(int handle);
+    int PlaybackSlower(int handle);
+    int PlaybackNormal(int handle);
+    int PlaybackStep(int handle, int backward);
+    int OpenLocalFile(int valueA, const QString &path, int valueB);
+    int StopPlayHandle(int handle);
+    int PausePlayHandle(int handle);
+    int LocalPlayFaster(int handle);
+    int LocalPlaySlower(int handle);
+    int LocalPlayNormal(int handle);
+    int LocalPlayStep(int handle, int backward);
+    int GetDeviceState(int deviceId, int *loggedIn, int *out2 = nullptr, int *out3 = nullptr,
+                       int *out4 = nullptr, int *out5 = nullptr);
+    // True when the back end reports the device logged in.
+    bool IsDeviceLoggedIn(int deviceId);
+    int GetChannelState(int deviceId, int channel, int stream, int *playing, int *playback,
+                        int *recording, int *talking);
+    qint64 GetPlayInfo(int kind, int handle, int *out1, int *out2, int *out3, int *out4,
+                       int *out5, int *out6);
+    // deviceId receives the id of the open audio output, channel counted from 1.
+    int GetSoundState(int *a, int *b, int *kind, int *deviceId, int *channel, int *f, int *g);
+    int GetVideoSize(int handle, int *value, int *width, int *height);
+    int GetBitRate(int handle, int deviceId, int channel, int *state, int *byteRate);
+    void SeekPlayback(int handle, float position);
+    float GetPlayPosition(int handle);
+    int GetPlayTime(int handle);
+    int GetFileTime(int handle);
+    int GetFaceFeatureSize();
+    // picture: JPEG bytes or a picture file path (UTF-8), or null.
+    int ExtractFaceFeature(const char *picture, const unsigned char *rawBits, int zero1, int zero2,
+                           int width, int height, int byteCount, float *feature);
+    void DownloadFacePicture(int id, char *destination, const void *record);
+    int SetSubStationChannels(int stationId, const void *block);
+    int AddSubStationUser(int stationId, const QString &userName, const QString &password);
+    int DeleteSubStationUser(int stationId, const QString &userName, const QString &password);
+    void SetAlarmVideoLocalAbility(const QString &deviceId, bool storeLocally);
+    void PauseAlarmVideo(const QString &deviceId, int channel, int pause);
+    // The name the event-video pages use for the same call.
+    void GetAlarmVideoLocalAbility(const QString &deviceId, int channel, int pause)
+    {
+        PauseAlarmVideo(deviceId, channel, pause);
+    }
+
+    // Byte layout of the sub-station user record.
+    enum {
+        SubStationUserNameOffset = 4,
+        SubStationUserNameBytes = 16,
+        SubStationPasswordOffset = 20,
+        SubStationPasswordBytes = LOGICMDL_SUBSTATION_USER_SIZE - 20 - 1
+    };
+
+    // Sizes of the blocks the answer path knows.
+    enum {
+        RecordAttributeSize = 616,
+        DecoderWindowRecordSize = 35208,
+        DecoderSplitBlockSize = 132,
+        VirtualMatrixSize = 544772,
+        VirtualMatrixEntryOffset = 260,
+        VirtualMatrixEntrySize = 17016,
+        VirtualMatrixEntryMax = 32,
+        VirtualMatrixScreenIdBytes = 48,
+        WallSceneBufferSize = 15270552,
+        FaceServerChannelSize = 720,
+        FaceServerChannelField = 388,
+        FaceServerDefaultEntries = 64,
+        AlarmItemMax = 256
+    };
+
+    // Records the capacity (in entries) of a reply buffer a request hands to
+    // the back end, so the answer's entry count cannot run past it.
+    void RegisterReplyBuffer(const void *buffer, int entries);
+
+    // ---- Live video, snapshots, local recording, talk-back ---------------
+    // Channels are counted from 1. Methods with a login test return -1 and
+    // send nothing unless the device is logged in; otherwise 0.
+    static void SetLiveScreenRegistry(ILiveScreenRegistry *registry);
+    int StartRealPlay(int hwnd, int streamType, int channel, int deviceId, int unused, int groupId);
+    int StopRealPlay(int hwnd, int streamType, int channel, int deviceId, int keepRegistration);
+    int StartLocalRecord(int channel, int valueA, int deviceId, const QString &path, int valueB,
+                         int flag);
+    int StopLocalRecord(int channel, int valueA, int deviceId, int flag);
+    int CaptureRealPicture(int channel, int streamType, int hwnd, int deviceId, const QString &path);
+    // rect: 16 bytes (four 32-bit values); playback 1 sends 515, else 219.
+    int SetWindowRect(int valueA, int valueB, int deviceId, int valueC, int valueD,
+                      const void *rect, int playback, int unused = 0);
+    int CapturePlaybackPicture(int deviceId, int channel, int hwnd, const QString &path, int value);
+    int StartTalk(int deviceId, int mode, int channel);
+    int StopTalk(int deviceId, int channel);
+
+    // ---- Device login, logout, search ------------------------------------
+    void LoginDevice(const DeviceDBInfo &device, bool test);
+    void ReloginDevice(const DeviceDBInfo &device);
+    // Request 402 as the device directory names it.
+    void LogoutDevice(const DeviceDBInfo &device) { ReloginDevice(device); }
+    void ReleaseDevice(int deviceId, int deviceClass);
+    // False (nothing sent) while a search runs; a search unanswered for
+    // SearchTimeoutSecs no longer counts as running.
+    bool SearchOnlineDevices(int mode);
+    bool IsOnlineSearchRunning() const;
+    enum { SearchTimeoutSecs = 30 };
+
+    // ---- Record search, playback, downloads ------------------------------
+    // recording: a 616-byte record attribute as the search answer gave it.
+    // Times are "yyyy-MM-dd hh:mm:ss" local time; a time that does not read
+    // is refused with -1 and nothing is sent.
+    int SearchRecordFiles(int kind, int subKind, int channel, const QString &begin,
+                          const QString &end, int deviceId, const QString &card, int extra);
+    int CloseRecordSearch(int deviceId, int channel, int handle);
+    int StartPlayback(int hwnd, int channel, int deviceId, const void *recording, int value);
+    int PausePlayback(int channel, int handle, int deviceId, int pause);
+    int StopPlayback(int deviceId, int channel, int handle, int flag, int value);
+    int SyncPlayback(int deviceId, int handle, int channel, int value);
+    void SaveAlarmVideo(int valueA, int valueB, const QString &path);
+    void StopAlarmVideoSave(int handle);
+    void StartDownload(int deviceId, int channel, const void *recording, const QString &path,
+                       int value);
+    void StopDownload(int deviceId, int channel, const void *recording);
+
+    // ---- PTZ ---------------------------------------------------------------
+    // The start/stop values are passed through as the caller gives them.
+    int PtzControlDirection(int deviceId, int direction, int channel, int speed, int start);
+    void PtzControlLens(int deviceId, int channel, int action, int item, int speed, int on);
+    void PtzControlPreset(int deviceId, int channel, int command, const QString &name,
+                          int presetNumber);
+    void PtzPosition3D(int deviceId, int channel, int valueA, int valueB, int valueC);
+    void PtzControlLineScan(int deviceId, int channel, int command, bool flag);
+    void PtzControlTrack(int deviceId, int channel, int command, const QString &text, int value,
+                         bool flag);
+    int GetPtzSpeed(int monitor) const;
+    void SetPtzSpeed(int monitor, int speed);
+
+    // ---- Alarm output, alarm recording, comparison history ---------------
+    int ControlAlarmOutput(int output, int value, int deviceId);
+    int QueryIntelCompare(int kind, const QString &text, const QString &begin, const QString &end,
+                          int index, int count, int server, int flag);
+    void QueryIntelCompareDetail(int index, void *buffer);
+    void StartAlarmRecord(const QString &deviceId, int channel, int value, const void *recording,
+                          intptr_t requester);
+    void StopAlarmRecord(const QString &deviceId, int channel, int value, intptr_t requester);
+
+    // ---- Face servers and the person library -----------------------------
+    void AddPersonToLibrary(int kind, void *person);
+    void AddVisitorPerson(int kind, void *person, int valueA, int valueB);
+    // mode 0 (906) or 1 (907); -1 when refused.
+    int ManuIntelCompare(int value, const void *picture, int byteCount, const QString &text,
+                         int mode, int flag);
+    void LoginFaceServer(const QString &address, int server, const QString &user,
+                         const QString &password, intptr_t requester);
+    void LogoutFaceServer(int server, intptr_t requester);
+    void SearchFaceServerGroups(int kind, int maxEntries, void *buffer, const QString &filter,
+                                int server, intptr_t requester);
+    void SearchFaceServerPersons(int kind, int maxEntries, void *buffer, const QString &filter,
+                                 int server, intptr_t requester);
+    void SearchFaceServerFaces(int kind, int maxEntries, void *buffer, const QString &filter,
+                               int server, intptr_t requester);
+    // entry: the caller's 720-byte channel entry, handed over with the request.
+    void AddDevToFaceServer(void *entry, int value, const QString &deviceText, int server,
+                            intptr_t requester);
+    void DelDevFromFaceServer(const QString &textA, int valueB, int channel, int valueC,
+                              const QString &textD, int server, intptr_t requester);
+    void GetDevsFromFaceServer(int maxEntries, void *buffer, int server, intptr_t requester);
+    void StartFaceServerAnalyze(const QString &text, int server, intptr_t requester);
+    void StopFaceServerAnalyze(const QString &text, int server, intptr_t requester);
+    void GetFaceServerAnalyzeInfo(int server, intptr_t requester);
+
+    // ---- Decoders and TV walls ---------------------------------------------
+    // Blocks the answer path frees (split blocks, polling blocks, the virtual
+    // matrix) must come from AllocBlock.
+    void SyncDecodeScene(int valueA, int valueB, int decoderId);
+    void GetDecodeScene(int valueA, int valueB, int decoderId);
+    void SetDecoderFullScreen(int valueA, int window, int decoderId);
+    void SetDecoderSplit(int valueA, int windowCount, int decoderId, bool fit);
+    static int DecoderSplitCode(int windowCount, bool fit);
+    void StartDecodePolling(void *block, int decoderId);
+    void SetDecodePolling(void *block, int decoderId, int valueA, int valueB);
+    void StopAllDecodePolling(int decoderId);
+    void StopDecodePolling(int valueA, int valueB, int decoderId);
+    void RefreshDecoderOnline(int value, void *buffer, const QString &decoder, intptr_t requester,
+                              int flag);
+    void ModifyNVDecoder(int action, void *record, const QString &textB, const QString &master,
+                         intptr_t requester, int flag);
+    void GetDecoderNodes(void *buffer, const QString &decoder, intptr_t requester, int flag);
+    void PositionDecoderNode(int value, const QString &textB, const QString &textA,
+                             intptr_t requester, int flag);
+    void GetDecoderMonitors(void *buffer, const QString &decoder, intptr_t requester, int flag);
+    void SetVirtualMatrix(int value, void *matrix, const QString &decoder, intptr_t requester,
+                          int flag);
+    void GetDecoderVirtualScreens(int value, void *buffer, const QString &decoder,
+                                  intptr_t requester, int flag);
+    // May also be called from the TV-wall linkage thread.
+    void OperateWallWindow(int operation, void *data, int valueA, int valueB, const QString &textB,
+                           const QString &textA, intptr_t requester, int flag);
+    void SelectWallWindow(int window, const QString &textB, const QString &textA,
+                          intptr_t requester, int flag);
+    // May also be called from the TV-wall linkage thread.
+    void PlayOnWallWindow(int operation, int channel, void *data, const QString &textB,
+                          const QString &textA, intptr_t requester, int flag);
+    void GetWallScene(int operation, void *buffer, const QString &textB, const QString &textA,
+                      intptr_t requester, int flag);
+    void SetWallScene(int operation, int valueB, const int *valueA, void *block,
+                      const QString &textB, const QString &textA, intptr_t requester, int flag);
+
+    // ---- Current user and flags ---------------------------------------------
+    // Name and password are limited in UTF-8 bytes (32 and 64). The password
+    // is only checked for length, never kept: the lock screen verifies against
+    // the user store.
+    bool SetCurrentUser(const QString &name, const QString &password, int right);
+    int GetUserRight() const;
+    QString GetUserName() const;
+    // The password output is always empty (see SetCurrentUser).
+    bool GetUserAccount(QString *name, QString *password) const;
+    void UpdateCurrentUserRight(const QString &name, int right);
+    enum { UserNameBytes = 32, UserPasswordBytes = 64 };
+
+    void SetPlanViewEditing(bool on) { m_planViewEditing = on; }
+    bool IsPlanViewEditing() const { return m_planViewEditing; }
+    void SetEventPlanEditing(bool on) { m_eventPlanEditing = on; }
+    bool IsEventPlanEditing() const { return m_eventPlanEditing; }
+    void SetConfigImported(bool on) { m_configImported = on; }
+    bool IsConfigImported() const { return m_configImported; }
+    void SetResourceTab(int tab) { m_resourceTab = tab; }
+    int GetResourceTab() const { return m_resourceTab; }
+    void SetPlanViewBarState(int state) { m_planViewBarState = state; }
+    int GetPlanViewBarState() const { return m_planViewBarState; }
+    int GetDoorDeviceId() const { return m_doorDeviceId; }
+
+    // Raises the level counters and the changed signal for a stored alarm.
+    void NotifyEventChanged(const EventDBInfo &info, bool raised);
+
+    // ---- Small static helpers --------------------------------------------
+    static QByteArray DeviceText(int deviceId);
+    static int MakeChannelKey(int device, int channel, int kind);
+    static void SplitChannelKey(int key, int *device, int *channel, int *kind);
+    static void MoveToScreenCentre(QWidget *widget);
+    static QString ElideText(const QFont &font, const QString &text, int width);
+    // Snapshots (kind 2: bmp, jpg, png) or recordings (other kinds: dav) of a
+    // folder whose name starts with prefix; absolute paths with '/'.
+    static QStringList ListMediaFiles(const QString &folder, const QString &prefix, int kind);
+    // 0 BMP, 1 JPEG, 2 PNG, 3 anything else or unreadable.
+    static int CheckSkinFile(const QString &path);
+
+    // ---- View, binding and preset caches ---------------------------------
+    static void SetViewStoreSource(IViewStoreSource *source);
+
+    bool LoadPlanViewCache();
+    // Other pages' names for the same reloads and lookups.
+    bool LoadSplitViews() { return LoadPlanViewCache(); }
+    bool LoadViews() { return LoadPlanViewCache(); }
+    bool LoadViewBindings() { return LoadChannelBindCache(); }
+    void AddPlanViewCache(const PlanViewDBInfo &view);
+    void UpdatePlanViewCache(int viewId, const PlanViewDBInfo &view);
+    void RemovePlanViewCache(int viewId);
+    void GetPlanViewCache(int viewId, PlanViewDBInfo *out);
+    bool FindPlanViewByName(const QString &name, PlanViewDBInfo *out);
+    void GetAllPlanViews(QList<PlanViewDBInfo> *out);
+    int GetMaxPlanViewId();
+    bool PlanViewTypeExists(int windowCount);
+    QString GetPlanViewName(int viewId);
+    int GetPlanViewSplit(int viewId);
+
+    bool LoadChannelBindCache();
+    bool LoadBindingCache() { return LoadChannelBindCache(); }
+    void GetViewBindings(int viewId, QList<ChannelBindRecord> *out);
+    void GetCachedBindings(int viewId, QList<ChannelBindRecord> *out) { GetViewBindings(viewId, out); }
+
+    bool LoadPresetCache();
+    void AddPresetCache(const PresetPointDBInfo &preset);
+    void RemovePresetCache(int presetId);
+    void GetPresetCache(PresetPointDBInfo *out, int presetId);
+    void GetPresetsOfChannel(QList<PresetPointDBInfo> *out, int device, int channel);
+    int GetMaxPresetId();
+    bool PresetNameExists(const QString &name, int presetId);
+
+    // The view being edited.
+    typedef QMap<int, QList<ChannelBindRecord>> BindingMap;
+    void LoadEditBindings(int viewId, int load);
+    void ClearEditBindings();
+    void AddEditBinding(int window, const ChannelBindRecord &binding);
+    void RemoveEditBindingsOfWindow(int window);
+    void RemoveDeviceFromEditBindings(int device);
+    void SetBindingStream(int window, int streamType);
+    void ModifyBindingPlayTime(int window, int seconds);
+    void SetEditBindings(const BindingMap &bindings);
+    BindingMap GetEditBindings();
+    int GetEditViewId();
+    PlanViewDBInfo GetEditPlanView();
+    bool LoadViewBindings(int viewId, BindingMap *out);
+
+    // ---- Views running on the live monitors --------------------------------
+    // Monitor pages 1 to 4 (PlayPlanView and StopPlanView count them 0 to 3).
+    static void SetMonitorPanel(int monitor, IPlanViewPanel *panel);
+    static void SetPreviewPanel(IPlanViewPanel *panel);
+    void PlayPlanView(int viewId, int monitorIndex);
+    void PollingReal1(bool start);
+    void PollingReal2(bool start);
+    void PollingReal3(bool start);
+    void PollingReal4(bool start);
+    void StopPlanView(int viewId, int monitorIndex);
+    int SetWindowPolling(int monitor, int window, int paused);
+    bool IsMonitorPlanEmpty(int monitor);
+    bool IsMonitorBindingEmpty(int monitor) { return IsMonitorPlanEmpty(monitor); }
+    // The view running on monitor 1 to 4, -1 when none.
+    int GetMonitorViewId(int monitor);
+    BindingMap GetMonitorBindings(int monitor);
+    void RemoveDeviceFromMonitors(int device);
+    void StartPreviewTimer();
+    void StopPreviewTimer();
+    // One preview step (the preview timer's slot).
+    void PreviewStep();
+
+signals:
+    void signalExitApp();
+    void signalRefreshKestrelLoginStatus(const QList<LoginKestrelDeviceInfo> &list);
+    void signalPtz3dSit(bool on);
+    void signalAppInitFinished();
+    void signalAppReboot();
+    void signalDeviceNotice(void *notice);
+    void addNewViewSuccessSignal(int viewId);
+    void delPlanViewSignal(int viewId);
+    void modifyPlanviewSuccessSignal(int viewId);
+    void planviewCheckStateSignal(int viewId, int state);
+    void signalDeviceDown(int deviceId);
+    void signalVolumeChanged();
+    void signalSynchroTime();
+    void signalLogout();
+    void signal_basicdeviceCancel();
+    void signal_fileconfigCancle();
+    void fullScreenSignal(bool on);
+    void closePlayback(int deviceId, int waynum);
+    void closeVolume();
+    void signalEventChanged(EventDBInfo info);
+    void signalUpdateLevelStatistic(int level, int count);
+    void signalEmapChanged();
+    void signalRefreshKestrelLoginInfo(bool tologin);
+    void signalTvWallEnable();
+    void signalRecyncScene();
+    void signalRefreshVerifyServer();
+    void signalDragPlayPlanView(int monitor, const QString &viewText);
+
+public slots:
+    // Sends the time-synchronisation request to every known device.
+    void DevVerifyTime();
+
+private slots:
+    void onTimerTick();
+    void onPreviewTimer();
+
+private:
+    CCommon();
+    ~CCommon() override;
+    Q_DISABLE_COPY(CCommon)
+
+    void startBackEnd();
+    void handOverStorage();
+    void routeAnswer(LogicMessage *copy);
+    void routeAlarm801(LogicMessage *copy);
+    void routeAlarm804(LogicMessage *copy);
+    void enqueueAnswer(LogicMessage *copy);
+    void appendPendingAlarm(DEVICENOTICE *notice);
+    void releaseExpiredNotices();
+    void fillAndBroadcast(DEVICENOTICE *n, LogicMessage *m);
+    void sendVirtualScenesFor1010(DEVICENOTICE *n, unsigned char *block);
+    int takeReplyCapacity(const void *buffer, int fallbackEntries);
+    static void freeUnclaimedBlocks(LogicMessage *m, intptr_t self);
+    int send(LogicMessage &msg, int flag);
+    bool loggedIn(int deviceId) { return IsDeviceLoggedIn(deviceId); }
+    void pollMonitor(int monitor, bool start);
+    IViewStoreSource *viewSource();
+
+    // 1. pending alarms
+    QList<DEVICENOTICE *> m_pendingAlarms;
+    mutable QMutex m_pendingMutex;
+    // 2. play times
+    QMap<int, qint64> m_playTimes;
+    QMutex m_playTimeMutex;
+    // answer queue
+    std::deque<LogicMessage *> m_answerQueue;
+    mutable QMutex m_queueMutex;
+    // 5. delayed release, oldest first
+    std::deque<DEVICENOTICE *> m_delayedRelease;
+    mutable QMutex m_delayedMutex;
+    // reply buffers in flight and their capacities in entries
+    QMap<const void *, int> m_replyCapacity;
+    QMutex m_replyMutex;
+
+    std::atomic<bool> m_onlineSearchRunning{false};
+    qint64 m_searchStarted = 0;
+
+    // 3. small state; 6. current user; 11. page state
+    int m_resourceTab = 0;
+    QByteArray m_userName;
+    int m_userRight = 0;
+    bool m_planViewEditing = false;
+    bool m_eventPlanEditing = false;
+    bool m_configImported = false;
+    int m_planViewBarState = 2;
+    int m_ptzSpeed[4] = {4, 4, 4, 4};
+    int m_doorDeviceId = 0;
+
+    // 4. caches
+    QList<PlanViewDBInfo> m_viewCache;
+    QMutex m_viewMutex;
+    QList<ChannelBindRecord> m_bindingCache;
+    QMutex m_bindingMutex;
+    QList<PresetPointDBInfo> m_presetCache;
+
+    // 8, 10. views on the monitors and the view being edited
+    struct Monitor
+    {
+        BindingMap bindings;
+        QMutex mutex;
+        int viewId = -1;
+        PlanViewDBInfo view;
+    };
+    Monitor m_monitors[4];
+    PlanViewDBInfo m_editView;
+    int m_editViewId = -1;
+    BindingMap m_editBindings;
+    QMap<int, qint64> m_lastSwitch;
+    QMutex m_editMutex;
+
+    std::function<qint64()> m_clock;
+    int m_tickBudgetMs = 20;
+
+    // 7. notice tick; 9. preview timer
+    CustomTimer *m_noticeTimer = nullptr;
+    QTimer *m_previewTimer = nullptr;
+
+    // 12. the back end
+    LogicMdlEntryPoints m_entry;
+    bool m_entryResolved = false;
+    ILogicMdl *m_logic = nullptr;
+    bool m_backEndStopped = false;
+
+    static std::atomic<CCommon *> s_instance;
+    static std::atomic<IAlarmSubscriptionFilter *> s_filter;
+    static IDeviceIdSource *s_deviceIds;
+    static ILiveScreenRegistry *s_liveScreens;
+    static IViewStoreSource *s_viewSource;
+    static IPlanViewPanel *s_monitorPanels[4];
+    static IPlanViewPanel *s_previewPanel;
+};

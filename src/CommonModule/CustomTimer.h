@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class QThread;
+class QTimer;
+
+// A repeating timer that runs in a thread of its own, so that its ticks keep
+// their pace while the GUI thread is busy. Receivers on the GUI thread get
+// TimeOut as a queued call.
+class CustomTimer : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CustomTimer(QObject *parent = nullptr);
+    ~CustomTimer() override;
+
+signals:
+    // Start and stop return once the timer has changed state in its thread.
+    void startSignal(int nMsc);
+    void stopSignal();
+    void TimeOut();
+    void deleteLaterSignal();
+
+public slots:
+    void onTimer();
+
+private:
+    QThread *m_thread = nullptr;
+    QPointer<QTimer> m_timer;
+};

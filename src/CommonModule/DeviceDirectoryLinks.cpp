@@ -1,0 +1,68 @@
+#include "DeviceDirectoryLinks.h"
+
+#include "CCommon.h"
+#include "EventDBInfo.h"
+#include "GlobalDataCenter.h"
+#include "NvdNodeInfo.h"
+#include "PlanViewDatabase.h"
+#include "SqlDeviceDatabase.h"
+#include "SqlEventDatabase.h"
+#include "SqlPresetDatabase.h"
+
+DeviceDirectoryLinks DeviceDirectoryLinks::defaults()
+{
+    DeviceDirectoryLinks links;
+    // The bridge may be gone at shutdown; requests then go nowhere.
+    links.login = [](const DeviceDBInfo &device, bool test) {
+        if (CCommon *bridge = CCommon::existingInstance())
+            bridge->LoginDevice(device, test);
+    };
+    links.relogin = [](const DeviceDBInfo &device) {
+        if (CCommon *bridge = CCommon::existingInstance())
+            bridge->ReloginDevice(device);
+    };
+    links.release = [](int deviceId, int deviceClass) {
+        if (CCommon *bridge = CCommon::existingInstance())
+            bridge->ReleaseDevice(deviceId, deviceClass);
+    };
+    links.setAlarmVideoLocalAbility = [](const QString &deviceId, bool storeLocally) {
+        if (CCommon *bridge = CCommon::existingInstance())
+            bridge->SetAlarmVideoLocalAbility(deviceId, storeLocally);
+    };
+    links.removeDeviceFromMonitors = [](int deviceId) {
+        if (CCommon *bridge = CCommon::existingInstance())
+            bridge->RemoveDeviceFromMonitors(deviceId);
+    };
+    links.deleteDecoderNodes = [](int masterId) {
+        NvdNodeInfo filter;
+        filter.master = masterId;
+        SqlDeviceDatabase::instance()->deleteNvdNode(filter);
+    };
+    links.removeViewBindings = [](int deviceId) {
+        PlanViewDatabase store;
+        if (store.open()) {
+            store.delChannelBindByDeviceId(deviceId);
+            store.close();
+        }
+    };
+    links.removePresetsAndCruises = [](int deviceId) {
+        SqlPresetDatabase store;
+        if (store.open()) {
+            store.deletePresetPointByDevice(deviceId);
+            store.deletePresetPointBindByDevice(deviceId);
+            store.deleteCruisePathByDevice(deviceId);
+            store.close();
+        }
+    };
+    links.deleteStoredAlarms = [](int deviceId) {
+        EventDBInfo filter;
+        filter.dev = deviceId;
+        filter.chan = -1;
+        SqlEventDatabase *store = SqlEventDatabase::instance();
+        store->deleteAlarm(filter);
+        store->deleteAlarmMedia(filter);
+    };
+    links.listMediaFiles = &CCommon::ListMediaFiles;
+    links.nowMs = &GlobalDataCenter::steadyMs;
+    return links;
+}

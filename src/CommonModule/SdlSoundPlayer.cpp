@@ -1,0 +1,112 @@
+#include "SdlSoundPlayer.h"
+
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
+
+#include <QDebug>
+#include <QFile>
+
+#include <algorithm>
+#include <cstring>
+
+SdlSoundPlayer::SdlSoundPlayer()
+{
+    SDL_SetMainReady();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        qDebug() << "SDL audio init error!" << SDL_GetError();
+        return;
+    }
+    m_audioReady = true;
+}
+
+SdlSoundPlayer::~SdlSoundPlayer()
+{
+    stop();
+    if (m_audioReady)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlSoundPlayer::fillStream(uint8_t *stream, int len, const uint8_t *data, uint32_t dataLen,
+                                uint32_t &pos, uint8_t silence)
+{
+    if (len <= 0)
+        return;
+    const uint32_t left = pos < dataLen ? dataLen - pos : 0;
+    const uint32_t n = std::min<uint32_t>(left, uint32_t(len));
+    if (n > 0) {
+        std::memcpy(stream, data + pos, n);
+        pos += n;
+    }
+    if (uint32_t(len) > n)
+        std::memset(stream + n, silence, size_t(len) - n);
+}
+
+void SdlSoundPlayer::audioCallback(void *userdata, uint8_t *stream, int len)
+{
+    auto *self = static_cast<SdlSoundPlayer *>(userdata);
+    fillStream(stream, len, self->m_data, self->m_length, self->m_position, self->m_silence);
+}
+
+void SdlSoundPlayer::closeDevice()
+{
+    // SDL_CloseAudio waits for the callback to finish, so the samples can go
+    // afterwards without racing the audio thread.
+    if (m_deviceOpen) {
+        SDL_CloseAudio();
+        m_deviceOpen = false;
+    }
+    if (m_data) {
+        SDL_FreeWAV(m_data);
+        m_data = nullptr;
+    }
+    m_length = 0;
+    m_position = 0;
+}
+
+void SdlSoundPlayer::stop()
+{
+    closeDevice();
+}
+
+bool SdlSoundPlayer::play(const QString &path)
+{
+    closeDevice();
+    if (path.isEmpty())
+        return false;
+
+    if (!m_audioReady) {
+        // A later request may find the subsystem working (device plugged in).
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            qDebug() << "SDL audio init error!" << SDL_GetError();
+            return false;
+        }
+        m_audioReady = true;
+    }
+
+    const QByteArray name = QFile::encodeName(path);
+    SDL_AudioSpec spec;
+    SDL_zero(spec);
+    SDL_RWops *rw = SDL_RWFromFile(name.constData(), "rb");
+    Uint8 *data = nullptr;
+    Uint32 length = 0;
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &data, &length)) {
+        qDebug() << "SDL load wave error:" << SDL_GetError();
+        return false;
+    }
+    m_data = data;
+    m_length = length;
+    m_position = 0;
+
+    spec.callback = &SdlSoundPlayer::audioCallback;
+    spec.userdata = this;
+    if (SDL_OpenAudio(&spec, nullptr) != 0) {
+        qDebug() << "SDL open audio failed:" << SDL_GetError();
+        closeDevice();
+        return false;
+    }
+    m_deviceOpen = true;
+    // The device starts paused; silence is known only once it is open.
+    m_silence = spec.silence;
+    SDL_PauseAudio(0);
+    return true;
+}

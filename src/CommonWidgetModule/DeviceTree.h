@@ -1,0 +1,112 @@
+#pragma once
+
+#include "DeviceTreeChecks.h"
+#include "E_CHANNEL_STATE.h"
+#include "DeviceTreeRecords.h"
+#include "TreeNodeData.h"
+
+#include <QIcon>
+#include <QMap>
+#include <QPointer>
+#include <QTreeWidget>
+
+class DeviceDirectorySource;
+class QDrag;
+class QMimeData;
+
+// Tree of devices or groups with their channels, state icons, optional check
+// boxes and "Drag-text" drags. It reads the device directory and follows its
+// change signals; it stays empty until setTreeType.
+class DeviceTree : public QTreeWidget
+{
+    Q_OBJECT
+
+public:
+    // Tree types: 0 groups only; 1 devices with video inputs and alarm
+    // inputs; 2 devices with video outputs; 3 groups with video inputs;
+    // 4 groups with alarm inputs; 5 groups with video and alarm inputs.
+    explicit DeviceTree(QWidget *parent = nullptr);
+    ~DeviceTree() override;
+
+    void setTreeType(int type);
+    int treeType() const { return m_treeType; }
+    bool isDeviceTree() const { return m_treeType == 1 || m_treeType == 2; }
+    void setCheckOptions(bool checkable, bool syncChecks);
+    void setDragEnabled(bool enabled) { m_dragEnabled = enabled; }
+    bool isDragEnabled() const { return m_dragEnabled; }
+
+    // Empties the list and fills it with the checked channels; works with any
+    // record holding myGroup, name, myDevice, waynum and style.
+    template <class Record>
+    void getCheckedChannels(QList<Record> &list, bool skipDuplicates) const
+    {
+        list.clear();
+        for (const DeviceTreeChannel &c : DeviceTreeChecks::checkedChannels(this, skipDuplicates)) {
+            Record r;
+            r.myGroup = c.myGroup;
+            r.name = c.name;
+            r.myDevice = c.myDevice;
+            r.waynum = c.waynum;
+            r.style = c.style;
+            list.append(r);
+        }
+    }
+
+    TreeNodeData currentNodeData() const;
+    void filterByText(const QString &text);
+    void showAllItems();
+    void setChannelChecked(int deviceId, int channel, int nodeType, bool checked);
+    void setCurrentChannel(int groupId, int deviceId, int channel, int nodeType);
+
+    // Whether a node type appears as a child in a tree type.
+    static bool showsChildType(int treeType, int nodeType);
+    // Resource of the state icon for a node type and a channel state.
+    static QString stateIconName(int nodeType, int state);
+    // The drag prepared by the last left press (null when none).
+    const QMimeData *pendingDragData() const;
+
+signals:
+    void signalItemSeleted(TreeNodeData stData);
+    void signalItemChecked(QList<TreeNodeData> listData);
+    void signalContextMenuReq(TreeNodeData stData);
+    void signalLeftDoubleClick(TreeNodeData stData);
+    void signalGetPlayState(int nDevId, int nWayNum, QMap<int, E_CHANNEL_STATE> &mapState);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private slots:
+    void onItemDoubleClicked(QTreeWidgetItem *item, int column);
+    void onItemClicked(QTreeWidgetItem *item, int column);
+    void onItemPressed(QTreeWidgetItem *item, int column);
+    void onCustomContextMenuRequested(QPoint pos);
+    void slotDeviceRefresh();
+    void slotGroupRefresh();
+    void slotDeviceChange(int nDev, int nMode);
+    void slotGroupChange(int nGroup, int nMode);
+    void slotChannelStateChange(int nDev, int nWay, int nState);
+
+private:
+    void addDeviceItem(const DeviceTreeDevice &device, int position);
+    void addGroupItem(const DeviceTreeGroup &group, int position);
+    void addChannelItem(QTreeWidgetItem *parent, const TreeNodeData &node, int state);
+    QTreeWidgetItem *makeItem(int type, const TreeNodeData &node, const QString &text, const QIcon &icon);
+    void placeTopLevel(QTreeWidgetItem *item, int position);
+    int removeDeviceItem(int deviceId);
+    int removeGroupItem(int groupId);
+    int removeTopLevel(bool byDevice, int id);
+    void selectAfterChange(int index, const TreeNodeData &emptyRecord);
+    QIcon stateIcon(int nodeType, int state) const;
+    void dropPendingDrag();
+
+    bool m_expandedOnce = false;
+    int m_treeType = -1;
+    bool m_checkable = false;
+    bool m_syncChecks = false;
+    bool m_dragEnabled = false;
+    QPointer<QDrag> m_pendingDrag;
+    int m_lastButton = 0;
+    QMap<QString, QIcon> m_icons;
+    DeviceDirectorySource *m_source = nullptr;
+};

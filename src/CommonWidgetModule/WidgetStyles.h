@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+class QIcon;
+class QPixmap;
+
+// Looks shared by many lists, trees and tables.
+class WidgetStyles
+{
+public:
+    // The Windows CJK family the widgets ask for; initResources maps it to
+    // the CJK font installed here.
+    static QString uiFontFamily();
+    // The thin scroll bars of lists, trees and table pages.
+    static QString thinVerticalScrollBar();
+    static QString thinHorizontalScrollBar();
+    // Drag picture of a tree item: its icon at 16 x 16, then its text.
+    static QPixmap dragPixmap(const QIcon &icon, const QString &text);
+};

@@ -1,0 +1,455 @@
+// What each answer code puts into its notice, and which blocks the answer
+// path releases. Expected positions come from the answer table: i1..i4 are the
+// record's ints at bytes 8, 12, 28, 32; w1, w2 the 64-bit ints; t1..t3 the texts.
+#include "BridgeTestSupport.h"
+
+#include <cstring>
+
+class TestCCommonNotices : public QObject
+{
+    Q_OBJECT
+private slots:
+    void fieldsPerCode_data();
+    void fieldsPerCode();
+    void searchBlockLivesOnlyDuringTheBroadcast();
+    void failedSearchStillReleasesItsBlock();
+    void recordCopiesBelongToTheNotice();
+    void decoderWindowRecordAndSplitCount_data();
+    void decoderWindowRecordAndSplitCount();
+    void requestBlocksAreReleasedByTheAnswer_data();
+    void requestBlocksAreReleasedByTheAnswer();
+    void faceServerChannelsCountedFromOneAgain();
+    void faceServerEntriesBoundedByTheBuffer();
+    void virtualMatrixSendsOneSceneRequestPerEntry();
+    void sceneAnswersKeepOrReleaseTheirBlock();
+};
+
+static QMap<QString, QString> parseExpect(const QString &expect)
+{
+    QMap<QString, QString> m;
+    for (const QString &part : expect.split(' ', Qt::SkipEmptyParts)) {
+        const int eq = part.indexOf('=');
+        m.insert(part.left(eq), part.mid(eq + 1));
+    }
+    return m;
+}
+
+void TestCCommonNotices::fieldsPerCode_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("i1");
+    QTest::addColumn<bool>("broadcast");
+    QTest::addColumn<QString>("expect");
+    // Record used for every row unless i1 differs: i2 20, i3 300, i4 4000,
+    // w1 0x500000007, w2 0x600000008, texts "T1", "T2", "T3".
+    auto row = [](int code, bool b, const char *expect, int i1 = 1) {
+        QTest::addRow("%d/%d", code, i1) << code << i1 << b << QString::fromLatin1(expect);
+    };
+    row(201, true, "sub=201 res=2 dev=T1 ch=21 p3=4000");
+    row(203, true, "sub=203 res=2 dev=T1 ch=21 p3=4000");
+    row(206, true, "sub=206 res=2 dev=T1 ch=21");
+    row(207, true, "sub=207 res=2 dev=T1 ch=21");
+    row(208, true, "sub=208 res=2 dev=T1 ch=20");
+    row(218, false, "");
+    row(219, false, "");
+    row(401, true, "sub=401 res=1 dev=T3 aux=T2 ch=300 p4=4000 p1=7");
+    row(401, true, "sub=401 res=1 dev=T3 aux=T2 ch=300 p4=4000 p1=7", 0);
+    row(401, true, "sub=401 res=-9998 dev=T3 aux=T2 ch=300 p4=4000 p1=7", -9998);
+    row(402, true, "sub=402 res=1 dev=T3 aux=T2 ch=300 p4=4000 p1=7", 0);
+    row(403, true, "sub=403 res=2 dev=T2");
+    row(408, true, "res=2 p3=20 p4=300");
+    row(414, true, "sub=414 res=2 count=300");
+    row(415, true, "sub=415 res=2 dev=T1 text=T2");
+    row(416, true, "sub=416 res=2 dev=T1");
+    row(501, true, "sub=1010 res=2 dev=T1 ch=20 count=8");
+    row(503, true, "sub=503 res=2 dev=T1 ch=20 p3=300");
+    row(504, true, "sub=504 res=2 dev=T1 ch=20");
+    row(505, true, "sub=505 res=2 dev=T1 ch=20 p3=300");
+    row(510, true, "sub=510 res=2 dev=T1 ch=20 text=T2");
+    row(511, true, "sub=511 res=2 dev=T1 ch=20");
+    row(512, true, "sub=512 res=2 dev=T1 ch=20 p4=1 text=T2");
+    row(515, true, "sub=20 res=2 dev=T1 p3=300 p4=4000");
+    row(516, true, "sub=516 res=2 p3=300 text=T3");
+    row(517, true, "sub=517 res=2 dev=T1 ch=20 p3=300 text=T2");
+    row(518, true, "sub=518 res=2 p3=300 text=T3");
+    row(601, true, "sub=601 res=2 dev=T1 ch=20 p3=300 p4=4000");
+    row(602, true, "sub=602 res=2 dev=T1 ch=20 p3=300 p4=4000");
+    row(604, false, "");
+    row(701, true, "sub=701 res=2 dev=T1 ch=21");
+    row(702, true, "sub=702 res=2 dev=T1 ch=21");
+    row(703, true, "sub=703 res=2 dev=T1 ch=20 text=T2");
+    row(704, true, "sub=704 res=2 dev=T1 ch=20 text=T2");
+    row(801, true, "sub=1 res=20 dev=T1 ch=300 time=T2");
+    row(806, true, "sub=806 p3=1 dev=21474836487 count=8");
+    row(809, false, "");
+    row(810, false, "");
+    row(901, true, "sub=901 res=2 p3=1");
+    row(903, true, "sub=903 res=2");
+    row(904, true, "sub=904 res=2 p3=300 p4=4000 count=20");
+    row(905, true, "sub=905 res=2 p3=300 p4=20");
+    row(906, true, "sub=906 p3=2 p4=300 count=20 items=20");
+    row(907, true, "p3=1 p4=300 text=T1 count=20 items=20");
+    // The echoed password (t3) never reaches the notice.
+    row(908, true, "sub=908 res=2 text=300 dev=T1 ch=20 time=T2");
+    row(909, true, "sub=909 res=2 text=300");
+    row(910, true, "sub=910 res=2 text=300 count=20");
+    row(911, true, "sub=911 res=2 text=300 count=20 p3=4000 aux=T1");
+    row(912, true, "sub=912 res=2 text=300 count=20 p3=4000 aux=T1");
+    row(913, true, "sub=913 res=2 text=300 count=20 p3=4000 aux=T1");
+    row(914, true, "sub=914 res=2 text=300 aux=T1 dev=T2");
+    row(915, true, "sub=915 res=2 text=300");
+    row(916, true, "sub=916 res=2 p2=20 p3=4000 p4=7 text=300 aux=T2 dev=T1");
+    row(917, true, "sub=917 res=2 text=300 count=20");
+    row(918, true, "sub=918 res=2 text=300 dev=T1");
+    row(919, true, "sub=919 res=2 text=300 dev=T1");
+    row(920, true, "sub=920 res=2 dev=21474836487 count=20 p3=300 p4=4000");
+    row(1001, true, "res=2 dev=T1 p3=20");
+    row(1002, true, "res=2 dev=T1 p3=300");
+    row(1003, true, "res=2 dev=T1");
+    row(1004, true, "sub=1004 res=2 dev=T1 count=20");
+    row(1005, true, "sub=20 res=2 dev=T1 text=T2");
+    row(1006, true, "sub=1006 res=2 dev=T1");
+    row(1007, true, "sub=300 res=2 dev=T1 text=T2");
+    row(1008, true, "sub=1008 res=2 dev=T1");
+    row(1009, true, "sub=1009 res=2 dev=T1");
+    row(1010, true, "sub=1010 res=2 dev=T1");
+    row(1011, true, "sub=1011 res=2 dev=T1");
+    row(1012, true, "sub=20 res=2 dev=T1 text=T2 p3=4000 p4=300");
+    row(1014, true, "sub=20 res=2 dev=T1 text=T2 p3=300");
+    row(1015, true, "sub=20 res=2 dev=T1 text=T2");
+    row(1016, true, "sub=20 res=2 dev=T1 text=T2 p3=300 p4=4000");
+    row(413, false, "");
+    row(12345, false, "");
+}
+
+void TestCCommonNotices::fieldsPerCode()
+{
+    QFETCH(int, code);
+    QFETCH(int, i1);
+    QFETCH(bool, broadcast);
+    QFETCH(QString, expect);
+    BridgeUnderTest t;
+    NoticeRecorder rec(t.bridge);
+    LogicMessage m = FakeLogicMdl::makeAnswer(code, i1, 20, 300, 4000, "T1", "T2", "T3");
+    m.requester = intptr_t(0x5A5A);
+    m.wide1 = 0x500000007LL;
+    m.wide2 = 0x600000008LL;
+    t.fake->answerFromThread(m);
+    t.drain();
+    QCOMPARE(t.bridge->heldNoticeCount(), 1);  // kept 10 s, broadcast or not
+    if (!broadcast) {
+        QVERIFY(rec.notices.isEmpty());
+        return;
+    }
+    QCOMPARE(rec.notices.size(), 1);
+    const NoticeSnapshot &n = rec.notices.first();
+    const QMap<QString, QString> e = parseExpect(expect);
+    QCOMPARE(n.code, code);
+    QCOMPARE(n.requester, intptr_t(0x5A5A));
+    QCOMPARE(n.subCode, e.value("sub", "0").toInt());
+    QCOMPARE(n.result, e.value("res", "0").toInt());
+    QCOMPARE(n.deviceId, e.value("dev"));
+    QCOMPARE(n.channel, e.value("ch", "0").toInt());
+    QCOMPARE(n.param1, e.value("p1", "0").toInt());
+    QCOMPARE(n.param2, e.value("p2", "0").toInt());
+    QCOMPARE(n.param3, e.value("p3", "0").toInt());
+    QCOMPARE(n.param4, e.value("p4", "0").toInt());
+    QCOMPARE(n.text, e.value("text"));
+    QCOMPARE(n.auxText, e.value("aux"));
+    QCOMPARE(n.timeText, e.value("time"));
+    QCOMPARE(n.extraText, QString());
+    QCOMPARE(n.count, e.value("count", "0").toInt());
+    QCOMPARE(n.itemCount, e.value("items", "0").toInt());
+}
+
+void TestCCommonNotices::searchBlockLivesOnlyDuringTheBroadcast()
+{
+    BridgeUnderTest t;
+    NoticeRecorder rec(t.bridge, 8);
+    rec.keepReference = true;
+    auto *block = static_cast<unsigned char *>(CCommon::AllocBlock(5 * 400));
+    std::memcpy(block, "DEVICES!", 8);
+    LogicMessage m = FakeLogicMdl::makeAnswer(414, 0, 0, 5);
+    m.data = block;
+    t.fake->answer(m);
+    t.drain();
+    QCOMPARE(rec.notices.size(), 1);
+    QCOMPARE(rec.notices[0].result, 1);
+    QCOMPARE(rec.notices[0].count, 5);
+    QCOMPARE(rec.notices[0].data, static_cast<void *>(block));
+    QCOMPARE(rec.notices[0].dataBytes, QByteArray("DEVICES!"));
+    QVERIFY(rec.notices[0].notice);
+    QVERIFY(!rec.notices[0].notice->data);  // released after the broadcast
+    rec.releaseKept();
+}
+
+void TestCCommonNotices::failedSearchStillReleasesItsBlock()
+{
+    BridgeUnderTest t;
+    NoticeRecorder rec(t.bridge);
+    LogicMessage m = FakeLogicMdl::makeAnswer(414, 1, 0, 5);
+    m.data = CCommon::AllocBlock(5 * 400);
+    t.fake->answer(m);
+    t.drain();
+    QCOMPARE(rec.notices[0].result, 2);
+    QVERIFY(!rec.notices[0].data);
+}
+
+void TestCCommonNotices::recordCopiesBelongToTheNotice()
+{
+    BridgeUnderTest t;
+    NoticeRecorder rec(t.bridge, CCommon::RecordAttributeSize);
+    rec.keepReference = true;
+
+    // 501: a copy of count records; the back end's block stays the back end's.
+    QByteArray records(2 * CCommon::RecordAttributeSize, 0);
+    for (int i = 0; i < records.size(); ++i)
+        records[i] = char(i % 251);
+    LogicMessage search = FakeLogicMdl::makeAnswer(501, 0, 3, 0, 0, "4");
+    search.wide2 = 2;
+    search.data = records.data();
+    t.fake->answer(search);
+
+    // 510 and 511: a copy of the first 616 bytes of t3.
+    LogicMessage info = FakeLogicMdl::makeAnswer(510, 0, 1, 0, 0, "4", "name");
+    for (int i = 0; i < CCommon::RecordAttributeSize; ++i)
+        info.text3[i] = char(i % 13 + 1);
+    t.fake->answer(info);
+    info.code = 511;
+    t.fake->answer(info);
+
+    // 512: two 64-bit ints at 16 and 24, signs kept.
+    t.fake->answer(FakeLogicMdl::makeAnswer(512, 40, 1, -7, 123456, "4"));
+    t.drain();
+    QCOMPARE(rec.notices.size(), 4);
+
+    QVERIFY(rec.notices[0].data != static_cast<void *>(records.data()));
+    QCOMPARE(rec.notices[0].dataBytes, records.left(CCommon::RecordAttributeSize));
+    QCOMPARE(QByteArray(static_cast<char *>(rec.notices[0].notice->data), records.size()), records);
+    const QByteArray t3(info.text3, CCommon::RecordAttributeSize);
+    QCOMPARE(rec.notices[1].dataBytes, t3);
+    QCOMPARE(rec.notices[2].dataBytes, t3);
+    qint64 a = 0, b = 0;
+    std::memcpy(&a, rec.notices[3].dataBytes.constData() + 16, 8);
+    std::memcpy(&b, rec.notices[3].dataBytes.constData() + 24, 8);
+    QCOMPARE(a, qint64(-7));
+    QCOMPARE(b, qint64(123456));
+    QCOMPARE(rec.notices[3].param4, 40);
+
+    // The copies go with the notices (AddressSanitizer watches the frees).
+    for (const NoticeSnapshot &s : rec.notices)
+        QCOMPARE(s.notice->data, s.notice->ownedBlock);
+    rec.releaseKept();
+    t.bridge->SetNoticeClock([] { return QDateTime::currentSecsSinceEpoch() + 60; });
+    t.tick();
+    for (const NoticeSnapshot &s : rec.notices)
+        QVERIFY(!s.notice);
+}
+
+void TestCCommonNotices::decoderWindowRecordAndSplitCount_data()
+{
+    QTest::addColumn<int>("splitCode");
+    QTest::addColumn<int>("windows");
+    const int table[][2] = {{1, 1}, {2, 4}, {3, 6}, {4, 8}, {5, 8}, {6, 9}, {7, 16}, {10, 16},
+                            {11, 25}, {12, 25}, {13, 36}, {14, 0}, {0, 0}, {-1, 0}};
+    for (const auto &r : table)
+        QTest::addRow("code %d", r[0]) << r[0] << r[1];
+}
+
+void TestCCommonNotices::decoderWindowRecordAndSplitCount()
+{
+    QFETCH(int, splitCode);
+    QFETCH(int, windows);
+    BridgeUnderTest t;
+    NoticeRecorder rec(t.bridge, 64);
+    QByteArray split(CCommon::DecoderWindowRecordSize, 0);
+    std::memcpy(split.data(), &splitCode, 4);
+    LogicMessage m = FakeLogicMdl::makeAnswer(1001, 0, 3, 0, 0, "9");
+    m.data = split.data();
+    t.fake->answer(m);
+    m.value2 = 4;
+    t.fake->answer(m);
+    t.drain();
+    QCOMPARE(rec.notices.size(), 2);
+    QCOMPARE(rec.notices[0].param3, 3);
+    QCOMPARE(rec.notices[0].param4, windows);
+    QVERIFY(!rec.notices[0].data);
+    QCOMPARE(rec.notices[1].param3, 4);
+    QVERIFY(rec.notices[1].data && rec.notices[1].data != static_cast<void *>(split.data()));
+    QCOMPARE(rec.notices[1].dataBytes, split.left(64));
+}
+
+void TestCCommonNotices::requestBlocksAreReleasedByTheAnswer_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("i2");
+    QTest::addColumn<bool>("released");
+    QTest::newRow("218") << 218 << 0 << true;
+    QTest::newRow("219 rectangle") << 219 << 1 << true;
+    QTest::newRow("515 rectangle") << 515 << 1 << true;
+    QTest::newRow("1002 split block") << 1002 << 0 << true;
+    QTest::newRow("1003 polling record") << 1003 << 5 << true;
+    QTest::newRow("1003 polling block") << 1003 << 6 << true;
+    QTest::newRow("1003 stop keeps") << 1003 << 7 << false;
+    QTest::newRow("1004 reply buffer") << 1004 << 3 << false;
+    QTest::newRow("1012 rectangle") << 1012 << 1 << false;
+}
+
+void TestCCommonNotices::requestBlocksAreReleasedByTheAnswer()
+{
+    QFETCH(int, code);
+    QFETCH(int, i2);
+    QFETCH(bool, released);
+    BridgeUnderTest t;
+    NoticeRecorder rec(t.bridge);
+    void *block = CCommon::AllocBlock(CCommon::DecoderWindowRecordSize);
+    LogicMessage m = FakeLogicMdl::makeAnswer(code, 0, i2, 0, 0, "2");
+    m.data = block;
+    t.fake->answer(m);
+    t.drain();
+    if (!rec.notices.isEmpty()) {
+        if (released)
+            QVERIFY(!rec.notices[0].data);
+        else if (code != 1003)
+            QCOMPARE(rec.notices[0].data, block);
+        QCOMPARE(rec.notices[0].param2, (code == 1003 && released) ? i2 : 0);
+    }
+    // A released block freed again here would be a double free under ASan.
+    if (!released)
+        CCommon::FreeBlock(block);
+}
+
+void TestCCommonNotices::faceServerChannelsCountedFromOneAgain()
+{
+    BridgeUnderTest t;
+    NoticeRecorder rec(t.bridge);
+    QByteArray entry(CCommon::FaceServerChannelSize, 0);
+    const int two = 2;
+    std::memcpy(entry.data() + 388, &two, 4);
+    LogicMessage m = FakeLogicMdl::makeAnswer(914, 0, 0, 6, 0, "lib", "dev");
+    m.data = entry.data();
+    t.fake->answer(m);
+    t.drain();
+    int v = 0;
+    std::memcpy(&v, entry.constData() + 388, 4);
+    QCOMPARE(v, 3);
+    QCOMPARE(rec.notices[0].data, static_cast<void *>(entry.data()));
+}
+
+void TestCCommonNotices::faceServerEntriesBoundedByTheBuffer()
+{
+    BridgeUnderTest t;
+    // Two entries, both adjusted.
+    QByteArray two(2 * 720, 0);
+    LogicMessage m = FakeLogicMdl::makeAnswer(917, 0, 2, 1);
+    m.data = two.data();
+    t.fake->answer(m);
+    // A registered buffer of 3 entries and a count of 100: only 3 touched.
+    auto *three = static_cast<char *>(CCommon::AllocBlock(3 * 720));
+    t.bridge->RegisterReplyBuffer(three, 3);
+    LogicMessage big = FakeLogicMdl::makeAnswer(917, 0, 100, 1);
+    big.data = three;
+    t.fake->answer(big);
+    // An unknown buffer: bounded by the default 64 entries.
+    auto *dflt = static_cast<char *>(CCommon::AllocBlock(64 * 720));
+    LogicMessage huge = FakeLogicMdl::makeAnswer(917, 0, 100000, 1);
+    huge.data = dflt;
+    t.fake->answer(huge);
+    t.drain();
+    auto at = [](const char *b, int off) { int v; std::memcpy(&v, b + off, 4); return v; };
+    QCOMPARE(at(two.constData(), 388), 1);
+    QCOMPARE(at(two.constData(), 1108), 1);
+    QCOMPARE(at(three, 388 + 2 * 720), 1);
+    QCOMPARE(at(dflt, 388 + 63 * 720), 1);
+    CCommon::FreeBlock(three);
+    CCommon::FreeBlock(dflt);
+}
+
+void TestCCommonNotices::virtualMatrixSendsOneSceneRequestPerEntry()
+{
+    BridgeUnderTest t;
+    NoticeRecorder rec(t.bridge);
+    auto *matrix = static_cast<char *>(CCommon::AllocBlock(CCommon::VirtualMatrixSize));
+    const int entries = 3;
+    std::memcpy(matrix + 256, &entries, 4);
+    for (int e = 0; e < entries; ++e)
+        qstrcpy(matrix + 260 + e * 17016, QByteArray("screen-" + QByteArray::number(e)).constData());
+    LogicMessage m = FakeLogicMdl::makeAnswer(1010, 0, 0, 0, 0, "77");
+    m.data = matrix;
+    t.fake->answer(m);
+    t.drain();
+    QCOMPARE(rec.notices.size(), 1);
+    QVERIFY(!rec.notices[0].data);
+    const QList<FakeLogicMdl::Request> sent = t.fake->requestsWithCode(1016);
+    QCOMPARE(sent.size(), entries);
+    for (int e = 0; e < entries; ++e) {
+        const LogicMessage &r = sent[e].msg;
+        QCOMPARE(sent[e].flag, 0);
+        QCOMPARE(r.requester, intptr_t(t.bridge));
+        QCOMPARE(r.value1, 1);
+        QCOMPARE(r.value3, 0);
+        QCOMPARE(r.value4, 1);
+        QVERIFY(r.data);
+        QCOMPARE(QByteArray(r.text1), QByteArray("77"));
+        QCOMPARE(QByteArray(r.text2), "screen-" + QByteArray::number(e));
+        // The answers come back with the buffers, which go no further.
+        LogicMessage back = FakeLogicMdl::makeAnswer(1016, 0, 1, 0, 0, "77");
+        back.requester = intptr_t(t.bridge);
+        back.data = r.data;
+        if (e == 1)
+            std::memcpy(static_cast<char *>(r.data) + 20, &entries, 4);  // a filled scene
+        t.fake->answer(back);
+    }
+    t.drain();
+
+    // An entry count beyond the matrix is bounded by its 32 entries.
+    t.fake->clearRequests();
+    matrix = static_cast<char *>(CCommon::AllocBlock(CCommon::VirtualMatrixSize));
+    const int tooMany = 1000;
+    std::memcpy(matrix + 256, &tooMany, 4);
+    m.data = matrix;
+    t.fake->answer(m);
+    t.drain();
+    const QList<FakeLogicMdl::Request> bounded = t.fake->requestsWithCode(1016);
+    QCOMPARE(bounded.size(), int(CCommon::VirtualMatrixEntryMax));
+    for (const FakeLogicMdl::Request &r : bounded)
+        CCommon::FreeBlock(r.msg.data);
+}
+
+void TestCCommonNotices::sceneAnswersKeepOrReleaseTheirBlock()
+{
+    BridgeUnderTest t;
+    NoticeRecorder rec(t.bridge);
+    const int filled = 4;
+    // 1015 operation 1 with no windows: released.
+    void *empty = CCommon::AllocBlock(64);
+    LogicMessage a = FakeLogicMdl::makeAnswer(1015, 0, 1);
+    a.data = empty;
+    t.fake->answer(a);
+    // 1015 operation 1 with windows: the caller's.
+    void *full = CCommon::AllocBlock(64);
+    std::memcpy(static_cast<char *>(full) + 4, &filled, 4);
+    a.data = full;
+    t.fake->answer(a);
+    // 1016 operation 1 with an empty sixth int: released; another requester's filled one kept.
+    void *scene = CCommon::AllocBlock(64);
+    LogicMessage b = FakeLogicMdl::makeAnswer(1016, 0, 1);
+    b.data = scene;
+    t.fake->answer(b);
+    void *kept = CCommon::AllocBlock(64);
+    std::memcpy(static_cast<char *>(kept) + 20, &filled, 4);
+    b.data = kept;
+    b.requester = 42;
+    t.fake->answer(b);
+    t.drain();
+    QCOMPARE(rec.notices.size(), 4);
+    QVERIFY(!rec.notices[0].data);
+    QCOMPARE(rec.notices[1].data, full);
+    QVERIFY(!rec.notices[2].data);
+    QCOMPARE(rec.notices[3].data, kept);
+    CCommon::FreeBlock(full);
+    CCommon::FreeBlock(kept);
+}
+
+QTEST_GUILESS_MAIN(TestCCommonNotices)
+#include "tst_CCommonNotices.moc"

@@ -1,0 +1,601 @@
+// Client state kept by the bridge: the current user, helpers, the view,
+// binding and preset caches, views running on the monitors and the preview.
+#include "BridgeTestSupport.h"
+
+#include "IPlanViewPanel.h"
+#include "IViewStoreSource.h"
+#include "ZMessageBox.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QScreen>
+#include <QWidget>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+ChannelBindRecord bind(int view, int window, int device, int channel, int playTime = 5,
+                       int stream = 0)
+{
+    ChannelBindRecord b;
+    b.planViewId = view;
+    b.wndIndex = window;
+    b.deviceId = device;
+    b.waynum = channel;
+    b.playTime = playTime;
+    b.frameType = stream;
+    b.groupid = 40 + window;
+    return b;
+}
+
+PlanViewDBInfo view(int id, const QString &name, int windows, int tvSN = 0)
+{
+    PlanViewDBInfo v;
+    v.id = id;
+    v.planviewId = id;
+    v.name = name;
+    v.wndNum = windows;
+    v.tvSN = tvSN;
+    return v;
+}
+
+class MemoryStore : public IViewStoreSource
+{
+public:
+    QList<PlanViewDBInfo> allViews;
+    QList<ChannelBindRecord> allBindings;
+    QList<PresetPointDBInfo> allPresets;
+    QList<PlanViewDBInfo> views(int id) override
+    {
+        QList<PlanViewDBInfo> out;
+        for (const auto &v : allViews)
+            if (id == 0 || v.planviewId == id)
+                out << v;
+        return out;
+    }
+    bool view(int id, PlanViewDBInfo *out) override
+    {
+        for (const auto &v : allViews)
+            if (v.planviewId == id) {
+                *out = v;
+                return true;
+            }
+        return false;
+    }
+    QList<ChannelBindRecord> bindings(int id) override
+    {
+        QList<ChannelBindRecord> out;
+        for (const auto &b : allBindings)
+            if (id == 0 || b.planViewId == id)
+                out << b;
+        return out;
+    }
+    QList<PresetPointDBInfo> presets() override { return allPresets; }
+};
+
+class FakeWindow : public IPlanViewWindow
+{
+public:
+    int handle = 0;
+    QList<ChannelBindRecord> given;
+    int starts = 0, stops = 0;
+    bool live = false, playing = false;
+    int target[4] = {0, 0, 0, 0};  // hwnd, stream, channel, device
+    QStringList prepared;
+
+    void setPlanViewBindings(const QList<ChannelBindRecord> &b) override { given = b; }
+    void startPlanViewTimer() override { ++starts; }
+    void stopPlanView() override { ++stops; }
+    int videoHandle() const override { return handle; }
+    bool isLivePlaying() const override { return live; }
+    bool isPlaying() const override { return playing; }
+    void playTarget(int *h, int *s, int *c, int *d) const override
+    {
+        *h = target[0]; *s = target[1]; *c = target[2]; *d = target[3];
+    }
+    void preparePlay(int h, int s, int c, int d, int w, int g) override
+    {
+        prepared << QStringLiteral("%1 %2 %3 %4 %5 %6").arg(h).arg(s).arg(c).arg(d).arg(w).arg(g);
+        target[0] = h; target[1] = s; target[2] = c; target[3] = d;
+        live = true;
+    }
+};
+
+class FakePanel : public IPlanViewPanel
+{
+public:
+    explicit FakePanel(int windows)
+    {
+        for (int i = 1; i <= windows; ++i) {
+            auto *w = new FakeWindow;
+            w->handle = 100 + i;
+            m_windows.insert(i, w);
+        }
+    }
+    ~FakePanel() override { qDeleteAll(m_windows); }
+    IPlanViewWindow *windowAt(int index) override { return m_windows.value(index, nullptr); }
+    FakeWindow *at(int index) { return m_windows.value(index); }
+
+private:
+    QMap<int, FakeWindow *> m_windows;
+};
+
+} // namespace
+
+class TestCCommonState : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void currentUserLimitsCountBytes_data();
+    void currentUserLimitsCountBytes();
+    void passwordIsNotKept();
+    void rightsFollowOnlyTheSameUser();
+    void channelKey();
+    void mediaFilesAndSkinFiles();
+    void elideAndCentre();
+    void eventChangedRaisesLevelCounters_data();
+    void eventChangedRaisesLevelCounters();
+    void ptzSpeedsPerMonitor();
+
+    void viewCacheLookups();
+    void presetCacheLookups();
+    void cachesUnderConcurrentReaders();
+    void editingViewBindings();
+
+    void playPlanViewOnAMonitor();
+    void emptyViewAndBadMonitorsChangeNothing();
+    void missingWindowIsSkipped();
+    void pauseAndRemoveDevice();
+    void previewStepRotatesByDwellTime();
+
+private:
+    std::unique_ptr<BridgeUnderTest> m_t;
+    MemoryStore m_store;
+    QStringList m_boxes;
+};
+
+void TestCCommonState::init()
+{
+    m_store = MemoryStore();
+    CCommon::SetViewStoreSource(&m_store);
+    m_boxes.clear();
+    ZMessageBox::setAnswerHook([this](const QString &text, int, const QString &, int) {
+        m_boxes << text;
+        return int(ZMessageBox::Ok);
+    });
+    m_t.reset(new BridgeUnderTest);
+    m_t->fake->setLoggedIn(5, true);
+    m_t->fake->setLoggedIn(6, true);
+}
+
+void TestCCommonState::cleanup()
+{
+    m_t.reset();
+    for (int m = 1; m <= 4; ++m)
+        CCommon::SetMonitorPanel(m, nullptr);
+    CCommon::SetPreviewPanel(nullptr);
+    CCommon::SetViewStoreSource(nullptr);
+    ZMessageBox::setAnswerHook(nullptr);
+}
+
+void TestCCommonState::currentUserLimitsCountBytes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("32 ascii") << QString(32, 'a') << "pw" << true;
+    QTest::newRow("33 ascii") << QString(33, 'a') << "pw" << false;
+    QTest::newRow("empty") << QString() << "pw" << false;
+    QTest::newRow("10 chinese, 30 bytes") << QString(10, QChar(0x7528)) << "" << true;
+    QTest::newRow("11 chinese, 33 bytes") << QString(11, QChar(0x7528)) << "" << false;
+    QTest::newRow("64-byte password") << "op" << QString(64, 'p') << true;
+    QTest::newRow("22 chinese password, 66 bytes") << "op" << QString(22, QChar(0x5BC6)) << false;
+}
+
+void TestCCommonState::currentUserLimitsCountBytes()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, password);
+    QFETCH(bool, accepted);
+    CCommon *c = m_t->bridge;
+    QVERIFY(c->SetCurrentUser("before", "x", 3));
+    QCOMPARE(c->SetCurrentUser(name, password, 9), accepted);
+    QCOMPARE(c->GetUserName(), accepted ? name : QString("before"));
+    QCOMPARE(c->GetUserRight(), accepted ? 9 : 3);
+}
+
+void TestCCommonState::passwordIsNotKept()
+{
+    CCommon *c = m_t->bridge;
+    QVERIFY(c->SetCurrentUser(QString::fromUtf8("操作员"), "secret", 1));
+    QString name, password = "stale";
+    QVERIFY(c->GetUserAccount(&name, &password));
+    QCOMPARE(name, QString::fromUtf8("操作员"));
+    QVERIFY(password.isEmpty());
+}
+
+void TestCCommonState::rightsFollowOnlyTheSameUser()
+{
+    CCommon *c = m_t->bridge;
+    c->SetCurrentUser("ann", "", 0x20);
+    c->UpdateCurrentUserRight("bob", 0x2000);
+    QCOMPARE(c->GetUserRight(), 0x20);
+    c->UpdateCurrentUserRight("ann", 0x2000);
+    QCOMPARE(c->GetUserRight(), 0x2000);
+}
+
+void TestCCommonState::channelKey()
+{
+    QCOMPARE(CCommon::MakeChannelKey(12, 3, 1), 120031);
+    int d = 0, ch = 0, k = 0;
+    CCommon::SplitChannelKey(120031, &d, &ch, &k);
+    QCOMPARE(d, 12);
+    QCOMPARE(ch, 3);
+    QCOMPARE(k, 1);
+    CCommon::SplitChannelKey(CCommon::MakeChannelKey(7, 999, 2), &d, &ch, &k);
+    QCOMPARE(ch, 999);
+    QCOMPARE(k, 2);
+}
+
+void TestCCommonState::mediaFilesAndSkinFiles()
+{
+    QTemporaryDir dir;
+    auto write = [&](const QString &name, const QByteArray &bytes) {
+        QFile f(dir.filePath(name));
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+    };
+    write("12_1_a.JPG", "\xFF\xD8\xFF\xE0");
+    write("12_1_b.png", QByteArray("\x89PNG\r\n\x1A\n", 8) + "rest");
+    write("12_1_c.dav", "x");
+    write("13_1_d.jpg", "x");
+    write("12_1_e.bmp", "BM....");
+    write("notes.txt", "hello");
+    QDir(dir.path()).mkdir("12_1_f.jpg");
+    QFile::link(dir.filePath("12_1_a.JPG"), dir.filePath("12_1_link.jpg"));
+    QStringList pictures = CCommon::ListMediaFiles(dir.path(), "12_", 2);
+    pictures.sort();
+    QCOMPARE(pictures, QStringList({dir.filePath("12_1_a.JPG"), dir.filePath("12_1_b.png"),
+                                    dir.filePath("12_1_e.bmp")}));
+    QCOMPARE(CCommon::ListMediaFiles(dir.path(), "12_", 1), QStringList({dir.filePath("12_1_c.dav")}));
+    QVERIFY(CCommon::ListMediaFiles(dir.filePath("missing"), "", 2).isEmpty());
+
+    QCOMPARE(CCommon::CheckSkinFile(dir.filePath("12_1_e.bmp")), 0);
+    QCOMPARE(CCommon::CheckSkinFile(dir.filePath("12_1_a.JPG")), 1);
+    QCOMPARE(CCommon::CheckSkinFile(dir.filePath("12_1_b.png")), 2);
+    QCOMPARE(CCommon::CheckSkinFile(dir.filePath("notes.txt")), 3);
+    QCOMPARE(CCommon::CheckSkinFile(QString()), 3);
+    QCOMPARE(CCommon::CheckSkinFile(dir.filePath("missing.png")), 3);
+}
+
+void TestCCommonState::elideAndCentre()
+{
+    QFont font;
+    const QString text = "A rather long channel name";
+    QCOMPARE(CCommon::ElideText(font, text, 10000), text);
+    const QString cut = CCommon::ElideText(font, text, 40);
+    QVERIFY(cut != text);
+    QVERIFY(QFontMetrics(font).horizontalAdvance(cut) <= 40);
+    QWidget w;
+    w.resize(200, 100);
+    CCommon::MoveToScreenCentre(&w);
+    CCommon::MoveToScreenCentre(nullptr);
+    QScreen *s = QGuiApplication::primaryScreen();
+    QVERIFY(s->geometry().contains(w.frameGeometry().center()));
+}
+
+void TestCCommonState::eventChangedRaisesLevelCounters_data()
+{
+    QTest::addColumn<int>("dealResult");
+    QTest::addColumn<bool>("raised");
+    QTest::addColumn<QString>("counts");
+    QTest::newRow("handled") << 1001 << true << "3:-1";
+    QTest::newRow("ignored") << 1002 << false << "3:-1";
+    QTest::newRow("raised") << 0 << true << "2:-1 3:1";
+    QTest::newRow("changed") << 0 << false << "";
+}
+
+void TestCCommonState::eventChangedRaisesLevelCounters()
+{
+    QFETCH(int, dealResult);
+    QFETCH(bool, raised);
+    QFETCH(QString, counts);
+    QSignalSpy levels(m_t->bridge, &CCommon::signalUpdateLevelStatistic);
+    QSignalSpy changed(m_t->bridge, &CCommon::signalEventChanged);
+    EventDBInfo info;
+    info.alarmLevel = 3;
+    info.dealResult = dealResult;
+    m_t->bridge->NotifyEventChanged(info, raised);
+    QStringList got;
+    for (const QList<QVariant> &args : levels)
+        got << QStringLiteral("%1:%2").arg(args[0].toInt()).arg(args[1].toInt());
+    QCOMPARE(got.join(' '), counts);
+    QCOMPARE(changed.count(), 1);
+}
+
+void TestCCommonState::ptzSpeedsPerMonitor()
+{
+    CCommon *c = m_t->bridge;
+    for (int m = 1; m <= 4; ++m)
+        QCOMPARE(c->GetPtzSpeed(m), 4);
+    QCOMPARE(c->GetPtzSpeed(0), 1);
+    QCOMPARE(c->GetPtzSpeed(5), 1);
+    c->SetPtzSpeed(5, 7);
+    c->SetPtzSpeed(2, 7);
+    QCOMPARE(c->GetPtzSpeed(2), 7);
+    QCOMPARE(c->GetPtzSpeed(1), 4);
+}
+
+void TestCCommonState::viewCacheLookups()
+{
+    CCommon *c = m_t->bridge;
+    QCOMPARE(c->GetMaxPlanViewId(), 0);
+    m_store.allViews = {view(3, "Lobby", 4), view(8, "lobby", 9), view(3, "Lobby copy", 16)};
+    QVERIFY(c->LoadPlanViewCache());
+    QCOMPARE(c->GetMaxPlanViewId(), 8);
+    PlanViewDBInfo out;
+    QVERIFY(c->FindPlanViewByName("lobby", &out));
+    QCOMPARE(out.planviewId, 8);
+    QVERIFY(!c->FindPlanViewByName("LOBBY", &out));
+    c->GetPlanViewCache(3, &out);
+    QCOMPARE(out.name, QString("Lobby copy"));  // the last match
+    QCOMPARE(c->GetPlanViewSplit(3), 4);         // the first match
+    QCOMPARE(c->GetPlanViewSplit(99), -1);
+    QCOMPARE(c->GetPlanViewName(99), QString());
+    QVERIFY(c->PlanViewTypeExists(9));
+    QVERIFY(!c->PlanViewTypeExists(25));
+    c->UpdatePlanViewCache(8, view(8, "Hall", 25));
+    QCOMPARE(c->GetPlanViewName(8), QString("Hall"));
+    c->RemovePlanViewCache(3);
+    QList<PlanViewDBInfo> all;
+    c->GetAllPlanViews(&all);
+    QCOMPARE(all.size(), 1);
+    c->AddPlanViewCache(view(10, "New", 1));
+    QCOMPARE(c->GetMaxPlanViewId(), 10);
+
+    m_store.allBindings = {bind(8, 1, 5, 1), bind(8, 2, 5, 2), bind(10, 1, 6, 1)};
+    m_store.allBindings[0].hold = 1;
+    QVERIFY(c->LoadChannelBindCache());
+    QList<ChannelBindRecord> b;
+    c->GetViewBindings(8, &b);
+    QCOMPARE(b.size(), 2);
+    QCOMPARE(b[0].hold, 0);  // run-time values start at 0
+}
+
+void TestCCommonState::presetCacheLookups()
+{
+    CCommon *c = m_t->bridge;
+    QCOMPARE(c->GetMaxPresetId(), 0);
+    auto preset = [](int id, const QString &name, int dev, int ch) {
+        PresetPointDBInfo p;
+        p.presetPointId = id;
+        p.name = name;
+        p.myDevice = dev;
+        p.waynum = ch;
+        return p;
+    };
+    m_store.allPresets = {preset(1, "Gate", 5, 1), preset(2, "Door", 5, 1), preset(1, "Gate2", 6, 2)};
+    QVERIFY(c->LoadPresetCache());
+    QCOMPARE(c->GetMaxPresetId(), 2);
+    PresetPointDBInfo out;
+    c->GetPresetCache(&out, 1);
+    QCOMPARE(out.name, QString("Gate2"));
+    out.name = "untouched";
+    c->GetPresetCache(&out, 9);
+    QCOMPARE(out.name, QString("untouched"));
+    QList<PresetPointDBInfo> list;
+    c->GetPresetsOfChannel(&list, 5, 1);
+    QCOMPARE(list.size(), 2);
+    QVERIFY(c->PresetNameExists("Door", 2));
+    QVERIFY(!c->PresetNameExists("door", 2));
+    c->RemovePresetCache(1);  // only the first
+    c->GetPresetCache(&out, 1);
+    QCOMPARE(out.name, QString("Gate2"));
+    c->AddPresetCache(preset(7, "Roof", 6, 1));
+    QCOMPARE(c->GetMaxPresetId(), 7);
+}
+
+void TestCCommonState::cachesUnderConcurrentReaders()
+{
+    CCommon *c = m_t->bridge;
+    for (int i = 1; i <= 50; ++i) {
+        m_store.allViews << view(i, QString("v%1").arg(i), 4);
+        m_store.allBindings << bind(i, 1, 5, 1);
+    }
+    c->LoadPlanViewCache();
+    c->LoadChannelBindCache();
+    std::atomic<bool> stop{false};
+    std::atomic<int> bad{0};
+    std::vector<std::thread> readers;
+    for (int r = 0; r < 3; ++r)
+        readers.emplace_back([&] {
+            while (!stop) {
+                const int max = c->GetMaxPlanViewId();
+                if (max != 0 && max != 50 && max != 60)
+                    ++bad;
+                QList<ChannelBindRecord> b;
+                c->GetViewBindings(7, &b);
+                if (b.size() > 1)
+                    ++bad;
+                PlanViewDBInfo v;
+                c->FindPlanViewByName("v7", &v);
+            }
+        });
+    for (int k = 0; k < 200; ++k) {
+        c->LoadPlanViewCache();
+        c->LoadChannelBindCache();
+        c->AddPlanViewCache(view(60, "x", 1));
+        c->RemovePlanViewCache(60);
+    }
+    stop = true;
+    for (auto &t : readers)
+        t.join();
+    QCOMPARE(bad.load(), 0);
+}
+
+void TestCCommonState::editingViewBindings()
+{
+    CCommon *c = m_t->bridge;
+    m_store.allViews = {view(4, "Wall", 4, 2)};
+    m_store.allBindings = {bind(4, 2, 5, 3), bind(4, 1, 5, 1), bind(4, 2, 6, 1)};
+    c->ClearEditBindings();
+    c->LoadEditBindings(4, 1);
+    QCOMPARE(c->GetEditViewId(), 4);
+    CCommon::BindingMap map = c->GetEditBindings();
+    QCOMPARE(map.keys(), QList<int>({1, 2}));
+    QCOMPARE(map[2].size(), 2);
+    QCOMPARE(map[2][0].waynum, 4);  // a TV-wall view counts from one more
+    c->SetBindingStream(2, 1);
+    c->ModifyBindingPlayTime(2, 30);
+    map = c->GetEditBindings();
+    QCOMPARE(map[2][1].frameType, 1);
+    QCOMPARE(map[2][1].playTime, 30);
+    QCOMPARE(map[1][0].playTime, 5);
+    c->RemoveDeviceFromEditBindings(6);
+    QCOMPARE(c->GetEditBindings()[2].size(), 1);
+    c->RemoveEditBindingsOfWindow(0);
+    map = c->GetEditBindings();
+    QCOMPARE(map.keys(), QList<int>({1, 2}));
+    QVERIFY(map[1].isEmpty() && map[2].isEmpty());
+    c->AddEditBinding(3, bind(4, 3, 5, 1));
+    QCOMPARE(c->GetEditBindings()[3].size(), 1);
+    c->ClearEditBindings();
+    QCOMPARE(c->GetEditViewId(), -1);
+    QCOMPARE(c->GetEditPlanView().wndNum, 4);
+    QCOMPARE(c->GetEditPlanView().tvSN, 2);  // kept
+    CCommon::BindingMap loaded;
+    QVERIFY(c->LoadViewBindings(4, &loaded));
+    QCOMPARE(loaded[2].size(), 2);
+    QCOMPARE(loaded[2][0].waynum, 3);
+}
+
+void TestCCommonState::playPlanViewOnAMonitor()
+{
+    CCommon *c = m_t->bridge;
+    FakePanel panel(4);
+    CCommon::SetMonitorPanel(2, &panel);
+    m_store.allViews = {view(6, "Six", 4)};
+    m_store.allBindings = {bind(6, 2, 5, 1), bind(6, 1, 5, 2), bind(6, 2, 6, 3)};
+    c->PollingReal2(true);  // no view yet
+    QCOMPARE(panel.at(1)->starts, 0);
+    c->PlayPlanView(6, 1);
+    QCOMPARE(c->GetMonitorViewId(2), 6);
+    QVERIFY(!c->IsMonitorPlanEmpty(2));
+    QVERIFY(c->IsMonitorPlanEmpty(1));
+    QCOMPARE(panel.at(1)->starts, 1);
+    QCOMPARE(panel.at(2)->given.size(), 2);
+    QCOMPARE(panel.at(3)->starts, 0);
+    c->StopPlanView(6, 1);
+    QCOMPARE(panel.at(2)->stops, 1);
+    QCOMPARE(c->GetMonitorViewId(2), -1);
+    QVERIFY(c->IsMonitorPlanEmpty(2));
+}
+
+void TestCCommonState::emptyViewAndBadMonitorsChangeNothing()
+{
+    CCommon *c = m_t->bridge;
+    m_store.allViews = {view(6, "Six", 4), view(7, "Empty", 4)};
+    m_store.allBindings = {bind(6, 1, 5, 1)};
+    c->PlayPlanView(6, 4);
+    c->PlayPlanView(6, -1);
+    QVERIFY(m_boxes.isEmpty());
+    c->PlayPlanView(6, 0);
+    c->PlayPlanView(7, 0);
+    QCOMPARE(m_boxes, QStringList({"View Plan is empty!"}));
+    QCOMPARE(c->GetMonitorViewId(1), 6);
+    QCOMPARE(c->GetMonitorBindings(1)[1].size(), 1);
+    c->StopPlanView(0, 4);
+    QCOMPARE(c->SetWindowPolling(5, 1, 1), 0);
+    QVERIFY(c->IsMonitorPlanEmpty(0));
+    QVERIFY(c->IsMonitorPlanEmpty(5));
+}
+
+void TestCCommonState::missingWindowIsSkipped()
+{
+    CCommon *c = m_t->bridge;
+    FakePanel panel(1);  // a split with one window
+    CCommon::SetMonitorPanel(3, &panel);
+    m_store.allViews = {view(6, "Six", 4)};
+    m_store.allBindings = {bind(6, 1, 5, 1), bind(6, 4, 5, 2)};
+    c->PlayPlanView(6, 2);
+    QCOMPARE(panel.at(1)->starts, 1);
+    c->StopPlanView(6, 2);
+    // No panel installed at all: nothing to drive, nothing breaks.
+    c->PlayPlanView(6, 3);
+    QCOMPARE(c->GetMonitorViewId(4), 6);
+}
+
+void TestCCommonState::pauseAndRemoveDevice()
+{
+    CCommon *c = m_t->bridge;
+    m_store.allViews = {view(6, "Six", 4)};
+    m_store.allBindings = {bind(6, 5, 5, 1), bind(6, 5, 6, 1), bind(6, 4, 5, 2), bind(6, 5, 5, 3)};
+    c->PlayPlanView(6, 1);
+    QCOMPARE(c->SetWindowPolling(2, 5, 1), 0);
+    CCommon::BindingMap map = c->GetMonitorBindings(2);
+    for (const ChannelBindRecord &b : map[5])
+        QCOMPARE(b.hold, 1);
+    QCOMPARE(map[4][0].hold, 0);
+    c->AddEditBinding(1, bind(9, 1, 5, 1));
+    c->RemoveDeviceFromMonitors(5);
+    map = c->GetMonitorBindings(2);
+    QCOMPARE(map[5].size(), 1);
+    QCOMPARE(map[5][0].deviceId, 6);
+    QVERIFY(map[4].isEmpty());
+    QVERIFY(c->GetEditBindings()[1].isEmpty());
+}
+
+void TestCCommonState::previewStepRotatesByDwellTime()
+{
+    CCommon *c = m_t->bridge;
+    qint64 now = 10000;
+    c->SetNoticeClock([&] { return now; });
+    FakePanel panel(3);
+    CCommon::SetPreviewPanel(&panel);
+    m_store.allViews = {view(6, "Six", 4)};
+    m_store.allBindings = {bind(6, 1, 5, 1, 20), bind(6, 1, 6, 2, 20), bind(6, 2, 5, 3, 5),
+                           bind(6, 3, 5, 4, 5)};
+    m_store.allBindings[3].hold = 1;  // window 3 is paused
+    c->PreviewStep();  // no editing view: nothing
+    QVERIFY(panel.at(1)->prepared.isEmpty());
+    c->LoadEditBindings(6, 1);
+
+    c->PreviewStep();
+    QCOMPARE(panel.at(1)->prepared, QStringList({"101 0 1 5 1 41"}));
+    QCOMPARE(panel.at(2)->prepared.size(), 1);
+    QVERIFY(panel.at(3)->prepared.isEmpty());
+    QCOMPARE(m_t->fake->requestsWithCode(201).size(), 2);
+
+    now += 19;  // within the dwell of window 1
+    c->PreviewStep();
+    QCOMPARE(panel.at(1)->prepared.size(), 1);
+    now += 1;
+    c->PreviewStep();
+    QCOMPARE(panel.at(1)->prepared.size(), 2);
+    QCOMPARE(panel.at(1)->prepared.last(), QString("101 0 2 6 1 41"));
+    QCOMPARE(m_t->fake->requestsWithCode(203).size(), 2);  // windows 1 and 2 stopped first
+
+    // Window 2 shows its only binding and plays: not restarted, list moved on.
+    FakeWindow *w2 = panel.at(2);
+    w2->playing = true;
+    m_t->fake->setChannelState(5, 2, 0, 1, 0, 0, 0);
+    const int before = m_t->fake->requestsWithCode(201).size();
+    now += 100;
+    m_t->fake->clearRequests();
+    c->PreviewStep();
+    QCOMPARE(w2->prepared.size(), 3 - 1);  // unchanged since the last switch
+    const QList<FakeLogicMdl::Request> starts = m_t->fake->requestsWithCode(201);
+    QCOMPARE(starts.size(), 1);  // only window 1 switched
+    QCOMPARE(QByteArray(starts[0].msg.text1), QByteArray("5"));
+    Q_UNUSED(before);
+    CCommon::SetPreviewPanel(nullptr);
+    c->PreviewStep();
+}
+
+QTEST_MAIN(TestCCommonState)
+#include "tst_CCommonState.moc"

@@ -1,0 +1,444 @@
+// Device tree over a fake directory: building, updates, checks, drags.
+#include "CSearchTree.h"
+#include "DeviceTree.h"
+#include "DragText.h"
+#include "FakeSources.h"
+#include "SearchButton.h"
+
+#include <QDrag>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+QImage imageOf(const QIcon &icon)
+{
+    return icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage picture(const char *name)
+{
+    return QIcon(QString::fromLatin1(name)).pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+QStringList texts(QTreeWidgetItem *parent)
+{
+    QStringList out;
+    for (int i = 0; i < parent->childCount(); ++i)
+        out << parent->child(i)->text(0);
+    return out;
+}
+
+QStringList topTexts(QTreeWidget *tree)
+{
+    QStringList out;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        out << tree->topLevelItem(i)->text(0);
+    return out;
+}
+
+struct GroupChannelLike
+{
+    int myGroup = 0;
+    QString name;
+    int myDevice = 0;
+    int waynum = 0;
+    int style = 1;
+};
+
+} // namespace
+
+class tst_DeviceTree : public QObject
+{
+    Q_OBJECT
+
+private:
+    FakeDirectory *dir = nullptr;
+
+private slots:
+    void init()
+    {
+        dir = new FakeDirectory;
+        dir->addDevice(1, QStringLiteral("Cam"), 2, 0, 1);
+        dir->addDevice(2, QStringLiteral("Door"), 1, 0, 0, 0);
+        dir->addDevice(3, QStringLiteral("Wall"), 0, 2, 0);
+        dir->addGroup(10, QStringLiteral("Lobby"),
+                      {FakeDirectory::channel(1, 1, QStringLiteral("Cam-1")),
+                       FakeDirectory::channel(2, 1, QStringLiteral("Door-1")),
+                       FakeDirectory::channel(1, 1, QStringLiteral("Cam-alarm1"), 2)});
+        dir->addGroup(20, QStringLiteral("Gate"), {FakeDirectory::channel(1, 1, QStringLiteral("Cam-1")),
+                                                    FakeDirectory::channel(1, 2, QStringLiteral("Cam-2"))});
+        DeviceDirectorySource::setInstance(dir);
+    }
+
+    void cleanup()
+    {
+        DeviceDirectorySource::setInstance(nullptr);
+        delete dir;
+        dir = nullptr;
+    }
+
+    void staysEmptyUntilTypeIsSet()
+    {
+        DeviceTree tree;
+        emit dir->signalGroupChange(10, 1);
+        emit dir->signalDeviceChange(1, 1);
+        QCOMPARE(tree.topLevelItemCount(), 0);
+    }
+
+    void deviceTreeShowsChildrenByType()
+    {
+        DeviceTree tree;
+        tree.setTreeType(1);
+        QCOMPARE(topTexts(&tree), QStringList({"Cam", "Door", "Wall"}));
+        QCOMPARE(texts(tree.topLevelItem(0)), QStringList({"Cam-1", "Cam-2", "Cam-alarm1"}));
+        QCOMPARE(tree.topLevelItem(2)->childCount(), 0); // a decoder in tree type 1
+        QVERIFY(tree.topLevelItem(0)->isExpanded());
+        QCOMPARE(tree.topLevelItem(0)->type(), 4);
+        QCOMPARE(tree.topLevelItem(0)->child(2)->type(), 2);
+        const TreeNodeData alarm = DeviceTreeChecks::nodeOf(tree.topLevelItem(0)->child(2));
+        QCOMPARE(alarm, (TreeNodeData{2, QStringLiteral("Cam-alarm1"), 0, 1, 1}));
+
+        tree.setTreeType(2);
+        QCOMPARE(tree.topLevelItem(0)->childCount(), 0); // an encoder in tree type 2
+        QCOMPARE(texts(tree.topLevelItem(2)), QStringList({"Wall-1", "Wall-2"}));
+        QVERIFY(!tree.topLevelItem(0)->isExpanded()); // expanded only the first time
+    }
+
+    void deviceIconsFollowInputsAndLogin()
+    {
+        DeviceTree tree;
+        tree.setTreeType(1);
+        QCOMPARE(imageOf(tree.topLevelItem(0)->icon(0)), picture(":/deviceTree/device_dvr"));
+        QCOMPARE(imageOf(tree.topLevelItem(1)->icon(0)), picture(":/deviceTree/device"));
+        QCOMPARE(imageOf(tree.topLevelItem(2)->icon(0)), picture(":/deviceTree/device_dvr"));
+        QCOMPARE(imageOf(tree.topLevelItem(0)->child(0)->icon(0)), picture(":/deviceTree/channel"));
+        QCOMPARE(imageOf(tree.topLevelItem(1)->child(0)->icon(0)), picture(":/deviceTree/channel_offline"));
+
+        // The directory reports a login: the item is rebuilt at the same place.
+        dir->devices[2].loginState = 1;
+        QTreeWidgetItem *before = tree.topLevelItem(1);
+        emit dir->signalDeviceChange(2, 1);
+        QCOMPARE(topTexts(&tree), QStringList({"Cam", "Door", "Wall"}));
+        QVERIFY(tree.topLevelItem(1) != before);
+        QCOMPARE(imageOf(tree.topLevelItem(1)->child(0)->icon(0)), picture(":/deviceTree/channel"));
+
+        // Channel states are not shown in a device tree.
+        emit dir->signalChannelStateChange(1, 1, CHANNEL_STATE_PLAY);
+        QCOMPARE(imageOf(tree.topLevelItem(0)->child(0)->icon(0)), picture(":/deviceTree/channel"));
+    }
+
+    void sameTypeDoesNotRebuild()
+    {
+        DeviceTree tree;
+        tree.setTreeType(3);
+        QTreeWidgetItem *first = tree.topLevelItem(0);
+        tree.setTreeType(3);
+        QCOMPARE(tree.topLevelItem(0), first);
+    }
+
+    void newDeviceGoesLastUntilRebuilt()
+    {
+        DeviceTree tree;
+        tree.setTreeType(1);
+        // Device 2 leaves and comes back: it is appended, not put in id order.
+        dir->devices.remove(2);
+        emit dir->signalDeviceChange(2, 2);
+        QCOMPARE(topTexts(&tree), QStringList({"Cam", "Wall"}));
+        dir->addDevice(2, QStringLiteral("Door"), 1, 0, 0, 0);
+        emit dir->signalDeviceChange(2, 1);
+        QCOMPARE(topTexts(&tree), QStringList({"Cam", "Wall", "Door"}));
+        tree.setTreeType(3);
+        tree.setTreeType(1);
+        QCOMPARE(topTexts(&tree), QStringList({"Cam", "Door", "Wall"}));
+    }
+
+    void deletingSelectsANeighbour()
+    {
+        DeviceTree tree;
+        tree.setTreeType(1);
+        QSignalSpy selected(&tree, &DeviceTree::signalItemSeleted);
+        dir->devices.remove(3);
+        emit dir->signalDeviceChange(3, 2); // the last one: its left neighbour
+        QCOMPARE(selected.last().at(0).value<TreeNodeData>().name, QStringLiteral("Door"));
+        dir->devices.remove(1);
+        emit dir->signalDeviceChange(1, 2); // the first one: the one taking its place
+        QCOMPARE(selected.last().at(0).value<TreeNodeData>().name, QStringLiteral("Door"));
+        dir->devices.remove(2);
+        emit dir->signalDeviceChange(2, 2);
+        QCOMPARE(tree.topLevelItemCount(), 0);
+        QCOMPARE(selected.last().at(0).value<TreeNodeData>(), (TreeNodeData{4, QString(), 0, 0, 0}));
+        // A change for a device the tree never had adds nothing and selects nothing.
+        const int before = selected.count();
+        emit dir->signalDeviceChange(99, 1);
+        QCOMPARE(selected.count(), before);
+    }
+
+    void groupTreeTypes()
+    {
+        DeviceTree tree;
+        tree.setTreeType(0);
+        QCOMPARE(dir->stateCalls, 0); // nothing shown, nothing asked
+        QCOMPARE(topTexts(&tree), QStringList({"Lobby", "Gate"}));
+        QCOMPARE(tree.topLevelItem(0)->childCount(), 0);
+        tree.setTreeType(3);
+        QCOMPARE(texts(tree.topLevelItem(0)), QStringList({"Cam-1", "Door-1"}));
+        tree.setTreeType(4);
+        QCOMPARE(texts(tree.topLevelItem(0)), QStringList({"Cam-alarm1"}));
+        tree.setTreeType(5);
+        QCOMPARE(texts(tree.topLevelItem(0)), QStringList({"Cam-1", "Cam-alarm1", "Door-1"}));
+        const TreeNodeData door = DeviceTreeChecks::nodeOf(tree.topLevelItem(0)->child(2));
+        QCOMPARE(door, (TreeNodeData{1, QStringLiteral("Door-1"), 10, 2, 1}));
+        // Door is logged out: offline without asking the back end.
+        QCOMPARE(imageOf(tree.topLevelItem(0)->child(2)->icon(0)), picture(":/deviceTree/channel_offline"));
+        dir->stateCalls = 0;
+        tree.setTreeType(3);
+        QCOMPARE(dir->stateCalls, 3); // Cam-1 twice and Cam-2, not Door-1
+    }
+
+    void groupNameIsElidedButKeptWhole()
+    {
+        dir->addGroup(30, QString(60, QLatin1Char('W')), {});
+        DeviceTree tree;
+        tree.setTreeType(3);
+        QTreeWidgetItem *g = tree.topLevelItem(2);
+        QVERIFY(g->text(0) != QString(60, QLatin1Char('W')));
+        QCOMPARE(g->toolTip(0), QString(60, QLatin1Char('W')));
+        QCOMPARE(DeviceTreeChecks::nodeOf(g).name, QString(60, QLatin1Char('W')));
+    }
+
+    void addingAGroupSelectsTheFirst()
+    {
+        DeviceTree tree;
+        tree.setTreeType(3);
+        QSignalSpy selected(&tree, &DeviceTree::signalItemSeleted);
+        dir->addGroup(30, QStringLiteral("Yard"), {});
+        emit dir->signalGroupChange(30, 1);
+        QCOMPARE(topTexts(&tree), QStringList({"Lobby", "Gate", "Yard"}));
+        QCOMPARE(selected.count(), 1);
+        QCOMPARE(selected.at(0).at(0).value<TreeNodeData>().name, QStringLiteral("Lobby"));
+        dir->groups.remove(10);
+        dir->groups.remove(20);
+        dir->groups.remove(30);
+        emit dir->signalGroupChange(10, 2);
+        emit dir->signalGroupChange(20, 2);
+        emit dir->signalGroupChange(30, 2);
+        QCOMPARE(selected.last().at(0).value<TreeNodeData>(), TreeNodeData());
+    }
+
+    void playStateShownOnlyWhereTheLiveViewSaysSo()
+    {
+        DeviceTree tree;
+        tree.setTreeType(3);
+        QObject::connect(&tree, &DeviceTree::signalGetPlayState, &tree,
+                         [](int dev, int way, QMap<int, E_CHANNEL_STATE> &map) {
+                             if (dev == 1 && way == 1)
+                                 map.insert(20, CHANNEL_STATE_PLAY);
+                         });
+        emit dir->signalChannelStateChange(1, 1, CHANNEL_STATE_PLAY);
+        QCOMPARE(imageOf(tree.topLevelItem(0)->child(0)->icon(0)), picture(":/deviceTree/channel"));
+        QCOMPARE(imageOf(tree.topLevelItem(1)->child(0)->icon(0)), picture(":/deviceTree/play"));
+        QCOMPARE(imageOf(tree.topLevelItem(1)->child(1)->icon(0)), picture(":/deviceTree/channel"));
+        emit dir->signalChannelStateChange(1, 2, CHANNEL_STATE_RECORD);
+        QCOMPARE(imageOf(tree.topLevelItem(1)->child(1)->icon(0)), picture(":/deviceTree/record"));
+        emit dir->signalChannelStateChange(1, -1, CHANNEL_STATE_OFFLINE);
+        QCOMPARE(imageOf(tree.topLevelItem(1)->child(0)->icon(0)), picture(":/deviceTree/channel_offline"));
+        QCOMPARE(imageOf(tree.topLevelItem(1)->child(1)->icon(0)), picture(":/deviceTree/channel_offline"));
+    }
+
+    void stateIcons()
+    {
+        QCOMPARE(DeviceTree::stateIconName(2, 0), QStringLiteral(":/common/alarm_channel"));
+        QCOMPARE(DeviceTree::stateIconName(1, 0), QStringLiteral(":/deviceTree/channel_offline"));
+        QCOMPARE(DeviceTree::stateIconName(2, 2), QStringLiteral(":/deviceTree/istalk"));
+        QCOMPARE(DeviceTree::stateIconName(1, 9), QStringLiteral(":/deviceTree/channel"));
+    }
+
+    void checkingAGroupChecksItsChannelsAndSyncsOthers()
+    {
+        DeviceTree tree;
+        tree.setCheckOptions(true, true);
+        tree.setTreeType(3);
+        QSignalSpy checked(&tree, &DeviceTree::signalItemChecked);
+        QTreeWidgetItem *gate = tree.topLevelItem(1);
+        gate->setCheckState(0, Qt::Checked);
+        emit tree.itemClicked(gate, 0);
+        QCOMPARE(gate->child(0)->checkState(0), Qt::Checked);
+        QCOMPARE(gate->child(1)->checkState(0), Qt::Checked);
+        // Cam-1 also stands in Lobby: ticked there, Lobby partly checked.
+        QTreeWidgetItem *lobby = tree.topLevelItem(0);
+        QCOMPARE(lobby->child(0)->checkState(0), Qt::Checked);
+        QCOMPARE(lobby->checkState(0), Qt::PartiallyChecked);
+        QCOMPARE(checked.count(), 1);
+        const QList<TreeNodeData> list = checked.at(0).at(0).value<QList<TreeNodeData>>();
+        QCOMPARE(list.size(), 3);
+        QCOMPARE(list.at(0).groupId, 10);
+        QCOMPARE(list.at(1).name, QStringLiteral("Cam-1"));
+        QCOMPARE(list.at(2).name, QStringLiteral("Cam-2"));
+
+        QList<GroupChannelLike> channels;
+        channels.append(GroupChannelLike());
+        tree.getCheckedChannels(channels, true);
+        QCOMPARE(channels.size(), 2);
+        QCOMPARE(channels.at(0).myGroup, 10); // from the first group in tree order
+        QCOMPARE(channels.at(0).name, QStringLiteral("Cam-1"));
+        QCOMPARE(channels.at(1).waynum, 2);
+        tree.getCheckedChannels(channels, false);
+        QCOMPARE(channels.size(), 3);
+
+        // Unticking a channel by hand: parent and the synced copy follow.
+        lobby->child(0)->setCheckState(0, Qt::Unchecked);
+        emit tree.itemClicked(lobby->child(0), 0);
+        QCOMPARE(lobby->checkState(0), Qt::Unchecked);
+        QCOMPARE(gate->child(0)->checkState(0), Qt::Unchecked);
+        QCOMPARE(gate->checkState(0), Qt::PartiallyChecked);
+    }
+
+    void clicksThatDoNothing()
+    {
+        DeviceTree plain;
+        plain.setTreeType(3);
+        QSignalSpy plainSpy(&plain, &DeviceTree::signalItemChecked);
+        emit plain.itemClicked(plain.topLevelItem(0), 0);
+        QCOMPARE(plainSpy.count(), 0);
+
+        DeviceTree tree;
+        tree.setCheckOptions(true, false);
+        tree.setTreeType(3);
+        QSignalSpy spy(&tree, &DeviceTree::signalItemChecked);
+        emit tree.itemClicked(tree.topLevelItem(0), 1);
+        tree.topLevelItem(0)->setCheckState(0, Qt::PartiallyChecked);
+        emit tree.itemClicked(tree.topLevelItem(0), 0);
+        QCOMPARE(spy.count(), 0);
+    }
+
+    void setChannelCheckedIsSilent()
+    {
+        DeviceTree tree;
+        tree.setCheckOptions(true, false);
+        tree.setTreeType(3);
+        QSignalSpy spy(&tree, &DeviceTree::signalItemChecked);
+        tree.setChannelChecked(1, 1, 1, true);
+        QCOMPARE(tree.topLevelItem(0)->child(0)->checkState(0), Qt::Checked);
+        QCOMPARE(tree.topLevelItem(1)->child(0)->checkState(0), Qt::Checked);
+        QCOMPARE(tree.topLevelItem(1)->checkState(0), Qt::PartiallyChecked);
+        tree.setChannelChecked(0, 0, 0, true);
+        QCOMPARE(tree.topLevelItem(0)->checkState(0), Qt::Checked);
+        QCOMPARE(tree.topLevelItem(1)->child(1)->checkState(0), Qt::Checked);
+        tree.setChannelChecked(-1, 0, 0, false);
+        QCOMPARE(tree.topLevelItem(1)->checkState(0), Qt::Unchecked);
+        QCOMPARE(spy.count(), 0);
+    }
+
+    void removingACheckedDeviceReportsTheChecks()
+    {
+        DeviceTree tree;
+        tree.setCheckOptions(true, false);
+        tree.setTreeType(1);
+        QTreeWidgetItem *cam = tree.topLevelItem(0);
+        cam->setCheckState(0, Qt::Checked);
+        emit tree.itemClicked(cam, 0);
+        QSignalSpy spy(&tree, &DeviceTree::signalItemChecked);
+        dir->devices.remove(1);
+        emit dir->signalDeviceChange(1, 2);
+        QCOMPARE(spy.count(), 1);
+        QVERIFY(spy.at(0).at(0).value<QList<TreeNodeData>>().isEmpty());
+    }
+
+    void filterKeepsGroupsWithMatchingChannels()
+    {
+        dir->addGroup(30, QStringLiteral("Camp"), {FakeDirectory::channel(2, 1, QStringLiteral("Door-1"))});
+        dir->addGroup(40, QStringLiteral("Yard"), {FakeDirectory::channel(2, 1, QStringLiteral("Door-1"))});
+        DeviceTree tree;
+        tree.setTreeType(3);
+        tree.filterByText(QStringLiteral("cam"));
+        QTreeWidgetItem *lobby = tree.topLevelItem(0);
+        QVERIFY(!lobby->isHidden());
+        QVERIFY(!lobby->child(0)->isHidden());
+        QVERIFY(lobby->child(1)->isHidden());
+        QVERIFY(!tree.topLevelItem(2)->isHidden()); // its own name matches
+        QVERIFY(tree.topLevelItem(3)->isHidden());
+        tree.showAllItems();
+        QVERIFY(!tree.topLevelItem(3)->isHidden());
+        QVERIFY(!lobby->child(1)->isHidden());
+    }
+
+    void currentChannelAndNodeData()
+    {
+        DeviceTree tree;
+        tree.setTreeType(3);
+        QCOMPARE(tree.currentNodeData(), TreeNodeData());
+        QSignalSpy selected(&tree, &DeviceTree::signalItemSeleted);
+        tree.setCurrentChannel(20, 1, 2, 1);
+        QCOMPARE(tree.currentNodeData().name, QStringLiteral("Cam-2"));
+        tree.setCurrentChannel(99, 1, 2, 1);
+        QCOMPARE(tree.currentNodeData().name, QStringLiteral("Cam-2"));
+        QCOMPARE(selected.count(), 0);
+    }
+
+    void leftPressThenMoveDragsRightPressDoesNot()
+    {
+        DeviceTree tree;
+        tree.setDragEnabled(true);
+        tree.setTreeType(3);
+        tree.resize(300, 400);
+        tree.show();
+        QTreeWidgetItem *cam2 = tree.topLevelItem(1)->child(1);
+        tree.expandAll();
+        const QPoint at = tree.visualItemRect(cam2).center();
+        QSignalSpy selected(&tree, &DeviceTree::signalItemSeleted);
+
+        QTest::mousePress(tree.viewport(), Qt::RightButton, Qt::NoModifier, at);
+        QVERIFY(!tree.pendingDragData());
+        QTest::mouseRelease(tree.viewport(), Qt::RightButton, Qt::NoModifier, at);
+
+        QTest::mousePress(tree.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QCOMPARE(selected.last().at(0).value<TreeNodeData>().name, QStringLiteral("Cam-2"));
+        const QMimeData *data = tree.pendingDragData();
+        QVERIFY(data);
+        QCOMPARE(data->data("Drag-text"), QByteArray("0000200000010000021"));
+        QCOMPARE(data->text(), QStringLiteral("Cam-2"));
+        QPointer<QDrag> drag = tree.findChild<QDrag *>();
+        QVERIFY(drag);
+        // A second press replaces the drag that never ran.
+        QTest::mousePress(tree.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QVERIFY(!drag);
+        drag = tree.findChild<QDrag *>();
+        QMouseEvent move(QEvent::MouseMove, at + QPoint(10, 0), tree.viewport()->mapToGlobal(at + QPoint(10, 0)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(tree.viewport(), &move);
+        QVERIFY(!tree.pendingDragData());
+        // The drag has run: Qt disposes of it, the tree never deletes it again.
+        QTest::mousePress(tree.viewport(), Qt::RightButton, Qt::NoModifier, at);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!drag);
+    }
+
+    void doubleClickAfterRightPressIsIgnored()
+    {
+        DeviceTree tree;
+        tree.setTreeType(3);
+        tree.resize(300, 400);
+        tree.show();
+        QSignalSpy dbl(&tree, &DeviceTree::signalLeftDoubleClick);
+        const QPoint at = tree.visualItemRect(tree.topLevelItem(0)).center();
+        QTest::mousePress(tree.viewport(), Qt::RightButton, Qt::NoModifier, at);
+        emit tree.itemDoubleClicked(tree.topLevelItem(0), 0);
+        QCOMPARE(dbl.count(), 0);
+        QTest::mousePress(tree.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        emit tree.itemDoubleClicked(tree.topLevelItem(0), 0);
+        QCOMPARE(dbl.count(), 1);
+        QCOMPARE(dbl.at(0).at(0).value<TreeNodeData>().groupId, 10);
+
+        QSignalSpy menu(&tree, &DeviceTree::signalContextMenuReq);
+        emit tree.customContextMenuRequested(at);
+        emit tree.customContextMenuRequested(QPoint(150, 390)); // no item there
+        QCOMPARE(menu.count(), 1);
+        QCOMPARE(menu.at(0).at(0).value<TreeNodeData>().name, QStringLiteral("Lobby"));
+    }
+};
+
+QTEST_MAIN(tst_DeviceTree)
+#include "tst_DeviceTree.moc"
