@@ -2,6 +2,7 @@
 
 #include "SimControl.h"
 #include "SimDeviceFamily.h"
+#include "SimPtzFamily.h"
 
 #include <cstring>
 #include <vector>
@@ -29,6 +30,7 @@ SimLogicMdl::SimLogicMdl(const SimSiteSpec &site)
     : m_site(site), m_events(site.events), m_control(new SimControl(this))
 {
     registerFamily(4, new SimDeviceFamily);
+    registerFamily(6, new SimPtzFamily);
     m_worker = std::thread([this] { run(); });
 }
 

@@ -1,0 +1,400 @@
+#include "FakePtzPort.h"
+
+#include "AddCruisePointWidget.h"
+#include "CruiseRouteTable.h"
+#include "DeleteButton.h"
+#include "IrRegularButton.h"
+#include "LocusOperatorWidget.h"
+#include "ModifyCruisePoint.h"
+#include "MySlider.h"
+#include "PTZStatusButton.h"
+#include "PointPatroWidget.h"
+#include "PresetPointWidget.h"
+#include "PtzBasicWidget.h"
+#include "PtzLineScanWidget.h"
+#include "PtzOperateWidget.h"
+#include "PtzPictures.h"
+#include "Slider.h"
+#include "SqlPresetDatabase.h"
+#include "StepSliderWidget.h"
+#include "TaskBox.h"
+#include "TaskPanel.h"
+#include "TrackLocusWidget.h"
+#include "VmsResources.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QLabel>
+#include <QSlider>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+const int kDev = 21;
+const int kCh = 2;
+const int kKey = kDev * 10000 + kCh * 10 + 1;
+
+}  // namespace
+
+class TestPtzWidgets : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir *m_dir = nullptr;
+    FakePtzPort m_port;
+
+private slots:
+    void init()
+    {
+        m_dir = new QTemporaryDir;
+        QVERIFY(QDir::setCurrent(m_dir->path()));
+        SqlPresetDatabase store;
+        QVERIFY(store.open());
+        store.createTables();
+        m_port = FakePtzPort();
+        PtzPort::setInstance(&m_port);
+        PtzPadController::reset3dPositioning();
+    }
+
+    void cleanup()
+    {
+        PtzPort::setInstance(nullptr);
+        QDir::setCurrent(QDir::tempPath());
+        delete m_dir;
+    }
+
+    void taskPanelFolds()
+    {
+        TaskPanel panel;
+        TaskBox *box = new TaskBox(QStringLiteral("presets"), true, &panel);
+        QLabel *content = new QLabel(QStringLiteral("x"));
+        box->groupLayout()->addWidget(content);
+        panel.addWidget(box);
+        panel.addStretch();
+        panel.show();
+        QVERIFY(content->isVisible());
+        QSignalSpy folded(box, &TaskBox::foldChanged);
+        QTest::mouseClick(box->header(), Qt::LeftButton);
+        QVERIFY(box->isFolded());
+        QVERIFY(!content->isVisible());
+        box->foldMe(false);
+        QVERIFY(content->isVisible());
+        QCOMPARE(folded.count(), 2);
+        // A box that cannot expand never folds.
+        TaskBox fixed(QStringLiteral("fixed"), false);
+        fixed.foldMe(true);
+        QVERIFY(!fixed.isFolded());
+        QCOMPARE(panel.boxes().size(), 1);
+    }
+
+    void tabLayoutAndChannelRouting()
+    {
+        PtzOperateWidget tab(nullptr, &m_port);
+        tab.setMonitorMode(3);
+        const QList<TaskBox *> boxes = tab.taskPanel()->boxes();
+        QCOMPARE(boxes.size(), 5);
+        QStringList titles;
+        QList<bool> folded;
+        for (TaskBox *b : boxes) {
+            titles << b->title();
+            folded << b->isFolded();
+        }
+        QCOMPARE(titles, (QStringList{"preset point", "point patrol", "linear scan", "track locus",
+                                      "mouse simulate"}));
+        QCOMPARE(folded, (QList<bool>{false, true, true, true, true}));
+        QCOMPARE(tab.taskPanel()->width(), 200);
+        // Fixed-size buttons keep their size under the program's style sheet.
+        initResources();
+        QFile sheet(QStringLiteral(":/qss/oda740"));
+        QVERIFY(sheet.open(QIODevice::ReadOnly));
+        qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+        tab.show();
+        QCOMPARE(tab.presetBox()->settingButton()->height(), 23);
+        QCOMPARE(tab.cruiseBox()->startButton()->height(), 16);
+        QCOMPARE(tab.lineScanBox()->startButton()->height(), 23);
+        qApp->setStyleSheet(QString());
+        QVERIFY(tab.virtualMouseButton()->isCheckable());
+        QVERIFY(tab.cruiseBox()->startButton()->isEnabled());
+        QVERIFY(tab.cruiseBox()->modifyButton()->isEnabled());
+
+        PresetPointDBInfo p;
+        p.presetPointId = 3;
+        p.name = QStringLiteral("gate");
+        p.myDevice = kDev;
+        p.waynum = kCh;
+        m_port.cache << p;
+        emit tab.presetPointMsg(kKey);
+        QCOMPARE(tab.device(), kDev);
+        QCOMPARE(tab.channel(), kCh);
+        QCOMPARE(tab.pad()->controller()->device(), kDev);
+        QCOMPARE(tab.pad()->controller()->channel(), kCh);
+        QCOMPARE(tab.presetBox()->list()->count(), 1);
+        QCOMPARE(tab.trackBox()->book()->device(), kDev);
+
+        // A window without live video empties the presets; the pad keeps
+        // steering the last live channel.
+        emit tab.presetPointMsg(0);
+        QCOMPARE(tab.device(), 0);
+        QCOMPARE(tab.presetBox()->list()->count(), 0);
+        QCOMPARE(tab.pad()->controller()->device(), kDev);
+        QCOMPARE(tab.trackBox()->book()->device(), kDev);
+
+        QSignalSpy show(&tab, &PtzOperateWidget::showPTZ);
+        tab.virtualMouseButton()->click();
+        QCOMPARE(show.count(), 1);
+        QCOMPARE(show[0][0].toBool(), true);
+    }
+
+    void padButtonsAndSpeed()
+    {
+        PtzBasicWidget pad(nullptr, &m_port);
+        pad.setMonitorMode(2);
+        pad.setChannel(kDev, kCh);
+        m_port.setPlaying(kDev, kCh, true);
+        QCOMPARE(pad.stepSlider()->value(), 5);
+        QCOMPARE(m_port.ptzSpeed(2), 4);
+        QVERIFY(PtzPictures::available());
+        {
+            IrRegularButton *up = pad.button(PtzBasicWidget::Up);
+            QVERIFY(!up->size().isEmpty());
+            const QPoint centre(up->width() / 2, up->height() / 2);
+            QTest::mousePress(up, Qt::LeftButton, Qt::NoModifier, centre);
+            QTest::mouseRelease(up, Qt::LeftButton, Qt::NoModifier, centre);
+            const QList<SentRequest> s = m_port.take();
+            QCOMPARE(s.size(), 2);
+            QCOMPARE(s[0].command, 1);
+            QCOMPARE(s[0].stop, 0);
+            QCOMPARE(s[1].stop, 1);
+        }
+        pad.stepSlider()->setValue(7);
+        QCOMPARE(m_port.ptzSpeed(2), 7);
+        pad.topSlot(0);
+        QCOMPARE(m_port.take().value(0).speed, 7);
+        pad.topSlot(1);
+        // The lens rows go through the event queue.
+        QTest::mousePress(pad.zoomSlider()->plusButton(), Qt::LeftButton);
+        QTest::mouseRelease(pad.zoomSlider()->plusButton(), Qt::LeftButton);
+        QTRY_COMPARE(m_port.sent.size(), 3);
+        QCOMPARE(m_port.sent[1].code, 602);
+        QCOMPARE(m_port.sent[1].item, 1);
+        QCOMPARE(m_port.sent[1].command, 1);
+        QCOMPARE(m_port.sent[2].stop, 1);
+        // The centre flips 3D positioning on release.
+        QSignalSpy sit(&pad, &PtzBasicWidget::signalPtz3dSit);
+        pad.sitSlot(0);
+        pad.sitSlot(1);
+        QCOMPARE(sit.count(), 1);
+        QCOMPARE(sit[0][0].toBool(), true);
+    }
+
+    void picturesPresent()
+    {
+        PtzPictures::init();
+        for (const char *name : {":/ptz/ptz_bg", ":/ptz/ptz_up_hover", ":/ptz/ptz_sit_pressed",
+                                 ":/ptz/step_cursor", ":/pointPatro/start_hover", ":/common/down-arrow"})
+            QVERIFY2(!QPixmap(QString::fromLatin1(name)).isNull(), name);
+    }
+
+    void smallWidgets()
+    {
+        PTZStatusButton b;
+        QSignalSpy clicks(&b, QOverload<int>::of(&PTZStatusButton::clicked));
+        QTest::mousePress(&b, Qt::LeftButton);
+        QTest::mouseRelease(&b, Qt::LeftButton);
+        QCOMPARE(clicks.count(), 2);
+        QCOMPARE(clicks[0][0].toInt(), 0);
+        QCOMPARE(clicks[1][0].toInt(), 1);
+
+        Slider slider;
+        QSignalSpy plus(&slider, &Slider::plus);
+        QTest::mouseClick(slider.plusButton(), Qt::LeftButton);
+        QCOMPARE(plus.count(), 0);   // delivered through the event queue
+        QTRY_COMPARE(plus.count(), 2);
+        QCOMPARE(plus[0][0].toInt(), 0);
+        QCOMPARE(plus[1][0].toInt(), 1);
+        slider.setHandlePictures(QStringLiteral(":/ptz/ptz_zoom"), QString());
+        QVERIFY(slider.indicator()->styleSheet().contains(QStringLiteral("hover{ background:url(:/ptz/ptz_aperture)")));
+
+        DeleteButton del;
+        QSignalSpy delSpy(&del, &DeleteButton::delBindData);
+        QSignalSpy addSpy(&del, &DeleteButton::addClicked);
+        del.button()->click();
+        QCOMPARE(delSpy.count(), 1);
+        QCOMPARE(delSpy[0][0].toInt(), 0);
+        del.setDeleteMode(false);
+        del.button()->click();
+        QCOMPARE(delSpy.count(), 1);
+        QCOMPARE(addSpy.count(), 1);
+        del.setText(QString());
+        del.setText(QStringLiteral("3"));
+        QCOMPARE(del.label()->text(), QStringLiteral("3"));
+        QVERIFY(del.label()->isHidden());
+
+        MySlider a(Qt::Horizontal), b2(Qt::Horizontal);
+        QCOMPARE(a.minimum(), 0);
+        QCOMPARE(a.maximum(), 8);
+        // Destroying one slider leaves the shared style to the others.
+        QStyle *style = b2.style();
+        { MySlider gone(Qt::Horizontal); }
+        QCOMPARE(b2.style(), style);
+        b2.setRange(3, 3);
+        b2.show();
+        QVERIFY(!b2.grab().isNull());
+    }
+
+    void presetBoxFollowsStore()
+    {
+        PresetPointWidget box(nullptr, &m_port);
+        box.setChannel(kDev, kCh);
+        box.list()->setEditText(QStringLiteral("door"));
+        box.settingButton()->click();
+        QCOMPARE(box.list()->count(), 1);
+        QCOMPARE(box.list()->currentData().toInt(), 1);
+        box.list()->setEditText(QStringLiteral("gate"));
+        box.settingButton()->click();
+        QCOMPARE(box.list()->currentIndex(), 1);
+        m_port.setPlaying(kDev, kCh, true);
+        m_port.take();
+        box.positionButton()->click();
+        QCOMPARE(m_port.take().value(0).value, 2);
+        box.deleteButton()->click();
+        QCOMPARE(box.list()->count(), 1);
+        QCOMPARE(m_port.cache.size(), 1);
+    }
+
+    void cruiseBoxEditing()
+    {
+        PointPatroWidget box(nullptr, &m_port);
+        box.setControlsEnabled(true);
+        PresetPointWidget presets(nullptr, &m_port);
+        presets.setCruiseBox(&box);
+        presets.setChannel(kDev, kCh);
+        presets.list()->setEditText(QStringLiteral("door"));
+        presets.settingButton()->click();
+        box.setChannel(kDev, kCh, kKey);
+        CruiseRouteTable *table = box.routeTable();
+        QCOMPARE(table->rowCount(), 1);
+        AddCruisePointWidget *dialog = table->addDialog();
+        dialog->reloadPresets();
+        QCOMPARE(dialog->presetList()->count(), 1);
+        QCOMPARE(dialog->timeBox()->minimum(), 5);
+        dialog->timeBox()->setValue(12);
+        dialog->saveSlot();
+        dialog->saveSlot();
+        QCOMPARE(table->rowCount(), 3);
+        QCOMPARE(table->item(0, 2)->text(), QStringLiteral("12"));
+        QCOMPARE(table->item(1, 2)->text(), QStringLiteral("5"));
+
+        // Start: the button shows "Stop cruising"; edits are refused.
+        QCOMPARE(box.startButton()->toolTip(), QStringLiteral("Start cruising"));
+        box.startButton()->click();
+        QCOMPARE(box.startButton()->toolTip(), QStringLiteral("Stop cruising"));
+        int path = 0;
+        QVERIFY(box.isShownPathCruising(&path));
+        QCOMPARE(path, 1);
+        presets.deleteButton()->click();
+        QCOMPARE(m_port.takeMessages(), QStringList{"The path 1 is cruising!"});
+        table->delBindPrepointSlot(table->pointAt(0));
+        QCOMPARE(table->rowCount(), 3);
+        m_port.takeMessages();
+
+        // A live stop of the channel ends the cruise.
+        QVERIFY(box.runner()->liveStopped(kDev, kCh));
+        box.startButton()->click();
+        box.startButton()->click();
+        QCOMPARE(box.startButton()->toolTip(), QStringLiteral("Start cruising"));
+
+        // Retime the first point, delete it, the rest is renumbered.
+        const int first = table->pointAt(0);
+        table->itemPressedSlot(table->item(0, 1));
+        QCOMPARE(table->selectedPoint(), first);
+        box.modifyPatroTimeSlot();
+        QCOMPARE(box.pointDialog()->time(), 12);
+        box.pointDialog()->timeBox()->setValue(30);
+        box.pointDialog()->saveSlot();
+        QCOMPARE(table->item(0, 2)->text(), QStringLiteral("30"));
+        box.pointDialog()->hide();
+        table->delBindPrepointSlot(first);
+        QCOMPARE(table->rowCount(), 2);
+        QCOMPARE(qobject_cast<DeleteButton *>(table->cellWidget(0, 0))->label()->text(),
+                 QStringLiteral("1"));
+        box.setChannel(kDev, kCh, kKey);
+        QCOMPARE(table->rowCount(), 2);
+        QCOMPARE(table->item(0, 2)->text(), QStringLiteral("5"));
+        // The cancel of the point dialog shows its minimum.
+        box.pointDialog()->cancelSlot();
+        QCOMPARE(box.pointDialog()->time(), 5);
+    }
+
+    void shot()
+    {
+        if (qEnvironmentVariableIsEmpty("PTZ_SHOT"))
+            QSKIP("set PTZ_SHOT to a file name to save a picture of the tab");
+        initResources();
+        QFile sheet(QStringLiteral(":/qss/oda740"));
+        if (sheet.open(QIODevice::ReadOnly))
+            qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+        PtzOperateWidget tab(nullptr, &m_port);
+        for (TaskBox *b : tab.taskPanel()->boxes())
+            b->foldMe(false);
+        tab.resize(220, 900);
+        tab.show();
+        QVERIFY(tab.grab().save(qEnvironmentVariable("PTZ_SHOT")));
+        qApp->setStyleSheet(QString());
+    }
+
+    void lineScanButtonsSwapOnlyWhenSent()
+    {
+        PtzLineScanWidget box(nullptr, &m_port);
+        box.show();
+        box.setChannel(kDev, kCh);
+        box.startButton()->click();
+        QVERIFY(box.startButton()->isVisible());
+        QVERIFY(!box.stopButton()->isVisible());
+        m_port.setPlaying(kDev, kCh, true);
+        box.startButton()->click();
+        QVERIFY(!box.startButton()->isVisible());
+        QVERIFY(box.stopButton()->isVisible());
+        box.stopButton()->click();
+        QVERIFY(box.startButton()->isVisible());
+        QCOMPARE(m_port.take().size(), 2);
+    }
+
+    void trackBoxRows()
+    {
+        TrackLocusWidget box(nullptr, &m_port);
+        box.show();
+        box.setChannel(kDev, kCh);
+        box.recordStartButton()->click();
+        QCOMPARE(box.list()->rowCount(), 1);
+        QCOMPARE(box.list()->item(0, 0)->text(), QStringLiteral("locus 1"));
+        QVERIFY(box.recordStopButton()->isVisible());
+        box.recordStopButton()->click();
+        QVERIFY(box.recordStartButton()->isVisible());
+        box.recordStartButton()->click();
+        box.recordStopButton()->click();
+        box.list()->item(1, 0)->setText(QStringLiteral("round"));
+        box.setChannel(kDev, kCh);
+        QCOMPARE(box.list()->rowCount(), 2);
+        QCOMPARE(box.list()->item(1, 0)->text(), QStringLiteral("round"));
+        m_port.take();
+        box.strip(1)->runButton()->click();
+        QVERIFY(box.strip(1)->stopButton()->isVisible());
+        box.strip(0)->deleteButton()->click();
+        QCOMPARE(box.list()->rowCount(), 1);
+        QCOMPARE(box.strip(0)->row(), 0);
+        const QList<SentRequest> s = m_port.take();
+        QCOMPARE(s.size(), 2);
+        QCOMPARE(s[0].command, 62);
+        QCOMPARE(s[0].name, QStringLiteral("round"));
+        QCOMPARE(s[1].command, 63);
+    }
+};
+
+QTEST_MAIN(TestPtzWidgets)
+#include "tst_PtzWidgets.moc"
