@@ -1,0 +1,59 @@
+#pragma once
+
+#include "DeviceDBInfo.h"
+
+#include <QList>
+#include <QTableWidget>
+
+class CheckBox;
+class ZHeaderView;
+
+// The table of managed devices of one kind (1 encoders, 2 decoders). It
+// follows the device directory's announcements: a changed device's row is
+// rebuilt in place, keeping its position and its tick.
+class ManageDeviceTable : public QTableWidget
+{
+    Q_OBJECT
+public:
+    explicit ManageDeviceTable(QWidget *parent = nullptr);
+
+    void setDeviceType(int type);
+    int deviceType() const { return m_type; }
+    void addDeviceRow(int position, const DeviceDBInfo &device);
+    void deleteSelected();
+    int selectMatches(const QString &key);
+    void renumberRows();
+
+    int rowOfDevice(int deviceId) const;
+    int deviceIdAt(int row) const;
+    CheckBox *rowCheckBox(int row) const;
+    QList<int> checkedDeviceIds() const;
+    ZHeaderView *checkHeader() const { return m_header; }
+
+    static QString statusText(int loginState);
+    // True when device changes are allowed now; otherwise says why.
+    static bool editingAllowed();
+
+signals:
+    void modify(int deviceId);
+
+private slots:
+    void slotBnClickedDelete(int deviceId);
+    void slotBnClickedModify(int deviceId);
+    void selectAllItemSlot(Qt::CheckState state, int section);
+    void selectItemListSlot(int row, bool checked);
+    void slotDeviceConfig(int deviceId);
+    void slotDeviceChange(int devId, int state);
+    void slotSectionClicked(int section);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void setColumns();
+    void updateHeaderCheck();
+
+    int m_type = 0;
+    ZHeaderView *m_header = nullptr;
+    static bool s_sortDescendingNext;
+};

@@ -1,0 +1,333 @@
+#include "ResourceTestSupport.h"
+
+#include "AddDevicePage.h"
+#include "BusyWidget.h"
+#include "CheckBox.h"
+#include "HasManageDeviceWidget.h"
+#include "ManageDeviceTable.h"
+#include "OnlineDeviceInfo.h"
+#include "OnlineDeviceTable.h"
+#include "OnlineDeviceWidget.h"
+#include "ZHeaderView.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+QString text3(const FakeLogicMdl::Request &r)
+{
+    return QString::fromLatin1(r.msg.text3);
+}
+
+void putEntry(unsigned char *e, int kind, const char *ip, int port, const char *type, const char *serial)
+{
+    std::memcpy(e, &kind, 4);
+    std::strncpy(reinterpret_cast<char *>(e + 4), ip, 127);
+    std::memcpy(e + 132, &port, 4);
+    std::strncpy(reinterpret_cast<char *>(e + 392), serial, 127);
+    std::strncpy(reinterpret_cast<char *>(e + 520), type, 31);
+    std::strncpy(reinterpret_cast<char *>(e + 556), serial, 63);
+}
+}
+
+class TestDevicePages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tableFollowsDirectoryKeepingRowAndTick()
+    {
+        ResourceFixture fx;
+        fx.addDevice(1, "A");
+        fx.addDevice(2, "B");
+        fx.addDevice(3, "C");
+        fx.addDevice(4, "Dec", 2);
+        ManageDeviceTable table;
+        table.setDeviceType(1);
+        QCOMPARE(table.rowCount(), 3);
+        QCOMPARE(table.columnCount(), 9);
+        table.rowCheckBox(1)->setCheckState(Qt::Checked);
+
+        fx.loginAnswer(401, 2, 0, "SER", 4, 1);   // 0 is delivered as logged in
+        QCOMPARE(table.deviceIdAt(1), 2);
+        QCOMPARE(table.rowCheckBox(1)->checkState(), Qt::Checked);
+        QCOMPARE(table.item(1, 7)->text(), QStringLiteral("Online"));
+        QCOMPARE(table.rowCheckBox(1)->box()->text(), QStringLiteral("2"));
+        fx.loginAnswer(401, 3, -9998);
+        QCOMPARE(table.item(2, 7)->text(), QStringLiteral("Offline/Wrong Passwd"));
+
+        // The ticked device goes: the header follows.
+        fx.directory->deleteDevice(2, false);
+        QCOMPARE(table.rowCount(), 2);
+        QCOMPARE(table.checkHeader()->checkState(0), Qt::Unchecked);
+        QCOMPARE(table.rowCheckBox(1)->box()->text(), QStringLiteral("2"));
+
+        // A new encoder is appended; the decoder table is not touched by it.
+        ManageDeviceTable decoders;
+        decoders.setDeviceType(2);
+        QCOMPARE(decoders.columnCount(), 7);
+        QCOMPARE(decoders.rowCount(), 1);
+        fx.addDevice(5, "E");
+        QCOMPARE(table.deviceIdAt(2), 5);
+        QCOMPARE(decoders.rowCount(), 1);
+
+        // One sort direction for every table: ascending first, then descending.
+        emit table.horizontalHeader()->sectionClicked(2);
+        QCOMPARE(table.item(0, 2)->text(), QStringLiteral("A"));
+        emit decoders.horizontalHeader()->sectionClicked(1);
+        emit table.horizontalHeader()->sectionClicked(2);
+        QCOMPARE(table.item(0, 2)->text(), QStringLiteral("A"));
+        emit table.horizontalHeader()->sectionClicked(2);
+        QCOMPARE(table.item(0, 2)->text(), QStringLiteral("E"));
+        QCOMPARE(table.deviceIdAt(0), 5);
+
+        // Search selects every cell containing the key.
+        QCOMPARE(table.selectMatches(QStringLiteral("10.0.0.5")), 1);
+        QCOMPARE(table.selectMatches(QStringLiteral("nothing")), 0);
+    }
+
+    void deletingIsRefusedWhileEditing()
+    {
+        ResourceFixture fx;
+        fx.addDevice(1, "A");
+        HasManageDeviceWidget pane;
+        pane.setDeviceType(1);
+        pane.table()->rowCheckBox(0)->setCheckState(Qt::Checked);
+        fx.bridge->SetPlanViewEditing(true);
+        fx.bridge->SetEventPlanEditing(true);
+        pane.deleteSelectDeviceSlot();
+        QCOMPARE(fx.messages, QStringList{"Please close the Planview first!"});
+        fx.bridge->SetPlanViewEditing(false);
+        pane.deleteSelectDeviceSlot();
+        QCOMPARE(fx.messages.last(), QStringLiteral("Please close the Planevent first!"));
+        fx.bridge->SetEventPlanEditing(false);
+
+        // No answered: everything unticked, nothing deleted.
+        fx.answer = ZMessageBox::No;
+        pane.deleteSelectDeviceSlot();
+        QCOMPARE(fx.messages.last(), QStringLiteral("Delete Selected Devices?"));
+        QCOMPARE(pane.table()->rowCheckBox(0)->checkState(), Qt::Unchecked);
+        pane.deleteSelectDeviceSlot();
+        QCOMPARE(fx.messages.last(), QStringLiteral("No device is selected,please select again !"));
+
+        pane.table()->rowCheckBox(0)->setCheckState(Qt::Checked);
+        fx.answer = ZMessageBox::Yes;
+        pane.deleteSelectDeviceSlot();
+        QCOMPARE(pane.table()->rowCount(), 0);
+        QVERIFY(!fx.directory->getDevice(1, nullptr));
+
+        pane.search(false);
+        QCOMPARE(fx.messages.last(), QStringLiteral("The key can't be NULL!"));
+    }
+
+    void saveAndContinueResetsTheForm()
+    {
+        ResourceFixture fx;
+        AddDevicePage page;
+        page.setDeviceType(1);
+        page.setEditMode(1, 0);
+        page.show();
+        DeviceForm f = page.form();
+        f.name = QStringLiteral("Gate");
+        f.address = QStringLiteral("192.168.10.11");
+        f.port = QStringLiteral("37777");
+        f.user = QStringLiteral("op");
+        f.password = QStringLiteral("typed");
+        f.groupByDevice = false;
+        f.saveAlarmVideo = true;
+        page.setForm(f);
+        QVERIFY(QMetaObject::invokeMethod(&page, "slotSaveAndAddContinue"));
+        QCOMPARE(page.pendingOperation(), 3);
+        QVERIFY(!page.nameEdit()->isEnabled());
+        DeviceDBInfo stored;
+        QVERIFY(fx.directory->getDevice(1, &stored));
+        QCOMPARE(stored.passwd, QStringLiteral("typed"));
+        QCOMPARE(stored.myGroup, 0);
+        QCOMPARE(fx.requests(401).size(), 1);
+
+        fx.loginAnswer(401, 1, -9997);
+        QCOMPARE(page.pendingOperation(), 0);
+        QVERIFY(page.isVisible());
+        const DeviceForm reset = page.form();
+        QCOMPARE(reset.name, QString());
+        QCOMPARE(reset.port, QStringLiteral("8000"));
+        QCOMPARE(reset.user, QStringLiteral("admin"));
+        QCOMPARE(reset.password, QString());
+        QVERIFY(reset.groupByDevice);
+        QVERIFY(!reset.saveAlarmVideo);
+        QCOMPARE(page.loginStyleCombo()->currentIndex(), 0);
+        QCOMPARE(page.manufacturerCombo()->currentIndex(), 0);
+        QVERIFY(page.nameEdit()->isEnabled());
+
+        // Save hides the dialog after the answer.
+        f.name = QStringLiteral("Yard");
+        f.address = QStringLiteral("192.168.10.12");
+        page.setForm(f);
+        QVERIFY(QMetaObject::invokeMethod(&page, "slotSave"));
+        fx.loginAnswer(401, 2, 1);
+        QVERIFY(!page.isVisible());
+    }
+
+    void testLoginUnderTemporaryId()
+    {
+        ResourceFixture fx;
+        AddDevicePage page;
+        page.setDeviceType(1);
+        page.setEditMode(1, 0);
+        DeviceForm f = page.form();
+        f.address = QStringLiteral("192.168.10.11");
+        page.setForm(f);
+        QVERIFY(QMetaObject::invokeMethod(&page, "slotGetDeviceInfo"));
+        QCOMPARE(fx.requests(401).size(), 1);
+        QCOMPARE(text3(fx.requests(401).first()), QStringLiteral("9999"));
+        QCOMPARE(fx.requests(401).first().msg.wide1, qint64(0));
+        QVERIFY(!fx.directory->getDevice(9999, nullptr));
+
+        fx.loginAnswer(401, 9999, 1, "SER-9", 8, 4);
+        QCOMPARE(page.form().serial, QStringLiteral("SER-9"));
+        QCOMPARE(page.form().videoIn, QStringLiteral("8"));
+        QCOMPARE(page.form().alarmIn, QStringLiteral("4"));
+        QCOMPARE(page.form().alarmOut, QString());
+        QCOMPARE(page.messageLineText(), QStringLiteral("Get the device message successful!"));
+        QCOMPARE(fx.requests(403).size(), 1);
+        QCOMPARE(QString::fromLatin1(fx.requests(403).first().msg.text2), QStringLiteral("9999"));
+
+        // A time-out releases it too, and the late answer changes nothing.
+        QVERIFY(QMetaObject::invokeMethod(&page, "slotGetDeviceInfo"));
+        emit page.busyWidget()->connectTimeout();
+        QCOMPARE(page.messageLineText(), QStringLiteral("Timeout"));
+        QCOMPARE(fx.requests(403).size(), 2);
+        fx.loginAnswer(401, 9999, 1, "LATE", 1, 1);
+        QCOMPARE(page.form().serial, QStringLiteral("SER-9"));
+    }
+
+    void modifyNeverShowsThePassword()
+    {
+        ResourceFixture fx;
+        fx.addDevice(3, "Door");
+        AddDevicePage page;
+        page.setDeviceType(1);
+        page.setEditMode(2, 3);
+        QCOMPARE(page.passwordEdit()->text(), QString());
+        QVERIFY(!page.passwordEdit()->placeholderText().isEmpty());
+        QVERIFY(!page.manufacturerCombo()->isEnabled());
+        QVERIFY(page.saveContinueButton()->isHidden());
+        QCOMPARE(page.form().name, QStringLiteral("Door"));
+
+        DeviceForm f = page.form();
+        f.name = QStringLiteral("Door2");
+        page.setForm(f);
+        QVERIFY(QMetaObject::invokeMethod(&page, "slotSave"));
+        DeviceDBInfo stored;
+        QVERIFY(fx.directory->getDevice(3, &stored));
+        QCOMPARE(stored.name, QStringLiteral("Door2"));
+        QCOMPARE(stored.passwd, QStringLiteral("pw3"));
+        QCOMPARE(page.pendingOperation(), 2);   // not logged in yet: a new login is awaited
+        fx.loginAnswer(402, 3, 1);
+        QVERIFY(!page.isVisible());
+
+        // Typed: changed.
+        page.setEditMode(2, 3);
+        page.passwordEdit()->setText(QStringLiteral("new"));
+        QVERIFY(QMetaObject::invokeMethod(&page, "slotSave"));
+        QVERIFY(fx.directory->getDevice(3, &stored));
+        QCOMPARE(stored.passwd, QStringLiteral("new"));
+        fx.loginAnswer(402, 3, 1);
+
+        // Deleted while the dialog was open: reported.
+        page.setEditMode(2, 3);
+        fx.directory->deleteDevice(3, false);
+        fx.messages.clear();
+        QVERIFY(QMetaObject::invokeMethod(&page, "slotSave"));
+        QCOMPARE(fx.messages.size(), 1);
+        QVERIFY(fx.messages.first().contains(QStringLiteral("deleted")));
+    }
+
+    void dialogKeysAndStyles()
+    {
+        ResourceFixture fx;
+        AddDevicePage page;
+        page.setDeviceType(1);
+        page.setEditMode(1, 0);
+        page.show();
+        QTest::keyClick(&page, Qt::Key_Escape);
+        QVERIFY(page.isVisible());
+        page.loginStyleCombo()->setCurrentIndex(1);
+        QCOMPARE(page.form().port, QStringLiteral("1"));
+        QCOMPARE(page.manufacturerCombo()->currentIndex(), 0);
+        QVERIFY(!page.manufacturerCombo()->isEnabled());
+        page.loginStyleCombo()->setCurrentIndex(0);
+        page.manufacturerCombo()->setCurrentIndex(1);
+        QCOMPARE(page.form().port, QStringLiteral("37777"));
+        page.manufacturerCombo()->setCurrentIndex(4);   // keeps the port
+        QCOMPARE(page.form().port, QStringLiteral("37777"));
+        // Return saves: an empty address is refused.
+        QTest::keyClick(&page, Qt::Key_Return);
+        QCOMPARE(fx.messages.last(), QStringLiteral("Data is not complete|Please complete the options with * !"));
+
+        AddDevicePage dec;
+        dec.setDeviceType(2);
+        QCOMPARE(dec.loginStyleCombo()->count(), 2);
+        QVERIFY(dec.manufacturerCombo()->isHidden());
+    }
+
+    void discoveryPaneListsAndAdds()
+    {
+        ResourceFixture fx;
+        OnlineDeviceWidget pane;
+        pane.setDeviceType(1);
+        QCOMPARE(pane.userEdit()->text(), QStringLiteral("admin"));
+        QCOMPARE(pane.passwordEdit()->text(), QString());   // nothing built in
+        pane.slotBnClickedRefresh();
+        QVERIFY(!pane.refreshButton()->isEnabled());
+        QCOMPARE(fx.requests(414).size(), 1);
+
+        auto answerWith = [&](QList<std::tuple<int, const char *, const char *>> list) {
+            LogicMessage m = FakeLogicMdl::makeAnswer(414, 0, 0, list.size());
+            if (!list.isEmpty()) {
+                auto *block = static_cast<unsigned char *>(CCommon::AllocBlock(size_t(list.size()) * OnlineDeviceInfo::Size));
+                for (int i = 0; i < list.size(); ++i)
+                    putEntry(block + i * OnlineDeviceInfo::Size, std::get<0>(list[i]), std::get<1>(list[i]), 8000,
+                             "IPC", std::get<2>(list[i]));
+                m.data = block;
+            }
+            fx.fake->answer(m);
+            fx.drain();
+        };
+        answerWith({{1, "192.168.1.10", "s1"}, {1, "192.168.1.9", "s2"}, {1, "192.168.1.9", "s2"}});
+        QCOMPARE(fx.requests(414).size(), 2);
+        answerWith({});
+        answerWith({{6, "192.168.1.1", "s3"}});
+        QVERIFY(pane.refreshButton()->isEnabled());
+        OnlineDeviceTable *t = pane.table();
+        QCOMPARE(t->rowCount(), 3);
+        QCOMPARE(t->item(0, 1)->text(), QStringLiteral("192.168.1.9"));
+        QCOMPARE(t->item(1, 1)->text(), QStringLiteral("192.168.1.10"));
+        QCOMPARE(t->item(2, 1)->text(), QStringLiteral("192.168.1.1"));
+        QCOMPARE(t->rowCheckBox(0)->box()->text(), QStringLiteral("0"));
+
+        // Header follows the rows.
+        emit t->checkHeader()->signalCheckBoxStateChange(Qt::Checked, 0);
+        QCOMPARE(t->rowCheckBox(2)->checkState(), Qt::Checked);
+        t->rowCheckBox(2)->setCheckState(Qt::Unchecked);
+        t->selectItemListSlot(2, false);
+        QCOMPARE(t->checkHeader()->checkState(0), Qt::PartiallyChecked);
+
+        pane.passwordEdit()->setText(QStringLiteral("acct"));
+        pane.slotBnClickedAddSel();
+        QMap<int, DeviceDBInfo> all = fx.directory->getAllDevices();
+        QCOMPARE(all.size(), 2);
+        QCOMPARE(all.first().passwd, QStringLiteral("acct"));
+        QVERIFY(all.first().myGroup > 0);
+        pane.slotBnClickedAddSel();
+        QCOMPARE(fx.messages.last(), QStringLiteral("There has a same device has been added, please select again !"));
+        t->checkAll(false);
+        pane.slotBnClickedAddSel();
+        QCOMPARE(fx.messages.last(), QStringLiteral("No device is selected,please select again !"));
+    }
+};
+
+QTEST_MAIN(TestDevicePages)
+#include "tst_DevicePages.moc"

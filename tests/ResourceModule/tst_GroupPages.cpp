@@ -1,0 +1,195 @@
+#include "ResourceTestSupport.h"
+
+#include "ChannelTableManageWidget.h"
+#include "DragText.h"
+#include "GroupChannelRules.h"
+#include "GroupManage.h"
+#include "GroupManageTable.h"
+#include "GroupView.h"
+#include "ResourceInGroup.h"
+#include "GroupSetWidget.h"
+
+#include <QLineEdit>
+#include <QMimeData>
+
+namespace {
+QStringList names(const ChannelTableManageWidget &t)
+{
+    QStringList out;
+    for (int r = 0; r < t.rowCount(); ++r)
+        out << t.nameAt(r);
+    return out;
+}
+
+QMimeData *drag(int type, int device, int channel, const QString &text)
+{
+    TreeNodeData n;
+    n.nodeType = type;
+    n.deviceId = device;
+    n.channel = channel;
+    return DragText::makeMimeData(n, text);
+}
+
+GroupChannelRecord entry(int group, const QString &name, int device, int way, int style)
+{
+    GroupChannelRecord c;
+    c.myGroup = group;
+    c.name = name;
+    c.myDevice = device;
+    c.waynum = way;
+    c.style = style;
+    return c;
+}
+}
+
+class TestGroupPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void uniqueNames()
+    {
+        QCOMPARE(GroupChannelRules::uniqueName("A", {"B"}, {"A", "B"}), QStringLiteral("A"));
+        QCOMPARE(GroupChannelRules::uniqueName("Gate-1", {"Gate-1"}, {"Gate-1", "Gate-1"}), QStringLiteral("Gate-1(1)"));
+        QCOMPARE(GroupChannelRules::uniqueName("Gate-1", {"Gate-1", "Gate-1(1)"}, {"Gate-1", "Gate-1", "Gate-1(1)"}),
+                 QStringLiteral("Gate-1(2)"));
+    }
+
+    void deviceDropAddsItsInputsOnce()
+    {
+        ResourceFixture fx;
+        fx.addDevice(1, "Gate", 1, 4, 2);
+        ChannelTableManageWidget table;
+        table.loadGroup(9, {});
+        std::unique_ptr<QMimeData> device(drag(4, 1, 0, "Gate"));
+        QVERIFY(table.dropMime(device.get()));
+        QCOMPARE(names(table), (QStringList{"Gate-1", "Gate-2", "Gate-3", "Gate-4", "Gate-alarm1", "Gate-alarm2"}));
+        QCOMPARE(table.item(4, 0)->text(), QStringLiteral("Gate/alarm1"));
+        QCOMPARE(table.item(0, 0)->text(), QStringLiteral("Gate/channel1"));
+        table.dropMime(device.get());
+        QCOMPARE(table.rowCount(), 6);
+        std::unique_ptr<QMimeData> one(drag(1, 1, 2, "cam"));
+        table.dropMime(one.get());
+        QCOMPARE(table.rowCount(), 6);
+
+        QMimeData other;
+        other.setText(QStringLiteral("plain"));
+        QVERIFY(!table.dropMime(&other));
+
+        // Renaming to a taken name gets a suffix.
+        table.item(5, 1)->setText(QStringLiteral("Gate-1"));
+        QCOMPARE(table.nameAt(5), QStringLiteral("Gate-1(1)"));
+        table.item(4, 1)->setText(QStringLiteral("Gate-1"));
+        QCOMPARE(table.nameAt(4), QStringLiteral("Gate-1(2)"));
+
+        // Deleting the last row selects the new last one.
+        table.delChannelSlot(table.keyAt(5));
+        QCOMPARE(table.rowCount(), 5);
+        QCOMPARE(table.currentRow(), 4);
+
+        // Collected: video before alarm, by number, whatever the row order.
+        table.clearRows();
+        table.addChannel(entry(9, "a2", 1, 2, 2), true);
+        table.addChannel(entry(9, "v3", 1, 3, 1), true);
+        table.addChannel(entry(9, "a1", 1, 1, 2), true);
+        table.addChannel(entry(9, "v1", 1, 1, 1), true);
+        QMap<int, QList<GroupChannelRecord>> map;
+        table.collectChannels(map);
+        QStringList order;
+        for (const GroupChannelRecord &c : map.value(1))
+            order << c.name + QString::number(c.myGroup);
+        QCOMPARE(order, (QStringList{"v19", "v39", "a19", "a29"}));
+        table.delChannelSlot(table.keyAt(0));
+        table.delChannelSlot(table.keyAt(0));
+        table.delChannelSlot(table.keyAt(0));
+        table.delChannelSlot(table.keyAt(0));
+        QCOMPARE(table.rowCount(), 0);
+    }
+
+    void groupDialogNamesAndSaves()
+    {
+        ResourceFixture fx;
+        fx.addDevice(1, "Gate", 1, 2, 0);
+        GroupSetWidget dialog;
+        DeviceGroupRecord g;
+        g.groupId = 1;
+        g.name = QStringLiteral("Group_3");
+        fx.directory->addGroup(g);
+        g.groupId = 2;
+        g.name = QStringLiteral("Lobby");
+        fx.directory->addGroup(g);
+
+        dialog.setGroup(1, fx.directory->newGroupId());
+        QCOMPARE(dialog.nameEdit()->text(), QStringLiteral("Group_3"));
+        dialog.okSlot();
+        QCOMPARE(fx.messages.last(), QStringLiteral("The group name is repeated!"));
+        dialog.nameEdit()->clear();
+        dialog.okSlot();
+        QCOMPARE(fx.messages.last(), QStringLiteral("Empty name!|The group name is empty!"));
+
+        dialog.nameEdit()->setText(QStringLiteral("Hall"));
+        std::unique_ptr<QMimeData> device(drag(4, 1, 0, "Gate"));
+        dialog.channelTable()->dropMime(device.get());
+        const int id = dialog.groupId();
+        dialog.okSlot();
+        DeviceGroupRecord saved;
+        QVERIFY(fx.directory->getGroup(id, &saved));
+        QCOMPARE(saved.name, QStringLiteral("Hall"));
+        QCOMPARE(saved.channels.value(1).size(), 2);
+        QCOMPARE(dialog.nameEdit()->text(), QString());
+
+        // Modify under its own name.
+        dialog.setGroup(2, id);
+        QCOMPARE(dialog.nameEdit()->text(), QStringLiteral("Hall"));
+        QCOMPARE(dialog.channelTable()->rowCount(), 2);
+        fx.messages.clear();
+        dialog.okSlot();
+        QVERIFY(fx.messages.isEmpty());
+    }
+
+    void groupTableListsDevicesInOrder()
+    {
+        ResourceFixture fx;
+        fx.addDevice(1, "Low", 1, 0, 0);
+        fx.addDevice(2, "High", 1, 0, 0);
+        DeviceGroupRecord g;
+        g.groupId = 5;
+        g.name = QStringLiteral("Mixed");
+        g.channels[2] = {entry(5, "h2", 2, 2, 1), entry(5, "h1", 2, 1, 1)};
+        g.channels[1] = {entry(5, "l1", 1, 1, 1)};
+        fx.directory->addGroup(g);
+
+        GroupManage page;
+        TreeNodeData node;
+        node.nodeType = TreeNodeData::Group;
+        node.groupId = 5;
+        page.groupView()->slotTreeSelect(node);
+        GroupManageTable *t = page.resourceInGroup()->table();
+        QCOMPARE(t->rowCount(), 3);
+        QStringList rows;
+        for (int r = 0; r < 3; ++r)
+            rows << t->item(r, 0)->text() + t->item(r, 1)->text() + t->item(r, 2)->text();
+        QCOMPARE(rows, (QStringList{"0Lowl1", "1Highh2", "2Highh1"}));
+
+        // Double click opens the dialog in modify mode.
+        int runs = 0;
+        page.groupView()->setModalRunner([&](GroupSetWidget *d) {
+            ++runs;
+            QCOMPARE(d->mode(), 2);
+            QCOMPARE(d->nameEdit()->text(), QStringLiteral("Mixed"));
+        });
+        page.groupView()->slotTreeDBClick(node);
+        page.groupView()->slotTreeDBClick(node);
+        QCOMPARE(runs, 2);
+
+        fx.answer = ZMessageBox::No;
+        page.groupView()->slotBnCLickDelGroup();
+        QVERIFY(fx.directory->getGroup(5, nullptr));
+        fx.answer = ZMessageBox::Yes;
+        page.groupView()->slotBnCLickDelGroup();
+        QVERIFY(!fx.directory->getGroup(5, nullptr));
+    }
+};
+
+QTEST_MAIN(TestGroupPages)
+#include "tst_GroupPages.moc"

@@ -1,0 +1,141 @@
+#include "ResourceTestSupport.h"
+
+#include "DeviceManage.h"
+#include "DiscoveryAccount.h"
+#include "Encoder.h"
+#include "FeaturePlaceholder.h"
+#include "OnlineDeviceWidget.h"
+#include "PushButton.h"
+#include "RemoteConfigDialog.h"
+#include "ResourceManege.h"
+#include "SwitchCtrlBar.h"
+#include "TabWidget.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QSignalSpy>
+
+class TestResourceWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void titleBarAndFullScreen()
+    {
+        ResourceFixture fx;
+        ResourceManege window;
+        window.resize(800, 600);
+        QCOMPARE(window.tabWidget()->count(), 4);
+        QVERIFY(!window.isTitleBarVisible());
+        QVERIFY(window.closeButton()->isHidden());
+        window.showTitleBar();
+        QVERIFY(window.isTitleBarVisible());
+        QVERIFY(!window.closeButton()->isHidden());
+        QCOMPARE(window.closeButton()->x() + window.closeButton()->width(), window.width());
+        QCOMPARE(window.maxButton()->x() + window.maxButton()->width(), window.closeButton()->x());
+
+        window.maxClicked();
+        QVERIFY(window.isFullScreenShown());
+        QCOMPARE(window.maxButton()->toolTip(), QStringLiteral("Restore"));
+        QSignalSpy returned(&window, &ResourceManege::returnToWidget);
+        window.returnToParentSlot();
+        QCOMPARE(returned.count(), 1);
+        QVERIFY(!window.isFullScreenShown());
+        QCOMPARE(window.maxButton()->toolTip(), QStringLiteral("Max"));
+        QCOMPARE(window.maxButton()->picName(), QStringLiteral(":/sysButton/max"));
+
+        window.maxClicked();
+        QSignalSpy closed(&window, &ResourceManege::closeWindow);
+        window.closeClicked();
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!window.isFullScreenShown());
+
+        // While embedded a drag does not move the window.
+        window.hideTitleBar();
+        const QPoint before = window.pos();
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(100, 100), QPointF(100, 100), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &press);
+        QMouseEvent move(QEvent::MouseMove, QPointF(150, 150), QPointF(150, 150), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &move);
+        QCOMPARE(window.pos(), before);
+
+        // The later subsystems' tabs say plainly that they are not there.
+        auto *tv = qobject_cast<FeaturePlaceholder *>(window.findChildren<FeaturePlaceholder *>().value(0));
+        QVERIFY(tv);
+        QVERIFY(tv->text().contains(QStringLiteral("not available")));
+        QSignalSpy wall(&window, &ResourceManege::tvWallTabSelected);
+        emit window.tabWidget()->currentChanged(2);
+        QCOMPARE(wall.count(), 1);
+    }
+
+    void devicePagesSearchAndFold()
+    {
+        ResourceFixture fx;
+        DeviceManage::resetDecoderFirstVisit();
+        DeviceManage tab;
+        tab.show();   // page 0: the encoder page searches
+        QCOMPARE(fx.requests(414).size(), 1);
+        QVERIFY(!tab.encoderPage()->onlinePane()->refreshButton()->isEnabled());
+        QVERIFY(DeviceManage::decoderFirstVisitPending());
+        QVERIFY(QMetaObject::invokeMethod(&tab, "showDecoder"));
+        QCOMPARE(tab.currentPage(), 1);
+        QVERIFY(!DeviceManage::decoderFirstVisitPending());
+        QVERIFY(!tab.decoderPage()->onlinePane()->refreshButton()->isEnabled());
+        QVERIFY(QMetaObject::invokeMethod(&tab, "showEncoder"));
+        QVERIFY(QMetaObject::invokeMethod(&tab, "showDecoder"));
+        QVERIFY(!DeviceManage::decoderFirstVisitPending());
+
+        // Folding one page leaves the other; closing unfolds both.
+        tab.encoderPage()->switchCtrlSlot(true);
+        tab.encoderPage()->foldBar()->setUnfolded(false);
+        QVERIFY(tab.encoderPage()->onlinePane()->isHidden());
+        QVERIFY(!tab.decoderPage()->onlinePane()->isHidden());
+        tab.unfoldOnlinePanes();
+        QVERIFY(!tab.encoderPage()->onlinePane()->isHidden());
+        QVERIFY(!tab.encoderPage()->foldBar()->isFolded());
+
+        SwitchCtrlBar bar;
+        QSignalSpy clicked(&bar, &QPushButton::clicked);
+        QTest::mouseClick(&bar, Qt::LeftButton);
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(clicked.first().first().toBool(), true);
+        QTest::mouseClick(&bar, Qt::RightButton);
+        QCOMPARE(clicked.count(), 1);
+    }
+
+    void remoteConfigShowsNoPassword()
+    {
+        RemoteConfigDialog dialog;
+        dialog.setDevice(QStringLiteral("10.0.0.3"), 37777, QStringLiteral("admin"));
+        const QString shown = dialog.shownText();
+        QVERIFY(shown.contains(QStringLiteral("10.0.0.3")));
+        QVERIFY(shown.contains(QStringLiteral("37777")));
+        QVERIFY(shown.contains(QStringLiteral("admin")));
+        QVERIFY(shown.contains(QStringLiteral("own configuration tool")));
+        QTimer::singleShot(0, &dialog, &QDialog::accept);
+        QVERIFY(dialog.Init(QStringLiteral("10.0.0.3"), 37777, QStringLiteral("admin"),
+                            QStringLiteral("topsecret"), nullptr));
+        QVERIFY(!dialog.shownText().contains(QStringLiteral("topsecret")));
+    }
+
+    void discoveryAccountIsSealed()
+    {
+        ResourceFixture fx;
+        QCOMPARE(DiscoveryAccount::user(), QStringLiteral("admin"));
+        QCOMPARE(DiscoveryAccount::password(), QString());
+        QVERIFY(DiscoveryAccount::store(QStringLiteral("op"), QStringLiteral("s3cret")));
+        QFile config(GlobalDataCenter::instance()->configFilePath());
+        QVERIFY(config.open(QIODevice::ReadOnly));
+        QVERIFY(!config.readAll().contains("s3cret"));
+        QCOMPARE(DiscoveryAccount::user(), QStringLiteral("op"));
+        QCOMPARE(DiscoveryAccount::password(), QStringLiteral("s3cret"));
+        OnlineDeviceWidget pane;
+        QCOMPARE(pane.passwordEdit()->text(), QStringLiteral("s3cret"));
+    }
+};
+
+QTEST_MAIN(TestResourceWindow)
+#include "tst_ResourceWindow.moc"
