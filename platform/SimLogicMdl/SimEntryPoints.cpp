@@ -1,6 +1,7 @@
 // The four entry points the client resolves by name.
 #include "LogicMdl.h"
 #include "SimControl.h"
+#include "SimLiveFamily.h"
 #include "SimLogicMdl.h"
 #include "SimSiteSource.h"
 
@@ -24,6 +25,9 @@ LOGICMDL_EXPORT ILogicMdl *CreateLogicMdl()
 LOGICMDL_EXPORT void DestroyLogicMdl(ILogicMdl *backEnd)
 {
     delete dynamic_cast<SimLogicMdl *>(backEnd);
+    // Pictures and recordings live on the GUI thread, where the client
+    // destroys the back end; they go before the library can be unloaded.
+    SimLiveFamily::shutdown();
 }
 
 LOGICMDL_EXPORT void UninitLogicMdl() {}

@@ -2,7 +2,10 @@
 
 #include "SimControl.h"
 #include "SimDeviceFamily.h"
+#include "SimLiveFamily.h"
 #include "SimPtzFamily.h"
+#include "SimReplayFamily.h"
+#include "SimTalkFamily.h"
 
 #include <cstring>
 #include <vector>
@@ -29,8 +32,11 @@ QByteArray idText(const char *deviceId)
 SimLogicMdl::SimLogicMdl(const SimSiteSpec &site)
     : m_site(site), m_events(site.events), m_control(new SimControl(this))
 {
+    registerFamily(2, new SimLiveFamily);
     registerFamily(4, new SimDeviceFamily);
     registerFamily(6, new SimPtzFamily);
+    registerFamily(5, new SimReplayFamily);
+    registerFamily(7, new SimTalkFamily);
     m_worker = std::thread([this] { run(); });
 }
 
@@ -331,27 +337,27 @@ int SimLogicMdl::getChannelState(const char *deviceId, int channel, int stream, 
 int SimLogicMdl::openSound(const char *deviceId, int channel, int stream)
 {
     logCall("openSound", deviceId, {QString::number(channel), QString::number(stream)});
-    return 0;
+    return SimLiveFamily::openSound(deviceId, channel, stream);
 }
 
 int SimLogicMdl::closeSound()
 {
     logCall("closeSound", nullptr);
-    return 0;
+    return SimLiveFamily::closeSound();
 }
 
 int SimLogicMdl::setVolume(const char *deviceId, int channel, int stream, int volume)
 {
     logCall("setVolume", deviceId,
             {QString::number(channel), QString::number(stream), QString::number(volume)});
-    return 0;
+    return SimLiveFamily::setVolume(deviceId, channel, stream, volume);
 }
 
 int SimLogicMdl::getVolume(const char *deviceId, int channel, int stream, int *volume)
 {
     logCall("getVolume", deviceId, {QString::number(channel), QString::number(stream)});
     zero(volume);
-    return 0;
+    return SimLiveFamily::getVolume(deviceId, channel, stream, volume);
 }
 
 int SimLogicMdl::playbackFaster(int handle)
@@ -427,6 +433,8 @@ int64_t SimLogicMdl::getPlayInfo(int kind, int handle, int *out1, int *out2, int
     logCall("getPlayInfo", nullptr, {QString::number(kind), QString::number(handle)});
     for (int *p : {out1, out2, out3, out4, out5, out6})
         zero(p);
+    if (SimLiveFamily::isLiveHandle(handle))
+        return SimLiveFamily::playInfo(handle, m_clock.nowMs(), out1, out2, out3, out4, out5, out6);
     return 0;
 }
 
@@ -438,7 +446,7 @@ int SimLogicMdl::getSoundState(int *a, int *b, int *kind, char *deviceIdText, in
         zero(p);
     if (deviceIdText)
         deviceIdText[0] = 0;
-    return 0;
+    return SimLiveFamily::getSoundState(a, b, kind, deviceIdText, channel, f, g);
 }
 
 int SimLogicMdl::getVideoSize(int handle, int *value, int *width, int *height)
@@ -446,7 +454,7 @@ int SimLogicMdl::getVideoSize(int handle, int *value, int *width, int *height)
     logCall("getVideoSize", nullptr, {QString::number(handle)});
     zero(width);
     zero(height);
-    return 0;
+    return SimLiveFamily::videoSize(handle, value, width, height);
 }
 
 int SimLogicMdl::getBitRate(int handle, const char *deviceId, int channel, int *state, int *byteRate)
@@ -454,7 +462,7 @@ int SimLogicMdl::getBitRate(int handle, const char *deviceId, int channel, int *
     logCall("getBitRate", deviceId, {QString::number(handle), QString::number(channel)});
     zero(state);
     zero(byteRate);
-    return 0;
+    return SimLiveFamily::bitRate(handle, m_clock.nowMs(), state, byteRate);
 }
 
 void SimLogicMdl::setStorePaths(const char *alarmPicDir, const char *alarmVideoDir,

@@ -12,6 +12,8 @@
 SdlSoundPlayer::SdlSoundPlayer()
 {
     SDL_SetMainReady();
+    // SDL would otherwise take over SIGINT/SIGTERM and the client would not end when told to.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         qDebug() << "SDL audio init error!" << SDL_GetError();
         return;

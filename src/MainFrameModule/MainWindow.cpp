@@ -1,0 +1,584 @@
+#include "MainWindow.h"
+
+#include "CCommon.h"
+#include "CDevManager.h"
+#include "ClearLogs.h"
+#include "GlobalDataCenter.h"
+#include "HomeWidget.h"
+#include "IMonitorPage.h"
+#include "LanguageManage.h"
+#include "LoginAuthenticator.h"
+#include "LoginConfig.h"
+#include "MessageCenter.h"
+#include "MonitorPageRules.h"
+#include "PageSwitcher.h"
+#include "PlaceholderPage.h"
+#include "PlanViewDatabase.h"
+#include "RememberToken.h"
+#include "SingleInstance.h"
+#include "SqlCompareDatabase.h"
+#include "SqlEventDatabase.h"
+#include "SqlLogDatabase.h"
+#include "SqlPresetDatabase.h"
+#include "SqlVisitorDatabase.h"
+#include "Theme.h"
+#include "TitleWidget.h"
+#include "ZMessageBox.h"
+#include "ZSplashscreen.h"
+#include "lockscreen.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QDesktopServices>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+MainWindow *g_mainWindow = nullptr;
+
+namespace {
+const char *const kDragText = "Drag-text";
+const char *const kPlanViewText = "PlanView-text";
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent) : DropShadowWidget(parent), m_pageWidgets(PageStateModel::PageCount, nullptr)
+{
+    setObjectName(QStringLiteral("MainWindow"));
+    setAcceptDrops(true);
+    // The services every page relies on exist before any page.
+    CCommon::instance();
+    GlobalDataCenter::instance();
+    setMinimumSize(352, 288);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    setWindowIcon(QIcon(QStringLiteral(":/logo/logo_icon")));
+    resize(1024, 768);
+    installEventFilter(this);
+    m_monitors = new MonitorPageRules(&m_viewHost);
+}
+
+MainWindow::~MainWindow()
+{
+    // Pages go first: their destructors still call the services below, which
+    // must neither be gone nor be created again by that call.
+    destroyPages();
+    delete m_monitors;
+    m_monitors = nullptr;
+    shutdownServices();
+    if (g_mainWindow == this)
+        g_mainWindow = nullptr;
+}
+
+void MainWindow::destroyPages()
+{
+    delete m_pages;
+    m_pages = nullptr;
+    const QList<QWidget *> children = findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget *child : children)
+        delete child;
+    m_title = nullptr;
+    m_stack = nullptr;
+    m_home = nullptr;
+    m_pageWidgets.fill(nullptr);
+}
+
+void MainWindow::shutdownServices()
+{
+    // Fixed order; each step deletes one process-wide service and skips one
+    // that does not exist. CCommon goes last: it stops and unloads the back end.
+    SqlEventDatabase::release();
+    CDevManager::deleteInstance();
+    SqlLogDatabase::release();
+    SqlVisitorDatabase::release();
+    SqlCompareDatabase::release();
+    MessageCenter::deleteInstance();
+    GlobalDataCenter::deleteInstance();
+    LanguageManage::deleteInstance();
+    ClearLogs::destroyInstance();
+    CCommon::DeleteInstance();
+}
+
+QWidget *MainWindow::page(Page page) const
+{
+    return m_pageWidgets.value(page);
+}
+
+void MainWindow::translateLanguage()
+{
+    setWindowTitle(tr("Video surveillance client"));
+}
+
+void MainWindow::initFilePaths()
+{
+    SqlEventDatabase::instance();
+    SqlLogDatabase::instance();
+    SqlVisitorDatabase::instance();
+    SqlCompareDatabase::instance();
+    MessageCenter::instance()->start();
+    GlobalDataCenter::instance();
+
+    // The data folder stands where the program's own folder stood: it is the
+    // one the client may write to.
+    const QString base = QDir::currentPath();
+    QSettings settings(QStringLiteral("config.ini"), QSettings::IniFormat);
+    const struct { const char *key; const char *folder; } paths[] = {
+        {"FilePath/capturefile", "/capture"},
+        {"FilePath/videofile", "/video"},
+        {"FilePath/downfile", "/download"},
+        {"FilePath/configfile", "/config"},
+    };
+    for (const auto &p : paths) {
+        QString value = settings.value(QLatin1String(p.key)).toString();
+        if (value.isEmpty())
+            value = base + QLatin1String(p.folder);
+        if (!QDir(value).exists())
+            QDir().mkdir(value);
+        settings.setValue(QLatin1String(p.key), value);
+    }
+    settings.sync();
+    emit signalTranslateLanguage();
+}
+
+QWidget *MainWindow::makePage(Page page, const QString &title)
+{
+    auto *placeholder = new PlaceholderPage(title, this);
+    placeholder->hide();
+    placeholder->setGeometry(0, 0, 1220, 670);
+    placeholder->installEventFilter(this);
+    connect(this, &MainWindow::signalTranslateLanguage, placeholder, &PlaceholderPage::translateLanguage);
+    m_pageWidgets[page] = placeholder;
+    return placeholder;
+}
+
+void MainWindow::buildPages(ZSplashscreen *splash)
+{
+    auto step = [splash](const QString &text, int progress) {
+        if (splash) {
+            splash->showMessage(text, Qt::AlignBottom | Qt::AlignLeft, Qt::white);
+            splash->setProgress(progress);
+        }
+        QCoreApplication::processEvents();
+    };
+
+    step(tr("Loading Database..."), 0);
+    ClearLogs::instance()->clearExpiredLogs();
+    {
+        PlanViewDatabase views;
+        if (views.open()) {
+            views.createTables();
+            views.close();
+        }
+        SqlPresetDatabase presets;
+        if (presets.open()) {
+            presets.createTables();
+            presets.close();
+        }
+    }
+    CCommon::instance()->StartNoticeTimer();
+    CCommon::instance()->LoadSplitViews();
+    CCommon::instance()->LoadPresetCache();
+
+    step(tr("Create RealMonitorWidget"), 0);
+    const int monitorProgress[4] = {5, 10, 15, 20};
+    for (int n = 1; n <= 4; ++n) {
+        makePage(PageStateModel::monitorPage(n), tr("Monitor %1").arg(n));
+        step(tr("Create RealMonitorWidget"), monitorProgress[n - 1]);
+    }
+
+    step(tr("Create EventCenter"), 20);
+    makePage(PageStateModel::VistorSys, tr("Vistor"));
+    makePage(PageStateModel::Profile, tr("Profile"));
+    makePage(PageStateModel::EventCenter, tr("Event Center"));
+    step(tr("Create EventCenter"), 30);
+
+    step(tr("Create VerifySystem"), 30);
+    makePage(PageStateModel::VerifySystem, tr("Face Search"));
+    makePage(PageStateModel::VerifyRealtime, tr("Face Match"));
+    step(tr("Create VerifySystem"), 35);
+
+    step(tr("Create QueryRecordWidget"), 35);
+    makePage(PageStateModel::PlayBack, tr("Playback"));
+    step(tr("Create QueryRecordWidget"), 40);
+    makePage(PageStateModel::SlaveManage, tr("Sub-station"));
+    step(tr("Create QueryRecordWidget"), 50);
+
+    step(tr("Create EventDealwithMainWidget"), 50);
+    makePage(PageStateModel::EventPro, tr("Event Handle"));
+    makePage(PageStateModel::ConfigSet, tr("Plan Config"));
+    step(tr("Create EventDealwithMainWidget"), 60);
+
+    step(tr("Create ResourceManege"), 60);
+    makePage(PageStateModel::ResManage, tr("Resource"));
+    step(tr("Create ResourceManege"), 70);
+
+    step(tr("Create EMap"), 70);
+    QWidget *map = new PlaceholderPage(tr("Emap"), this);
+    map->hide();
+    map->setGeometry(0, 0, 1220, 670);
+    m_pageWidgets[PageStateModel::Emap] = map;
+    step(tr("Create EMap"), 80);
+
+    step(tr("Create UserManagerTabWidget"), 80);
+    makePage(PageStateModel::UserManage, tr("User Config"));
+    makePage(PageStateModel::BasicManage, tr("Basic Config"));
+    makePage(PageStateModel::VersionManage, tr("Version"));
+    step(tr("Create UserManagerTabWidget"), 90);
+
+    step(tr("Show main window"), 90);
+    auto *layout = new QVBoxLayout;
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_title = new TitleWidget(this);
+    connect(this, &MainWindow::signalTranslateLanguage, m_title, &TitleWidget::translateLanguage, Qt::QueuedConnection);
+    m_stack = new QStackedWidget(this);
+    m_stack->setContentsMargins(0, 0, 0, 0);
+    m_home = new HomeWidget(this);
+    m_pageWidgets[PageStateModel::Home] = m_home;
+    step(tr("Show main window"), 95);
+
+    m_pages = new PageSwitcher(this, m_title, m_stack, this);
+    for (int p = 0; p < PageStateModel::PageCount; ++p) {
+        QWidget *w = m_pageWidgets.at(p);
+        m_pages->setPage(Page(p), w, dynamic_cast<IDetachablePage *>(w));
+    }
+    // The stack's order; the visitor, person-library and face-match pages join when first opened.
+    const Page order[] = {PageStateModel::Home,      PageStateModel::VerifySystem, PageStateModel::Real1,
+                          PageStateModel::Real2,     PageStateModel::Real3,        PageStateModel::Real4,
+                          PageStateModel::PlayBack,  PageStateModel::EventCenter,  PageStateModel::EventPro,
+                          PageStateModel::ConfigSet, PageStateModel::ResManage,    PageStateModel::Emap,
+                          PageStateModel::UserManage, PageStateModel::BasicManage, PageStateModel::VersionManage,
+                          PageStateModel::SlaveManage};
+    for (Page p : order) {
+        if (p == PageStateModel::Emap) {
+            m_stack->addWidget(m_pageWidgets.at(p));
+            continue;
+        }
+        m_pages->placeInStack(p);
+    }
+    layout->addWidget(m_title);
+    layout->addWidget(m_stack);
+    m_title->selectHomeTab();
+    m_stack->setCurrentWidget(m_home);
+    step(tr("Show main window"), 99);
+    setLayout(layout);
+
+    for (QObject *o : std::initializer_list<QObject *>{m_title, m_stack, m_home})
+        o->installEventFilter(this);
+}
+
+void MainWindow::showMainWidget()
+{
+    if (m_built) {
+        show();
+        return;
+    }
+    m_built = true;
+    initFilePaths();
+
+    GlobalDataCenter *data = GlobalDataCenter::instance();
+    const int layoutRule = data->getSysLayout();
+    if (layoutRule == 0) {
+        QSettings settings(QStringLiteral("config.ini"), QSettings::IniFormat);
+        const int w = settings.value(QStringLiteral("system/width"), 1024).toInt();
+        const int h = settings.value(QStringLiteral("system/height"), 768).toInt();
+        const QSize size(w > 0 ? w : 1024, h > 0 ? h : 768);
+        setMinimumSize(size);
+        resize(size);
+    } else if (layoutRule == 1 || layoutRule == 2) {
+        resize(1220, 768);
+    }
+
+    ZSplashscreen splash(data->getSysLang() == 1 ? Theme::instance()->progressMainZhCN()
+                                                 : Theme::instance()->progressMainEn());
+    QFont font(QString::fromUtf8("微软雅黑"));
+    font.setPointSize(13);
+    splash.setFont(font);
+    splash.show();
+    buildPages(&splash);
+    initConnections();
+    splash.close();
+
+    CCommon::MoveToScreenCentre(this);
+    show();
+    emit signalAppInitFinished();
+}
+
+void MainWindow::initConnections()
+{
+    CCommon *common = CCommon::instance();
+    connect(common, &CCommon::signalAppReboot, this, [this] {
+        hide();
+        emit MainWidgetLogout();
+    });
+    connect(this, &MainWindow::signalExitApp, common, &CCommon::signalExitApp);
+    connect(this, &MainWindow::signalAppInitFinished, common, &CCommon::signalAppInitFinished);
+
+    connect(m_title, &TitleWidget::logout, this, &MainWindow::logout);
+    connect(m_title, &TitleWidget::help, this, &MainWindow::help);
+    connect(m_title, &TitleWidget::lockScreen, this, &MainWindow::lockScreen);
+    connect(m_title, &TitleWidget::showMinWindow, this, &QWidget::showMinimized);
+    connect(m_title, &TitleWidget::showFullScreenWindow, this, &MainWindow::maximizeWindow);
+    connect(m_title, &TitleWidget::showNormalWindow, this, &MainWindow::normalizeWindow);
+    connect(m_title, &TitleWidget::closeWidget, this, &MainWindow::closeApp);
+
+    m_pages->connectTitle();
+    connect(m_pages, &PageSwitcher::fullStatusNow, this, &MainWindow::winFullStatusNow);
+    connect(m_pages, &PageSwitcher::monitorClosed, this, [this](int n) { m_monitors->pageClosed(n); });
+
+    connect(m_home, &HomeWidget::showRealMonitorDlg, this, &MainWindow::showReal);
+    connect(m_home, &HomeWidget::showEventCenterDlg, this, &MainWindow::showEventCenter);
+    connect(m_home, &HomeWidget::showRecordPlaybackDlg, this, &MainWindow::showPlayback);
+    connect(m_home, &HomeWidget::showEventDealwithDlg, this, &MainWindow::showEventDeal);
+    connect(m_home, &HomeWidget::showPlanningConfigDlg, this, &MainWindow::showPlanConfig);
+    connect(m_home, &HomeWidget::showResourseConfigDlg, this, &MainWindow::showResourceManage);
+    connect(m_home, &HomeWidget::showVistorDlg, this, &MainWindow::showVistorDlgSlot);
+    connect(m_home, &HomeWidget::showProfileDlg, this, &MainWindow::showProfileDlgSlot);
+    connect(m_home, &HomeWidget::showRealtimeFaceVerifyDialog, this, &MainWindow::onSlotShowRealtimeVerifyDialog);
+    connect(m_home, &HomeWidget::showSearchFaceVerifyDialog, this, &MainWindow::onSlotShowSearchVerifyDialog);
+    connect(m_home, &HomeWidget::showUserManageDlg, this, &MainWindow::showUserManageDlg);
+    connect(m_home, &HomeWidget::showBasicSetupDlg, this, &MainWindow::showBasicSetupDlg);
+    connect(m_home, &HomeWidget::showSlaveSetup, this, &MainWindow::showSlaveSetup);
+    connect(m_home, &HomeWidget::showVersionSetupDlg, this, &MainWindow::showVersionSetupDlg);
+    connect(m_home, &HomeWidget::onClickedTotal, this, &MainWindow::onSlotClickedTotal);
+    connect(m_home, &HomeWidget::onClickedAlarm, this, &MainWindow::onSlotClickedAlarm);
+    connect(m_home, &HomeWidget::onClickedImportant, this, &MainWindow::onSlotClickedImportant);
+    connect(m_home, &HomeWidget::onClickedNormal, this, &MainWindow::onSlotClickedNormal);
+    connect(m_home, &HomeWidget::onClickedNotice, this, &MainWindow::onSlotClickedNotice);
+
+    connect(common, &CCommon::fullScreenSignal, this, &MainWindow::fullScreenSlot);
+
+    // Monitor pages that carry the live signals get them connected by name.
+    const char *const play[4] = {SLOT(playPlanView1Slot(QString)), SLOT(playPlanView2Slot(QString)),
+                                 SLOT(playPlanView3Slot(QString)), SLOT(playPlanView4Slot(QString))};
+    const char *const polling[4] = {SLOT(pollingReal1Slot(bool)), SLOT(pollingReal2Slot(bool)),
+                                    SLOT(pollingReal3Slot(bool)), SLOT(pollingReal4Slot(bool))};
+    for (int n = 1; n <= 4; ++n) {
+        QWidget *w = m_pageWidgets.at(PageStateModel::monitorPage(n));
+        const QMetaObject *meta = w->metaObject();
+        if (meta->indexOfSignal("planviewDoubleClicked(QString)") >= 0)
+            connect(w, SIGNAL(planviewDoubleClicked(QString)), this, play[n - 1]);
+        if (meta->indexOfSignal("pollingSignal(bool)") >= 0)
+            connect(w, SIGNAL(pollingSignal(bool)), this, polling[n - 1]);
+        m_monitors->setPage(n, dynamic_cast<IMonitorPage *>(w));
+    }
+
+    connect(common, &CCommon::delPlanViewSignal, this, &MainWindow::delPlanViewSlot);
+    connect(common, &CCommon::modifyPlanviewSuccessSignal, this, &MainWindow::modifyPlanviewSuccessSlot);
+    connect(common, &CCommon::planviewCheckStateSignal, this, &MainWindow::planviewCheckStateSet);
+    connect(CDevManager::instance(), &CDevManager::signalDeviceChange, this, &MainWindow::deviceChangeSlot);
+    connect(common, &CCommon::signalDragPlayPlanView, this, &MainWindow::onSlotPlayPlanViewFunc);
+}
+
+// ---- Window state -----------------------------------------------------------
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange) {
+        setAttribute(Qt::WA_Mapped);
+        if (!isMinimized())
+            emit signalWindowResized();
+    }
+    DropShadowWidget::changeEvent(event);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter)
+            return true;
+    } else if (event->type() == QEvent::WindowStateChange) {
+        emit winFullStatusNow(true);
+    }
+    return DropShadowWidget::eventFilter(watched, event);
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!isMaximized())
+        DropShadowWidget::mouseMoveEvent(event);
+}
+
+void MainWindow::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event);
+    if (Theme::instance()->isDefaultSkin())
+        return;
+    QPainter painter(this);
+    painter.drawPixmap(rect(), Theme::instance()->skinPixmap(false));
+}
+
+void MainWindow::maximizeWindow()
+{
+    emit winFullStatusNow(false);
+    showMaximized();
+    emit signalWindowResized();
+}
+
+void MainWindow::normalizeWindow()
+{
+    emit winFullStatusNow(false);
+    showNormal();
+    emit signalWindowResized();
+}
+
+void MainWindow::fullScreenSlot(bool on)
+{
+    emit winFullStatusNow(false);
+    if (on)
+        showMaximized();
+    else
+        showNormal();
+    emit signalWindowResized();
+}
+
+// ---- Pages ------------------------------------------------------------------
+
+void MainWindow::showHome() { if (m_pages) m_pages->showHome(); }
+void MainWindow::showEmap() { if (m_pages) m_pages->showEmap(); }
+void MainWindow::showReal() { if (m_pages) m_pages->openMonitor(); }
+void MainWindow::showEventCenter() { if (m_pages) m_pages->openPage(PageStateModel::EventCenter); }
+void MainWindow::showPlayback() { if (m_pages) m_pages->openPage(PageStateModel::PlayBack); }
+void MainWindow::showEventDeal() { if (m_pages) m_pages->openPage(PageStateModel::EventPro); }
+void MainWindow::showPlanConfig() { if (m_pages) m_pages->openPage(PageStateModel::ConfigSet); }
+void MainWindow::showResourceManage() { if (m_pages) m_pages->openPage(PageStateModel::ResManage); }
+void MainWindow::showUserManageDlg() { if (m_pages) m_pages->openPage(PageStateModel::UserManage); }
+void MainWindow::showBasicSetupDlg() { if (m_pages) m_pages->openPage(PageStateModel::BasicManage); }
+void MainWindow::showSlaveSetup() { if (m_pages) m_pages->openPage(PageStateModel::SlaveManage); }
+void MainWindow::showVersionSetupDlg() { if (m_pages) m_pages->openPage(PageStateModel::VersionManage); }
+void MainWindow::showProfileDlgSlot() { if (m_pages) m_pages->openPage(PageStateModel::Profile); }
+void MainWindow::showVistorDlgSlot() { if (m_pages) m_pages->openPage(PageStateModel::VistorSys); }
+void MainWindow::onSlotShowRealtimeVerifyDialog() { if (m_pages) m_pages->openPage(PageStateModel::VerifyRealtime); }
+void MainWindow::onSlotShowSearchVerifyDialog() { if (m_pages) m_pages->openPage(PageStateModel::VerifySystem); }
+void MainWindow::onSlotClickedTotal() { if (m_pages) m_pages->showEventLevel(0); }
+void MainWindow::onSlotClickedAlarm() { if (m_pages) m_pages->showEventLevel(1); }
+void MainWindow::onSlotClickedImportant() { if (m_pages) m_pages->showEventLevel(2); }
+void MainWindow::onSlotClickedNormal() { if (m_pages) m_pages->showEventLevel(3); }
+void MainWindow::onSlotClickedNotice() { if (m_pages) m_pages->showEventLevel(4); }
+
+void MainWindow::onSlotGotoHandleEvent(EventDBInfo &event, bool showPop)
+{
+    Q_UNUSED(event);
+    // The event-processing page is a placeholder in this build: it only comes forward.
+    if (showPop)
+        showEventDeal();
+}
+
+// ---- Views on the monitor pages ---------------------------------------------
+
+void MainWindow::playPlanView1Slot(const QString &text) { m_monitors->playView(1, text); }
+void MainWindow::playPlanView2Slot(const QString &text) { m_monitors->playView(2, text); }
+void MainWindow::playPlanView3Slot(const QString &text) { m_monitors->playView(3, text); }
+void MainWindow::playPlanView4Slot(const QString &text) { m_monitors->playView(4, text); }
+
+void MainWindow::onSlotPlayPlanViewFunc(int monitor, const QString &text)
+{
+    if (monitor >= 1 && monitor <= 4)
+        m_monitors->playView(monitor, text);
+}
+
+void MainWindow::pollingReal1Slot(bool on) { m_monitors->setPolling(1, on); }
+void MainWindow::pollingReal2Slot(bool on) { m_monitors->setPolling(2, on); }
+void MainWindow::pollingReal3Slot(bool on) { m_monitors->setPolling(3, on); }
+void MainWindow::pollingReal4Slot(bool on) { m_monitors->setPolling(4, on); }
+void MainWindow::delPlanViewSlot(int viewId) { m_monitors->viewDeleted(viewId); }
+void MainWindow::modifyPlanviewSuccessSlot(int viewId) { m_monitors->viewModified(viewId); }
+void MainWindow::planviewCheckStateSet(int viewId, int state) { m_monitors->viewCheckState(viewId, state); }
+void MainWindow::deviceChangeSlot(int deviceId, int mode) { m_monitors->deviceChanged(deviceId, mode); }
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!m_pages)
+        return;
+    bool detached = false;
+    for (int n = 1; n <= 4; ++n)
+        detached = detached || m_pages->model().state(PageStateModel::monitorPage(n)) == PageStateModel::Detached;
+    if (!detached)
+        return;
+    const QMimeData *data = event->mimeData();
+    if (data->hasFormat(QLatin1String(kDragText)) || data->hasFormat(QLatin1String(kPlanViewText)))
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    const QMimeData *data = event->mimeData();
+    if (data->hasFormat(QLatin1String(kDragText))) {
+        const QString text = QString::fromUtf8(data->data(QLatin1String(kDragText)));
+        const QPoint screen = mapToGlobal(event->pos());
+        for (int n = 1; n <= 4; ++n) {
+            const Page p = PageStateModel::monitorPage(n);
+            QWidget *w = m_pageWidgets.at(p);
+            if (m_pages->model().state(p) == PageStateModel::Detached && w == QApplication::activeWindow()) {
+                // Channels reach a detached monitor page through its own drop handling.
+                QMetaObject::invokeMethod(w, "dropDragText", Q_ARG(QString, text), Q_ARG(QPoint, screen));
+                break;
+            }
+        }
+    } else if (data->hasFormat(QLatin1String(kPlanViewText))) {
+        const QString text = QString::fromUtf8(data->data(QLatin1String(kPlanViewText)));
+        qDebug() << "-----MainWindow::dropEvent-----" << text;
+        playPlanView1Slot(text);
+    }
+}
+
+// ---- System actions ---------------------------------------------------------
+
+QString MainWindow::manualPath(const QString &appDir, int sysLang)
+{
+    if (sysLang == 0)
+        return appDir + QStringLiteral("/user's manual.pdf");
+    if (sysLang == 1)
+        return appDir + QStringLiteral("/user's manual_zh_CN.pdf");
+    return QString();
+}
+void MainWindow::logout()
+{
+    if (ZMessageBox::showMessage(tr("Logout current user?"), ZMessageBox::Yes | ZMessageBox::No) != ZMessageBox::Yes)
+        return;
+    LoginConfig::clearAutoLogin(LoginConfig::fileName());
+    // A remembered login ends with the session it belonged to.
+    RememberToken().revoke();
+    const QString user = CCommon::instance()->GetUserName();
+    LoginAuthenticator::addLog(SqlLogDatabase::instance(), LogTypeLogout, user,
+                               tr("user %1 succeed to logout system!").arg(user));
+    SingleInstance::writeRestartMarker();
+    hide();
+    emit MainWidgetLogout();
+}
+
+void MainWindow::lockScreen()
+{
+    if (ZMessageBox::showMessage(tr("Are you sure you want to lock the screen?"), ZMessageBox::Yes | ZMessageBox::No)
+        != ZMessageBox::Yes)
+        return;
+    // Deletes itself once the right user unlocks it.
+    (new lockscreen)->show();
+}
+
+void MainWindow::help()
+{
+    const QString path = manualPath(QCoreApplication::applicationDirPath(), GlobalDataCenter::instance()->getSysLang());
+    if (!path.isEmpty())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void MainWindow::closeApp()
+{
+    if (ZMessageBox::showMessage(tr("Exit the program?"), ZMessageBox::Yes | ZMessageBox::No) != ZMessageBox::Yes)
+        return;
+    const QString user = CCommon::instance()->GetUserName();
+    LoginAuthenticator::addLog(SqlLogDatabase::instance(), LogTypeShutdown, user,
+                               tr("user %1 succeed to shutdown the app!").arg(user));
+    if (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    emit signalExitApp();
+    close();
+    QCoreApplication::exit(0);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+class QWidget;
+
+// The main window a page belongs to, for the application-wide signals it
+// carries (retranslation): the registered main window, else the first main
+// window among the widget's parents, else none.
+class ShellWindow
+{
+public:
+    static QWidget *find(QWidget *from);
+};

@@ -1,0 +1,239 @@
+#include "lockscreen.h"
+
+#include "CCommon.h"
+#include "AccountInput.h"
+#include "SqlLogDatabase.h"
+#include "Theme.h"
+#include "ZMessageBox.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include <functional>
+
+namespace {
+const QSize kUnfolded(310, 150);
+const int kClickMs = 199;
+
+QPixmap padlockPicture()
+{
+    QPixmap p(QStringLiteral(":/lock/lock_2"));
+    if (!p.isNull())
+        return p;
+    // Drawn when the picture bundle has none.
+    p = QPixmap(96, 96);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(QColor(60, 60, 60), 8));
+    g.drawArc(QRect(26, 10, 44, 50), 0, 180 * 16);
+    g.drawLine(26, 35, 26, 46);
+    g.drawLine(70, 35, 70, 46);
+    g.setPen(Qt::NoPen);
+    g.setBrush(QColor(17, 130, 237));
+    g.drawRoundedRect(QRect(14, 44, 68, 46), 6, 6);
+    g.setBrush(Qt::white);
+    g.drawEllipse(QRect(42, 56, 12, 12));
+    return p;
+}
+} // namespace
+
+lockscreen::lockscreen(QWidget *parent) : QWidget(parent)
+{
+    setWindowFlags(Qt::FramelessWindowHint | Qt::Dialog);
+    setWindowModality(Qt::ApplicationModal);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setMouseTracking(true);
+    m_frame = QPixmap(QStringLiteral(":/background/shadow"));
+    m_padlock = padlockPicture();
+    m_clock = [] {
+        static QElapsedTimer t;
+        if (!t.isValid())
+            t.start();
+        return t.elapsed();
+    };
+
+    m_userLabel = new QLabel(tr("UserName:"), this);
+    m_passwordLabel = new QLabel(tr("PassWord:"), this);
+    m_userLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_passwordLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_userEdit = new QLineEdit(this);
+    m_passwordEdit = new QLineEdit(this);
+    m_passwordEdit->setEchoMode(QLineEdit::Password);
+    for (QLineEdit *e : {m_userEdit, m_passwordEdit}) {
+        e->setStyleSheet(QStringLiteral("QLineEdit:hover{border: 1px solid rgb(17,130,237);border-radius:2}"));
+        e->installEventFilter(this);
+    }
+    m_notice = new QLabel(tr("The screen is locked, \n Enter the current user name and password to unlock."), this);
+    m_notice->setAlignment(Qt::AlignHCenter);
+    m_notice->setFont(QFont(QStringLiteral("微软雅黑"), 9));
+    m_button = new QPushButton(tr("UNLOCK"), this);
+    m_button->setFixedSize(90, 30);
+    const QColor c = Theme::instance()->themeColor();
+    m_button->setStyleSheet(
+        QStringLiteral("background-color:rgb(%1,%2,%3);color:white;width:90;height:30;font:bold 15px;border-radius:3")
+            .arg(c.red())
+            .arg(c.green())
+            .arg(c.blue()));
+
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(40, 8, 12, 12);
+    grid->addWidget(m_notice, 0, 1);
+    grid->addWidget(m_userLabel, 1, 0);
+    grid->addWidget(m_userEdit, 1, 1);
+    grid->addWidget(m_passwordLabel, 2, 0);
+    grid->addWidget(m_passwordEdit, 2, 1);
+    grid->addWidget(m_button, 3, 0, 1, 2, Qt::AlignHCenter);
+    connect(m_button, &QPushButton::clicked, this, &QWidget::close);
+    fold();
+}
+
+QList<QWidget *> lockscreen::formWidgets() const
+{
+    return {m_userLabel, m_passwordLabel, m_userEdit, m_passwordEdit, m_notice, m_button};
+}
+
+void lockscreen::unfold()
+{
+    m_unfolded = true;
+    for (QWidget *w : formWidgets())
+        w->show();
+    setFixedSize(kUnfolded);
+    update();
+}
+
+void lockscreen::fold()
+{
+    m_unfolded = false;
+    for (QWidget *w : formWidgets())
+        w->hide();
+    setFixedSize(m_padlock.size());
+    update();
+}
+
+bool lockscreen::tryUnlock()
+{
+    const qint64 now = m_clock();
+    const qint64 wait = m_throttle.waitMs(now);
+    if (wait > 0) {
+        ZMessageBox::showMessage(tr("Too many failed attempts. Try again in %1 seconds.").arg((wait + 999) / 1000),
+                                 ZMessageBox::Ok);
+        return false;
+    }
+    const QString password = m_passwordEdit->text();
+    // Only the name comes from the session; the password is checked against
+    // the store's salted hash, never against a copy kept in memory.
+    QString name;
+    QString unused;
+    CCommon::instance()->GetUserAccount(&name, &unused);
+    bool ok = !name.isEmpty() && m_userEdit->text() == name && AccountInput::passwordFits(password);
+    if (ok) {
+        SqlLogDatabase *store = SqlLogDatabase::instance();
+        ok = store && store->verifyLogin(name, password);
+    }
+    if (ok) {
+        m_throttle.reset();
+        return true;
+    }
+    m_throttle.recordFailure(m_clock());
+    ZMessageBox::showMessage(tr("user name and/or password are invalid. Please try again."), ZMessageBox::Ok);
+    return false;
+}
+
+void lockscreen::closeEvent(QCloseEvent *event)
+{
+    if (tryUnlock()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void lockscreen::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        close();
+        return;
+    }
+    event->accept();
+}
+
+bool lockscreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            close();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void lockscreen::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_pressed = true;
+        m_pressOffset = event->globalPos() - frameGeometry().topLeft();
+        m_pressTimer.start();
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void lockscreen::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_pressed && (event->buttons() & Qt::LeftButton))
+        move(event->globalPos() - m_pressOffset);
+    QWidget::mouseMoveEvent(event);
+}
+
+void lockscreen::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && m_pressed) {
+        m_pressed = false;
+        if (m_pressTimer.isValid() && m_pressTimer.elapsed() <= kClickMs && !m_unfolded)
+            unfold();
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+void lockscreen::leaveEvent(QEvent *event)
+{
+    if (m_unfolded && !m_pressed)
+        fold();
+    QWidget::leaveEvent(event);
+}
+
+void lockscreen::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (!m_unfolded) {
+        p.drawPixmap(0, 0, m_padlock);
+        return;
+    }
+    const int l = 5, r = 5, t = 3, b = 7;
+    const int w = width(), h = height();
+    if (!m_frame.isNull()) {
+        const int fw = m_frame.width(), fh = m_frame.height();
+        // Corners as they are, edges stretched; the centre is not drawn.
+        p.drawPixmap(QRect(0, 0, l, t), m_frame, QRect(0, 0, l, t));
+        p.drawPixmap(QRect(w - r, 0, r, t), m_frame, QRect(fw - r, 0, r, t));
+        p.drawPixmap(QRect(0, h - b, l, b), m_frame, QRect(0, fh - b, l, b));
+        p.drawPixmap(QRect(w - r, h - b, r, b), m_frame, QRect(fw - r, fh - b, r, b));
+        p.drawPixmap(QRect(l, 0, w - l - r, t), m_frame, QRect(l, 0, fw - l - r, t));
+        p.drawPixmap(QRect(l, h - b, w - l - r, b), m_frame, QRect(l, fh - b, fw - l - r, b));
+        p.drawPixmap(QRect(0, t, l, h - t - b), m_frame, QRect(0, t, l, fh - t - b));
+        p.drawPixmap(QRect(w - r, t, r, h - t - b), m_frame, QRect(fw - r, t, r, fh - t - b));
+    }
+    p.setPen(Qt::white);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRect(5, 3, w - 10, h - 10), 2, 1);
+    p.drawPixmap(QRect(5, 3, 32, 32), m_padlock);
+}

@@ -1,0 +1,100 @@
+#ifndef LOGINTESTSUPPORT_H
+#define LOGINTESTSUPPORT_H
+
+#include "CCommon.h"
+#include "SqlLogDatabase.h"
+#include "UserPasswordHash.h"
+#include "Utf8Text.h"
+#include "ZMessageBox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// A private working folder with its own user store, and the messages the
+// code under test showed.
+class LoginFixture
+{
+public:
+    LoginFixture()
+    {
+        oldCwd = QDir::currentPath();
+        oldTmp = qgetenv("TMPDIR");
+        if (!dir.isValid())
+            return;
+        QDir::setCurrent(dir.path());
+        qputenv("TMPDIR", QFile::encodeName(dir.path()));
+        // No back end: the session's user is all these tests need of the bridge.
+        oldLogic = qgetenv("VMS_LOGICMDL_DIR");
+        qputenv("VMS_LOGICMDL_DIR", QFile::encodeName(dir.path()));
+        ZMessageBox::setAnswerHook([this](const QString &text, int, const QString &, int) {
+            messages << text;
+            return answer;
+        });
+    }
+    ~LoginFixture()
+    {
+        ZMessageBox::setAnswerHook(nullptr);
+        CCommon::DeleteInstance();
+        SqlLogDatabase::release();
+        qputenv("VMS_LOGICMDL_DIR", oldLogic);
+        QDir::setCurrent(oldCwd);
+        qputenv("TMPDIR", oldTmp);
+    }
+
+    // A user whose password is stored hashed with a small work factor.
+    int addUser(const QString &name, const QString &password, int right = 0x3FFF)
+    {
+        UserDBInfo u;
+        Utf8Text::copy(u.name, name);
+        Utf8Text::copy(u.password, UserPasswordHash::make(password, 1000));
+        u.role = 1;
+        u.right = right;
+        if (!SqlLogDatabase::instance()->addUser(&u))
+            return 0;
+        UserDBInfo filter;
+        Utf8Text::copy(filter.name, name);
+        UserDBInfo *users = nullptr;
+        int count = 0;
+        SqlLogDatabase::instance()->queryUsers(filter, &users, &count);
+        const int id = count == 1 ? users[0].id : 0;
+        SqlLogDatabase::instance()->freeUsers(users, count);
+        return id;
+    }
+
+    QList<LogDBInfo> logs()
+    {
+        LogDBInfo *rows = nullptr;
+        int count = 0;
+        SqlLogDatabase::instance()->queryLogs(LogDBInfo(), &rows, &count);
+        QList<LogDBInfo> out;
+        for (int i = 0; i < count; ++i)
+            out << rows[i];
+        SqlLogDatabase::instance()->freeBuffer(rows, count);
+        return out;
+    }
+
+    static QByteArray readFile(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+
+    static void writeFile(const QString &path, const QByteArray &bytes)
+    {
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(bytes);
+    }
+
+    QTemporaryDir dir;
+    QStringList messages;
+    int answer = ZMessageBox::Ok;
+    QString oldCwd;
+    QByteArray oldTmp;
+    QByteArray oldLogic;
+};
+
+#endif

@@ -1,0 +1,108 @@
+#include "CCommon.h"
+#include "LoginTestSupport.h"
+#include "lockscreen.h"
+
+#include <QLineEdit>
+#include <QPointer>
+
+class tst_LockScreen : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void unlock_data();
+    void unlock();
+    void failuresSlowDownAfterThree();
+    void clickUnfoldsLeaveFolds();
+
+private:
+    LoginFixture *m_fx = nullptr;
+    int m_id = 0;
+    qint64 m_now = 0;
+    QPointer<lockscreen> m_lock;
+};
+
+void tst_LockScreen::init()
+{
+    m_fx = new LoginFixture;
+    QVERIFY(m_fx->dir.isValid());
+    m_id = m_fx->addUser(QStringLiteral("admin"), QStringLiteral("secret"));
+    QVERIFY(m_id > 0);
+    CCommon::instance()->SetCurrentUser(QStringLiteral("admin"), QString(), 0x3FFF);
+    m_now = 10000;
+    m_lock = new lockscreen;
+    m_lock->setClock([this] { return m_now; });
+}
+
+void tst_LockScreen::cleanup()
+{
+    delete m_lock.data();
+    CCommon::DeleteInstance();
+    delete m_fx;
+}
+
+void tst_LockScreen::unlock_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("unlocked");
+    QTest::newRow("current user") << "admin" << "secret" << true;
+    QTest::newRow("other letter case") << "Admin" << "secret" << false;
+    QTest::newRow("wrong password") << "admin" << "secreT" << false;
+    QTest::newRow("both empty") << "" << "" << false;
+}
+
+void tst_LockScreen::unlock()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, password);
+    QFETCH(bool, unlocked);
+    m_lock->show();
+    m_lock->unfold();
+    m_lock->userEdit()->setText(name);
+    m_lock->passwordEdit()->setText(password);
+    QTest::keyClick(m_lock->passwordEdit(), Qt::Key_Return);
+    if (unlocked) {
+        QVERIFY(m_fx->messages.isEmpty());
+        QVERIFY(!m_lock || !m_lock->isVisible());
+        return;
+    }
+    QCOMPARE(m_fx->messages,
+             QStringList{QStringLiteral("user name and/or password are invalid. Please try again.")});
+    QVERIFY(m_lock->isVisible());
+    QCOMPARE(m_lock->userEdit()->text(), name);
+}
+
+void tst_LockScreen::failuresSlowDownAfterThree()
+{
+    m_lock->userEdit()->setText(QStringLiteral("admin"));
+    m_lock->passwordEdit()->setText(QStringLiteral("guess"));
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(!m_lock->tryUnlock());
+    // The right password is not even checked during the wait.
+    m_lock->passwordEdit()->setText(QStringLiteral("secret"));
+    m_now += 500;
+    QVERIFY(!m_lock->tryUnlock());
+    QVERIFY(m_fx->messages.last().startsWith(QLatin1String("Too many failed attempts")));
+    m_now += 500;
+    QVERIFY(m_lock->tryUnlock());
+}
+
+void tst_LockScreen::clickUnfoldsLeaveFolds()
+{
+    m_lock->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_lock));
+    QVERIFY(!m_lock->isUnfolded());
+    QTest::mousePress(m_lock, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QTest::mouseRelease(m_lock, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QVERIFY(m_lock->isUnfolded());
+    QCOMPARE(m_lock->size(), QSize(310, 150));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(m_lock, &leave);
+    QVERIFY(!m_lock->isUnfolded());
+    QVERIFY(m_lock->userEdit()->isHidden());
+}
+
+QTEST_MAIN(tst_LockScreen)
+#include "tst_LockScreen.moc"

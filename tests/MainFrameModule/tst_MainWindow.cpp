@@ -1,0 +1,125 @@
+#include "HomeWidget.h"
+#include "MainWindow.h"
+#include "PageSwitcher.h"
+#include "PlaceholderPage.h"
+#include "TitleTabButton.h"
+#include "TitleWidget.h"
+#include "VmsResources.h"
+#include "ZMessageBox.h"
+#include "CCommon.h"
+
+#include <QDir>
+#include <QKeyEvent>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using P = PageStateModel;
+
+// The main window built after login: its stack, its title bar and its pages.
+class tst_MainWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void buildsStackInOrder();
+    void filePathsAreFilledAndCreated();
+    void homeRequestsOpenPages();
+    void escapeIsSwallowed();
+
+private:
+    QTemporaryDir *m_dir = nullptr;
+    QString m_oldCwd;
+    MainWindow *m_window = nullptr;
+    QStringList m_messages;
+};
+
+void tst_MainWindow::initTestCase()
+{
+    initResources();
+    m_oldCwd = QDir::currentPath();
+    ZMessageBox::setAnswerHook([this](const QString &text, int, const QString &, int) {
+        m_messages << text;
+        return int(ZMessageBox::Ok);
+    });
+}
+
+void tst_MainWindow::init()
+{
+    m_dir = new QTemporaryDir;
+    QDir::setCurrent(m_dir->path());
+    m_messages.clear();
+    m_window = new MainWindow;
+    g_mainWindow = m_window;
+    CCommon::instance()->SetCurrentUser(QStringLiteral("admin"), QString(), -1);
+    m_window->showMainWidget();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void tst_MainWindow::cleanup()
+{
+    delete m_window;
+    m_window = nullptr;
+    g_mainWindow = nullptr;
+    QDir::setCurrent(m_oldCwd);
+    delete m_dir;
+}
+
+void tst_MainWindow::buildsStackInOrder()
+{
+    const QList<P::Page> order{P::Home,      P::VerifySystem, P::Real1,     P::Real2,       P::Real3,
+                               P::Real4,     P::PlayBack,     P::EventCenter, P::EventPro,  P::ConfigSet,
+                               P::ResManage, P::Emap,         P::UserManage, P::BasicManage, P::VersionManage,
+                               P::SlaveManage};
+    QStackedWidget *stack = m_window->pageStack();
+    QCOMPARE(stack->count(), order.size());
+    for (int i = 0; i < order.size(); ++i)
+        QCOMPARE(stack->widget(i), m_window->page(order.at(i)));
+    QCOMPARE(stack->currentWidget(), m_window->page(P::Home));
+    QVERIFY(m_window->titleWidget()->tabButton(P::Home)->isSelected());
+    QVERIFY(m_window->pageSwitcher()->isConsistent());
+    // Placeholders say plainly that the feature is not there.
+    auto *playback = qobject_cast<PlaceholderPage *>(m_window->page(P::PlayBack));
+    QVERIFY(playback);
+    QVERIFY(playback->noticeText().contains("not available"));
+}
+
+void tst_MainWindow::filePathsAreFilledAndCreated()
+{
+    QSettings settings(QStringLiteral("config.ini"), QSettings::IniFormat);
+    const QString down = settings.value(QStringLiteral("FilePath/downfile")).toString();
+    QCOMPARE(down, QDir::currentPath() + QStringLiteral("/download"));
+    QVERIFY(QDir(down).exists());
+}
+
+void tst_MainWindow::homeRequestsOpenPages()
+{
+    auto *home = m_window->findChild<HomeWidget *>();
+    QVERIFY(home);
+    emit home->showRealMonitorDlg();
+    QCOMPARE(m_window->pageStack()->currentWidget(), m_window->page(P::Real1));
+    emit home->showRecordPlaybackDlg();
+    QCOMPARE(m_window->pageStack()->currentWidget(), m_window->page(P::PlayBack));
+    QCOMPARE(m_window->titleWidget()->openTabs(), (QList<int>{P::Home, P::Emap, P::PlayBack, P::Real1}));
+    emit m_window->titleWidget()->tabButton(P::PlayBack)->dragOut();
+    QVERIFY(m_window->page(P::PlayBack)->isWindow());
+    QCOMPARE(m_window->pageStack()->currentWidget(), m_window->page(P::Home));
+    QVERIFY(m_window->pageSwitcher()->isConsistent());
+
+    CCommon::instance()->SetCurrentUser(QStringLiteral("guest"), QString(), 0);
+    emit home->showBasicSetupDlg();
+    QCOMPARE(m_messages, QStringList{"Has no enough right!"});
+}
+
+void tst_MainWindow::escapeIsSwallowed()
+{
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QVERIFY(QCoreApplication::sendEvent(m_window->page(P::Home), &escape));
+    QVERIFY(m_window->isVisible());
+}
+
+QTEST_MAIN(tst_MainWindow)
+#include "tst_MainWindow.moc"
