@@ -103,7 +103,9 @@ private slots:
             if (!line.startsWith('#'))
                 entries << line;
         }
-        QCOMPARE(entries, QStringList{QStringLiteral("English")});
+        // Each entry: a display name, then its translation files.
+        QCOMPARE(entries, (QStringList{QStringLiteral("English-vmsclient_en.qm"),
+                                       QStringLiteral("简体中文-vmsclient_zh_CN.qm")}));
     }
 
     void existingFilesAreKept()
