@@ -3,6 +3,8 @@
 #include "SimControl.h"
 #include "SimLiveFamily.h"
 #include "SimLogicMdl.h"
+#include "SimReplayFamily.h"
+#include "SimTalkFamily.h"
 #include "SimSiteSource.h"
 
 #include <cstdio>
@@ -27,6 +29,8 @@ LOGICMDL_EXPORT void DestroyLogicMdl(ILogicMdl *backEnd)
     delete dynamic_cast<SimLogicMdl *>(backEnd);
     // Pictures and recordings live on the GUI thread, where the client
     // destroys the back end; they go before the library can be unloaded.
+    SimReplayFamily::shutdown();
+    SimTalkFamily::shutdown();
     SimLiveFamily::shutdown();
 }
 

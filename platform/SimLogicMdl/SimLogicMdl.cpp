@@ -435,6 +435,8 @@ int64_t SimLogicMdl::getPlayInfo(int kind, int handle, int *out1, int *out2, int
         zero(p);
     if (SimLiveFamily::isLiveHandle(handle))
         return SimLiveFamily::playInfo(handle, m_clock.nowMs(), out1, out2, out3, out4, out5, out6);
+    if (kind == 1 && SimReplayFamily::isReplayHandle(handle))
+        return SimReplayFamily::playInfo(handle, out1, out2, out3, out4, out5, out6);
     return 0;
 }
 
