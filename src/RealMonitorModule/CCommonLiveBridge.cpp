@@ -1,0 +1,135 @@
+#include "CCommonLiveBridge.h"
+
+#include "CCommon.h"
+#include "GlobalDataCenter.h"
+#include "LiveScreenManager.h"
+#include "SingleScreenLiveAdapter.h"
+#include "ZMessageBox.h"
+
+CCommonLiveBridge::CCommonLiveBridge(QObject *parent) : LiveBridge(parent)
+{
+    if (CCommon *c = CCommon::existingInstance())
+        connect(c, &CCommon::signalPtz3dSit, this, &LiveBridge::ptz3dSitChanged);
+    // The re-open manager registers live windows from the first request on.
+    LiveScreenManager::instance();
+}
+
+int CCommonLiveBridge::startRealPlay(const PLAYDATA &d)
+{
+    return CCommon::instance()->StartRealPlay(d.hwnd, d.streamType, d.channel, d.deviceId, 1, d.groupId);
+}
+
+void CCommonLiveBridge::stopRealPlay(int hwnd, int stream, int channel, int device, bool keep)
+{
+    CCommon::instance()->StopRealPlay(hwnd, stream, channel, device, keep ? 1 : 0);
+}
+
+int CCommonLiveBridge::getBitRate(int hwnd, int device, int value, int *state, int *byteRate)
+{
+    return CCommon::instance()->GetBitRate(hwnd, device, value, state, byteRate);
+}
+
+int CCommonLiveBridge::setWindowRect(int stream, int draw, int device, int hwnd, const CUS_RECT &rect,
+                                     int playbackWindow)
+{
+    static_assert(sizeof(CUS_RECT) == 16, "the back end reads four 32-bit values");
+    return CCommon::instance()->SetWindowRect(stream, draw, device, hwnd, hwnd, &rect, playbackWindow);
+}
+
+void CCommonLiveBridge::ptzPosition3D(int device, int channel, int zoom, int x, int y)
+{
+    CCommon::instance()->PtzPosition3D(device, channel, zoom, x, y);
+}
+
+void CCommonLiveBridge::getVideoSize(int hwnd, int *playbackWindow, int *width, int *height)
+{
+    int value = playbackWindow ? *playbackWindow : 0;
+    CCommon::instance()->GetVideoSize(hwnd, &value, width, height);
+    if (playbackWindow)
+        *playbackWindow = value;
+}
+
+qint64 CCommonLiveBridge::getPlayTimeOf(int hwnd)
+{
+    return CCommon::instance()->GetPlayTimeOf(hwnd);
+}
+
+void CCommonLiveBridge::removePlayTime(int hwnd)
+{
+    CCommon::instance()->RemovePlayTime(hwnd);
+}
+
+int CCommonLiveBridge::playProfile()
+{
+    return GlobalDataCenter::instance()->getPlayProfile();
+}
+
+int CCommonLiveBridge::aspect()
+{
+    return GlobalDataCenter::instance()->getAspect();
+}
+
+int CCommonLiveBridge::showMessage(const QString &text, int buttons)
+{
+    return ZMessageBox::showMessage(text, buttons);
+}
+
+void CCommonLiveBridge::dragPlayPlanView(int monitor, const QString &viewText)
+{
+    if (CCommon *c = CCommon::existingInstance())
+        emit c->signalDragPlayPlanView(monitor, viewText);
+}
+
+void CCommonLiveBridge::addLiveWindow(int monitor, SingleScreen *window)
+{
+    LiveScreenManager *m = LiveScreenManager::instance();
+    m->setCurrentMonitor(monitor, nullptr);
+    m->addWindow(new SingleScreenLiveAdapter(window));
+}
+
+int CCommonLiveBridge::startPlayback(int hwnd, int channel, int device, const QByteArray &record,
+                                     int stream)
+{
+    return m_port.startPlayback(hwnd, channel, device, record, stream);
+}
+
+void CCommonLiveBridge::stopPlayback(int device, int channel, int hwnd, int stream)
+{
+    m_port.stopPlayback(device, channel, hwnd, stream);
+}
+
+ILiveBackEndPort::ChannelState CCommonLiveBridge::channelState(int device, int channel, int stream)
+{
+    return m_port.channelState(device, channel, stream);
+}
+
+ILiveBackEndPort::SoundState CCommonLiveBridge::soundState()
+{
+    return m_port.soundState();
+}
+
+void CCommonLiveBridge::closeSound()
+{
+    m_port.closeSound();
+}
+
+void CCommonLiveBridge::stopLocalRecord(int channel, int stream, int device)
+{
+    m_port.stopLocalRecord(channel, stream, device);
+}
+
+void CCommonLiveBridge::stopTalk(int device, int channel)
+{
+    m_port.stopTalk(device, channel);
+}
+
+void CCommonLiveBridge::setWindowPolling(int monitor, int index, int paused)
+{
+    m_port.setWindowPolling(monitor, index, paused);
+}
+
+void CCommonLiveBridge::startLocalRecord(int channel, int stream, int device)
+{
+    if (CCommon *c = CCommon::existingInstance())
+        c->StartLocalRecord(channel, stream, device, GlobalDataCenter::instance()->getVideoDir(), 0, 0);
+}

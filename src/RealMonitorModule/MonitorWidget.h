@@ -1,0 +1,66 @@
+// The body of a live monitor page: the video panel on the left and a fixed
+// tool column with the Video and PTZ tabs on the right.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+class QSplitter;
+class QVBoxLayout;
+class RealTimeMonitor;
+class RealVideoWidget;
+class RightToolWidget;
+class TabWidget;
+
+class MonitorWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit MonitorWidget(QWidget *parent = nullptr);
+
+    // The PTZ tab is made by its own module; the program installs how.
+    struct PtzTabHooks
+    {
+        std::function<QWidget *(QWidget *parent)> create;
+        std::function<void(QWidget *tab, int mode)> setMonitorMode;
+    };
+    static void setPtzTabHooks(PtzTabHooks hooks);
+
+    int windowCount() const;
+    void applyCustomSplit(int splitId);
+    void dropTextAt(const QString &text, const QPoint &globalPos);
+    void setMonitorNumber(int n);
+    int monitorNumber() const { return m_monitor; }
+    void setMonitorMode(int mode);
+    void closeAllVideo();
+    void applyImageRatio();
+    void setPollingStatus(bool on);
+    int currentViewId() const;
+    void setCurrentViewId(int id);
+    int selectedPlanViewId() const;
+    bool isViewRunning() const;
+
+    RealTimeMonitor *panel() const { return m_panel; }
+    RealVideoWidget *videoTab() const { return m_video; }
+    QWidget *ptzTab() const { return m_ptz; }
+    RightToolWidget *toolColumn() const { return m_tools; }
+    QSplitter *splitter() const { return m_splitter; }
+
+signals:
+    void planviewDoubleClicked(QString viewText);
+    void pollingSignal(bool on);
+
+public slots:
+    void setCurrentSelectPlanviewIdSlot(int id);
+    void onSlotDoubleClickedRunPlanviewFunc(int id);
+
+private:
+    QVBoxLayout *m_layout = nullptr;
+    QSplitter *m_splitter = nullptr;
+    RealTimeMonitor *m_panel = nullptr;
+    RightToolWidget *m_tools = nullptr;
+    TabWidget *m_tabs = nullptr;
+    RealVideoWidget *m_video = nullptr;
+    QWidget *m_ptz = nullptr;
+    int m_monitor = 0;
+};

@@ -1,0 +1,39 @@
+#include "PanelViewStore.h"
+
+#include "CCommon.h"
+#include "PlanViewDatabase.h"
+
+int PanelViewStore::maxViewId()
+{
+    CCommon *c = CCommon::existingInstance();
+    return c ? c->GetMaxPlanViewId() : 0;
+}
+
+bool PanelViewStore::nameExists(const QString &name)
+{
+    CCommon *c = CCommon::existingInstance();
+    PlanViewDBInfo found;
+    return c && c->FindPlanViewByName(name, &found);
+}
+
+bool PanelViewStore::saveView(const PlanViewDBInfo &view, const QList<ChannelBindDBInfo> &binds)
+{
+    PlanViewDatabase db;
+    if (!db.open())
+        return false;
+    const bool ok = db.savePlanView(view.planviewId, view, binds);
+    db.close();
+    if (!ok)
+        return false;
+    if (CCommon *c = CCommon::existingInstance()) {
+        c->AddPlanViewCache(view);
+        emit c->addNewViewSuccessSignal(view.planviewId);
+    }
+    return true;
+}
+
+PanelViewStore *PanelViewStore::defaultStore()
+{
+    static PanelViewStore store;
+    return &store;
+}

@@ -1,0 +1,33 @@
+#include "PtzPressTracker.h"
+
+bool PtzPressTracker::press(const Target &target, bool ptzOpen)
+{
+    if (!ptzOpen)
+        return false;
+    // A second press of the same button before its release is still one movement.
+    for (const Target &t : qAsConst(m_held))
+        if (t.direction == target.direction)
+            return false;
+    m_held.append(target);
+    return true;
+}
+
+bool PtzPressTracker::release(int direction, Target *out)
+{
+    for (int i = 0; i < m_held.size(); ++i) {
+        if (m_held.at(i).direction == direction) {
+            if (out)
+                *out = m_held.at(i);
+            m_held.removeAt(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+QList<PtzPressTracker::Target> PtzPressTracker::releaseAll()
+{
+    QList<Target> all;
+    all.swap(m_held);
+    return all;
+}

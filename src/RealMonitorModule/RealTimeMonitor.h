@@ -1,0 +1,169 @@
+// The video panel every page with video embeds: the split grid, its control
+// bar, the playback slider, the custom split dialog and, on the first live
+// monitor, the TV-wall page. Other pages reach the windows only through it.
+#pragma once
+
+#include "FullScreenChoreography.h"
+#include "PlayData.h"
+#include "WndSplit.h"
+
+#include <QList>
+#include <QMap>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+class CustomSplitStorage;
+class CustomSplitWidget;
+class PanelViewStore;
+class PlayControlSlider;
+class QStackedWidget;
+class QVBoxLayout;
+class RealCtrlBar;
+class RealTimeScreen;
+class SingleScreen;
+
+class RealTimeMonitor : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit RealTimeMonitor(QWidget *parent = nullptr);
+    ~RealTimeMonitor() override;
+
+    SingleScreen *windowAt(int n) const;
+    SingleScreen *windowAtOrSelected(int n) const;
+    int selectedWindowIndex() const;
+    int windowCount() const;
+    int windowHandle(int n) const;
+    SingleScreen *windowByHandle(int handle) const;
+    int windowIndexByHandle(int handle) const;
+    void closeAllVideo();
+    void splitScreen(int n);
+    void setMonitorMode(int mode);
+    int monitorMode() const { return m_mode; }
+    void setMonitorNumber(int n);
+    int monitorNumber() const { return m_monitorNumber; }
+    void setPlanEditMode();
+    void setPlaybackMode(bool on);
+    void setPlaybackSource(int source);
+    void setPlaybackButtonState(bool playing, bool paused, bool stepping);
+    void showPlaybackControls(bool show, int withSlider);
+    void setProgressValue(int value);
+    void setCurrentTimeText(int seconds);
+    void setTotalTimeText(int seconds);
+    void bindPlaybackWindow(int n, int device, int channel, int flag);
+    void setNoRecordHint(int n, int state, bool show);
+    void clearWindowBackgrounds();
+    bool isOpeningFinished() const;
+    bool isTalkbackOpen() const;
+    bool isTvWallPageVisible() const;
+    void setWindowBarEnabled(bool on);
+    void hideMenuAndControlBar();
+    void setWindowBindings(const QMap<int, QList<PLAYDATA>> &map);
+    void showScreenBindings(int tvScreenId);
+    int currentViewId() const;
+    void setCurrentViewId(int id);
+    bool isViewRunning() const;
+    void setViewRunning(bool running);
+    int selectedPlanViewId() const { return m_selectedViewId; }
+    void setCurrentSelectPlanviewId(int id);
+    void dropTextAt(const QString &text, const QPoint &globalPos);
+    void applyImageRatio();
+    void setPollingStatus(bool on);
+    int customSplitId() const;
+    void clearBindLists();
+    void collectBindings(QMap<int, QList<PLAYDATA>> &out) const;
+
+    RealTimeScreen *screen() const { return m_screen; }
+    RealCtrlBar *ctrlBar() const { return m_bar; }
+    PlayControlSlider *progressSlider() const { return m_slider; }
+    QWidget *tvWallPage() const { return m_tvWall; }
+    bool isControlBarLocked() const { return m_barLock; }
+
+    // Seams: the view store and the holder hidden in full screen (the
+    // panel's fourth ancestor when none is set).
+    void setViewStore(PanelViewStore *store) { m_store = store; }
+    void setFullScreenHolder(QWidget *holder) { m_holder = holder; }
+    // For holders that change with the page (a page that can be detached).
+    void setFullScreenHolderResolver(std::function<QWidget *()> resolver) { m_holderResolver = std::move(resolver); }
+    // The custom split store; the panel makes the dialog on first use.
+    void setCustomSplitStorage(CustomSplitStorage *storage) { m_splitStorage = storage; }
+
+signals:
+    void rightKeyPlay(PLAYDATA data);
+    void play(PLAYDATA data);
+    void signalPvplay(PLAYDATA data, bool record);
+    void closeWndVideo(long hwnd);
+    void signalGetPlayState(int nDevId, int nWayNum, QMap<int, E_CHANNEL_STATE> &mapState);
+    void wasSelected(int index);
+    void signalScreenNumChanged(int count);
+    void presetPointMsg(int channelKey);
+    void synchroPlayback();
+    void startPlayback();
+    void stopPlayback();
+    void pausePlayback();
+    void playbackNormal();
+    void prevPlayback();
+    void backPlayback();
+    void speedAdd();
+    void speedSub();
+    void stopAllPlayback();
+    void progressSliderMoved(int value);
+    void dragPlaySignal(PLAYDATA data);
+    void cancelBindSignal(int index);
+    void signalRateChanged(int rate);
+    void isPlayingMsg(PLAYDATA data);
+    void showPTZ(bool on);
+    void selectChannel(int group, int device, int channel, int *stream);
+    void pollingSignal(bool on);
+
+public slots:
+    void resetSplitWnd(int n);
+    void setSelectedWnd(int index);
+    void playVedio(PLAYDATA data);
+    void onSlotApplyCustomWndSplitFunc(WndSplit split);
+    void onSlotSetPlayRate(int rate);
+    void onSlotPauseScreenShot(int index, bool capture = false);
+    void onSlotDealwithPollingSignalFunc(bool on);
+    void addViewSlot();
+    void addNewPlanViewSlot(const QString &name);
+    void onSlotCustomSplitScreenFunc();
+    void monitorFullScreeSet();
+    void escScreeSlot();
+    void showRealCtrlBarSlot();
+    void hideRealCtrlBarSlot();
+    void setImageScal(int index);
+    void onSlotGetPlayState(int device, int channel, QMap<int, E_CHANNEL_STATE> &map);
+    void onSlotDoubleClickedTreeToPlayFunc(PLAYDATA data);
+    void reciveDeviceNoticeSlot(void *notice);
+    void onSlotAreaSwitch(int area);
+    void returnToVideo();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void runSteps(const QList<FullScreenChoreography::Step> &steps);
+    QWidget *holder() const;
+    void showGridPage();
+
+    bool m_barLock = false;
+    QVBoxLayout *m_layout = nullptr;
+    QStackedWidget *m_stack = nullptr;
+    RealTimeScreen *m_screen = nullptr;
+    QWidget *m_tvWall = nullptr;
+    PlayControlSlider *m_slider = nullptr;
+    RealCtrlBar *m_bar = nullptr;
+    QWidget *m_bindTable = nullptr;
+    int m_aspect = 0;
+    int m_mode = 0;
+    CustomSplitWidget *m_customSplit = nullptr;
+    CustomSplitStorage *m_splitStorage = nullptr;
+    CustomSplitStorage *m_ownStorage = nullptr;
+    int m_selectedViewId = 0;
+    int m_monitorNumber = 0;
+    QMap<int, QList<PLAYDATA>> m_bindings;
+    PanelViewStore *m_store = nullptr;
+    QPointer<QWidget> m_holder;
+    std::function<QWidget *()> m_holderResolver;
+};

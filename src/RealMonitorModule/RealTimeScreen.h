@@ -1,0 +1,162 @@
+// The grid of up to 64 video windows of a video panel: fixed and custom
+// splits, selection, maximise and restore, swap by drag and full screen.
+#pragma once
+
+#include "LiveBridgePort.h"
+#include "PlayData.h"
+#include "TalkbackSession.h"
+#include "WndSplit.h"
+
+#include <QList>
+#include <QMap>
+#include <QPoint>
+#include <QWidget>
+
+#include <functional>
+
+class QGridLayout;
+class QLabel;
+class QPushButton;
+class LiveVideoFlow;
+class SingleScreen;
+class SingleScreenLiveAdapter;
+
+class RealTimeScreen : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit RealTimeScreen(QWidget *parent = nullptr);
+    ~RealTimeScreen() override;
+
+    void ensureWindowCount(int n);
+    SingleScreen *windowAt(int n) const;
+    int windowHandle(int n) const;
+    int selectedIndex() const { return m_selectedIndex; }
+    int windowCount() const { return m_windowCount; }
+    int hoverIndex() const { return m_hoverIndex; }
+    void selectWindow(int n);
+    const QList<SingleScreen *> &windows() const { return m_windows; }
+
+    void enterFullScreen();
+    void leaveFullScreen();
+    bool isFullScreen() const { return m_fullScreen; }
+
+    void setMonitorMode(int mode) { m_monitorMode = mode; }
+    int monitorMode() const { return m_monitorMode; }
+    // Also written into every window made so far.
+    void setMonitorNumber(int number);
+    int monitorNumber() const { return m_monitorNumber; }
+    void setPlanEditMode(bool on) { m_planEdit = on; }
+    bool isPlanEditMode() const { return m_planEdit; }
+    void setPlaybackMode(bool on);
+    bool isPlaybackMode() const { return m_playbackMode != 0; }
+    void setViewRunning(bool running) { m_viewRunning = running; }
+    bool isViewRunning() const { return m_viewRunning; }
+    void setCurrentViewId(int id) { m_currentViewId = id; }
+    int currentViewId() const { return m_currentViewId; }
+    void setHoverBarEnabled(bool on) { m_hoverBarEnabled = on; }
+    void setContextMenuEnabled(bool on) { m_contextMenuEnabled = on; }
+    bool isCustomSplitActive() const { return m_customActive; }
+    WndSplit customSplit() const { return m_customSplit; }
+    void applyImageRatio();
+
+    // Opening and closing live video of one window.
+    int playOnWindow(SingleScreen *window, const PLAYDATA &data);
+    void closeWindowVideo(int index, bool keepRegistration);
+    void closeWindowsOfDevice(int deviceId, bool keepRegistration);
+    void playAndRecord(const PLAYDATA &data, bool record);
+    void playDragTextAt(const QString &text, const QPoint &globalPos);
+    bool hasPlayingWindow() const;
+    bool isTalkbackOpen() const { return m_talk.isOpen(); }
+
+    QPushButton *maxButton() const { return m_maxButton; }
+    QPushButton *closeButton() const { return m_closeButton; }
+
+public slots:
+    void applySplitCount(int requested);
+    void layoutSplitWindows();
+    void customSplitWndFunc(const WndSplit &split);
+    void onSlotApplyCustomWndSplitFunc(WndSplit split);
+    int getCustomSplitId() const;
+    void wasSelectSlot(int index);
+    void selectChannelSlot(int group, int device, int channel, int *stream);
+    void BindScreenCtrlBar(int index);
+    void showSingleMaxSlot(int index);
+    void showSingleMaxBnSlot();
+    void showCloseAndMaxButtonSlot(int index);
+    void hideCloseAndMaxButtonSlot();
+    void fullScreenSlot();
+    void changeImgScalSlot(QString ratio);
+    void onSlotPlaydata(PLAYDATA data, bool advance);
+    void doubleClickPlaySlot(PLAYDATA data);
+    void rightKeyPlaySlot(PLAYDATA data);
+    void dragGroupPlaySlot(int index, int groupId);
+    void closeAllVideoSlot();
+    void closeAllVideo() { closeAllVideoSlot(); }
+    void onSlotPlayAndRecord(PLAYDATA data, bool record) { playAndRecord(data, record); }
+    void stopCurVideoSlot();
+    void closePlaybackTimeSlot(int index);
+    void onSlotReciveDeviceNoticeFunc(void *pMsg);
+
+signals:
+    void showRealCtrlBar();
+    void hideRealCtrlBar();
+    void isPlayingMsg(PLAYDATA data);
+    void escScreen();
+    void wasSelected(int index);
+    void closeVolume();
+    void closeWndVideo(long hwnd);
+    void presetPointMsg(int channelId);
+    void fullScreenSignal();
+    void addNewViewSuccessSignal(int viewId);
+    void dragPlaySignal(PLAYDATA data);
+    void cancelBindSignal(int index);
+    void signalUpdatePollingStatus(bool running);
+    void signalScreenNumChanged(int count);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    void relayout();
+    void correctSelection();
+    void clearLayout();
+    void applyAspectTo(SingleScreen *w, int aspect);
+    void reopen(SingleScreen *w, int stream);
+    LiveVideoFlow *flow();
+    SingleScreenLiveAdapter *adapterOf(SingleScreen *w) const;
+    void afterClose(int index);
+    void flagsForChannel(int deviceId, int channel, const std::function<void(SingleScreen *)> &fn);
+    void openOnWindow(SingleScreen *w, PLAYDATA data);
+
+    QGridLayout *m_grid = nullptr;
+    QLabel *m_fluxLabel = nullptr;
+    QPushButton *m_closeButton = nullptr;
+    QPushButton *m_maxButton = nullptr;
+    QList<SingleScreen *> m_windows;
+    bool m_hoverBarEnabled = true;
+    int m_monitorMode = 0;
+    int m_windowCount = 0;
+    bool m_fullScreen = false;
+    bool m_contextMenuEnabled = true;
+    QRect m_savedGeometry{0, 0, 780, 570};
+    int m_selectedIndex = 0;
+    QPoint m_pressPos;
+    int m_hoverIndex = 1;
+    int m_aspect = 0;
+    bool m_planEdit = false;
+    bool m_viewRunning = false;
+    int m_currentViewId = 0;
+    int m_playbackMode = 0;
+    bool m_customActive = false;
+    WndSplit m_customSplit;
+    int m_monitorNumber = 0;
+    LiveBridgePort m_port;
+    LiveVideoFlow *m_flow = nullptr;
+    QMap<SingleScreen *, SingleScreenLiveAdapter *> m_adapters;
+    TalkbackSession m_talk;
+};
