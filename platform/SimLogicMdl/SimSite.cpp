@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-SimSite::SimSite(const SimSiteSpec &spec)
-    : m_timeoutMs(spec.timeoutMs), m_searchLatencyMs(spec.searchLatencyMs)
+SimSite::SimSite(const SimSiteSpec &desc)
+    : m_timeoutMs(desc.timeoutMs), m_searchLatencyMs(desc.searchLatencyMs)
 {
-    for (const SimDeviceSpec &d : spec.devices)
+    for (const SimDeviceSpec &d : desc.devices)
         addDevice(d, nullptr);
 }
 

@@ -19,7 +19,7 @@
 class SimSite
 {
 public:
-    explicit SimSite(const SimSiteSpec &spec);
+    explicit SimSite(const SimSiteSpec &desc);
 
     qint64 timeoutMs() const { return m_timeoutMs; }
     qint64 searchLatencyMs() const { return m_searchLatencyMs; }

@@ -86,12 +86,12 @@ bool SdlSoundPlayer::play(const QString &path)
     }
 
     const QByteArray name = QFile::encodeName(path);
-    SDL_AudioSpec spec;
-    SDL_zero(spec);
+    SDL_AudioSpec desc;
+    SDL_zero(desc);
     SDL_RWops *rw = SDL_RWFromFile(name.constData(), "rb");
     Uint8 *data = nullptr;
     Uint32 length = 0;
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &data, &length)) {
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &desc, &data, &length)) {
         qDebug() << "SDL load wave error:" << SDL_GetError();
         return false;
     }
@@ -99,16 +99,16 @@ bool SdlSoundPlayer::play(const QString &path)
     m_length = length;
     m_position = 0;
 
-    spec.callback = &SdlSoundPlayer::audioCallback;
-    spec.userdata = this;
-    if (SDL_OpenAudio(&spec, nullptr) != 0) {
+    desc.callback = &SdlSoundPlayer::audioCallback;
+    desc.userdata = this;
+    if (SDL_OpenAudio(&desc, nullptr) != 0) {
         qDebug() << "SDL open audio failed:" << SDL_GetError();
         closeDevice();
         return false;
     }
     m_deviceOpen = true;
     // The device starts paused; silence is known only once it is open.
-    m_silence = spec.silence;
+    m_silence = desc.silence;
     SDL_PauseAudio(0);
     return true;
 }

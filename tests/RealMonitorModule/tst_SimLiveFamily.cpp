@@ -16,7 +16,7 @@ namespace {
 class ImmediateContext : public SimContext
 {
 public:
-    explicit ImmediateContext(const SimSiteSpec &spec) : m_site(spec) {}
+    explicit ImmediateContext(const SimSiteSpec &desc) : m_site(desc) {}
     SimSite &site() override { return m_site; }
     qint64 nowMs() const override { return now; }
     void answerAfter(qint64, Builder build) override
@@ -41,14 +41,14 @@ private:
 
 SimSiteSpec site()
 {
-    SimSiteSpec spec;
+    SimSiteSpec desc;
     SimDeviceSpec d;
     d.key = QStringLiteral("gate");
     d.name = QStringLiteral("Gate");
     d.ip = QStringLiteral("192.168.10.5");
     d.videoIn = 4;
-    spec.devices.append(d);
-    return spec;
+    desc.devices.append(d);
+    return desc;
 }
 
 LogicMessage request(int code, const char *device, int v1, int v2, int v3, const QString &text2 = QString())

@@ -35,7 +35,7 @@ QList<LogicMessage> takeAnswers()
 class ManualContext : public SimContext
 {
 public:
-    explicit ManualContext(const SimSiteSpec &spec) : m_site(spec) {}
+    explicit ManualContext(const SimSiteSpec &desc) : m_site(desc) {}
 
     SimSite &site() override { return m_site; }
     qint64 nowMs() const override { return now; }
@@ -66,14 +66,14 @@ private:
 
 SimSiteSpec site()
 {
-    SimSiteSpec spec;
+    SimSiteSpec desc;
     SimDeviceSpec d;
     d.key = QStringLiteral("dome");
     d.ip = QStringLiteral("10.0.0.5");
     d.videoIn = 2;
     d.latencyMs = 100;
-    spec.devices << d;
-    return spec;
+    desc.devices << d;
+    return desc;
 }
 
 LogicMessage request(int code, const char *id, int channelFrom1, int v1 = 0, int v3 = 0,

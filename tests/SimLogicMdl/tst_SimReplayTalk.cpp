@@ -32,7 +32,7 @@ void onAnswer(const LogicMessage *m, int)
 class ManualContext : public SimContext
 {
 public:
-    explicit ManualContext(const SimSiteSpec &spec) : m_site(spec) {}
+    explicit ManualContext(const SimSiteSpec &desc) : m_site(desc) {}
     SimSite &site() override { return m_site; }
     qint64 nowMs() const override { return now; }
     void answerAfter(qint64 delayMs, Builder build) override
@@ -62,15 +62,15 @@ private:
 
 SimSiteSpec site()
 {
-    SimSiteSpec spec;
+    SimSiteSpec desc;
     SimDeviceSpec d;
     d.key = QStringLiteral("gate");
     d.name = QStringLiteral("Gate");
     d.ip = QStringLiteral("10.0.0.5");
     d.videoIn = 2;
     d.latencyMs = 100;
-    spec.devices << d;
-    return spec;
+    desc.devices << d;
+    return desc;
 }
 
 const qint64 kEnd = 1800000000;
