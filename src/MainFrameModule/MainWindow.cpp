@@ -27,6 +27,26 @@
 #include "ZSplashscreen.h"
 #include "lockscreen.h"
 
+#include "DeviceDirectorySource.h"
+#include "TreeSources.h"
+#include "ViewSource.h"
+#ifdef VMS_HAS_RESOURCEMODULE
+#include "ResourceManege.h"
+#include "ResourcePageContract.h"
+#endif
+#ifdef VMS_HAS_REALMONITORMODULE
+#include "BottomWidget.h"
+#include "CCommonLiveBridge.h"
+#include "LiveBridge.h"
+#include "LiveScreenManager.h"
+#include "MonitorPageContract.h"
+#include "MonitorWidget.h"
+#include "RealMonitorWidget.h"
+#endif
+#ifdef VMS_HAS_PTZMODULE
+#include "PtzOperateWidget.h"
+#endif
+
 #include <QApplication>
 #include <QDebug>
 #include <QDesktopServices>
@@ -70,7 +90,11 @@ MainWindow::~MainWindow()
     destroyPages();
     delete m_monitors;
     m_monitors = nullptr;
+    stopServices();
     shutdownServices();
+    // The live-screen manager keeps the monitor contracts; they outlive the
+    // bridge whose notices reach them, and see their pages gone.
+    m_contracts.clear();
     if (g_mainWindow == this)
         g_mainWindow = nullptr;
 }
@@ -86,6 +110,57 @@ void MainWindow::destroyPages()
     m_stack = nullptr;
     m_home = nullptr;
     m_pageWidgets.fill(nullptr);
+#ifdef VMS_HAS_REALMONITORMODULE
+    for (int n = 1; n <= 4; ++n)
+        CCommon::SetMonitorPanel(n, nullptr);
+#endif
+    m_contractOf.clear();
+}
+
+void MainWindow::startServices()
+{
+    // After the login: the directory logs its devices in, and the trees and
+    // the live view find their sources before the first page is built.
+    CCommon::instance();
+    CDevManager::instance();
+    Theme::instance()->setMainWindow(this);
+    if (!m_serviceAdapters)
+        m_serviceAdapters = new QObject;
+    TreeSources::installDefaults(m_serviceAdapters);
+#ifdef VMS_HAS_REALMONITORMODULE
+    LiveBridge::setInstance(new CCommonLiveBridge(m_serviceAdapters));
+#endif
+
+    SqlEventDatabase::setChangeNotifier([](const EventDBInfo &record, bool raised) {
+        // Never brings the bridge back during shutdown.
+        if (CCommon *bridge = CCommon::existingInstance())
+            bridge->NotifyEventChanged(record, raised);
+    });
+    // Alarm pictures and videos may be removed only inside the folders the
+    // client itself stores media in.
+    GlobalDataCenter *data = GlobalDataCenter::instance();
+    QStringList folders{QDir::currentPath()};
+    for (const QString &folder : {data->getStorePath(), data->getCaptureDir(), data->getVideoDir(),
+                                  data->getDownloadDir()}) {
+        if (!folder.isEmpty() && !folders.contains(folder))
+            folders.append(folder);
+    }
+    SqlEventDatabase::instance()->setMediaFolders(folders);
+}
+
+void MainWindow::stopServices()
+{
+    // The adapters the pages used go with them.
+    SqlEventDatabase::setChangeNotifier(nullptr);
+#ifdef VMS_HAS_REALMONITORMODULE
+    LiveBridge::setInstance(nullptr);
+#endif
+    DeviceDirectorySource::setInstance(nullptr);
+    ViewSource::setInstance(nullptr);
+    delete m_serviceAdapters;
+    m_serviceAdapters = nullptr;
+    if (Theme::instance()->mainWindow() == this)
+        Theme::instance()->setMainWindow(nullptr);
 }
 
 void MainWindow::shutdownServices()
@@ -94,6 +169,10 @@ void MainWindow::shutdownServices()
     // that does not exist. CCommon goes last: it stops and unloads the back end.
     SqlEventDatabase::release();
     CDevManager::deleteInstance();
+    // The devices' logouts have left; from here no answer arrives while the
+    // remaining services go.
+    if (CCommon *common = CCommon::existingInstance())
+        common->StopBackEnd();
     SqlLogDatabase::release();
     SqlVisitorDatabase::release();
     SqlCompareDatabase::release();
@@ -147,6 +226,18 @@ void MainWindow::initFilePaths()
 
 QWidget *MainWindow::makePage(Page page, const QString &title)
 {
+#ifdef VMS_HAS_RESOURCEMODULE
+    if (page == PageStateModel::ResManage) {
+        auto *resources = new ResourceManege(this);
+        resources->hide();
+        resources->setGeometry(0, 0, 1220, 670);
+        resources->installEventFilter(this);
+        m_contracts.emplace_back(new ResourcePageContract(resources));
+        m_contractOf.insert(resources, m_contracts.back().get());
+        m_pageWidgets[page] = resources;
+        return resources;
+    }
+#endif
     auto *placeholder = new PlaceholderPage(title, this);
     placeholder->hide();
     placeholder->setGeometry(0, 0, 1220, 670);
@@ -154,6 +245,60 @@ QWidget *MainWindow::makePage(Page page, const QString &title)
     connect(this, &MainWindow::signalTranslateLanguage, placeholder, &PlaceholderPage::translateLanguage);
     m_pageWidgets[page] = placeholder;
     return placeholder;
+}
+
+IDetachablePage *MainWindow::pageContract(QWidget *page) const
+{
+    if (auto *own = dynamic_cast<IDetachablePage *>(page))
+        return own;
+    return m_contractOf.value(page);
+}
+
+IMonitorPage *MainWindow::monitorContract(QWidget *page) const
+{
+    if (auto *own = dynamic_cast<IMonitorPage *>(page))
+        return own;
+    return dynamic_cast<IMonitorPage *>(m_contractOf.value(page));
+}
+
+QWidget *MainWindow::makeMonitorPage(int n)
+{
+    const Page page = PageStateModel::monitorPage(n);
+    const QString title = tr("Monitor %1").arg(n);
+#ifdef VMS_HAS_REALMONITORMODULE
+    // The windows built with the page register under monitor n.
+    LiveScreenManager::instance()->setCurrentMonitor(n, nullptr);
+    auto *monitor = new RealMonitorWidget(this);
+    auto *contract = new MonitorPageContract(monitor);
+    m_contracts.emplace_back(contract);
+    m_contractOf.insert(monitor, contract);
+    monitor->setMonitorIndex(n);
+    LiveScreenManager::instance()->setCurrentMonitor(n, contract);
+    monitor->setMonitorMode(n);
+    monitor->setTitle(title);
+    monitor->splitScreen(4);
+    monitor->setSelectedWnd(1);
+    monitor->hideTitleBar();
+    monitor->setClosed(true);
+    monitor->hide();
+    monitor->setGeometry(0, 0, 1220, 670);
+    monitor->installEventFilter(this);
+    connect(this, &MainWindow::signalTranslateLanguage, monitor, [monitor, n] {
+        monitor->setTitle(tr("Monitor %1").arg(n));
+    });
+    if (auto *bar = qobject_cast<BottomWidget *>(monitor->alarmBar())) {
+        connect(bar, &BottomWidget::onClickedTotal, this, &MainWindow::onSlotClickedTotal);
+        connect(bar, &BottomWidget::onClickedAlarm, this, &MainWindow::onSlotClickedAlarm);
+        connect(bar, &BottomWidget::onClickedImportant, this, &MainWindow::onSlotClickedImportant);
+        connect(bar, &BottomWidget::onClickedNormal, this, &MainWindow::onSlotClickedNormal);
+        connect(bar, &BottomWidget::onClickedNotice, this, &MainWindow::onSlotClickedNotice);
+    }
+    CCommon::SetMonitorPanel(n, contract);
+    m_pageWidgets[page] = monitor;
+    return monitor;
+#else
+    return makePage(page, title);
+#endif
 }
 
 void MainWindow::buildPages(ZSplashscreen *splash)
@@ -185,9 +330,21 @@ void MainWindow::buildPages(ZSplashscreen *splash)
     CCommon::instance()->LoadPresetCache();
 
     step(tr("Create RealMonitorWidget"), 0);
+#ifdef VMS_HAS_REALMONITORMODULE
+    RealMonitorWidget::setAlarmBarFactory([](QWidget *parent) -> QWidget * { return new BottomWidget(parent); });
+#ifdef VMS_HAS_PTZMODULE
+    MonitorWidget::PtzTabHooks ptz;
+    ptz.create = [](QWidget *parent) -> QWidget * { return new PtzOperateWidget(parent); };
+    ptz.setMonitorMode = [](QWidget *tab, int mode) {
+        if (auto *operate = qobject_cast<PtzOperateWidget *>(tab))
+            operate->setMonitorMode(mode);
+    };
+    MonitorWidget::setPtzTabHooks(ptz);
+#endif
+#endif
     const int monitorProgress[4] = {5, 10, 15, 20};
     for (int n = 1; n <= 4; ++n) {
-        makePage(PageStateModel::monitorPage(n), tr("Monitor %1").arg(n));
+        makeMonitorPage(n);
         step(tr("Create RealMonitorWidget"), monitorProgress[n - 1]);
     }
 
@@ -245,7 +402,7 @@ void MainWindow::buildPages(ZSplashscreen *splash)
     m_pages = new PageSwitcher(this, m_title, m_stack, this);
     for (int p = 0; p < PageStateModel::PageCount; ++p) {
         QWidget *w = m_pageWidgets.at(p);
-        m_pages->setPage(Page(p), w, dynamic_cast<IDetachablePage *>(w));
+        m_pages->setPage(Page(p), w, pageContract(w));
     }
     // The stack's order; the visitor, person-library and face-match pages join when first opened.
     const Page order[] = {PageStateModel::Home,      PageStateModel::VerifySystem, PageStateModel::Real1,
@@ -280,6 +437,7 @@ void MainWindow::showMainWidget()
     }
     m_built = true;
     initFilePaths();
+    startServices();
 
     GlobalDataCenter *data = GlobalDataCenter::instance();
     const int layoutRule = data->getSysLayout();
@@ -329,6 +487,10 @@ void MainWindow::initConnections()
 
     m_pages->connectTitle();
     connect(m_pages, &PageSwitcher::fullStatusNow, this, &MainWindow::winFullStatusNow);
+    connect(m_pages, &PageSwitcher::monitorShown, this, [this](int n) {
+        if (auto *contract = pageContract(m_pageWidgets.at(PageStateModel::monitorPage(n))))
+            contract->pageShown();
+    });
     connect(m_pages, &PageSwitcher::monitorClosed, this, [this](int n) { m_monitors->pageClosed(n); });
 
     connect(m_home, &HomeWidget::showRealMonitorDlg, this, &MainWindow::showReal);
@@ -365,7 +527,7 @@ void MainWindow::initConnections()
             connect(w, SIGNAL(planviewDoubleClicked(QString)), this, play[n - 1]);
         if (meta->indexOfSignal("pollingSignal(bool)") >= 0)
             connect(w, SIGNAL(pollingSignal(bool)), this, polling[n - 1]);
-        m_monitors->setPage(n, dynamic_cast<IMonitorPage *>(w));
+        m_monitors->setPage(n, monitorContract(w));
     }
 
     connect(common, &CCommon::delPlanViewSignal, this, &MainWindow::delPlanViewSlot);

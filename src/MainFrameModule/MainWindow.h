@@ -5,7 +5,11 @@
 #include "DropShadowWidget.h"
 #include "PageStateModel.h"
 
+#include <QHash>
 #include <QVector>
+
+#include <memory>
+#include <vector>
 
 class HomeWidget;
 class IMonitorPage;
@@ -15,6 +19,7 @@ class QStackedWidget;
 class QVBoxLayout;
 class TitleWidget;
 class EventDBInfo;
+class IDetachablePage;
 
 // The client's main window: the title bar over a stack of pages that are built
 // once after login and then shown, hidden, detached into windows of their own
@@ -107,8 +112,13 @@ protected:
 
 private:
     void initFilePaths();
+    void startServices();
+    void stopServices();
     void buildPages(class ZSplashscreen *splash);
     QWidget *makePage(Page page, const QString &title);
+    QWidget *makeMonitorPage(int n);
+    IDetachablePage *pageContract(QWidget *page) const;
+    IMonitorPage *monitorContract(QWidget *page) const;
     void initConnections();
     void destroyPages();
     void shutdownServices();
@@ -120,6 +130,12 @@ private:
     MonitorPageRules *m_monitors = nullptr;
     CCommonMonitorViewHost m_viewHost;
     QVector<QWidget *> m_pageWidgets;
+    // Page contracts kept beside pages that do not carry one themselves.
+    std::vector<std::unique_ptr<IDetachablePage>> m_contracts;
+    QHash<QWidget *, IDetachablePage *> m_contractOf;
+    // Owns the adapters that connect the shared trees and the live view to
+    // the back end; they go after the pages and before the services.
+    QObject *m_serviceAdapters = nullptr;
     bool m_built = false;
 };
 

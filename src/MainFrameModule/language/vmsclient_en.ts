@@ -2,6 +2,195 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AddCruisePointWidget</name>
+    <message>
+        <source>Add cruise point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddDevicePage</name>
+    <message>
+        <source>Device Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login Style:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP/Domain Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manufacturer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Style:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Input:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Input:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Output:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intelligent Code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Common Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P2P Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reverse Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Device Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>save and continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation type="unfinished">save</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation type="unfinished">cancel</translation>
+    </message>
+    <message>
+        <source>group by device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>save alarm video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unchanged unless typed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P2PAccount:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maker 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maker 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maker 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ONVIF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maker 7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong Passwd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device is locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join the blacklist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System busy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddViewWidget</name>
+    <message>
+        <source>Add view:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BarChart</name>
     <message>
         <source>Lost</source>
@@ -57,6 +246,39 @@
     <message>
         <source>Pause refresh</source>
         <translation>Pause refresh</translation>
+    </message>
+</context>
+<context>
+    <name>CSearchTree</name>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The key can&apos;t be NULL!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChannelDeleteButton</name>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChannelTableManageWidget</name>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operate</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -179,6 +401,213 @@
     </message>
 </context>
 <context>
+    <name>CruisePathEditor</name>
+    <message>
+        <source>The presetpoint is empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cruise point cannot be saved!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cruise point cannot be deleted!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This path does not add any preset points!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset point blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a Preset point first!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CruiseRouteTable</name>
+    <message>
+        <source>Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time(S)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CustomSplitSaver</name>
+    <message numerus="yes">
+        <source>%n saved view(s) use a custom split and will be deleted. Save anyway?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The custom splits could not be saved; the previous ones are kept. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The custom splits were saved, but the views using them could not be deleted. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CustomSplitWidget</name>
+    <message>
+        <source>custom split window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation type="unfinished">close</translation>
+    </message>
+    <message>
+        <source>row:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>col:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>join</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation type="unfinished">save</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeviceEditFlow</name>
+    <message>
+        <source>The device could not be saved!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device no longer exists; it was deleted meanwhile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get the device message successful!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeviceInputCheck</name>
+    <message>
+        <source>Data is not complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please complete the options with * !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port number must be in the range of 2 to 65535 !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat device name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device name already exists,
+ please input again !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device has been added,
+ please input again !</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeviceManage</name>
+    <message>
+        <source>Face verification server management</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeviceManageLeftWidget</name>
+    <message>
+        <source>Encoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VerifyServer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeviceStateText</name>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline/Wrong Passwd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline/Timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline/Device is locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline/Join the blacklist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline/System Busy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FeaturePlaceholder</name>
+    <message>
+        <source>%1 is not available in this version yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FirstRun</name>
     <message>
         <source>First Run</source>
@@ -214,7 +643,7 @@
     </message>
     <message>
         <source>Passwords don&apos;t match!</source>
-        <translation>Passwords don't match!</translation>
+        <translation>Passwords don&apos;t match!</translation>
     </message>
     <message>
         <source>The password is longer than 63 bytes!</source>
@@ -226,10 +655,195 @@
     </message>
 </context>
 <context>
+    <name>GroupChannelRules</name>
+    <message>
+        <source>Group_</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty name!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The group name is empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The group name is repeated!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GroupManageTable</name>
+    <message>
+        <source>Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belong to the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GroupSetWidget</name>
+    <message>
+        <source>Group Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group name: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The group could not be saved!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GroupView</name>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete group, really?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HasManageDeviceWidget</name>
+    <message>
+        <source>Managed Devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Del Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The key can&apos;t be NULL!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No match record!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LanguageManage</name>
     <message>
         <source>Language failed to load!</source>
         <translation>Language failed to load!</translation>
+    </message>
+</context>
+<context>
+    <name>LiveMenuModel</name>
+    <message>
+        <source>Quit Fullscreen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instant replay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Electronic Amplification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Electronic Amplification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to Sub Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to Main Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Platform</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Platform</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Talkback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Talkback</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LocusOperatorWidget</name>
+    <message>
+        <source>run locus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stop locus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delete locus</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -294,22 +908,6 @@
         <translation>Video surveillance client</translation>
     </message>
     <message>
-        <source>Logout</source>
-        <translation>Logout</translation>
-    </message>
-    <message>
-        <source>Lock</source>
-        <translation>Lock</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Exit</translation>
-    </message>
-    <message>
         <source>Logout current user?</source>
         <translation>Logout current user?</translation>
     </message>
@@ -337,6 +935,295 @@
         <source>No selected view!</source>
         <translation>No selected view!</translation>
     </message>
+    <message>
+        <source>Monitor %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading Database...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create RealMonitorWidget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create EventCenter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vistor</source>
+        <translation type="unfinished">Vistor</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation type="unfinished">Profile</translation>
+    </message>
+    <message>
+        <source>Event Center</source>
+        <translation type="unfinished">Event Center</translation>
+    </message>
+    <message>
+        <source>Create VerifySystem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face Search</source>
+        <translation type="unfinished">Face Search</translation>
+    </message>
+    <message>
+        <source>Face Match</source>
+        <translation type="unfinished">Face Match</translation>
+    </message>
+    <message>
+        <source>Create QueryRecordWidget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation type="unfinished">Playback</translation>
+    </message>
+    <message>
+        <source>Sub-station</source>
+        <translation type="unfinished">Sub-station</translation>
+    </message>
+    <message>
+        <source>Create EventDealwithMainWidget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event Handle</source>
+        <translation type="unfinished">Event Handle</translation>
+    </message>
+    <message>
+        <source>Plan Config</source>
+        <translation type="unfinished">Plan Config</translation>
+    </message>
+    <message>
+        <source>Create ResourceManege</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation type="unfinished">Resource</translation>
+    </message>
+    <message>
+        <source>Create EMap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emap</source>
+        <translation type="unfinished">Emap</translation>
+    </message>
+    <message>
+        <source>Create UserManagerTabWidget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Config</source>
+        <translation type="unfinished">User Config</translation>
+    </message>
+    <message>
+        <source>Basic Config</source>
+        <translation type="unfinished">Basic Config</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation type="unfinished">Version</translation>
+    </message>
+    <message>
+        <source>Show main window</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ManageDeviceTable</name>
+    <message>
+        <source>Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation type="unfinished">Alarm</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>encoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please close the Planview first!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please close the Planevent first!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delete it,really?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No device is selected,please select again !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Selected Devices?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>device is offline!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoder configuration is not available in this version yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No support!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModifyCruisePoint</name>
+    <message>
+        <source>Name: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MonitorWidget</name>
+    <message>
+        <source>PTZ control is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Haeundae</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OnlineDeviceAdder</name>
+    <message>
+        <source>No device is selected,please select again !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a master, force to add?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There has a same device has been added, please select again !</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OnlineDeviceTable</name>
+    <message>
+        <source>Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OnlineDeviceWidget</name>
+    <message>
+        <source>Online device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OperatorGroupButton</name>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operate</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PageSwitcher</name>
@@ -362,6 +1249,408 @@
     <message>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>PointPatroWidget</name>
+    <message>
+        <source>The path %1 is cruising!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This path does not add any preset points!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset point blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>path%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop cruising</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start cruising</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PresetBook</name>
+    <message>
+        <source>The prepoint is empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The prepoint name is repeat, please input again!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preset point cannot be saved!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The prepoint can&apos;t be empty, please input again!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preset point has been used and can not be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preset point cannot be deleted!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PresetPointWidget</name>
+    <message>
+        <source>delete</source>
+        <translation type="unfinished">delete</translation>
+    </message>
+    <message>
+        <source>position to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pos to preset point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add preset point</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PtzBasicWidget</name>
+    <message>
+        <source>Step: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PtzLineScanWidget</name>
+    <message>
+        <source>not ptz selected!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LeftBound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RightBound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StartScan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StopScan</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PtzOperateWidget</name>
+    <message>
+        <source>virtual mouse</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RealCtrlBar</name>
+    <message>
+        <source>Local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video-wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Viewer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Polling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>synch play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decelerate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accelerate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit Fullscreen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Polling</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RealMonitorWidget</name>
+    <message>
+        <source>Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Close</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation type="unfinished">Return</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation type="unfinished">Restore</translation>
+    </message>
+</context>
+<context>
+    <name>RealTimeMonitor</name>
+    <message>
+        <source>Video-wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation type="unfinished">Return</translation>
+    </message>
+    <message>
+        <source>View Plan_</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The view could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RealTimeScreen</name>
+    <message>
+        <source>Main: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Close</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RealVideoWidget</name>
+    <message>
+        <source>point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play by Sub Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The key can&apos;t be NULL!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change to Main Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change to Sub Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RemoteConfigDialog</name>
+    <message>
+        <source>Remote Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote configuration of this device is done with the device&apos;s own configuration tool.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address: %1
+Port: %2
+User: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResourceInGroup</name>
+    <message>
+        <source>resource</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResourceManege</name>
+    <message>
+        <source>Resource Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Close</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation type="unfinished">Return</translation>
+    </message>
+    <message>
+        <source>Device Manage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group Manage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TV wall configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TV Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face comparison configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare Manage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation type="unfinished">Restore</translation>
+    </message>
+</context>
+<context>
+    <name>SingleCtrlBar</name>
+    <message>
+        <source>PTZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instant replay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RectZoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Talk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SingleScreen</name>
+    <message>
+        <source>No record found!</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -417,6 +1706,28 @@
     <message>
         <source>select a custom skin!</source>
         <translation>select a custom skin!</translation>
+    </message>
+</context>
+<context>
+    <name>StoreCustomSplitStorage</name>
+    <message>
+        <source>The split store could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The view store could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TabWidget</name>
+    <message>
+        <source>import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>export</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -528,6 +1839,25 @@
     <message>
         <source>close</source>
         <translation>close</translation>
+    </message>
+</context>
+<context>
+    <name>TrackLocusWidget</name>
+    <message>
+        <source>no ptz selected!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The track cannot be saved!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>record start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>record stop</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,195 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AddCruisePointWidget</name>
+    <message>
+        <source>Add cruise point</source>
+        <translation>添加巡航点</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>AddDevicePage</name>
+    <message>
+        <source>Device Name:</source>
+        <translation>设备名称：</translation>
+    </message>
+    <message>
+        <source>Login Style:</source>
+        <translation>登录方式：</translation>
+    </message>
+    <message>
+        <source>IP/Domain Name:</source>
+        <translation>IP/域名：</translation>
+    </message>
+    <message>
+        <source>Device Port:</source>
+        <translation>设备端口：</translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation>用户名：</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密码：</translation>
+    </message>
+    <message>
+        <source>Manufacturer:</source>
+        <translation>厂商：</translation>
+    </message>
+    <message>
+        <source>Device Style:</source>
+        <translation>设备型号：</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>序列号：</translation>
+    </message>
+    <message>
+        <source>Video Input:</source>
+        <translation>视频输入：</translation>
+    </message>
+    <message>
+        <source>Alarm Input:</source>
+        <translation>报警输入：</translation>
+    </message>
+    <message>
+        <source>Alarm Output:</source>
+        <translation>报警输出：</translation>
+    </message>
+    <message>
+        <source>Intelligent Code:</source>
+        <translation>智能码：</translation>
+    </message>
+    <message>
+        <source>Common Login</source>
+        <translation>普通登录</translation>
+    </message>
+    <message>
+        <source>P2P Login</source>
+        <translation>P2P登录</translation>
+    </message>
+    <message>
+        <source>Reverse Login</source>
+        <translation>反向登录</translation>
+    </message>
+    <message>
+        <source>Get Device Info</source>
+        <translation>获取设备信息</translation>
+    </message>
+    <message>
+        <source>save and continue</source>
+        <translation>保存并继续</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>group by device</source>
+        <translation>按设备分组</translation>
+    </message>
+    <message>
+        <source>save alarm video</source>
+        <translation>保存报警录像</translation>
+    </message>
+    <message>
+        <source>Device Edit</source>
+        <translation>设备编辑</translation>
+    </message>
+    <message>
+        <source>Decoder</source>
+        <translation>解码器</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>设备类型：</translation>
+    </message>
+    <message>
+        <source>Encoder</source>
+        <translation>编码器</translation>
+    </message>
+    <message>
+        <source>unchanged unless typed</source>
+        <translation>不输入则保持不变</translation>
+    </message>
+    <message>
+        <source>P2PAccount:</source>
+        <translation>P2P账号：</translation>
+    </message>
+    <message>
+        <source>Maker 1</source>
+        <translation>厂商1</translation>
+    </message>
+    <message>
+        <source>Maker 2</source>
+        <translation>厂商2</translation>
+    </message>
+    <message>
+        <source>Maker 3</source>
+        <translation>厂商3</translation>
+    </message>
+    <message>
+        <source>ONVIF</source>
+        <translation>ONVIF</translation>
+    </message>
+    <message>
+        <source>Maker 7</source>
+        <translation>厂商7</translation>
+    </message>
+    <message>
+        <source>Wrong Passwd</source>
+        <translation>密码错误</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>超时</translation>
+    </message>
+    <message>
+        <source>Device is locked</source>
+        <translation>设备已锁定</translation>
+    </message>
+    <message>
+        <source>Join the blacklist</source>
+        <translation>已加入黑名单</translation>
+    </message>
+    <message>
+        <source>System busy</source>
+        <translation>系统忙</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>失败</translation>
+    </message>
+</context>
+<context>
+    <name>AddViewWidget</name>
+    <message>
+        <source>Add view:</source>
+        <translation>添加视图：</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>BarChart</name>
     <message>
         <source>Lost</source>
@@ -57,6 +246,39 @@
     <message>
         <source>Pause refresh</source>
         <translation>暂停刷新</translation>
+    </message>
+</context>
+<context>
+    <name>CSearchTree</name>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>The key can&apos;t be NULL!</source>
+        <translation>关键字不能为空！</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelDeleteButton</name>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelTableManageWidget</name>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Operate</source>
+        <translation>操作</translation>
     </message>
 </context>
 <context>
@@ -179,6 +401,214 @@
     </message>
 </context>
 <context>
+    <name>CruisePathEditor</name>
+    <message>
+        <source>The presetpoint is empty!</source>
+        <translation>预置点为空！</translation>
+    </message>
+    <message>
+        <source>The cruise point cannot be saved!</source>
+        <translation>巡航点无法保存！</translation>
+    </message>
+    <message>
+        <source>The cruise point cannot be deleted!</source>
+        <translation>巡航点无法删除！</translation>
+    </message>
+    <message>
+        <source>This path does not add any preset points!</source>
+        <translation>该路径未添加任何预置点！</translation>
+    </message>
+    <message>
+        <source>Preset point blank</source>
+        <translation>预置点为空</translation>
+    </message>
+    <message>
+        <source>Please select a Preset point first!</source>
+        <translation>请先选择预置点！</translation>
+    </message>
+</context>
+<context>
+    <name>CruiseRouteTable</name>
+    <message>
+        <source>Index</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Time(S)</source>
+        <translation>时间(秒)</translation>
+    </message>
+</context>
+<context>
+    <name>CustomSplitSaver</name>
+    <message numerus="yes">
+        <source>%n saved view(s) use a custom split and will be deleted. Save anyway?</source>
+        <translation>
+            <numerusform>%n 个已保存的视图使用了自定义分屏，将被删除。仍要保存吗？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The custom splits could not be saved; the previous ones are kept. %1</source>
+        <translation>自定义分屏无法保存，已保留之前的分屏。%1</translation>
+    </message>
+    <message>
+        <source>The custom splits were saved, but the views using them could not be deleted. %1</source>
+        <translation>自定义分屏已保存，但使用它们的视图无法删除。%1</translation>
+    </message>
+</context>
+<context>
+    <name>CustomSplitWidget</name>
+    <message>
+        <source>custom split window</source>
+        <translation>自定义分屏窗口</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>row:</source>
+        <translation>行：</translation>
+    </message>
+    <message>
+        <source>col:</source>
+        <translation>列：</translation>
+    </message>
+    <message>
+        <source>join</source>
+        <translation>合并</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>应用</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceEditFlow</name>
+    <message>
+        <source>The device could not be saved!</source>
+        <translation>设备无法保存！</translation>
+    </message>
+    <message>
+        <source>The device no longer exists; it was deleted meanwhile.</source>
+        <translation>设备已不存在，已被删除。</translation>
+    </message>
+    <message>
+        <source>Get the device message successful!</source>
+        <translation>获取设备信息成功！</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>超时</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceInputCheck</name>
+    <message>
+        <source>Data is not complete</source>
+        <translation>数据不完整</translation>
+    </message>
+    <message>
+        <source>Please complete the options with * !</source>
+        <translation>请填写带 * 的选项！</translation>
+    </message>
+    <message>
+        <source>The port number must be in the range of 2 to 65535 !</source>
+        <translation>端口号必须在 2 到 65535 之间！</translation>
+    </message>
+    <message>
+        <source>Repeat device name</source>
+        <translation>设备名称重复</translation>
+    </message>
+    <message>
+        <source>The device name already exists,
+ please input again !</source>
+        <translation>设备名称已存在，
+请重新输入！</translation>
+    </message>
+    <message>
+        <source>Repeat device</source>
+        <translation>设备重复</translation>
+    </message>
+    <message>
+        <source>The device has been added,
+ please input again !</source>
+        <translation>该设备已添加，
+请重新输入！</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceManage</name>
+    <message>
+        <source>Face verification server management</source>
+        <translation>人脸比对服务器管理</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceManageLeftWidget</name>
+    <message>
+        <source>Encoder</source>
+        <translation>编码器</translation>
+    </message>
+    <message>
+        <source>Decoder</source>
+        <translation>解码器</translation>
+    </message>
+    <message>
+        <source>VerifyServer</source>
+        <translation>比对服务器</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceStateText</name>
+    <message>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <source>Offline/Wrong Passwd</source>
+        <translation>离线/密码错误</translation>
+    </message>
+    <message>
+        <source>Offline/Timeout</source>
+        <translation>离线/超时</translation>
+    </message>
+    <message>
+        <source>Offline/Device is locked</source>
+        <translation>离线/设备已锁定</translation>
+    </message>
+    <message>
+        <source>Offline/Join the blacklist</source>
+        <translation>离线/已加入黑名单</translation>
+    </message>
+    <message>
+        <source>Offline/System Busy</source>
+        <translation>离线/系统忙</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+</context>
+<context>
+    <name>FeaturePlaceholder</name>
+    <message>
+        <source>%1 is not available in this version yet.</source>
+        <translation>此版本暂不提供%1。</translation>
+    </message>
+</context>
+<context>
     <name>FirstRun</name>
     <message>
         <source>First Run</source>
@@ -226,10 +656,195 @@
     </message>
 </context>
 <context>
+    <name>GroupChannelRules</name>
+    <message>
+        <source>Group_</source>
+        <translation>分组_</translation>
+    </message>
+    <message>
+        <source>Empty name!</source>
+        <translation>名称为空！</translation>
+    </message>
+    <message>
+        <source>The group name is empty!</source>
+        <translation>分组名称为空！</translation>
+    </message>
+    <message>
+        <source>The group name is repeated!</source>
+        <translation>分组名称重复！</translation>
+    </message>
+    <message>
+        <source>channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>alarm</source>
+        <translation>报警</translation>
+    </message>
+</context>
+<context>
+    <name>GroupManageTable</name>
+    <message>
+        <source>Index</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Belong to the device</source>
+        <translation>所属设备</translation>
+    </message>
+    <message>
+        <source>Position Name</source>
+        <translation>位置名称</translation>
+    </message>
+</context>
+<context>
+    <name>GroupSetWidget</name>
+    <message>
+        <source>Group Set</source>
+        <translation>分组设置</translation>
+    </message>
+    <message>
+        <source>Group name: </source>
+        <translation>分组名称：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>The group could not be saved!</source>
+        <translation>分组无法保存！</translation>
+    </message>
+</context>
+<context>
+    <name>GroupView</name>
+    <message>
+        <source>Group</source>
+        <translation>分组</translation>
+    </message>
+    <message>
+        <source>Add group</source>
+        <translation>添加分组</translation>
+    </message>
+    <message>
+        <source>Delete group</source>
+        <translation>删除分组</translation>
+    </message>
+    <message>
+        <source>Delete group, really?</source>
+        <translation>确定删除分组？</translation>
+    </message>
+</context>
+<context>
+    <name>HasManageDeviceWidget</name>
+    <message>
+        <source>Managed Devices</source>
+        <translation>已管理设备</translation>
+    </message>
+    <message>
+        <source>Del Device</source>
+        <translation>删除设备</translation>
+    </message>
+    <message>
+        <source>Add Device</source>
+        <translation>添加设备</translation>
+    </message>
+    <message>
+        <source>search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>The key can&apos;t be NULL!</source>
+        <translation>关键字不能为空！</translation>
+    </message>
+    <message>
+        <source>No match record!</source>
+        <translation>没有匹配的记录！</translation>
+    </message>
+</context>
+<context>
     <name>LanguageManage</name>
     <message>
         <source>Language failed to load!</source>
         <translation>语言加载失败！</translation>
+    </message>
+</context>
+<context>
+    <name>LiveMenuModel</name>
+    <message>
+        <source>Quit Fullscreen</source>
+        <translation>退出全屏</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Close Playback</source>
+        <translation>关闭回放</translation>
+    </message>
+    <message>
+        <source>Instant replay</source>
+        <translation>即时回放</translation>
+    </message>
+    <message>
+        <source>Close Electronic Amplification</source>
+        <translation>关闭电子放大</translation>
+    </message>
+    <message>
+        <source>Open Electronic Amplification</source>
+        <translation>打开电子放大</translation>
+    </message>
+    <message>
+        <source>Switch to Sub Stream</source>
+        <translation>切换到辅码流</translation>
+    </message>
+    <message>
+        <source>Switch to Main Stream</source>
+        <translation>切换到主码流</translation>
+    </message>
+    <message>
+        <source>Close Record</source>
+        <translation>关闭录像</translation>
+    </message>
+    <message>
+        <source>Open Record</source>
+        <translation>打开录像</translation>
+    </message>
+    <message>
+        <source>Close Platform</source>
+        <translation>关闭云台</translation>
+    </message>
+    <message>
+        <source>Open Platform</source>
+        <translation>打开云台</translation>
+    </message>
+    <message>
+        <source>Close Talkback</source>
+        <translation>关闭对讲</translation>
+    </message>
+    <message>
+        <source>Open Talkback</source>
+        <translation>打开对讲</translation>
+    </message>
+</context>
+<context>
+    <name>LocusOperatorWidget</name>
+    <message>
+        <source>run locus</source>
+        <translation>运行轨迹</translation>
+    </message>
+    <message>
+        <source>stop locus</source>
+        <translation>停止轨迹</translation>
+    </message>
+    <message>
+        <source>delete locus</source>
+        <translation>删除轨迹</translation>
     </message>
 </context>
 <context>
@@ -294,22 +909,6 @@
         <translation>视频监控客户端</translation>
     </message>
     <message>
-        <source>Logout</source>
-        <translation>注销</translation>
-    </message>
-    <message>
-        <source>Lock</source>
-        <translation>锁屏</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>帮助</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>退出</translation>
-    </message>
-    <message>
         <source>Logout current user?</source>
         <translation>确定注销当前用户吗？</translation>
     </message>
@@ -337,6 +936,295 @@
         <source>No selected view!</source>
         <translation>未选择预案！</translation>
     </message>
+    <message>
+        <source>Monitor %1</source>
+        <translation>监视%1</translation>
+    </message>
+    <message>
+        <source>Loading Database...</source>
+        <translation>正在加载数据库...</translation>
+    </message>
+    <message>
+        <source>Create RealMonitorWidget</source>
+        <translation>正在创建实时监视</translation>
+    </message>
+    <message>
+        <source>Create EventCenter</source>
+        <translation>正在创建事件中心</translation>
+    </message>
+    <message>
+        <source>Vistor</source>
+        <translation>访客</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>人员库</translation>
+    </message>
+    <message>
+        <source>Event Center</source>
+        <translation>事件中心</translation>
+    </message>
+    <message>
+        <source>Create VerifySystem</source>
+        <translation>正在创建人脸比对</translation>
+    </message>
+    <message>
+        <source>Face Search</source>
+        <translation>人脸检索</translation>
+    </message>
+    <message>
+        <source>Face Match</source>
+        <translation>人脸比对</translation>
+    </message>
+    <message>
+        <source>Create QueryRecordWidget</source>
+        <translation>正在创建录像回放</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>录像回放</translation>
+    </message>
+    <message>
+        <source>Sub-station</source>
+        <translation>分站</translation>
+    </message>
+    <message>
+        <source>Create EventDealwithMainWidget</source>
+        <translation>正在创建事件处理</translation>
+    </message>
+    <message>
+        <source>Event Handle</source>
+        <translation>事件处理</translation>
+    </message>
+    <message>
+        <source>Plan Config</source>
+        <translation>预案配置</translation>
+    </message>
+    <message>
+        <source>Create ResourceManege</source>
+        <translation>正在创建资源管理</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>资源管理</translation>
+    </message>
+    <message>
+        <source>Create EMap</source>
+        <translation>正在创建电子地图</translation>
+    </message>
+    <message>
+        <source>Emap</source>
+        <translation>电子地图</translation>
+    </message>
+    <message>
+        <source>Create UserManagerTabWidget</source>
+        <translation>正在创建用户管理</translation>
+    </message>
+    <message>
+        <source>User Config</source>
+        <translation>用户配置</translation>
+    </message>
+    <message>
+        <source>Basic Config</source>
+        <translation>基本配置</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Show main window</source>
+        <translation>正在显示主窗口</translation>
+    </message>
+</context>
+<context>
+    <name>ManageDeviceTable</name>
+    <message>
+        <source>Index</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>报警</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Operate</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>encoder</source>
+        <translation>编码器</translation>
+    </message>
+    <message>
+        <source>Please close the Planview first!</source>
+        <translation>请先关闭视图！</translation>
+    </message>
+    <message>
+        <source>Please close the Planevent first!</source>
+        <translation>请先关闭预案！</translation>
+    </message>
+    <message>
+        <source>delete it,really?</source>
+        <translation>确定删除？</translation>
+    </message>
+    <message>
+        <source>No device is selected,please select again !</source>
+        <translation>未选择设备，请重新选择！</translation>
+    </message>
+    <message>
+        <source>Delete Selected Devices?</source>
+        <translation>删除所选设备？</translation>
+    </message>
+    <message>
+        <source>device is offline!</source>
+        <translation>设备离线！</translation>
+    </message>
+    <message>
+        <source>Decoder configuration is not available in this version yet.</source>
+        <translation>此版本暂不提供解码器配置。</translation>
+    </message>
+    <message>
+        <source>No support!</source>
+        <translation>不支持！</translation>
+    </message>
+</context>
+<context>
+    <name>ModifyCruisePoint</name>
+    <message>
+        <source>Name: </source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <source>Time: </source>
+        <translation>时间：</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorWidget</name>
+    <message>
+        <source>PTZ control is not available.</source>
+        <translation>云台控制不可用。</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Haeundae</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OnlineDeviceAdder</name>
+    <message>
+        <source>No device is selected,please select again !</source>
+        <translation>未选择设备，请重新选择！</translation>
+    </message>
+    <message>
+        <source>not a master, force to add?</source>
+        <translation>不是主设备，强制添加？</translation>
+    </message>
+    <message>
+        <source>There has a same device has been added, please select again !</source>
+        <translation>已添加相同设备，请重新选择！</translation>
+    </message>
+</context>
+<context>
+    <name>OnlineDeviceTable</name>
+    <message>
+        <source>Index</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>序列号</translation>
+    </message>
+</context>
+<context>
+    <name>OnlineDeviceWidget</name>
+    <message>
+        <source>Online device</source>
+        <translation>在线设备</translation>
+    </message>
+    <message>
+        <source>Default Account</source>
+        <translation>默认账号</translation>
+    </message>
+    <message>
+        <source>Add Selected</source>
+        <translation>添加所选</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+</context>
+<context>
+    <name>OperatorGroupButton</name>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Operate</source>
+        <translation>操作</translation>
+    </message>
 </context>
 <context>
     <name>PageSwitcher</name>
@@ -362,6 +1250,410 @@
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>PointPatroWidget</name>
+    <message>
+        <source>The path %1 is cruising!</source>
+        <translation>路径%1正在巡航！</translation>
+    </message>
+    <message>
+        <source>This path does not add any preset points!</source>
+        <translation>该路径未添加任何预置点！</translation>
+    </message>
+    <message>
+        <source>Preset point blank</source>
+        <translation>预置点为空</translation>
+    </message>
+    <message>
+        <source>path%1</source>
+        <translation>路径%1</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Stop cruising</source>
+        <translation>停止巡航</translation>
+    </message>
+    <message>
+        <source>Start cruising</source>
+        <translation>开始巡航</translation>
+    </message>
+</context>
+<context>
+    <name>PresetBook</name>
+    <message>
+        <source>The prepoint is empty!</source>
+        <translation>预置点为空！</translation>
+    </message>
+    <message>
+        <source>The prepoint name is repeat, please input again!</source>
+        <translation>预置点名称重复，请重新输入！</translation>
+    </message>
+    <message>
+        <source>The preset point cannot be saved!</source>
+        <translation>预置点无法保存！</translation>
+    </message>
+    <message>
+        <source>The prepoint can&apos;t be empty, please input again!</source>
+        <translation>预置点不能为空，请重新输入！</translation>
+    </message>
+    <message>
+        <source>The preset point has been used and can not be deleted.</source>
+        <translation>预置点已被使用，无法删除。</translation>
+    </message>
+    <message>
+        <source>The preset point cannot be deleted!</source>
+        <translation>预置点无法删除！</translation>
+    </message>
+</context>
+<context>
+    <name>PresetPointWidget</name>
+    <message>
+        <source>delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>position to</source>
+        <translation>定位到</translation>
+    </message>
+    <message>
+        <source>pos to preset point</source>
+        <translation>转到预置点</translation>
+    </message>
+    <message>
+        <source>setting</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>add preset point</source>
+        <translation>添加预置点</translation>
+    </message>
+</context>
+<context>
+    <name>PtzBasicWidget</name>
+    <message>
+        <source>Step: </source>
+        <translation>步长：</translation>
+    </message>
+</context>
+<context>
+    <name>PtzLineScanWidget</name>
+    <message>
+        <source>not ptz selected!</source>
+        <translation>未选择云台！</translation>
+    </message>
+    <message>
+        <source>LeftBound</source>
+        <translation>左边界</translation>
+    </message>
+    <message>
+        <source>RightBound</source>
+        <translation>右边界</translation>
+    </message>
+    <message>
+        <source>StartScan</source>
+        <translation>开始扫描</translation>
+    </message>
+    <message>
+        <source>StopScan</source>
+        <translation>停止扫描</translation>
+    </message>
+</context>
+<context>
+    <name>PtzOperateWidget</name>
+    <message>
+        <source>virtual mouse</source>
+        <translation>虚拟鼠标</translation>
+    </message>
+</context>
+<context>
+    <name>RealCtrlBar</name>
+    <message>
+        <source>Local</source>
+        <translation>本地</translation>
+    </message>
+    <message>
+        <source>Video-wall</source>
+        <translation>电视墙</translation>
+    </message>
+    <message>
+        <source>Full window</source>
+        <translation>铺满窗口</translation>
+    </message>
+    <message>
+        <source>Original size</source>
+        <translation>原始比例</translation>
+    </message>
+    <message>
+        <source>Save Viewer</source>
+        <translation>保存视图</translation>
+    </message>
+    <message>
+        <source>Open Polling</source>
+        <translation>开启轮询</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Play Video</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Pause Play</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Fast Forward</source>
+        <translation>快进</translation>
+    </message>
+    <message>
+        <source>synch play</source>
+        <translation>同步播放</translation>
+    </message>
+    <message>
+        <source>Decelerate</source>
+        <translation>减速</translation>
+    </message>
+    <message>
+        <source>Accelerate</source>
+        <translation>加速</translation>
+    </message>
+    <message>
+        <source>Stop All</source>
+        <translation>全部停止</translation>
+    </message>
+    <message>
+        <source>Custom cut</source>
+        <translation>自定义分屏</translation>
+    </message>
+    <message>
+        <source>Quit Fullscreen</source>
+        <translation>退出全屏</translation>
+    </message>
+    <message>
+        <source>Stop Polling</source>
+        <translation>停止轮询</translation>
+    </message>
+</context>
+<context>
+    <name>RealMonitorWidget</name>
+    <message>
+        <source>Monitor</source>
+        <translation>监视</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>还原</translation>
+    </message>
+</context>
+<context>
+    <name>RealTimeMonitor</name>
+    <message>
+        <source>Video-wall</source>
+        <translation>电视墙</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>View Plan_</source>
+        <translation>视图_</translation>
+    </message>
+    <message>
+        <source>The view could not be saved.</source>
+        <translation>视图无法保存。</translation>
+    </message>
+</context>
+<context>
+    <name>RealTimeScreen</name>
+    <message>
+        <source>Main: </source>
+        <translation>主码流：</translation>
+    </message>
+    <message>
+        <source>Sub: </source>
+        <translation>辅码流：</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>最小化</translation>
+    </message>
+</context>
+<context>
+    <name>RealVideoWidget</name>
+    <message>
+        <source>point</source>
+        <translation>预置点</translation>
+    </message>
+    <message>
+        <source>view</source>
+        <translation>视图</translation>
+    </message>
+    <message>
+        <source>search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Remote Config</source>
+        <translation>远程配置</translation>
+    </message>
+    <message>
+        <source>Play by Sub Stream</source>
+        <translation>辅码流播放</translation>
+    </message>
+    <message>
+        <source>The key can&apos;t be NULL!</source>
+        <translation>关键字不能为空！</translation>
+    </message>
+    <message>
+        <source>Change to Main Stream</source>
+        <translation>切换到主码流</translation>
+    </message>
+    <message>
+        <source>Change to Sub Stream</source>
+        <translation>切换到辅码流</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteConfigDialog</name>
+    <message>
+        <source>Remote Configuration</source>
+        <translation>远程配置</translation>
+    </message>
+    <message>
+        <source>Remote configuration of this device is done with the device&apos;s own configuration tool.</source>
+        <translation>此设备的远程配置请使用设备自带的配置工具。</translation>
+    </message>
+    <message>
+        <source>Address: %1
+Port: %2
+User: %3</source>
+        <translation>地址：%1
+端口：%2
+用户：%3</translation>
+    </message>
+</context>
+<context>
+    <name>ResourceInGroup</name>
+    <message>
+        <source>resource</source>
+        <translation>资源</translation>
+    </message>
+</context>
+<context>
+    <name>ResourceManege</name>
+    <message>
+        <source>Resource Management</source>
+        <translation>资源管理</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Device Manage</source>
+        <translation>设备管理</translation>
+    </message>
+    <message>
+        <source>Group Manage</source>
+        <translation>分组管理</translation>
+    </message>
+    <message>
+        <source>TV wall configuration</source>
+        <translation>电视墙配置</translation>
+    </message>
+    <message>
+        <source>TV Wall</source>
+        <translation>电视墙</translation>
+    </message>
+    <message>
+        <source>Face comparison configuration</source>
+        <translation>人脸比对配置</translation>
+    </message>
+    <message>
+        <source>Compare Manage</source>
+        <translation>比对管理</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>还原</translation>
+    </message>
+</context>
+<context>
+    <name>SingleCtrlBar</name>
+    <message>
+        <source>PTZ</source>
+        <translation>云台</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>录像</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>抓图</translation>
+    </message>
+    <message>
+        <source>Instant replay</source>
+        <translation>即时回放</translation>
+    </message>
+    <message>
+        <source>RectZoom</source>
+        <translation>区域放大</translation>
+    </message>
+    <message>
+        <source>Talk</source>
+        <translation>对讲</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>声音</translation>
+    </message>
+</context>
+<context>
+    <name>SingleScreen</name>
+    <message>
+        <source>No record found!</source>
+        <translation>未找到录像！</translation>
     </message>
 </context>
 <context>
@@ -417,6 +1709,28 @@
     <message>
         <source>select a custom skin!</source>
         <translation>请选择一个自定义皮肤！</translation>
+    </message>
+</context>
+<context>
+    <name>StoreCustomSplitStorage</name>
+    <message>
+        <source>The split store could not be written.</source>
+        <translation>分屏存储无法写入。</translation>
+    </message>
+    <message>
+        <source>The view store could not be written.</source>
+        <translation>视图存储无法写入。</translation>
+    </message>
+</context>
+<context>
+    <name>TabWidget</name>
+    <message>
+        <source>import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>export</source>
+        <translation>导出</translation>
     </message>
 </context>
 <context>
@@ -528,6 +1842,25 @@
     <message>
         <source>close</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>TrackLocusWidget</name>
+    <message>
+        <source>no ptz selected!</source>
+        <translation>未选择云台！</translation>
+    </message>
+    <message>
+        <source>The track cannot be saved!</source>
+        <translation>轨迹无法保存！</translation>
+    </message>
+    <message>
+        <source>record start</source>
+        <translation>开始记录</translation>
+    </message>
+    <message>
+        <source>record stop</source>
+        <translation>停止记录</translation>
     </message>
 </context>
 <context>

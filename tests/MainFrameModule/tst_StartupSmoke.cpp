@@ -1,0 +1,91 @@
+// The main window built as start-up builds it after a login, over the
+// simulated back end loaded from the program folder.
+#include "LoginTestSupport.h"
+
+#include "CDevManager.h"
+#include "MainWindow.h"
+#include "PlaceholderPage.h"
+#include "VmsResources.h"
+
+#ifdef VMS_HAS_RESOURCEMODULE
+#include "DeviceManage.h"
+#include "Encoder.h"
+#include "OnlineDeviceTable.h"
+#include "OnlineDeviceWidget.h"
+#include "ResourceManege.h"
+#endif
+
+#include <QSignalSpy>
+
+class tst_StartupSmoke : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { initResources(); }
+    void resourcePageFindsAndLogsInSimulatedDevices();
+};
+
+void tst_StartupSmoke::resourcePageFindsAndLogsInSimulatedDevices()
+{
+    LoginFixture fx;
+    QVERIFY(fx.dir.isValid());
+    // The back end the program itself loads, beside this test in the bin folder.
+    qputenv("VMS_LOGICMDL_DIR", QFile::encodeName(QCoreApplication::applicationDirPath()));
+    LoginFixture::writeFile(fx.dir.filePath(QStringLiteral("site.txt")),
+                            "option search-latency=100ms timeout=300ms\n"
+                            "device cam1 encoder ip=192.168.10.10 port=37777 password=pw1 channels=4 maker=1\n"
+                            "device cam2 encoder ip=192.168.10.9 port=37777 password=pw1 maker=1\n");
+    LoginFixture::writeFile(fx.dir.filePath(QStringLiteral("config.ini")), "[sim]\nsite=site.txt\n");
+    QVERIFY(fx.addUser(QStringLiteral("admin"), QStringLiteral("Adm1n-pass")) > 0);
+
+    auto *window = new MainWindow;
+    g_mainWindow = window;
+    QVERIFY(CCommon::instance()->hasBackEnd());
+    CCommon::instance()->SetCurrentUser(QStringLiteral("admin"), QString(), -1);
+    window->showMainWidget();
+    CDevManager *devices = CDevManager::existingInstance();
+    QVERIFY(devices);
+    devices->setShutdownWaitMs(0);
+
+#ifdef VMS_HAS_RESOURCEMODULE
+    auto *resources = qobject_cast<ResourceManege *>(window->page(PageStateModel::ResManage));
+    QVERIFY2(resources, "the resource page is still a placeholder");
+    QVERIFY(!qobject_cast<PlaceholderPage *>(window->page(PageStateModel::ResManage)));
+    window->showResourceManage();
+
+    OnlineDeviceWidget *online = resources->deviceManage()->encoderPage()->findChild<OnlineDeviceWidget *>();
+    QVERIFY(online);
+    QSignalSpy done(online->table(), &OnlineDeviceTable::signalRefreshSuccessful);
+    online->slotBnClickedRefresh();
+    QTRY_VERIFY_WITH_TIMEOUT(done.count() >= 1, 5000);
+    QStringList found;
+    for (int row = 0; row < online->table()->rowCount(); ++row)
+        found << online->table()->item(row, 1)->text();
+    QVERIFY2(found.contains(QStringLiteral("192.168.10.10")) && found.contains(QStringLiteral("192.168.10.9")),
+             qPrintable(found.join(QLatin1Char(','))));
+#endif
+
+    // A device added through the directory logs in against the simulator.
+    DeviceDBInfo d;
+    d.deviceId = 1;
+    d.name = QStringLiteral("cam1");
+    d.ip = QStringLiteral("192.168.10.10");
+    d.port = 37777;
+    d.user = QStringLiteral("admin");
+    d.passwd = QStringLiteral("pw1");
+    d.manufactory = 1;
+    d.addingMode = 1;
+    d.devclass = 1;
+    d.videoInNum = 4;
+    QVERIFY(devices->addDevice(d, true));
+    QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().value(1).loginState, 1, 5000);
+
+    // The window shuts every service down without leaving one behind.
+    delete window;
+    g_mainWindow = nullptr;
+    QVERIFY(!CDevManager::existingInstance());
+    QVERIFY(!CCommon::existingInstance());
+}
+
+QTEST_MAIN(tst_StartupSmoke)
+#include "tst_StartupSmoke.moc"
