@@ -1,5 +1,6 @@
 #include "LogicMdlLibrary.h"
 #include "SimContext.h"
+#include "SimManualContext.h"
 #include "SimControl.h"
 #include "SimPtzFamily.h"
 #include "SimSite.h"
@@ -31,38 +32,7 @@ QList<LogicMessage> takeAnswers()
     return out;
 }
 
-// A context on a manual clock that keeps the answers due.
-class ManualContext : public SimContext
-{
-public:
-    explicit ManualContext(const SimSiteSpec &desc) : m_site(desc) {}
-
-    SimSite &site() override { return m_site; }
-    qint64 nowMs() const override { return now; }
-    void answerAfter(qint64 delayMs, Builder build) override
-    {
-        due.insert(std::make_pair(now + delayMs, build));
-    }
-    // The answers due by now, oldest first.
-    QList<LogicMessage> take()
-    {
-        QList<LogicMessage> out;
-        while (!due.empty() && due.begin()->first <= now) {
-            SimAnswer a;
-            due.begin()->second(m_site, a);
-            due.erase(due.begin());
-            if (a.send)
-                out << a.message;
-        }
-        return out;
-    }
-
-    qint64 now = 0;
-    std::multimap<qint64, Builder> due;
-
-private:
-    SimSite m_site;
-};
+using ManualContext = SimManualContext;
 
 SimSiteSpec site()
 {

@@ -1,5 +1,6 @@
 #include "LogicMdlLibrary.h"
 #include "SimContext.h"
+#include "SimManualContext.h"
 #include "SimControl.h"
 #include "SimReplayFamily.h"
 #include "SimSite.h"
@@ -28,37 +29,7 @@ void onAnswer(const LogicMessage *m, int)
     g_answers << copy;
 }
 
-// A context on a manual clock that keeps the answers due.
-class ManualContext : public SimContext
-{
-public:
-    explicit ManualContext(const SimSiteSpec &desc) : m_site(desc) {}
-    SimSite &site() override { return m_site; }
-    qint64 nowMs() const override { return now; }
-    void answerAfter(qint64 delayMs, Builder build) override
-    {
-        due.insert(std::make_pair(now + delayMs, build));
-    }
-    QList<LogicMessage> advance(qint64 ms)
-    {
-        now += ms;
-        QList<LogicMessage> out;
-        while (!due.empty() && due.begin()->first <= now) {
-            SimAnswer a;
-            Builder b = due.begin()->second;
-            due.erase(due.begin());
-            b(m_site, a);
-            if (a.send)
-                out << a.message;
-        }
-        return out;
-    }
-    qint64 now = 0;
-    std::multimap<qint64, Builder> due;
-
-private:
-    SimSite m_site;
-};
+using ManualContext = SimManualContext;
 
 SimSiteSpec site()
 {
