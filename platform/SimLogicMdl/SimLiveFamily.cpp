@@ -51,6 +51,10 @@ QHash<QString, Recording> g_recordings;         // by "device/channel0/stream"
 QHash<QString, qint64> g_dataDelays;            // by device key
 QHash<QString, int> g_volumes;                  // by "device/channel0"
 SoundState g_sound;
+// Opens asked for per window handle, and how many of them a stop cancelled:
+// a stop that arrives before an open is answered leaves the window dark.
+QHash<int, quint64> g_opensAsked;
+QHash<int, quint64> g_opensCancelled;
 
 QByteArray fieldText(const char *field, int size)
 {
@@ -141,14 +145,25 @@ void SimLiveFamily::open(const LogicMessage &request, SimContext &context)
     const int channel0 = request.value2;
     const int handle = request.value3;
     const QByteArray deviceId = fieldText(request.text1, sizeof request.text1);
+    quint64 ticket = 0;
+    {
+        QMutexLocker lock(&g_lock);
+        ticket = ++g_opensAsked[handle];
+    }
     answerLater(context, request, [=, &context](SimSite &site, SimAnswer &a) {
         LogicMessage &m = a.message;
         m.value2 = channel0;
         m.value4 = handle;
+        bool cancelled = false;
+        {
+            QMutexLocker lock(&g_lock);
+            cancelled = ticket <= g_opensCancelled.value(handle, 0);
+        }
         const SimDeviceSpec *dev = loggedInDevice(site, deviceId);
         const bool valid = dev && handle > 0 && channel0 >= 0 && channel0 < dev->videoIn;
-        if (!valid || !SimVideoRenderer::instance()->start(handle, deviceId.toInt(), channel0 + 1, stream,
-                                                           labelFor(dev, channel0 + 1))) {
+        if (cancelled || !valid
+            || !SimVideoRenderer::instance()->start(handle, deviceId.toInt(), channel0 + 1, stream,
+                                                    labelFor(dev, channel0 + 1))) {
             m.value1 = -1;  // result 0
             return;
         }
@@ -169,26 +184,39 @@ void SimLiveFamily::open(const LogicMessage &request, SimContext &context)
 
 void SimLiveFamily::close(const LogicMessage &request, SimContext &context)
 {
-    const int stream = request.value1 == 0 ? 0 : 1;
     const int channel0 = request.value2;
     const int handle = request.value3;
-    const QByteArray deviceId = fieldText(request.text1, sizeof request.text1);
     // The picture stops at once; the answer only confirms it.
     SimVideoRenderer::instance()->stop(handle);
-    bool wasOpen = false;
+    bool stopped = false;
+    bool cancelled = false;
+    bool otherWindow = false;
+    LiveStream was;
     {
         QMutexLocker lock(&g_lock);
-        wasOpen = g_live.remove(handle) > 0;
-        bool otherWindow = false;
+        // A stop names the window: what it shows ends, whatever stream the
+        // request carries.
+        auto it = g_live.find(handle);
+        if (it != g_live.end()) {
+            was = *it;
+            g_live.erase(it);
+            stopped = true;
+        }
+        // Opens of this window still waiting for their answer are refused.
+        const quint64 asked = g_opensAsked.value(handle, 0);
+        if (asked > g_opensCancelled.value(handle, 0)) {
+            g_opensCancelled.insert(handle, asked);
+            cancelled = true;
+        }
         for (const LiveStream &s : qAsConst(g_live))
-            otherWindow |= s.deviceId == deviceId && s.channel == channel0 + 1 && s.stream == stream;
-        lock.unlock();
-        if (wasOpen && !otherWindow)
-            setLiveActivity(context.site(), deviceId, channel0, stream, false);
+            otherWindow |= s.deviceId == was.deviceId && s.channel == was.channel && s.stream == was.stream;
     }
+    if (stopped && !otherWindow)
+        setLiveActivity(context.site(), was.deviceId, was.channel - 1, was.stream, false);
+    const bool done = stopped || cancelled;
     answerLater(context, request, [=](SimSite &, SimAnswer &a) {
         LogicMessage &m = a.message;
-        m.value1 = wasOpen ? 0 : -1;
+        m.value1 = done ? 0 : -1;
         m.value2 = channel0;
         m.value4 = handle;
     });
@@ -424,7 +452,7 @@ int SimLiveFamily::getVolume(const char *deviceId, int channel, int, int *volume
     QMutexLocker lock(&g_lock);
     const QByteArray id = deviceId ? QByteArray(deviceId) : QByteArray();
     int v = g_volumes.value(QStringLiteral("%1/%2").arg(QString::fromLatin1(id)).arg(channel), 0);
-    if (!g_sound.open || g_sound.deviceId != id)
+    if (!g_sound.open || g_sound.deviceId != id || g_sound.channel != channel)
         v = 0;  // only the open sound output has a volume
     if (volume)
         *volume = v;
@@ -435,12 +463,13 @@ int SimLiveFamily::getSoundState(int *open, int *b, int *kind, char *deviceIdTex
                                  int *g)
 {
     QMutexLocker lock(&g_lock);
+    // Only the live sound of a channel is simulated: kind 1, no play handle.
     if (open)
         *open = g_sound.open ? 1 : 0;
     if (b)
         *b = 0;
     if (kind)
-        *kind = g_sound.stream;
+        *kind = g_sound.open ? 1 : 0;
     if (deviceIdText)
         putText(deviceIdText, 64, g_sound.deviceId);
     if (channel)
@@ -477,4 +506,6 @@ void SimLiveFamily::shutdown()
     g_dataDelays.clear();
     g_volumes.clear();
     g_sound = SoundState();
+    g_opensAsked.clear();
+    g_opensCancelled.clear();
 }

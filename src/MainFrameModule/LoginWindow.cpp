@@ -1,6 +1,7 @@
 #include "LoginWindow.h"
 
 #include "CCommon.h"
+#include "LoginTitleLayout.h"
 #include "SqlLogDatabase.h"
 #include "Theme.h"
 #include "Utf8Text.h"
@@ -9,6 +10,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +22,7 @@
 namespace {
 const int kWidth = 630;
 const int kHeight = 355;
+const int kBandHeight = 80;
 
 QPushButton *pictureButton(QWidget *parent, const QString &picture, const QString &fallback)
 {
@@ -113,6 +116,7 @@ LoginWindow::LoginWindow(QWidget *parent) : QDialog(parent)
     connect(m_loginButton, &QPushButton::clicked, this, &LoginWindow::loginRightNow);
     connect(m_autoBox, &QCheckBox::stateChanged, this, &LoginWindow::stateChangedSlot);
     connect(m_keepBox, &QCheckBox::stateChanged, this, &LoginWindow::rememberChangedSlot);
+    connect(m_userEdit, &QLineEdit::textChanged, this, &LoginWindow::updatePasswordHint);
     installEventFilter(this);
     m_userLabel->installEventFilter(this);
     m_passwordLabel->installEventFilter(this);
@@ -129,9 +133,12 @@ void LoginWindow::translateLanguage()
     m_userLabel->setText(tr("UserName: "));
     m_passwordLabel->setText(tr("PassWord: "));
     m_userEdit->setPlaceholderText(tr("ACCOUNT"));
-    m_passwordEdit->setPlaceholderText(m_rememberedName.isEmpty() ? tr("PASSWORD") : tr("Remembered"));
+    updatePasswordHint();
     m_keepBox->setText(tr("Keep Password"));
     m_autoBox->setText(tr("Auto Login"));
+    // Wide enough for the text in the font at hand.
+    for (QCheckBox *b : {m_keepBox, m_autoBox})
+        b->resize(qMax(100, b->sizeHint().width()), 30);
     if (!m_busy)
         m_loginButton->setText(tr("Login"));
 }
@@ -156,7 +163,7 @@ int LoginWindow::readLoginConfig()
     } else {
         m_userEdit->setText(r.entry.name);
     }
-    m_passwordEdit->setPlaceholderText(m_rememberedName.isEmpty() ? tr("PASSWORD") : tr("Remembered"));
+    updatePasswordHint();
     if (r.entry.autoLogin && !m_rememberedName.isEmpty() && !m_userEdit->text().isEmpty())
         return loginRightNow();
     return 0;
@@ -248,8 +255,15 @@ void LoginWindow::rememberChangedSlot(int state)
             m_autoBox->setChecked(false);
         // Without "Keep Password" no remembered login stands in for the password.
         m_rememberedName.clear();
-        m_passwordEdit->setPlaceholderText(tr("PASSWORD"));
+        updatePasswordHint();
     }
+}
+
+void LoginWindow::updatePasswordHint()
+{
+    // The remembered login stands in for the password of its own name only.
+    const bool remembered = !m_rememberedName.isEmpty() && m_userEdit->text() == m_rememberedName;
+    m_passwordEdit->setPlaceholderText(remembered ? tr("Remembered") : tr("PASSWORD"));
 }
 
 bool LoginWindow::eventFilter(QObject *watched, QEvent *event)
@@ -324,23 +338,31 @@ void LoginWindow::paintEvent(QPaintEvent *event)
     p.fillRect(rect(), Qt::white);
     p.setPen(QPen(theme->themeColor(), 1, Qt::SolidLine));
     p.setBrush(theme->themeColor());
-    p.drawRect(0, 0, width() - 1, 80);
+    p.drawRect(0, 0, width() - 1, kBandHeight);
 
     QFont mainFont = theme->mainTitleFont();
     mainFont.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+    const QFont subFont = theme->subTitleFont();
+    const QString logoPath = theme->loginLogoPath();
+    QPixmap logo;
+    if (!logoPath.isEmpty())
+        logo.load(logoPath);
+    const QRect logoRect = logo.isNull() ? QRect() : theme->loginLogoRect();
+
+    QRect titles;
+    if (!theme->mainTitle().isEmpty())
+        titles |= QFontMetrics(mainFont).boundingRect(theme->mainTitle()).translated(theme->mainTitlePos());
+    if (!theme->subTitle().isEmpty())
+        titles |= QFontMetrics(subFont).boundingRect(theme->subTitle()).translated(theme->subTitlePos());
+    const QPoint shift = LoginTitleLayout::shift(titles, logoRect, kBandHeight);
+
     p.setFont(mainFont);
     p.setPen(theme->mainTitleColor());
-    p.drawText(theme->mainTitlePos(), theme->mainTitle());
-    p.setFont(theme->subTitleFont());
+    p.drawText(theme->mainTitlePos() + shift, theme->mainTitle());
+    p.setFont(subFont);
     p.setPen(theme->subTitleColor());
-    p.drawText(theme->subTitlePos(), theme->subTitle());
+    p.drawText(theme->subTitlePos() + shift, theme->subTitle());
 
-    const QString logoPath = theme->loginLogoPath();
-    if (!logoPath.isEmpty()) {
-        const QPixmap logo(logoPath);
-        if (!logo.isNull()) {
-            const QRect r = theme->loginLogoRect();
-            p.drawPixmap(r.topLeft(), logo.scaled(r.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        }
-    }
+    if (!logo.isNull())
+        p.drawPixmap(logoRect.topLeft(), logo.scaled(logoRect.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }

@@ -54,6 +54,7 @@ protected:
 
 private:
     bool handleMouse(QEvent *event);
+    void updatePasswordHint();
 
     QLabel *m_userLabel = nullptr;
     QLabel *m_passwordLabel = nullptr;

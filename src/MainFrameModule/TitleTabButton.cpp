@@ -29,7 +29,10 @@ TitleTabButton::TitleTabButton(const QString &picture, QWidget *parent) : QToolB
         setIconSize(pixmap.size());
     }
     setAutoRaise(true);
-    setStyleSheet(QStringLiteral("QToolButton{ background:transparent; }"));
+    // Every state spelled out and no border: otherwise the style paints its
+    // own hover panel, which a transparent background turns black.
+    setStyleSheet(QStringLiteral("QToolButton, QToolButton:hover, QToolButton:pressed"
+                                 "{ background:transparent; border:none; }"));
     setMouseTracking(true);
 
     m_close = new QPushButton(this);

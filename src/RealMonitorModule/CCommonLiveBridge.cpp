@@ -130,6 +130,85 @@ void CCommonLiveBridge::setWindowPolling(int monitor, int index, int paused)
 
 void CCommonLiveBridge::startLocalRecord(int channel, int stream, int device)
 {
+    CCommon *c = CCommon::existingInstance();
+    if (!c)
+        return;
+    // The back end appends its file name to the folder as given.
+    QString folder = GlobalDataCenter::instance()->getVideoDir();
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    c->StartLocalRecord(channel, stream, device, folder, 0, 0);
+}
+
+int CCommonLiveBridge::captureRealPicture(int channel, int stream, int hwnd, int device,
+                                          const QString &folder)
+{
+    CCommon *c = CCommon::existingInstance();
+    return c ? c->CaptureRealPicture(channel, stream, hwnd, device, folder) : -1;
+}
+
+int CCommonLiveBridge::capturePlaybackPicture(int device, int channel, int hwnd, const QString &folder,
+                                              int stream)
+{
+    CCommon *c = CCommon::existingInstance();
+    return c ? c->CapturePlaybackPicture(device, channel, hwnd, folder, stream) : -1;
+}
+
+QString CCommonLiveBridge::captureDir()
+{
+    return GlobalDataCenter::instance()->getCaptureDir();
+}
+
+int CCommonLiveBridge::startTalk(int device, int mode, int channel)
+{
+    CCommon *c = CCommon::existingInstance();
+    return c ? c->StartTalk(device, mode, channel) : -1;
+}
+
+int CCommonLiveBridge::openSound(int device, int channel, int stream)
+{
+    CCommon *c = CCommon::existingInstance();
+    return c ? c->OpenSound(device, channel, stream) : -1;
+}
+
+int CCommonLiveBridge::setVolume(int device, int channel, int stream, int volume)
+{
+    CCommon *c = CCommon::existingInstance();
+    return c ? c->SetVolume(device, channel, stream, volume) : -1;
+}
+
+int CCommonLiveBridge::getVolume(int device, int channel, int stream, int *volume)
+{
+    if (volume)
+        *volume = 0;
+    CCommon *c = CCommon::existingInstance();
+    return c ? c->GetVolume(device, channel, stream, volume) : -1;
+}
+
+qint64 CCommonLiveBridge::getPlayInfo(int kind, int hwnd, int *o)
+{
+    int local[6] = {0, 0, 0, 0, 0, 0};
+    int *v = o ? o : local;
+    for (int i = 0; i < 6; ++i)
+        v[i] = 0;
+    CCommon *c = CCommon::existingInstance();
+    return c ? c->GetPlayInfo(kind, hwnd, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]) : -1;
+}
+
+int CCommonLiveBridge::ptzSpeed(int monitor)
+{
+    CCommon *c = CCommon::existingInstance();
+    return c ? c->GetPtzSpeed(monitor) : 1;
+}
+
+void CCommonLiveBridge::ptzControlDirection(int device, int direction, int channel, int speed, int start)
+{
     if (CCommon *c = CCommon::existingInstance())
-        c->StartLocalRecord(channel, stream, device, GlobalDataCenter::instance()->getVideoDir(), 0, 0);
+        c->PtzControlDirection(device, direction, channel, speed, start);
+}
+
+void CCommonLiveBridge::setBindingStream(int window, int stream)
+{
+    if (CCommon *c = CCommon::existingInstance())
+        c->SetBindingStream(window, stream);
 }

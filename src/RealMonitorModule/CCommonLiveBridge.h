@@ -37,6 +37,18 @@ public:
     void startLocalRecord(int channel, int stream, int device) override;
     void setWindowPolling(int monitor, int index, int paused) override;
 
+    int captureRealPicture(int channel, int stream, int hwnd, int device, const QString &folder) override;
+    int capturePlaybackPicture(int device, int channel, int hwnd, const QString &folder, int stream) override;
+    QString captureDir() override;
+    int startTalk(int device, int mode, int channel) override;
+    int openSound(int device, int channel, int stream) override;
+    int setVolume(int device, int channel, int stream, int volume) override;
+    int getVolume(int device, int channel, int stream, int *volume) override;
+    qint64 getPlayInfo(int kind, int hwnd, int *outs) override;
+    int ptzSpeed(int monitor) override;
+    void ptzControlDirection(int device, int direction, int channel, int speed, int start) override;
+    void setBindingStream(int window, int stream) override;
+
 private:
     CCommonLivePort m_port;
 };

@@ -44,21 +44,30 @@ ILiveBackEndPort::ChannelState CCommonLivePort::channelState(int deviceId, int c
     return s;
 }
 
+ILiveBackEndPort::SoundState CCommonLivePort::soundFromOutputs(int result, const int outputs[7])
+{
+    // The wrapper's order: open flag, a value not used here, kind (0 none,
+    // 1 the live sound of a channel, 2 the sound of a playback handle),
+    // device, channel from 1, the handle of a playback sound, a value not used.
+    SoundState s;
+    if (result < 0)
+        return s;
+    s.kind = outputs[2];
+    s.open = outputs[0] == 1 && s.kind != 0;
+    s.deviceId = outputs[3];
+    s.channel = outputs[4];
+    s.hwnd = outputs[5];
+    return s;
+}
+
 ILiveBackEndPort::SoundState CCommonLivePort::soundState()
 {
-    SoundState s;
     CCommon *c = CCommon::existingInstance();
     if (!c)
-        return s;
-    int open = 0, b = 0, kind = 0, device = 0, channel = 0, f = 0, g = 0;
-    if (c->GetSoundState(&open, &b, &kind, &device, &channel, &f, &g) < 0)
-        return s;
-    s.open = open == 1;
-    s.kind = kind;
-    s.deviceId = device;
-    s.channel = channel;
-    s.hwnd = b;
-    return s;
+        return SoundState();
+    int o[7] = {0, 0, 0, 0, 0, 0, 0};
+    const int r = c->GetSoundState(&o[0], &o[1], &o[2], &o[3], &o[4], &o[5], &o[6]);
+    return soundFromOutputs(r, o);
 }
 
 void CCommonLivePort::closeSound()

@@ -17,4 +17,8 @@ public:
     void stopLocalRecord(int channel, int stream, int deviceId) override;
     void stopTalk(int deviceId, int channel) override;
     void setWindowPolling(int monitor, int index, int paused) override;
+
+    // The sound output from CCommon::GetSoundState's result and its seven
+    // outputs, in the order the call fills them.
+    static SoundState soundFromOutputs(int result, const int outputs[7]);
 };

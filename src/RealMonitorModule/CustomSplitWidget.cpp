@@ -189,7 +189,7 @@ void CustomSplitWidget::addTemplateItem(const WndSplit &split)
 
 void CustomSplitWidget::onSlotSelectTempletFunc(QModelIndex index)
 {
-    if (!index.isValid() || index.row() < 0 || index.column() < 0) {
+    if (!index.isValid() || index.row() < 0 || index.column() < 0 || !m_list->item(index.row())) {
         qDebug() << "非法的选择项！";
         return;
     }

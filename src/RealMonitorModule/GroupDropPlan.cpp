@@ -13,6 +13,13 @@ int GroupDropPlan::splitFor(int m)
     return 64;
 }
 
+int GroupDropPlan::windowState(int videoState, bool playing)
+{
+    if (videoState == 1)
+        return 1;
+    return playing ? 2 : 0;
+}
+
 GroupDropPlan GroupDropPlan::make(int k, int windowCount, int channelCount, const StateOf &stateOf)
 {
     GroupDropPlan p;

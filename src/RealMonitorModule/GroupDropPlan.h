@@ -26,4 +26,7 @@ public:
     static GroupDropPlan make(int k, int windowCount, int channelCount, const StateOf &stateOf);
     // The split that holds m windows.
     static int splitFor(int m);
+    // A window's state for the plan: a pending open (its live flag is on
+    // already) is 1, a window that plays 2, any other 0.
+    static int windowState(int videoState, bool playing);
 };

@@ -97,6 +97,63 @@ public:
         Q_UNUSED(monitor); Q_UNUSED(index); Q_UNUSED(paused);
     }
 
+    // Window actions. Requests return -1 when nothing was sent (the device
+    // is not logged in); channels are counted from 1.
+    // Request 208 (live window) and 517 (replay or playback window).
+    virtual int captureRealPicture(int channel, int stream, int hwnd, int device, const QString &folder)
+    {
+        Q_UNUSED(channel); Q_UNUSED(stream); Q_UNUSED(hwnd); Q_UNUSED(device); Q_UNUSED(folder);
+        return -1;
+    }
+    virtual int capturePlaybackPicture(int device, int channel, int hwnd, const QString &folder, int stream)
+    {
+        Q_UNUSED(device); Q_UNUSED(channel); Q_UNUSED(hwnd); Q_UNUSED(folder); Q_UNUSED(stream);
+        return -1;
+    }
+    // "FilePath/capturefile".
+    virtual QString captureDir() { return QString(); }
+    // Request 701; mode 1 is the live view's talk-back.
+    virtual int startTalk(int device, int mode, int channel)
+    {
+        Q_UNUSED(device); Q_UNUSED(mode); Q_UNUSED(channel);
+        return -1;
+    }
+    // The live sound of a channel and stream.
+    virtual int openSound(int device, int channel, int stream)
+    {
+        Q_UNUSED(device); Q_UNUSED(channel); Q_UNUSED(stream);
+        return -1;
+    }
+    virtual int setVolume(int device, int channel, int stream, int volume)
+    {
+        Q_UNUSED(device); Q_UNUSED(channel); Q_UNUSED(stream); Q_UNUSED(volume);
+        return -1;
+    }
+    virtual int getVolume(int device, int channel, int stream, int *volume)
+    {
+        Q_UNUSED(device); Q_UNUSED(channel); Q_UNUSED(stream);
+        if (volume) *volume = 0;
+        return -1;
+    }
+    // kind 0 live, 1 device playback; outs receives six values (the sixth is
+    // the stream type the handle shows).
+    virtual qint64 getPlayInfo(int kind, int hwnd, int *outs)
+    {
+        Q_UNUSED(kind); Q_UNUSED(hwnd);
+        for (int i = 0; outs && i < 6; ++i)
+            outs[i] = 0;
+        return -1;
+    }
+    // PTZ speed of live monitor page 1 to 4.
+    virtual int ptzSpeed(int monitor) { Q_UNUSED(monitor); return 4; }
+    // Request 601; start 0 while the button is held, 1 at its release.
+    virtual void ptzControlDirection(int device, int direction, int channel, int speed, int start)
+    {
+        Q_UNUSED(device); Q_UNUSED(direction); Q_UNUSED(channel); Q_UNUSED(speed); Q_UNUSED(start);
+    }
+    // The view-plan editor's binding of a window takes a stream.
+    virtual void setBindingStream(int window, int stream) { Q_UNUSED(window); Q_UNUSED(stream); }
+
     // "system/playprofile" (0 main, 1 sub) and "system/aspect" (0 to 3).
     virtual int playProfile() { return 0; }
     virtual int aspect() { return 0; }

@@ -11,10 +11,18 @@ QString tr(const char *text)
 
 LiveMenuModel::LiveMenuModel()
 {
-    const char *texts[EntryCount] = {"Stop All Play", "Stop Current Play", "Switch to Main Stream",
-                                     "Capture", "Record", "Instant replay", "Open Platform ",
-                                     "Open Electronic Amplification ", "Open Talkback",
-                                     "Full Screen"};
+    const char *texts[EntryCount] = {
+        QT_TRANSLATE_NOOP("RealTimeScreen", "Stop All Play"),
+        QT_TRANSLATE_NOOP("RealTimeScreen", "Stop Current Play"),
+        QT_TRANSLATE_NOOP("RealTimeScreen", "Switch to Main Stream"),
+        QT_TRANSLATE_NOOP("RealTimeScreen", "Capture"),
+        QT_TRANSLATE_NOOP("RealTimeScreen", "Record"),
+        QT_TRANSLATE_NOOP("RealTimeScreen", "Instant replay"),
+        QT_TRANSLATE_NOOP("RealTimeScreen", "Open Platform "),
+        QT_TRANSLATE_NOOP("RealTimeScreen", "Open Electronic Amplification "),
+        QT_TRANSLATE_NOOP("RealTimeScreen", "Open Talkback"),
+        QT_TRANSLATE_NOOP("RealTimeScreen", "Full Screen")
+    };
     const char *icons[EntryCount] = {"stopall", "stopcur", "switch", "capture", "record",
                                      "playback", "cloud", "electronic", "talkback", "fullscreen"};
     for (int i = 0; i < EntryCount; ++i) {
@@ -22,6 +30,28 @@ LiveMenuModel::LiveMenuModel()
         m_items[i].icon = QStringLiteral(":/contextMenu/") + QLatin1String(icons[i]);
         m_items[i].enabled = i == FullScreen;
     }
+    const char *bindTexts[BindEntryCount] = {
+        QT_TRANSLATE_NOOP("RealTimeScreen", "Stop Current Play"),
+        QT_TRANSLATE_NOOP("RealTimeScreen", "Stop All Play"),
+        QT_TRANSLATE_NOOP("RealTimeScreen", "Cancel Bind"),
+        QT_TRANSLATE_NOOP("RealTimeScreen", "Cancel All Bind"),
+        QT_TRANSLATE_NOOP("RealTimeScreen", "Change Stream")
+    };
+    for (int i = 0; i < BindEntryCount; ++i)
+        m_bind[i].text = tr(bindTexts[i]);
+}
+
+void LiveMenuModel::prepareBind(bool anyPlays, bool anyBindings, const BindWindow &w)
+{
+    m_bind[BindStopAll].enabled = anyPlays;
+    m_bind[BindCancelAll].enabled = anyBindings;
+    m_bind[BindCancel].enabled = w.hasBindings;
+    m_bind[BindStopCurrent].enabled = w.plays;
+    m_bind[BindChangeStream].enabled = w.plays;
+    if (w.stream == 0)
+        m_bind[BindChangeStream].text = tr("Change to Sub Stream");
+    else if (w.stream == 1)
+        m_bind[BindChangeStream].text = tr("Change to Main Stream");
 }
 
 void LiveMenuModel::prepare(bool anyPlays, const Window &w, bool fullScreen)

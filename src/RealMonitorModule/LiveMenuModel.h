@@ -28,12 +28,26 @@ public:
         bool streamKnown = false; // live or device playback open for the channel
     };
 
+    // The bind menu of the view-plan editor.
+    enum BindEntry { BindStopCurrent, BindStopAll, BindCancel, BindCancelAll, BindChangeStream,
+                     BindEntryCount };
+    struct BindWindow
+    {
+        bool plays = false;
+        bool hasBindings = false;
+        int stream = -1;
+    };
+
     LiveMenuModel();
     // anyPlays: a window of the whole grid plays. Texts of disabled entries stay
     // as they were last time, as the menu keeps its actions.
     void prepare(bool anyPlays, const Window &w, bool fullScreen);
     const Item &item(Entry e) const { return m_items[e]; }
+    // anyPlays / anyBindings: over the grid's shown windows.
+    void prepareBind(bool anyPlays, bool anyBindings, const BindWindow &w);
+    const Item &bindItem(BindEntry e) const { return m_bind[e]; }
 
 private:
     Item m_items[EntryCount];
+    Item m_bind[BindEntryCount];
 };

@@ -6,11 +6,11 @@ LiveOpenTracker &LiveOpenTracker::instance()
     return tracker;
 }
 
-void LiveOpenTracker::requestSent(int hwnd, Kind kind, int deviceId, int channel)
+void LiveOpenTracker::requestSent(int hwnd, Kind kind, int deviceId, int channel, int stream)
 {
     if (hwnd <= 0)
         return;
-    m_pending[hwnd].append({kind, deviceId, channel});
+    m_pending[hwnd].append({kind, deviceId, channel, stream});
 }
 
 int LiveOpenTracker::outstanding(int hwnd) const
@@ -20,7 +20,7 @@ int LiveOpenTracker::outstanding(int hwnd) const
 
 LiveOpenTracker::Action LiveOpenTracker::answerArrived(int hwnd, Kind kind, int deviceId,
                                                        int channel, int result,
-                                                       const Window &window)
+                                                       const Window &window, int *stream)
 {
     const bool ok = result == 1;
     const bool windowMatches = window.deviceId == deviceId && window.channel == channel
@@ -42,6 +42,8 @@ LiveOpenTracker::Action LiveOpenTracker::answerArrived(int hwnd, Kind kind, int 
             return Ignore;
         return ok ? MarkPlaying : CloseLocally;
     }
+    if (stream)
+        *stream = it->at(found).stream;
     // Entries before the match lost their answers; they are no longer waited for.
     it->erase(it->begin(), it->begin() + found + 1);
     const bool newest = it->isEmpty();

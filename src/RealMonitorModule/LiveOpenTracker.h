@@ -35,10 +35,11 @@ public:
 
     static LiveOpenTracker &instance();
 
-    void requestSent(int hwnd, Kind kind, int deviceId, int channel);
+    void requestSent(int hwnd, Kind kind, int deviceId, int channel, int stream = 0);
     // The window's state when the answer arrives; channel counted from 1.
+    // stream receives the stream the matched request asked for (for a stop).
     Action answerArrived(int hwnd, Kind kind, int deviceId, int channel, int result,
-                         const Window &window);
+                         const Window &window, int *stream = nullptr);
     int outstanding(int hwnd) const;
     void clear() { m_pending.clear(); }
 
@@ -51,6 +52,7 @@ private:
         Kind kind;
         int deviceId;
         int channel;
+        int stream;
     };
     QHash<int, QList<Request>> m_pending;
 };

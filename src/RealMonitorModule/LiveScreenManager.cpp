@@ -11,26 +11,33 @@ LiveScreenManager *LiveScreenManager::instance()
         manager = new LiveScreenManager;
         CCommon::SetLiveScreenRegistry(manager);
     }
+    // Made before the bridge existed: it starts listening once it does.
+    manager->listen();
     return manager;
 }
 
 LiveScreenManager::LiveScreenManager(QObject *parent) : QObject(parent)
 {
-    if (CCommon *common = CCommon::existingInstance())
-        connect(common, &CCommon::signalDeviceNotice, this, &LiveScreenManager::onSlotRecevieMsg);
+    listen();
     m_starter = [](const PLAYDATA &d) {
         CCommon *common = CCommon::existingInstance();
-        const int r = common ? common->StartRealPlay(d.hwnd, d.streamType, d.channel, d.deviceId, 0,
-                                                     d.groupId)
-                             : -1;
-        if (r >= 0)
-            LiveOpenTracker::instance().requestSent(d.hwnd, LiveOpenTracker::Live, d.deviceId,
-                                                    d.channel);
-        return r;
+        return common ? common->StartRealPlay(d.hwnd, d.streamType, d.channel, d.deviceId, 0,
+                                              d.groupId)
+                      : -1;
     };
 }
 
 LiveScreenManager::~LiveScreenManager() = default;
+
+void LiveScreenManager::listen()
+{
+    CCommon *common = CCommon::existingInstance();
+    if (!common || m_source.data() == common)
+        return;
+    m_source = common;
+    connect(common, &CCommon::signalDeviceNotice, this, &LiveScreenManager::onSlotRecevieMsg,
+            Qt::UniqueConnection);
+}
 
 void LiveScreenManager::setCurrentMonitor(int monitor, ILiveMonitorPage *page)
 {
@@ -64,9 +71,6 @@ bool LiveScreenManager::alive(const Entry &e) const
 void LiveScreenManager::addPlayingWindow(int hwnd, int channel, int streamType, int deviceId,
                                          int groupId)
 {
-    for (const PLAYDATA &p : qAsConst(m_playing))
-        if (p.hwnd == hwnd)
-            return;
     PLAYDATA d;
     d.hwnd = hwnd;
     d.streamType = streamType;
@@ -75,6 +79,14 @@ void LiveScreenManager::addPlayingWindow(int hwnd, int channel, int streamType, 
     d.windowIndex = 0;
     d.tvScreenId = 0;
     d.groupId = groupId;
+    // One registration per window: the newest request says what the window
+    // should show again (a re-open repeats the same one).
+    for (PLAYDATA &p : m_playing) {
+        if (p.hwnd == hwnd) {
+            p = d;
+            return;
+        }
+    }
     m_playing.append(d);
 }
 
@@ -123,16 +135,19 @@ void LiveScreenManager::replayWindowsOfDevice(int deviceId)
                 }
             }
         }
-        if (found && found->videoState() == 1) {
-            // Its own open is on the way; that answer decides.
+        if (found && (found->videoState() == 1 || (found->isPlaying() && found->shows(r)))) {
+            // Its own open is on the way, or it shows this very channel (the
+            // device logged in again without going away): it stays registered.
             ++i;
             continue;
         }
         const ILiveMonitorPage *page = found ? m_pages[monitor] : nullptr;
         if (found && page && !page->isClosed() && !found->isPlaying()) {
             found->prepareReopen(r);
-            if (m_starter)
-                m_starter(r);
+            // The grid matches the answer to this request like to its own.
+            if (m_starter && m_starter(r) >= 0)
+                LiveOpenTracker::instance().requestSent(r.hwnd, LiveOpenTracker::Live, r.deviceId,
+                                                        r.channel, r.streamType);
             ++i;
             continue;
         }

@@ -23,6 +23,8 @@ public:
     virtual bool isPlaying() const = 0;   // live or replay
     // Video state 1, live on, takes the play data.
     virtual void prepareReopen(const PLAYDATA &data) = 0;
+    // Whether the window shows that device's channel and stream now.
+    virtual bool shows(const PLAYDATA &data) const = 0;
 };
 
 // A live monitor page.
@@ -73,10 +75,12 @@ private:
         bool isObject;
     };
     bool alive(const Entry &e) const;
+    void listen();
 
     QList<Entry> m_windows[MonitorCount];
     ILiveMonitorPage *m_pages[MonitorCount] = {nullptr, nullptr, nullptr, nullptr};
     QList<PLAYDATA> m_playing;
     int m_currentMonitor = 0;
     Starter m_starter;
+    QPointer<QObject> m_source;  // the bridge whose notices are heard
 };

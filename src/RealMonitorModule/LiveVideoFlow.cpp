@@ -35,7 +35,7 @@ int LiveVideoFlow::playOnWindow(ILiveFlowWindow *w, const PLAYDATA &data)
         w->setVideoState(0);
         return r;
     }
-    m_tracker->requestSent(d.hwnd, LiveOpenTracker::Live, d.deviceId, d.channel);
+    m_tracker->requestSent(d.hwnd, LiveOpenTracker::Live, d.deviceId, d.channel, d.streamType);
     return r;
 }
 
@@ -134,10 +134,19 @@ int LiveVideoFlow::changeStream(ILiveFlowWindow *w, int stream)
 {
     if (!w || !w->isLivePlaying())
         return -1;
-    PLAYDATA d = w->playData();
+    const PLAYDATA old = w->playData();
     closeWindow(w, false, Reopen);
+    PLAYDATA d = old;
     d.streamType = stream;
-    return playOnWindow(w, d);
+    const int r = playOnWindow(w, d);
+    if (r < 0) {
+        // Nothing plays any more: what the window held ends as with any close
+        // (its video was stopped already, so no second stop goes out).
+        w->setPlayData(old);
+        w->setVideoState(1);
+        closeWindow(w, false);
+    }
+    return r;
 }
 
 int LiveVideoFlow::startInstantReplay(ILiveFlowWindow *w, qint64 nowSeconds)
@@ -158,7 +167,7 @@ int LiveVideoFlow::startInstantReplay(ILiveFlowWindow *w, qint64 nowSeconds)
         w->StopPlayBackTimer();
         return r;
     }
-    m_tracker->requestSent(d.hwnd, LiveOpenTracker::Replay, d.deviceId, d.channel);
+    m_tracker->requestSent(d.hwnd, LiveOpenTracker::Replay, d.deviceId, d.channel, d.streamType);
     return r;
 }
 
@@ -178,8 +187,9 @@ LiveVideoFlow::AnswerEffect LiveVideoFlow::onOpenAnswer(int code, int hwnd, int 
     state.deviceId = d.deviceId;
     state.channel = d.channel;
     state.replay = w->isReplaying();
+    int stream = 0;
     const LiveOpenTracker::Action a =
-        m_tracker->answerArrived(hwnd, kind, deviceId, channel, result, state);
+        m_tracker->answerArrived(hwnd, kind, deviceId, channel, result, state, &stream);
     switch (a) {
     case LiveOpenTracker::MarkPlaying:
         w->setVideoState(2);
@@ -192,9 +202,9 @@ LiveVideoFlow::AnswerEffect LiveVideoFlow::onOpenAnswer(int code, int hwnd, int 
         return OpenFailed;
     case LiveOpenTracker::StopStale:
         if (kind == LiveOpenTracker::Live)
-            m_port->stopRealPlay(hwnd, 0, channel, deviceId, true);
+            m_port->stopRealPlay(hwnd, stream, channel, deviceId, true);
         else
-            m_port->stopPlayback(deviceId, channel, hwnd, 0);
+            m_port->stopPlayback(deviceId, channel, hwnd, stream);
         return StaleStopped;
     case LiveOpenTracker::Ignore:
         break;

@@ -137,3 +137,24 @@ void MonitorWidget::onSlotDoubleClickedRunPlanviewFunc(int id)
     m_panel->setCurrentSelectPlanviewId(id);
     m_panel->onSlotDealwithPollingSignalFunc(true);
 }
+
+void MonitorWidget::keepToolColumnWidth()
+{
+    // The splitter shares a change of width between both sides, and the
+    // fixed tool column cannot take its share: the video panel takes it all.
+    const int panel = m_splitter->width() - m_splitter->handleWidth() - m_tools->width();
+    if (panel > 0 && m_splitter->sizes().value(0) != panel)
+        m_splitter->setSizes({panel, m_tools->width()});
+}
+
+void MonitorWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    keepToolColumnWidth();
+}
+
+void MonitorWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    keepToolColumnWidth();
+}

@@ -54,7 +54,13 @@ public slots:
     void setCurrentSelectPlanviewIdSlot(int id);
     void onSlotDoubleClickedRunPlanviewFunc(int id);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void keepToolColumnWidth();
+
     QVBoxLayout *m_layout = nullptr;
     QSplitter *m_splitter = nullptr;
     RealTimeMonitor *m_panel = nullptr;

@@ -31,3 +31,13 @@ QList<PtzPressTracker::Target> PtzPressTracker::releaseAll()
     all.swap(m_held);
     return all;
 }
+
+QList<PtzPressTracker::Target> PtzPressTracker::releaseFor(int deviceId, int channel)
+{
+    QList<Target> owed;
+    for (int i = m_held.size() - 1; i >= 0; --i) {
+        if (m_held.at(i).deviceId == deviceId && m_held.at(i).channel == channel)
+            owed.prepend(m_held.takeAt(i));
+    }
+    return owed;
+}

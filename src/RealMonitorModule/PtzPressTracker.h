@@ -21,6 +21,8 @@ public:
     bool release(int direction, Target *out);
     // Releases still owed (the window closed, the grid goes away).
     QList<Target> releaseAll();
+    // Releases owed to one camera (its window closed).
+    QList<Target> releaseFor(int deviceId, int channel);
     bool isHeld() const { return !m_held.isEmpty(); }
 
 private:

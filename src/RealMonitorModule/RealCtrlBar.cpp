@@ -234,12 +234,17 @@ void RealCtrlBar::showLocalFileControls()
     relayout();
 }
 
-void RealCtrlBar::setFullScreenLook(bool on)
+void RealCtrlBar::setFullScreenFlag(bool on)
 {
     m_fullScreen = on;
-    m_fullBt->setFixedSize(on ? QSize(20, 16) : QSize(17, 17));
     m_fullBt->setToolTip(on ? tr("Quit Fullscreen") : tr("Fullscreen"));
     setButtonPicture(m_fullBt, on ? QStringLiteral(":/realCtrlBar/min") : QStringLiteral(":/realCtrlBar/max"));
+}
+
+void RealCtrlBar::setFullScreenLook(bool on)
+{
+    setFullScreenFlag(on);
+    m_fullBt->setFixedSize(on ? QSize(20, 16) : QSize(17, 17));
 }
 
 void RealCtrlBar::enterFullScreen()
@@ -312,7 +317,9 @@ void RealCtrlBar::pollingBt_Clicked()
 
 void RealCtrlBar::fullScreenBt_clicked()
 {
-    setFullScreenLook(!m_fullScreen);
+    // The size follows in enterFullScreen / leaveFullScreen, which the
+    // panel calls in answer.
+    setFullScreenFlag(!m_fullScreen);
     emit fullScreenClicked();
 }
 

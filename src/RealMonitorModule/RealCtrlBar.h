@@ -115,6 +115,7 @@ protected:
 private:
     QPushButton *makeButton(const QString &pic, const QString &tip, QSize size);
     void setButtonPicture(QPushButton *b, const QString &pic);
+    void setFullScreenFlag(bool on);
     void setFullScreenLook(bool on);
     void showPollingLook();
     void swapPlayPause();

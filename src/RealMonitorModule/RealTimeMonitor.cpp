@@ -469,6 +469,8 @@ void RealTimeMonitor::addViewSlot()
     connect(dlg, &AddViewWidget::addNewPlanViewSignal, this, &RealTimeMonitor::addNewPlanViewSlot);
     dlg->setViewName(ViewSaveBuilder::proposedName(tr("View Plan_"), store->maxViewId()));
     dlg->focusName(windowCount());
+    // Over the page it saves, not wherever the window system puts a new window.
+    dlg->move(mapToGlobal(rect().center()) - dlg->rect().center());
     dlg->show();
 }
 
@@ -549,7 +551,12 @@ void RealTimeMonitor::runSteps(const QList<FullScreenChoreography::Step> &steps)
                 m_stack->insertWidget(0, m_screen);
             m_stack->setCurrentWidget(m_screen);
             break;
-        case FS::GridEnterFullScreen: m_screen->enterFullScreen(); break;
+        case FS::GridEnterFullScreen:
+            m_screen->enterFullScreen();
+            // Esc must reach the full-screen grid even where no window
+            // manager hands the new window the focus.
+            m_screen->activateWindow();
+            break;
         case FS::GridLeaveFullScreen: m_screen->leaveFullScreen(); break;
         case FS::BarEnterFullScreen: m_bar->enterFullScreen(); break;
         case FS::BarLeaveFullScreen: m_bar->leaveFullScreen(); break;

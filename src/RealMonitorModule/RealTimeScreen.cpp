@@ -12,9 +12,13 @@
 #include "SingleScreenLiveAdapter.h"
 #include "LiveMetaTypes.h"
 #include "PlayVideoWidget.h"
+#include "SingleCtrlBar.h"
 #include "SingleScreen.h"
 #include "SplitLayout.h"
 #include "StreamRule.h"
+#include "VolumeSlider.h"
+#include "WindowActionController.h"
+#include "LiveMenus.h"
 
 #include <QCursor>
 #include <QFile>
@@ -22,7 +26,9 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -64,6 +70,41 @@ RealTimeScreen::RealTimeScreen(QWidget *parent) : QWidget(parent)
     m_fluxLabel->setStyleSheet(QStringLiteral("QLabel#m_fluxInfo_label{border-style:hidden;color:white;}"));
     m_fluxLabel->hide();
 
+    m_actions = new WindowActionController(this, m_fluxLabel);
+    SingleCtrlBar *bar = m_actions->bar();
+    connect(bar, &SingleCtrlBar::cloudTerraceSignal, this, &RealTimeScreen::cloudTerraceSlot);
+    connect(bar, &SingleCtrlBar::recordSignal, this,
+            QOverload<bool, int>::of(&RealTimeScreen::recordSlot));
+    connect(bar, &SingleCtrlBar::screenShort, this, &RealTimeScreen::screenShortSlot);
+    connect(bar, &SingleCtrlBar::playbackSignal, this,
+            QOverload<bool, int>::of(&RealTimeScreen::playbackSlot));
+    connect(bar, &SingleCtrlBar::magnifySignal, this, &RealTimeScreen::magnifySlot);
+    connect(bar, &SingleCtrlBar::talkBackSignal, this, &RealTimeScreen::talkBackSlot);
+    connect(bar, &SingleCtrlBar::volumeCtrlSignal, this, &RealTimeScreen::volumeCtrlSlot);
+    connect(m_actions->slider(), &QSlider::valueChanged, this, &RealTimeScreen::sliderChangedSlot);
+
+    LiveMenus *menus = m_actions->menus();
+    using E = LiveMenuModel::Entry;
+    connect(menus->action(E::StopAll), &QAction::triggered, this, &RealTimeScreen::closeAllVideoSlot);
+    connect(menus->action(E::StopCurrent), &QAction::triggered, this, &RealTimeScreen::stopCurVideoSlot);
+    connect(menus->action(E::SwitchStream), &QAction::triggered, this, &RealTimeScreen::switchStreamSlot);
+    connect(menus->action(E::Capture), &QAction::triggered, this, &RealTimeScreen::captureSlot);
+    connect(menus->action(E::Record), &QAction::triggered, this, QOverload<>::of(&RealTimeScreen::recordSlot));
+    connect(menus->action(E::InstantReplay), &QAction::triggered, this,
+            QOverload<>::of(&RealTimeScreen::playbackSlot));
+    connect(menus->action(E::Ptz), &QAction::triggered, this, &RealTimeScreen::cloudSlot);
+    connect(menus->action(E::Zoom), &QAction::triggered, this, &RealTimeScreen::ditigalSlot);
+    connect(menus->action(E::Talkback), &QAction::triggered, this, &RealTimeScreen::talkbackSlot);
+    connect(menus->action(E::FullScreen), &QAction::triggered, this, &RealTimeScreen::fullScreenSlot);
+    using B = LiveMenuModel::BindEntry;
+    connect(menus->bindAction(B::BindStopCurrent), &QAction::triggered, this, &RealTimeScreen::stopCurVideoSlot);
+    connect(menus->bindAction(B::BindStopAll), &QAction::triggered, this, &RealTimeScreen::closeAllVideoSlot);
+    connect(menus->bindAction(B::BindCancel), &QAction::triggered, this, &RealTimeScreen::cancelCurWndBind);
+    connect(menus->bindAction(B::BindCancelAll), &QAction::triggered, this, &RealTimeScreen::cancelAllWndBin);
+    connect(menus->bindAction(B::BindChangeStream), &QAction::triggered, this,
+            &RealTimeScreen::switchStreamSlot);
+    connect(this, &QWidget::customContextMenuRequested, this, &RealTimeScreen::customContextMenuRequestedSlot);
+
     m_closeButton = new QPushButton(this);
     m_closeButton->setObjectName(QStringLiteral("single_closeBt"));
     m_closeButton->setFixedSize(25, 20);
@@ -91,8 +132,10 @@ RealTimeScreen::RealTimeScreen(QWidget *parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus);
     resize(780, 570);
     m_aspect = LiveBridge::instance()->aspect();
-    if (CCommon *c = CCommon::existingInstance())
+    if (CCommon *c = CCommon::existingInstance()) {
         connect(c, &CCommon::signalDeviceNotice, this, &RealTimeScreen::onSlotReciveDeviceNoticeFunc);
+        connect(this, &RealTimeScreen::closeVolume, c, &CCommon::closeVolume);
+    }
 }
 
 RealTimeScreen::~RealTimeScreen()
@@ -101,6 +144,9 @@ RealTimeScreen::~RealTimeScreen()
     m_flow = nullptr;
     qDeleteAll(m_windows);
     m_windows.clear();
+    // Sends the releases of direction buttons still held.
+    delete m_actions;
+    m_actions = nullptr;
 }
 
 LiveVideoFlow *RealTimeScreen::flow()
@@ -164,6 +210,10 @@ void RealTimeScreen::ensureWindowCount(int n)
         connect(w, &SingleScreen::playdataSignal, this, &RealTimeScreen::onSlotPlaydata);
         connect(w, &SingleScreen::playGroupVideo, this, &RealTimeScreen::dragGroupPlaySlot);
         connect(w, &SingleScreen::closePlaybackSignal, this, &RealTimeScreen::closePlaybackTimeSlot);
+        connect(w, &SingleScreen::showSingleCtrlBar, this, &RealTimeScreen::showBarSet);
+        connect(w, &SingleScreen::hideSingleCtrlBar, this, &RealTimeScreen::hideBarSet);
+        connect(w, &SingleScreen::signalShowFlux, this, &RealTimeScreen::onSlotShowFlux);
+        connect(w, &SingleScreen::noDataTimeout, this, [this](int index) { closeWindowVideo(index, false); });
         m_adapters.insert(w, new SingleScreenLiveAdapter(w));
         m_windows.append(w);
         LiveBridge::instance()->addLiveWindow(m_monitorNumber, w);
@@ -337,6 +387,7 @@ void RealTimeScreen::showSingleMaxSlot(int index)
         m_maxButton->setToolTip(tr("Min"));
         m_maxButton->setStyleSheet(buttonStyle(QStringLiteral(":/singleScreen/returnmax")));
     }
+    m_actions->afterMaximise(index);
 }
 
 void RealTimeScreen::showSingleMaxBnSlot()
@@ -378,6 +429,7 @@ void RealTimeScreen::BindScreenCtrlBar(int index)
         if (w->index() != index)
             w->setBarState(0);
     }
+    m_actions->bindBar(index);
 }
 
 void RealTimeScreen::selectWindow(int n)
@@ -396,6 +448,7 @@ void RealTimeScreen::selectWindow(int n)
 void RealTimeScreen::wasSelectSlot(int index)
 {
     selectWindow(index);
+    m_actions->windowSelected(index);
 }
 
 void RealTimeScreen::selectChannelSlot(int group, int device, int channel, int *stream)
@@ -438,18 +491,21 @@ void RealTimeScreen::closeWindowVideo(int index, bool keep)
     SingleScreen *w = (index >= 1 && index <= SplitLayout::MaxWindows) ? windowAt(index) : nullptr;
     if (!w || w->videoState() == SingleScreen::Closed)
         return;
+    const PLAYDATA shown = w->playData();
     flow()->closeWindow(adapterOf(w), keep);
     w->onSlotEnablePtz3dSit(false);
+    m_actions->releasePtzOf(shown.deviceId, shown.channel);
     afterClose(index);
 }
 
 void RealTimeScreen::afterClose(int index)
 {
-    if (index == m_hoverIndex) {
+    if (index == m_hoverIndex || index == m_actions->bar()->windowIndex()) {
         hideCloseAndMaxButtonSlot();
         m_fluxLabel->clear();
         m_fluxLabel->hide();
     }
+    m_actions->windowClosed(index);
     if (index == m_selectedIndex && !m_planEdit && !isPlaybackMode())
         emit presetPointMsg(0);
 }
@@ -482,6 +538,15 @@ void RealTimeScreen::onSlotPlaydata(PLAYDATA data, bool advance)
     // A window waiting for its open answer takes no new channel.
     if (w->videoState() == SingleScreen::OpenRequested)
         return;
+    // A rotation step for what the window already shows leaves it alone: the
+    // split may have turned the binding's main stream into the sub stream.
+    if (!advance && w->isPlaying()) {
+        const PLAYDATA shown = w->playData();
+        if (shown.deviceId == data.deviceId && shown.channel == data.channel
+            && shown.streamType == data.streamType
+            && m_port.channelState(data.deviceId, data.channel, data.streamType).live)
+            return;
+    }
     const int index = w->index();
     closeWindowVideo(index, false);
     bool advanced = false;
@@ -561,11 +626,7 @@ void RealTimeScreen::dragGroupPlaySlot(int index, int groupId)
     }
     const GroupDropPlan plan = GroupDropPlan::make(index, m_windowCount, channels.size(), [this](int i) {
         SingleScreen *w = (i >= 1 && i <= SplitLayout::MaxWindows) ? windowAt(i) : nullptr;
-        if (!w)
-            return 0;
-        if (w->isPlaying())
-            return 2;
-        return w->videoState() == SingleScreen::OpenRequested ? 1 : 0;
+        return w ? GroupDropPlan::windowState(w->videoState(), w->isPlaying()) : 0;
     });
     if (plan.splitRequest > 0)
         applySplitCount(plan.splitRequest);
@@ -586,7 +647,8 @@ void RealTimeScreen::playDragTextAt(const QString &text, const QPoint &globalPos
     const QPoint p = mapFromGlobal(globalPos);
     for (int i = 1; i <= m_windowCount; ++i) {
         SingleScreen *w = windowAt(i);
-        if (w && w->geometry().contains(p)) {
+        // Windows hidden behind a maximised one keep their old rectangles.
+        if (w && !w->isHidden() && w->geometry().contains(p)) {
             w->playDraggedText(text);
             return;
         }
@@ -618,6 +680,7 @@ void RealTimeScreen::playAndRecord(const PLAYDATA &in, bool record)
 
 void RealTimeScreen::closeAllVideoSlot()
 {
+    m_actions->bar()->reset();
     if (m_currentViewId == 0)
         m_viewRunning = false;
     for (SingleScreen *w : qAsConst(m_windows))
@@ -637,6 +700,7 @@ void RealTimeScreen::stopCurVideoSlot()
         closeWindowVideo(m_hoverIndex, false);
         return;
     }
+    m_actions->bar()->reset();
     const ILiveBackEndPort::SoundState s = m_port.soundState();
     if (s.open && s.hwnd == w->videoHandle())
         m_port.closeSound();
@@ -659,18 +723,6 @@ void RealTimeScreen::closePlaybackTimeSlot(int index)
     playOnWindow(w, kept);
 }
 
-void RealTimeScreen::flagsForChannel(int deviceId, int channel,
-                                     const std::function<void(SingleScreen *)> &fn)
-{
-    for (SingleScreen *w : qAsConst(m_windows)) {
-        if (!w->isPlaying())
-            continue;
-        const PLAYDATA d = w->playData();
-        if (d.deviceId == deviceId && d.channel == channel)
-            fn(w);
-    }
-}
-
 void RealTimeScreen::onSlotReciveDeviceNoticeFunc(void *pMsg)
 {
     if (!pMsg)
@@ -680,15 +732,22 @@ void RealTimeScreen::onSlotReciveDeviceNoticeFunc(void *pMsg)
     bool ok = false;
     const int device = n->deviceId.toInt(&ok);
     switch (n->code) {
-    case 201:
-        if (flow()->onOpenAnswer(201, n->param3, device, n->channel, n->result)
-                == LiveVideoFlow::BecamePlaying
-            && m_aspect == 1 && !isPlaybackMode() && !m_planEdit) {
-            for (SingleScreen *w : qAsConst(m_windows))
-                if (w->videoHandle() == n->param3)
-                    w->applyAspect(0, 0);
+    case 201: {
+        const LiveVideoFlow::AnswerEffect e =
+            flow()->onOpenAnswer(201, n->param3, device, n->channel, n->result);
+        for (SingleScreen *w : qAsConst(m_windows)) {
+            if (w->videoHandle() != n->param3)
+                continue;
+            if (e == LiveVideoFlow::BecamePlaying && m_aspect == 1 && !isPlaybackMode() && !m_planEdit) {
+                w->applyAspect(0, 0);
+            } else if (e == LiveVideoFlow::OpenFailed) {
+                // The same local close as any other: buttons, selection key.
+                w->onSlotEnablePtz3dSit(false);
+                afterClose(w->index());
+            }
         }
         break;
+    }
     case 503: {
         if (isPlaybackMode())
             break;
@@ -699,10 +758,13 @@ void RealTimeScreen::onSlotReciveDeviceNoticeFunc(void *pMsg)
         SingleScreen *w = a ? a->window() : nullptr;
         if (!w)
             break;
-        if (e == LiveVideoFlow::BecamePlaying && m_aspect == 1)
-            w->applyAspect(0, 0);
-        else if (e == LiveVideoFlow::OpenFailed)
+        if (e == LiveVideoFlow::BecamePlaying) {
+            if (m_aspect == 1)
+                w->applyAspect(0, 0);
+            m_actions->onReplayStarted(w->index());
+        } else if (e == LiveVideoFlow::OpenFailed) {
             closePlaybackTimeSlot(w->index());
+        }
         break;
     }
     case 203:
@@ -721,42 +783,10 @@ void RealTimeScreen::onSlotReciveDeviceNoticeFunc(void *pMsg)
         break;
     case 206:
     case 207:
-        if (n->result == 1 && ok) {
-            const bool on = n->code == 206;
-            flagsForChannel(device, n->channel, [this, on](SingleScreen *w) {
-                w->setRecording(on);
-                if (!on)
-                    flow()->resumeRotationIfFree(adapterOf(w));
-            });
-        }
-        break;
     case 701:
-        if (!ok)
-            break;
-        if (n->result == 1) {
-            m_talk.onOpenAnswer(device, n->channel, 1);
-            flagsForChannel(device, n->channel, [](SingleScreen *w) {
-                w->setTalkback(true);
-                w->setAudioOn(false);
-            });
-        } else {
-            // A failed open never ends the talk-back that runs.
-            m_talk.onOpenAnswer(device, n->channel, n->result);
-            if (!(m_talk.isOpen() && m_talk.deviceId() == device && m_talk.channel() == n->channel))
-                flagsForChannel(device, n->channel, [](SingleScreen *w) { w->setTalkback(false); });
-            for (SingleScreen *w : qAsConst(m_windows))
-                if (w->isPlaying())
-                    flow()->resumeRotationIfFree(adapterOf(w));
-        }
-        break;
     case 702:
-        if (n->result == 1 && ok) {
-            m_talk.onCloseAnswer(device, n->channel, 1);
-            flagsForChannel(device, n->channel, [](SingleScreen *w) { w->setTalkback(false); });
-            for (SingleScreen *w : qAsConst(m_windows))
-                if (w->isPlaying())
-                    flow()->resumeRotationIfFree(adapterOf(w));
-        }
+        if (ok)
+            m_actions->onNotice(n->code, device, n->channel, n->result);
         break;
     default:
         break;
@@ -902,5 +932,114 @@ void RealTimeScreen::leaveEvent(QEvent *event)
 {
     m_fluxLabel->hide();
     hideCloseAndMaxButtonSlot();
+    m_actions->pointerLeft();
     QWidget::leaveEvent(event);
+}
+
+// ---- Window actions (the logic lives in WindowActionController) --------------
+
+bool RealTimeScreen::isTalkbackOpen() const { return m_actions->isTalkbackOpen(); }
+SingleCtrlBar *RealTimeScreen::ctrlBar() const { return m_actions->bar(); }
+VolumeSlider *RealTimeScreen::volumeSlider() const { return m_actions->slider(); }
+
+void RealTimeScreen::pauseRotation(SingleScreen *w)
+{
+    if (w)
+        flow()->pauseRotation(adapterOf(w));
+}
+
+void RealTimeScreen::resumeRotationIfFree(SingleScreen *w)
+{
+    if (w)
+        flow()->resumeRotationIfFree(adapterOf(w));
+}
+
+int RealTimeScreen::changeStream(SingleScreen *w, int stream)
+{
+    return w ? flow()->changeStream(adapterOf(w), stream) : -1;
+}
+
+int RealTimeScreen::startInstantReplay(SingleScreen *w, qint64 nowSeconds)
+{
+    return w ? flow()->startInstantReplay(adapterOf(w), nowSeconds) : -1;
+}
+
+void RealTimeScreen::setPlaybackBarLayout(bool on)
+{
+    m_actions->bar()->setPlaybackLayout(!on);
+}
+
+QMenu *RealTimeScreen::prepareContextMenu()
+{
+    return m_actions->prepareContextMenu();
+}
+
+void RealTimeScreen::customContextMenuRequestedSlot(QPoint)
+{
+    if (QMenu *menu = prepareContextMenu())
+        menu->exec(QCursor::pos());
+}
+
+void RealTimeScreen::cancelCurWndBind()
+{
+    SingleScreen *w = (m_hoverIndex >= 1 && m_hoverIndex <= SplitLayout::MaxWindows)
+                          ? windowAt(m_hoverIndex)
+                          : nullptr;
+    if (!w)
+        return;
+    closeWindowVideo(w->index(), false);
+    w->clearBindList();
+    emit cancelBindSignal(w->index());
+}
+
+void RealTimeScreen::cancelAllWndBin()
+{
+    for (SingleScreen *w : qAsConst(m_windows)) {
+        closeWindowVideo(w->index(), false);
+        w->clearBindList();
+    }
+    emit cancelBindSignal(0);
+}
+
+void RealTimeScreen::switchStreamSlot() { m_actions->switchStream(); }
+void RealTimeScreen::onSlotShowFlux(int flag) { m_actions->showFlux(flag); }
+void RealTimeScreen::captureSlot() { m_actions->capture(m_hoverIndex); }
+
+void RealTimeScreen::screenShortSlot(int index)
+{
+    qDebug() << "------RealTimeScreen::screenShortSlot------" << index;
+    m_actions->capture(index);
+}
+
+void RealTimeScreen::recordSlot() { m_actions->recordFromMenu(); }
+void RealTimeScreen::recordSlot(bool on, int) { m_actions->recordFromBar(on); }
+void RealTimeScreen::playbackSlot() { m_actions->instantReplay(); }
+void RealTimeScreen::playbackSlot(bool, int) { m_actions->instantReplay(); }
+void RealTimeScreen::ditigalSlot() { m_actions->digitalFromMenu(); }
+void RealTimeScreen::magnifySlot(bool on, int) { m_actions->magnify(on); }
+void RealTimeScreen::cloudSlot() { m_actions->cloudFromMenu(); }
+void RealTimeScreen::cloudTerraceSlot(bool, int) { m_actions->cloudFromBar(); }
+void RealTimeScreen::showPTZSlot(bool) { m_actions->showPtz(); }
+void RealTimeScreen::PTZCtrlButtonSet(int) { m_actions->ptzButtonSet(); }
+void RealTimeScreen::showPTZCtrlButtonTimeSlot() { m_actions->showPtzButtonsNow(); }
+void RealTimeScreen::upCtrlSlot(int on) { m_actions->direction(PtzButtonPlacement::Up, on); }
+void RealTimeScreen::downCtrlSlot(int on) { m_actions->direction(PtzButtonPlacement::Down, on); }
+void RealTimeScreen::leftCtrlSlot(int on) { m_actions->direction(PtzButtonPlacement::Left, on); }
+void RealTimeScreen::rightCtrlSlot(int on) { m_actions->direction(PtzButtonPlacement::Right, on); }
+void RealTimeScreen::leftupCtrlSlot(int on) { m_actions->direction(PtzButtonPlacement::LeftUp, on); }
+void RealTimeScreen::leftdownCtrlSlot(int on) { m_actions->direction(PtzButtonPlacement::LeftDown, on); }
+void RealTimeScreen::rightupCtrlSlot(int on) { m_actions->direction(PtzButtonPlacement::RightUp, on); }
+void RealTimeScreen::rightdownCtrlSlot(int on) { m_actions->direction(PtzButtonPlacement::RightDown, on); }
+void RealTimeScreen::talkbackSlot() { m_actions->talkFromMenu(); }
+void RealTimeScreen::talkBackSlot(bool on, int) { m_actions->talkFromBar(on); }
+void RealTimeScreen::volumeCtrlSlot(bool, int index) { m_actions->volumeCtrl(index); }
+void RealTimeScreen::sliderChangedSlot(int value) { m_actions->sliderChanged(value); }
+void RealTimeScreen::showBarSet(int index) { m_actions->showBar(index); }
+void RealTimeScreen::hideBarSet() { m_actions->hideBar(); }
+
+void RealTimeScreen::onSlotPauseScreenShot(int index, bool capture)
+{
+    SingleScreen *w = (index >= 1 && index <= SplitLayout::MaxWindows) ? windowAt(index) : nullptr;
+    if (w)
+        w->onSlotPauseScreenShot(capture);
 }

@@ -4,7 +4,6 @@
 
 #include "LiveBridgePort.h"
 #include "PlayData.h"
-#include "TalkbackSession.h"
 #include "WndSplit.h"
 
 #include <QList>
@@ -16,10 +15,14 @@
 
 class QGridLayout;
 class QLabel;
+class QMenu;
 class QPushButton;
 class LiveVideoFlow;
+class SingleCtrlBar;
 class SingleScreen;
 class SingleScreenLiveAdapter;
+class VolumeSlider;
+class WindowActionController;
 
 class RealTimeScreen : public QWidget
 {
@@ -34,6 +37,7 @@ public:
     int selectedIndex() const { return m_selectedIndex; }
     int windowCount() const { return m_windowCount; }
     int hoverIndex() const { return m_hoverIndex; }
+    void setHoverIndex(int index) { m_hoverIndex = index; }
     void selectWindow(int n);
     const QList<SingleScreen *> &windows() const { return m_windows; }
 
@@ -55,7 +59,11 @@ public:
     void setCurrentViewId(int id) { m_currentViewId = id; }
     int currentViewId() const { return m_currentViewId; }
     void setHoverBarEnabled(bool on) { m_hoverBarEnabled = on; }
+    bool isHoverBarEnabled() const { return m_hoverBarEnabled; }
     void setContextMenuEnabled(bool on) { m_contextMenuEnabled = on; }
+    bool isContextMenuEnabled() const { return m_contextMenuEnabled; }
+    // The playback panel's hover bar: Capture and RectZoom hidden while 'on'.
+    void setPlaybackBarLayout(bool on);
     bool isCustomSplitActive() const { return m_customActive; }
     WndSplit customSplit() const { return m_customSplit; }
     void applyImageRatio();
@@ -67,7 +75,23 @@ public:
     void playAndRecord(const PLAYDATA &data, bool record);
     void playDragTextAt(const QString &text, const QPoint &globalPos);
     bool hasPlayingWindow() const;
-    bool isTalkbackOpen() const { return m_talk.isOpen(); }
+    bool isTalkbackOpen() const;
+
+    // Rotation pause and resume check of a window taken over by an action.
+    void pauseRotation(SingleScreen *w);
+    void resumeRotationIfFree(SingleScreen *w);
+    // Re-opens a live window with another stream, keeping its actions.
+    int changeStream(SingleScreen *w, int stream);
+    int startInstantReplay(SingleScreen *w, qint64 nowSeconds);
+
+    // Window actions: the hover bar, the volume slider, the menus and the
+    // direction buttons live there.
+    WindowActionController *actions() const { return m_actions; }
+    SingleCtrlBar *ctrlBar() const;
+    VolumeSlider *volumeSlider() const;
+    QLabel *fluxLabel() const { return m_fluxLabel; }
+    // The menu a right click would open now, prepared; null when none opens.
+    QMenu *prepareContextMenu();
 
     QPushButton *maxButton() const { return m_maxButton; }
     QPushButton *closeButton() const { return m_closeButton; }
@@ -97,6 +121,40 @@ public slots:
     void stopCurVideoSlot();
     void closePlaybackTimeSlot(int index);
     void onSlotReciveDeviceNoticeFunc(void *pMsg);
+    void cancelCurWndBind();
+    void cancelAllWndBin();
+
+    void customContextMenuRequestedSlot(QPoint pos);
+    void switchStreamSlot();
+    void onSlotShowFlux(int flag);
+    void captureSlot();
+    void screenShortSlot(int index);
+    void recordSlot();
+    void recordSlot(bool on, int index);
+    void playbackSlot();
+    void playbackSlot(bool on, int index);
+    void ditigalSlot();
+    void magnifySlot(bool on, int index);
+    void cloudSlot();
+    void cloudTerraceSlot(bool on, int index);
+    void showPTZSlot(bool on);
+    void PTZCtrlButtonSet(int index);
+    void showPTZCtrlButtonTimeSlot();
+    void upCtrlSlot(int on);
+    void downCtrlSlot(int on);
+    void leftCtrlSlot(int on);
+    void rightCtrlSlot(int on);
+    void leftupCtrlSlot(int on);
+    void leftdownCtrlSlot(int on);
+    void rightupCtrlSlot(int on);
+    void rightdownCtrlSlot(int on);
+    void talkbackSlot();
+    void talkBackSlot(bool on, int index);
+    void volumeCtrlSlot(bool on, int index);
+    void sliderChangedSlot(int value);
+    void showBarSet(int index);
+    void hideBarSet();
+    void onSlotPauseScreenShot(int index, bool capture);
 
 signals:
     void showRealCtrlBar();
@@ -130,7 +188,6 @@ private:
     LiveVideoFlow *flow();
     SingleScreenLiveAdapter *adapterOf(SingleScreen *w) const;
     void afterClose(int index);
-    void flagsForChannel(int deviceId, int channel, const std::function<void(SingleScreen *)> &fn);
     void openOnWindow(SingleScreen *w, PLAYDATA data);
 
     QGridLayout *m_grid = nullptr;
@@ -158,5 +215,5 @@ private:
     LiveBridgePort m_port;
     LiveVideoFlow *m_flow = nullptr;
     QMap<SingleScreen *, SingleScreenLiveAdapter *> m_adapters;
-    TalkbackSession m_talk;
+    WindowActionController *m_actions = nullptr;
 };

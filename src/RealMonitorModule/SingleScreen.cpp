@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOption>
+#include <QMetaMethod>
 #include <QTimer>
 
 namespace {
@@ -352,6 +353,10 @@ void SingleScreen::fluxTimeSlot()
     if (!m_watchdog.isRunning())
         m_fluxTimer->stop();
     if (a == FluxWatchdog::StopVideo) {
+        if (isSignalConnected(QMetaMethod::fromSignal(&SingleScreen::noDataTimeout))) {
+            emit noDataTimeout(m_index);
+            return;
+        }
         LiveBridge::instance()->stopRealPlay(pd.hwnd, pd.streamType, pd.channel, pd.deviceId, false);
         setVideoState(Closed);
         setLivePlaying(false);

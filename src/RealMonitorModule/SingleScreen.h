@@ -145,6 +145,9 @@ signals:
     void closePlaybackSignal(int index);
     void signalShowFlux(int show);
     void signalDragPlayPlanView(int monitor, QString viewText);
+    // No data arrived for too long; the grid closes the window properly so
+    // its recording, talk-back and sound end with it.
+    void noDataTimeout(int index);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

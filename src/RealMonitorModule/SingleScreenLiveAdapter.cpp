@@ -40,6 +40,14 @@ void SingleScreenLiveAdapter::setRotationEnabled(bool on)
         m_window->setRotationEnabled(on);
 }
 
+bool SingleScreenLiveAdapter::shows(const PLAYDATA &data) const
+{
+    if (!m_window)
+        return false;
+    const PLAYDATA d = m_window->playData();
+    return d.deviceId == data.deviceId && d.channel == data.channel && d.streamType == data.streamType;
+}
+
 void SingleScreenLiveAdapter::prepareReopen(const PLAYDATA &data)
 {
     if (!m_window)

@@ -48,6 +48,7 @@ public:
     void setRotationEnabled(bool on) override;
     bool isPlaying() const override;
     void prepareReopen(const PLAYDATA &data) override;
+    bool shows(const PLAYDATA &data) const override;
 
 private:
     QPointer<SingleScreen> m_window;

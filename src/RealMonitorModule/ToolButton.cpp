@@ -24,7 +24,10 @@ ToolButton::ToolButton(const QString &picName, QWidget *parent)
     setIconSize(m_pixmap.size());
     setFixedSize(m_pixmap.width() + 25, m_pixmap.height() + 25);
     setAutoRaise(true);
-    setStyleSheet(QStringLiteral("QToolButton{ background:transparent; }"));
+    // Every state spelled out and no border: otherwise the style paints its
+    // own hover panel, which a transparent background turns black.
+    setStyleSheet(QStringLiteral("QToolButton, QToolButton:hover, QToolButton:pressed"
+                                 "{ background:transparent; border:none; }"));
     setAcceptDrops(true);
     setMouseTracking(true);
 

@@ -17,9 +17,9 @@ WindowSplitWidget::WindowSplitWidget(QWidget *parent)
         auto *b = new QPushButton(this);
         b->setFixedSize(24, 19);
         const QString base = QStringLiteral(":/realCtrlBar/spt%1").arg(kCounts[i]);
-        b->setStyleSheet(QStringLiteral("QPushButton{border-image:url(%1-normal);%3}"
+        b->setStyleSheet(QStringLiteral("QPushButton{border-image:url(%1-normal);%2}"
                                         "QPushButton:hover{border-image:url(%1-hover);}")
-                             .arg(base, QString(), i == 0 ? QString() : QStringLiteral("background:gray;")));
+                             .arg(base, i == 0 ? QString() : QStringLiteral("background:gray;")));
         layout->addWidget(b);
         m_buttons.append(b);
         connect(b, &QPushButton::clicked, this, &WindowSplitWidget::onSlotButtonClicked,

@@ -1,5 +1,6 @@
 #include "AccountInput.h"
 #include "LoginConfig.h"
+#include "LoginTitleLayout.h"
 #include "OwnerFile.h"
 #include "RememberToken.h"
 #include "UnlockThrottle.h"
@@ -28,6 +29,8 @@ private slots:
     void newAccountChecks_data();
     void newAccountChecks();
     void unlockDelaysGrowAfterThree();
+    void titlesKeepClearOfLogo_data();
+    void titlesKeepClearOfLogo();
 
 private:
     QTemporaryDir *m_dir = nullptr;
@@ -226,6 +229,32 @@ void tst_LoginDecisions::unlockDelaysGrowAfterThree()
     QCOMPARE(t.waitMs(now), UnlockThrottle::MaxDelayMs);
     t.reset();
     QCOMPARE(t.waitMs(now), qint64(0));
+}
+
+void tst_LoginDecisions::titlesKeepClearOfLogo_data()
+{
+    QTest::addColumn<QRect>("titles");
+    QTest::addColumn<QRect>("logo");
+    QTest::addColumn<QPoint>("shift");
+    // Band 80 high; the shipped theme's titles start under its logo and below the band.
+    QTest::newRow("under logo, below band") << QRect(40, 66, 370, 60) << QRect(30, 20, 80, 80) << QPoint(86, -56);
+    QTest::newRow("fits, beside logo") << QRect(130, 10, 300, 60) << QRect(30, 20, 80, 80) << QPoint(0, 0);
+    QTest::newRow("no logo") << QRect(40, 10, 300, 60) << QRect() << QPoint(0, 0);
+    QTest::newRow("taller than band stays") << QRect(130, 10, 300, 100) << QRect(30, 20, 80, 80) << QPoint(0, 0);
+    QTest::newRow("logo on the right stays") << QRect(40, 10, 300, 60) << QRect(300, 0, 80, 80) << QPoint(0, 0);
+    QTest::newRow("no titles") << QRect() << QRect(30, 20, 80, 80) << QPoint(0, 0);
+}
+
+void tst_LoginDecisions::titlesKeepClearOfLogo()
+{
+    QFETCH(QRect, titles);
+    QFETCH(QRect, logo);
+    QFETCH(QPoint, shift);
+    const QPoint got = LoginTitleLayout::shift(titles, logo, 80);
+    QCOMPARE(got, shift);
+    const QRect placed = titles.translated(got);
+    if (!titles.isEmpty() && titles.height() <= 80)
+        QVERIFY(placed.top() >= 0 && placed.bottom() < 80);
 }
 
 QTEST_GUILESS_MAIN(tst_LoginDecisions)

@@ -67,14 +67,20 @@ void tst_LoginWindow::rememberedLogin_data()
     QTest::addColumn<bool>("autoLogin");
     QTest::addColumn<QString>("shownName");
     QTest::addColumn<QString>("button");
-    QTest::newRow("no file") << QByteArray("<none>") << false << 0 << false << false << "" << "Login";
-    QTest::newRow("11 with token logs in") << QByteArray("11admin") << true << 1 << true << true << "admin" << "";
+    QTest::addColumn<QString>("hint"); // the empty password box's placeholder
+    QTest::newRow("no file") << QByteArray("<none>") << false << 0 << false << false << "" << "Login" << "PASSWORD";
+    QTest::newRow("11 with token logs in") << QByteArray("11admin") << true << 1 << true << true << "admin" << ""
+                                           << "";
     QTest::newRow("11 forged without token") << QByteArray("11admin") << false << 0 << true << true << "admin"
-                                             << "Auto Login";
-    QTest::newRow("11 unknown user") << QByteArray("11ghost") << false << 0 << true << true << "" << "Auto Login";
-    QTest::newRow("10 fills name only") << QByteArray("10admin") << true << 0 << true << false << "admin" << "Login";
-    QTest::newRow("09 name only") << QByteArray("09admin") << true << 0 << false << false << "admin" << "Login";
-    QTest::newRow("00 name only") << QByteArray("00admin") << false << 0 << false << false << "admin" << "Login";
+                                             << "Auto Login" << "PASSWORD";
+    QTest::newRow("11 unknown user") << QByteArray("11ghost") << false << 0 << true << true << "" << "Auto Login"
+                                     << "PASSWORD";
+    QTest::newRow("10 fills name only") << QByteArray("10admin") << true << 0 << true << false << "admin" << "Login"
+                                        << "Remembered";
+    QTest::newRow("09 name only") << QByteArray("09admin") << true << 0 << false << false << "admin" << "Login"
+                                  << "PASSWORD";
+    QTest::newRow("00 name only") << QByteArray("00admin") << false << 0 << false << false << "admin" << "Login"
+                                  << "PASSWORD";
 }
 
 void tst_LoginWindow::rememberedLogin()
@@ -86,6 +92,7 @@ void tst_LoginWindow::rememberedLogin()
     QFETCH(bool, autoLogin);
     QFETCH(QString, shownName);
     QFETCH(QString, button);
+    QFETCH(QString, hint);
     const int id = m_fx->addUser(QStringLiteral("admin"), QStringLiteral("secret"));
     QVERIFY(id > 0);
     if (file != "<none>")
@@ -120,6 +127,12 @@ void tst_LoginWindow::rememberedLogin()
     // No stored password is ever shown.
     QVERIFY(w->passwordEdit()->text().isEmpty());
     QCOMPARE(w->loginButton()->text(), button);
+    QCOMPARE(w->passwordEdit()->placeholderText(), hint);
+    // The remembered login belongs to its name: another name asks for a password.
+    w->userEdit()->setText(QStringLiteral("someone"));
+    QCOMPARE(w->passwordEdit()->placeholderText(), QStringLiteral("PASSWORD"));
+    w->userEdit()->setText(shownName);
+    QCOMPARE(w->passwordEdit()->placeholderText(), hint);
     QVERIFY(m_fx->logs().isEmpty());
 }
 

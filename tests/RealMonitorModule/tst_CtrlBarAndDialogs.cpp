@@ -1,8 +1,10 @@
 // The control bar, the add-view dialog and the tab button, headless.
 #include "AddViewWidget.h"
+#include "CustomSplitWidget.h"
 #include "FakeLiveBridge.h"
 #include "RealCtrlBar.h"
 #include "ToolButton.h"
+#include "VmsResources.h"
 #include "WindowSplitWidget.h"
 
 #include <QComboBox>
@@ -11,6 +13,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QResource>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -27,6 +31,7 @@ private slots:
     void pollingAndRatio();
     void planEditLook();
     void fullScreenLook();
+    void everyPictureResolves();
     void addViewSaveAndCancel();
     void addViewEnterDoesNothing();
     void addViewDragMoves();
@@ -40,6 +45,7 @@ private:
 
 void tst_CtrlBarAndDialogs::initTestCase()
 {
+    initResources();
     QVERIFY(m_dir.isValid());
     QDir::setCurrent(m_dir.path());
 }
@@ -78,6 +84,8 @@ void tst_CtrlBarAndDialogs::keysReachingTheBar()
     bar.fullScreenButton()->click();
     QCOMPARE(full.count(), 1);
     QVERIFY(bar.isFullScreen());
+    QCOMPARE(bar.fullScreenButton()->toolTip(), QStringLiteral("Quit Fullscreen"));
+    QCOMPARE(bar.fullScreenButton()->size(), QSize(17, 17)); // resized only by enterFullScreen
     QTest::keyClick(b4, Qt::Key_Escape);
     QCOMPARE(full.count(), 2);
     QVERIFY(bar.isFullScreen()); // left to leaveFullScreen
@@ -101,6 +109,9 @@ void tst_CtrlBarAndDialogs::splitButtonsAndPopup()
 
     bar.setPlaybackMode();
     WindowSplitWidget *popup = bar.splitPopup();
+    QVERIFY(!popup->button(0)->styleSheet().contains(QLatin1String("gray")));
+    for (int i = 1; i < 6; ++i)
+        QVERIFY(popup->button(i)->styleSheet().contains(QLatin1String("background:gray")));
     bar.popupButton()->click();
     QVERIFY(popup->isVisible());
     bar.popupButton()->click();
@@ -235,6 +246,33 @@ void tst_CtrlBarAndDialogs::fullScreenLook()
     QVERIFY(!bar->isWindow());
     QCOMPARE(bar->geometry(), QRect(0, 560, 800, 40));
     QCOMPARE(bar->fullScreenButton()->size(), QSize(17, 17));
+}
+
+// Every picture the bar, its popup and the split editor name in their style
+// sheets is in the bundle, hover and pressed forms included.
+void tst_CtrlBarAndDialogs::everyPictureResolves()
+{
+    FakeLiveBridge bridge;
+    RealCtrlBar bar;
+    CustomSplitWidget editor(nullptr);
+    QList<QWidget *> widgets = bar.findChildren<QWidget *>();
+    widgets << bar.splitPopup()->findChildren<QWidget *>() << editor.findChildren<QWidget *>();
+    const QRegularExpression url(QStringLiteral(R"(url\((:/[^)]+)\))"));
+    QSet<QString> paths;
+    for (QWidget *w : qAsConst(widgets)) {
+        auto m = url.globalMatch(w->styleSheet());
+        while (m.hasNext())
+            paths.insert(m.next().captured(1));
+    }
+    QVERIFY(paths.contains(QStringLiteral(":/realCtrlBar/spt64-hover")));
+    QVERIFY(paths.contains(QStringLiteral(":/playCtrlBar/stopall_hover")));
+    QVERIFY(paths.contains(QStringLiteral(":/sysButton/exit-pressed")));
+    QStringList missing;
+    for (const QString &p : qAsConst(paths))
+        if (!QResource(p).isValid())
+            missing << p;
+    missing.sort();
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(' ')));
 }
 
 void tst_CtrlBarAndDialogs::addViewSaveAndCancel()

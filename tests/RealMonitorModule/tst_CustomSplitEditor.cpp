@@ -62,6 +62,15 @@ CustomSplitModel gridModel(int rows, int cols, QSizeF area = QSizeF(400, 400))
     return m;
 }
 
+// A left-button drag over the drawing area.
+void drag(QWidget *area, QPoint from, QPoint to)
+{
+    QTest::mousePress(area, Qt::LeftButton, Qt::NoModifier, from);
+    QMouseEvent move(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(area, &move);
+    QTest::mouseRelease(area, Qt::LeftButton, Qt::NoModifier, to);
+}
+
 void select(CustomSplitModel &m, QPointF from, QPointF to)
 {
     m.press(from);
@@ -170,10 +179,7 @@ private slots:
         w.drawArea()->resize(400, 400);
         w.onSlotSelectTempletFunc(w.templateList()->model()->index(5, 0));  // 16
         QCOMPARE(w.rowSpin()->value(), 4);
-        QTest::mousePress(w.drawArea(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-        QMouseEvent move(QEvent::MouseMove, QPointF(150, 20), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(w.drawArea(), &move);
-        QTest::mouseRelease(w.drawArea(), Qt::LeftButton, Qt::NoModifier, QPoint(150, 20));
+        drag(w.drawArea(), QPoint(10, 10), QPoint(150, 20));
         w.onSlotJoinSplitFunc();
         QCOMPARE(w.templateList()->item(5)->text(), QStringLiteral("15"));
         QCOMPARE(w.splitAt(5).pid, 16);
@@ -196,6 +202,31 @@ private slots:
         QCOMPARE(w.currentTemplate(), 2);
     }
 
+    void closeKeepsStoreAndEdits()
+    {
+        FakeLiveBridge bridge;
+        MemoryStorage store;
+        CustomSplitWidget w(&store);
+        w.drawArea()->resize(400, 400);
+        w.show();
+        w.onSlotSelectTempletFunc(w.templateList()->model()->index(5, 0));  // 16
+        const QImage before = CustomSplitWidget::makeThumbnail(w.splitAt(5)).toImage();
+        drag(w.drawArea(), QPoint(10, 10), QPoint(150, 20));
+        w.onSlotJoinSplitFunc();
+        // The thumbnail shows one wide block: no outline between the two joined cells.
+        const QImage after = CustomSplitWidget::makeThumbnail(w.splitAt(5)).toImage();
+        QCOMPARE(QColor(before.pixel(5, 2)), QColor(Qt::yellow));
+        QVERIFY(QColor(after.pixel(5, 2)) != QColor(Qt::yellow));
+        QCOMPARE(QColor(after.pixel(11, 2)), QColor(Qt::yellow));
+
+        w.close();
+        QCOMPARE(store.writes, 0);
+        QVERIFY(store.splits.isEmpty());
+        w.show();
+        QCOMPARE(w.templateList()->item(5)->text(), QStringLiteral("15"));
+        QCOMPARE(w.splitAt(5).count, 15);
+    }
+
     void resizeKeepsUnsavedJoins()
     {
         FakeLiveBridge bridge;
@@ -203,10 +234,7 @@ private slots:
         CustomSplitWidget w(&store);
         w.drawArea()->resize(400, 400);
         w.onSlotSelectTempletFunc(w.templateList()->model()->index(4, 0));  // 9
-        QTest::mousePress(w.drawArea(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-        QMouseEvent move(QEvent::MouseMove, QPointF(10, 390), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(w.drawArea(), &move);
-        QTest::mouseRelease(w.drawArea(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 390));
+        drag(w.drawArea(), QPoint(10, 10), QPoint(10, 390));
         w.onSlotJoinSplitFunc();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));

@@ -1,3 +1,4 @@
+#include "CCommonLivePort.h"
 #include "FluxText.h"
 #include "GroupDropPlan.h"
 #include "InstantReplayRecord.h"
@@ -159,6 +160,10 @@ private slots:
         QCOMPARE(p.assignments.at(0).first, 2);
         QCOMPARE(p.assignments.at(1).first, 4);
         QVERIFY(GroupDropPlan::make(1, 4, 0, [](int) { return 0; }).assignments.isEmpty());
+        // A pending window has its live flag on already and still counts as pending.
+        QCOMPARE(GroupDropPlan::windowState(1, true), 1);
+        QCOMPARE(GroupDropPlan::windowState(2, true), 2);
+        QCOMPARE(GroupDropPlan::windowState(0, false), 0);
         QCOMPARE(GroupDropPlan::splitFor(5), 6);
         QCOMPARE(GroupDropPlan::splitFor(37), 64);
     }
@@ -321,6 +326,37 @@ private slots:
         playback.hwnd = 51;
         QVERIFY(!LiveSoundRules::owns(playback, w, false));
         QVERIFY(!LiveSoundRules::owns(mine, LiveSoundRules::Target{3, 1, 52}, true));
+    }
+
+    // GetSoundState's seven outputs: open flag, -, kind, device, channel, handle, -.
+    void soundOutputOrder_data()
+    {
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QList<int>>("outputs");
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("hwnd");
+        QTest::newRow("live sound") << 0 << QList<int>{1, 9, 1, 7, 2, 0, 9} << true << 1 << 0;
+        QTest::newRow("playback sound") << 0 << QList<int>{1, 9, 2, 7, 2, 44, 9} << true << 2 << 44;
+        QTest::newRow("kind 0: none open") << 0 << QList<int>{1, 9, 0, 7, 2, 44, 9} << false << 0 << 44;
+        QTest::newRow("closed flag") << 0 << QList<int>{0, 9, 1, 7, 2, 0, 9} << false << 1 << 0;
+        QTest::newRow("call failed") << -1 << QList<int>{1, 9, 1, 7, 2, 44, 9} << false << 0 << 0;
+    }
+    void soundOutputOrder()
+    {
+        QFETCH(int, result);
+        QFETCH(QList<int>, outputs);
+        int o[7];
+        for (int i = 0; i < 7; ++i)
+            o[i] = outputs.at(i);
+        const ILiveBackEndPort::SoundState s = CCommonLivePort::soundFromOutputs(result, o);
+        QTEST(s.open, "open");
+        QTEST(s.kind, "kind");
+        QTEST(s.hwnd, "hwnd");
+        if (result >= 0) {
+            QCOMPARE(s.deviceId, 7);
+            QCOMPARE(s.channel, 2);
+        }
     }
 
     void replayRecordCoversLastMinute()

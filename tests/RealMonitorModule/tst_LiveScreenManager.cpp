@@ -17,6 +17,10 @@ public:
         playing = true;
         data = d;
     }
+    bool shows(const PLAYDATA &d) const override
+    {
+        return data.deviceId == d.deviceId && data.channel == d.channel && data.streamType == d.streamType;
+    }
     int hwnd;
     int state = 0;
     bool playing = false;
@@ -72,6 +76,7 @@ private slots:
         for (FakeWindow *w : {&a, &b, &c}) {
             w->state = 0;
             w->playing = false;
+            w->data = PLAYDATA();
         }
     }
 
@@ -129,6 +134,29 @@ private slots:
         QCOMPARE(m.playingList().size(), 3);
     }
 
+    // A login of a device that never went away (its settings changed): the
+    // windows that still show its channels keep their registrations.
+    void windowShowingItsChannelIsKept()
+    {
+        LiveScreenManager m;
+        setUpMonitor2(m);
+        for (FakeWindow *w : {&a, &b}) {
+            w->state = 2;
+            w->playing = true;
+        }
+        a.data.deviceId = 7;
+        a.data.channel = 1;
+        a.data.streamType = 0;
+        b.data.deviceId = 7;
+        b.data.channel = 3;
+        b.data.streamType = 0;  // registered with the sub stream
+        login(m, QStringLiteral("7"), 1);
+        QVERIFY(starts.isEmpty());
+        QCOMPARE(m.playingList().size(), 2);
+        QCOMPARE(m.playingList().at(0).hwnd, 11);
+        QCOMPARE(m.playingList().at(1).hwnd, 13);
+    }
+
     void foreignOrDeletedWindowDropsRegistration()
     {
         LiveScreenManager m;
@@ -151,9 +179,15 @@ private slots:
         LiveScreenManager m;
         m.setStarter([this](const PLAYDATA &d) { starts << d; return 0; });
         m.addPlayingWindow(5, 1, 0, 7, 3);
+        m.addPlayingWindow(6, 1, 0, 7, 3);
+        // A window asked for another channel keeps one registration, the newest.
         m.addPlayingWindow(5, 2, 1, 8, 4);
-        QCOMPARE(m.playingList().size(), 1);
-        QCOMPARE(m.playingList().at(0).channel, 1);
+        QCOMPARE(m.playingList().size(), 2);
+        QCOMPARE(m.playingList().at(0).hwnd, 5);
+        QCOMPARE(m.playingList().at(0).channel, 2);
+        QCOMPARE(m.playingList().at(0).deviceId, 8);
+        QCOMPARE(m.playingList().at(0).groupId, 4);
+        m.removePlayingWindow(6);
         m.removePlayingWindow(6);
         QCOMPARE(m.playingList().size(), 1);
         m.removePlayingWindow(5);

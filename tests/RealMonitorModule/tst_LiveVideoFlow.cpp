@@ -59,9 +59,10 @@ public:
         calls << QStringLiteral("201 %1 %2 %3").arg(d.hwnd).arg(d.deviceId).arg(d.channel);
         return startResult;
     }
-    void stopRealPlay(int hwnd, int, int, int, bool keep) override
+    void stopRealPlay(int hwnd, int stream, int, int, bool keep) override
     {
         calls << QStringLiteral("203 %1 %2").arg(hwnd).arg(keep ? "keep" : "drop");
+        stoppedStreams << stream;
     }
     void stopPlayback(int, int, int hwnd, int) override { calls << QStringLiteral("505 %1").arg(hwnd); }
     int startPlayback(int hwnd, int, int, const QByteArray &record, int) override
@@ -79,6 +80,7 @@ public:
         calls << QStringLiteral("poll %1 %2 %3").arg(monitor).arg(index).arg(paused);
     }
     int startResult = 0;
+    QList<int> stoppedStreams;
     ChannelState main, sub;
     SoundState sound;
     QStringList calls;
@@ -147,16 +149,19 @@ private slots:
     void closingPendingWindowSendsStopAndIgnoresLateAnswer()
     {
         LiveVideoFlow f = flow();
-        f.playOnWindow(&w1, channel(7, 2));
+        f.playOnWindow(&w1, channel(7, 2, 1));
         port.calls.clear();
         f.closeWindow(&w1, false);
         QCOMPARE(port.calls.first(), QStringLiteral("203 101 drop"));
         QCOMPARE(w1.state, 0);
-        // The late success does not mark it playing; the back end is told again.
+        // The late success does not mark it playing; the back end is told again,
+        // for the stream that was asked for.
         port.calls.clear();
+        port.stoppedStreams.clear();
         QCOMPARE(f.onOpenAnswer(201, 101, 7, 2, 1), LiveVideoFlow::StaleStopped);
         QCOMPARE(w1.state, 0);
         QCOMPARE(port.calls, QStringList{QStringLiteral("203 101 keep")});
+        QCOMPARE(port.stoppedStreams, QList<int>{1});
 
         // Closed and opened with another channel before the first answer.
         f.playOnWindow(&w1, channel(7, 2));
@@ -209,6 +214,19 @@ private slots:
         QVERIFY(w1.recording && w1.talk && w1.audio && w1.ptz);
         QCOMPARE(w1.data.streamType, 0);
         QCOMPARE(w1.state, 1);
+
+        // The new stream refused (the device went away): the window ends empty
+        // and what only it held is stopped, without a second stop of its video.
+        f.onOpenAnswer(201, 101, 7, 2, 1);
+        port.startResult = -1;
+        port.calls.clear();
+        QCOMPARE(f.changeStream(&w1, 1), -1);
+        QCOMPARE(w1.state, 0);
+        QVERIFY(!w1.recording && !w1.talk && !w1.audio && !w1.ptz);
+        QCOMPARE(port.calls.filter(QStringLiteral("203")).size(), 1);
+        QVERIFY(port.calls.contains(QStringLiteral("207 0")));
+        QVERIFY(port.calls.contains(QStringLiteral("702")));
+        QVERIFY(port.calls.contains(QStringLiteral("closeSound")));
     }
 
     void viewRotationResumesOnClose()

@@ -1,18 +1,38 @@
+#include "CCommon.h"
+#include "CCommonLiveBridge.h"
+#include "GlobalDataCenter.h"
+#include "IPlanViewPanel.h"
+#include "IViewStoreSource.h"
+#include "LiveScreenManager.h"
+#include "LogicMdlLibrary.h"
+#include "MessageCenter.h"
 #include "PlayVideoWidget.h"
+#include "RealTimeScreen.h"
 #include "SimContext.h"
+#include "SimControl.h"
 #include "SimLiveFamily.h"
 #include "SimSite.h"
 #include "SimVideoRenderer.h"
 #include "SingleScreen.h"
+#include "ZMessageBox.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstring>
+#include <memory>
+
+// The simulated back end's entry points (the test links the library).
+extern "C" {
+void InitLogicMdl();
+ILogicMdl *CreateLogicMdl();
+void DestroyLogicMdl(ILogicMdl *backEnd);
+void UninitLogicMdl();
+}
 
 namespace {
-// Answers at once and keeps them.
+// Answers at once and keeps them; while 'hold' is set answers wait for release().
 class ImmediateContext : public SimContext
 {
 public:
@@ -21,11 +41,25 @@ public:
     qint64 nowMs() const override { return now; }
     void answerAfter(qint64, Builder build) override
     {
+        if (hold) {
+            held.append(build);
+            return;
+        }
         SimAnswer a;
         build(m_site, a);
         if (a.send)
             answers.append(a);
     }
+    void release()
+    {
+        hold = false;
+        const QList<Builder> due = held;
+        held.clear();
+        for (const Builder &b : due)
+            answerAfter(0, b);
+    }
+    bool hold = false;
+    QList<Builder> held;
     ~ImmediateContext() override
     {
         for (SimAnswer &a : answers)
@@ -50,6 +84,117 @@ SimSiteSpec site()
     desc.devices.append(d);
     return desc;
 }
+
+ILogicMdl *g_backEnd = nullptr;
+ILogicMdl *createAndKeep()
+{
+    g_backEnd = CreateLogicMdl();
+    return g_backEnd;
+}
+
+struct MonitorPage : ILiveMonitorPage
+{
+    bool isClosed() const override { return false; }
+};
+
+// The bridge over the simulated back end in a data folder of its own, with
+// one encoder (id 1, four channels) and the live view's bridge installed.
+class SimBridge
+{
+public:
+    SimBridge()
+    {
+        m_oldCwd = QDir::currentPath();
+        QDir::setCurrent(m_dir.path());
+        write(QStringLiteral("site.txt"),
+              "device cam1 encoder ip=192.168.10.10 password=pw1 channels=4 latency=20ms\n");
+        write(QStringLiteral("config.ini"), "[sim]\nsite=site.txt\n");
+        ZMessageBox::setAnswerHook([](const QString &, int, const QString &, int) { return int(ZMessageBox::Ok); });
+        LogicMdlEntryPoints entry;
+        entry.init = &InitLogicMdl;
+        entry.create = &createAndKeep;
+        entry.destroy = &DestroyLogicMdl;
+        entry.uninit = &UninitLogicMdl;
+        LogicMdlLibrary::setOverride(entry);
+        common = CCommon::instance();
+        common->StartNoticeTimer();
+        sim = g_backEnd ? SimControl::of(g_backEnd) : nullptr;
+        bridge = new CCommonLiveBridge;
+        LiveBridge::setInstance(bridge);
+    }
+    ~SimBridge()
+    {
+        LiveBridge::setInstance(nullptr);
+        delete bridge;
+        MessageCenter::deleteInstance();
+        CCommon::DeleteInstance();
+        GlobalDataCenter::deleteInstance();
+        LogicMdlLibrary::clearOverride();
+        ZMessageBox::setAnswerHook(nullptr);
+        g_backEnd = nullptr;
+        QDir::setCurrent(m_oldCwd);
+    }
+    void login()
+    {
+        DeviceDBInfo d;
+        d.deviceId = 1;
+        d.ip = QStringLiteral("192.168.10.10");
+        d.port = 8000;
+        d.user = QStringLiteral("admin");
+        d.passwd = QStringLiteral("pw1");
+        d.manufactory = 1;
+        d.addingMode = 1;
+        d.devclass = 1;
+        common->LoginDevice(d, false);
+    }
+
+    CCommon *common = nullptr;
+    SimControl *sim = nullptr;
+    CCommonLiveBridge *bridge = nullptr;
+
+private:
+    void write(const QString &name, const QByteArray &text)
+    {
+        QFile f(m_dir.filePath(name));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(text);
+    }
+    QTemporaryDir m_dir;
+    QString m_oldCwd;
+};
+
+// View 6: window 3 shows channel 1 for 10 s, then channel 2 for 30 s.
+class ViewSource : public IViewStoreSource
+{
+public:
+    QList<PlanViewDBInfo> views(int) override { return {}; }
+    bool view(int, PlanViewDBInfo *) override { return false; }
+    QList<ChannelBindRecord> bindings(int viewId) override
+    {
+        if (viewId != 6)
+            return {};
+        ChannelBindRecord a, b;
+        a.wndIndex = b.wndIndex = 3;
+        a.planViewId = b.planViewId = 6;
+        a.deviceId = b.deviceId = 1;
+        a.waynum = 1;
+        b.waynum = 2;
+        a.playTime = 10;
+        b.playTime = 30;
+        return {a, b};
+    }
+    QList<PresetPointDBInfo> presets() override { return {}; }
+};
+
+class Panel : public IPlanViewPanel
+{
+public:
+    explicit Panel(RealTimeScreen *grid) : m_grid(grid) {}
+    IPlanViewWindow *windowAt(int index) override { return m_grid->windowAt(index); }
+
+private:
+    RealTimeScreen *m_grid;
+};
 
 LogicMessage request(int code, const char *device, int v1, int v2, int v3, const QString &text2 = QString())
 {
@@ -103,13 +248,53 @@ private slots:
         QCOMPARE(QSize(width, height), SimVideoRenderer::resolutionFor(1));
         QVERIFY(ctx.site().activity("12", 2).liveSub);
 
-        family.handle(request(203, "12", 1, 2, handle), 1, ctx);
+        // The stop names the window: what it shows ends even with another stream given.
+        family.handle(request(203, "12", 0, 2, handle), 1, ctx);
         QVERIFY(!SimVideoRenderer::instance()->isActive(handle));
         QCOMPARE(ctx.answers.last().message.code, 203);
         QCOMPARE(ctx.answers.last().message.value1, 0);
         QVERIFY(!ctx.site().activity("12", 2).liveSub);
         SimLiveFamily::bitRate(handle, ctx.now, &state, &rate);
         QCOMPARE(rate, 0);
+    }
+
+    // A stop that overtakes the open's answer leaves the window dark; only
+    // opens asked before the stop are refused.
+    void stopBeforeOpenAnswer()
+    {
+        ImmediateContext ctx(site());
+        ctx.site().openSession("12", QStringLiteral("gate"));
+        SimLiveFamily family;
+        SingleScreen w;
+        const int handle = w.videoHandle();
+        ctx.hold = true;
+        family.handle(request(201, "12", 0, 0, handle), 1, ctx);
+        family.handle(request(203, "12", 0, 0, handle), 1, ctx);
+        family.handle(request(201, "12", 0, 1, handle), 1, ctx);  // the window's next channel
+        ctx.release();
+        QCOMPARE(ctx.answers.size(), 3);
+        QCOMPARE(ctx.answers.at(0).message.code, 201);
+        QCOMPARE(ctx.answers.at(0).message.value1, -1);  // refused: stopped before it ran
+        QCOMPARE(ctx.answers.at(1).message.code, 203);
+        QCOMPARE(ctx.answers.at(1).message.value1, 0);
+        QCOMPARE(ctx.answers.at(2).message.value1, 0);
+        QCOMPARE(ctx.answers.at(2).message.value2, 1);
+        QVERIFY(!ctx.site().activity("12", 0).liveMain);
+        QVERIFY(ctx.site().activity("12", 1).liveMain);
+        int out[6] = {};
+        SimLiveFamily::playInfo(handle, ctx.now, &out[0], &out[1], &out[2], &out[3], &out[4], &out[5]);
+        QCOMPARE(out[5], 2);  // the stream runs the second channel
+
+        // Stopped again before its answer: nothing runs, nothing leaks.
+        family.handle(request(203, "12", 0, 1, handle), 1, ctx);
+        ctx.hold = true;
+        family.handle(request(201, "12", 0, 2, handle), 1, ctx);
+        family.handle(request(203, "12", 0, 2, handle), 1, ctx);
+        ctx.release();
+        QCOMPARE(ctx.answers.at(4).message.value1, -1);
+        QVERIFY(!SimVideoRenderer::instance()->isActive(handle));
+        QVERIFY(!SimLiveFamily::isLiveHandle(handle));
+        QVERIFY(!ctx.site().activity("12", 2).liveMain);
     }
 
     void refusedOpens()
@@ -210,6 +395,110 @@ private slots:
         QVERIFY(a.ownsBlocks);  // freed with the answer when it is never delivered
     }
 
+    // The whole live road over the bridge: a channel on each of the four
+    // monitor pages, the device going offline and logging in again, and a
+    // window closed before its open is answered.
+    void liveRoadThroughTheBridge()
+    {
+        SimBridge road;
+        QVERIFY(road.common->hasBackEnd());
+        LiveScreenManager *manager = LiveScreenManager::instance();
+        static MonitorPage pages[4];
+        std::unique_ptr<RealTimeScreen> grids[4];
+        for (int m = 1; m <= 4; ++m) {
+            manager->setCurrentMonitor(m, &pages[m - 1]);
+            grids[m - 1].reset(new RealTimeScreen);
+            grids[m - 1]->setMonitorNumber(m);
+            grids[m - 1]->applySplitCount(4);
+        }
+        auto handle = [&](int m) { return grids[m]->windowAt(1)->videoHandle(); };
+        auto allWindows = [&](int state, bool rendered) {
+            for (int m = 0; m < 4; ++m)
+                if (grids[m]->windowAt(1)->videoState() != state
+                    || SimVideoRenderer::instance()->isActive(handle(m)) != rendered)
+                    return false;
+            return true;
+        };
+        road.login();
+        QTRY_VERIFY_WITH_TIMEOUT(road.common->IsDeviceLoggedIn(1), 5000);
+
+        PLAYDATA p;
+        p.windowIndex = 1;
+        p.deviceId = 1;
+        p.channel = 2;
+        for (auto &g : grids)
+            g->onSlotPlaydata(p, false);
+        QTRY_VERIFY_WITH_TIMEOUT(allWindows(2, true), 5000);
+
+        // Offline: every window closes and stays registered.
+        QVERIFY(road.sim->dropDevice(QStringLiteral("cam1")));
+        QTRY_VERIFY_WITH_TIMEOUT(allWindows(0, false), 5000);
+        QCOMPARE(manager->playingList().size(), 4);
+        // Back and logged in again: the four windows show their channel again.
+        QVERIFY(road.sim->restoreDevice(QStringLiteral("cam1")));
+        road.login();
+        QTRY_VERIFY_WITH_TIMEOUT(allWindows(2, true), 5000);
+        QCOMPARE(grids[3]->windowAt(1)->playData().channel, 2);
+
+        // Closed before its open is answered: dark, and nothing left running.
+        grids[0]->closeWindowVideo(1, false);
+        p.channel = 3;
+        grids[0]->onSlotPlaydata(p, false);
+        grids[0]->closeWindowVideo(1, false);
+        QTest::qWait(300);
+        QCOMPARE(grids[0]->windowAt(1)->videoState(), 0);
+        QVERIFY(!SimVideoRenderer::instance()->isActive(handle(0)));
+        QVERIFY(!SimLiveFamily::isLiveHandle(handle(0)));
+        QCOMPARE(manager->playingList().size(), 3);
+    }
+
+    // A view run on monitor page 2 through the bridge: each window gets its
+    // bindings and rotates by itself; a window switched off keeps its place.
+    void viewRotatesOnMonitorPage()
+    {
+        SimBridge road;
+        ViewSource views;
+        CCommon::SetViewStoreSource(&views);
+        RealTimeScreen grid;
+        grid.setMonitorNumber(2);
+        grid.setMonitorMode(2);
+        grid.applySplitCount(4);
+        Panel panel(&grid);
+        CCommon::SetMonitorPanel(2, &panel);
+        road.login();
+        QTRY_VERIFY_WITH_TIMEOUT(road.common->IsDeviceLoggedIn(1), 5000);
+
+        SingleScreen *w = grid.windowAt(3);
+        qint64 now = 100000;
+        w->setRotationClock([&now] { return now; });
+        road.common->PlayPlanView(6, 1);
+        QVERIFY(w->isRotationTimerActive());
+        QCOMPARE(w->rotation().bindings().size(), 2);
+        QVERIFY(!grid.windowAt(1)->isRotationTimerActive());  // no bindings there
+
+        w->RunPlanView();
+        QTRY_COMPARE_WITH_TIMEOUT(w->videoState(), 2, 5000);
+        QCOMPARE(w->playData().channel, 1);
+        // Paused: the page's bindings are marked, the window stops rotating.
+        road.common->SetWindowPolling(2, 3, 1);
+        for (const ChannelBindRecord &b : road.common->GetMonitorBindings(2).value(3))
+            QCOMPARE(b.hold, 1);
+        w->setRotationEnabled(false);
+        now += 100;
+        w->RunPlanView();
+        QCOMPARE(w->playData().channel, 1);
+        w->setRotationEnabled(true);
+        w->RunPlanView();
+        QTRY_COMPARE_WITH_TIMEOUT(w->videoState(), 2, 5000);
+        QCOMPARE(w->playData().channel, 2);
+
+        road.common->StopPlanView(0, 1);
+        QVERIFY(!w->isRotationTimerActive());
+        QVERIFY(w->rotation().isEmpty());
+        CCommon::SetMonitorPanel(2, nullptr);
+        CCommon::SetViewStoreSource(nullptr);
+    }
+
     void soundStateOnly()
     {
         SimLiveFamily::openSound("12", 0, 1);
@@ -217,12 +506,21 @@ private slots:
         int v = 0;
         SimLiveFamily::getVolume("12", 0, 1, &v);
         QCOMPARE(v, 100);
-        int open = 0, channel = -1;
+        // Another channel of the device has no volume of its own.
+        SimLiveFamily::getVolume("12", 1, 1, &v);
+        QCOMPARE(v, 0);
+        int open = 0, kind = -1, channel = -1, handle = -1;
         char id[64] = {};
-        SimLiveFamily::getSoundState(&open, nullptr, nullptr, id, &channel, nullptr, nullptr);
+        SimLiveFamily::getSoundState(&open, nullptr, &kind, id, &channel, &handle, nullptr);
         QCOMPARE(open, 1);
+        QCOMPARE(kind, 1);  // the live sound of a channel
         QCOMPARE(QByteArray(id), QByteArray("12"));
+        QCOMPARE(channel, 0);
+        QCOMPARE(handle, 0);
         SimLiveFamily::closeSound();
+        SimLiveFamily::getSoundState(&open, nullptr, &kind, id, &channel, &handle, nullptr);
+        QCOMPARE(open, 0);
+        QCOMPARE(kind, 0);
         SimLiveFamily::getVolume("12", 0, 1, &v);
         QCOMPARE(v, 0);
     }

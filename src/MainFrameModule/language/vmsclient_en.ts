@@ -249,6 +249,13 @@
     </message>
 </context>
 <context>
+    <name>CCommon</name>
+    <message>
+        <source>View Plan is empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CSearchTree</name>
     <message>
         <source>Search</source>
@@ -828,6 +835,14 @@
     </message>
     <message>
         <source>Open Talkback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change to Sub Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change to Main Stream</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1508,6 +1523,70 @@
         <source>Min</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Stop All Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Current Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to Main Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instant replay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Platform </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Electronic Amplification </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Talkback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel Bind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel All Bind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Talkback is already open, can&apos;t turn on the talk,Please shut off the original voice intercom!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Talkback is already open, can&apos;t turn on the talk,                           Please shut off the original voice intercom!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Talkback is already open, can&apos;t turn on the audio!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RealVideoWidget</name>
@@ -1857,6 +1936,29 @@ User: %3</source>
     </message>
     <message>
         <source>record stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZMessageBox</name>
+    <message>
+        <source>delete linked info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

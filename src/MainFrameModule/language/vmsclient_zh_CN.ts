@@ -249,6 +249,13 @@
     </message>
 </context>
 <context>
+    <name>CCommon</name>
+    <message>
+        <source>View Plan is empty!</source>
+        <translation>视图为空！</translation>
+    </message>
+</context>
+<context>
     <name>CSearchTree</name>
     <message>
         <source>Search</source>
@@ -831,6 +838,14 @@
         <source>Open Talkback</source>
         <translation>打开对讲</translation>
     </message>
+    <message>
+        <source>Change to Sub Stream</source>
+        <translation>切换到辅码流</translation>
+    </message>
+    <message>
+        <source>Change to Main Stream</source>
+        <translation>切换到主码流</translation>
+    </message>
 </context>
 <context>
     <name>LocusOperatorWidget</name>
@@ -1151,7 +1166,7 @@
     </message>
     <message>
         <source>Haeundae</source>
-        <translation type="unfinished"></translation>
+        <translation>云台</translation>
     </message>
 </context>
 <context>
@@ -1509,6 +1524,70 @@
         <source>Min</source>
         <translation>最小化</translation>
     </message>
+    <message>
+        <source>Stop All Play</source>
+        <translation>停止全部播放</translation>
+    </message>
+    <message>
+        <source>Stop Current Play</source>
+        <translation>停止当前播放</translation>
+    </message>
+    <message>
+        <source>Switch to Main Stream</source>
+        <translation>切换到主码流</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>抓图</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>录像</translation>
+    </message>
+    <message>
+        <source>Instant replay</source>
+        <translation>即时回放</translation>
+    </message>
+    <message>
+        <source>Open Platform </source>
+        <translation>打开云台</translation>
+    </message>
+    <message>
+        <source>Open Electronic Amplification </source>
+        <translation>打开电子放大</translation>
+    </message>
+    <message>
+        <source>Open Talkback</source>
+        <translation>打开对讲</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Cancel Bind</source>
+        <translation>取消绑定</translation>
+    </message>
+    <message>
+        <source>Cancel All Bind</source>
+        <translation>取消全部绑定</translation>
+    </message>
+    <message>
+        <source>Change Stream</source>
+        <translation>切换码流</translation>
+    </message>
+    <message>
+        <source>The Talkback is already open, can&apos;t turn on the talk,Please shut off the original voice intercom!</source>
+        <translation>对讲已打开，无法开启对讲，请先关闭原有的语音对讲！</translation>
+    </message>
+    <message>
+        <source>The Talkback is already open, can&apos;t turn on the talk,                           Please shut off the original voice intercom!</source>
+        <translation>对讲已打开，无法开启对讲，                           请先关闭原有的语音对讲！</translation>
+    </message>
+    <message>
+        <source>The Talkback is already open, can&apos;t turn on the audio!</source>
+        <translation>对讲已打开，无法开启音频！</translation>
+    </message>
 </context>
 <context>
     <name>RealVideoWidget</name>
@@ -1861,6 +1940,29 @@ User: %3</source>
     <message>
         <source>record stop</source>
         <translation>停止记录</translation>
+    </message>
+</context>
+<context>
+    <name>ZMessageBox</name>
+    <message>
+        <source>delete linked info</source>
+        <translation>删除关联信息</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,441 @@
+// The operator's road through the live pages, headless, over the simulated
+// back end the program loads: first run, login, the main window with its real
+// pages, channels and a whole device dropped onto the monitor grids, the test
+// picture of the right channel in the right window, split changes, the layout
+// saved as a view and run again from the page's view list.
+#include "LoginTestSupport.h"
+
+#include "AddViewWidget.h"
+#include "CDevManager.h"
+#include "CSearchTree.h"
+#include "DeviceTree.h"
+#include "DragText.h"
+#include "FirstRun.h"
+#include "LoginWindow.h"
+#include "MainWindow.h"
+#include "MonitorWidget.h"
+#include "PageSwitcher.h"
+#include "PlanViewDatabase.h"
+#include "RealCtrlBar.h"
+#include "RealMonitorWidget.h"
+#include "RealTimeMonitor.h"
+#include "RealTimeScreen.h"
+#include "RealVideoWidget.h"
+#include "SimVideoRenderer.h"
+#include "SingleScreen.h"
+#include "StartupSteps.h"
+#include "TitleTabButton.h"
+#include "TitleWidget.h"
+#include "VideoSurfaceRegistry.h"
+#include "ViewWidget.h"
+#include "VmsResources.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSplitter>
+#include <QStackedWidget>
+
+#include <memory>
+
+namespace {
+
+const int kWait = 5000;
+
+// Delivers a drop at a point of a top-level window the way the application
+// dispatches one: to the innermost widget there that accepts drops.
+bool dropAt(QWidget *window, const QPoint &windowPos, const QMimeData *mime)
+{
+    QWidget *target = window->childAt(windowPos);
+    if (!target)
+        target = window;
+    while (target && !target->acceptDrops())
+        target = target->parentWidget();
+    if (!target)
+        return false;
+    const QPoint pos = target->mapFrom(window, windowPos);
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(pos, actions, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDragMoveEvent move(pos, actions, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    QDropEvent drop(pos, actions, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
+}
+
+// The colour a corner of the window's video surface shows now (the test
+// picture keeps its corners in the stream's colour).
+QColor surfaceCorner(SingleScreen *w)
+{
+    QWidget *surface = VideoSurfaceRegistry::instance().surface(w->videoHandle());
+    if (!surface || surface->width() < 4 || surface->height() < 4)
+        return QColor();
+    const QImage img = surface->grab().toImage();
+    return QColor(img.pixel(1, img.height() - 2));
+}
+
+} // namespace
+
+class tst_LiveEndToEnd : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void firstRunAndLoginOpenTheMainWindow();
+    void channelDroppedOnEachMonitorShowsItsPicture();
+    void splitChangeAndDeviceDropFillTheWindows();
+    void layoutSavedAsViewRunsAgain();
+
+private:
+    RealMonitorWidget *monitor(int n) const;
+    RealMonitorWidget *openMonitor(int n);
+    QTreeWidgetItem *channelItem(RealMonitorWidget *page, int device, int channel) const;
+    QTreeWidgetItem *groupItem(RealMonitorWidget *page, int groupId) const;
+    std::unique_ptr<QMimeData> dragFromTree(RealMonitorWidget *page, QTreeWidgetItem *item);
+    bool dropOnWindow(RealMonitorWidget *page, int index, const QMimeData *mime);
+    bool showsChannel(SingleScreen *w, int device, int channel, int stream);
+
+    std::unique_ptr<LoginFixture> m_fx;
+    QPointer<MainWindow> m_window;
+    int m_group[3] = {0, 0, 0};
+};
+
+RealMonitorWidget *tst_LiveEndToEnd::monitor(int n) const
+{
+    return m_window ? qobject_cast<RealMonitorWidget *>(m_window->page(PageStateModel::monitorPage(n))) : nullptr;
+}
+
+// As the operator does it: the live-view button opens the next closed
+// monitor page, the title bar's tab brings an open one forward. Null when
+// the page does not come forward.
+RealMonitorWidget *tst_LiveEndToEnd::openMonitor(int n)
+{
+    if (m_window->pageSwitcher()->model().monitorOpen(n)) {
+        TitleTabButton *tab = m_window->titleWidget()->tabButton(PageStateModel::monitorPage(n));
+        if (!tab || !tab->isVisible())
+            return nullptr;
+        QTest::mousePress(tab, Qt::LeftButton, Qt::NoModifier, tab->rect().center());
+        QTest::mouseRelease(tab, Qt::LeftButton, Qt::NoModifier, tab->rect().center());
+    } else {
+        m_window->showReal();
+    }
+    RealMonitorWidget *page = monitor(n);
+    const bool shown = page && QTest::qWaitFor([&] { return page->isVisible(); }, kWait)
+                       && m_window->pageStack()->currentWidget() == page;
+    return shown ? page : nullptr;
+}
+
+QTreeWidgetItem *tst_LiveEndToEnd::channelItem(RealMonitorWidget *page, int device, int channel) const
+{
+    DeviceTree *tree = page->body()->videoTab()->tree()->tree();
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        const TreeNodeData node = (*it)->data(0, Qt::UserRole).value<TreeNodeData>();
+        if (node.nodeType == TreeNodeData::VideoChannel && node.deviceId == device && node.channel == channel)
+            return *it;
+    }
+    return nullptr;
+}
+
+QTreeWidgetItem *tst_LiveEndToEnd::groupItem(RealMonitorWidget *page, int groupId) const
+{
+    DeviceTree *tree = page->body()->videoTab()->tree()->tree();
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        const TreeNodeData node = tree->topLevelItem(i)->data(0, Qt::UserRole).value<TreeNodeData>();
+        if (node.nodeType == TreeNodeData::Group && node.groupId == groupId)
+            return tree->topLevelItem(i);
+    }
+    return nullptr;
+}
+
+// What the page's device tree puts on the drag when the operator presses an
+// item with the left button.
+std::unique_ptr<QMimeData> tst_LiveEndToEnd::dragFromTree(RealMonitorWidget *page, QTreeWidgetItem *item)
+{
+    DeviceTree *tree = page->body()->videoTab()->tree()->tree();
+    if (QTreeWidgetItem *parent = item->parent())
+        tree->expandItem(parent);
+    tree->scrollToItem(item);
+    const QRect r = tree->visualItemRect(item);
+    if (!r.isValid())
+        return nullptr;
+    QTest::mousePress(tree->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    const QMimeData *pending = tree->pendingDragData();
+    std::unique_ptr<QMimeData> copy;
+    if (pending) {
+        copy.reset(new QMimeData);
+        for (const QString &format : pending->formats())
+            copy->setData(format, pending->data(format));
+    }
+    QTest::mouseRelease(tree->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    return copy;
+}
+
+bool tst_LiveEndToEnd::dropOnWindow(RealMonitorWidget *page, int index, const QMimeData *mime)
+{
+    SingleScreen *w = page->body()->panel()->windowAt(index);
+    if (!w || !w->isVisible())
+        return false;
+    QWidget *top = w->window();
+    return dropAt(top, w->mapTo(top, w->rect().center()), mime);
+}
+
+bool tst_LiveEndToEnd::showsChannel(SingleScreen *w, int device, int channel, int stream)
+{
+    return w->isLivePlaying() && w->playData().deviceId == device && w->playData().channel == channel
+           && w->playData().streamType == stream && surfaceCorner(w) == SimVideoRenderer::colourFor(device, channel, stream);
+}
+
+void tst_LiveEndToEnd::initTestCase()
+{
+    initResources();
+    m_fx.reset(new LoginFixture);
+    QVERIFY(m_fx->dir.isValid());
+    // The back end the program itself loads, beside this test in the bin folder.
+    qputenv("VMS_LOGICMDL_DIR", QFile::encodeName(QCoreApplication::applicationDirPath()));
+    LoginFixture::writeFile(m_fx->dir.filePath(QStringLiteral("site.txt")),
+                            "option timeout=300ms\n"
+                            "device gate encoder ip=192.168.10.21 port=37777 password=pw1 channels=4 latency=20ms\n"
+                            "device yard encoder ip=192.168.10.22 port=37777 password=pw1 channels=6 latency=20ms\n");
+    LoginFixture::writeFile(m_fx->dir.filePath(QStringLiteral("config.ini")), "[sim]\nsite=site.txt\n");
+}
+
+void tst_LiveEndToEnd::cleanupTestCase()
+{
+    delete m_window.data();
+    g_mainWindow = nullptr;
+    QVERIFY(!CCommon::existingInstance());
+    m_fx.reset();
+}
+
+void tst_LiveEndToEnd::firstRunAndLoginOpenTheMainWindow()
+{
+    // A fresh data folder has no user: the first run makes the administrator.
+    QCOMPARE(StartupSteps::userCount(SqlLogDatabase::instance()), 0);
+    QPointer<FirstRun> first = new FirstRun;
+    first->nameEdit()->setText(QStringLiteral("admin"));
+    first->passwordEdit()->setText(QStringLiteral("Adm1n-pass"));
+    first->confirmEdit()->setText(QStringLiteral("Adm1n-pass"));
+    first->saveAdministrator();
+    QVERIFY2(first.isNull() || first->result() == QDialog::Accepted, qPrintable(m_fx->messages.join('|')));
+    delete first.data();
+    QCOMPARE(StartupSteps::userCount(SqlLogDatabase::instance()), 1);
+
+    // As start-up does it: the main window first, then the login dialog.
+    m_window = new MainWindow;
+    g_mainWindow = m_window;
+    QVERIFY(CCommon::instance()->hasBackEnd());
+    QPointer<LoginWindow> login = new LoginWindow;
+    login->setLoginPause(0);
+    bool loggedIn = login->readLoginConfig() >= 1;
+    if (!loggedIn) {
+        login->show();
+        QCOMPARE(login->userEdit()->text(), QStringLiteral("admin"));
+        login->passwordEdit()->setText(QStringLiteral("Adm1n-pass"));
+        QSignalSpy accepted(login.data(), &QDialog::accepted);
+        QTest::mouseClick(login->loginButton(), Qt::LeftButton);
+        loggedIn = accepted.count() == 1;
+    }
+    QVERIFY2(loggedIn, qPrintable(m_fx->messages.join('|')));
+    delete login.data();
+    QCOMPARE(CCommon::instance()->GetUserName(), QStringLiteral("admin"));
+
+    m_window->showMainWidget();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    for (int n = 1; n <= 4; ++n)
+        QVERIFY2(monitor(n), "a monitor page is still a placeholder");
+
+    // The site's devices, added as the resource page adds them: each with a
+    // group of its own that the live page's tree shows.
+    CDevManager *devices = CDevManager::existingInstance();
+    QVERIFY(devices);
+    devices->setShutdownWaitMs(0);
+    const struct { int id; const char *name; const char *ip; int channels; } site[] = {
+        {1, "gate", "192.168.10.21", 4}, {2, "yard", "192.168.10.22", 6}};
+    for (const auto &s : site) {
+        DeviceDBInfo d;
+        d.deviceId = s.id;
+        d.name = QString::fromLatin1(s.name);
+        d.ip = QString::fromLatin1(s.ip);
+        d.port = 37777;
+        d.user = QStringLiteral("admin");
+        d.passwd = QStringLiteral("pw1");
+        d.manufactory = 1;
+        d.addingMode = 1;
+        d.devclass = 1;
+        d.videoInNum = s.channels;
+        d.myGroup = devices->newGroupId();
+        m_group[s.id] = d.myGroup;
+        QVERIFY(devices->addDevice(d, true));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().value(1).loginState, 1, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().value(2).loginState, 1, kWait);
+}
+
+void tst_LiveEndToEnd::channelDroppedOnEachMonitorShowsItsPicture()
+{
+    QVERIFY(m_window);
+    for (int n = 1; n <= 4; ++n) {
+        RealMonitorWidget *page = openMonitor(n);
+        QVERIFY2(page, qPrintable(QStringLiteral("monitor %1 did not come forward").arg(n)));
+        RealTimeMonitor *panel = page->body()->panel();
+        // The video panel takes all the width the 210-pixel tool column leaves.
+        QSplitter *splitter = page->body()->splitter();
+        QCOMPARE(splitter->sizes().value(1), 210);
+        QCOMPARE(panel->width() + splitter->handleWidth() + 210, splitter->width());
+        QCOMPARE(panel->windowCount(), 4);
+
+        // Channel n of the first device onto window n of page n.
+        QTreeWidgetItem *item = channelItem(page, 1, n);
+        QVERIFY2(item, "the page's tree does not list the channel");
+        const std::unique_ptr<QMimeData> mime = dragFromTree(page, item);
+        QVERIFY2(mime && mime->hasFormat(QLatin1String(DragText::mimeType())), "the tree made no channel drag");
+        QVERIFY(dropOnWindow(page, n, mime.get()));
+
+        SingleScreen *w = panel->windowAt(n);
+        QTRY_VERIFY_WITH_TIMEOUT(showsChannel(w, 1, n, 0), kWait);
+        for (int other = 1; other <= 4; ++other) {
+            if (other != n)
+                QVERIFY2(!panel->windowAt(other)->isLivePlaying(), qPrintable(QString::number(other)));
+        }
+    }
+
+    // Back on page 1 its window still shows its channel.
+    RealMonitorWidget *first = openMonitor(1);
+    QVERIFY(first);
+    RealTimeMonitor *panel = first->body()->panel();
+    QTRY_VERIFY_WITH_TIMEOUT(showsChannel(panel->windowAt(1), 1, 1, 0), kWait);
+}
+
+void tst_LiveEndToEnd::splitChangeAndDeviceDropFillTheWindows()
+{
+    QVERIFY(m_window);
+    RealMonitorWidget *page = openMonitor(1);
+    QVERIFY(page);
+    RealTimeMonitor *panel = page->body()->panel();
+    RealCtrlBar *bar = panel->ctrlBar();
+
+    // One window, then nine: the playing window keeps its channel.
+    bar->splitButton(0)->click();
+    QCOMPARE(panel->windowCount(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(showsChannel(panel->windowAt(1), 1, 1, 0), kWait);
+    bar->splitButton(4)->click();
+    QCOMPARE(panel->windowCount(), 9);
+    for (int i = 1; i <= 9; ++i)
+        QVERIFY(panel->windowAt(i)->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(showsChannel(panel->windowAt(1), 1, 1, 0), kWait);
+
+    // A whole device (its own group) dropped onto window 2 fills the windows
+    // from there on with its channels.
+    QTreeWidgetItem *group = groupItem(page, m_group[2]);
+    QVERIFY2(group, "the page's tree does not list the device's group");
+    const std::unique_ptr<QMimeData> mime = dragFromTree(page, group);
+    QVERIFY(mime && mime->hasFormat(QLatin1String(DragText::mimeType())));
+    QVERIFY(dropOnWindow(page, 2, mime.get()));
+    for (int ch = 1; ch <= 6; ++ch) {
+        SingleScreen *w = panel->windowAt(ch + 1);
+        QTRY_VERIFY2_WITH_TIMEOUT(showsChannel(w, 2, ch, 1), qPrintable(QStringLiteral("window %1").arg(ch + 1)), kWait);
+    }
+    QVERIFY(!panel->windowAt(8)->isLivePlaying());
+    QVERIFY(!panel->windowAt(9)->isLivePlaying());
+
+    // Maximising one window shows it alone on the main stream; restoring
+    // brings the nine windows back.
+    SingleScreen *third = panel->windowAt(3);
+    QTest::mouseDClick(third, Qt::LeftButton, Qt::NoModifier, third->rect().center());
+    QTRY_VERIFY_WITH_TIMEOUT(third->isMaximised(), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(showsChannel(third, 2, 2, 0), kWait);
+    QVERIFY(!panel->windowAt(2)->isVisible());
+    QTest::mouseDClick(third, Qt::LeftButton, Qt::NoModifier, third->rect().center());
+    QTRY_VERIFY_WITH_TIMEOUT(!third->isMaximised(), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(showsChannel(third, 2, 2, 1), kWait);
+    QVERIFY(panel->windowAt(2)->isVisible());
+}
+
+void tst_LiveEndToEnd::layoutSavedAsViewRunsAgain()
+{
+    QVERIFY(m_window);
+    RealMonitorWidget *page = openMonitor(1);
+    QVERIFY(page);
+    RealTimeMonitor *panel = page->body()->panel();
+    QCOMPARE(panel->windowCount(), 9);
+    QMap<int, QPair<int, int>> playing;  // window -> (device, channel)
+    for (int i = 1; i <= panel->windowCount(); ++i) {
+        SingleScreen *w = panel->windowAt(i);
+        if (w->isLivePlaying())
+            playing.insert(i, qMakePair(w->playData().deviceId, w->playData().channel));
+    }
+    QCOMPARE(playing.size(), 7);
+
+    // The control bar's Save Viewer opens the add-view dialog with a proposed name.
+    panel->ctrlBar()->saveButton()->click();
+    AddViewWidget *dialog = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *d = qobject_cast<AddViewWidget *>(top); d && d->isVisible())
+            dialog = d;
+    }
+    QVERIFY2(dialog, "no add-view dialog opened");
+    QCOMPARE(dialog->nameEdit()->text(), QStringLiteral("View Plan_00001"));
+    QVERIFY(QRect(panel->mapToGlobal(QPoint()), panel->size()).contains(dialog->geometry().center()));
+    dialog->nameEdit()->setText(QStringLiteral("Gate and yard"));
+    QTest::mouseClick(dialog->saveButton(), Qt::LeftButton);
+    QVERIFY2(m_fx->messages.isEmpty(), qPrintable(m_fx->messages.join('|')));
+
+    // Stored with one binding per playing window, and in the view cache.
+    PlanViewDBInfo cached;
+    QVERIFY(CCommon::instance()->FindPlanViewByName(QStringLiteral("Gate and yard"), &cached));
+    const int viewId = cached.planviewId;
+    QCOMPARE(viewId, 1);
+    QList<ChannelBindDBInfo> binds;
+    {
+        PlanViewDatabase db;
+        QVERIFY(db.open());
+        PlanViewDBInfo stored;
+        QVERIFY(db.getPlanView(stored, viewId));
+        QCOMPARE(stored.name, QStringLiteral("Gate and yard"));
+        QCOMPARE(stored.wndNum, 9);
+        db.getChannelBindList(viewId, binds);
+        db.close();
+    }
+    QCOMPARE(binds.size(), playing.size());
+    for (const ChannelBindDBInfo &b : binds) {
+        QVERIFY2(playing.contains(b.wndIndex), qPrintable(QString::number(b.wndIndex)));
+        QCOMPARE(qMakePair(b.deviceId, b.waynum), playing.value(b.wndIndex));
+    }
+
+    // The page's view list shows it.
+    RealVideoWidget *tab = page->body()->videoTab();
+    tab->viewRadio()->click();
+    QCOMPARE(tab->shownPage(), 1);
+    QTreeWidgetItem *item = tab->viewList()->itemForView(viewId);
+    QVERIFY2(item && !item->isHidden(), "the saved view is not listed");
+
+    // Close all, then run the view by double-clicking it in the list.
+    page->closeAllVideo();
+    for (int i = 1; i <= panel->windowCount(); ++i)
+        QTRY_VERIFY_WITH_TIMEOUT(!panel->windowAt(i)->isLivePlaying(), kWait);
+    ViewWidget *views = tab->viewList();
+    views->scrollToItem(item);
+    const QPoint at = views->visualItemRect(item).center();
+    QTest::mouseClick(views->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(views->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTRY_COMPARE_WITH_TIMEOUT(page->currentViewId(), viewId, kWait);
+    QVERIFY(page->isViewRunning());
+    QCOMPARE(panel->windowCount(), 9);
+    for (auto it = playing.cbegin(); it != playing.cend(); ++it) {
+        SingleScreen *w = panel->windowAt(it.key());
+        QTRY_VERIFY2_WITH_TIMEOUT(showsChannel(w, it.value().first, it.value().second, 1),
+                                  qPrintable(QStringLiteral("window %1").arg(it.key())), kWait);
+    }
+    QVERIFY2(m_fx->messages.isEmpty(), qPrintable(m_fx->messages.join('|')));
+}
+
+QTEST_MAIN(tst_LiveEndToEnd)
+#include "tst_LiveEndToEnd.moc"
