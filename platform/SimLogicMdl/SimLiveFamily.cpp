@@ -409,7 +409,7 @@ qint64 SimLiveFamily::playInfo(int handle, qint64 nowMs, int *out1, int *out2, i
     const QSize size = known ? SimVideoRenderer::resolutionFor(it->stream) : QSize(0, 0);
     int *outs[6] = {out1, out2, out3, out4, out5, out6};
     const int values[6] = {known ? 1 : 0, size.width(), size.height(), known ? 8 : 0,
-                           known ? it->stream : 0, known ? it->channel : 0};
+                           known ? it->channel : 0, known ? it->stream : 0};
     for (int i = 0; i < 6; ++i)
         if (outs[i])
             *outs[i] = values[i];

@@ -31,7 +31,9 @@ public:
     static void setDataDelay(const QString &deviceKey, qint64 delayMs);
     static void clearDataDelays();
 
-    // Direct calls. now is the back end's clock.
+    // Direct calls. now is the back end's clock. playInfo: out1 1 while the
+    // handle plays, out2 and out3 the picture size, out5 the channel (from 1),
+    // out6 the stream the handle shows.
     static int bitRate(int handle, qint64 nowMs, int *state, int *byteRate);
     static int videoSize(int handle, int *value, int *width, int *height);
     static qint64 playInfo(int handle, qint64 nowMs, int *out1, int *out2, int *out3, int *out4,

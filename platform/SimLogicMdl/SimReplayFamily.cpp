@@ -1,11 +1,14 @@
 #include "SimReplayFamily.h"
 
 #include "SimContext.h"
+#include "SimLiveFamily.h"
 #include "SimDeviceFamily.h"
 #include "SimSite.h"
 #include "SimVideoRenderer.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QSaveFile>
 #include <QHash>
 #include <QMutex>
 
@@ -76,6 +79,7 @@ void SimReplayFamily::handle(const LogicMessage &request, int, SimContext &conte
     switch (request.code) {
     case 503: start(request, context); break;
     case 505: stop(request, context); break;
+    case 517: snapshot(request, context); break;
     default: break;
     }
 }
@@ -249,4 +253,50 @@ void SimReplayFamily::shutdown()
     }
     for (int h : qAsConst(handles))
         SimVideoRenderer::instance()->stop(h);
+}
+
+void SimReplayFamily::snapshot(const LogicMessage &request, SimContext &context)
+{
+    const int channel0 = request.value1;
+    const int handle = request.value3;
+    const QByteArray deviceId = idOf(request);
+    const intptr_t requester = request.requester;
+    const QString folder = QString::fromUtf8(
+        SimDeviceFamily::fieldText(request.text2, sizeof request.text2));
+    const SimDeviceSpec *dev = loggedIn(context.site(), deviceId);
+    context.answerAfter(dev ? dev->latencyMs : 0, [=](SimSite &, SimAnswer &a) {
+        LogicMessage &m = a.message;
+        m.code = 517;
+        m.requester = requester;
+        m.value1 = -1;
+        m.value2 = channel0;
+        m.value3 = handle;
+        putId(m, deviceId);
+        Replay r;
+        {
+            QMutexLocker lock(&g_lock);
+            auto it = g_replays.constFind(handle);
+            if (it == g_replays.constEnd() || it->deviceId != deviceId)
+                return;
+            r = *it;
+        }
+        // Only an absolute folder the operator set up; never a relative path.
+        if (folder.isEmpty() || !QDir::isAbsolutePath(folder) || !QDir().mkpath(folder))
+            return;
+        SimVideoRenderer::Stream s;
+        s.deviceId = deviceId.toInt();
+        s.channel = r.channel0 + 1;
+        s.stream = r.stream;
+        s.label = labelFor(r.name, r.channel0 + 1, r.position);
+        const QImage frame = SimVideoRenderer::frameImage(s, r.position * 1000);
+        const QString name = SimLiveFamily::snapshotName(deviceId, r.channel0, r.position * 1000);
+        QSaveFile f(QDir(folder).filePath(name));
+        if (f.open(QIODevice::WriteOnly) && frame.save(&f, "JPG", 85) && f.commit()) {
+            m.value1 = 0;
+            const QByteArray path = f.fileName().toUtf8();
+            const int n = qMin(path.size(), int(sizeof m.text2) - 1);
+            std::memcpy(m.text2, path.constData(), size_t(n));
+            m.text2[n] = 0;
+        }
+    });
 }

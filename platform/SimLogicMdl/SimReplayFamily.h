@@ -2,7 +2,8 @@
 // time range of a channel's recording into a window handle (the same test
 // picture, marked as a replay with the replayed time), 507 reports the
 // replayed time (seconds since the epoch) every second, 516 tells the end,
-// 505 stops a replay (handle 0: every replay of the channel).
+// 505 stops a replay (handle 0: every replay of the channel), 517 saves a
+// picture of a running replay into the asked folder.
 //
 // Hook: register it with registerFamily(5, new SimReplayFamily) and let
 // getPlayInfo with kind 1 answer through playInfo() below. Call shutdown()
@@ -38,4 +39,5 @@ public:
 private:
     void start(const LogicMessage &request, SimContext &context);
     void stop(const LogicMessage &request, SimContext &context);
+    void snapshot(const LogicMessage &request, SimContext &context);
 };

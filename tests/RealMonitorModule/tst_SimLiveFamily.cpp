@@ -283,7 +283,8 @@ private slots:
         QVERIFY(ctx.site().activity("12", 1).liveMain);
         int out[6] = {};
         SimLiveFamily::playInfo(handle, ctx.now, &out[0], &out[1], &out[2], &out[3], &out[4], &out[5]);
-        QCOMPARE(out[5], 2);  // the stream runs the second channel
+        QCOMPARE(out[4], 2);  // the stream runs the second channel
+        QCOMPARE(out[5], 0);  // on the main stream
 
         // Stopped again before its answer: nothing runs, nothing leaks.
         family.handle(request(203, "12", 0, 1, handle), 1, ctx);

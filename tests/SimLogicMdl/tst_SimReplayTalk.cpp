@@ -166,6 +166,40 @@ private slots:
         QVERIFY(!SimReplayFamily::isReplayHandle(handle));
     }
 
+    void snapshotOfRunningReplay()
+    {
+        ManualContext ctx(site());
+        ctx.site().openSession("7", QStringLiteral("gate"));
+        SimReplayFamily family;
+        QTemporaryDir dir;
+        auto capture = [&](const QString &folder) {
+            LogicMessage m;
+            m.code = 517;
+            m.value1 = 1;
+            m.value3 = handle;
+            qstrncpy(m.text1, "7", sizeof m.text1);
+            qstrncpy(m.text2, folder.toUtf8().constData(), sizeof m.text2);
+            family.handle(m, 0, ctx);
+            const QList<LogicMessage> got = ctx.advance(100);
+            return got.isEmpty() ? LogicMessage() : got.first();
+        };
+        // No replay in that window yet: refused, nothing written.
+        QCOMPARE(capture(dir.path()).value1, -1);
+        QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+
+        family.handle(replayRequest("7", 2, handle), 0, ctx);
+        ctx.advance(1100);
+        const LogicMessage ok = capture(dir.path());
+        QCOMPARE(ok.code, 517);
+        QCOMPARE(ok.value1, 0);
+        QCOMPARE(ok.value3, handle);
+        const QString path = QString::fromUtf8(ok.text2);
+        QVERIFY(path.startsWith(dir.path()));
+        QVERIFY(!QImage(path).isNull());
+        // A relative folder is never written to.
+        QCOMPARE(capture(QStringLiteral("relative/shots")).value1, -1);
+    }
+
     void replayRefusals()
     {
         ManualContext ctx(site());
