@@ -9,13 +9,6 @@
 
 namespace {
 
-void putText(char *field, int size, const QByteArray &text)
-{
-    const int n = qMin(text.size(), size - 1);
-    std::memcpy(field, text.constData(), size_t(n));
-    field[n] = 0;
-}
-
 void putInt(unsigned char *at, qint32 v)
 {
     std::memcpy(at, &v, sizeof v);
@@ -27,16 +20,23 @@ void putInt(unsigned char *at, qint32 v)
 void writeSearchEntry(unsigned char *e, int mode, const SimDeviceSpec &d)
 {
     putInt(e + 0, mode);
-    putText(reinterpret_cast<char *>(e + 4), 128, d.ip.toUtf8());
+    SimDeviceFamily::putText(reinterpret_cast<char *>(e + 4), 128, d.ip.toUtf8());
     putInt(e + 132, d.port);
-    putText(reinterpret_cast<char *>(e + 136), 256, d.name.toUtf8());
-    putText(reinterpret_cast<char *>(e + 392), 128, d.identity.toUtf8());
-    putText(reinterpret_cast<char *>(e + 520), 32, d.model.toUtf8());
+    SimDeviceFamily::putText(reinterpret_cast<char *>(e + 136), 256, d.name.toUtf8());
+    SimDeviceFamily::putText(reinterpret_cast<char *>(e + 392), 128, d.identity.toUtf8());
+    SimDeviceFamily::putText(reinterpret_cast<char *>(e + 520), 32, d.model.toUtf8());
     putInt(e + 552, d.reverseLogin ? 1 : 0);
-    putText(reinterpret_cast<char *>(e + 556), 64, d.serial.toUtf8());
+    SimDeviceFamily::putText(reinterpret_cast<char *>(e + 556), 64, d.serial.toUtf8());
 }
 
 } // namespace
+
+void SimDeviceFamily::putText(char *field, int size, const QByteArray &text)
+{
+    const int n = qMin(text.size(), size - 1);
+    std::memcpy(field, text.constData(), size_t(n));
+    field[n] = 0;
+}
 
 QByteArray SimDeviceFamily::fieldText(const char *field, int size)
 {
@@ -89,7 +89,7 @@ void SimDeviceFamily::login(const LogicMessage &request, SimContext &context)
         m.code = code;
         m.requester = requester;
         m.wide1 = wide1;
-        putText(m.text3, sizeof m.text3, clientId);
+        SimDeviceFamily::putText(m.text3, sizeof m.text3, clientId);
         const SimDeviceSpec *d = s.findByAddress(ip, port);
         int result;
         if (!d || !s.isReachable(d->key))
@@ -102,7 +102,7 @@ void SimDeviceFamily::login(const LogicMessage &request, SimContext &context)
             result = d->loginResult;
         m.value1 = result;
         if (result == 0 || result == 1) {
-            putText(m.text2, sizeof m.text2, d->serial.toUtf8());
+            SimDeviceFamily::putText(m.text2, sizeof m.text2, d->serial.toUtf8());
             m.value3 = d->videoIn;
             m.value4 = d->alarmIn;
             if (!clientId.isEmpty())
@@ -124,7 +124,7 @@ void SimDeviceFamily::release(const LogicMessage &request, SimContext &context)
         a.message.code = 403;
         a.message.requester = requester;
         a.message.value1 = wasLoggedIn ? 0 : -1;
-        putText(a.message.text2, sizeof a.message.text2, clientId);
+        SimDeviceFamily::putText(a.message.text2, sizeof a.message.text2, clientId);
     });
 }
 

@@ -20,6 +20,8 @@ public:
 
     // Bounded read of a text field: up to the first zero byte, never beyond size.
     static QByteArray fieldText(const char *field, int size);
+    // Bounded write of a text field, always ending in a zero byte.
+    static void putText(char *field, int size, const QByteArray &text);
 
 private:
     void login(const LogicMessage &request, SimContext &context);

@@ -1,6 +1,7 @@
 #include "SimLiveFamily.h"
 
 #include "SimContext.h"
+#include "SimDeviceFamily.h"
 #include "SimSite.h"
 #include "SimVideoRenderer.h"
 
@@ -56,21 +57,6 @@ SoundState g_sound;
 QHash<int, quint64> g_opensAsked;
 QHash<int, quint64> g_opensCancelled;
 
-QByteArray fieldText(const char *field, int size)
-{
-    int n = 0;
-    while (n < size && field[n])
-        ++n;
-    return QByteArray(field, n);
-}
-
-void putText(char *field, int size, const QByteArray &text)
-{
-    const int n = qMin(text.size(), size - 1);
-    std::memcpy(field, text.constData(), size_t(n));
-    field[n] = 0;
-}
-
 QString recordingKey(const QByteArray &device, int channel0, int stream)
 {
     return QStringLiteral("%1/%2/%3").arg(QString::fromLatin1(device)).arg(channel0).arg(stream);
@@ -93,14 +79,6 @@ void setLiveActivity(SimSite &site, const QByteArray &deviceId, int channel, int
     site.setActivity(deviceId, channel, a);
 }
 
-// A folder the operator configured: an absolute path, created when missing.
-bool usableFolder(const QString &folder)
-{
-    if (folder.isEmpty() || !QDir::isAbsolutePath(folder))
-        return false;
-    return QDir().mkpath(folder);
-}
-
 // Schedules the answer to request after its device's latency, with the code,
 // the requester and the device id filled in; fill adds the rest.
 void answerLater(SimContext &context, const LogicMessage &request,
@@ -108,12 +86,12 @@ void answerLater(SimContext &context, const LogicMessage &request,
 {
     const int code = request.code;
     const intptr_t requester = request.requester;
-    const QByteArray deviceId = fieldText(request.text1, sizeof request.text1);
+    const QByteArray deviceId = SimDeviceFamily::fieldText(request.text1, sizeof request.text1);
     const SimDeviceSpec *d = loggedInDevice(context.site(), deviceId);
     context.answerAfter(d ? d->latencyMs : 0, [=](SimSite &site, SimAnswer &a) {
         a.message.code = code;
         a.message.requester = requester;
-        putText(a.message.text1, sizeof a.message.text1, deviceId);
+        SimDeviceFamily::putText(a.message.text1, sizeof a.message.text1, deviceId);
         fill(site, a);
     });
 }
@@ -144,7 +122,7 @@ void SimLiveFamily::open(const LogicMessage &request, SimContext &context)
     const int stream = request.value1 == 0 ? 0 : 1;
     const int channel0 = request.value2;
     const int handle = request.value3;
-    const QByteArray deviceId = fieldText(request.text1, sizeof request.text1);
+    const QByteArray deviceId = SimDeviceFamily::fieldText(request.text1, sizeof request.text1);
     quint64 ticket = 0;
     {
         QMutexLocker lock(&g_lock);
@@ -226,14 +204,14 @@ void SimLiveFamily::startRecording(const LogicMessage &request, SimContext &cont
 {
     const int channel0 = request.value1;
     const int stream = request.value3 == 0 ? 0 : 1;
-    const QByteArray deviceId = fieldText(request.text1, sizeof request.text1);
-    const QString folder = QString::fromUtf8(fieldText(request.text2, sizeof request.text2));
+    const QByteArray deviceId = SimDeviceFamily::fieldText(request.text1, sizeof request.text1);
+    const QString folder = QString::fromUtf8(SimDeviceFamily::fieldText(request.text2, sizeof request.text2));
     answerLater(context, request, [=, &context](SimSite &site, SimAnswer &a) {
         LogicMessage &m = a.message;
         m.value2 = channel0;
         m.value1 = -1;
         const SimDeviceSpec *dev = loggedInDevice(site, deviceId);
-        if (!dev || channel0 < 0 || channel0 >= dev->videoIn || !usableFolder(folder))
+        if (!dev || channel0 < 0 || channel0 >= dev->videoIn || !SimLiveFamily::usableFolder(folder))
             return;
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
         const QString path = QDir(folder).filePath(recordingName(deviceId, channel0, now));
@@ -261,7 +239,7 @@ void SimLiveFamily::stopRecording(const LogicMessage &request, SimContext &conte
 {
     const int channel0 = request.value1;
     const int stream = request.value3 == 0 ? 0 : 1;
-    const QByteArray deviceId = fieldText(request.text1, sizeof request.text1);
+    const QByteArray deviceId = SimDeviceFamily::fieldText(request.text1, sizeof request.text1);
     Recording rec;
     bool found = false;
     bool otherStream = false;
@@ -300,14 +278,14 @@ void SimLiveFamily::snapshot(const LogicMessage &request, SimContext &context)
 {
     const int channel0 = request.value1;
     const int stream = request.value2 == 0 ? 0 : 1;
-    const QByteArray deviceId = fieldText(request.text1, sizeof request.text1);
-    const QString folder = QString::fromUtf8(fieldText(request.text2, sizeof request.text2));
+    const QByteArray deviceId = SimDeviceFamily::fieldText(request.text1, sizeof request.text1);
+    const QString folder = QString::fromUtf8(SimDeviceFamily::fieldText(request.text2, sizeof request.text2));
     answerLater(context, request, [=](SimSite &site, SimAnswer &a) {
         LogicMessage &m = a.message;
         m.value2 = channel0 + 1;
         m.value1 = -1;
         const SimDeviceSpec *dev = loggedInDevice(site, deviceId);
-        if (!dev || channel0 < 0 || channel0 >= dev->videoIn || !usableFolder(folder))
+        if (!dev || channel0 < 0 || channel0 >= dev->videoIn || !SimLiveFamily::usableFolder(folder))
             return;
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
         SimVideoRenderer::Stream s;
@@ -319,7 +297,7 @@ void SimLiveFamily::snapshot(const LogicMessage &request, SimContext &context)
         QSaveFile f(QDir(folder).filePath(snapshotName(deviceId, channel0, now)));
         if (f.open(QIODevice::WriteOnly) && frame.save(&f, "JPG", 85) && f.commit()) {
             m.value1 = 0;
-            putText(m.text2, sizeof m.text2, f.fileName().toUtf8());
+            SimDeviceFamily::putText(m.text2, sizeof m.text2, f.fileName().toUtf8());
         }
     });
 }
@@ -328,7 +306,7 @@ void SimLiveFamily::zoom(const LogicMessage &request, SimContext &context)
 {
     const int draw = request.value2;
     const int handle = request.value3;
-    const QByteArray deviceId = fieldText(request.text1, sizeof request.text1);
+    const QByteArray deviceId = SimDeviceFamily::fieldText(request.text1, sizeof request.text1);
     // The client's copy of the rectangle stays valid until the answer, which
     // hands it back to be freed.
     qint32 rect[4] = {0, 0, 0, 0};
@@ -471,7 +449,7 @@ int SimLiveFamily::getSoundState(int *open, int *b, int *kind, char *deviceIdTex
     if (kind)
         *kind = g_sound.open ? 1 : 0;
     if (deviceIdText)
-        putText(deviceIdText, 64, g_sound.deviceId);
+        SimDeviceFamily::putText(deviceIdText, 64, g_sound.deviceId);
     if (channel)
         *channel = g_sound.channel;
     if (f)
@@ -487,6 +465,13 @@ QString SimLiveFamily::recordingName(const QByteArray &deviceId, int channel0, q
         .arg(QString::fromLatin1(deviceId))
         .arg(channel0)
         .arg(QDateTime::fromMSecsSinceEpoch(msecs).toString(QStringLiteral("yyyyMMddhhmmss")));
+}
+
+bool SimLiveFamily::usableFolder(const QString &folder)
+{
+    if (folder.isEmpty() || !QDir::isAbsolutePath(folder))
+        return false;
+    return QDir().mkpath(folder);
 }
 
 QString SimLiveFamily::snapshotName(const QByteArray &deviceId, int channel0, qint64 msecs)

@@ -50,6 +50,8 @@ public:
     // ending in a 16-byte trailer "SIMREC:<kind>".
     static QString recordingName(const QByteArray &deviceId, int channel0, qint64 msecs);
     static QString snapshotName(const QByteArray &deviceId, int channel0, qint64 msecs);
+    // A folder the operator configured: an absolute path, created when missing.
+    static bool usableFolder(const QString &folder);
     enum { RecordingKind = 1, TrailerSize = 16 };
 
     // Stops every picture and recording, clears the state (GUI thread).

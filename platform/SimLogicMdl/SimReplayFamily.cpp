@@ -48,9 +48,7 @@ const SimDeviceSpec *loggedIn(SimSite &site, const QByteArray &deviceId)
 
 void putId(LogicMessage &m, const QByteArray &id)
 {
-    const int n = qMin(id.size(), int(sizeof m.text1) - 1);
-    std::memcpy(m.text1, id.constData(), size_t(n));
-    m.text1[n] = 0;
+    SimDeviceFamily::putText(m.text1, sizeof m.text1, id);
 }
 
 QString labelFor(const QString &name, int channel, qint64 time)
@@ -280,8 +278,7 @@ void SimReplayFamily::snapshot(const LogicMessage &request, SimContext &context)
                 return;
             r = *it;
         }
-        // Only an absolute folder the operator set up; never a relative path.
-        if (folder.isEmpty() || !QDir::isAbsolutePath(folder) || !QDir().mkpath(folder))
+        if (!SimLiveFamily::usableFolder(folder))
             return;
         SimVideoRenderer::Stream s;
         s.deviceId = deviceId.toInt();
@@ -293,10 +290,7 @@ void SimReplayFamily::snapshot(const LogicMessage &request, SimContext &context)
         QSaveFile f(QDir(folder).filePath(name));
         if (f.open(QIODevice::WriteOnly) && frame.save(&f, "JPG", 85) && f.commit()) {
             m.value1 = 0;
-            const QByteArray path = f.fileName().toUtf8();
-            const int n = qMin(path.size(), int(sizeof m.text2) - 1);
-            std::memcpy(m.text2, path.constData(), size_t(n));
-            m.text2[n] = 0;
+            SimDeviceFamily::putText(m.text2, sizeof m.text2, f.fileName().toUtf8());
         }
     });
 }

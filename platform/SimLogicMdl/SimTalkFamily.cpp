@@ -73,9 +73,7 @@ void SimTalkFamily::handle(const LogicMessage &request, int, SimContext &context
         m.requester = requester;
         m.value1 = result;
         m.value2 = channel0;
-        const int n = qMin(deviceId.size(), int(sizeof m.text1) - 1);
-        std::memcpy(m.text1, deviceId.constData(), size_t(n));
-        m.text1[n] = 0;
+        SimDeviceFamily::putText(m.text1, sizeof m.text1, deviceId);
     });
 }
 

@@ -220,6 +220,11 @@ void RealTimeScreen::ensureWindowCount(int n)
     }
 }
 
+SingleScreen *RealTimeScreen::windowWithIndex(int n) const
+{
+    return (n >= 1 && n <= SplitLayout::MaxWindows) ? windowAt(n) : nullptr;
+}
+
 SingleScreen *RealTimeScreen::windowAt(int n) const
 {
     if (n <= 0 || n > SplitLayout::MaxWindows)
@@ -314,7 +319,7 @@ void RealTimeScreen::customSplitWndFunc(const WndSplit &split)
     }
     int index = 1;
     for (const GridPlacement &p : blocks) {
-        if (SingleScreen *w = (index <= SplitLayout::MaxWindows ? windowAt(index) : nullptr)) {
+        if (SingleScreen *w = windowWithIndex(index)) {
             m_grid->addWidget(w, p.row, p.col, p.rowSpan, p.colSpan);
             w->show();
         }
@@ -359,7 +364,7 @@ void RealTimeScreen::showSingleMaxSlot(int index)
 {
     if (index == 0)
         index = 1;
-    SingleScreen *w = (index >= 1 && index <= SplitLayout::MaxWindows) ? windowAt(index) : nullptr;
+    SingleScreen *w = windowWithIndex(index);
     if (!w)
         return;
     const PLAYDATA pd = w->playData();
@@ -400,7 +405,7 @@ void RealTimeScreen::showCloseAndMaxButtonSlot(int index)
 {
     if (m_planEdit)
         return;
-    SingleScreen *w = (index >= 1 && index <= SplitLayout::MaxWindows) ? windowAt(index) : nullptr;
+    SingleScreen *w = windowWithIndex(index);
     if (!w)
         return;
     if (!w->isPlaying()) {
@@ -488,7 +493,7 @@ int RealTimeScreen::playOnWindow(SingleScreen *w, const PLAYDATA &data)
 
 void RealTimeScreen::closeWindowVideo(int index, bool keep)
 {
-    SingleScreen *w = (index >= 1 && index <= SplitLayout::MaxWindows) ? windowAt(index) : nullptr;
+    SingleScreen *w = windowWithIndex(index);
     if (!w || w->videoState() == SingleScreen::Closed)
         return;
     const PLAYDATA shown = w->playData();
@@ -527,9 +532,7 @@ bool RealTimeScreen::hasPlayingWindow() const
 
 void RealTimeScreen::onSlotPlaydata(PLAYDATA data, bool advance)
 {
-    SingleScreen *w = (data.windowIndex >= 1 && data.windowIndex <= SplitLayout::MaxWindows)
-                          ? windowAt(data.windowIndex)
-                          : nullptr;
+    SingleScreen *w = windowWithIndex(data.windowIndex);
     if (!w)
         return;
     data.hwnd = w->videoHandle();
@@ -609,7 +612,7 @@ void RealTimeScreen::dragGroupPlaySlot(int index, int groupId)
         return;
     const int profile = LiveBridge::instance()->playProfile();
     if (m_planEdit) {
-        SingleScreen *w = (index >= 1 && index <= SplitLayout::MaxWindows) ? windowAt(index) : nullptr;
+        SingleScreen *w = windowWithIndex(index);
         if (!w)
             return;
         for (PLAYDATA d : qAsConst(channels)) {
@@ -625,7 +628,7 @@ void RealTimeScreen::dragGroupPlaySlot(int index, int groupId)
         return;
     }
     const GroupDropPlan plan = GroupDropPlan::make(index, m_windowCount, channels.size(), [this](int i) {
-        SingleScreen *w = (i >= 1 && i <= SplitLayout::MaxWindows) ? windowAt(i) : nullptr;
+        SingleScreen *w = windowWithIndex(i);
         return w ? GroupDropPlan::windowState(w->videoState(), w->isPlaying()) : 0;
     });
     if (plan.splitRequest > 0)
@@ -657,9 +660,7 @@ void RealTimeScreen::playDragTextAt(const QString &text, const QPoint &globalPos
 
 void RealTimeScreen::playAndRecord(const PLAYDATA &in, bool record)
 {
-    SingleScreen *w = (in.windowIndex >= 1 && in.windowIndex <= SplitLayout::MaxWindows)
-                          ? windowAt(in.windowIndex)
-                          : nullptr;
+    SingleScreen *w = windowWithIndex(in.windowIndex);
     if (!w)
         return;
     PLAYDATA d = in;
@@ -690,9 +691,7 @@ void RealTimeScreen::closeAllVideoSlot()
 
 void RealTimeScreen::stopCurVideoSlot()
 {
-    SingleScreen *w = (m_hoverIndex >= 1 && m_hoverIndex <= SplitLayout::MaxWindows)
-                          ? windowAt(m_hoverIndex)
-                          : nullptr;
+    SingleScreen *w = windowWithIndex(m_hoverIndex);
     if (!w)
         return;
     hideCloseAndMaxButtonSlot();
@@ -710,7 +709,7 @@ void RealTimeScreen::stopCurVideoSlot()
 
 void RealTimeScreen::closePlaybackTimeSlot(int index)
 {
-    SingleScreen *w = (index >= 1 && index <= SplitLayout::MaxWindows) ? windowAt(index) : nullptr;
+    SingleScreen *w = windowWithIndex(index);
     if (!w)
         return;
     const PLAYDATA kept = w->playData();
@@ -982,9 +981,7 @@ void RealTimeScreen::customContextMenuRequestedSlot(QPoint)
 
 void RealTimeScreen::cancelCurWndBind()
 {
-    SingleScreen *w = (m_hoverIndex >= 1 && m_hoverIndex <= SplitLayout::MaxWindows)
-                          ? windowAt(m_hoverIndex)
-                          : nullptr;
+    SingleScreen *w = windowWithIndex(m_hoverIndex);
     if (!w)
         return;
     closeWindowVideo(w->index(), false);
@@ -1039,7 +1036,7 @@ void RealTimeScreen::hideBarSet() { m_actions->hideBar(); }
 
 void RealTimeScreen::onSlotPauseScreenShot(int index, bool capture)
 {
-    SingleScreen *w = (index >= 1 && index <= SplitLayout::MaxWindows) ? windowAt(index) : nullptr;
+    SingleScreen *w = windowWithIndex(index);
     if (w)
         w->onSlotPauseScreenShot(capture);
 }

@@ -33,6 +33,8 @@ public:
 
     void ensureWindowCount(int n);
     SingleScreen *windowAt(int n) const;
+    // The window with exactly that index; null outside 1 to 64 or when absent.
+    SingleScreen *windowWithIndex(int n) const;
     int windowHandle(int n) const;
     int selectedIndex() const { return m_selectedIndex; }
     int windowCount() const { return m_windowCount; }

@@ -36,11 +36,6 @@ LiveSoundRules::Target soundTarget(SingleScreen *w)
     return t;
 }
 
-bool holdsAction(SingleScreen *w)
-{
-    return w->isPtzOpen() || w->isRecording() || w->isReplaying() || w->isDigitalZoom()
-           || w->isTalkback() || w->isAudioOn();
-}
 }
 
 WindowActionController::WindowActionController(RealTimeScreen *grid, QLabel *fluxLabel)
@@ -94,7 +89,7 @@ IrRegularButton *WindowActionController::directionButton(int direction) const
 
 SingleScreen *WindowActionController::windowOf(int index) const
 {
-    return (index >= 1 && index <= 64) ? m_grid->windowAt(index) : nullptr;
+    return m_grid->windowWithIndex(index);
 }
 
 SingleScreen *WindowActionController::hovered() const
@@ -555,7 +550,7 @@ void WindowActionController::talkFromBar(bool on)
         if (!o->isPlaying())
             continue;
         o->setAudioOn(false);
-        if (o != w && !holdsAction(o))
+        if (o != w)
             m_grid->resumeRotationIfFree(o);
     }
 }
@@ -629,8 +624,7 @@ void WindowActionController::sliderChanged(int value)
             if (o == w || !o->isPlaying() || (od.deviceId == pd.deviceId && od.channel == pd.channel))
                 continue;
             o->setAudioOn(false);
-            if (!holdsAction(o))
-                m_grid->resumeRotationIfFree(o);
+            m_grid->resumeRotationIfFree(o);
         }
     }
     m_bar->setSoundOn(true);
