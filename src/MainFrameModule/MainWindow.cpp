@@ -52,6 +52,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QDragEnterEvent>
+#include <QFileInfo>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -727,8 +728,20 @@ void MainWindow::lockScreen()
 void MainWindow::help()
 {
     const QString path = manualPath(QCoreApplication::applicationDirPath(), GlobalDataCenter::instance()->getSysLang());
-    if (!path.isEmpty())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (path.isEmpty())
+        return;
+    // Without a word the operator could not tell a missing viewer from a slow one.
+    if (!QFileInfo::exists(path)) {
+        ZMessageBox::showMessage(tr("The user's manual was not found:\n%1").arg(QDir::toNativeSeparators(path)),
+                                 ZMessageBox::Ok);
+        return;
+    }
+    const bool opened = m_openDocument ? m_openDocument(QUrl::fromLocalFile(path))
+                                       : QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (!opened)
+        ZMessageBox::showMessage(tr("No program to show PDF files is installed.\nThe user's manual is:\n%1")
+                                     .arg(QDir::toNativeSeparators(path)),
+                                 ZMessageBox::Ok);
 }
 
 void MainWindow::closeApp()

@@ -7,6 +7,12 @@
 class ILiveFlowWindow
 {
 public:
+    // Why an open asked for this window came to nothing.
+    enum OpenFailure {
+        DeviceNotLoggedIn,  // refused before anything was sent
+        OpenAnswerFailed    // the back end answered with a failure
+    };
+
     virtual ~ILiveFlowWindow() = default;
     virtual int index() const = 0;
     virtual int videoHandle() const = 0;
@@ -33,5 +39,7 @@ public:
     virtual void startPlaybackTimer() = 0;
     virtual void StopPlayBackTimer() = 0;
     virtual void setRotationEnabled(bool on) = 0;
+    // Tells the operator, on the window, that the open failed; the next open clears it.
+    virtual void showOpenFailure(OpenFailure why) = 0;
     virtual bool isPlaying() const { return isLivePlaying() || isReplaying(); }
 };

@@ -33,6 +33,7 @@ int LiveVideoFlow::playOnWindow(ILiveFlowWindow *w, const PLAYDATA &data)
     const int r = m_port->startRealPlay(d);
     if (r < 0) {
         w->setVideoState(0);
+        w->showOpenFailure(ILiveFlowWindow::DeviceNotLoggedIn);
         return r;
     }
     m_tracker->requestSent(d.hwnd, LiveOpenTracker::Live, d.deviceId, d.channel, d.streamType);
@@ -197,8 +198,10 @@ LiveVideoFlow::AnswerEffect LiveVideoFlow::onOpenAnswer(int code, int hwnd, int 
             w->setPlaybackWindow(1);
         return BecamePlaying;
     case LiveOpenTracker::CloseLocally:
-        if (kind == LiveOpenTracker::Live)
+        if (kind == LiveOpenTracker::Live) {
             closeWindow(w, false, AfterFailedOpen);
+            w->showOpenFailure(ILiveFlowWindow::OpenAnswerFailed);
+        }
         return OpenFailed;
     case LiveOpenTracker::StopStale:
         if (kind == LiveOpenTracker::Live)

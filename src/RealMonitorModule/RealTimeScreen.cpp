@@ -369,6 +369,8 @@ void RealTimeScreen::showSingleMaxSlot(int index)
         return;
     const PLAYDATA pd = w->playData();
     const int profile = LiveBridge::instance()->playProfile();
+    // A press made before the layout changed never swaps after it.
+    m_swapPressValid = false;
     if (w->isMaximised()) {
         const int stream = StreamRule::onRestore(w->isLivePlaying(), m_viewRunning, isPlaybackMode(),
                                                  m_windowCount, pd.streamType, profile);
@@ -862,8 +864,18 @@ void RealTimeScreen::setPlaybackMode(bool on)
 void RealTimeScreen::mousePressEvent(QMouseEvent *event)
 {
     QWidget::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton)
+    // Only a plain press on this layout can start a swap; the press of a
+    // double click (Qt passes it on here) maximises or restores instead.
+    if (event->button() == Qt::LeftButton) {
         m_pressPos = event->pos();
+        m_swapPressValid = event->type() == QEvent::MouseButtonPress;
+    }
+}
+
+void RealTimeScreen::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    m_swapPressValid = false;
+    event->ignore();
 }
 
 void RealTimeScreen::mouseReleaseEvent(QMouseEvent *event)
@@ -874,7 +886,12 @@ void RealTimeScreen::mouseReleaseEvent(QMouseEvent *event)
     }
     if (event->button() != Qt::LeftButton)
         return;
+    // A release pairs with the press this grid saw last, in the same layout.
+    const bool pressValid = m_swapPressValid;
+    m_swapPressValid = false;
     const QPoint release = event->pos();
+    if (!pressValid)
+        return;
     SingleScreen *selected = m_selectedIndex >= 1 ? windowAt(m_selectedIndex) : nullptr;
     if ((selected && selected->isDigitalZoom()) || isPlaybackMode() || m_planEdit || m_viewRunning
         || release == m_pressPos)
@@ -890,7 +907,8 @@ void RealTimeScreen::mouseReleaseEvent(QMouseEvent *event)
             target = m_windows.at(i);
     }
     SingleScreen *source = selected;
-    if (!target || target->isHidden() || !source || source == target)
+    // The drag starts on the window it moves, as laid out now.
+    if (!target || target->isHidden() || !source || source == target || !source->geometry().contains(m_pressPos))
         return;
     const QSize sourceSize = source->size();
     source->resize(target->size());

@@ -177,6 +177,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void leaveEvent(QEvent *event) override;
@@ -205,6 +206,7 @@ private:
     QRect m_savedGeometry{0, 0, 780, 570};
     int m_selectedIndex = 0;
     QPoint m_pressPos;
+    bool m_swapPressValid = false;
     int m_hoverIndex = 1;
     int m_aspect = 0;
     bool m_planEdit = false;

@@ -292,12 +292,26 @@ void SingleScreen::captureShotFlash()
     m_flash->hide();
 }
 
+void SingleScreen::centreCaption()
+{
+    m_caption->adjustSize();
+    m_caption->move((width() - m_caption->width()) / 2, (height() - m_caption->height()) / 2);
+}
+
+void SingleScreen::showOpenFailure(bool refused)
+{
+    m_caption->setText(refused ? tr("The device is not online; the video cannot be opened.")
+                               : tr("Failed to open the video."));
+    centreCaption();
+    m_caption->raise();
+    m_caption->show();
+}
+
 void SingleScreen::showNoRecordCaption(int state, bool show)
 {
     m_caption->setText(state == 1 ? tr("No record found!") : QString());
     if (show) {
-        m_caption->adjustSize();
-        m_caption->move((width() - m_caption->width()) / 2, (height() - m_caption->height()) / 2);
+        centreCaption();
         m_caption->raise();
         m_caption->show();
     } else {
@@ -487,6 +501,8 @@ void SingleScreen::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     applyAspect(m_ratioW, m_ratioH);
+    if (!m_caption->isHidden())
+        centreCaption();
 }
 
 void SingleScreen::keyPressEvent(QKeyEvent *)

@@ -93,6 +93,8 @@ public:
     void setBackgroundImage(const QString &path);
     void showCaptureFlash(bool show);
     void showNoRecordCaption(int state, bool show);
+    // The caption that says an open failed (refused: the device is not logged in).
+    void showOpenFailure(bool refused);
     QString captionText() const;
 
     // A "Drag-text" payload dropped elsewhere (a detached monitor window).
@@ -168,6 +170,7 @@ private:
     void playDraggedNode(const QString &text);
     void endReplay();
     void updateHoverTimer();
+    void centreCaption();
 
     int m_monitor = 0;
     QWidget *m_flash = nullptr;

@@ -13,6 +13,11 @@ PLAYDATA SingleScreenLiveAdapter::playData() { return m_window ? m_window->playD
 void SingleScreenLiveAdapter::setPlayData(const PLAYDATA &d) { if (m_window) m_window->setPlayData(d); }
 int SingleScreenLiveAdapter::videoState() const { return m_window ? m_window->videoState() : 0; }
 void SingleScreenLiveAdapter::setVideoState(int s) { if (m_window) m_window->setVideoState(s); }
+void SingleScreenLiveAdapter::showOpenFailure(OpenFailure why)
+{
+    if (m_window)
+        m_window->showOpenFailure(why == DeviceNotLoggedIn);
+}
 bool SingleScreenLiveAdapter::isLivePlaying() const { return m_window && m_window->isLivePlaying(); }
 void SingleScreenLiveAdapter::setLivePlaying(bool on) { if (m_window) m_window->setLivePlaying(on); }
 bool SingleScreenLiveAdapter::isReplaying() const { return m_window && m_window->isReplaying(); }

@@ -46,6 +46,7 @@ public:
     void startPlaybackTimer() override;
     void StopPlayBackTimer() override;
     void setRotationEnabled(bool on) override;
+    void showOpenFailure(OpenFailure why) override;
     bool isPlaying() const override;
     void prepareReopen(const PLAYDATA &data) override;
     bool shows(const PLAYDATA &data) const override;

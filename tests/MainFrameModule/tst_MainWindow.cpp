@@ -29,6 +29,8 @@ private slots:
     void filePathsAreFilledAndCreated();
     void homeRequestsOpenPages();
     void escapeIsSwallowed();
+    void helpSaysWhenNoViewerTakesTheManual_data();
+    void helpSaysWhenNoViewerTakesTheManual();
 
 private:
     QTemporaryDir *m_dir = nullptr;
@@ -119,6 +121,34 @@ void tst_MainWindow::escapeIsSwallowed()
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QVERIFY(QCoreApplication::sendEvent(m_window->page(P::Home), &escape));
     QVERIFY(m_window->isVisible());
+}
+
+void tst_MainWindow::helpSaysWhenNoViewerTakesTheManual_data()
+{
+    QTest::addColumn<bool>("viewerTakesIt");
+    QTest::newRow("a viewer shows it") << true;
+    QTest::newRow("no viewer") << false;
+}
+
+void tst_MainWindow::helpSaysWhenNoViewerTakesTheManual()
+{
+    QFETCH(bool, viewerTakesIt);
+    QList<QUrl> asked;
+    m_window->setDocumentOpener([&](const QUrl &url) {
+        asked << url;
+        return viewerTakesIt;
+    });
+    m_window->help();
+    const QString manual = MainWindow::manualPath(QCoreApplication::applicationDirPath(), 0);
+    QVERIFY2(QFile::exists(manual), "the manual is built beside the program");
+    QCOMPARE(asked, QList<QUrl>{QUrl::fromLocalFile(manual)});
+    if (viewerTakesIt) {
+        QVERIFY(m_messages.isEmpty());
+        return;
+    }
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY(m_messages.first().startsWith(QLatin1String("No program to show PDF files is installed.")));
+    QVERIFY(m_messages.first().contains(QDir::toNativeSeparators(manual)));
 }
 
 QTEST_MAIN(tst_MainWindow)

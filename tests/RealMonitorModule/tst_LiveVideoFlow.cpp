@@ -42,8 +42,10 @@ public:
     void startPlaybackTimer() override { watch = true; }
     void StopPlayBackTimer() override { watch = false; }
     void setRotationEnabled(bool on) override { rotation = on; }
+    void showOpenFailure(OpenFailure why) override { failures << why; }
 
     int m_index, m_hwnd;
+    QList<OpenFailure> failures;
     PLAYDATA data;
     int state = 0;
     bool live = false, replay = false, recording = false, talk = false, audio = false;
@@ -144,6 +146,32 @@ private slots:
         QCOMPARE(w1.state, 0);
         QVERIFY(!w1.live);
         QVERIFY(port.calls.filter(QStringLiteral("203")).isEmpty());  // the registration stays
+    }
+
+    // Every open that comes to nothing is told to the window once, with its
+    // reason; opens that succeed or are closed on purpose tell nothing.
+    void failedOpensAreReportedToTheWindow()
+    {
+        LiveVideoFlow f = flow();
+        port.startResult = -1;
+        f.playOnWindow(&w1, channel(7, 2));
+        QCOMPARE(w1.failures, QList<ILiveFlowWindow::OpenFailure>{ILiveFlowWindow::DeviceNotLoggedIn});
+
+        port.startResult = 0;
+        f.playOnWindow(&w2, channel(7, 3));
+        QCOMPARE(f.onOpenAnswer(201, 102, 7, 3, -1), LiveVideoFlow::OpenFailed);
+        QCOMPARE(w2.failures, QList<ILiveFlowWindow::OpenFailure>{ILiveFlowWindow::OpenAnswerFailed});
+
+        w1.failures.clear();
+        w2.failures.clear();
+        f.playOnWindow(&w1, channel(7, 2));
+        QCOMPARE(f.onOpenAnswer(201, 101, 7, 2, 1), LiveVideoFlow::BecamePlaying);
+        f.closeWindow(&w1, false);
+        f.playOnWindow(&w2, channel(7, 3));
+        f.closeWindow(&w2, false);
+        QCOMPARE(f.onOpenAnswer(201, 102, 7, 3, -1), LiveVideoFlow::NoEffect);
+        QVERIFY(w1.failures.isEmpty());
+        QVERIFY(w2.failures.isEmpty());
     }
 
     void closingPendingWindowSendsStopAndIgnoresLateAnswer()

@@ -280,9 +280,18 @@ private slots:
         pane.setDeviceType(1);
         QCOMPARE(pane.userEdit()->text(), QStringLiteral("admin"));
         QCOMPARE(pane.passwordEdit()->text(), QString());   // nothing built in
+        pane.resize(750, 210);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
         pane.slotBnClickedRefresh();
         QVERIFY(!pane.refreshButton()->isEnabled());
         QCOMPARE(fx.requests(414).size(), 1);
+        // The busy indicator turns where the operator looks: over the table.
+        BusyWidget *busy = pane.table()->busyWidget();
+        QVERIFY(busy->isVisible());
+        const QRect tableOnScreen(pane.table()->mapToGlobal(QPoint()), pane.table()->size());
+        QVERIFY2(tableOnScreen.contains(QRect(busy->mapToGlobal(QPoint()), busy->size())),
+                 "the busy indicator is outside the table");
 
         auto answerWith = [&](QList<std::tuple<int, const char *, const char *>> list) {
             LogicMessage m = FakeLogicMdl::makeAnswer(414, 0, 0, list.size());
@@ -301,6 +310,7 @@ private slots:
         answerWith({});
         answerWith({{6, "192.168.1.1", "s3"}});
         QVERIFY(pane.refreshButton()->isEnabled());
+        QVERIFY(!busy->isVisible());
         OnlineDeviceTable *t = pane.table();
         QCOMPARE(t->rowCount(), 3);
         QCOMPARE(t->item(0, 1)->text(), QStringLiteral("192.168.1.9"));
