@@ -3,6 +3,7 @@
 #include "AlarmStatisticsSource.h"
 #include "BarChart.h"
 #include "GlobalDataCenter.h"
+#include "MainWindow.h"
 #include "ShellWindow.h"
 #include "SkinButtonWidget.h"
 #include "SkinToolButton.h"
@@ -69,8 +70,8 @@ ContentWidget::ContentWidget(QWidget *parent, int sysLayout) : QWidget(parent)
 
     translateLanguage();
 
-    if (QWidget *shell = ShellWindow::find(parent))
-        connect(shell, SIGNAL(signalTranslateLanguage()), this, SLOT(translateLanguage()));
+    if (MainWindow *shell = ShellWindow::find(parent))
+        connect(shell, &MainWindow::signalTranslateLanguage, this, &ContentWidget::translateLanguage);
     connect(m_periodCombo, &QComboBox::textActivated, this,
             &ContentWidget::onSlotShowStatistic);
     connect(Theme::instance(), &Theme::changedToDefaultSkin, this, &ContentWidget::onSlotInitSkin);

@@ -16,47 +16,65 @@ CCommonLiveBridge::CCommonLiveBridge(QObject *parent) : LiveBridge(parent)
 
 int CCommonLiveBridge::startRealPlay(const PLAYDATA &d)
 {
-    return CCommon::instance()->StartRealPlay(d.hwnd, d.streamType, d.channel, d.deviceId, 1, d.groupId);
+    CCommon *c = CCommon::existingInstance();
+    return c ? c->StartRealPlay(d.hwnd, d.streamType, d.channel, d.deviceId, 1, d.groupId) : -1;
 }
 
 void CCommonLiveBridge::stopRealPlay(int hwnd, int stream, int channel, int device, bool keep)
 {
-    CCommon::instance()->StopRealPlay(hwnd, stream, channel, device, keep ? 1 : 0);
+    if (CCommon *c = CCommon::existingInstance())
+        c->StopRealPlay(hwnd, stream, channel, device, keep ? 1 : 0);
 }
 
 int CCommonLiveBridge::getBitRate(int hwnd, int device, int value, int *state, int *byteRate)
 {
-    return CCommon::instance()->GetBitRate(hwnd, device, value, state, byteRate);
+    if (state)
+        *state = 0;
+    if (byteRate)
+        *byteRate = 0;
+    CCommon *c = CCommon::existingInstance();
+    return c ? c->GetBitRate(hwnd, device, value, state, byteRate) : 0;
 }
 
 int CCommonLiveBridge::setWindowRect(int stream, int draw, int device, int hwnd, const CUS_RECT &rect,
                                      int playbackWindow)
 {
     static_assert(sizeof(CUS_RECT) == 16, "the back end reads four 32-bit values");
-    return CCommon::instance()->SetWindowRect(stream, draw, device, hwnd, hwnd, &rect, playbackWindow);
+    CCommon *c = CCommon::existingInstance();
+    return c ? c->SetWindowRect(stream, draw, device, hwnd, hwnd, &rect, playbackWindow) : -1;
 }
 
 void CCommonLiveBridge::ptzPosition3D(int device, int channel, int zoom, int x, int y)
 {
-    CCommon::instance()->PtzPosition3D(device, channel, zoom, x, y);
+    if (CCommon *c = CCommon::existingInstance())
+        c->PtzPosition3D(device, channel, zoom, x, y);
 }
 
 void CCommonLiveBridge::getVideoSize(int hwnd, int *playbackWindow, int *width, int *height)
 {
+    if (width)
+        *width = 0;
+    if (height)
+        *height = 0;
+    CCommon *c = CCommon::existingInstance();
+    if (!c)
+        return;
     int value = playbackWindow ? *playbackWindow : 0;
-    CCommon::instance()->GetVideoSize(hwnd, &value, width, height);
+    c->GetVideoSize(hwnd, &value, width, height);
     if (playbackWindow)
         *playbackWindow = value;
 }
 
 qint64 CCommonLiveBridge::getPlayTimeOf(int hwnd)
 {
-    return CCommon::instance()->GetPlayTimeOf(hwnd);
+    CCommon *c = CCommon::existingInstance();
+    return c ? c->GetPlayTimeOf(hwnd) : 0;
 }
 
 void CCommonLiveBridge::removePlayTime(int hwnd)
 {
-    CCommon::instance()->RemovePlayTime(hwnd);
+    if (CCommon *c = CCommon::existingInstance())
+        c->RemovePlayTime(hwnd);
 }
 
 int CCommonLiveBridge::playProfile()
@@ -87,45 +105,83 @@ void CCommonLiveBridge::addLiveWindow(int monitor, SingleScreen *window)
     m->addWindow(new SingleScreenLiveAdapter(window));
 }
 
-int CCommonLiveBridge::startPlayback(int hwnd, int channel, int device, const QByteArray &record,
-                                     int stream)
+int CCommonLiveBridge::startPlayback(int hwnd, int channel, int device, const QByteArray &record, int stream)
 {
-    return m_port.startPlayback(hwnd, channel, device, record, stream);
+    CCommon *c = CCommon::existingInstance();
+    if (!c || record.size() < CCommon::RecordAttributeSize)
+        return -1;
+    return c->StartPlayback(hwnd, channel, device, record.constData(), stream);
 }
 
 void CCommonLiveBridge::stopPlayback(int device, int channel, int hwnd, int stream)
 {
-    m_port.stopPlayback(device, channel, hwnd, stream);
+    if (CCommon *c = CCommon::existingInstance())
+        c->StopPlayback(device, channel, hwnd, 1, stream);
 }
 
-ILiveBackEndPort::ChannelState CCommonLiveBridge::channelState(int device, int channel, int stream)
+LiveBridge::ChannelState CCommonLiveBridge::channelState(int device, int channel, int stream)
 {
-    return m_port.channelState(device, channel, stream);
+    ChannelState s;
+    CCommon *c = CCommon::existingInstance();
+    if (!c)
+        return s;
+    int live = 0, playback = 0, recording = 0, talking = 0;
+    c->GetChannelState(device, channel, stream, &live, &playback, &recording, &talking);
+    s.live = live > 0;
+    s.playback = playback > 0;
+    s.recording = recording > 0;
+    s.talking = talking > 0;
+    return s;
 }
 
-ILiveBackEndPort::SoundState CCommonLiveBridge::soundState()
+LiveBridge::SoundState CCommonLiveBridge::soundFromOutputs(int result, const int outputs[7])
 {
-    return m_port.soundState();
+    // The wrapper's order: open flag, a value not used here, kind (0 none,
+    // 1 the live sound of a channel, 2 the sound of a playback handle),
+    // device, channel from 1, the handle of a playback sound, a value not used.
+    SoundState s;
+    if (result < 0)
+        return s;
+    s.kind = outputs[2];
+    s.open = outputs[0] == 1 && s.kind != 0;
+    s.deviceId = outputs[3];
+    s.channel = outputs[4];
+    s.hwnd = outputs[5];
+    return s;
+}
+
+LiveBridge::SoundState CCommonLiveBridge::soundState()
+{
+    CCommon *c = CCommon::existingInstance();
+    if (!c)
+        return SoundState();
+    int o[7] = {0, 0, 0, 0, 0, 0, 0};
+    const int r = c->GetSoundState(&o[0], &o[1], &o[2], &o[3], &o[4], &o[5], &o[6]);
+    return soundFromOutputs(r, o);
 }
 
 void CCommonLiveBridge::closeSound()
 {
-    m_port.closeSound();
+    if (CCommon *c = CCommon::existingInstance())
+        c->CloseSound();
 }
 
 void CCommonLiveBridge::stopLocalRecord(int channel, int stream, int device)
 {
-    m_port.stopLocalRecord(channel, stream, device);
+    if (CCommon *c = CCommon::existingInstance())
+        c->StopLocalRecord(channel, stream, device, 1);
 }
 
 void CCommonLiveBridge::stopTalk(int device, int channel)
 {
-    m_port.stopTalk(device, channel);
+    if (CCommon *c = CCommon::existingInstance())
+        c->StopTalk(device, channel);
 }
 
 void CCommonLiveBridge::setWindowPolling(int monitor, int index, int paused)
 {
-    m_port.setWindowPolling(monitor, index, paused);
+    if (CCommon *c = CCommon::existingInstance())
+        c->SetWindowPolling(monitor, index, paused);
 }
 
 void CCommonLiveBridge::startLocalRecord(int channel, int stream, int device)

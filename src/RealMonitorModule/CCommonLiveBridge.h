@@ -1,9 +1,9 @@
 // The live view's bridge over CCommon, GlobalDataCenter and ZMessageBox.
 // Install it once on the GUI thread after CCommon exists and before the first
 // video window: LiveBridge::setInstance(new CCommonLiveBridge(parent)).
+// Without CCommon every request sends nothing and returns -1.
 #pragma once
 
-#include "CCommonLivePort.h"
 #include "LiveBridge.h"
 
 class CCommonLiveBridge : public LiveBridge
@@ -11,6 +11,10 @@ class CCommonLiveBridge : public LiveBridge
     Q_OBJECT
 public:
     explicit CCommonLiveBridge(QObject *parent = nullptr);
+
+    // The sound output from CCommon::GetSoundState's result and its seven
+    // outputs, in the order the call fills them.
+    static SoundState soundFromOutputs(int result, const int outputs[7]);
 
     int startRealPlay(const PLAYDATA &data) override;
     void stopRealPlay(int hwnd, int stream, int channel, int device, bool keepRegistration) override;
@@ -29,8 +33,8 @@ public:
 
     int startPlayback(int hwnd, int channel, int device, const QByteArray &record, int stream) override;
     void stopPlayback(int device, int channel, int hwnd, int stream) override;
-    ILiveBackEndPort::ChannelState channelState(int device, int channel, int stream) override;
-    ILiveBackEndPort::SoundState soundState() override;
+    ChannelState channelState(int device, int channel, int stream) override;
+    SoundState soundState() override;
     void closeSound() override;
     void stopLocalRecord(int channel, int stream, int device) override;
     void stopTalk(int device, int channel) override;
@@ -48,7 +52,4 @@ public:
     int ptzSpeed(int monitor) override;
     void ptzControlDirection(int device, int direction, int channel, int speed, int start) override;
     void setBindingStream(int window, int stream) override;
-
-private:
-    CCommonLivePort m_port;
 };

@@ -1,22 +1,22 @@
 #include "LiveBridge.h"
 
+#include "CCommonLiveBridge.h"
+
 #include <QPointer>
 
 namespace {
 QPointer<LiveBridge> g_installed;
-
-LiveBridge *nullBridge()
-{
-    static LiveBridge *bridge = new LiveBridge;  // lives as long as the process
-    return bridge;
-}
-}
+} // namespace
 
 LiveBridge::~LiveBridge() = default;
 
 LiveBridge *LiveBridge::instance()
 {
-    return g_installed ? g_installed.data() : nullBridge();
+    if (g_installed)
+        return g_installed.data();
+    // Windows built before the program installs its bridge, or after it went.
+    static LiveBridge *fallback = new CCommonLiveBridge;  // lives as long as the process
+    return fallback;
 }
 
 void LiveBridge::setInstance(LiveBridge *bridge)

@@ -7,6 +7,7 @@ void LiveMetaTypes::registerAll()
 {
     static const bool done = [] {
         qRegisterMetaType<PLAYDATA>("PLAYDATA");
+        qRegisterMetaType<PLAYDATA>("PLAYDATA&");
         qRegisterMetaType<CUS_RECT>("CUS_RECT");
         qRegisterMetaType<WndSplit>("WndSplit");
         return true;

@@ -1,6 +1,6 @@
 #include "LiveSoundRules.h"
 
-bool LiveSoundRules::owns(const ILiveBackEndPort::SoundState &s, const Target &w, bool playbackMode)
+bool LiveSoundRules::owns(const LiveBridge::SoundState &s, const Target &w, bool playbackMode)
 {
     if (!s.open)
         return false;
@@ -9,7 +9,7 @@ bool LiveSoundRules::owns(const ILiveBackEndPort::SoundState &s, const Target &w
     return s.hwnd == w.hwnd;
 }
 
-LiveSoundRules::Steps LiveSoundRules::volumeChanged(int v, const ILiveBackEndPort::SoundState &s,
+LiveSoundRules::Steps LiveSoundRules::volumeChanged(int v, const LiveBridge::SoundState &s,
                                                     const Target &w)
 {
     Steps st;

@@ -2,7 +2,7 @@
 // end. Decides what a volume change on a window does to that output.
 #pragma once
 
-#include "ILiveBackEndPort.h"
+#include "LiveBridge.h"
 
 class LiveSoundRules
 {
@@ -25,7 +25,7 @@ public:
 
     // Whether the open output is the window's: the live sound of its channel,
     // or (playback sound, or any sound in playback mode) its handle.
-    static bool owns(const ILiveBackEndPort::SoundState &s, const Target &w, bool playbackMode);
+    static bool owns(const LiveBridge::SoundState &s, const Target &w, bool playbackMode);
     // The slider moved to v on window w.
-    static Steps volumeChanged(int v, const ILiveBackEndPort::SoundState &s, const Target &w);
+    static Steps volumeChanged(int v, const LiveBridge::SoundState &s, const Target &w);
 };

@@ -4,10 +4,15 @@
 #include "LiveCloseRules.h"
 #include "LiveOpenTracker.h"
 
-LiveVideoFlow::LiveVideoFlow(ILiveBackEndPort *port, Windows windows, LiveOpenTracker *tracker)
-    : m_port(port), m_windows(std::move(windows)),
+LiveVideoFlow::LiveVideoFlow(LiveBridge *bridge, Windows windows, LiveOpenTracker *tracker)
+    : m_bridge(bridge), m_windows(std::move(windows)),
       m_tracker(tracker ? tracker : &LiveOpenTracker::instance())
 {
+}
+
+LiveBridge *LiveVideoFlow::port() const
+{
+    return m_bridge ? m_bridge : LiveBridge::instance();
 }
 
 ILiveFlowWindow *LiveVideoFlow::windowByHandle(int hwnd) const
@@ -30,7 +35,7 @@ int LiveVideoFlow::playOnWindow(ILiveFlowWindow *w, const PLAYDATA &data)
     w->setPlayData(d);
     w->setVideoState(1);
     w->setLivePlaying(true);
-    const int r = m_port->startRealPlay(d);
+    const int r = port()->startRealPlay(d);
     if (r < 0) {
         w->setVideoState(0);
         return r;
@@ -44,7 +49,7 @@ void LiveVideoFlow::pauseRotation(ILiveFlowWindow *w)
     if (!m_viewRunning || !w)
         return;
     w->setRotationEnabled(false);
-    m_port->setWindowPolling(m_monitorMode, w->index(), 1);
+    port()->setWindowPolling(m_monitorMode, w->index(), 1);
 }
 
 void LiveVideoFlow::resumeRotationIfFree(ILiveFlowWindow *w)
@@ -55,7 +60,7 @@ void LiveVideoFlow::resumeRotationIfFree(ILiveFlowWindow *w)
         || w->isTalkback() || w->isAudioOn())
         return;
     w->setRotationEnabled(true);
-    m_port->setWindowPolling(m_monitorMode, w->index(), 0);
+    port()->setWindowPolling(m_monitorMode, w->index(), 0);
 }
 
 void LiveVideoFlow::closeWindow(ILiveFlowWindow *w, bool keep, CloseMode mode)
@@ -64,16 +69,16 @@ void LiveVideoFlow::closeWindow(ILiveFlowWindow *w, bool keep, CloseMode mode)
         return;
     if (m_viewRunning && mode != Reopen) {
         w->setRotationEnabled(true);
-        m_port->setWindowPolling(m_monitorMode, w->index(), 0);
+        port()->setWindowPolling(m_monitorMode, w->index(), 0);
     }
     const PLAYDATA d = w->playData();
     const int state = w->videoState();
     if (mode != AfterFailedOpen && (state == 2 || state == 1)) {
         if (w->isReplaying()) {
             w->StopPlayBackTimer();
-            m_port->stopPlayback(d.deviceId, d.channel, d.hwnd, d.streamType);
+            port()->stopPlayback(d.deviceId, d.channel, d.hwnd, d.streamType);
         } else if (w->isLivePlaying()) {
-            m_port->stopRealPlay(d.hwnd, d.streamType, d.channel, d.deviceId, keep);
+            port()->stopRealPlay(d.hwnd, d.streamType, d.channel, d.deviceId, keep);
         }
     }
     if (mode == Reopen) {
@@ -82,9 +87,9 @@ void LiveVideoFlow::closeWindow(ILiveFlowWindow *w, bool keep, CloseMode mode)
         w->setPlaybackWindow(0);
         return;
     }
-    const ILiveBackEndPort::ChannelState mine = m_port->channelState(d.deviceId, d.channel, d.streamType);
-    const ILiveBackEndPort::ChannelState other =
-        m_port->channelState(d.deviceId, d.channel, 1 - d.streamType);
+    const LiveBridge::ChannelState mine = port()->channelState(d.deviceId, d.channel, d.streamType);
+    const LiveBridge::ChannelState other =
+        port()->channelState(d.deviceId, d.channel, 1 - d.streamType);
 
     LiveCloseRules::Closing c;
     c.deviceId = d.deviceId;
@@ -104,7 +109,7 @@ void LiveVideoFlow::closeWindow(ILiveFlowWindow *w, bool keep, CloseMode mode)
         const PLAYDATA od = o->playData();
         others.append({od.deviceId, od.channel, od.streamType, o->isAudioOn()});
     }
-    const ILiveBackEndPort::SoundState s = m_port->soundState();
+    const LiveBridge::SoundState s = port()->soundState();
     LiveCloseRules::SoundOutput sound;
     sound.open = s.open;
     sound.kind = s.kind;
@@ -113,13 +118,13 @@ void LiveVideoFlow::closeWindow(ILiveFlowWindow *w, bool keep, CloseMode mode)
     sound.hwnd = s.hwnd;
     const LiveCloseRules::Result r = LiveCloseRules::decide(c, others, m_planEdit, sound);
     if (r.closeSound)
-        m_port->closeSound();
+        port()->closeSound();
     if (r.stopRecordThisStream)
-        m_port->stopLocalRecord(d.channel, d.streamType, d.deviceId);
+        port()->stopLocalRecord(d.channel, d.streamType, d.deviceId);
     if (r.stopRecordOtherStream)
-        m_port->stopLocalRecord(d.channel, 1 - d.streamType, d.deviceId);
+        port()->stopLocalRecord(d.channel, 1 - d.streamType, d.deviceId);
     if (r.stopTalk)
-        m_port->stopTalk(d.deviceId, d.channel);
+        port()->stopTalk(d.deviceId, d.channel);
 
     w->setVideoState(0);
     w->setDigitalZoom(false);
@@ -160,7 +165,7 @@ int LiveVideoFlow::startInstantReplay(ILiveFlowWindow *w, qint64 nowSeconds)
     w->setPlayData(d);
     w->setReplaying(true);
     w->startPlaybackTimer();
-    const int r = m_port->startPlayback(d.hwnd, d.channel, d.deviceId,
+    const int r = port()->startPlayback(d.hwnd, d.channel, d.deviceId,
                                         InstantReplayRecord::make(nowSeconds), d.streamType);
     if (r < 0) {
         w->setVideoState(0);
@@ -202,9 +207,9 @@ LiveVideoFlow::AnswerEffect LiveVideoFlow::onOpenAnswer(int code, int hwnd, int 
         return OpenFailed;
     case LiveOpenTracker::StopStale:
         if (kind == LiveOpenTracker::Live)
-            m_port->stopRealPlay(hwnd, stream, channel, deviceId, true);
+            port()->stopRealPlay(hwnd, stream, channel, deviceId, true);
         else
-            m_port->stopPlayback(deviceId, channel, hwnd, stream);
+            port()->stopPlayback(deviceId, channel, hwnd, stream);
         return StaleStopped;
     case LiveOpenTracker::Ignore:
         break;

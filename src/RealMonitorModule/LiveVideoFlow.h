@@ -3,7 +3,7 @@
 // that move it, and what a close stops besides the window's own video.
 #pragma once
 
-#include "ILiveBackEndPort.h"
+#include "LiveBridge.h"
 #include "ILiveFlowWindow.h"
 
 #include <QList>
@@ -25,7 +25,8 @@ public:
 
     using Windows = std::function<QList<ILiveFlowWindow *>()>;
 
-    LiveVideoFlow(ILiveBackEndPort *port, Windows windows, LiveOpenTracker *tracker = nullptr);
+    // bridge null: the installed bridge at each call.
+    LiveVideoFlow(LiveBridge *bridge, Windows windows, LiveOpenTracker *tracker = nullptr);
 
     void setViewRunning(bool on) { m_viewRunning = on; }
     void setPlanEdit(bool on) { m_planEdit = on; }
@@ -54,7 +55,9 @@ public:
     void pauseRotation(ILiveFlowWindow *w);
 
 private:
-    ILiveBackEndPort *m_port;
+    LiveBridge *port() const;
+
+    LiveBridge *m_bridge;
     Windows m_windows;
     LiveOpenTracker *m_tracker;
     bool m_viewRunning = false;

@@ -1,6 +1,6 @@
 #include "MonitorWidget.h"
 
-#include "NamedConnection.h"
+#include "LiveSidePanel.h"
 #include "RealTimeMonitor.h"
 #include "RealVideoWidget.h"
 #include "RightToolWidget.h"
@@ -14,21 +14,7 @@
 #include <QSplitterHandle>
 #include <QVBoxLayout>
 
-namespace {
-MonitorWidget::PtzTabHooks &ptzHooks()
-{
-    static MonitorWidget::PtzTabHooks hooks;
-    return hooks;
-}
-
-} // namespace
-
-void MonitorWidget::setPtzTabHooks(PtzTabHooks hooks)
-{
-    ptzHooks() = std::move(hooks);
-}
-
-MonitorWidget::MonitorWidget(QWidget *parent)
+MonitorWidget::MonitorWidget(QWidget *parent, const PtzTabFactory &ptzTab)
     : QWidget(parent)
 {
     setAcceptDrops(true);
@@ -61,8 +47,8 @@ MonitorWidget::MonitorWidget(QWidget *parent)
     toolLayout->addWidget(m_tabs);
 
     m_video = new RealVideoWidget(m_tabs);
-    if (ptzHooks().create)
-        m_ptz = ptzHooks().create(m_tabs);
+    if (ptzTab)
+        m_ptz = m_ptzPanel = ptzTab(m_tabs);
     if (!m_ptz) {
         // Stands in until the PTZ panel is installed.
         auto *placeholder = new QLabel(tr("PTZ control is not available."), m_tabs);
@@ -74,10 +60,11 @@ MonitorWidget::MonitorWidget(QWidget *parent)
     m_tabs->addTab(m_ptz, tr("Haeundae"), QSize(104, 30));
 
     connect(m_panel, &RealTimeMonitor::isPlayingMsg, m_video, &RealVideoWidget::slotWasWndPlay);
-    // The PTZ panel's own slot for a clicked window's channel key, and its
-    // request to show the PTZ overlay, when the panel has them.
-    NamedConnection::connectIfPresent(m_panel, SIGNAL(presetPointMsg(int)), m_ptz, SLOT(presetPointMsgSlot(int)));
-    NamedConnection::connectIfPresent(m_ptz, SIGNAL(showPTZ(bool)), m_panel, SIGNAL(showPTZ(bool)));
+    // The PTZ tab follows a clicked window's channel and may ask for the PTZ overlay.
+    if (m_ptzPanel) {
+        connect(m_panel, &RealTimeMonitor::presetPointMsg, m_ptzPanel, &LiveSidePanel::presetPointMsgSlot);
+        connect(m_ptzPanel, &LiveSidePanel::showPTZ, m_panel, &RealTimeMonitor::showPTZ);
+    }
     connect(m_video, &RealVideoWidget::currentSelectPlanviewId, this,
             &MonitorWidget::setCurrentSelectPlanviewIdSlot);
     connect(m_video, &RealVideoWidget::planviewDoubleClicked, this, &MonitorWidget::planviewDoubleClicked);
@@ -113,8 +100,8 @@ void MonitorWidget::setMonitorMode(int mode)
 {
     m_panel->setMonitorMode(mode);
     m_video->setMonitorMode(mode);
-    if (ptzHooks().setMonitorMode && ptzHooks().create)
-        ptzHooks().setMonitorMode(m_ptz, mode);
+    if (m_ptzPanel)
+        m_ptzPanel->setMonitorMode(mode);
 }
 
 void MonitorWidget::closeAllVideo() { m_panel->closeAllVideo(); }

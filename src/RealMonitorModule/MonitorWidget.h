@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <functional>
 
+class LiveSidePanel;
 class QSplitter;
 class QVBoxLayout;
 class RealTimeMonitor;
@@ -16,15 +17,9 @@ class MonitorWidget : public QWidget
 {
     Q_OBJECT
 public:
-    explicit MonitorWidget(QWidget *parent = nullptr);
-
-    // The PTZ tab is made by its own module; the program installs how.
-    struct PtzTabHooks
-    {
-        std::function<QWidget *(QWidget *parent)> create;
-        std::function<void(QWidget *tab, int mode)> setMonitorMode;
-    };
-    static void setPtzTabHooks(PtzTabHooks hooks);
+    // The PTZ tab is made by its own module; without one a notice stands in.
+    using PtzTabFactory = std::function<LiveSidePanel *(QWidget *parent)>;
+    explicit MonitorWidget(QWidget *parent = nullptr, const PtzTabFactory &ptzTab = PtzTabFactory());
 
     int windowCount() const;
     void applyCustomSplit(int splitId);
@@ -68,5 +63,6 @@ private:
     TabWidget *m_tabs = nullptr;
     RealVideoWidget *m_video = nullptr;
     QWidget *m_ptz = nullptr;
+    LiveSidePanel *m_ptzPanel = nullptr;
     int m_monitor = 0;
 };

@@ -3,7 +3,6 @@
 #include "CCommon.h"
 #include "LiveBridge.h"
 #include "PanelRules.h"
-#include "Theme.h"
 #include "WindowSplitWidget.h"
 
 #include <QApplication>
@@ -129,8 +128,6 @@ RealCtrlBar::RealCtrlBar(QWidget *parent)
     if (CCommon *common = CCommon::existingInstance())
         connect(common, &CCommon::signalExitApp, m_popup, &QWidget::close);
 
-    if (QWidget *main = Theme::instance()->mainWindow())
-        main->installEventFilter(this);
     for (int i = 0; i < 9; ++i)
         m_split[i]->installEventFilter(this);
     relayout();
@@ -138,8 +135,17 @@ RealCtrlBar::RealCtrlBar(QWidget *parent)
 
 RealCtrlBar::~RealCtrlBar()
 {
-    if (QWidget *main = Theme::instance()->mainWindow())
-        main->removeEventFilter(this);
+    if (m_watched)
+        m_watched->removeEventFilter(this);
+}
+
+void RealCtrlBar::watchWindow(QWidget *window)
+{
+    if (m_watched)
+        m_watched->removeEventFilter(this);
+    m_watched = window;
+    if (window)
+        window->installEventFilter(this);
 }
 
 QPushButton *RealCtrlBar::makeButton(const QString &pic, const QString &tip, QSize size)

@@ -7,6 +7,7 @@
 #include "CtrlBarLayout.h"
 #include "PlaybackStateMachine.h"
 
+#include <QPointer>
 #include <QRectF>
 #include <QVector>
 #include <QWidget>
@@ -23,6 +24,10 @@ class RealCtrlBar : public QWidget
 public:
     explicit RealCtrlBar(QWidget *parent = nullptr);
     ~RealCtrlBar() override;
+
+    // Follows the keys and clicks of the window holding the bar's page
+    // (Escape leaves full screen, a click folds the split menu).
+    void watchWindow(QWidget *window);
 
     void setPlaybackMode();
     void setPlanEditMode();
@@ -87,6 +92,9 @@ public slots:
     void onSlotRateChanged(int rate);
     void setPollingStatus(bool flag);
 
+    // The grid selected window 'index'.
+    void setSelectWnd(int index);
+
 protected slots:
     void monitBt1_clicked() { emit splitScreenSignal(1); }
     void monitBt4_clicked() { emit splitScreenSignal(4); }
@@ -102,7 +110,6 @@ protected slots:
     void addNewViewSlot() { emit addView(); }
     void pollingBt_Clicked();
     void onBtnPlayback_Clicked();
-    void setSelectWnd(int index);
     void imagScalSetSlot(int index);
     void onSlotSplitScreen(int num);
     void slotSwitch(int i);
@@ -151,4 +158,5 @@ private:
     QPushButton *m_stopAll = nullptr;
     QPushButton *m_popupBt = nullptr;
     WindowSplitWidget *m_popup = nullptr;
+    QPointer<QWidget> m_watched;
 };

@@ -1,8 +1,8 @@
 #include "RealMonitorWidget.h"
 
 #include "MonitorWidget.h"
-#include "NamedConnection.h"
 #include "PushButton.h"
+#include "RealCtrlBar.h"
 #include "RealTimeMonitor.h"
 #include "Theme.h"
 
@@ -10,21 +10,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-namespace {
-RealMonitorWidget::AlarmBarFactory &alarmFactory()
-{
-    static RealMonitorWidget::AlarmBarFactory f;
-    return f;
-}
-
-} // namespace
-
-void RealMonitorWidget::setAlarmBarFactory(AlarmBarFactory factory)
-{
-    alarmFactory() = std::move(factory);
-}
-
-RealMonitorWidget::RealMonitorWidget(QWidget *parent)
+RealMonitorWidget::RealMonitorWidget(QWidget *parent, const Parts &parts)
     : DropShadowWidget(parent)
 {
     setMinimumSize(352, 288);
@@ -51,15 +37,15 @@ RealMonitorWidget::RealMonitorWidget(QWidget *parent)
     auto *inner = new QVBoxLayout(container);
     inner->setContentsMargins(4, 4, 4, 4);
     inner->setSpacing(0);
-    m_body = new MonitorWidget(container);
+    m_body = new MonitorWidget(container, parts.ptzTab);
     inner->addWidget(m_body);
 
     m_layout = new QVBoxLayout(this);
     m_layout->setSpacing(0);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->addWidget(container, 1);
-    if (alarmFactory())
-        m_alarmBar = alarmFactory()(this);
+    if (parts.alarmBar)
+        m_alarmBar = parts.alarmBar(this);
     if (m_alarmBar)
         m_layout->addWidget(m_alarmBar);
 
@@ -70,14 +56,6 @@ RealMonitorWidget::RealMonitorWidget(QWidget *parent)
     connect(m_maxBt, &PushButton::clicked, this, &RealMonitorWidget::minAndMaxClicked);
     connect(m_returnBt, &PushButton::clicked, this, &RealMonitorWidget::returnToParentSlot);
 
-    QWidget *main = Theme::instance()->mainWindow();
-    NamedConnection::connectIfPresent(m_alarmBar, SIGNAL(onClickedTotal()), main, SLOT(onSlotClickedTotal()), Qt::QueuedConnection);
-    NamedConnection::connectIfPresent(m_alarmBar, SIGNAL(onClickedAlarm()), main, SLOT(onSlotClickedAlarm()), Qt::QueuedConnection);
-    NamedConnection::connectIfPresent(m_alarmBar, SIGNAL(onClickedImportant()), main, SLOT(onSlotClickedImportant()), Qt::QueuedConnection);
-    NamedConnection::connectIfPresent(m_alarmBar, SIGNAL(onClickedNormal()), main, SLOT(onSlotClickedNormal()), Qt::QueuedConnection);
-    NamedConnection::connectIfPresent(m_alarmBar, SIGNAL(onClickedNotice()), main, SLOT(onSlotClickedNotice()), Qt::QueuedConnection);
-    NamedConnection::connectIfPresent(m_alarmBar, SIGNAL(onClickedShutPopup()), main, SLOT(onSlotClickedShutPopup()), Qt::QueuedConnection);
-
     // Full screen hides what holds the page: the main window's page stack,
     // or the page itself while it is a window of its own.
     m_body->panel()->setFullScreenHolderResolver([this]() -> QWidget * {
@@ -87,6 +65,11 @@ RealMonitorWidget::RealMonitorWidget(QWidget *parent)
     connect(m_body, &MonitorWidget::pollingSignal, this, &RealMonitorWidget::pollingSignal);
     connect(Theme::instance(), &Theme::changedToDefaultSkin, this, &RealMonitorWidget::onSlotChangedSkin);
     relayout();
+}
+
+void RealMonitorWidget::watchWindow(QWidget *window)
+{
+    m_body->panel()->ctrlBar()->watchWindow(window);
 }
 
 void RealMonitorWidget::setMonitorIndex(int n)

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class LiveSidePanel;
 class MonitorWidget;
 class PushButton;
 class QLabel;
@@ -16,11 +17,18 @@ class RealMonitorWidget : public DropShadowWidget
 {
     Q_OBJECT
 public:
-    explicit RealMonitorWidget(QWidget *parent = nullptr);
+    // What other modules show on the page: the shell's alarm bar below the
+    // body and the PTZ tab beside the video panel; each may be missing.
+    struct Parts
+    {
+        std::function<QWidget *(QWidget *parent)> alarmBar;
+        std::function<LiveSidePanel *(QWidget *parent)> ptzTab;
+    };
+    explicit RealMonitorWidget(QWidget *parent = nullptr, const Parts &parts = Parts());
 
-    // The alarm bar lives in the shell; the program installs how to make it.
-    using AlarmBarFactory = std::function<QWidget *(QWidget *parent)>;
-    static void setAlarmBarFactory(AlarmBarFactory factory);
+    // Follows the keys and clicks of the window that holds the page (Escape
+    // leaves full screen, a click folds the split menu).
+    void watchWindow(QWidget *window);
 
     void setMonitorIndex(int n);
     int monitorIndex() const { return m_index; }

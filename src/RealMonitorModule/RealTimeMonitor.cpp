@@ -5,7 +5,6 @@
 #include "CustomSplitWidget.h"
 #include "DEVICENOTICE.h"
 #include "LiveBridge.h"
-#include "NamedConnection.h"
 #include "PanelRules.h"
 #include "PanelViewStore.h"
 #include "PlayControlSlider.h"
@@ -66,7 +65,7 @@ RealTimeMonitor::RealTimeMonitor(QWidget *parent)
     connect(m_screen, &RealTimeScreen::presetPointMsg, this, &RealTimeMonitor::presetPointMsg);
     connect(m_screen, &RealTimeScreen::closeWndVideo, this, &RealTimeMonitor::closeWndVideo);
     connect(m_screen, &RealTimeScreen::signalScreenNumChanged, this, &RealTimeMonitor::signalScreenNumChanged);
-    NamedConnection::connectIfPresent(m_screen, SIGNAL(wasSelected(int)), m_bar, SLOT(setSelectWnd(int)));
+    connect(m_screen, &RealTimeScreen::wasSelected, m_bar, &RealCtrlBar::setSelectWnd);
     connect(m_screen, &RealTimeScreen::wasSelected, this, &RealTimeMonitor::setImageScal);
     connect(this, &RealTimeMonitor::play, this, &RealTimeMonitor::onSlotDoubleClickedTreeToPlayFunc);
     connect(this, &RealTimeMonitor::signalGetPlayState, this, &RealTimeMonitor::onSlotGetPlayState);
@@ -85,11 +84,9 @@ RealTimeMonitor::RealTimeMonitor(QWidget *parent)
     connect(m_bar, &RealCtrlBar::changeImgScal, m_screen, &RealTimeScreen::changeImgScalSlot);
     if (CCommon *common = CCommon::existingInstance())
         connect(common, &CCommon::signalDeviceNotice, this, &RealTimeMonitor::reciveDeviceNoticeSlot);
-    // The grid's PTZ overlay slot is reached by name: the panel links it
-    // when the grid offers it.
     connect(this, &RealTimeMonitor::signalPvplay, m_screen, &RealTimeScreen::onSlotPlayAndRecord);
     connect(this, &RealTimeMonitor::rightKeyPlay, m_screen, &RealTimeScreen::rightKeyPlaySlot);
-    NamedConnection::connectIfPresent(this, SIGNAL(showPTZ(bool)), m_screen, SLOT(showPTZSlot(bool)));
+    connect(this, &RealTimeMonitor::showPTZ, m_screen, &RealTimeScreen::showPTZSlot);
     connect(this, &RealTimeMonitor::selectChannel, m_screen, &RealTimeScreen::selectChannelSlot);
     connect(m_bar, &RealCtrlBar::pollingClicked, this, &RealTimeMonitor::onSlotDealwithPollingSignalFunc);
     connect(m_screen, &RealTimeScreen::signalUpdatePollingStatus, m_bar, &RealCtrlBar::setPollingStatus);

@@ -152,7 +152,7 @@ RealTimeScreen::~RealTimeScreen()
 LiveVideoFlow *RealTimeScreen::flow()
 {
     if (!m_flow) {
-        m_flow = new LiveVideoFlow(&m_port, [this] {
+        m_flow = new LiveVideoFlow(nullptr, [this] {
             QList<ILiveFlowWindow *> list;
             for (SingleScreen *w : qAsConst(m_windows))
                 list.append(m_adapters.value(w));
@@ -547,7 +547,7 @@ void RealTimeScreen::onSlotPlaydata(PLAYDATA data, bool advance)
         const PLAYDATA shown = w->playData();
         if (shown.deviceId == data.deviceId && shown.channel == data.channel
             && shown.streamType == data.streamType
-            && m_port.channelState(data.deviceId, data.channel, data.streamType).live)
+            && LiveBridge::instance()->channelState(data.deviceId, data.channel, data.streamType).live)
             return;
     }
     const int index = w->index();
@@ -674,7 +674,7 @@ void RealTimeScreen::playAndRecord(const PLAYDATA &in, bool record)
     closeWindowVideo(w->index(), false);
     if (playOnWindow(w, d) < 0 || !record)
         return;
-    if (m_port.channelState(d.deviceId, d.channel, 0).recording)
+    if (LiveBridge::instance()->channelState(d.deviceId, d.channel, 0).recording)
         return;
     LiveBridge::instance()->startLocalRecord(d.channel, d.streamType, d.deviceId);
 }
@@ -700,9 +700,9 @@ void RealTimeScreen::stopCurVideoSlot()
         return;
     }
     m_actions->bar()->reset();
-    const ILiveBackEndPort::SoundState s = m_port.soundState();
+    const LiveBridge::SoundState s = LiveBridge::instance()->soundState();
     if (s.open && s.hwnd == w->videoHandle())
-        m_port.closeSound();
+        LiveBridge::instance()->closeSound();
     emit wasSelected(m_hoverIndex);
     emit closeWndVideo(w->videoHandle());
 }
@@ -717,7 +717,7 @@ void RealTimeScreen::closePlaybackTimeSlot(int index)
     if (m_viewRunning) {
         if (SingleScreenLiveAdapter *a = adapterOf(w))
             a->setRotationEnabled(true);
-        m_port.setWindowPolling(m_monitorMode, index, 0);
+        LiveBridge::instance()->setWindowPolling(m_monitorMode, index, 0);
     }
     playOnWindow(w, kept);
 }

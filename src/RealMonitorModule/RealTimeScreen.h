@@ -2,7 +2,6 @@
 // splits, selection, maximise and restore, swap by drag and full screen.
 #pragma once
 
-#include "LiveBridgePort.h"
 #include "PlayData.h"
 #include "WndSplit.h"
 
@@ -214,7 +213,6 @@ private:
     bool m_customActive = false;
     WndSplit m_customSplit;
     int m_monitorNumber = 0;
-    LiveBridgePort m_port;
     LiveVideoFlow *m_flow = nullptr;
     QMap<SingleScreen *, SingleScreenLiveAdapter *> m_adapters;
     WindowActionController *m_actions = nullptr;

@@ -156,7 +156,7 @@ QMenu *WindowActionController::prepareContextMenu()
     mw.ptzOpen = w->isPtzOpen();
     mw.digitalZoom = w->isDigitalZoom();
     if (w->isPlaying()) {
-        const ILiveBackEndPort::ChannelState cs = bridge->channelState(pd.deviceId, pd.channel, pd.streamType);
+        const LiveBridge::ChannelState cs = bridge->channelState(pd.deviceId, pd.channel, pd.streamType);
         mw.recording = cs.recording;
         mw.talking = cs.talking;
         if (mw.live && (cs.live || cs.playback)) {
@@ -600,7 +600,7 @@ void WindowActionController::sliderChanged(int value)
     LiveBridge *bridge = LiveBridge::instance();
     const PLAYDATA pd = w->playData();
     const LiveSoundRules::Target target = soundTarget(w);
-    const ILiveBackEndPort::SoundState sound = bridge->soundState();
+    const LiveBridge::SoundState sound = bridge->soundState();
     const LiveSoundRules::Steps steps = LiveSoundRules::volumeChanged(value, sound, target);
     if (value <= 0) {
         m_bar->setSoundOn(false);
@@ -647,7 +647,7 @@ void WindowActionController::showBar(int index)
     if (w->isPlaying()) {
         LiveBridge *bridge = LiveBridge::instance();
         const PLAYDATA pd = w->playData();
-        const ILiveBackEndPort::ChannelState cs = bridge->channelState(pd.deviceId, pd.channel, pd.streamType);
+        const LiveBridge::ChannelState cs = bridge->channelState(pd.deviceId, pd.channel, pd.streamType);
         if (m_bar->recordOn() != cs.recording)
             m_bar->setRecordOn(cs.recording);
         if (m_bar->zoomOn() != w->isDigitalZoom())

@@ -171,33 +171,34 @@ void tst_HomeWidget::everySignalReachesTheHomePage()
 {
     HomeWidget home(nullptr, 2);
     ContentWidget *c = home.contentWidget();
+    using Signal = void (HomeWidget::*)();
     const struct
     {
         int button;
-        const char *signal;
-    } business[] = {{HomeButtonLayout::EventCenter, SIGNAL(showEventCenterDlg())},
-                    {HomeButtonLayout::Playback, SIGNAL(showRecordPlaybackDlg())},
-                    {HomeButtonLayout::EventHandle, SIGNAL(showEventDealwithDlg())},
-                    {HomeButtonLayout::Plans, SIGNAL(showPlanningConfigDlg())},
-                    {HomeButtonLayout::Resources, SIGNAL(showResourseConfigDlg())},
-                    {HomeButtonLayout::Visitors, SIGNAL(showVistorDlg())},
-                    {HomeButtonLayout::Profiles, SIGNAL(showProfileDlg())},
-                    {HomeButtonLayout::FaceMatch, SIGNAL(showRealtimeFaceVerifyDialog())},
-                    {HomeButtonLayout::FaceSearch, SIGNAL(showSearchFaceVerifyDialog())}};
+        Signal signal;
+    } business[] = {{HomeButtonLayout::EventCenter, &HomeWidget::showEventCenterDlg},
+                    {HomeButtonLayout::Playback, &HomeWidget::showRecordPlaybackDlg},
+                    {HomeButtonLayout::EventHandle, &HomeWidget::showEventDealwithDlg},
+                    {HomeButtonLayout::Plans, &HomeWidget::showPlanningConfigDlg},
+                    {HomeButtonLayout::Resources, &HomeWidget::showResourseConfigDlg},
+                    {HomeButtonLayout::Visitors, &HomeWidget::showVistorDlg},
+                    {HomeButtonLayout::Profiles, &HomeWidget::showProfileDlg},
+                    {HomeButtonLayout::FaceMatch, &HomeWidget::showRealtimeFaceVerifyDialog},
+                    {HomeButtonLayout::FaceSearch, &HomeWidget::showSearchFaceVerifyDialog}};
     for (const auto &b : business) {
         QSignalSpy spy(&home, b.signal);
         c->businessButton(b.button)->pictureButton()->click();
         QCOMPARE(spy.count(), 1);
     }
-    const char *tools[] = {SIGNAL(showUserManageDlg()), SIGNAL(showBasicSetupDlg()), SIGNAL(showSlaveSetup()),
-                           SIGNAL(showVersionSetupDlg())};
+    const Signal tools[] = {&HomeWidget::showUserManageDlg, &HomeWidget::showBasicSetupDlg,
+                            &HomeWidget::showSlaveSetup, &HomeWidget::showVersionSetupDlg};
     for (int t = 0; t < ContentWidget::ToolCount; ++t) {
         QSignalSpy spy(&home, tools[t]);
         QTest::mousePress(c->toolButton(t), Qt::LeftButton, {}, c->toolButton(t)->textLabel()->geometry().center());
         QCOMPARE(spy.count(), 1);
     }
-    const char *counters[] = {SIGNAL(onClickedTotal()), SIGNAL(onClickedAlarm()), SIGNAL(onClickedImportant()),
-                              SIGNAL(onClickedNormal()), SIGNAL(onClickedNotice())};
+    const Signal counters[] = {&HomeWidget::onClickedTotal, &HomeWidget::onClickedAlarm, &HomeWidget::onClickedImportant,
+                               &HomeWidget::onClickedNormal, &HomeWidget::onClickedNotice};
     for (int i = 0; i < BottomWidget::CounterCount; ++i) {
         QSignalSpy spy(&home, counters[i]);
         home.bottomWidget()->counterButton(i)->click();

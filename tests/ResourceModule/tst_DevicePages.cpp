@@ -48,7 +48,9 @@ private slots:
         table.setDeviceType(1);
         QCOMPARE(table.rowCount(), 3);
         QCOMPARE(table.columnCount(), 9);
-        table.rowCheckBox(1)->setCheckState(Qt::Checked);
+        // Ticked as the operator ticks it, so the header hears of it.
+        table.rowCheckBox(1)->box()->click();
+        QCOMPARE(table.checkHeader()->checkState(0), Qt::PartiallyChecked);
 
         fx.loginAnswer(401, 2, 0, "SER", 4, 1);   // 0 is delivered as logged in
         QCOMPARE(table.deviceIdAt(1), 2);

@@ -1,6 +1,5 @@
 #include "MonitorPageContract.h"
 
-#ifdef VMS_HAS_REALMONITORMODULE
 #include "MonitorWidget.h"
 #include "RealMonitorWidget.h"
 #include "RealTimeMonitor.h"
@@ -38,6 +37,29 @@ void MonitorPageContract::pageClosing()
 {
     if (m_page)
         m_page->setClosed(true);
+}
+
+void MonitorPageContract::connectButtons(std::function<void()> onReturn, std::function<void()> onClose)
+{
+    if (!m_page)
+        return;
+    QObject::connect(m_page, &RealMonitorWidget::returnToWidget, m_page, std::move(onReturn));
+    QObject::connect(m_page, &RealMonitorWidget::closeWindow, m_page, std::move(onClose));
+}
+
+void MonitorPageContract::connectRequests(std::function<void(const QString &)> playView,
+                                          std::function<void(bool)> polling)
+{
+    if (!m_page)
+        return;
+    QObject::connect(m_page, &RealMonitorWidget::planviewDoubleClicked, m_page, std::move(playView));
+    QObject::connect(m_page, &RealMonitorWidget::pollingSignal, m_page, std::move(polling));
+}
+
+void MonitorPageContract::dropChannelText(const QString &text, const QPoint &globalPos)
+{
+    if (m_page)
+        m_page->dropDragText(text, globalPos);
 }
 
 int MonitorPageContract::currentViewId() const { return m_page ? m_page->currentViewId() : 0; }
@@ -80,4 +102,3 @@ bool MonitorPageContract::isClosed() const
 {
     return !m_page || m_page->isClosed();
 }
-#endif

@@ -1,9 +1,9 @@
 #ifndef IDETACHABLEPAGE_H
 #define IDETACHABLEPAGE_H
 
+#include <functional>
+
 // The contract of a page the main window can embed, detach, return and close.
-// Page widgets also carry the signals returnToWidget() (their return button)
-// and closeWindow() (their own close button).
 class IDetachablePage
 {
 public:
@@ -17,6 +17,9 @@ public:
     virtual void pageShown() {}
     // Before a close hides the page: stop what runs on it.
     virtual void pageClosing() {}
+    // The page's own return and close buttons call these (for as long as
+    // the page lives).
+    virtual void connectButtons(std::function<void()> onReturn, std::function<void()> onClose) = 0;
 };
 
 #endif

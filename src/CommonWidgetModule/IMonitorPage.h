@@ -1,6 +1,11 @@
 #ifndef IMONITORPAGE_H
 #define IMONITORPAGE_H
 
+#include <functional>
+
+class QPoint;
+class QString;
+
 // What the main window's view handling needs of one live monitor page.
 // Closing all video makes a page report polling off, which comes back to the
 // main window as a polling-off request for that page.
@@ -26,6 +31,12 @@ public:
     // Page 1 only: its panel may show the TV wall, which then takes the view.
     virtual bool isTvWallPageVisible() const = 0;
     virtual void runViewOnTvWall(int viewId) = 0;
+    // A channel dragged onto the page while it is a window of its own.
+    virtual void dropChannelText(const QString &text, const QPoint &globalPos) = 0;
+    // The page's own requests: run the view the operator double-clicked, and
+    // switch polling (for as long as the page lives).
+    virtual void connectRequests(std::function<void(const QString &viewText)> playView,
+                                 std::function<void(bool on)> polling) = 0;
 };
 
 #endif

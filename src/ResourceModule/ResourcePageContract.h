@@ -19,6 +19,7 @@ public:
     void detachFromMainWindow() override;
     bool isDetached() const override;
     void pageClosing() override;
+    void connectButtons(std::function<void()> onReturn, std::function<void()> onClose) override;
     ResourceManege *page() const { return m_page; }
 
 private:

@@ -4,21 +4,15 @@
 #include "IDetachablePage.h"
 #include "IMonitorPage.h"
 #include "IPlanViewPanel.h"
+#include "LiveScreenManager.h"
 
 #include <QPointer>
 
 class RealMonitorWidget;
 
-#ifdef VMS_HAS_REALMONITORMODULE
-#include "LiveScreenManager.h"
-#define VMS_LIVE_MONITOR_PAGE , public ILiveMonitorPage
-#else
-#define VMS_LIVE_MONITOR_PAGE
-#endif
-
 // What the main window, the bridge and the live-screen manager need of one
 // live monitor page, over the page widget itself.
-class MonitorPageContract : public IDetachablePage, public IMonitorPage, public IPlanViewPanel VMS_LIVE_MONITOR_PAGE
+class MonitorPageContract : public IDetachablePage, public IMonitorPage, public IPlanViewPanel, public ILiveMonitorPage
 {
 public:
     explicit MonitorPageContract(RealMonitorWidget *page);
@@ -31,6 +25,7 @@ public:
     bool isDetached() const override;
     void pageShown() override;
     void pageClosing() override;
+    void connectButtons(std::function<void()> onReturn, std::function<void()> onClose) override;
 
     // IMonitorPage
     int currentViewId() const override;
@@ -48,21 +43,18 @@ public:
     void reapplyImageRatio() override;
     bool isTvWallPageVisible() const override { return false; }
     void runViewOnTvWall(int viewId) override { Q_UNUSED(viewId); }
+    void dropChannelText(const QString &text, const QPoint &globalPos) override;
+    void connectRequests(std::function<void(const QString &viewText)> playView,
+                         std::function<void(bool on)> polling) override;
 
     // IPlanViewPanel
     IPlanViewWindow *windowAt(int index) override;
 
     // ILiveMonitorPage
-    bool isClosed() const
-#ifdef VMS_HAS_REALMONITORMODULE
-        override
-#endif
-        ;
+    bool isClosed() const override;
 
 private:
     QPointer<RealMonitorWidget> m_page;
 };
-
-#undef VMS_LIVE_MONITOR_PAGE
 
 #endif

@@ -1,6 +1,5 @@
 #include "ResourcePageContract.h"
 
-#ifdef VMS_HAS_RESOURCEMODULE
 #include "DeviceManage.h"
 #include "ResourceManege.h"
 
@@ -36,4 +35,10 @@ void ResourcePageContract::pageClosing()
         devices->unfoldOnlinePanes();
 }
 
-#endif
+void ResourcePageContract::connectButtons(std::function<void()> onReturn, std::function<void()> onClose)
+{
+    if (!m_page)
+        return;
+    QObject::connect(m_page, &ResourceManege::returnToWidget, m_page, std::move(onReturn));
+    QObject::connect(m_page, &ResourceManege::closeWindow, m_page, std::move(onClose));
+}
