@@ -284,7 +284,7 @@ void ContentWidget::onSlotTimerEvent()
     // After a configuration import the store may be a different file; the chart stays as it was.
     if (AlarmStatisticsSource::isConfigImported())
         return;
-    const StatisticPeriod p = StatisticPeriod::forChoice(m_periodCombo->currentIndex(), QDate::currentDate());
+    const StatisticPeriod p = StatisticPeriod::forChoice(m_periodCombo->currentIndex(), AlarmStatisticsSource::today());
     onSlotShowHistogram(p.start(), p.end());
 }
 

@@ -33,6 +33,11 @@
 
 #include <cstring>
 
+namespace {
+// The day the home page counts from, whatever the wall clock says.
+const QDate kToday(2026, 3, 4);
+} // namespace
+
 class tst_HomeWidget : public QObject
 {
     Q_OBJECT
@@ -73,6 +78,7 @@ void tst_HomeWidget::init()
         m_queries << QStringList{QString::number(key), b, e};
         return key == 2 ? 10 : key == 300 ? 3 : 0;
     });
+    AlarmStatisticsSource::setToday([] { return kToday; });
     Theme::instance()->setSkin(QString());
 }
 
@@ -80,6 +86,7 @@ void tst_HomeWidget::cleanup()
 {
     AlarmStatisticsSource::setCountQuery({});
     AlarmStatisticsSource::setImportFlag({});
+    AlarmStatisticsSource::setToday({});
     MessageCenter::deleteInstance();
     GlobalDataCenter::deleteInstance();
     SqlEventDatabase::release();
@@ -220,7 +227,7 @@ void tst_HomeWidget::statisticsPeriodsAndRefresh()
     for (const QStringList &q : qAsConst(m_queries))
         keys << q.at(0);
     QCOMPARE(keys, (QStringList{"3", "2", "4", "5", "300"}));
-    const StatisticPeriod today = StatisticPeriod::forChoice(0, QDate::currentDate());
+    const StatisticPeriod today = StatisticPeriod::forChoice(0, kToday);
     QCOMPARE(m_queries.first().at(1), today.start());
     QCOMPARE(content.lastCounts().value(2), 10.0);
 
@@ -230,7 +237,7 @@ void tst_HomeWidget::statisticsPeriodsAndRefresh()
     emit content.periodCombo()->textActivated("Week");
     emit content.periodCombo()->textActivated("Week");
     QCOMPARE(m_queries.size(), 10);
-    const StatisticPeriod week = StatisticPeriod::forChoice(1, QDate::currentDate());
+    const StatisticPeriod week = StatisticPeriod::forChoice(1, kToday);
     QCOMPARE(m_queries.last().at(1), week.start());
     QCOMPARE(m_queries.last().at(2), week.end());
 
@@ -253,7 +260,7 @@ void tst_HomeWidget::countsComeFromTheAlarmStore()
 {
     AlarmStatisticsSource::setCountQuery({});
     SqlEventDatabase *store = SqlEventDatabase::instance();
-    const QString now = QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss");
+    const QString now = QDateTime(kToday, QTime(10, 0)).toString("yyyy-MM-dd hh:mm:ss");
     const struct
     {
         int type;

@@ -223,7 +223,8 @@ private slots:
         // Off before the delay ran out: the buttons stay hidden.
         g.cloudSlot();
         g.cloudSlot();
-        QTest::qWait(350);
+        QVERIFY(!g.actions()->isPtzShowPending());
+        QCoreApplication::processEvents();
         QVERIFY(left->isHidden());
 
         // The PTZ tab's switch reaches the panel's selected window.

@@ -361,6 +361,11 @@ void WindowActionController::showPtzButtonsLater(SingleScreen *w)
     m_ptzShow->start();
 }
 
+bool WindowActionController::isPtzShowPending() const
+{
+    return m_ptzShow->isActive();
+}
+
 void WindowActionController::showPtzButtonsNow()
 {
     // The window may have been laid out anew since the show was asked for.

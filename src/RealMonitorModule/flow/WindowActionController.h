@@ -77,6 +77,8 @@ public:
     // Notices 206, 207, 701, 702 and the 503 answer's effect on the bar.
     void onNotice(int code, int deviceId, int channel, int result);
     void onReplayStarted(int index);
+    // The PTZ buttons are due to show when the delay runs out.
+    bool isPtzShowPending() const;
 
 public slots:
     void showPtzButtonsNow();
