@@ -123,7 +123,9 @@ private:
     void startServices();
     void stopServices();
     void buildPages(class ZSplashscreen *splash);
-    QWidget *makePage(Page page, const QString &title);
+    // Through the page registry; a placeholder for a page nobody registered.
+    QWidget *makePage(Page page, const QString &title, int monitor = 0);
+    QWidget *makeAlarmBar(QWidget *parent);
     QWidget *makeMonitorPage(int n);
     IDetachablePage *pageContract(QWidget *page) const;
     IMonitorPage *monitorContract(QWidget *page) const;
@@ -146,8 +148,5 @@ private:
     QObject *m_serviceAdapters = nullptr;
     bool m_built = false;
 };
-
-// The one main window, valid from its construction until main returns.
-extern MainWindow *g_mainWindow;
 
 #endif

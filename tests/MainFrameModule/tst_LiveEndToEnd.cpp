@@ -17,6 +17,8 @@
 #include "HasManageDeviceWidget.h"
 #include "LoginWindow.h"
 #include "MainWindow.h"
+#include "PageModules.h"
+#include "PageRegistry.h"
 #include "MonitorWidget.h"
 #include "PageSwitcher.h"
 #include "PlanViewDatabase.h"
@@ -225,6 +227,7 @@ bool tst_LiveEndToEnd::showsChannel(SingleScreen *w, int device, int channel, in
 void tst_LiveEndToEnd::initTestCase()
 {
     initResources();
+    PageModules::registerAll(PageRegistry::instance());
     m_fx.reset(new LoginFixture);
     QVERIFY(m_fx->dir.isValid());
     // The back end the program itself loads, beside this test in the bin folder.
@@ -239,7 +242,6 @@ void tst_LiveEndToEnd::initTestCase()
 void tst_LiveEndToEnd::cleanupTestCase()
 {
     delete m_window.data();
-    g_mainWindow = nullptr;
     QVERIFY(!CCommon::existingInstance());
     m_fx.reset();
 }
@@ -265,7 +267,6 @@ void tst_LiveEndToEnd::firstRunAndLoginOpenTheMainWindow()
 
     // As start-up does it: the main window first, then the login dialog.
     m_window = new MainWindow;
-    g_mainWindow = m_window;
     QVERIFY(CCommon::instance()->hasBackEnd());
     QPointer<LoginWindow> login = new LoginWindow;
     login->setLoginPause(0);

@@ -1,5 +1,7 @@
 #include "HomeWidget.h"
 #include "MainWindow.h"
+#include "PageModules.h"
+#include "PageRegistry.h"
 #include "PageSwitcher.h"
 #include "PlaceholderPage.h"
 #include "TitleTabButton.h"
@@ -42,6 +44,7 @@ private:
 void tst_MainWindow::initTestCase()
 {
     initResources();
+    PageModules::registerAll(PageRegistry::instance());
     m_oldCwd = QDir::currentPath();
     ZMessageBox::setAnswerHook([this](const QString &text, int, const QString &, int) {
         m_messages << text;
@@ -55,7 +58,6 @@ void tst_MainWindow::init()
     QDir::setCurrent(m_dir->path());
     m_messages.clear();
     m_window = new MainWindow;
-    g_mainWindow = m_window;
     CCommon::instance()->SetCurrentUser(QStringLiteral("admin"), QString(), -1);
     m_window->showMainWidget();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
@@ -65,7 +67,6 @@ void tst_MainWindow::cleanup()
 {
     delete m_window;
     m_window = nullptr;
-    g_mainWindow = nullptr;
     QDir::setCurrent(m_oldCwd);
     delete m_dir;
 }
