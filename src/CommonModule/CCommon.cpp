@@ -134,10 +134,11 @@ void CCommon::handOverStorage()
     bool ok = false;
     const qint64 gigabytes = config.value(QStringLiteral("system/keepsize"), 0).toLongLong(&ok);
     // A size whose bytes do not fit 64 bits is refused: no limit.
+    const qint64 bound = std::numeric_limits<qint64>::max() >> 30;
     qint64 limit = 0;
-    if (ok && gigabytes > 0 && gigabytes <= (std::numeric_limits<qint64>::max() >> 30))
-        limit = gigabytes << 30;
-    else if (ok && gigabytes != 0)
+    if (ok && gigabytes >= -bound && gigabytes <= bound)
+        limit = gigabytes * (qint64(1) << 30);
+    else if (ok)
         qWarning() << "CCommon: system/keepsize" << gigabytes << "GB is out of range; no space limit set";
 
     if (!m_logic)

@@ -10,7 +10,7 @@ public:
 
     // The most video inputs, alarm inputs or alarm outputs a login answer may
     // report (the largest devices have a few hundred).
-    enum { CountMax = 1024 };
+    enum { CountMax = 4096 };
 
     bool isLoginAnswer() const
     {
