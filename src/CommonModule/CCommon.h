@@ -16,6 +16,7 @@
 #include "IAddRefAble.h"
 #include "LogicMdl.h"
 #include "LogicMdlLibrary.h"
+#include "NoticeRoad.h"
 
 #include <QList>
 #include <QMap>
@@ -37,7 +38,7 @@ class QFont;
 class QWidget;
 struct LoginKestrelDeviceInfo;
 
-class CCommon : public IAddRefAble
+class CCommon : public IAddRefAble, private NoticeRoad
 {
     Q_OBJECT
 public:
@@ -74,6 +75,8 @@ public:
     // zero-filled, and freed with FreeBlock; the back end allocates its answer
     // blocks the same way. AllocBlock returns nullptr when memory runs out.
     static void *AllocBlock(size_t bytes);
+    // An AllocBlock copy of bytes from 'from'; zero-filled when from is null.
+    static void *CopyBlock(const void *from, size_t bytes);
     static void FreeBlock(void *block);
 
     // ---- Answer road -----------------------------------------------------
@@ -180,7 +183,9 @@ public:
         FaceServerChannelSize = 720,
         FaceServerChannelField = 388,
         FaceServerDefaultEntries = 64,
-        AlarmItemMax = 256
+        AlarmItemMax = 256,
+        // The most segments one record-search answer carries.
+        RecordSegmentMax = 4096
     };
 
     // Records the capacity (in entries) of a reply buffer a request hands to
@@ -476,8 +481,11 @@ private:
     void appendPendingAlarm(DEVICENOTICE *notice);
     void releaseExpiredNotices();
     void fillAndBroadcast(DEVICENOTICE *n, LogicMessage *m);
-    void sendVirtualScenesFor1010(DEVICENOTICE *n, unsigned char *block);
-    int takeReplyCapacity(const void *buffer, int fallbackEntries);
+    // NoticeRoad: what the answer decoders ask of the bridge.
+    void onlineSearchFinished() override;
+    void deviceDown(int deviceId) override;
+    int takeReplyCapacity(const void *buffer, int fallbackEntries) override;
+    void requestWallScenes(const QString &decoder, const unsigned char *matrix) override;
     static void freeUnclaimedBlocks(LogicMessage *m, intptr_t self);
     int send(LogicMessage &msg, int flag);
     bool loggedIn(int deviceId) { return IsDeviceLoggedIn(deviceId); }
