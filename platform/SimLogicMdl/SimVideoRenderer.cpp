@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
+#include <QTimeZone>
 #include <QWidget>
 
 namespace {
@@ -20,6 +21,15 @@ quint32 mix(quint32 x)
     x *= 0x846ca68bU;
     x ^= x >> 16;
     return x;
+}
+
+// Local time through the C library looks at the system's zone file on every
+// call; the picture shows a clock many times a second, so the zone is read
+// once.
+const QTimeZone &localZone()
+{
+    static const QTimeZone zone = QTimeZone::systemTimeZone();
+    return zone;
 }
 }
 
@@ -287,7 +297,7 @@ void SimVideoRenderer::drawFrame(QPainter &p, const QRect &area, const Stream &s
                                    s.stream == 0 ? QStringLiteral("Main stream") : QStringLiteral("Sub stream"))
                               .arg(res.width())
                               .arg(res.height())
-                              .arg(QDateTime::fromMSecsSinceEpoch(msecs).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+                              .arg(QDateTime::fromMSecsSinceEpoch(msecs, localZone()).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     QFont font = p.font();
     font.setPixelSize(qBound(8, area.height() / 14, 28));
     p.setFont(font);
