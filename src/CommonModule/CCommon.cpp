@@ -9,9 +9,9 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QSettings>
 #include <QTimer>
 
@@ -75,6 +75,8 @@ IAlarmSubscriptionFilter *CCommon::alarmSubscriptionFilter()
 
 CCommon::CCommon()
     : m_clock(systemSeconds)
+    , m_pump([this] { return dispatchNotices(); },
+             [this] { QMetaObject::invokeMethod(this, [this] { m_pump.onWake(); }, Qt::QueuedConnection); })
 {
     qRegisterMetaType<LoginKestrelDeviceInfo>("LoginKestrelDeviceInfo");
     qRegisterMetaType<QList<LoginKestrelDeviceInfo>>("QList<LoginKestrelDeviceInfo>");
@@ -152,17 +154,15 @@ void CCommon::handOverStorage()
 
 CCommon::~CCommon()
 {
+    m_pump.disarm();
     if (m_previewTimer) {
         m_previewTimer->stop();
         delete m_previewTimer;
         m_previewTimer = nullptr;
     }
-    if (m_noticeTimer) {
-        emit m_noticeTimer->stopSignal();
-        emit m_noticeTimer->deleteLaterSignal();
-        delete m_noticeTimer;
-        m_noticeTimer = nullptr;
-    }
+    // Stops the tick, deletes its timer in the timer's thread and joins it.
+    delete m_noticeTimer;
+    m_noticeTimer = nullptr;
     if (m_logic) {
         StopBackEnd();
         m_entry.destroy(m_logic);
@@ -374,8 +374,11 @@ void CCommon::appendPendingAlarm(DEVICENOTICE *notice)
 
 void CCommon::enqueueAnswer(LogicMessage *copy)
 {
-    QMutexLocker lock(&m_queueMutex);
-    m_answerQueue.push_back(copy);
+    {
+        QMutexLocker lock(&m_queueMutex);
+        m_answerQueue.push_back(copy);
+    }
+    m_pump.answerQueued();
 }
 
 int CCommon::TakePendingAlarms(QList<DEVICENOTICE *> &out)
@@ -418,6 +421,7 @@ void CCommon::ClearPlayTimeMap()
 void CCommon::StartNoticeTimer(int)
 {
     emit m_noticeTimer->startSignal(100);
+    m_pump.arm();
 }
 
 void CCommon::SetNoticeClock(std::function<qint64()> nowSeconds)
@@ -427,7 +431,7 @@ void CCommon::SetNoticeClock(std::function<qint64()> nowSeconds)
 
 void CCommon::SetTickBudgetMs(int ms)
 {
-    m_tickBudgetMs = qMax(1, ms);
+    m_pump.setBudgetMs(ms);
 }
 
 int CCommon::queuedAnswerCount() const
@@ -450,14 +454,9 @@ int CCommon::pendingAlarmCount() const
 
 void CCommon::onTimerTick()
 {
-    // Drain the queue oldest first, within a share of the tick, so answers
-    // never pile up behind a fixed rate.
-    QElapsedTimer spent;
-    spent.start();
-    while (dispatchNotices()) {
-        if (spent.elapsed() >= m_tickBudgetMs)
-            break;
-    }
+    // Answers usually went out on arrival; the tick catches what is left
+    // and lets go of old notices.
+    m_pump.drain();
     releaseExpiredNotices();
 }
 
@@ -554,10 +553,16 @@ void CCommon::requestWallScenes(const QString &decoder, const unsigned char *mat
     // The entry count comes from the back end; the matrix holds at most 32.
     const int entries = qBound(0, AnswerFields::readInt(matrix, 256), int(VirtualMatrixEntryMax));
     const QByteArray device = decoder.toUtf8();
+    // Each scene buffer is large: only an entry that names a virtual screen
+    // needs one, and a screen named twice is cleared once.
+    QSet<QByteArray> cleared;
     for (int e = 0; e < entries; ++e) {
         const char *entry = reinterpret_cast<const char *>(matrix) + VirtualMatrixEntryOffset
                             + size_t(e) * VirtualMatrixEntrySize;
         const QByteArray screen(entry, int(strnlen(entry, VirtualMatrixScreenIdBytes)));
+        if (screen.isEmpty() || cleared.contains(screen))
+            continue;
+        cleared.insert(screen);
         void *buffer = AllocBlock(WallSceneBufferSize);
         if (!buffer)
             continue;

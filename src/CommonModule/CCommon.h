@@ -7,6 +7,7 @@
 // meet through its signals.
 #pragma once
 
+#include "AnswerPump.h"
 #include "ChannelBindDBInfo.h"
 #include "DEVICENOTICE.h"
 #include "DeviceDBInfo.h"
@@ -84,7 +85,9 @@ public:
     static void onLogicMdlMessage(const LogicMessage *msg, int userValue);
 
     // Starts the 100 ms notice tick (the main window calls it after login;
-    // answers received earlier wait in the queue). The argument is not used.
+    // answers received earlier wait in the queue). From then on an answer
+    // also wakes the GUI thread as it arrives; the tick is the fallback and
+    // lets go of old notices. The argument is not used.
     void StartNoticeTimer(int unused = 0);
 
     // Hands the pending alarm notices to the caller (exchanging lists): the
@@ -545,7 +548,7 @@ private:
     QMutex m_editMutex;
 
     std::function<qint64()> m_clock;
-    int m_tickBudgetMs = 20;
+    AnswerPump m_pump;
 
     // 7. notice tick; 9. preview timer
     CustomTimer *m_noticeTimer = nullptr;
