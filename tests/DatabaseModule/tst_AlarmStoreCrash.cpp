@@ -16,6 +16,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <cstdio>
@@ -105,14 +106,14 @@ void tst_AlarmStoreCrash::killedWriterLosesNothingWritten()
     const QString file = dir.filePath(QStringLiteral("db_alarm.db"));
     QRandomGenerator random(20261214);
     QSet<int> written;
-    for (int round = 0; round < 8; ++round) {
+    for (int round = 0; round < 12; ++round) {
         QProcess writer;
         writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         writer.start(QCoreApplication::applicationFilePath(),
                      {QLatin1String(kFloodOption), dir.path(), QString::number(random.generate())});
         QVERIFY2(writer.waitForStarted(10000), qPrintable(writer.errorString()));
-        // Killed after a random number of written batches, wherever the
-        // writer is in the next one.
+        // Killed after a random number of written batches and a random
+        // moment more, wherever the writer then is.
         const int batches = 1 + int(random.bounded(30));
         int seen = 0;
         QByteArray pending;
@@ -132,6 +133,8 @@ void tst_AlarmStoreCrash::killedWriterLosesNothingWritten()
             }
         }
         QCOMPARE(seen, batches);
+        // Anywhere in the batches that follow: a batch takes milliseconds.
+        QThread::usleep(random.bounded(50000));
         writer.kill();
         QVERIFY(writer.waitForFinished(10000));
         // What the writer printed before it died was written too.
