@@ -27,12 +27,17 @@ QString text(const char (&field)[N])
 
 AlarmSearchStatement::AlarmSearchStatement(const EventDBInfo &c, bool pageBound, int beforeId)
 {
+    // One upper bound only: given two, SQLite walks from the first one.
     SqlConditions bound;
-    if (pageBound && c.maxId >= 1)
+    const bool byMaxId = pageBound && c.maxId >= 1;
+    if (byMaxId && beforeId >= 1 && beforeId <= c.maxId)
+        bound.add(QStringLiteral("id<?"), beforeId);
+    else if (byMaxId)
         bound.add(QStringLiteral("id<=?"), c.maxId);
     else
         bound.addIf(c.id >= 1, QStringLiteral("id=?"), c.id);
-    bound.addIf(beforeId >= 1, QStringLiteral("id<?"), beforeId);
+    if (beforeId >= 1 && !byMaxId)
+        bound.add(QStringLiteral("id<?"), beforeId);
 
     SqlConditions rest;
     rest.addIf(c.alarmSubType > 0, QStringLiteral("alarmsubtype=?"), c.alarmSubType);
@@ -87,14 +92,18 @@ AlarmSearchStatement::AlarmSearchStatement(const EventDBInfo &c, bool pageBound,
 
     if (members.isEmpty()) {
         addBranch(SqlConditions(), type);
-    } else if (members.size() + (deviceLevel ? devices.size() : 0) <= kMostBranches) {
+    } else if (members.size() + (deviceLevel ? 3 * devices.size() : 0) <= kMostBranches) {
         for (const SqlConditions &m : members)
             addBranch(m, type);
-        if (deviceLevel) {
-            for (int dev : devices) {
+        // One walk per device and type: most devices have none of these
+        // alarms, and an empty walk of the (dev, alarmtype) index costs one seek.
+        for (int dev : deviceLevel ? devices : QList<int>()) {
+            for (const char *levelType : {"alarmtype=20", "alarmtype=21", "alarmtype=22"}) {
                 SqlConditions d;
                 d.add(QStringLiteral("dev=?"), dev);
-                addBranch(d, deviceLevelType);
+                SqlConditions t;
+                t.addPlain(QLatin1String(levelType));
+                addBranch(d, t);
             }
         }
     } else {

@@ -9,8 +9,8 @@ class EventDBInfo;
 
 // The ids of the alarms a search condition selects (see SqlEventDatabase), as
 // a union of selects that each SQLite can answer by walking one index in id
-// order: one per device-channel entry, one per device for the device-level
-// alarms 20, 21 and 22. A single OR over them would make SQLite fetch and sort
+// order: one per device-channel entry, one per device and device-level type
+// (20, 21, 22). A single OR over them would make SQLite fetch and sort
 // every match for every page. Every compared value is a bound parameter.
 class AlarmSearchStatement
 {

@@ -140,8 +140,9 @@ bool SqlEventDatabase::createTables()
         // Duplicate checks, device removal and the media look-up of every search row.
         "create index if not exists idx_alarm_time on table_alarm (alarmtime)",
         "create index if not exists idx_alarm_dev on table_alarm (dev)",
-        // Searches of one device channel, walked in id order.
+        // Searches of one device channel or device-level type, walked in id order.
         "create index if not exists idx_alarm_dev_chan on table_alarm (dev, chan)",
+        "create index if not exists idx_alarm_dev_type on table_alarm (dev, alarmtype)",
         "create index if not exists idx_alarm_media_alarmid on table_alarm_media (alarmid)",
         "create index if not exists idx_alarm_media_devid on table_alarm_media (devid)",
     }, "SqlEventDatabase::createTables");
