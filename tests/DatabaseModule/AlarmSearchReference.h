@@ -87,6 +87,16 @@ inline QString pageSql(const SqlConditions &c)
            + QStringLiteral(" order by a.id desc limit ? offset ?");
 }
 
+// One page of rows with their first media paths, as the store read it then;
+// binds limit and offset after the conditions.
+inline QString pageRowsSql(const SqlConditions &c)
+{
+    return QStringLiteral("select a.*, m.picture as m_picture, m.video as m_video, m.hispicture as m_hispicture "
+                          "from (select * from table_alarm a") + c.where()
+           + QStringLiteral(" order by a.id desc limit ? offset ?) a left join table_alarm_media m on m.id = "
+                            "(select min(id) from table_alarm_media where alarmid = a.id) order by a.id desc");
+}
+
 // Ids of the export, newest time first.
 inline QString exportSql(const SqlConditions &c)
 {
