@@ -2,8 +2,9 @@
 // their media rows in one transaction, as the event centre writes them once a
 // second), and for several searches of the event-processing window the count,
 // the first page, the deepest page reached by paging and by a jump, and a
-// random deep jump, each next to the single-select form the store used before
-// (the statement the store ran before its searches were split by index).
+// random deep jump. The store's times include filling the records; next to
+// them the same page's ids by the store's statement and by the single select
+// the store ran before its searches were split by index.
 //
 //   bench_alarm_store [--rows N] [--batch B] [--dir FOLDER]
 //
@@ -13,6 +14,7 @@
 // the shortest of five runs except for the walk through every page.
 
 #include "AlarmSearchReference.h"
+#include "AlarmSearchStatement.h"
 #include "EventDBInfo.h"
 #include "SqlEventDatabase.h"
 #include "Utf8Text.h"
@@ -25,7 +27,6 @@
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -77,14 +78,7 @@ struct Search
     EventDBInfo condition;
 };
 
-EventDBInfo anyCondition()
-{
-    EventDBInfo c;
-    c.dealResult = -1;
-    c.marked = -1;
-    c.favorite = -1;
-    return c;
-}
+using AlarmSearchReference::anyCondition;
 
 // One page through the store; its time in microseconds.
 qint64 storePage(SqlEventDatabase *db, const EventDBInfo &c, int offset, int *delivered = nullptr)
@@ -102,25 +96,35 @@ qint64 storePage(SqlEventDatabase *db, const EventDBInfo &c, int offset, int *de
     return us;
 }
 
-// One page through the former single select, every column read.
+// The ids of one page by a statement and its values (limit and offset added).
+qint64 idsPage(const QString &sql, QVariantList values, int offset)
+{
+    QSqlQuery q(QSqlDatabase::database(QStringLiteral("sqlite_event")));
+    q.setForwardOnly(true);
+    values << kPage << offset;
+    QElapsedTimer t;
+    t.start();
+    q.prepare(sql);
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    q.exec();
+    while (q.next())
+        q.value(0);
+    return microseconds(t);
+}
+
+// The page's ids by the former single select.
 qint64 formerPage(const EventDBInfo &c, int offset)
 {
     const SqlConditions where = AlarmSearchReference::conditions(c, true);
-    QSqlQuery q(QSqlDatabase::database(QStringLiteral("sqlite_event")));
-    q.setForwardOnly(true);
-    QElapsedTimer t;
-    t.start();
-    q.prepare(AlarmSearchReference::pageRowsSql(where));
-    where.bind(q);
-    q.addBindValue(kPage);
-    q.addBindValue(offset);
-    q.exec();
-    const int columns = q.record().count();
-    while (q.next()) {
-        for (int i = 0; i < columns; ++i)
-            q.value(i);
-    }
-    return microseconds(t);
+    return idsPage(AlarmSearchReference::pageSql(where), where.values(), offset);
+}
+
+// The page's ids by the store's statement, skipping offset rows.
+qint64 newPage(const EventDBInfo &c, int offset)
+{
+    const AlarmSearchStatement ids(c, true);
+    return idsPage(ids.idsSql() + QStringLiteral(" order by id desc limit ? offset ?"), ids.values(), offset);
 }
 
 qint64 formerCount(const EventDBInfo &c)
@@ -165,44 +169,52 @@ void measure(SqlEventDatabase *db, Search s, QRandomGenerator &random)
     s.condition.maxId = newest;
     const int deepest = qMax(0, (count - 1) / kPage * kPage);
     const qint64 first = shortest([&] { return storePage(db, s.condition, 0); });
+    const qint64 newFirst = shortest([&] { return newPage(s.condition, 0); });
     const qint64 formerFirst = shortest([&] { return formerPage(s.condition, 0); });
-    report(QStringLiteral("  first page"), first,
-           QStringLiteral("before %1 us, %2 as fast").arg(formerFirst).arg(ratio(formerFirst, first)));
+    report(QStringLiteral("  first page (records filled)"), first,
+           QStringLiteral("its ids: statement %1 us, single select %2 us, %3 as fast")
+               .arg(newFirst).arg(formerFirst).arg(ratio(formerFirst, newFirst)));
 
-    // Page after page to the end, as the window pages: each starts where the last ended.
+    // Page after page to the end, as the window pages: each starts where the
+    // last ended. A very long search is entered by a jump 20 pages before its end.
+    const int walkFrom = deepest / kPage > 2000 ? deepest - 20 * kPage : 0;
+    if (walkFrom > 0)
+        storePage(db, s.condition, walkFrom - kPage);
     qint64 last = 0;
     qint64 slowest = 0;
     qint64 total = 0;
     int pages = 0;
-    for (int offset = 0; offset <= deepest; offset += kPage) {
+    for (int offset = walkFrom; offset <= deepest; offset += kPage) {
         last = storePage(db, s.condition, offset);
         slowest = qMax(slowest, last);
         total += last;
         ++pages;
     }
     report(QStringLiteral("  deepest page reached by paging"), last,
-           QStringLiteral("offset %1, %2 the first page's time; slowest of %3 pages %4 us, mean %5 us")
-               .arg(deepest).arg(ratio(last, first)).arg(pages).arg(slowest).arg(total / qMax(1, pages)));
+           QStringLiteral("offset %1, %2 the first page's time; slowest of %3 pages from offset %4: %5 us, mean %6 us")
+               .arg(deepest).arg(ratio(last, first)).arg(pages).arg(walkFrom).arg(slowest).arg(total / qMax(1, pages)));
 
     // The same page as a jump: no page before it.
     const qint64 jump = shortest([&] {
         storePage(db, s.condition, 0);
         return storePage(db, s.condition, deepest);
     });
+    const qint64 newJump = shortest([&] { return newPage(s.condition, deepest); });
     const qint64 formerJump = shortest([&] { return formerPage(s.condition, deepest); });
     report(QStringLiteral("  deepest page by offset (a jump)"), jump,
-           QStringLiteral("before %1 us; paging there by last id is %2 as fast as the jump")
-               .arg(formerJump).arg(ratio(jump, last)));
+           QStringLiteral("paging there by last id %1 as fast; ids: statement %2 us, single select %3 us, %4 as fast")
+               .arg(ratio(jump, last)).arg(newJump).arg(formerJump).arg(ratio(formerJump, newJump)));
 
     const int deep = deepest / 2 + int(random.bounded(deepest / 2 + 1)) / kPage * kPage;
     const qint64 random1 = shortest([&] {
         storePage(db, s.condition, 0);
         return storePage(db, s.condition, deep);
     });
+    const qint64 newRandom = shortest([&] { return newPage(s.condition, deep); });
     const qint64 formerRandom = shortest([&] { return formerPage(s.condition, deep); });
     report(QStringLiteral("  random deep jump"), random1,
-           QStringLiteral("offset %1; before %2 us, %3 as fast")
-               .arg(deep).arg(formerRandom).arg(ratio(formerRandom, random1)));
+           QStringLiteral("offset %1; ids: statement %2 us, single select %3 us, %4 as fast")
+               .arg(deep).arg(newRandom).arg(formerRandom).arg(ratio(formerRandom, newRandom)));
 }
 
 } // namespace

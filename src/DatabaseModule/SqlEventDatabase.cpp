@@ -19,7 +19,9 @@
 #include <QTimer>
 #include <QVariant>
 
+#include <algorithm>
 #include <new>
+#include <numeric>
 #include <vector>
 
 SqlEventDatabase *SqlEventDatabase::s_instance = nullptr;
@@ -532,13 +534,15 @@ int SqlEventDatabase::getAlarmCount(const EventDBInfo &condition, int *count, in
 
 namespace {
 
-// The selected ids (in a subquery) joined to their rows and first media rows.
+// The selected ids (in a subquery) joined to their rows and first media rows;
+// no ordering when orderBy is empty.
 QString alarmRowsOf(const QString &idsSubquery, const QString &orderBy)
 {
     return QStringLiteral("select a.*, m.picture as m_picture, m.video as m_video, m.hispicture as m_hispicture "
                           "from (") + idsSubquery + QStringLiteral(") p cross join table_alarm a on a.id = p.id "
                           "left join table_alarm_media m on m.id = "
-                          "(select min(id) from table_alarm_media where alarmid = a.id) order by ") + orderBy;
+                          "(select min(id) from table_alarm_media where alarmid = a.id)")
+           + (orderBy.isEmpty() ? QString() : QStringLiteral(" order by ") + orderBy);
 }
 
 } // namespace
@@ -585,10 +589,14 @@ int SqlEventDatabase::queryAlarmsByPage(const EventDBInfo &condition, EventDBInf
     m_lastPage = PageCursor();
     QSqlQuery q(m_conn.db());
     q.setForwardOnly(true);
-    if (!SqlStatement::exec(q, alarmRowsOf(inner, QStringLiteral("a.id desc")), values,
+    // A whole page is ordered here (a sort of a few rows); without a limit
+    // the database orders, since only the head of the result is kept.
+    if (!SqlStatement::exec(q, alarmRowsOf(inner, paged ? QString() : QStringLiteral("a.id desc")), values,
                             "SqlEventDatabase::queryAlarmsByPage"))
         return 0;
     std::vector<EventDBInfo> rows;
+    if (paged)
+        rows.reserve(std::size_t(qMin(limit, 1000)));
     int n = 0;
     SqlRowReader row(q);
     while (q.next()) {
@@ -604,17 +612,20 @@ int SqlEventDatabase::queryAlarmsByPage(const EventDBInfo &condition, EventDBInf
     auto *out = new (std::nothrow) EventDBInfo[rows.size()];
     if (!out)
         return 0;
-    // Newest first from the database, delivered in ascending id order.
+    // Delivered in ascending id order.
+    std::vector<std::size_t> order(rows.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return rows[a].id < rows[b].id; });
     const std::size_t m = rows.size();
     for (std::size_t i = 0; i < m; ++i)
-        out[m - 1 - i] = rows[i];
+        out[i] = rows[order[i]];
     *list = out;
     *delivered = int(m);
     if (paged) {
         m_lastPage.sql = whole.idsSql();
         m_lastPage.values = whole.values();
         m_lastPage.nextOffset = offset + *delivered;
-        m_lastPage.lastId = rows.back().id;
+        m_lastPage.lastId = out[0].id;
     }
     return *delivered;
 }

@@ -14,6 +14,16 @@
 
 namespace AlarmSearchReference {
 
+// A condition that matches every alarm but type 5.
+inline EventDBInfo anyCondition()
+{
+    EventDBInfo c;
+    c.dealResult = -1;
+    c.marked = -1;
+    c.favorite = -1;
+    return c;
+}
+
 inline SqlConditions conditions(const EventDBInfo &c, bool pageBound)
 {
     SqlConditions all;
@@ -85,16 +95,6 @@ inline QString pageSql(const SqlConditions &c)
 {
     return QStringLiteral("select a.id from table_alarm a") + c.where()
            + QStringLiteral(" order by a.id desc limit ? offset ?");
-}
-
-// One page of rows with their first media paths, as the store read it then;
-// binds limit and offset after the conditions.
-inline QString pageRowsSql(const SqlConditions &c)
-{
-    return QStringLiteral("select a.*, m.picture as m_picture, m.video as m_video, m.hispicture as m_hispicture "
-                          "from (select * from table_alarm a") + c.where()
-           + QStringLiteral(" order by a.id desc limit ? offset ?) a left join table_alarm_media m on m.id = "
-                            "(select min(id) from table_alarm_media where alarmid = a.id) order by a.id desc");
 }
 
 // Ids of the export, newest time first.

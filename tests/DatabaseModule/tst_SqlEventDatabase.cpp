@@ -1,3 +1,4 @@
+#include "AlarmSearchReference.h"
 #include "EventDBInfo.h"
 #include "SqlEventDatabase.h"
 #include "SqlStatement.h"
@@ -27,15 +28,7 @@ EventDBInfo alarm(const char *time, int type, int level, int dev, int chan, int 
     return e;
 }
 
-// A condition that matches every alarm but type 5.
-EventDBInfo anyCondition()
-{
-    EventDBInfo c;
-    c.dealResult = -1;
-    c.marked = -1;
-    c.favorite = -1;
-    return c;
-}
+using AlarmSearchReference::anyCondition;
 
 int scalar(const QString &sql)
 {
