@@ -24,11 +24,6 @@ const char *const kOtherStores[] = {"db_device.db", "db_alarm.db", "db_emap.db",
                                     "db_split.db", "db_viewplan.db", "db_vistor.db", "db_faceserver.db",
                                     "db_incompare.db"};
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("StartupSteps", text);
-}
-
 // A settings file holds text; NUL bytes or broken UTF-8 mean it is damaged.
 bool settingsDamaged(const QString &path)
 {
@@ -50,10 +45,11 @@ bool settingsDamaged(const QString &path)
 QString movedAsideText(const QString &file, const QString &aside, const QString &replacement)
 {
     if (aside.isEmpty())
-        return tr("%1 is damaged or cannot be read, and could not be moved aside. It is kept as it is; "
-                  "its contents are not available.").arg(file);
-    return tr("%1 is damaged or cannot be read. It was kept as %2; %3").arg(file, QFileInfo(aside).fileName(),
-                                                                             replacement);
+        return StartupSteps::tr("%1 is damaged or cannot be read, and could not be moved aside. It is kept as it "
+                                "is; its contents are not available.")
+            .arg(file);
+    return StartupSteps::tr("%1 is damaged or cannot be read. It was kept as %2; %3")
+        .arg(file, QFileInfo(aside).fileName(), replacement);
 }
 
 } // namespace
@@ -154,7 +150,8 @@ QString StartupSteps::backEndProblem(bool hasBackEnd, const QDir &dir)
     if (site.isEmpty())
         return tr("The back end could not be started; devices cannot be reached. The log tells why.");
     return tr("The back end could not be started; devices cannot be reached. Check the site file %1; "
-              "the log tells why.").arg(site);
+              "the log tells why.")
+        .arg(site);
 }
 
 void StartupSteps::applyFaceVerifySwitch(int verifySystem, const QDir &dir)

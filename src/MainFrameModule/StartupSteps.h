@@ -1,6 +1,7 @@
 #ifndef STARTUPSTEPS_H
 #define STARTUPSTEPS_H
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QString>
@@ -12,6 +13,8 @@ class SqlLogDatabase;
 // Small steps of start-up and shutdown, kept apart from main so tests can run them.
 class StartupSteps
 {
+    Q_DECLARE_TR_FUNCTIONS(StartupSteps)
+
 public:
     // True when Qt can reach a display (or a platform plugin is chosen).
     static bool hasDisplay();
