@@ -21,6 +21,7 @@
 #include "RealTimeMonitor.h"
 #include "RealTimeScreen.h"
 #include "RealVideoWidget.h"
+#include "SimEncoderRecord.h"
 #include "SimVideoRenderer.h"
 #include "SingleScreen.h"
 #include "StartupSteps.h"
@@ -260,17 +261,7 @@ void tst_LiveEndToEnd::firstRunAndLoginOpenTheMainWindow()
     const struct { int id; const char *name; const char *ip; int channels; } site[] = {
         {1, "gate", "192.168.10.21", 4}, {2, "yard", "192.168.10.22", 6}};
     for (const auto &s : site) {
-        DeviceDBInfo d;
-        d.deviceId = s.id;
-        d.name = QString::fromLatin1(s.name);
-        d.ip = QString::fromLatin1(s.ip);
-        d.port = 37777;
-        d.user = QStringLiteral("admin");
-        d.passwd = QStringLiteral("pw1");
-        d.manufactory = 1;
-        d.addingMode = 1;
-        d.devclass = 1;
-        d.videoInNum = s.channels;
+        DeviceDBInfo d = simEncoderRecord(s.id, QString::fromLatin1(s.name), QString::fromLatin1(s.ip), s.channels);
         d.myGroup = devices->newGroupId();
         m_group[s.id] = d.myGroup;
         QVERIFY(devices->addDevice(d, true));
