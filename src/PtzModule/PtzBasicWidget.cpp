@@ -36,9 +36,9 @@ PtzBasicWidget::PtzBasicWidget(QWidget *parent, PtzPort *port)
     m_zoom = new Slider(this);
     m_focus = new Slider(this);
     const struct { Slider *s; const char *tip; const char *pic; } rows[] = {
-        {m_aperture, "Aperture", ":/ptz/ptz_aperture"},
-        {m_focus, "Focus", ":/ptz/ptz_focus"},
-        {m_zoom, "Zoom", ":/ptz/ptz_zoom"}};
+        {m_aperture, QT_TRANSLATE_NOOP("PtzBasicWidget", "Aperture"), ":/ptz/ptz_aperture"},
+        {m_focus, QT_TRANSLATE_NOOP("PtzBasicWidget", "Focus"), ":/ptz/ptz_focus"},
+        {m_zoom, QT_TRANSLATE_NOOP("PtzBasicWidget", "Zoom"), ":/ptz/ptz_zoom"}};
     for (const auto &r : rows) {
         r.s->setFixedWidth(180);
         r.s->setSliderToolTip(tr(r.tip));
