@@ -27,6 +27,9 @@ PtzBasicWidget::PtzBasicWidget(QWidget *parent, PtzPort *port)
     m_surface->setStyleSheet(QStringLiteral("QWidget{ border:none;border-image:url(:/ptz/ptz_bg); }"));
     for (int i = 0; i < 9; ++i) {
         m_buttons[i] = new IrRegularButton(m_surface);
+        // No video lies under the pad: a native, translucent window would show
+        // whatever the X server last had there instead of the pad.
+        m_buttons[i]->setAttribute(Qt::WA_NativeWindow, false);
         const QString base = QString::fromLatin1(kPictures[i]);
         m_buttons[i]->setPictures(base, base + QStringLiteral("_hover"), base + QStringLiteral("_pressed"));
     }

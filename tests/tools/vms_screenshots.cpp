@@ -11,6 +11,7 @@
 // taken from the screen, so natively drawn video shows too.
 #include "CCommon.h"
 #include "CDevManager.h"
+#include "DataFolder.h"
 #include "DragText.h"
 #include "LoginWindow.h"
 #include "MainWindow.h"
@@ -24,6 +25,8 @@
 #include "SqlLogDatabase.h"
 #include "TabWidget.h"
 #include "Theme.h"
+#include "TitleTabButton.h"
+#include "TitleWidget.h"
 #include "TreeNodeData.h"
 #include "UserPasswordHash.h"
 #include "Utf8Text.h"
@@ -37,6 +40,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QScreen>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QThread>
@@ -113,15 +117,19 @@ int main(int argc, char *argv[])
     const QString language = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("en");
     const QString binDir = QCoreApplication::applicationDirPath();
 
+    // A fresh data folder seeded with the shipped defaults (branding, settings).
     QTemporaryDir data;
-    if (!data.isValid() || !QDir::setCurrent(data.path()))
+    QString error;
+    if (!data.isValid() || !DataFolder::seedDefaults(data.path(), &error) || !QDir::setCurrent(data.path())) {
+        std::fprintf(stderr, "vms_screenshots: no data folder: %s\n", qPrintable(error));
         return 1;
+    }
     // The simulated back end beside the program; a site of two encoders.
     qputenv("VMS_LOGICMDL_DIR", QFile::encodeName(binDir));
     writeFile(QStringLiteral("site.txt"),
               "device gate encoder ip=192.168.10.21 port=37777 password=pw1 channels=4 latency=20ms\n"
               "device yard encoder ip=192.168.10.22 port=37777 password=pw1 channels=4 latency=20ms\n");
-    writeFile(QStringLiteral("config.ini"), "[sim]\nsite=site.txt\n");
+    QSettings(QStringLiteral("config.ini"), QSettings::IniFormat).setValue(QStringLiteral("sim/site"), QStringLiteral("site.txt"));
     ZMessageBox::setAnswerHook([](const QString &text, int, const QString &, int) {
         std::fprintf(stderr, "vms_screenshots: message: %s\n", qPrintable(text));
         return int(ZMessageBox::Ok);
@@ -155,8 +163,10 @@ int main(int argc, char *argv[])
     window->showMainWidget();
     window->setGeometry(0, 0, 1280, 800);
     Theme::instance()->setMainWindow(window);
-    for (P::Page p : {P::ResManage, P::Real1, P::Real2, P::Real3, P::Real4})
-        window->pageSwitcher()->openPage(p);
+    // As the operator opens them: the resource page, then four monitor pages.
+    window->showResourceManage();
+    for (int n = 1; n <= 4; ++n)
+        window->showReal();
 
     CDevManager *devices = CDevManager::existingInstance();
     if (devices) {
@@ -173,7 +183,7 @@ int main(int argc, char *argv[])
         auto *page = qobject_cast<RealMonitorWidget *>(window->page(P::monitorPage(n)));
         if (!page)
             continue;
-        window->pageStack()->setCurrentWidget(page);
+        window->titleWidget()->tabButton(P::monitorPage(n))->click();
         settle(200);
         for (int i = 0; i < 4; ++i)
             playChannel(page, i + 1, 1 + (i + n) % 2, 1 + (i + n) % 4);
@@ -182,7 +192,7 @@ int main(int argc, char *argv[])
 
     auto bringUp = [window](P::Page page, int tab) {
         QWidget *w = window->page(page);
-        window->pageStack()->setCurrentWidget(w);
+        window->titleWidget()->tabButton(page)->click();
         if (tab >= 0) {
             if (auto *resources = qobject_cast<ResourceManege *>(w))
                 resources->tabWidget()->setCurrentIndex(tab);
