@@ -75,9 +75,9 @@ void markPlayback(SimSite &site, const QByteArray &deviceId, int channel0)
 void SimReplayFamily::handle(const LogicMessage &request, int, SimContext &context)
 {
     switch (request.code) {
-    case 503: start(request, context); break;
-    case 505: stop(request, context); break;
-    case 517: snapshot(request, context); break;
+    case LogicCode::StartPlayback: start(request, context); break;
+    case LogicCode::StopPlayback: stop(request, context); break;
+    case LogicCode::CapturePlaybackPicture: snapshot(request, context); break;
     default: break;
     }
 }
@@ -102,8 +102,8 @@ void SimReplayFamily::start(const LogicMessage &request, SimContext &context)
     quint64 generation = 0;
     {
         QMutexLocker lock(&g_lock);
-        if (g_forced.contains(503)) {
-            forced = g_forced.value(503);
+        if (g_forced.contains(LogicCode::StartPlayback)) {
+            forced = g_forced.value(LogicCode::StartPlayback);
             ok = ok && forced >= 0;
         }
     }
@@ -120,7 +120,7 @@ void SimReplayFamily::start(const LogicMessage &request, SimContext &context)
     const int result = forced < 0 ? forced : (ok ? 0 : -1);
     context.answerAfter(latency, [=](SimSite &, SimAnswer &a) {
         LogicMessage &m = a.message;
-        m.code = 503;
+        m.code = LogicCode::StartPlayback;
         m.requester = requester;
         m.value1 = result;
         m.value2 = channel0;
@@ -189,7 +189,7 @@ void SimReplayFamily::stop(const LogicMessage &request, SimContext &context)
             }
         }
         markPlayback(context.site(), deviceId, channel0);
-        forced = g_forced.value(505, 1);
+        forced = g_forced.value(LogicCode::StopPlayback, 1);
     }
     for (int h : qAsConst(stopped))
         SimVideoRenderer::instance()->stop(h);
@@ -197,7 +197,7 @@ void SimReplayFamily::stop(const LogicMessage &request, SimContext &context)
     const int result = forced <= 0 ? forced : (stopped.isEmpty() ? -1 : 0);
     context.answerAfter(dev ? dev->latencyMs : 0, [=](SimSite &, SimAnswer &a) {
         LogicMessage &m = a.message;
-        m.code = 505;
+        m.code = LogicCode::StopPlayback;
         m.requester = requester;
         m.value1 = result;
         m.value2 = channel0;
@@ -264,7 +264,7 @@ void SimReplayFamily::snapshot(const LogicMessage &request, SimContext &context)
     const SimDeviceSpec *dev = loggedIn(context.site(), deviceId);
     context.answerAfter(dev ? dev->latencyMs : 0, [=](SimSite &, SimAnswer &a) {
         LogicMessage &m = a.message;
-        m.code = 517;
+        m.code = LogicCode::CapturePlaybackPicture;
         m.requester = requester;
         m.value1 = -1;
         m.value2 = channel0;

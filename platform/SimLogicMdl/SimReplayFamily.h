@@ -17,7 +17,7 @@
 class SimReplayFamily : public SimFamily
 {
 public:
-    enum { FamilyNumber = 5, PlayTimeCode = 507, EndCode = 516 };
+    enum { FamilyNumber = LogicCode::RecordFamily, PlayTimeCode = LogicCode::PlayProgress, EndCode = LogicCode::PlaybackEnded };
 
     void handle(const LogicMessage &request, int flag, SimContext &context) override;
 
