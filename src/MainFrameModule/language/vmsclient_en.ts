@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>Pop Link</source>
-        <translation>Pop-up linkage</translation>
+        <translation>Pop-ups</translation>
     </message>
     <message>
         <source>Alarm sound</source>
