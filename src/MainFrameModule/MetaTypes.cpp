@@ -3,10 +3,6 @@
 #include "EventDBInfo.h"
 #include "MapDBInfo.h"
 #include "PRESETPOINTBIND.h"
-#if __has_include("PlayData.h")
-#include "PlayData.h"
-#define VMS_HAS_PLAYDATA 1
-#endif
 
 #include <QMetaType>
 #include <QTableWidgetItem>
@@ -28,16 +24,13 @@ Q_DECLARE_METATYPE(QTableWidgetItem)
 
 void registerMetaTypes()
 {
-    // In this order. SearchEventInfo, RecordAttribute and TaskDownInfo join
-    // in their places when the modules that define them are linked in.
+    // In this order. A page module registers its own records (PLAYDATA,
+    // SearchEventInfo, RecordAttribute, TaskDownInfo) from its registration.
     registerBoth<PRESETPOINTBIND>("PRESETPOINTBIND", "PRESETPOINTBIND&");
     registerBoth<EventDBInfo>("EventDBInfo", "EventDBInfo&");
     registerBoth<QTreeWidgetItem>("QTreeWidgetItem", "QTreeWidgetItem&");
     registerBoth<MapDevDBInfo>("MapDevDBInfo", "MapDevDBInfo&");
     registerBoth<MapDBInfo>("MapDBInfo", "MapDBInfo&");
     registerBoth<QTableWidgetItem>("QTableWidgetItem", "QTableWidgetItem&");
-#ifdef VMS_HAS_PLAYDATA
-    registerBoth<PLAYDATA>("PLAYDATA", "PLAYDATA&");
-#endif
     qRegisterMetaType<QVariant>("QVariant");
 }

@@ -1,0 +1,12 @@
+#include "PageModules.h"
+
+#include "PtzPages.h"
+#include "RealMonitorPages.h"
+#include "ResourcePages.h"
+
+void PageModules::registerAll(PageRegistry &pages)
+{
+    ResourcePages::registerWith(pages);
+    RealMonitorPages::registerWith(pages);
+    PtzPages::registerWith(pages);
+}
