@@ -550,6 +550,10 @@
  please input again !</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The IP address or domain name is invalid !</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DeviceManage</name>
@@ -1093,6 +1097,17 @@
     </message>
     <message>
         <source>Show main window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user&apos;s manual was not found:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program to show PDF files is installed.
+The user&apos;s manual is:
+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1790,6 +1805,14 @@ User: %3</source>
     <name>SingleScreen</name>
     <message>
         <source>No record found!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device is not online; the video cannot be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open the video.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

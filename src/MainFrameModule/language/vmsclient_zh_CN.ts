@@ -551,6 +551,10 @@
         <translation>该设备已添加，
 请重新输入！</translation>
     </message>
+    <message>
+        <source>The IP address or domain name is invalid !</source>
+        <translation>IP 地址或域名无效！</translation>
+    </message>
 </context>
 <context>
     <name>DeviceManage</name>
@@ -1095,6 +1099,20 @@
     <message>
         <source>Show main window</source>
         <translation>正在显示主窗口</translation>
+    </message>
+    <message>
+        <source>The user&apos;s manual was not found:
+%1</source>
+        <translation>未找到用户手册：
+%1</translation>
+    </message>
+    <message>
+        <source>No program to show PDF files is installed.
+The user&apos;s manual is:
+%1</source>
+        <translation>没有安装可以显示 PDF 文件的程序。
+用户手册位于：
+%1</translation>
     </message>
 </context>
 <context>
@@ -1794,6 +1812,14 @@ User: %3</source>
     <message>
         <source>No record found!</source>
         <translation>未找到录像！</translation>
+    </message>
+    <message>
+        <source>The device is not online; the video cannot be opened.</source>
+        <translation>设备不在线，无法打开视频。</translation>
+    </message>
+    <message>
+        <source>Failed to open the video.</source>
+        <translation>打开视频失败。</translation>
     </message>
 </context>
 <context>
