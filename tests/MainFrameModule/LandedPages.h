@@ -4,6 +4,8 @@
 #include "CCommon.h"
 #include "LoginWindow.h"
 #include "MainWindow.h"
+#include "PageModules.h"
+#include "PageRegistry.h"
 #include "PageSwitcher.h"
 #include "TabWidget.h"
 #include "Theme.h"
@@ -26,14 +28,13 @@ public:
         delete lock;
         delete login;
         delete window;
-        g_mainWindow = nullptr;
     }
 
     bool build()
     {
         using P = PageStateModel;
+        PageModules::registerAll(PageRegistry::instance());
         window = new MainWindow;
-        g_mainWindow = window;
         CCommon::instance()->SetCurrentUser(QStringLiteral("admin"), QString(), -1);
         window->showMainWidget();
         window->resize(1280, 800);

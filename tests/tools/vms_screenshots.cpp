@@ -16,6 +16,8 @@
 #include "LoginWindow.h"
 #include "MainWindow.h"
 #include "MonitorWidget.h"
+#include "PageModules.h"
+#include "PageRegistry.h"
 #include "PageSwitcher.h"
 #include "RealMonitorWidget.h"
 #include "RealTimeMonitor.h"
@@ -153,8 +155,8 @@ int main(int argc, char *argv[])
     admin.right = 0x3FFF;
     SqlLogDatabase::instance()->addUser(&admin);
 
+    PageModules::registerAll(PageRegistry::instance());
     auto *window = new MainWindow;
-    g_mainWindow = window;
     auto *login = new LoginWindow;
     login->show();
     settle(300);
@@ -226,6 +228,5 @@ int main(int argc, char *argv[])
     }
     delete login;
     delete window;
-    g_mainWindow = nullptr;
     return ok ? 0 : 1;
 }
