@@ -65,7 +65,7 @@ int main(int argc, char *argv[])
 
     QLibrary crashReport;
     if (!StartupSteps::loadCrashReportLibrary(&crashReport, appDir))
-        qDebug("加载libbacktrace.so失败！");
+        qDebug("Failed to load libbacktrace.so");
 
     QSettings settings(QStringLiteral("config.ini"), QSettings::IniFormat);
     if (settings.value(QStringLiteral("system/logging"), 0).toInt() == 1)
