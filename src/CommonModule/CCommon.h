@@ -465,9 +465,11 @@ signals:
 public slots:
     // Sends the time-synchronisation request to every known device.
     void DevVerifyTime();
+    // One round of the notice timer: routes the answers still queued and
+    // releases expired notices.
+    void onTimerTick();
 
 private slots:
-    void onTimerTick();
     void onPreviewTimer();
 
 private:

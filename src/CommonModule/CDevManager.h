@@ -109,8 +109,10 @@ signals:
     void signalGroupRefresh();
     void signalGroupChange(int nGroup, int nMode);
 
-private slots:
+public slots:
+    // One round of the login timer: retries logins that are due.
     void SlotLoginTimer();
+    // A notice from the bridge (a DEVICENOTICE; the caller keeps its reference).
     void SlotDeviceNotify(void *p);
 
 private:

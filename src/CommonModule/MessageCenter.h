@@ -69,7 +69,9 @@ signals:
     void synchSoundStatus();
     void synchPopupStatus();
 
-private slots:
+public slots:
+    // One round of the dispatch timer: takes the pending alarms and hands
+    // them to the listeners.
     void onSlotDispatchAlarmMessage();
 
 private:

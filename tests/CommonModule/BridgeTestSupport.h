@@ -44,9 +44,9 @@ public:
     void drain(int maxTicks = 10000)
     {
         for (int i = 0; i < maxTicks && bridge->queuedAnswerCount() > 0; ++i)
-            QMetaObject::invokeMethod(bridge, "onTimerTick", Qt::DirectConnection);
+            bridge->onTimerTick();
     }
-    void tick() { QMetaObject::invokeMethod(bridge, "onTimerTick", Qt::DirectConnection); }
+    void tick() { bridge->onTimerTick(); }
 
     CCommon *bridge = nullptr;
     FakeLogicMdl *fake = nullptr;

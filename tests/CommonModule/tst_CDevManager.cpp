@@ -128,12 +128,12 @@ class TestCDevManager : public QObject
         n->subCode = subCode;
         n->param4 = alarmInputs;
         n->auxText = serial;
-        QVERIFY(QMetaObject::invokeMethod(CDevManager::instance(), "SlotDeviceNotify", Q_ARG(void *, n)));
+        CDevManager::instance()->SlotDeviceNotify(n);
         QCOMPARE(n->refCount(), 1);
         n->Release();
     }
 
-    void tick() { QVERIFY(QMetaObject::invokeMethod(CDevManager::instance(), "SlotLoginTimer")); }
+    void tick() { CDevManager::instance()->SlotLoginTimer(); }
 
     void addQuietly(DeviceDBInfo d)
     {
@@ -396,7 +396,7 @@ private slots:
         QVERIFY(alarms->isDeletingDevice(1));
         QVERIFY(m->newDeviceId() != 1);
         alarms->setAlarmSource([](QList<DEVICENOTICE *> &) {}, [] { return false; });
-        QVERIFY(QMetaObject::invokeMethod(alarms, "onSlotDispatchAlarmMessage"));
+        alarms->onSlotDispatchAlarmMessage();
         QVERIFY(!alarms->isDeletingDevice(1));
 
         m_log.clear();

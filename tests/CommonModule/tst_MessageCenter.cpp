@@ -74,7 +74,7 @@ class TestMessageCenter : public QObject
         return c;
     }
 
-    void round() { QVERIFY(QMetaObject::invokeMethod(MessageCenter::instance(), "onSlotDispatchAlarmMessage")); }
+    void round() { MessageCenter::instance()->onSlotDispatchAlarmMessage(); }
 
 private slots:
     void init()

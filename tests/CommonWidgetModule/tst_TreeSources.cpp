@@ -110,7 +110,7 @@ class tst_TreeSources : public QObject
         n->deviceId = QString::number(deviceId);
         n->result = result;
         n->channel = channel;
-        QVERIFY(QMetaObject::invokeMethod(directory(), "SlotDeviceNotify", Q_ARG(void *, n)));
+        directory()->SlotDeviceNotify(n);
         n->Release();
     }
 

@@ -152,7 +152,7 @@ private slots:
         notify(g, LogicCode::StartLocalRecord, 0, QStringLiteral("7"), 2, 1);
         QVERIFY(w->isRecording());
         for (int i = 0; i < 10; ++i)
-            QMetaObject::invokeMethod(w, "fluxTimeSlot");
+            w->fluxTimeSlot();
         QCOMPARE(w->videoState(), 0);
         QVERIFY(!w->isRecording());
         QCOMPARE(bridge.stops.size(), 1);

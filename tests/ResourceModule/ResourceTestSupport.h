@@ -49,7 +49,7 @@ public:
     void drain()
     {
         for (int i = 0; i < 1000 && bridge->queuedAnswerCount() > 0; ++i)
-            QMetaObject::invokeMethod(bridge, "onTimerTick", Qt::DirectConnection);
+            bridge->onTimerTick();
     }
     // A login answer as the back end gives it.
     void loginAnswer(int code, int deviceId, int result, const QByteArray &serial = QByteArray(),
