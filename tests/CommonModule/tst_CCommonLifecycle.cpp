@@ -189,7 +189,13 @@ void TestCCommonLifecycle::customTimerTicksInItsOwnThread()
     emit timer.stopSignal();
     QCoreApplication::processEvents();
     const int after = guiTicks;
-    QTest::qWait(50);
+    // A second timer of the same period ticks twice meanwhile: the stopped
+    // one had its chances to tick and took none.
+    CustomTimer control;
+    int controlTicks = 0;
+    connect(&control, &CustomTimer::TimeOut, &gui, [&] { ++controlTicks; });
+    emit control.startSignal(10);
+    QTRY_VERIFY_WITH_TIMEOUT(controlTicks >= 2, 2000);
     QCOMPARE(guiTicks, after);
 }
 

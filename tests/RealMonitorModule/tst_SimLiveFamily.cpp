@@ -490,11 +490,19 @@ private slots:
         QCOMPARE(grids[3]->windowAt(1)->playData().channel, 2);
 
         // Closed before its open is answered: dark, and nothing left running.
+        // The back end's clock stands still until every request is out.
+        road.sim->setManualClock(true);
         grids[0]->closeWindowVideo(1, false);
         p.channel = 3;
         grids[0]->onSlotPlaydata(p, false);
         grids[0]->closeWindowVideo(1, false);
-        QTest::qWait(300);
+        // Every answer falls due and reaches the windows: the requests are
+        // taken in first, so their answers are due before the clock moves.
+        QVERIFY(road.sim->waitIdle());
+        road.sim->advanceClock(1000);
+        QVERIFY(road.sim->waitIdle());
+        road.common->onTimerTick();
+        QCoreApplication::processEvents();
         QCOMPARE(grids[0]->windowAt(1)->videoState(), 0);
         QVERIFY(!SimVideoRenderer::instance()->isActive(handle(0)));
         QVERIFY(!SimLiveFamily::isLiveHandle(handle(0)));

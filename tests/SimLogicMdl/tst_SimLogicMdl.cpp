@@ -659,26 +659,48 @@ private slots:
     void stopWaitsForTheCallbackAndEndsThem()
     {
         start();
-        m_ctl->setManualClock(false);
         login("1", "10.1.0.11", 8000, "pw1");
         m_ctl->setImmediate(true);
         std::atomic<bool> inside{false};
         std::atomic<bool> entered{false};
+        std::atomic<bool> release{false};
+        std::thread releaser;
+        // Whatever happens below, the held callback is let go and the worker
+        // joined before the locals the hook uses go away.
+        auto finish = qScopeGuard([&] {
+            release = true;
+            m_mdl->stop();
+            if (releaser.joinable())
+                releaser.join();
+        });
         g_hook = [&](const LogicMessage *) {
             if (!entered.exchange(true)) {
                 inside = true;
-                QThread::msleep(100);
+                // Held until stop() has begun, so stop() meets a running callback.
+                while (!release)
+                    std::this_thread::yield();
                 inside = false;
             }
         };
         QVERIFY(m_ctl->scheduleAlarm(QStringLiteral("cam"), 3, 0, m_ctl->clockMs() + 1, 100));
+        m_ctl->advanceClock(1);
         for (int i = 0; i < 50; ++i)
             send(searchRequest(1));
         QTRY_VERIFY_WITH_TIMEOUT(inside, 2000);
+        // The back end stays busy while the callback runs; only stop() ends
+        // the wait, and then the callback may return.
+        releaser = std::thread([this, &release] {
+            m_ctl->waitIdle(10000);
+            release = true;
+        });
         m_mdl->stop();
         g_stopReturned = true;
-        QVERIFY(!inside);   // stop() returned only after the running callback
-        QThread::msleep(250);
+        const bool stillInside = inside;
+        releaser.join();
+        QVERIFY(!stillInside);   // stop() returned only after the running callback
+        // Alarms and answers that would fall due now are never delivered.
+        m_ctl->advanceClock(1000);
+        m_ctl->waitIdle();
         QCOMPARE(g_lateCallbacks.load(), 0);
         LogicMessage m = searchRequest(1);
         QCOMPARE(m_mdl->sendRequest(&m, 0), -1);
