@@ -1,5 +1,6 @@
 #include "LoginTestSupport.h"
 
+#include "DeviceStateText.h"
 #include "LandedPages.h"
 #include "LiveMenuModel.h"
 #include "VmsResources.h"
@@ -13,10 +14,6 @@
 #include <QtTest>
 
 #include <memory>
-
-#ifdef VMS_HAS_RESOURCEMODULE
-#include "DeviceStateText.h"
-#endif
 
 // With the Chinese translation installed, no visible text of the landed pages
 // is left in English: labels, buttons, tabs, tool tips, table headers, combo
@@ -151,15 +148,11 @@ void tst_ChineseTexts::liveMenusAreTranslated()
 
 void tst_ChineseTexts::deviceStatesAreTranslated()
 {
-#ifdef VMS_HAS_RESOURCEMODULE
     QStringList texts;
     for (int state : {1, 0, -9998, -9997, -9930, -9996, -9995, -9994})
         texts << DeviceStateText::statusText(state) << DeviceStateText::testLoginFailureText(state);
     const QStringList left = english(texts);
     QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('|'))));
-#else
-    QSKIP("no resource pages in this build");
-#endif
 }
 
 QTEST_MAIN(tst_ChineseTexts)
