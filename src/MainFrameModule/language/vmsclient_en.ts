@@ -1872,6 +1872,50 @@ User: %3</source>
     </message>
 </context>
 <context>
+    <name>StartupSteps</name>
+    <message>
+        <source>%1 is damaged or cannot be read, and could not be moved aside. It is kept as it is; its contents are not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is damaged or cannot be read. It was kept as %2; %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data folder cannot be used (%1). The client stops.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a new, empty store is used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the default settings are used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user store %1 is damaged or cannot be read. It has been kept as it is.
+Move it aside and start with a new, empty user store? Choose No to quit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user store %1 could not be moved aside. It is kept as it is; the client stops.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user store %1 cannot be read. It is kept as it is; the client stops.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The back end could not be started; devices cannot be reached. The log tells why.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The back end could not be started; devices cannot be reached. Check the site file %1; the log tells why.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StoreCustomSplitStorage</name>
     <message>
         <source>The split store could not be written.</source>

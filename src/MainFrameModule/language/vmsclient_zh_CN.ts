@@ -1878,6 +1878,51 @@ User: %3</source>
     </message>
 </context>
 <context>
+    <name>StartupSteps</name>
+    <message>
+        <source>%1 is damaged or cannot be read, and could not be moved aside. It is kept as it is; its contents are not available.</source>
+        <translation>%1 已损坏或无法读取，且无法移到一旁。文件保持原样，其内容不可用。</translation>
+    </message>
+    <message>
+        <source>%1 is damaged or cannot be read. It was kept as %2; %3</source>
+        <translation>%1 已损坏或无法读取。已保留为 %2；%3</translation>
+    </message>
+    <message>
+        <source>The data folder cannot be used (%1). The client stops.</source>
+        <translation>无法使用数据文件夹（%1）。客户端将停止。</translation>
+    </message>
+    <message>
+        <source>a new, empty store is used.</source>
+        <translation>将使用新的空数据库。</translation>
+    </message>
+    <message>
+        <source>the default settings are used.</source>
+        <translation>将使用默认设置。</translation>
+    </message>
+    <message>
+        <source>The user store %1 is damaged or cannot be read. It has been kept as it is.
+Move it aside and start with a new, empty user store? Choose No to quit.</source>
+        <translation>用户数据库 %1 已损坏或无法读取，已保持原样。
+是否将其移到一旁并使用新的空用户数据库？选择“否”退出。</translation>
+    </message>
+    <message>
+        <source>The user store %1 could not be moved aside. It is kept as it is; the client stops.</source>
+        <translation>无法将用户数据库 %1 移到一旁。文件保持原样；客户端将停止。</translation>
+    </message>
+    <message>
+        <source>The user store %1 cannot be read. It is kept as it is; the client stops.</source>
+        <translation>无法读取用户数据库 %1。文件保持原样；客户端将停止。</translation>
+    </message>
+    <message>
+        <source>The back end could not be started; devices cannot be reached. The log tells why.</source>
+        <translation>后端无法启动，无法连接设备。原因见日志。</translation>
+    </message>
+    <message>
+        <source>The back end could not be started; devices cannot be reached. Check the site file %1; the log tells why.</source>
+        <translation>后端无法启动，无法连接设备。请检查站点文件 %1；原因见日志。</translation>
+    </message>
+</context>
+<context>
     <name>StoreCustomSplitStorage</name>
     <message>
         <source>The split store could not be written.</source>
