@@ -282,7 +282,8 @@ bool CCommon::SearchOnlineDevices(int mode)
 // ---- Record search, playback, downloads -------------------------------------
 
 int CCommon::SearchRecordFiles(int kind, int subKind, int channel, const QString &begin,
-                               const QString &end, int deviceId, const QString &card, int extra)
+                               const QString &end, int deviceId, const QString &card, int extra,
+                               intptr_t requester)
 {
     quint32 from = 0, to = 0;
     if (!parseTime(begin, &from) || !parseTime(end, &to)) {
@@ -291,6 +292,7 @@ int CCommon::SearchRecordFiles(int kind, int subKind, int channel, const QString
     }
     LogicMessage m;
     m.code = 501;
+    m.requester = requester;
     m.value1 = kind * 65536 + subKind;
     m.value2 = channel - 1;
     m.value3 = int(from);
