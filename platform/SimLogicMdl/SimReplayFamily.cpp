@@ -79,6 +79,26 @@ QString labelFor(const QString &name, int channel, qint64 time)
         .arg(QDateTime::fromSecsSinceEpoch(time).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
 }
 
+// The answer to a request on a handle: its code and result, echoing the
+// requester, channel, handle and device, after the device's latency.
+void answerRequest(SimContext &context, const LogicMessage &request, int code, int result)
+{
+    const QByteArray deviceId = idOf(request);
+    const intptr_t requester = request.requester;
+    const int channel0 = request.value1;
+    const int handle = request.value3;
+    const SimDeviceSpec *dev = loggedIn(context.site(), deviceId);
+    context.answerAfter(dev ? dev->latencyMs : 0, [=](SimSite &, SimAnswer &a) {
+        LogicMessage &m = a.message;
+        m.code = code;
+        m.requester = requester;
+        m.value1 = result;
+        m.value2 = channel0;
+        m.value3 = handle;
+        putId(m, deviceId);
+    });
+}
+
 // Keeps the channel's playback mark while any replay of it runs (lock held).
 void markPlayback(SimSite &site, const QByteArray &deviceId, int channel0)
 {
@@ -229,16 +249,7 @@ void SimReplayFamily::start(const LogicMessage &request, SimContext &context)
         g_replays.insert(handle, r);
         markPlayback(site, deviceId, channel0);
     }
-    const int result = forced < 0 ? forced : (ok ? 0 : -1);
-    context.answerAfter(latency, [=](SimSite &, SimAnswer &a) {
-        LogicMessage &m = a.message;
-        m.code = 503;
-        m.requester = requester;
-        m.value1 = result;
-        m.value2 = channel0;
-        m.value3 = handle;
-        putId(m, deviceId);
-    });
+    answerRequest(context, request, 503, forced < 0 ? forced : (ok ? 0 : -1));
     if (!ok)
         return;
     // The first report a second after the start answer.
@@ -249,9 +260,6 @@ void SimReplayFamily::pause(const LogicMessage &request, SimContext &context)
 {
     const int handle = request.value3;
     const bool pausing = request.value4 == 1;
-    const QByteArray deviceId = idOf(request);
-    const intptr_t requester = request.requester;
-    const int channel0 = request.value1;
     bool restart = false;
     quint64 generation = 0;
     qint64 due = 0;
@@ -267,17 +275,7 @@ void SimReplayFamily::pause(const LogicMessage &request, SimContext &context)
     });
     if (restart)
         scheduleTick(context, handle, generation, due);
-    result = forcedOr(504, result);
-    const SimDeviceSpec *dev = loggedIn(context.site(), deviceId);
-    context.answerAfter(dev ? dev->latencyMs : 0, [=](SimSite &, SimAnswer &a) {
-        LogicMessage &m = a.message;
-        m.code = 504;
-        m.requester = requester;
-        m.value1 = result;
-        m.value2 = channel0;
-        m.value3 = handle;
-        putId(m, deviceId);
-    });
+    answerRequest(context, request, 504, forcedOr(504, result));
 }
 
 void SimReplayFamily::sync(const LogicMessage &request)
@@ -323,7 +321,6 @@ void SimReplayFamily::stop(const LogicMessage &request, SimContext &context)
     const int channel0 = request.value1;
     const int handle = request.value3;
     const QByteArray deviceId = idOf(request);
-    const intptr_t requester = request.requester;
     QList<int> stopped;
     int forced = 1;
     {
@@ -343,17 +340,7 @@ void SimReplayFamily::stop(const LogicMessage &request, SimContext &context)
     }
     for (int h : qAsConst(stopped))
         SimVideoRenderer::instance()->stop(h);
-    const SimDeviceSpec *dev = loggedIn(context.site(), deviceId);
-    const int result = forced <= 0 ? forced : (stopped.isEmpty() ? -1 : 0);
-    context.answerAfter(dev ? dev->latencyMs : 0, [=](SimSite &, SimAnswer &a) {
-        LogicMessage &m = a.message;
-        m.code = 505;
-        m.requester = requester;
-        m.value1 = result;
-        m.value2 = channel0;
-        m.value3 = handle;
-        putId(m, deviceId);
-    });
+    answerRequest(context, request, 505, forced <= 0 ? forced : (stopped.isEmpty() ? -1 : 0));
 }
 
 void SimReplayFamily::setAnswerResult(int code, int value1)
