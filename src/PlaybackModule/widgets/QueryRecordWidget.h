@@ -1,0 +1,71 @@
+// The playback window: the frame around the playback page. Inside the main
+// window it is a plain page; detached it has a title band with its own
+// buttons and an alarm bar of its own at the bottom.
+#pragma once
+
+#include "DropShadowWidget.h"
+#include "PlaybackWidget.h"
+
+#include <functional>
+
+class PushButton;
+class QLabel;
+class QVBoxLayout;
+
+class QueryRecordWidget : public DropShadowWidget
+{
+    Q_OBJECT
+public:
+    explicit QueryRecordWidget(QWidget *parent = nullptr, PlaybackParts parts = PlaybackParts());
+
+    // The alarm bar lives in the shell; the program installs how to make it.
+    using AlarmBarFactory = std::function<QWidget *(QWidget *parent)>;
+    static void setAlarmBarFactory(AlarmBarFactory factory);
+
+    void detachFromMainWindow();
+    void attachToMainWindow();
+    bool isDetached() const { return m_separateWindow; }
+    bool isMaximised() const { return m_maximised; }
+    // Resets the playback page; stop also ends every playback and search.
+    void stopAndResetPlayback(bool stop);
+
+    PlaybackWidget *page() const { return m_page; }
+    QWidget *alarmBar() const { return m_alarmBar; }
+    PushButton *closeButton() const { return m_close; }
+    PushButton *maxButton() const { return m_max; }
+    PushButton *returnButton() const { return m_return; }
+
+signals:
+    void closeWindow();
+    void returnToWidget();
+    void minBack();
+
+public slots:
+    void closeClicked();
+    void returnToParentSlot();
+    void minAndMaxClicked();
+    void onSlotChangedSkin(bool defaultSkin);
+    void resetRealControlBar();
+    void translateLanguage();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    void updateTitleBar();
+    void showMaxPicture();
+
+    QVBoxLayout *m_outer = nullptr;
+    QWidget *m_content = nullptr;
+    PlaybackWidget *m_page = nullptr;
+    QWidget *m_alarmBar = nullptr;
+    bool m_separateWindow = false;
+    PushButton *m_close = nullptr;
+    PushButton *m_max = nullptr;
+    PushButton *m_return = nullptr;
+    bool m_maximised = false;
+    QLabel *m_icon = nullptr;
+    QLabel *m_title = nullptr;
+};
