@@ -49,14 +49,14 @@ QByteArray SimDeviceFamily::fieldText(const char *field, int size)
 void SimDeviceFamily::handle(const LogicMessage &request, int flag, SimContext &context)
 {
     switch (request.code) {
-    case 401:
-    case 402:
+    case LogicCode::LoginDevice:
+    case LogicCode::ReloginDevice:
         login(request, context);
         break;
-    case 403:
+    case LogicCode::ReleaseDevice:
         release(request, context);
         break;
-    case 414:
+    case LogicCode::SearchOnlineDevices:
         search(request, context);
         break;
     default:
@@ -79,7 +79,7 @@ void SimDeviceFamily::login(const LogicMessage &request, SimContext &context)
     const QByteArray password = fieldText(request.text2 + passAt, int(sizeof request.text2) - passAt);
 
     SimSite &site = context.site();
-    if (code == 402)
+    if (code == LogicCode::ReloginDevice)
         site.closeSession(clientId);
     const SimDeviceSpec *target = site.findByAddress(ip, port);
     const qint64 delay = target && site.isReachable(target->key) ? target->latencyMs : site.timeoutMs();
@@ -121,7 +121,7 @@ void SimDeviceFamily::release(const LogicMessage &request, SimContext &context)
     // The device stops reporting at once; the answer follows with its latency.
     const bool wasLoggedIn = site.closeSession(clientId);
     context.answerAfter(delay, [=](SimSite &, SimAnswer &a) {
-        a.message.code = 403;
+        a.message.code = LogicCode::ReleaseDevice;
         a.message.requester = requester;
         a.message.value1 = wasLoggedIn ? 0 : -1;
         SimDeviceFamily::putText(a.message.text2, sizeof a.message.text2, clientId);
@@ -139,7 +139,7 @@ void SimDeviceFamily::search(const LogicMessage &request, SimContext &context)
             if (d->searchable && d->maker == mode && s.isReachable(key))
                 found.append(d);
         }
-        a.message.code = 414;
+        a.message.code = LogicCode::SearchOnlineDevices;
         a.message.requester = requester;
         a.message.value1 = 0;
         a.message.value3 = found.size();

@@ -107,12 +107,12 @@ QString labelFor(const SimDeviceSpec *d, int channel)
 void SimLiveFamily::handle(const LogicMessage &request, int, SimContext &context)
 {
     switch (request.code) {
-    case 201: open(request, context); break;
-    case 203: close(request, context); break;
-    case 206: startRecording(request, context); break;
-    case 207: stopRecording(request, context); break;
-    case 208: snapshot(request, context); break;
-    case 219: zoom(request, context); break;
+    case LogicCode::StartRealPlay: open(request, context); break;
+    case LogicCode::StopRealPlay: close(request, context); break;
+    case LogicCode::StartLocalRecord: startRecording(request, context); break;
+    case LogicCode::StopLocalRecord: stopRecording(request, context); break;
+    case LogicCode::CaptureRealPicture: snapshot(request, context); break;
+    case LogicCode::SetLiveWindowRect: zoom(request, context); break;
     default: break;
     }
 }

@@ -21,7 +21,7 @@ class SimSite;
 class SimLiveFamily : public SimFamily
 {
 public:
-    enum { FamilyNumber = 2, MainByteRate = 512 * 1024, SubByteRate = 64 * 1024 };
+    enum { FamilyNumber = LogicCode::LiveFamily, MainByteRate = 512 * 1024, SubByteRate = 64 * 1024 };
 
     void handle(const LogicMessage &request, int flag, SimContext &context) override;
 

@@ -13,8 +13,8 @@
 namespace {
 
 const int kMaxLogEntries = 20000;
-const int kAlarmCode = 801;
-const int kDeviceOfflineAlarm = 22;
+const int kAlarmCode = LogicCode::DeviceAlarm;
+const int kDeviceOfflineAlarm = AlarmType::DeviceOffline;
 
 void zero(int *p)
 {
@@ -32,11 +32,11 @@ QByteArray idText(const char *deviceId)
 SimLogicMdl::SimLogicMdl(const SimSiteSpec &site)
     : m_site(site), m_events(site.events), m_control(new SimControl(this))
 {
-    registerFamily(2, new SimLiveFamily);
-    registerFamily(4, new SimDeviceFamily);
-    registerFamily(6, new SimPtzFamily);
-    registerFamily(5, new SimReplayFamily);
-    registerFamily(7, new SimTalkFamily);
+    registerFamily(LogicCode::LiveFamily, new SimLiveFamily);
+    registerFamily(LogicCode::DeviceFamily, new SimDeviceFamily);
+    registerFamily(LogicCode::PtzFamily, new SimPtzFamily);
+    registerFamily(LogicCode::RecordFamily, new SimReplayFamily);
+    registerFamily(LogicCode::TalkFamily, new SimTalkFamily);
     m_worker = std::thread([this] { run(); });
 }
 
@@ -90,7 +90,7 @@ int SimLogicMdl::sendRequest(const LogicMessage *msg, int flag)
         e.code = in.message.code;
         e.flag = flag;
         LogicMessage::copy(e.message, in.message);
-        if (e.code == 401 || e.code == 402) {
+        if (e.code == LogicCode::LoginDevice || e.code == LogicCode::ReloginDevice) {
             // The log keeps the user but never the password after it.
             const int userEnd = int(qstrnlen(e.message.text2, sizeof e.message.text2));
             std::memset(e.message.text2 + userEnd, 0, sizeof e.message.text2 - size_t(userEnd));
@@ -115,7 +115,7 @@ void SimLogicMdl::run()
         while (!m_inbox.empty()) {
             Inbound in = m_inbox.front();
             m_inbox.pop_front();
-            auto it = m_families.find(in.message.code / 100);
+            auto it = m_families.find(LogicCode::familyOf(in.message.code));
             if (it != m_families.end())
                 it->second->handle(in.message, in.flag, *this);
         }

@@ -137,13 +137,13 @@ void SimPtzFamily::handle(const LogicMessage &request, int, SimContext &context)
     m_lastSeenMs = now;
     m_lastSeenSteadyMs = steadyMs();
     if (!valid) {
-        if (request.code == 601 || request.code == 602)
+        if (request.code == LogicCode::PtzDirection || request.code == LogicCode::PtzLens)
             answer(request, false, context, id);
         return;
     }
     Head &h = m_heads[Key(id, channel)];
     switch (request.code) {
-    case 601: {
+    case LogicCode::PtzDirection: {
         settle(h, now);
         h.scanning = false;
         h.running = 0;
@@ -156,7 +156,7 @@ void SimPtzFamily::handle(const LogicMessage &request, int, SimContext &context)
         answer(request, true, context, id);
         break;
     }
-    case 602: {
+    case LogicCode::PtzLens: {
         settle(h, now);
         // Only the zoom changes the picture; focus and iris are accepted.
         if (request.value3 == 1)
@@ -164,7 +164,7 @@ void SimPtzFamily::handle(const LogicMessage &request, int, SimContext &context)
         answer(request, true, context, id);
         break;
     }
-    case 603: {
+    case LogicCode::PtzPreset: {
         settle(h, now);
         if (request.value1 == 22) {
             h.presets[request.value3] = h.base;
@@ -176,7 +176,7 @@ void SimPtzFamily::handle(const LogicMessage &request, int, SimContext &context)
         }
         break;
     }
-    case 607: {
+    case LogicCode::PtzPosition3D: {
         // +8 zoom ratio (negative: zoom out), +28 x and +32 y of the drawn
         // rectangle's centre in 1/16384 of the picture from its middle.
         settle(h, now);
@@ -191,7 +191,7 @@ void SimPtzFamily::handle(const LogicMessage &request, int, SimContext &context)
         h.base = bounded(h.base);
         break;
     }
-    case 609: {
+    case LogicCode::PtzLineScan: {
         settle(h, now);
         if (request.value1 == 51)
             h.scanLeft = h.base.pan;
@@ -204,7 +204,7 @@ void SimPtzFamily::handle(const LogicMessage &request, int, SimContext &context)
         }
         break;
     }
-    case 610: {
+    case LogicCode::PtzTrack: {
         settle(h, now);
         const int track = request.value4;
         const QString name = QString::fromLocal8Bit(

@@ -76,7 +76,7 @@ void SimRecordSearch::search(const LogicMessage &request, SimContext &context)
     auto answer = [=](int value1, QVector<SimRecordedHistory::Segment> batch) {
         return [=](SimSite &, SimAnswer &a) {
             LogicMessage &m = a.message;
-            m.code = 501;
+            m.code = LogicCode::SearchRecordFiles;
             m.requester = requester;
             m.value1 = value1;
             m.value2 = channel0;

@@ -198,13 +198,13 @@ int forcedOr(int code, int fallback)
 void SimReplayFamily::handle(const LogicMessage &request, int, SimContext &context)
 {
     switch (request.code) {
-    case 501: SimRecordSearch::search(request, context); break;
-    case 503: start(request, context); break;
-    case 504: pause(request, context); break;
-    case 505: stop(request, context); break;
-    case 506: sync(request); break;
-    case 517: snapshot(request, context); break;
-    default: break;   // 502: the search keeps nothing to close
+    case LogicCode::SearchRecordFiles: SimRecordSearch::search(request, context); break;
+    case LogicCode::StartPlayback: start(request, context); break;
+    case LogicCode::PausePlayback: pause(request, context); break;
+    case LogicCode::StopPlayback: stop(request, context); break;
+    case LogicCode::SyncPlayback: sync(request); break;
+    case LogicCode::CapturePlaybackPicture: snapshot(request, context); break;
+    default: break;   // CloseRecordSearch: the search keeps nothing to close
     }
 }
 
@@ -224,7 +224,7 @@ void SimReplayFamily::start(const LogicMessage &request, SimContext &context)
     const qint64 latency = dev ? dev->latencyMs : 0;
     bool ok = dev && handle > 0 && channel0 >= 0 && channel0 < dev->videoIn && begin > 0
               && end > begin;
-    const int forced = forcedOr(503, 1);
+    const int forced = forcedOr(LogicCode::StartPlayback, 1);
     ok = ok && forced >= 0;
     quint64 generation = 0;
     const QString name = dev && !dev->name.isEmpty() ? dev->name : QStringLiteral("Device");
@@ -249,7 +249,7 @@ void SimReplayFamily::start(const LogicMessage &request, SimContext &context)
         g_replays.insert(handle, r);
         markPlayback(site, deviceId, channel0);
     }
-    answerRequest(context, request, 503, forced < 0 ? forced : (ok ? 0 : -1));
+    answerRequest(context, request, LogicCode::StartPlayback, forced < 0 ? forced : (ok ? 0 : -1));
     if (!ok)
         return;
     // The first report a second after the start answer.
@@ -275,7 +275,7 @@ void SimReplayFamily::pause(const LogicMessage &request, SimContext &context)
     });
     if (restart)
         scheduleTick(context, handle, generation, due);
-    answerRequest(context, request, 504, forcedOr(504, result));
+    answerRequest(context, request, LogicCode::PausePlayback, forcedOr(LogicCode::PausePlayback, result));
 }
 
 void SimReplayFamily::sync(const LogicMessage &request)
@@ -336,11 +336,11 @@ void SimReplayFamily::stop(const LogicMessage &request, SimContext &context)
             }
         }
         markPlayback(context.site(), deviceId, channel0);
-        forced = g_forced.value(505, 1);
+        forced = g_forced.value(LogicCode::StopPlayback, 1);
     }
     for (int h : qAsConst(stopped))
         SimVideoRenderer::instance()->stop(h);
-    answerRequest(context, request, 505, forced <= 0 ? forced : (stopped.isEmpty() ? -1 : 0));
+    answerRequest(context, request, LogicCode::StopPlayback, forced <= 0 ? forced : (stopped.isEmpty() ? -1 : 0));
 }
 
 void SimReplayFamily::setAnswerResult(int code, int value1)
@@ -349,7 +349,7 @@ void SimReplayFamily::setAnswerResult(int code, int value1)
         QMutexLocker lock(&g_lock);
         g_forced.insert(code, value1);
     }
-    if (code == 501)
+    if (code == LogicCode::SearchRecordFiles)
         SimRecordSearch::setForcedResult(true, value1);
 }
 
@@ -413,7 +413,7 @@ void SimReplayFamily::snapshot(const LogicMessage &request, SimContext &context)
     const SimDeviceSpec *dev = loggedIn(context.site(), deviceId);
     context.answerAfter(dev ? dev->latencyMs : 0, [=](SimSite &, SimAnswer &a) {
         LogicMessage &m = a.message;
-        m.code = 517;
+        m.code = LogicCode::CapturePlaybackPicture;
         m.requester = requester;
         m.value1 = -1;
         m.value2 = channel0;

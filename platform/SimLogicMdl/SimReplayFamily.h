@@ -21,7 +21,12 @@
 class SimReplayFamily : public SimFamily
 {
 public:
-    enum { FamilyNumber = 5, PlayTimeCode = 507, EndCode = 516, NormalRate = 50 };
+    enum {
+        FamilyNumber = LogicCode::RecordFamily,
+        PlayTimeCode = LogicCode::PlayProgress,
+        EndCode = LogicCode::PlaybackEnded,
+        NormalRate = 50
+    };
 
     void handle(const LogicMessage &request, int flag, SimContext &context) override;
 

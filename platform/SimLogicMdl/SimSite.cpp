@@ -1,5 +1,7 @@
 #include "SimSite.h"
 
+#include "LogicMdlCodes.h"
+
 #include <algorithm>
 
 SimSite::SimSite(const SimSiteSpec &desc)
@@ -102,12 +104,12 @@ bool SimSite::checkEvent(const SimEvent &event, QString *error) const
         why = QStringLiteral("unknown device '%1'").arg(event.device);
     } else if (event.kind == SimEvent::Alarm) {
         const bool deviceLevel = event.value >= 20 && event.value <= 24;
-        const int max = deviceLevel ? 1 : event.value == 5 ? d->alarmIn : d->videoIn;
+        const int max = deviceLevel ? 1 : event.value == AlarmType::AlarmInput ? d->alarmIn : d->videoIn;
         if (event.value < 0)
             why = QStringLiteral("bad alarm type %1").arg(event.value);
         else if (event.channel < 0 || event.channel >= max)
             why = QStringLiteral("device '%1' has no %2 %3")
-                      .arg(d->key, event.value == 5 ? QStringLiteral("alarm input") : QStringLiteral("channel"))
+                      .arg(d->key, event.value == AlarmType::AlarmInput ? QStringLiteral("alarm input") : QStringLiteral("channel"))
                       .arg(event.channel + 1);
     }
     if (!why.isEmpty() && error)

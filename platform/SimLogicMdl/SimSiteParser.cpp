@@ -1,5 +1,6 @@
 #include "SimSiteParser.h"
 
+#include "LogicMdlCodes.h"
 #include "SimSite.h"
 
 #include <QHash>
@@ -360,10 +361,13 @@ bool SimSiteParser::parseDuration(const QString &text, qint64 *ms)
 int SimSiteParser::alarmType(const QString &text)
 {
     static const QHash<QString, int> names = {
-        {QStringLiteral("video-loss"), 2}, {QStringLiteral("motion"), 3},
-        {QStringLiteral("video-block"), 4}, {QStringLiteral("alarm-in"), 5},
-        {QStringLiteral("disk-full"), 20}, {QStringLiteral("disk-error"), 21},
-        {QStringLiteral("offline"), 22}};
+        {QStringLiteral("video-loss"), AlarmType::VideoLost},
+        {QStringLiteral("motion"), AlarmType::MotionDetect},
+        {QStringLiteral("video-block"), AlarmType::VideoBlock},
+        {QStringLiteral("alarm-in"), AlarmType::AlarmInput},
+        {QStringLiteral("disk-full"), AlarmType::DiskFull},
+        {QStringLiteral("disk-error"), AlarmType::DiskError},
+        {QStringLiteral("offline"), AlarmType::DeviceOffline}};
     if (names.contains(text))
         return names.value(text);
     int v;

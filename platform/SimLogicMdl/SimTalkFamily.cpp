@@ -28,7 +28,7 @@ void setTalking(SimSite &site, const QByteArray &deviceId, int channel0, bool on
 
 void SimTalkFamily::handle(const LogicMessage &request, int, SimContext &context)
 {
-    if (request.code != 701 && request.code != 702)
+    if (request.code != LogicCode::StartTalk && request.code != LogicCode::StopTalk)
         return;
     const int code = request.code;
     const int channel0 = request.value2;
@@ -43,7 +43,7 @@ void SimTalkFamily::handle(const LogicMessage &request, int, SimContext &context
         QMutexLocker lock(&g_lock);
         const bool forcedSet = g_forced.contains(code);
         const int forced = g_forced.value(code);
-        if (code == 701) {
+        if (code == LogicCode::StartTalk) {
             const bool ok = dev && channel0 >= 0 && channel0 < dev->videoIn && !g_open
                             && (!forcedSet || forced >= 0);
             if (ok) {

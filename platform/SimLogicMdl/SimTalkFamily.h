@@ -12,7 +12,7 @@
 class SimTalkFamily : public SimFamily
 {
 public:
-    enum { FamilyNumber = 7 };
+    enum { FamilyNumber = LogicCode::TalkFamily };
 
     void handle(const LogicMessage &request, int flag, SimContext &context) override;
 

@@ -294,16 +294,16 @@ void CCommon::onLogicMdlMessage(const LogicMessage *msg, int)
 void CCommon::routeAnswer(LogicMessage *copy)
 {
     switch (copy->code) {
-    case 801:
+    case LogicCode::DeviceAlarm:
         if (copy->value2 == 1) {
             routeAlarm801(copy);
             return;
         }
         break;
-    case 804:
+    case LogicCode::ItemAlarm:
         routeAlarm804(copy);
         return;
-    case 507:
+    case LogicCode::PlayProgress:
         SetPlayTime(copy->value3, qint64(copy->value4));
         delete copy;
         return;
@@ -321,7 +321,7 @@ void CCommon::routeAlarm801(LogicMessage *copy)
         return;
     }
     n->AddRef();
-    n->code = 801;
+    n->code = LogicCode::DeviceAlarm;
     n->requester = copy->requester;
     n->param5 = copy->value4;
     n->deviceId = fieldText(copy->text1);
@@ -339,7 +339,7 @@ void CCommon::routeAlarm801(LogicMessage *copy)
     appendPendingAlarm(n);
     // A device-offline alarm also travels the answer road, so the dispatcher
     // can report the device down.
-    if (copy->value1 == 22)
+    if (copy->value1 == AlarmType::DeviceOffline)
         enqueueAnswer(copy);
     else
         delete copy;
@@ -355,15 +355,15 @@ void CCommon::routeAlarm804(LogicMessage *copy)
     n->AddRef();
     n->requester = copy->requester;
     n->deviceId = fieldText(copy->text1);
-    n->code = 804;
+    n->code = LogicCode::ItemAlarm;
     n->channel = copy->value3 + 1;
     n->subCode = copy->value1;
     n->result = 1;
     n->timeText = fieldText(copy->text2);
     n->param5 = copy->value4;
     n->extraText = fieldText(copy->text3);
-    if (n->subCode == 154) {
-        n->subCode = 151;
+    if (n->subCode == AlarmType::FaceCaptureAlike) {
+        n->subCode = AlarmType::FaceCapture;
         n->result = 3;
     }
 
@@ -379,9 +379,9 @@ void CCommon::routeAlarm804(LogicMessage *copy)
     n->itemCount = items;
     if (items > 0) {
         const int type = n->subCode;
-        if (type == 52 || type == 151) {
+        if (type == AlarmType::FaceDetect || type == AlarmType::FaceCapture) {
             n->items244 = copyBlock(copy->items244, size_t(items) * DEVICENOTICE::Item244);
-        } else if (type == 153) {
+        } else if (type == AlarmType::FaceCompare) {
             n->result = 3;
             n->items1080 = copyBlock(copy->items1080, size_t(items) * DEVICENOTICE::Item1080);
         } else {
@@ -542,14 +542,14 @@ bool CCommon::dispatchNotices()
 void CCommon::freeUnclaimedBlocks(LogicMessage *m, intptr_t self)
 {
     switch (m->code) {
-    case 218: case 219: case 414: case 515: case 1002: case 1010:
+    case LogicCode::LiveBlockReturned: case LogicCode::SetLiveWindowRect: case LogicCode::SearchOnlineDevices: case LogicCode::SetPlaybackWindowRect: case LogicCode::DecoderWindows: case LogicCode::SetVirtualMatrix:
         FreeBlock(m->data);
         break;
-    case 1003:
+    case LogicCode::DecodePolling:
         if (m->value2 == 5 || m->value2 == 6)
             FreeBlock(m->data);
         break;
-    case 1016:
+    case LogicCode::SetWallScene:
         if (m->requester == self)
             FreeBlock(m->data);
         break;
@@ -570,40 +570,40 @@ void CCommon::fillAndBroadcast(DEVICENOTICE *n, LogicMessage *m)
 
     n->code = code;
     switch (code) {
-    case 201: case 203:
+    case LogicCode::StartRealPlay: case LogicCode::StopRealPlay:
         sameCode(); n->result = result; n->deviceId = fieldText(m->text1);
         n->channel = i2 + 1; n->param3 = i4;
         break;
-    case 206: case 207:
+    case LogicCode::StartLocalRecord: case LogicCode::StopLocalRecord:
         sameCode(); n->result = result; n->channel = i2 + 1; n->deviceId = fieldText(m->text1);
         break;
-    case 208:
+    case LogicCode::CaptureRealPicture:
         sameCode(); n->result = result; n->deviceId = fieldText(m->text1); n->channel = i2;
         break;
-    case 218:
+    case LogicCode::LiveBlockReturned:
         sameCode(); n->result = result;
         FreeBlock(block);
         broadcast = false;
         break;
-    case 219:
+    case LogicCode::SetLiveWindowRect:
         n->result = result; n->subCode = i2; n->deviceId = fieldText(m->text1);
         n->param3 = i3; n->param4 = i2;
         // The rectangle copied for the request comes back here and goes no further.
         FreeBlock(block);
         broadcast = false;
         break;
-    case 401: case 402:
+    case LogicCode::LoginDevice: case LogicCode::ReloginDevice:
         sameCode(); n->result = i1 == 0 ? 1 : i1;
         n->deviceId = fieldText(m->text3); n->auxText = fieldText(m->text2);
         n->channel = i3; n->param4 = i4; n->param1 = int(uint32_t(m->wide1));
         break;
-    case 403:
+    case LogicCode::ReleaseDevice:
         sameCode(); n->result = result; n->deviceId = fieldText(m->text2);
         break;
-    case 408:
+    case LogicCode::DeviceReport:
         n->result = result; n->param3 = i2; n->param4 = i3;
         break;
-    case 414: {
+    case LogicCode::SearchOnlineDevices: {
         sameCode(); n->result = result; n->count = i3;
         if (n->result == 1 && n->count > 0)
             n->data = block;
@@ -614,14 +614,14 @@ void CCommon::fillAndBroadcast(DEVICENOTICE *n, LogicMessage *m)
         n->data = nullptr;
         return;
     }
-    case 415:
+    case LogicCode::DeviceMessage:
         sameCode(); n->result = result; n->deviceId = fieldText(m->text1); n->text = fieldText(m->text2);
         break;
-    case 416:
+    case LogicCode::DeviceStateChanged:
         sameCode(); n->result = result; n->deviceId = fieldText(m->text1);
         break;
-    case 501: {
-        n->subCode = 1010; n->result = result; n->channel = i2; n->deviceId = fieldText(m->text1);
+    case LogicCode::SearchRecordFiles: {
+        n->subCode = LogicCode::RecordSearchSubCode; n->result = result; n->channel = i2; n->deviceId = fieldText(m->text1);
         n->count = int(uint32_t(m->wide2));
         // The copy is the notice's; the back end keeps its own block.
         if (n->count > 0 && block) {
@@ -630,20 +630,20 @@ void CCommon::fillAndBroadcast(DEVICENOTICE *n, LogicMessage *m)
         }
         break;
     }
-    case 503: case 505:
+    case LogicCode::StartPlayback: case LogicCode::StopPlayback:
         sameCode(); n->result = result; n->param3 = i3; n->channel = i2; n->deviceId = fieldText(m->text1);
         break;
-    case 504:
+    case LogicCode::PausePlayback:
         sameCode(); n->result = result; n->channel = i2; n->deviceId = fieldText(m->text1);
         break;
-    case 510: case 511:
+    case LogicCode::StartDownload: case LogicCode::StopDownload:
         sameCode(); n->result = result; n->channel = i2; n->deviceId = fieldText(m->text1);
-        if (code == 510)
+        if (code == LogicCode::StartDownload)
             n->text = fieldText(m->text2);
         n->ownedBlock = copyBlock(m->text3, RecordAttributeSize);
         n->data = n->ownedBlock;
         break;
-    case 512: {
+    case LogicCode::DownloadProgress: {
         sameCode(); n->result = result; n->param4 = i1; n->channel = i2;
         n->deviceId = fieldText(m->text1); n->text = fieldText(m->text2);
         n->ownedBlock = AllocBlock(RecordAttributeSize);
@@ -655,68 +655,68 @@ void CCommon::fillAndBroadcast(DEVICENOTICE *n, LogicMessage *m)
         n->data = n->ownedBlock;
         break;
     }
-    case 515:
+    case LogicCode::SetPlaybackWindowRect:
         n->result = result; n->subCode = i2; n->param3 = i3; n->param4 = i4;
         n->deviceId = fieldText(m->text1);
         FreeBlock(block);
         break;
-    case 516: case 518:
+    case LogicCode::PlaybackEnded: case LogicCode::LocalPlayEnded:
         sameCode(); n->result = result; n->param3 = i3; n->text = fieldText(m->text3);
         break;
-    case 517:
+    case LogicCode::CapturePlaybackPicture:
         sameCode(); n->result = result; n->param3 = i3; n->channel = i2;
         n->deviceId = fieldText(m->text1); n->text = fieldText(m->text2);
         break;
-    case 601: case 602:
+    case LogicCode::PtzDirection: case LogicCode::PtzLens:
         sameCode(); n->result = result; n->param3 = i3; n->param4 = i4; n->channel = i2;
         n->deviceId = fieldText(m->text1);
         break;
-    case 604:
+    case LogicCode::PtzReport:
         sameCode(); n->result = result; n->deviceId = fieldText(m->text1); n->channel = i3;
         broadcast = false;
         break;
-    case 701: case 702:
+    case LogicCode::StartTalk: case LogicCode::StopTalk:
         sameCode(); n->result = result; n->deviceId = fieldText(m->text1); n->channel = i2 + 1;
         break;
-    case 703: case 704:
+    case LogicCode::TalkReport: case LogicCode::TalkEnded:
         sameCode(); n->result = result; n->deviceId = fieldText(m->text1); n->channel = i2;
         n->text = fieldText(m->text2);
         break;
-    case 801:
+    case LogicCode::DeviceAlarm:
         n->subCode = i1; n->result = i2; n->deviceId = fieldText(m->text1); n->channel = i3;
         n->timeText = fieldText(m->text2);
         if (n->result == 2) {
             broadcast = false;
-        } else if (n->subCode == 22) {
+        } else if (n->subCode == AlarmType::DeviceOffline) {
             // Only the device-offline alarm means the device is down.
             emit signalDeviceDown(n->deviceId.toInt());
         }
         break;
-    case 806:
+    case LogicCode::QueryIntelCompare:
         sameCode(); n->param3 = i1; n->deviceId = QString::number(m->wide1);
         n->count = int(uint32_t(m->wide2)); n->data = block;
         break;
-    case 809: case 810:
+    case LogicCode::StartAlarmRecord: case LogicCode::StopAlarmRecord:
         sameCode(); n->result = result; n->channel = i2 + 1; n->param3 = i3;
         n->deviceId = fieldText(m->text1);
         broadcast = false;
         break;
-    case 901:
+    case LogicCode::FaceServerReport:
         sameCode(); n->result = result; n->param3 = i1;
         break;
-    case 903:
+    case LogicCode::AddPersonToLibrary:
         sameCode(); n->result = result; n->data = block;
         break;
-    case 904:
+    case LogicCode::FaceCompareRecords:
         sameCode(); n->result = result; n->param3 = i3; n->param4 = i4; n->count = i2;
         n->data2 = block; n->data3 = m->items244;
         break;
-    case 905:
+    case LogicCode::AddVisitorPerson:
         sameCode(); n->result = result; n->param3 = i3; n->param4 = i2; n->data = block;
         n->data2 = m->items244; n->data3 = m->items1080;
         break;
-    case 906: case 907: {
-        if (code == 906) {
+    case LogicCode::ManuIntelCompare: case LogicCode::ManuIntelCompareText: {
+        if (code == LogicCode::ManuIntelCompare) {
             sameCode();
             n->param3 = i1 + 1;
         } else {
@@ -734,37 +734,37 @@ void CCommon::fillAndBroadcast(DEVICENOTICE *n, LogicMessage *m)
         }
         break;
     }
-    case 908:
+    case LogicCode::LoginFaceServer:
         sameCode(); n->result = result; n->text = QString::number(i3);
         n->deviceId = fieldText(m->text1); n->channel = i2; n->timeText = fieldText(m->text2);
         // The third text echoes the server's password: it is not broadcast.
         break;
-    case 909:
+    case LogicCode::LogoutFaceServer:
         sameCode(); n->result = result; n->text = QString::number(i3);
         break;
-    case 910:
+    case LogicCode::FaceServerList:
         sameCode(); n->result = result; n->text = QString::number(i3); n->count = i2; n->data = block;
         break;
-    case 911: case 912: case 913:
+    case LogicCode::SearchFaceServerGroups: case LogicCode::SearchFaceServerPersons: case LogicCode::SearchFaceServerFaces:
         sameCode(); n->result = result; n->text = QString::number(i3); n->count = i2; n->data = block;
         n->param3 = i4; n->auxText = fieldText(m->text1);
         takeReplyCapacity(block, 0);
         break;
-    case 914:
+    case LogicCode::AddDevToFaceServer:
         sameCode(); n->result = result; n->text = QString::number(i3); n->data = block;
         n->auxText = fieldText(m->text1); n->deviceId = fieldText(m->text2);
         if (block)
             writeInt(block, FaceServerChannelField, readInt(block, FaceServerChannelField) + 1);
         break;
-    case 915:
+    case LogicCode::ModifyDevOnFaceServer:
         sameCode(); n->result = result; n->text = QString::number(i3); n->data = block;
         break;
-    case 916:
+    case LogicCode::DelDevFromFaceServer:
         sameCode(); n->result = result; n->param2 = i2; n->param3 = i4;
         n->param4 = int(uint32_t(m->wide1)); n->text = QString::number(i3);
         n->auxText = fieldText(m->text2); n->deviceId = fieldText(m->text1);
         break;
-    case 917: {
+    case LogicCode::GetDevsFromFaceServer: {
         sameCode(); n->result = result; n->text = QString::number(i3); n->count = i2; n->data = block;
         const int capacity = takeReplyCapacity(block, FaceServerDefaultEntries);
         if (block) {
@@ -776,14 +776,14 @@ void CCommon::fillAndBroadcast(DEVICENOTICE *n, LogicMessage *m)
         }
         break;
     }
-    case 918: case 919:
+    case LogicCode::StartFaceServerAnalyze: case LogicCode::StopFaceServerAnalyze:
         sameCode(); n->result = result; n->text = QString::number(i3); n->deviceId = fieldText(m->text1);
         break;
-    case 920:
+    case LogicCode::GetFaceServerAnalyzeInfo:
         sameCode(); n->result = result; n->deviceId = QString::number(m->wide1); n->count = i2;
         n->param3 = i3; n->param4 = i4;
         break;
-    case 1001:
+    case LogicCode::DecodeScene:
         n->result = result; n->deviceId = fieldText(m->text1); n->param3 = i2;
         if (i2 == 4 && block) {
             n->ownedBlock = copyBlock(block, DecoderWindowRecordSize);
@@ -792,31 +792,31 @@ void CCommon::fillAndBroadcast(DEVICENOTICE *n, LogicMessage *m)
             n->param4 = windowsOfSplitCode(readInt(block, 0));
         }
         break;
-    case 1002:
+    case LogicCode::DecoderWindows:
         FreeBlock(block);
         n->result = result; n->param3 = i3; n->deviceId = fieldText(m->text1);
         break;
-    case 1003:
+    case LogicCode::DecodePolling:
         n->result = result; n->deviceId = fieldText(m->text1);
         if (i2 == 5 || i2 == 6) {
             n->param2 = i2;
             FreeBlock(block);
         }
         break;
-    case 1004:
+    case LogicCode::RefreshDecoderOnline:
         sameCode(); n->result = result; n->deviceId = fieldText(m->text1); n->count = i2; n->data = block;
         break;
-    case 1005:
+    case LogicCode::ModifyNVDecoder:
         n->result = result; n->subCode = i2; n->deviceId = fieldText(m->text1); n->data = block;
         n->text = fieldText(m->text2);
         break;
-    case 1006: case 1008: case 1009: case 1011:
+    case LogicCode::GetDecoderNodes: case LogicCode::GetDecoderMonitors: case LogicCode::DecoderReport: case LogicCode::GetDecoderVirtualScreens:
         sameCode(); n->result = result; n->deviceId = fieldText(m->text1); n->data = block;
         break;
-    case 1007:
+    case LogicCode::PositionDecoderNode:
         n->subCode = i3; n->result = result; n->deviceId = fieldText(m->text1); n->text = fieldText(m->text2);
         break;
-    case 1010:
+    case LogicCode::SetVirtualMatrix:
         sameCode(); n->result = result; n->deviceId = fieldText(m->text1);
         if (block) {
             if (n->result == 1)
@@ -825,15 +825,15 @@ void CCommon::fillAndBroadcast(DEVICENOTICE *n, LogicMessage *m)
         }
         n->data = nullptr;
         break;
-    case 1012:
+    case LogicCode::OperateWallWindow:
         n->subCode = i2; n->result = result; n->deviceId = fieldText(m->text1); n->text = fieldText(m->text2);
         n->data = block; n->param3 = i4; n->param4 = i3;
         break;
-    case 1014:
+    case LogicCode::PlayOnWallWindow:
         n->subCode = i2; n->result = result; n->deviceId = fieldText(m->text1); n->text = fieldText(m->text2);
         n->data = block; n->param3 = i3;
         break;
-    case 1015:
+    case LogicCode::GetWallScene:
         n->subCode = i2; n->result = result; n->deviceId = fieldText(m->text1); n->text = fieldText(m->text2);
         n->data = block;
         if (n->subCode == 1 && block && readInt(block, 4) == 0) {
@@ -841,7 +841,7 @@ void CCommon::fillAndBroadcast(DEVICENOTICE *n, LogicMessage *m)
             n->data = nullptr;
         }
         break;
-    case 1016: {
+    case LogicCode::SetWallScene: {
         n->subCode = i2; n->result = result; n->deviceId = fieldText(m->text1); n->text = fieldText(m->text2);
         n->data = block; n->param3 = i3; n->param4 = i4;
         if (n->subCode == 1 && block && readInt(block, 20) == 0) {
@@ -879,7 +879,7 @@ void CCommon::sendVirtualScenesFor1010(DEVICENOTICE *n, unsigned char *block)
         if (!buffer)
             continue;
         LogicMessage msg;
-        msg.code = 1016;
+        msg.code = LogicCode::SetWallScene;
         msg.requester = intptr_t(this);
         msg.value1 = 1;
         msg.value3 = 0;

@@ -76,7 +76,7 @@ int CCommon::StartRealPlay(int hwnd, int streamType, int channel, int deviceId, 
     if (!loggedIn(deviceId))
         return -1;
     LogicMessage m;
-    m.code = 201;
+    m.code = LogicCode::StartRealPlay;
     m.value1 = streamType;
     m.value2 = channel - 1;
     m.value3 = hwnd;
@@ -90,7 +90,7 @@ int CCommon::StartRealPlay(int hwnd, int streamType, int channel, int deviceId, 
 int CCommon::StopRealPlay(int hwnd, int streamType, int channel, int deviceId, int keepRegistration)
 {
     LogicMessage m;
-    m.code = 203;
+    m.code = LogicCode::StopRealPlay;
     m.value1 = streamType;
     m.value2 = channel - 1;
     m.value3 = hwnd;
@@ -107,7 +107,7 @@ int CCommon::StartLocalRecord(int channel, int valueA, int deviceId, const QStri
     if (!loggedIn(deviceId))
         return -1;
     LogicMessage m;
-    m.code = 206;
+    m.code = LogicCode::StartLocalRecord;
     m.value1 = channel - 1;
     m.value3 = valueA;
     m.value4 = valueB;
@@ -120,7 +120,7 @@ int CCommon::StartLocalRecord(int channel, int valueA, int deviceId, const QStri
 int CCommon::StopLocalRecord(int channel, int valueA, int deviceId, int flag)
 {
     LogicMessage m;
-    m.code = 207;
+    m.code = LogicCode::StopLocalRecord;
     m.value1 = channel - 1;
     m.value3 = valueA;
     putDevice(m.text1, deviceId);
@@ -134,7 +134,7 @@ int CCommon::CaptureRealPicture(int channel, int streamType, int hwnd, int devic
     if (!loggedIn(deviceId))
         return -1;
     LogicMessage m;
-    m.code = 208;
+    m.code = LogicCode::CaptureRealPicture;
     m.value1 = channel - 1;
     m.value2 = streamType;
     m.value3 = hwnd;
@@ -150,7 +150,7 @@ int CCommon::SetWindowRect(int valueA, int valueB, int deviceId, int valueC, int
     if (!loggedIn(deviceId))
         return -1;
     LogicMessage m;
-    m.code = playback == 1 ? 515 : 219;
+    m.code = playback == 1 ? LogicCode::SetPlaybackWindowRect : LogicCode::SetLiveWindowRect;
     m.value1 = valueA;
     m.value2 = valueB;
     m.value3 = valueC;
@@ -174,7 +174,7 @@ int CCommon::CapturePlaybackPicture(int deviceId, int channel, int hwnd, const Q
     if (!loggedIn(deviceId))
         return -1;
     LogicMessage m;
-    m.code = 517;
+    m.code = LogicCode::CapturePlaybackPicture;
     m.value1 = channel - 1;
     m.value3 = hwnd;
     m.value4 = value;
@@ -189,7 +189,7 @@ int CCommon::StartTalk(int deviceId, int mode, int channel)
     if (!loggedIn(deviceId))
         return -1;
     LogicMessage m;
-    m.code = 701;
+    m.code = LogicCode::StartTalk;
     m.value1 = mode;
     m.value2 = channel - 1;
     putDevice(m.text1, deviceId);
@@ -200,7 +200,7 @@ int CCommon::StartTalk(int deviceId, int mode, int channel)
 int CCommon::StopTalk(int deviceId, int channel)
 {
     LogicMessage m;
-    m.code = 702;
+    m.code = LogicCode::StopTalk;
     m.value2 = channel - 1;
     putDevice(m.text1, deviceId);
     return m_logic ? send(m, 0) : 0;
@@ -235,7 +235,7 @@ void wipe(LogicMessage &m)
 void CCommon::LoginDevice(const DeviceDBInfo &device, bool test)
 {
     LogicMessage m;
-    m.code = 401;
+    m.code = LogicCode::LoginDevice;
     fillLogin(m, device);
     m.wide1 = test ? 0 : 1;
     send(m, 0);
@@ -245,7 +245,7 @@ void CCommon::LoginDevice(const DeviceDBInfo &device, bool test)
 void CCommon::ReloginDevice(const DeviceDBInfo &device)
 {
     LogicMessage m;
-    m.code = 402;
+    m.code = LogicCode::ReloginDevice;
     fillLogin(m, device);
     m.wide1 = 0;
     send(m, 0);
@@ -255,7 +255,7 @@ void CCommon::ReloginDevice(const DeviceDBInfo &device)
 void CCommon::ReleaseDevice(int deviceId, int deviceClass)
 {
     LogicMessage m;
-    m.code = 403;
+    m.code = LogicCode::ReleaseDevice;
     m.value1 = deviceClass;
     putDevice(m.text2, deviceId);
     send(m, 0);
@@ -271,7 +271,7 @@ bool CCommon::SearchOnlineDevices(int mode)
     if (IsOnlineSearchRunning())
         return false;
     LogicMessage m;
-    m.code = 414;
+    m.code = LogicCode::SearchOnlineDevices;
     m.value1 = mode;
     send(m, 0);
     m_searchStarted = m_clock();
@@ -291,7 +291,7 @@ int CCommon::SearchRecordFiles(int kind, int subKind, int channel, const QString
         return -1;
     }
     LogicMessage m;
-    m.code = 501;
+    m.code = LogicCode::SearchRecordFiles;
     m.requester = requester;
     m.value1 = kind * 65536 + subKind;
     m.value2 = channel - 1;
@@ -307,7 +307,7 @@ int CCommon::SearchRecordFiles(int kind, int subKind, int channel, const QString
 int CCommon::CloseRecordSearch(int deviceId, int channel, int handle)
 {
     LogicMessage m;
-    m.code = 502;
+    m.code = LogicCode::CloseRecordSearch;
     m.value1 = channel - 1;
     m.value3 = handle;
     putDevice(m.text1, deviceId);
@@ -319,7 +319,7 @@ int CCommon::StartPlayback(int hwnd, int channel, int deviceId, const void *reco
     if (!loggedIn(deviceId))
         return -1;
     LogicMessage m;
-    m.code = 503;
+    m.code = LogicCode::StartPlayback;
     m.value1 = channel - 1;
     m.value3 = hwnd;
     m.value4 = value;
@@ -336,7 +336,7 @@ int CCommon::PausePlayback(int channel, int handle, int deviceId, int pause)
     if (!loggedIn(deviceId))
         return -1;
     LogicMessage m;
-    m.code = 504;
+    m.code = LogicCode::PausePlayback;
     m.value1 = channel - 1;
     m.value3 = handle;
     m.value4 = pause;
@@ -350,7 +350,7 @@ int CCommon::StopPlayback(int deviceId, int channel, int handle, int flag, int v
     if (!loggedIn(deviceId))
         return -1;
     LogicMessage m;
-    m.code = 505;
+    m.code = LogicCode::StopPlayback;
     m.value1 = channel - 1;
     m.value3 = handle;
     m.value4 = value;
@@ -364,7 +364,7 @@ int CCommon::SyncPlayback(int deviceId, int handle, int channel, int value)
     if (!loggedIn(deviceId))
         return -1;
     LogicMessage m;
-    m.code = 506;
+    m.code = LogicCode::SyncPlayback;
     m.value1 = channel - 1;
     m.value3 = handle;
     m.value4 = value;
@@ -376,7 +376,7 @@ int CCommon::SyncPlayback(int deviceId, int handle, int channel, int value)
 void CCommon::SaveAlarmVideo(int valueA, int valueB, const QString &path)
 {
     LogicMessage m;
-    m.code = 508;
+    m.code = LogicCode::SaveAlarmVideo;
     m.value3 = valueA;
     m.value4 = valueB;
     putPath(m.text1, path);
@@ -386,7 +386,7 @@ void CCommon::SaveAlarmVideo(int valueA, int valueB, const QString &path)
 void CCommon::StopAlarmVideoSave(int handle)
 {
     LogicMessage m;
-    m.code = 509;
+    m.code = LogicCode::StopAlarmVideoSave;
     m.value3 = handle;
     send(m, 0);
 }
@@ -395,7 +395,7 @@ void CCommon::StartDownload(int deviceId, int channel, const void *recording, co
                             int value)
 {
     LogicMessage m;
-    m.code = 510;
+    m.code = LogicCode::StartDownload;
     m.value2 = channel - 1;
     m.value3 = value;
     putDevice(m.text1, deviceId);
@@ -407,7 +407,7 @@ void CCommon::StartDownload(int deviceId, int channel, const void *recording, co
 void CCommon::StopDownload(int deviceId, int channel, const void *recording)
 {
     LogicMessage m;
-    m.code = 511;
+    m.code = LogicCode::StopDownload;
     m.value2 = channel - 1;
     putDevice(m.text1, deviceId);
     copyRecording(m, recording);
@@ -419,7 +419,7 @@ void CCommon::StopDownload(int deviceId, int channel, const void *recording)
 int CCommon::PtzControlDirection(int deviceId, int direction, int channel, int speed, int start)
 {
     LogicMessage m;
-    m.code = 601;
+    m.code = LogicCode::PtzDirection;
     m.value1 = direction;
     m.value2 = channel - 1;
     m.value3 = speed;
@@ -431,7 +431,7 @@ int CCommon::PtzControlDirection(int deviceId, int direction, int channel, int s
 void CCommon::PtzControlLens(int deviceId, int channel, int action, int item, int speed, int on)
 {
     LogicMessage m;
-    m.code = 602;
+    m.code = LogicCode::PtzLens;
     m.value1 = action;
     m.value2 = channel - 1;
     m.value3 = item;
@@ -445,7 +445,7 @@ void CCommon::PtzControlPreset(int deviceId, int channel, int command, const QSt
                                int presetNumber)
 {
     LogicMessage m;
-    m.code = 603;
+    m.code = LogicCode::PtzPreset;
     m.value1 = command;
     m.value2 = channel - 1;
     m.value3 = presetNumber;
@@ -457,7 +457,7 @@ void CCommon::PtzControlPreset(int deviceId, int channel, int command, const QSt
 void CCommon::PtzPosition3D(int deviceId, int channel, int valueA, int valueB, int valueC)
 {
     LogicMessage m;
-    m.code = 607;
+    m.code = LogicCode::PtzPosition3D;
     m.value1 = valueA;
     m.value2 = channel - 1;
     m.value3 = valueB;
@@ -469,7 +469,7 @@ void CCommon::PtzPosition3D(int deviceId, int channel, int valueA, int valueB, i
 void CCommon::PtzControlLineScan(int deviceId, int channel, int command, bool flag)
 {
     LogicMessage m;
-    m.code = 609;
+    m.code = LogicCode::PtzLineScan;
     m.value1 = command;
     m.value2 = channel - 1;
     m.value3 = flag ? 0 : 1;
@@ -481,7 +481,7 @@ void CCommon::PtzControlTrack(int deviceId, int channel, int command, const QStr
                               int value, bool flag)
 {
     LogicMessage m;
-    m.code = 610;
+    m.code = LogicCode::PtzTrack;
     m.value1 = command;
     m.value2 = channel - 1;
     m.value3 = flag ? 0 : 1;
@@ -507,7 +507,7 @@ void CCommon::SetPtzSpeed(int monitor, int speed)
 int CCommon::ControlAlarmOutput(int output, int value, int deviceId)
 {
     LogicMessage m;
-    m.code = 802;
+    m.code = LogicCode::ControlAlarmOutput;
     m.value1 = output - 1;
     m.value2 = value;
     putDevice(m.text1, deviceId);
@@ -525,7 +525,7 @@ int CCommon::QueryIntelCompare(int kind, const QString &text, const QString &beg
     if (!parseTime(begin, &from) || !parseTime(end, &to))
         return -1;
     LogicMessage m;
-    m.code = 806;
+    m.code = LogicCode::QueryIntelCompare;
     m.value1 = kind * 65536 + 1;
     m.value2 = count * 65536 + index;
     m.value3 = int(from);
@@ -542,7 +542,7 @@ void CCommon::QueryIntelCompareDetail(int index, void *buffer)
     if (index < 0 || !buffer)
         return;
     LogicMessage m;
-    m.code = 808;
+    m.code = LogicCode::QueryIntelCompareDetail;
     m.data = buffer;
     m.value3 = index;
     send(m, 0);
@@ -556,7 +556,7 @@ void CCommon::StartAlarmRecord(const QString &deviceId, int channel, int value,
         return;
     }
     LogicMessage m;
-    m.code = 809;
+    m.code = LogicCode::StartAlarmRecord;
     m.requester = requester;
     m.value1 = channel - 1;
     m.value3 = value;
@@ -568,7 +568,7 @@ void CCommon::StartAlarmRecord(const QString &deviceId, int channel, int value,
 void CCommon::StopAlarmRecord(const QString &deviceId, int channel, int value, intptr_t requester)
 {
     LogicMessage m;
-    m.code = 810;
+    m.code = LogicCode::StopAlarmRecord;
     m.requester = requester;
     m.value1 = channel - 1;
     m.value3 = value;
@@ -582,7 +582,7 @@ void CCommon::StopAlarmRecord(const QString &deviceId, int channel, int value, i
 void CCommon::AddPersonToLibrary(int kind, void *person)
 {
     LogicMessage m;
-    m.code = 903;
+    m.code = LogicCode::AddPersonToLibrary;
     m.value1 = kind;
     m.value2 = 1;
     m.data = person;
@@ -592,7 +592,7 @@ void CCommon::AddPersonToLibrary(int kind, void *person)
 void CCommon::AddVisitorPerson(int kind, void *person, int valueA, int valueB)
 {
     LogicMessage m;
-    m.code = 905;
+    m.code = LogicCode::AddVisitorPerson;
     m.value1 = kind;
     m.value2 = valueA;
     m.data = person;
@@ -614,12 +614,12 @@ int CCommon::ManuIntelCompare(int value, const void *picture, int byteCount, con
     if (mode == 0) {
         if (!picture || byteCount < 1)
             return -1;
-        m.code = 906;
+        m.code = LogicCode::ManuIntelCompare;
         bool ok = false;
         const int number = text.toInt(&ok);
         m.value4 = ok ? number : 0;
     } else {
-        m.code = 907;
+        m.code = LogicCode::ManuIntelCompareText;
         putText(m.text1, text, 254);
     }
     send(m, flag);
@@ -630,7 +630,7 @@ void CCommon::LoginFaceServer(const QString &address, int server, const QString 
                               const QString &password, intptr_t requester)
 {
     LogicMessage m;
-    m.code = 908;
+    m.code = LogicCode::LoginFaceServer;
     m.requester = requester;
     m.value1 = server;
     putText(m.text1, address, 254);
@@ -645,7 +645,7 @@ void CCommon::LoginFaceServer(const QString &address, int server, const QString 
 void CCommon::LogoutFaceServer(int server, intptr_t requester)
 {
     LogicMessage m;
-    m.code = 909;
+    m.code = LogicCode::LogoutFaceServer;
     m.requester = requester;
     m.value3 = server;
     send(m, 0);
@@ -669,7 +669,7 @@ void CCommon::SearchFaceServerGroups(int kind, int maxEntries, void *buffer, con
                                      int server, intptr_t requester)
 {
     LogicMessage m;
-    fillSearch(m, 911, kind, maxEntries, buffer, filter, server, requester);
+    fillSearch(m, LogicCode::SearchFaceServerGroups, kind, maxEntries, buffer, filter, server, requester);
     send(m, 0);
 }
 
@@ -677,7 +677,7 @@ void CCommon::SearchFaceServerPersons(int kind, int maxEntries, void *buffer, co
                                       int server, intptr_t requester)
 {
     LogicMessage m;
-    fillSearch(m, 912, kind, maxEntries, buffer, filter, server, requester);
+    fillSearch(m, LogicCode::SearchFaceServerPersons, kind, maxEntries, buffer, filter, server, requester);
     send(m, 0);
 }
 
@@ -685,7 +685,7 @@ void CCommon::SearchFaceServerFaces(int kind, int maxEntries, void *buffer, cons
                                     int server, intptr_t requester)
 {
     LogicMessage m;
-    fillSearch(m, 913, kind, maxEntries, buffer, filter, server, requester);
+    fillSearch(m, LogicCode::SearchFaceServerFaces, kind, maxEntries, buffer, filter, server, requester);
     send(m, 0);
 }
 
@@ -702,7 +702,7 @@ void CCommon::AddDevToFaceServer(void *entry, int value, const QString &deviceTe
         std::memcpy(at, &channel, sizeof channel);
     }
     LogicMessage m;
-    m.code = 914;
+    m.code = LogicCode::AddDevToFaceServer;
     m.requester = requester;
     m.value1 = value;
     m.data = entry;
@@ -715,7 +715,7 @@ void CCommon::DelDevFromFaceServer(const QString &textA, int valueB, int channel
                                    const QString &textD, int server, intptr_t requester)
 {
     LogicMessage m;
-    m.code = 916;
+    m.code = LogicCode::DelDevFromFaceServer;
     m.requester = requester;
     m.value1 = valueC;
     m.value2 = valueB;
@@ -730,7 +730,7 @@ void CCommon::GetDevsFromFaceServer(int maxEntries, void *buffer, int server, in
 {
     RegisterReplyBuffer(buffer, maxEntries);
     LogicMessage m;
-    m.code = 917;
+    m.code = LogicCode::GetDevsFromFaceServer;
     m.requester = requester;
     m.value1 = maxEntries;
     m.data = buffer;
@@ -741,7 +741,7 @@ void CCommon::GetDevsFromFaceServer(int maxEntries, void *buffer, int server, in
 void CCommon::StartFaceServerAnalyze(const QString &text, int server, intptr_t requester)
 {
     LogicMessage m;
-    m.code = 918;
+    m.code = LogicCode::StartFaceServerAnalyze;
     m.requester = requester;
     m.value3 = server;
     putText(m.text1, text, 254);
@@ -751,7 +751,7 @@ void CCommon::StartFaceServerAnalyze(const QString &text, int server, intptr_t r
 void CCommon::StopFaceServerAnalyze(const QString &text, int server, intptr_t requester)
 {
     LogicMessage m;
-    m.code = 919;
+    m.code = LogicCode::StopFaceServerAnalyze;
     m.requester = requester;
     m.value3 = server;
     putText(m.text1, text, 254);
@@ -761,7 +761,7 @@ void CCommon::StopFaceServerAnalyze(const QString &text, int server, intptr_t re
 void CCommon::GetFaceServerAnalyzeInfo(int server, intptr_t requester)
 {
     LogicMessage m;
-    m.code = 920;
+    m.code = LogicCode::GetFaceServerAnalyzeInfo;
     m.requester = requester;
     m.value3 = server;
     send(m, 0);
@@ -807,7 +807,7 @@ void decoderRecord(LogicMessage &m, int code, int sub, int decoderId)
 void CCommon::SyncDecodeScene(int valueA, int valueB, int decoderId)
 {
     LogicMessage m;
-    decoderRecord(m, 1001, 3, decoderId);
+    decoderRecord(m, LogicCode::DecodeScene, 3, decoderId);
     m.value3 = valueA;
     m.value4 = valueB;
     send(m, 0);
@@ -816,7 +816,7 @@ void CCommon::SyncDecodeScene(int valueA, int valueB, int decoderId)
 void CCommon::GetDecodeScene(int valueA, int valueB, int decoderId)
 {
     LogicMessage m;
-    decoderRecord(m, 1001, 4, decoderId);
+    decoderRecord(m, LogicCode::DecodeScene, 4, decoderId);
     m.value3 = valueA;
     m.value4 = valueB;
     send(m, 0);
@@ -832,7 +832,7 @@ void CCommon::SetDecoderFullScreen(int valueA, int window, int decoderId)
     const int head[2] = {1, window};
     std::memcpy(block, head, sizeof head);
     LogicMessage m;
-    decoderRecord(m, 1002, 0, decoderId);
+    decoderRecord(m, LogicCode::DecoderWindows, 0, decoderId);
     m.data = block;
     m.value3 = valueA;
     send(m, 0);
@@ -848,7 +848,7 @@ void CCommon::SetDecoderSplit(int valueA, int windowCount, int decoderId, bool f
     const int code = DecoderSplitCode(windowCount, fit);
     std::memcpy(block, &code, sizeof code);
     LogicMessage m;
-    decoderRecord(m, 1002, 0, decoderId);
+    decoderRecord(m, LogicCode::DecoderWindows, 0, decoderId);
     m.data = block;
     m.value3 = valueA;
     send(m, 0);
@@ -857,7 +857,7 @@ void CCommon::SetDecoderSplit(int valueA, int windowCount, int decoderId, bool f
 void CCommon::StartDecodePolling(void *block, int decoderId)
 {
     LogicMessage m;
-    decoderRecord(m, 1003, 6, decoderId);
+    decoderRecord(m, LogicCode::DecodePolling, 6, decoderId);
     m.data = block;
     send(m, 0);
 }
@@ -865,7 +865,7 @@ void CCommon::StartDecodePolling(void *block, int decoderId)
 void CCommon::SetDecodePolling(void *block, int decoderId, int valueA, int valueB)
 {
     LogicMessage m;
-    decoderRecord(m, 1003, 5, decoderId);
+    decoderRecord(m, LogicCode::DecodePolling, 5, decoderId);
     m.data = block;
     m.value3 = valueA;
     m.value4 = valueB;
@@ -880,7 +880,7 @@ void CCommon::StopAllDecodePolling(int decoderId)
 void CCommon::StopDecodePolling(int valueA, int valueB, int decoderId)
 {
     LogicMessage m;
-    decoderRecord(m, 1003, 7, decoderId);
+    decoderRecord(m, LogicCode::DecodePolling, 7, decoderId);
     m.value3 = valueA;
     m.value4 = valueB;
     send(m, 0);
@@ -892,7 +892,7 @@ void CCommon::RefreshDecoderOnline(int value, void *buffer, const QString &decod
     if (!buffer)
         return;
     LogicMessage m;
-    m.code = 1004;
+    m.code = LogicCode::RefreshDecoderOnline;
     m.requester = requester;
     m.value1 = value;
     m.data = buffer;
@@ -906,7 +906,7 @@ void CCommon::ModifyNVDecoder(int action, void *record, const QString &textB, co
     if (action == 1 && !record)
         return;
     LogicMessage m;
-    m.code = 1005;
+    m.code = LogicCode::ModifyNVDecoder;
     m.requester = requester;
     m.value1 = action;
     if (action == 1)
@@ -923,7 +923,7 @@ void CCommon::GetDecoderNodes(void *buffer, const QString &decoder, intptr_t req
     if (!buffer)
         return;
     LogicMessage m;
-    m.code = 1006;
+    m.code = LogicCode::GetDecoderNodes;
     m.requester = requester;
     m.data = buffer;
     putText(m.text1, decoder, 254);
@@ -934,7 +934,7 @@ void CCommon::PositionDecoderNode(int value, const QString &textB, const QString
                                   intptr_t requester, int flag)
 {
     LogicMessage m;
-    m.code = 1007;
+    m.code = LogicCode::PositionDecoderNode;
     m.requester = requester;
     m.value3 = value;
     putText(m.text1, textA, 254);
@@ -947,7 +947,7 @@ void CCommon::GetDecoderMonitors(void *buffer, const QString &decoder, intptr_t 
     if (!buffer)
         return;
     LogicMessage m;
-    m.code = 1008;
+    m.code = LogicCode::GetDecoderMonitors;
     m.requester = requester;
     m.data = buffer;
     putText(m.text1, decoder, 254);
@@ -960,7 +960,7 @@ void CCommon::SetVirtualMatrix(int value, void *matrix, const QString &decoder, 
     if (!matrix)
         return;
     LogicMessage m;
-    m.code = 1010;
+    m.code = LogicCode::SetVirtualMatrix;
     m.requester = requester;
     m.value1 = value;
     m.data = matrix;
@@ -974,7 +974,7 @@ void CCommon::GetDecoderVirtualScreens(int value, void *buffer, const QString &d
     if (!buffer)
         return;
     LogicMessage m;
-    m.code = 1011;
+    m.code = LogicCode::GetDecoderVirtualScreens;
     m.requester = requester;
     m.value1 = value;
     m.data = buffer;
@@ -989,7 +989,7 @@ void CCommon::OperateWallWindow(int operation, void *data, int valueA, int value
     if ((operation == 1 && !data) || (operation == 2 && valueB <= 0))
         return;
     LogicMessage m;
-    m.code = 1012;
+    m.code = LogicCode::OperateWallWindow;
     m.requester = requester;
     m.value1 = operation;
     m.data = data;
@@ -1006,7 +1006,7 @@ void CCommon::SelectWallWindow(int window, const QString &textB, const QString &
     if (window <= 0)
         return;
     LogicMessage m;
-    m.code = 1013;
+    m.code = LogicCode::SelectWallWindow;
     m.requester = requester;
     m.value3 = window;
     putText(m.text1, textA, 254);
@@ -1020,7 +1020,7 @@ void CCommon::PlayOnWallWindow(int operation, int channel, void *data, const QSt
     if (!data)
         return;
     LogicMessage m;
-    m.code = 1014;
+    m.code = LogicCode::PlayOnWallWindow;
     m.requester = requester;
     m.value1 = operation;
     m.data = data;
@@ -1036,7 +1036,7 @@ void CCommon::GetWallScene(int operation, void *buffer, const QString &textB, co
     if (!buffer)
         return;
     LogicMessage m;
-    m.code = 1015;
+    m.code = LogicCode::GetWallScene;
     m.requester = requester;
     m.value1 = operation;
     m.data = buffer;
@@ -1052,7 +1052,7 @@ void CCommon::SetWallScene(int operation, int valueB, const int *valueA, void *b
     if (!block && operation <= 2)
         return;
     LogicMessage m;
-    m.code = 1016;
+    m.code = LogicCode::SetWallScene;
     m.requester = requester;
     m.value1 = operation;
     m.data = block;

@@ -38,7 +38,7 @@ void CCommon::DevVerifyTime()
     std::sort(ids.begin(), ids.end());
     for (int id : ids) {
         LogicMessage msg;
-        msg.code = 413;
+        msg.code = LogicCode::SyncDeviceTime;
         msg.value1 = 0;
         msg.value2 = 0;
         qstrncpy(msg.text1, DeviceText(id).constData(), sizeof msg.text1);

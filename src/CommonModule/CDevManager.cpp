@@ -618,31 +618,31 @@ void CDevManager::SlotDeviceNotify(void *p)
     notice->AddRef();
     const int deviceId = readDeviceId(notice);
     switch (notice->code) {
-    case 401:
-    case 402:
+    case LogicCode::LoginDevice:
+    case LogicCode::ReloginDevice:
         // Ids from 9999 up are the add dialog's test device and sub-stations.
         if (deviceId > 0 && deviceId < kFirstReservedId)
             handleLoginAnswer(deviceId, notice->result, notice->channel, notice->param4, notice->auxText);
         break;
-    case 801:
-        if (notice->subCode == 22 && notice->result == 1)
+    case LogicCode::DeviceAlarm:
+        if (notice->subCode == AlarmType::DeviceOffline && notice->result == 1)
             handleDeviceOffline(deviceId);
         break;
-    case 201:
+    case LogicCode::StartRealPlay:
         if (notice->result == 1)
             emit signalChannelStateChange(deviceId, notice->channel, CHANNEL_STATE_PLAY);
         break;
-    case 206:
+    case LogicCode::StartLocalRecord:
         if (notice->result == 1)
             emit signalChannelStateChange(deviceId, notice->channel, CHANNEL_STATE_RECORD);
         break;
-    case 701:
+    case LogicCode::StartTalk:
         if (notice->result == 1)
             emit signalChannelStateChange(deviceId, notice->channel, CHANNEL_STATE_TALK);
         break;
-    case 203:
-    case 207:
-    case 702:
+    case LogicCode::StopRealPlay:
+    case LogicCode::StopLocalRecord:
+    case LogicCode::StopTalk:
         // The tree asks the live view for the channel's state on this.
         if (isDeviceOnline(deviceId))
             emit signalChannelStateChange(deviceId, notice->channel, CHANNEL_STATE_PLAY);

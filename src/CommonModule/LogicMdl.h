@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "LogicMdlCodes.h"
+
 #if defined(_WIN32)
 #define LOGICMDL_EXPORT extern "C" __declspec(dllexport)
 #else

@@ -119,23 +119,23 @@ void MessageCenter::setAlarmSource(AlarmTaker taker, ImportFlag configImported)
 QString MessageCenter::alarmSoundPath(int alarmType, const GlobalDataCenter &settings)
 {
     switch (alarmType) {
-    case 2:
+    case AlarmType::VideoLost:
         return settings.getVideoLostSound();
-    case 3:
+    case AlarmType::MotionDetect:
         return settings.getMotionDetectSound();
-    case 4:
+    case AlarmType::VideoBlock:
         return settings.getVideoBlockSound();
-    case 5:
+    case AlarmType::AlarmInput:
         return settings.getOutAlarmSound();
-    case 52:
-    case 53:
-    case 151:
-    case 152:
+    case AlarmType::FaceDetect:
+    case AlarmType::FaceDetectOther:
+    case AlarmType::FaceCapture:
+    case AlarmType::FaceCaptureOther:
         return settings.getFaceDetectSound();
-    case 181:
-    case 182:
+    case AlarmType::LineCross:
+    case AlarmType::LineCrossOther:
         return settings.getLineBreakSound();
-    case 183:
+    case AlarmType::ZoneIntrusion:
         return settings.getZoneBreakSound();
     default:
         return QString();

@@ -178,7 +178,7 @@ void PointPatroWidget::reciveDeviceNoticeSlot(void *notice)
     if (!n)
         return;
     n->AddRef();
-    if (n->code == 203) {
+    if (n->code == LogicCode::StopRealPlay) {
         bool ok = false;
         const int device = n->deviceId.toInt(&ok);
         if (ok && m_runner.liveStopped(device, n->channel))

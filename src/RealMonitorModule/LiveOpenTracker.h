@@ -11,13 +11,15 @@
 // Handles are unique in the process, so one tracker serves every grid.
 #pragma once
 
+#include "LogicMdlCodes.h"
+
 #include <QHash>
 #include <QList>
 
 class LiveOpenTracker
 {
 public:
-    enum Kind { Live = 201, Replay = 503 };
+    enum Kind { Live = LogicCode::StartRealPlay, Replay = LogicCode::StartPlayback };
     enum Action {
         Ignore,        // stale or foreign answer: the window stays as it is
         MarkPlaying,   // video state 2

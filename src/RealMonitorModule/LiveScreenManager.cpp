@@ -106,7 +106,7 @@ void LiveScreenManager::onSlotRecevieMsg(void *pMsg)
         return;
     auto *n = static_cast<DEVICENOTICE *>(pMsg);
     n->AddRef();
-    if (n->code == 401 && n->result == 1) {
+    if (n->code == LogicCode::LoginDevice && n->result == 1) {
         bool ok = false;
         const int device = n->deviceId.toInt(&ok);
         if (ok)

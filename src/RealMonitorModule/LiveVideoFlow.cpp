@@ -1,4 +1,5 @@
 #include "LiveVideoFlow.h"
+#include "LogicMdlCodes.h"
 
 #include "InstantReplayRecord.h"
 #include "LiveCloseRules.h"
@@ -174,9 +175,9 @@ int LiveVideoFlow::startInstantReplay(ILiveFlowWindow *w, qint64 nowSeconds)
 LiveVideoFlow::AnswerEffect LiveVideoFlow::onOpenAnswer(int code, int hwnd, int deviceId,
                                                         int channel, int result)
 {
-    if (code != 201 && code != 503)
+    if (code != LogicCode::StartRealPlay && code != LogicCode::StartPlayback)
         return NoEffect;
-    const LiveOpenTracker::Kind kind = code == 201 ? LiveOpenTracker::Live : LiveOpenTracker::Replay;
+    const LiveOpenTracker::Kind kind = code == LogicCode::StartRealPlay ? LiveOpenTracker::Live : LiveOpenTracker::Replay;
     // Every grid hears every answer; only the one holding the handle settles it.
     ILiveFlowWindow *w = windowByHandle(hwnd);
     if (!w)

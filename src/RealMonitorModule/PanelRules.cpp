@@ -1,4 +1,5 @@
 #include "PanelRules.h"
+#include "LogicMdlCodes.h"
 
 void PanelRules::channelStates(const QList<WindowState> &windows, int device, int channel,
                                QMap<int, E_CHANNEL_STATE> &map)
@@ -39,9 +40,9 @@ int PanelRules::ratioBoxAfterNotice(int code, int result, int noticeHandle, int 
 {
     if (noticeHandle != selectedHandle)
         return -1;
-    if (code == 201 || code == 503)
+    if (code == LogicCode::StartRealPlay || code == LogicCode::StartPlayback)
         return result == 1 ? 1 : 0;
-    if ((code == 203 || code == 505) && result == 1)
+    if ((code == LogicCode::StopRealPlay || code == LogicCode::StopPlayback) && result == 1)
         return 1;
     return -1;
 }

@@ -731,9 +731,9 @@ void RealTimeScreen::onSlotReciveDeviceNoticeFunc(void *pMsg)
     bool ok = false;
     const int device = n->deviceId.toInt(&ok);
     switch (n->code) {
-    case 201: {
+    case LogicCode::StartRealPlay: {
         const LiveVideoFlow::AnswerEffect e =
-            flow()->onOpenAnswer(201, n->param3, device, n->channel, n->result);
+            flow()->onOpenAnswer(LogicCode::StartRealPlay, n->param3, device, n->channel, n->result);
         for (SingleScreen *w : qAsConst(m_windows)) {
             if (w->videoHandle() != n->param3)
                 continue;
@@ -747,12 +747,12 @@ void RealTimeScreen::onSlotReciveDeviceNoticeFunc(void *pMsg)
         }
         break;
     }
-    case 503: {
+    case LogicCode::StartPlayback: {
         if (isPlaybackMode())
             break;
         // The replay answer carries its channel counted from 0.
         const LiveVideoFlow::AnswerEffect e =
-            flow()->onOpenAnswer(503, n->param3, device, n->channel + 1, n->result);
+            flow()->onOpenAnswer(LogicCode::StartPlayback, n->param3, device, n->channel + 1, n->result);
         auto *a = static_cast<SingleScreenLiveAdapter *>(flow()->windowByHandle(n->param3));
         SingleScreen *w = a ? a->window() : nullptr;
         if (!w)
@@ -766,24 +766,24 @@ void RealTimeScreen::onSlotReciveDeviceNoticeFunc(void *pMsg)
         }
         break;
     }
-    case 203:
-    case 505:
+    case LogicCode::StopRealPlay:
+    case LogicCode::StopPlayback:
         for (SingleScreen *w : qAsConst(m_windows))
             if (w->videoHandle() == n->param3)
                 w->update();
         break;
-    case 801:
-        if (n->subCode == 22 && ok)
+    case LogicCode::DeviceAlarm:
+        if (n->subCode == AlarmType::DeviceOffline && ok)
             closeWindowsOfDevice(device, true);
         break;
-    case 403:
+    case LogicCode::ReleaseDevice:
         if (n->result == 1 && ok)
             closeWindowsOfDevice(device, false);
         break;
-    case 206:
-    case 207:
-    case 701:
-    case 702:
+    case LogicCode::StartLocalRecord:
+    case LogicCode::StopLocalRecord:
+    case LogicCode::StartTalk:
+    case LogicCode::StopTalk:
         if (ok)
             m_actions->onNotice(n->code, device, n->channel, n->result);
         break;

@@ -1,4 +1,5 @@
 #include "WindowActionController.h"
+#include "LogicMdlCodes.h"
 
 #include "FluxText.h"
 #include "IrRegularButton.h"
@@ -736,11 +737,11 @@ void WindowActionController::pointerLeft()
 void WindowActionController::onNotice(int code, int device, int channel, int result)
 {
     switch (code) {
-    case 206:
-    case 207: {
+    case LogicCode::StartLocalRecord:
+    case LogicCode::StopLocalRecord: {
         if (result != 1)
             return;
-        const bool on = code == 206;
+        const bool on = code == LogicCode::StartLocalRecord;
         forChannel(device, channel, [this, on](SingleScreen *w) {
             w->setRecording(on);
             if (isBarWindow(w))
@@ -750,7 +751,7 @@ void WindowActionController::onNotice(int code, int device, int channel, int res
         });
         return;
     }
-    case 701:
+    case LogicCode::StartTalk:
         if (result == 1) {
             m_talk.onOpenAnswer(device, channel, 1);
             m_bar->setTalkOn(true);
@@ -774,7 +775,7 @@ void WindowActionController::onNotice(int code, int device, int channel, int res
                     m_grid->resumeRotationIfFree(w);
         }
         return;
-    case 702:
+    case LogicCode::StopTalk:
         if (result != 1)
             return;
         m_talk.onCloseAnswer(device, channel, 1);

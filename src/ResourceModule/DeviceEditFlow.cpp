@@ -111,7 +111,7 @@ DeviceEditFlow::Outcome DeviceEditFlow::onAnswer(int code, const QString &device
                                                  const QString &serial, int videoIn, int alarmIn)
 {
     Outcome out;
-    if (m_pending == None || (code != 401 && code != 402))
+    if (m_pending == None || (code != LogicCode::LoginDevice && code != LogicCode::ReloginDevice))
         return out;
     bool ok = false;
     const int id = deviceIdText.trimmed().toInt(&ok);

@@ -63,7 +63,7 @@ void OnlineDeviceTable::refresh()
 void OnlineDeviceTable::onSlotReceiveNoticeFunc(void *p)
 {
     auto *n = static_cast<DEVICENOTICE *>(p);
-    if (!n || n->code != 414 || !m_session.isSearching())
+    if (!n || n->code != LogicCode::SearchOnlineDevices || !m_session.isSearching())
         return;
     n->AddRef();
     m_session.onNotice(n->result, n->count, n->data);

@@ -36,10 +36,10 @@ void TestCCommonAnswerRoad::playTimeAnswersOnlyFillTheTable()
 {
     BridgeUnderTest t;
     NoticeRecorder rec(t.bridge);
-    t.fake->answerFromThread(answer(507, 0, 0, 12, 3600));
-    t.fake->answerFromThread(answer(507, 0, 0, 13, 0));
-    t.fake->answerFromThread(answer(507, 0, 0, 14, -5));
-    t.fake->answerFromThread(answer(507, 0, 0, 0, 100));
+    t.fake->answerFromThread(answer(LogicCode::PlayProgress, 0, 0, 12, 3600));
+    t.fake->answerFromThread(answer(LogicCode::PlayProgress, 0, 0, 13, 0));
+    t.fake->answerFromThread(answer(LogicCode::PlayProgress, 0, 0, 14, -5));
+    t.fake->answerFromThread(answer(LogicCode::PlayProgress, 0, 0, 0, 100));
     QCOMPARE(t.bridge->GetPlayTimeOf(12), qint64(3600));
     QCOMPARE(t.bridge->GetPlayTimeOf(13), qint64(0));
     QCOMPARE(t.bridge->GetPlayTimeOf(14), qint64(0));
@@ -55,9 +55,9 @@ void TestCCommonAnswerRoad::alarmRecordsGoToThePendingList()
     BridgeUnderTest t;
     NoticeRecorder rec(t.bridge);
     // 801 with second int 1: alarm type 3 (motion), channel 2 from 0, fourth int 9
-    t.fake->answerFromThread(answer(801, 3, 1, 2, 9, "17", "2026-01-02 03:04:05"));
+    t.fake->answerFromThread(answer(LogicCode::DeviceAlarm, 3, 1, 2, 9, "17", "2026-01-02 03:04:05"));
     // 801 with second int 0 (alarm end): answer road only
-    t.fake->answerFromThread(answer(801, 3, 0, 2, 0, "17"));
+    t.fake->answerFromThread(answer(LogicCode::DeviceAlarm, 3, 0, 2, 0, "17"));
     QCOMPARE(t.bridge->pendingAlarmCount(), 1);
     QCOMPARE(t.bridge->queuedAnswerCount(), 1);
 
@@ -65,7 +65,7 @@ void TestCCommonAnswerRoad::alarmRecordsGoToThePendingList()
     QCOMPARE(t.bridge->TakePendingAlarms(alarms), 0);
     QCOMPARE(alarms.size(), 1);
     DEVICENOTICE *a = alarms.first();
-    QCOMPARE(a->code, 801);
+    QCOMPARE(a->code, LogicCode::DeviceAlarm);
     QCOMPARE(a->subCode, 3);
     QCOMPARE(a->result, 1);
     QCOMPARE(a->channel, 3);
@@ -94,7 +94,7 @@ void TestCCommonAnswerRoad::offlineAlarmAlsoTravelsTheAnswerRoad()
     QObject ctx;
     connect(t.bridge, &CCommon::signalDeviceNotice, &ctx,
             [&] { downBeforeBroadcast = down.count(); });
-    t.fake->answerFromThread(answer(801, 22, 1, 0, 0, "5"));
+    t.fake->answerFromThread(answer(LogicCode::DeviceAlarm, 22, 1, 0, 0, "5"));
     QCOMPARE(t.bridge->pendingAlarmCount(), 1);
     QCOMPARE(t.bridge->queuedAnswerCount(), 1);
     t.drain();
@@ -102,11 +102,11 @@ void TestCCommonAnswerRoad::offlineAlarmAlsoTravelsTheAnswerRoad()
     QCOMPARE(down.first().first().toInt(), 5);
     QCOMPARE(downBeforeBroadcast, 1);
     QCOMPARE(rec.notices.size(), 1);
-    QCOMPARE(rec.notices.first().code, 801);
+    QCOMPARE(rec.notices.first().code, LogicCode::DeviceAlarm);
     QCOMPARE(rec.notices.first().subCode, 22);
 
     // Result 2: neither signal.
-    t.fake->answerFromThread(answer(801, 22, 2, 0, 0, "5"));
+    t.fake->answerFromThread(answer(LogicCode::DeviceAlarm, 22, 2, 0, 0, "5"));
     t.drain();
     QCOMPARE(down.count(), 1);
     QCOMPARE(rec.notices.size(), 1);
@@ -138,7 +138,7 @@ void TestCCommonAnswerRoad::alarm804ItemsAreCopiedByType()
     for (int i = 0; i < small.size(); ++i) small[i] = char(i * 3);
     for (int i = 0; i < mid.size(); ++i) mid[i] = char(i * 5);
     for (int i = 0; i < large.size(); ++i) large[i] = char(i * 7);
-    LogicMessage m = FakeLogicMdl::makeAnswer(804, type, items, 1, 4, "8", "t", "/pic/a.jpg");
+    LogicMessage m = FakeLogicMdl::makeAnswer(LogicCode::ItemAlarm, type, items, 1, 4, "8", "t", "/pic/a.jpg");
     m.data = small.data();
     m.items244 = mid.data();
     m.items1080 = large.data();
@@ -148,7 +148,7 @@ void TestCCommonAnswerRoad::alarm804ItemsAreCopiedByType()
     t.bridge->TakePendingAlarms(alarms);
     QCOMPARE(alarms.size(), 1);
     DEVICENOTICE *a = alarms.first();
-    QCOMPARE(a->code, 804);
+    QCOMPARE(a->code, LogicCode::ItemAlarm);
     QCOMPARE(a->subCode, expectType);
     QCOMPARE(a->result, expectResult);
     QCOMPARE(a->channel, 2);
@@ -171,12 +171,12 @@ void TestCCommonAnswerRoad::alarm804CountIsBounded()
 {
     BridgeUnderTest t;
     QByteArray small(16 * CCommon::AlarmItemMax, 'x');
-    LogicMessage m = FakeLogicMdl::makeAnswer(804, 181, 1 << 28, 0, 0, "8");
+    LogicMessage m = FakeLogicMdl::makeAnswer(LogicCode::ItemAlarm, 181, 1 << 28, 0, 0, "8");
     m.data = small.data();
     t.fake->answerFromThread(m);
-    LogicMessage neg = FakeLogicMdl::makeAnswer(804, 181, -4, 0, 0, "8");
+    LogicMessage neg = FakeLogicMdl::makeAnswer(LogicCode::ItemAlarm, 181, -4, 0, 0, "8");
     t.fake->answerFromThread(neg);
-    LogicMessage missing = FakeLogicMdl::makeAnswer(804, 52, 2, 0, 0, "8");
+    LogicMessage missing = FakeLogicMdl::makeAnswer(LogicCode::ItemAlarm, 52, 2, 0, 0, "8");
     t.fake->answerFromThread(missing);  // no source: zero-filled items
     QList<DEVICENOTICE *> alarms;
     t.bridge->TakePendingAlarms(alarms);
@@ -196,8 +196,8 @@ void TestCCommonAnswerRoad::refusedAlarmLeavesNoTrace()
     CCommon::SetAlarmSubscriptionFilter(&filter);
     BridgeUnderTest t;
     NoticeRecorder rec(t.bridge);
-    t.fake->answerFromThread(answer(801, 22, 1, 4, 0, "33", "2026-05-06 07:08:09"));
-    t.fake->answerFromThread(answer(804, 154, 0, 1, 0, "34", "x"));
+    t.fake->answerFromThread(answer(LogicCode::DeviceAlarm, 22, 1, 4, 0, "33", "2026-05-06 07:08:09"));
+    t.fake->answerFromThread(answer(LogicCode::ItemAlarm, 154, 0, 1, 0, "34", "x"));
     t.drain();
     QCOMPARE(t.bridge->pendingAlarmCount(), 0);
     QCOMPARE(t.bridge->queuedAnswerCount(), 0);
@@ -214,8 +214,8 @@ void TestCCommonAnswerRoad::answersWaitForTheTimerAndArriveInOrder()
 {
     BridgeUnderTest t;
     NoticeRecorder rec(t.bridge);
-    t.fake->answer(answer(416, 0, 0, 0, 0, "1"));
-    t.fake->answer(answer(416, 0, 0, 0, 0, "2"));
+    t.fake->answer(answer(LogicCode::DeviceStateChanged, 0, 0, 0, 0, "1"));
+    t.fake->answer(answer(LogicCode::DeviceStateChanged, 0, 0, 0, 0, "2"));
     QCoreApplication::processEvents();
     QVERIFY(rec.notices.isEmpty());
     QCOMPARE(t.bridge->queuedAnswerCount(), 2);
@@ -233,13 +233,13 @@ void TestCCommonAnswerRoad::callbacksFromSeveralThreadsKeepEachThreadsOrder()
     QList<LogicMessage> msgs;
     // Message i goes to thread i % threads; text1 holds "thread:seq".
     for (int i = 0; i < threads * perThread; ++i)
-        msgs.append(answer(416, 0, 0, 0, 0,
+        msgs.append(answer(LogicCode::DeviceStateChanged, 0, 0, 0, 0,
                            QByteArray::number(i % threads) + ':' + QByteArray::number(i / threads)));
     // Alarms and play times mixed in from the same threads.
     for (int i = 0; i < 40; ++i)
-        msgs.append(answer(507, 0, 0, 100 + i, 1000 + i));
+        msgs.append(answer(LogicCode::PlayProgress, 0, 0, 100 + i, 1000 + i));
     for (int i = 0; i < 40; ++i)
-        msgs.append(answer(801, 3, 1, 0, 0, "9"));
+        msgs.append(answer(LogicCode::DeviceAlarm, 3, 1, 0, 0, "9"));
     t.fake->answerFromThreads(msgs, threads);
     QCOMPARE(t.bridge->pendingAlarmCount(), 40);
     QCOMPARE(t.bridge->GetPlayTimeOf(139), qint64(1039));
@@ -264,7 +264,7 @@ void TestCCommonAnswerRoad::aBurstDrainsWithinFewTicks()
     t.bridge->SetTickBudgetMs(1000);
     NoticeRecorder rec(t.bridge);
     for (int i = 0; i < 1000; ++i)
-        t.fake->answer(answer(416, 0, 0, 0, 0, QByteArray::number(i)));
+        t.fake->answer(answer(LogicCode::DeviceStateChanged, 0, 0, 0, 0, QByteArray::number(i)));
     t.tick();
     QCOMPARE(rec.notices.size(), 1000);
     for (int i = 0; i < 1000; ++i)
@@ -281,7 +281,7 @@ void TestCCommonAnswerRoad::tinyBudgetStillDrainsInOrder()
     // A slow listener: each notice costs about half a millisecond.
     connect(t.bridge, &CCommon::signalDeviceNotice, &ctx, [] { QThread::usleep(500); });
     for (int i = 0; i < 200; ++i)
-        t.fake->answer(answer(416, 0, 0, 0, 0, QByteArray::number(i)));
+        t.fake->answer(answer(LogicCode::DeviceStateChanged, 0, 0, 0, 0, QByteArray::number(i)));
     int ticks = 0;
     while (t.bridge->queuedAnswerCount() > 0 && ticks < 1000) {
         t.tick();
@@ -302,12 +302,12 @@ void TestCCommonAnswerRoad::noticeReleasedAfterTenSecondsUnlessReferenced()
     keeper.keepReference = true;
     NoticeRecorder watcher(t.bridge);
 
-    t.fake->answer(answer(416, 0, 0, 0, 0, "1"));
+    t.fake->answer(answer(LogicCode::DeviceStateChanged, 0, 0, 0, 0, "1"));
     t.tick();
     QCOMPARE(watcher.notices.size(), 1);
     QPointer<DEVICENOTICE> held = watcher.notices[0].notice;
     keeper.keepReference = false;
-    t.fake->answer(answer(416, 0, 0, 0, 0, "2"));
+    t.fake->answer(answer(LogicCode::DeviceStateChanged, 0, 0, 0, 0, "2"));
     t.tick();
     QPointer<DEVICENOTICE> free = watcher.notices[1].notice;
     QCOMPARE(t.bridge->heldNoticeCount(), 2);
@@ -336,7 +336,7 @@ void TestCCommonAnswerRoad::everyExpiredNoticeGoesInOneTick()
     t.tick();
     QCOMPARE(t.bridge->heldNoticeCount(), 300);
     now = 5;
-    t.fake->answer(answer(416));
+    t.fake->answer(answer(LogicCode::DeviceStateChanged));
     t.tick();
     now = 11;
     t.tick();
@@ -349,7 +349,7 @@ void TestCCommonAnswerRoad::clockGoingBackwardsKeepsNotices()
     BridgeUnderTest t;
     qint64 now = 500;
     t.bridge->SetNoticeClock([&] { return now; });
-    t.fake->answer(answer(416));
+    t.fake->answer(answer(LogicCode::DeviceStateChanged));
     t.tick();
     now = 100;
     t.tick();
@@ -361,18 +361,18 @@ void TestCCommonAnswerRoad::shutdownLetsGoOfQueuedAndHeld()
     auto *t = new BridgeUnderTest;
     NoticeRecorder keeper(t->bridge);
     keeper.keepReference = true;
-    t->fake->answer(answer(416, 0, 0, 0, 0, "1"));
+    t->fake->answer(answer(LogicCode::DeviceStateChanged, 0, 0, 0, 0, "1"));
     t->tick();
     keeper.keepReference = false;
     QPointer<DEVICENOTICE> kept = keeper.notices[0].notice;
-    t->fake->answer(answer(416));
+    t->fake->answer(answer(LogicCode::DeviceStateChanged));
     t->tick();
     QPointer<DEVICENOTICE> held = keeper.notices[1].notice;
     // Still queued at shutdown, one with a block the dispatcher would have freed.
-    LogicMessage search = answer(414, 0, 0, 2);
+    LogicMessage search = answer(LogicCode::SearchOnlineDevices, 0, 0, 2);
     search.data = CCommon::AllocBlock(64);
     t->fake->answer(search);
-    t->fake->answer(answer(801, 22, 1, 0, 0, "4"));
+    t->fake->answer(answer(LogicCode::DeviceAlarm, 22, 1, 0, 0, "4"));
     QCOMPARE(t->bridge->queuedAnswerCount(), 2);
     QCOMPARE(t->bridge->pendingAlarmCount(), 1);
     FakeLogicMdl::resetLifecycle();
@@ -394,7 +394,7 @@ void TestCCommonAnswerRoad::realTickDeliversOnGuiThread()
     QObject ctx;
     connect(t.bridge, &CCommon::signalDeviceNotice, &ctx, [&] { seen = QThread::currentThread(); });
     QSignalSpy spy(t.bridge, &CCommon::signalDeviceNotice);
-    t.fake->answerFromThread(answer(416, 0, 0, 0, 0, "3"));
+    t.fake->answerFromThread(answer(LogicCode::DeviceStateChanged, 0, 0, 0, 0, "3"));
     QVERIFY(!spy.wait(150));  // the tick has not started yet
     t.bridge->StartNoticeTimer();
     QVERIFY(spy.count() == 1 || spy.wait(2000));

@@ -45,7 +45,7 @@ void TestCCommonLifecycle::backEndStoppedEarlyIsStoppedOnce()
     FakeLogicMdl::resetLifecycle();
     t->bridge->StopBackEnd();
     t->bridge->StopBackEnd();
-    t->fake->answer(FakeLogicMdl::makeAnswer(416));
+    t->fake->answer(FakeLogicMdl::makeAnswer(LogicCode::DeviceStateChanged));
     QCOMPARE(t->bridge->queuedAnswerCount(), 0);
     delete t;
     QCOMPARE(FakeLogicMdl::lifecycleLog(), QStringList({"stop", "destroy", "uninit"}));
@@ -165,7 +165,7 @@ void TestCCommonLifecycle::synchroTimeSignalReachesEveryDevice()
     QCOMPARE(sent.size(), 3);
     const char *order[] = {"1", "3", "7"};
     for (int i = 0; i < 3; ++i) {
-        QCOMPARE(sent[i].msg.code, 413);
+        QCOMPARE(sent[i].msg.code, LogicCode::SyncDeviceTime);
         QCOMPARE(sent[i].flag, 0);
         QCOMPARE(sent[i].msg.value1, 0);
         QCOMPARE(sent[i].msg.value2, 0);

@@ -45,80 +45,80 @@ void TestCCommonNotices::fieldsPerCode_data()
     auto row = [](int code, bool b, const char *expect, int i1 = 1) {
         QTest::addRow("%d/%d", code, i1) << code << i1 << b << QString::fromLatin1(expect);
     };
-    row(201, true, "sub=201 res=2 dev=T1 ch=21 p3=4000");
-    row(203, true, "sub=203 res=2 dev=T1 ch=21 p3=4000");
-    row(206, true, "sub=206 res=2 dev=T1 ch=21");
-    row(207, true, "sub=207 res=2 dev=T1 ch=21");
-    row(208, true, "sub=208 res=2 dev=T1 ch=20");
-    row(218, false, "");
-    row(219, false, "");
-    row(401, true, "sub=401 res=1 dev=T3 aux=T2 ch=300 p4=4000 p1=7");
-    row(401, true, "sub=401 res=1 dev=T3 aux=T2 ch=300 p4=4000 p1=7", 0);
-    row(401, true, "sub=401 res=-9998 dev=T3 aux=T2 ch=300 p4=4000 p1=7", -9998);
-    row(402, true, "sub=402 res=1 dev=T3 aux=T2 ch=300 p4=4000 p1=7", 0);
-    row(403, true, "sub=403 res=2 dev=T2");
-    row(408, true, "res=2 p3=20 p4=300");
-    row(414, true, "sub=414 res=2 count=300");
-    row(415, true, "sub=415 res=2 dev=T1 text=T2");
-    row(416, true, "sub=416 res=2 dev=T1");
-    row(501, true, "sub=1010 res=2 dev=T1 ch=20 count=8");
-    row(503, true, "sub=503 res=2 dev=T1 ch=20 p3=300");
-    row(504, true, "sub=504 res=2 dev=T1 ch=20");
-    row(505, true, "sub=505 res=2 dev=T1 ch=20 p3=300");
-    row(510, true, "sub=510 res=2 dev=T1 ch=20 text=T2");
-    row(511, true, "sub=511 res=2 dev=T1 ch=20");
-    row(512, true, "sub=512 res=2 dev=T1 ch=20 p4=1 text=T2");
-    row(515, true, "sub=20 res=2 dev=T1 p3=300 p4=4000");
-    row(516, true, "sub=516 res=2 p3=300 text=T3");
-    row(517, true, "sub=517 res=2 dev=T1 ch=20 p3=300 text=T2");
-    row(518, true, "sub=518 res=2 p3=300 text=T3");
-    row(601, true, "sub=601 res=2 dev=T1 ch=20 p3=300 p4=4000");
-    row(602, true, "sub=602 res=2 dev=T1 ch=20 p3=300 p4=4000");
-    row(604, false, "");
-    row(701, true, "sub=701 res=2 dev=T1 ch=21");
-    row(702, true, "sub=702 res=2 dev=T1 ch=21");
-    row(703, true, "sub=703 res=2 dev=T1 ch=20 text=T2");
-    row(704, true, "sub=704 res=2 dev=T1 ch=20 text=T2");
-    row(801, true, "sub=1 res=20 dev=T1 ch=300 time=T2");
-    row(806, true, "sub=806 p3=1 dev=21474836487 count=8");
-    row(809, false, "");
-    row(810, false, "");
-    row(901, true, "sub=901 res=2 p3=1");
-    row(903, true, "sub=903 res=2");
-    row(904, true, "sub=904 res=2 p3=300 p4=4000 count=20");
-    row(905, true, "sub=905 res=2 p3=300 p4=20");
-    row(906, true, "sub=906 p3=2 p4=300 count=20 items=20");
-    row(907, true, "p3=1 p4=300 text=T1 count=20 items=20");
+    row(LogicCode::StartRealPlay, true, "sub=201 res=2 dev=T1 ch=21 p3=4000");
+    row(LogicCode::StopRealPlay, true, "sub=203 res=2 dev=T1 ch=21 p3=4000");
+    row(LogicCode::StartLocalRecord, true, "sub=206 res=2 dev=T1 ch=21");
+    row(LogicCode::StopLocalRecord, true, "sub=207 res=2 dev=T1 ch=21");
+    row(LogicCode::CaptureRealPicture, true, "sub=208 res=2 dev=T1 ch=20");
+    row(LogicCode::LiveBlockReturned, false, "");
+    row(LogicCode::SetLiveWindowRect, false, "");
+    row(LogicCode::LoginDevice, true, "sub=401 res=1 dev=T3 aux=T2 ch=300 p4=4000 p1=7");
+    row(LogicCode::LoginDevice, true, "sub=401 res=1 dev=T3 aux=T2 ch=300 p4=4000 p1=7", 0);
+    row(LogicCode::LoginDevice, true, "sub=401 res=-9998 dev=T3 aux=T2 ch=300 p4=4000 p1=7", -9998);
+    row(LogicCode::ReloginDevice, true, "sub=402 res=1 dev=T3 aux=T2 ch=300 p4=4000 p1=7", 0);
+    row(LogicCode::ReleaseDevice, true, "sub=403 res=2 dev=T2");
+    row(LogicCode::DeviceReport, true, "res=2 p3=20 p4=300");
+    row(LogicCode::SearchOnlineDevices, true, "sub=414 res=2 count=300");
+    row(LogicCode::DeviceMessage, true, "sub=415 res=2 dev=T1 text=T2");
+    row(LogicCode::DeviceStateChanged, true, "sub=416 res=2 dev=T1");
+    row(LogicCode::SearchRecordFiles, true, "sub=1010 res=2 dev=T1 ch=20 count=8");
+    row(LogicCode::StartPlayback, true, "sub=503 res=2 dev=T1 ch=20 p3=300");
+    row(LogicCode::PausePlayback, true, "sub=504 res=2 dev=T1 ch=20");
+    row(LogicCode::StopPlayback, true, "sub=505 res=2 dev=T1 ch=20 p3=300");
+    row(LogicCode::StartDownload, true, "sub=510 res=2 dev=T1 ch=20 text=T2");
+    row(LogicCode::StopDownload, true, "sub=511 res=2 dev=T1 ch=20");
+    row(LogicCode::DownloadProgress, true, "sub=512 res=2 dev=T1 ch=20 p4=1 text=T2");
+    row(LogicCode::SetPlaybackWindowRect, true, "sub=20 res=2 dev=T1 p3=300 p4=4000");
+    row(LogicCode::PlaybackEnded, true, "sub=516 res=2 p3=300 text=T3");
+    row(LogicCode::CapturePlaybackPicture, true, "sub=517 res=2 dev=T1 ch=20 p3=300 text=T2");
+    row(LogicCode::LocalPlayEnded, true, "sub=518 res=2 p3=300 text=T3");
+    row(LogicCode::PtzDirection, true, "sub=601 res=2 dev=T1 ch=20 p3=300 p4=4000");
+    row(LogicCode::PtzLens, true, "sub=602 res=2 dev=T1 ch=20 p3=300 p4=4000");
+    row(LogicCode::PtzReport, false, "");
+    row(LogicCode::StartTalk, true, "sub=701 res=2 dev=T1 ch=21");
+    row(LogicCode::StopTalk, true, "sub=702 res=2 dev=T1 ch=21");
+    row(LogicCode::TalkReport, true, "sub=703 res=2 dev=T1 ch=20 text=T2");
+    row(LogicCode::TalkEnded, true, "sub=704 res=2 dev=T1 ch=20 text=T2");
+    row(LogicCode::DeviceAlarm, true, "sub=1 res=20 dev=T1 ch=300 time=T2");
+    row(LogicCode::QueryIntelCompare, true, "sub=806 p3=1 dev=21474836487 count=8");
+    row(LogicCode::StartAlarmRecord, false, "");
+    row(LogicCode::StopAlarmRecord, false, "");
+    row(LogicCode::FaceServerReport, true, "sub=901 res=2 p3=1");
+    row(LogicCode::AddPersonToLibrary, true, "sub=903 res=2");
+    row(LogicCode::FaceCompareRecords, true, "sub=904 res=2 p3=300 p4=4000 count=20");
+    row(LogicCode::AddVisitorPerson, true, "sub=905 res=2 p3=300 p4=20");
+    row(LogicCode::ManuIntelCompare, true, "sub=906 p3=2 p4=300 count=20 items=20");
+    row(LogicCode::ManuIntelCompareText, true, "p3=1 p4=300 text=T1 count=20 items=20");
     // The echoed password (t3) never reaches the notice.
-    row(908, true, "sub=908 res=2 text=300 dev=T1 ch=20 time=T2");
-    row(909, true, "sub=909 res=2 text=300");
-    row(910, true, "sub=910 res=2 text=300 count=20");
-    row(911, true, "sub=911 res=2 text=300 count=20 p3=4000 aux=T1");
-    row(912, true, "sub=912 res=2 text=300 count=20 p3=4000 aux=T1");
-    row(913, true, "sub=913 res=2 text=300 count=20 p3=4000 aux=T1");
-    row(914, true, "sub=914 res=2 text=300 aux=T1 dev=T2");
-    row(915, true, "sub=915 res=2 text=300");
-    row(916, true, "sub=916 res=2 p2=20 p3=4000 p4=7 text=300 aux=T2 dev=T1");
-    row(917, true, "sub=917 res=2 text=300 count=20");
-    row(918, true, "sub=918 res=2 text=300 dev=T1");
-    row(919, true, "sub=919 res=2 text=300 dev=T1");
-    row(920, true, "sub=920 res=2 dev=21474836487 count=20 p3=300 p4=4000");
-    row(1001, true, "res=2 dev=T1 p3=20");
-    row(1002, true, "res=2 dev=T1 p3=300");
-    row(1003, true, "res=2 dev=T1");
-    row(1004, true, "sub=1004 res=2 dev=T1 count=20");
-    row(1005, true, "sub=20 res=2 dev=T1 text=T2");
-    row(1006, true, "sub=1006 res=2 dev=T1");
-    row(1007, true, "sub=300 res=2 dev=T1 text=T2");
-    row(1008, true, "sub=1008 res=2 dev=T1");
-    row(1009, true, "sub=1009 res=2 dev=T1");
-    row(1010, true, "sub=1010 res=2 dev=T1");
-    row(1011, true, "sub=1011 res=2 dev=T1");
-    row(1012, true, "sub=20 res=2 dev=T1 text=T2 p3=4000 p4=300");
-    row(1014, true, "sub=20 res=2 dev=T1 text=T2 p3=300");
-    row(1015, true, "sub=20 res=2 dev=T1 text=T2");
-    row(1016, true, "sub=20 res=2 dev=T1 text=T2 p3=300 p4=4000");
-    row(413, false, "");
+    row(LogicCode::LoginFaceServer, true, "sub=908 res=2 text=300 dev=T1 ch=20 time=T2");
+    row(LogicCode::LogoutFaceServer, true, "sub=909 res=2 text=300");
+    row(LogicCode::FaceServerList, true, "sub=910 res=2 text=300 count=20");
+    row(LogicCode::SearchFaceServerGroups, true, "sub=911 res=2 text=300 count=20 p3=4000 aux=T1");
+    row(LogicCode::SearchFaceServerPersons, true, "sub=912 res=2 text=300 count=20 p3=4000 aux=T1");
+    row(LogicCode::SearchFaceServerFaces, true, "sub=913 res=2 text=300 count=20 p3=4000 aux=T1");
+    row(LogicCode::AddDevToFaceServer, true, "sub=914 res=2 text=300 aux=T1 dev=T2");
+    row(LogicCode::ModifyDevOnFaceServer, true, "sub=915 res=2 text=300");
+    row(LogicCode::DelDevFromFaceServer, true, "sub=916 res=2 p2=20 p3=4000 p4=7 text=300 aux=T2 dev=T1");
+    row(LogicCode::GetDevsFromFaceServer, true, "sub=917 res=2 text=300 count=20");
+    row(LogicCode::StartFaceServerAnalyze, true, "sub=918 res=2 text=300 dev=T1");
+    row(LogicCode::StopFaceServerAnalyze, true, "sub=919 res=2 text=300 dev=T1");
+    row(LogicCode::GetFaceServerAnalyzeInfo, true, "sub=920 res=2 dev=21474836487 count=20 p3=300 p4=4000");
+    row(LogicCode::DecodeScene, true, "res=2 dev=T1 p3=20");
+    row(LogicCode::DecoderWindows, true, "res=2 dev=T1 p3=300");
+    row(LogicCode::DecodePolling, true, "res=2 dev=T1");
+    row(LogicCode::RefreshDecoderOnline, true, "sub=1004 res=2 dev=T1 count=20");
+    row(LogicCode::ModifyNVDecoder, true, "sub=20 res=2 dev=T1 text=T2");
+    row(LogicCode::GetDecoderNodes, true, "sub=1006 res=2 dev=T1");
+    row(LogicCode::PositionDecoderNode, true, "sub=300 res=2 dev=T1 text=T2");
+    row(LogicCode::GetDecoderMonitors, true, "sub=1008 res=2 dev=T1");
+    row(LogicCode::DecoderReport, true, "sub=1009 res=2 dev=T1");
+    row(LogicCode::SetVirtualMatrix, true, "sub=1010 res=2 dev=T1");
+    row(LogicCode::GetDecoderVirtualScreens, true, "sub=1011 res=2 dev=T1");
+    row(LogicCode::OperateWallWindow, true, "sub=20 res=2 dev=T1 text=T2 p3=4000 p4=300");
+    row(LogicCode::PlayOnWallWindow, true, "sub=20 res=2 dev=T1 text=T2 p3=300");
+    row(LogicCode::GetWallScene, true, "sub=20 res=2 dev=T1 text=T2");
+    row(LogicCode::SetWallScene, true, "sub=20 res=2 dev=T1 text=T2 p3=300 p4=4000");
+    row(LogicCode::SyncDeviceTime, false, "");
     row(12345, false, "");
 }
 
@@ -169,7 +169,7 @@ void TestCCommonNotices::searchBlockLivesOnlyDuringTheBroadcast()
     rec.keepReference = true;
     auto *block = static_cast<unsigned char *>(CCommon::AllocBlock(5 * 400));
     std::memcpy(block, "DEVICES!", 8);
-    LogicMessage m = FakeLogicMdl::makeAnswer(414, 0, 0, 5);
+    LogicMessage m = FakeLogicMdl::makeAnswer(LogicCode::SearchOnlineDevices, 0, 0, 5);
     m.data = block;
     t.fake->answer(m);
     t.drain();
@@ -187,7 +187,7 @@ void TestCCommonNotices::failedSearchStillReleasesItsBlock()
 {
     BridgeUnderTest t;
     NoticeRecorder rec(t.bridge);
-    LogicMessage m = FakeLogicMdl::makeAnswer(414, 1, 0, 5);
+    LogicMessage m = FakeLogicMdl::makeAnswer(LogicCode::SearchOnlineDevices, 1, 0, 5);
     m.data = CCommon::AllocBlock(5 * 400);
     t.fake->answer(m);
     t.drain();
@@ -205,21 +205,21 @@ void TestCCommonNotices::recordCopiesBelongToTheNotice()
     QByteArray records(2 * CCommon::RecordAttributeSize, 0);
     for (int i = 0; i < records.size(); ++i)
         records[i] = char(i % 251);
-    LogicMessage search = FakeLogicMdl::makeAnswer(501, 0, 3, 0, 0, "4");
+    LogicMessage search = FakeLogicMdl::makeAnswer(LogicCode::SearchRecordFiles, 0, 3, 0, 0, "4");
     search.wide2 = 2;
     search.data = records.data();
     t.fake->answer(search);
 
     // 510 and 511: a copy of the first 616 bytes of t3.
-    LogicMessage info = FakeLogicMdl::makeAnswer(510, 0, 1, 0, 0, "4", "name");
+    LogicMessage info = FakeLogicMdl::makeAnswer(LogicCode::StartDownload, 0, 1, 0, 0, "4", "name");
     for (int i = 0; i < CCommon::RecordAttributeSize; ++i)
         info.text3[i] = char(i % 13 + 1);
     t.fake->answer(info);
-    info.code = 511;
+    info.code = LogicCode::StopDownload;
     t.fake->answer(info);
 
     // 512: two 64-bit ints at 16 and 24, signs kept.
-    t.fake->answer(FakeLogicMdl::makeAnswer(512, 40, 1, -7, 123456, "4"));
+    t.fake->answer(FakeLogicMdl::makeAnswer(LogicCode::DownloadProgress, 40, 1, -7, 123456, "4"));
     t.drain();
     QCOMPARE(rec.notices.size(), 4);
 
@@ -264,7 +264,7 @@ void TestCCommonNotices::decoderWindowRecordAndSplitCount()
     NoticeRecorder rec(t.bridge, 64);
     QByteArray split(CCommon::DecoderWindowRecordSize, 0);
     std::memcpy(split.data(), &splitCode, 4);
-    LogicMessage m = FakeLogicMdl::makeAnswer(1001, 0, 3, 0, 0, "9");
+    LogicMessage m = FakeLogicMdl::makeAnswer(LogicCode::DecodeScene, 0, 3, 0, 0, "9");
     m.data = split.data();
     t.fake->answer(m);
     m.value2 = 4;
@@ -310,9 +310,9 @@ void TestCCommonNotices::requestBlocksAreReleasedByTheAnswer()
     if (!rec.notices.isEmpty()) {
         if (released)
             QVERIFY(!rec.notices[0].data);
-        else if (code != 1003)
+        else if (code != LogicCode::DecodePolling)
             QCOMPARE(rec.notices[0].data, block);
-        QCOMPARE(rec.notices[0].param2, (code == 1003 && released) ? i2 : 0);
+        QCOMPARE(rec.notices[0].param2, (code == LogicCode::DecodePolling && released) ? i2 : 0);
     }
     // A released block freed again here would be a double free under ASan.
     if (!released)
@@ -326,7 +326,7 @@ void TestCCommonNotices::faceServerChannelsCountedFromOneAgain()
     QByteArray entry(CCommon::FaceServerChannelSize, 0);
     const int two = 2;
     std::memcpy(entry.data() + 388, &two, 4);
-    LogicMessage m = FakeLogicMdl::makeAnswer(914, 0, 0, 6, 0, "lib", "dev");
+    LogicMessage m = FakeLogicMdl::makeAnswer(LogicCode::AddDevToFaceServer, 0, 0, 6, 0, "lib", "dev");
     m.data = entry.data();
     t.fake->answer(m);
     t.drain();
@@ -341,18 +341,18 @@ void TestCCommonNotices::faceServerEntriesBoundedByTheBuffer()
     BridgeUnderTest t;
     // Two entries, both adjusted.
     QByteArray two(2 * 720, 0);
-    LogicMessage m = FakeLogicMdl::makeAnswer(917, 0, 2, 1);
+    LogicMessage m = FakeLogicMdl::makeAnswer(LogicCode::GetDevsFromFaceServer, 0, 2, 1);
     m.data = two.data();
     t.fake->answer(m);
     // A registered buffer of 3 entries and a count of 100: only 3 touched.
     auto *three = static_cast<char *>(CCommon::AllocBlock(3 * 720));
     t.bridge->RegisterReplyBuffer(three, 3);
-    LogicMessage big = FakeLogicMdl::makeAnswer(917, 0, 100, 1);
+    LogicMessage big = FakeLogicMdl::makeAnswer(LogicCode::GetDevsFromFaceServer, 0, 100, 1);
     big.data = three;
     t.fake->answer(big);
     // An unknown buffer: bounded by the default 64 entries.
     auto *dflt = static_cast<char *>(CCommon::AllocBlock(64 * 720));
-    LogicMessage huge = FakeLogicMdl::makeAnswer(917, 0, 100000, 1);
+    LogicMessage huge = FakeLogicMdl::makeAnswer(LogicCode::GetDevsFromFaceServer, 0, 100000, 1);
     huge.data = dflt;
     t.fake->answer(huge);
     t.drain();
@@ -374,13 +374,13 @@ void TestCCommonNotices::virtualMatrixSendsOneSceneRequestPerEntry()
     std::memcpy(matrix + 256, &entries, 4);
     for (int e = 0; e < entries; ++e)
         qstrcpy(matrix + 260 + e * 17016, QByteArray("screen-" + QByteArray::number(e)).constData());
-    LogicMessage m = FakeLogicMdl::makeAnswer(1010, 0, 0, 0, 0, "77");
+    LogicMessage m = FakeLogicMdl::makeAnswer(LogicCode::SetVirtualMatrix, 0, 0, 0, 0, "77");
     m.data = matrix;
     t.fake->answer(m);
     t.drain();
     QCOMPARE(rec.notices.size(), 1);
     QVERIFY(!rec.notices[0].data);
-    const QList<FakeLogicMdl::Request> sent = t.fake->requestsWithCode(1016);
+    const QList<FakeLogicMdl::Request> sent = t.fake->requestsWithCode(LogicCode::SetWallScene);
     QCOMPARE(sent.size(), entries);
     for (int e = 0; e < entries; ++e) {
         const LogicMessage &r = sent[e].msg;
@@ -393,7 +393,7 @@ void TestCCommonNotices::virtualMatrixSendsOneSceneRequestPerEntry()
         QCOMPARE(QByteArray(r.text1), QByteArray("77"));
         QCOMPARE(QByteArray(r.text2), "screen-" + QByteArray::number(e));
         // The answers come back with the buffers, which go no further.
-        LogicMessage back = FakeLogicMdl::makeAnswer(1016, 0, 1, 0, 0, "77");
+        LogicMessage back = FakeLogicMdl::makeAnswer(LogicCode::SetWallScene, 0, 1, 0, 0, "77");
         back.requester = intptr_t(t.bridge);
         back.data = r.data;
         if (e == 1)
@@ -410,7 +410,7 @@ void TestCCommonNotices::virtualMatrixSendsOneSceneRequestPerEntry()
     m.data = matrix;
     t.fake->answer(m);
     t.drain();
-    const QList<FakeLogicMdl::Request> bounded = t.fake->requestsWithCode(1016);
+    const QList<FakeLogicMdl::Request> bounded = t.fake->requestsWithCode(LogicCode::SetWallScene);
     QCOMPARE(bounded.size(), int(CCommon::VirtualMatrixEntryMax));
     for (const FakeLogicMdl::Request &r : bounded)
         CCommon::FreeBlock(r.msg.data);
@@ -423,7 +423,7 @@ void TestCCommonNotices::sceneAnswersKeepOrReleaseTheirBlock()
     const int filled = 4;
     // 1015 operation 1 with no windows: released.
     void *empty = CCommon::AllocBlock(64);
-    LogicMessage a = FakeLogicMdl::makeAnswer(1015, 0, 1);
+    LogicMessage a = FakeLogicMdl::makeAnswer(LogicCode::GetWallScene, 0, 1);
     a.data = empty;
     t.fake->answer(a);
     // 1015 operation 1 with windows: the caller's.
@@ -433,7 +433,7 @@ void TestCCommonNotices::sceneAnswersKeepOrReleaseTheirBlock()
     t.fake->answer(a);
     // 1016 operation 1 with an empty sixth int: released; another requester's filled one kept.
     void *scene = CCommon::AllocBlock(64);
-    LogicMessage b = FakeLogicMdl::makeAnswer(1016, 0, 1);
+    LogicMessage b = FakeLogicMdl::makeAnswer(LogicCode::SetWallScene, 0, 1);
     b.data = scene;
     t.fake->answer(b);
     void *kept = CCommon::AllocBlock(64);

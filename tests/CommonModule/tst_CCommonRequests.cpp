@@ -258,7 +258,7 @@ void TestCCommonRequests::sendersFillTheirFields()
     const QString t3 = e.value("t3");
     if (t3 == "recording")
         QCOMPARE(QByteArray(m.text3, 616), g_recording);
-    else if (m.code != 503)
+    else if (m.code != LogicCode::StartPlayback)
         QCOMPARE(QString::fromUtf8(m.text3), t3);
     const QString data = e.value("data");
     if (data == "buffer")
@@ -345,7 +345,7 @@ void TestCCommonRequests::windowRectangleIsACopy()
     QVERIFY(m.data && m.data != static_cast<const void *>(rect.constData()));
     QCOMPARE(QByteArray(static_cast<const char *>(m.data), 16), g_rect);
     // The answer brings the copy back and releases it (ASan checks once).
-    LogicMessage back = FakeLogicMdl::makeAnswer(219, 0, 1, Hwnd, 0, "12");
+    LogicMessage back = FakeLogicMdl::makeAnswer(LogicCode::SetLiveWindowRect, 0, 1, Hwnd, 0, "12");
     back.data = m.data;
     m_t->fake->answer(back);
     m_t->drain();
@@ -437,7 +437,7 @@ void TestCCommonRequests::searchFlagClearsOnAnswerOrAfterATimeout()
     bool again = false;
     QObject ctx;
     connect(c, &CCommon::signalDeviceNotice, &ctx, [&] { again = c->SearchOnlineDevices(2); });
-    m_t->fake->answer(FakeLogicMdl::makeAnswer(414, 0, 0, 0));
+    m_t->fake->answer(FakeLogicMdl::makeAnswer(LogicCode::SearchOnlineDevices, 0, 0, 0));
     m_t->drain();
     QVERIFY(again);
     ctx.disconnect();

@@ -569,7 +569,7 @@ void TestCCommonState::previewStepRotatesByDwellTime()
     QCOMPARE(panel.at(1)->prepared, QStringList({"101 0 1 5 1 41"}));
     QCOMPARE(panel.at(2)->prepared.size(), 1);
     QVERIFY(panel.at(3)->prepared.isEmpty());
-    QCOMPARE(m_t->fake->requestsWithCode(201).size(), 2);
+    QCOMPARE(m_t->fake->requestsWithCode(LogicCode::StartRealPlay).size(), 2);
 
     now += 19;  // within the dwell of window 1
     c->PreviewStep();
@@ -578,18 +578,18 @@ void TestCCommonState::previewStepRotatesByDwellTime()
     c->PreviewStep();
     QCOMPARE(panel.at(1)->prepared.size(), 2);
     QCOMPARE(panel.at(1)->prepared.last(), QString("101 0 2 6 1 41"));
-    QCOMPARE(m_t->fake->requestsWithCode(203).size(), 2);  // windows 1 and 2 stopped first
+    QCOMPARE(m_t->fake->requestsWithCode(LogicCode::StopRealPlay).size(), 2);  // windows 1 and 2 stopped first
 
     // Window 2 shows its only binding and plays: not restarted, list moved on.
     FakeWindow *w2 = panel.at(2);
     w2->playing = true;
     m_t->fake->setChannelState(5, 2, 0, 1, 0, 0, 0);
-    const int before = m_t->fake->requestsWithCode(201).size();
+    const int before = m_t->fake->requestsWithCode(LogicCode::StartRealPlay).size();
     now += 100;
     m_t->fake->clearRequests();
     c->PreviewStep();
     QCOMPARE(w2->prepared.size(), 3 - 1);  // unchanged since the last switch
-    const QList<FakeLogicMdl::Request> starts = m_t->fake->requestsWithCode(201);
+    const QList<FakeLogicMdl::Request> starts = m_t->fake->requestsWithCode(LogicCode::StartRealPlay);
     QCOMPARE(starts.size(), 1);  // only window 1 switched
     QCOMPARE(QByteArray(starts[0].msg.text1), QByteArray("5"));
     Q_UNUSED(before);

@@ -1,4 +1,5 @@
 #include "CDevManager.h"
+#include "LogicMdlCodes.h"
 #include "DEVICENOTICE.h"
 #include "GlobalDataCenter.h"
 #include "MessageCenter.h"
@@ -306,7 +307,7 @@ private slots:
         QFETCH(bool, relogin);
         CDevManager *m = manager();
         addQuietly(makeDevice(4, "Cam"));
-        notify(401, "4", state, 2, 0, 1);
+        notify(LogicCode::LoginDevice, "4", state, 2, 0, 1);
         m_log.clear();
 
         DeviceDBInfo d;
@@ -500,22 +501,22 @@ private slots:
         addQuietly(makeDevice(3, "Cam", 2, 1, 1, 4));
 
         // The reserved ids and unknown devices change nothing.
-        notify(401, "9999", 1, 8);
-        notify(402, "10001", 1, 8);
-        notify(401, "77", 1, 8);
-        notify(401, "abc", 1, 8);
+        notify(LogicCode::LoginDevice, "9999", 1, 8);
+        notify(LogicCode::ReloginDevice, "10001", 1, 8);
+        notify(LogicCode::LoginDevice, "77", 1, 8);
+        notify(LogicCode::LoginDevice, "abc", 1, 8);
         QVERIFY(m_log.isEmpty());
 
         // Success with unchanged counts: online.
         DeviceDBInfo d;
         QVERIFY(m->getDevice(3, &d));
-        notify(401, "3", 1, 2, 0, 1, d.seqNum);
+        notify(LogicCode::LoginDevice, "3", 1, 2, 0, 1, d.seqNum);
         QCOMPARE(m_log, (QStringList{"state:3:-1:1", "faceservers:3", "device:3:1"}));
         QVERIFY(m->isDeviceOnline(3));
 
         // Success with new counts and serial: the groups follow, stored too.
         m_log.clear();
-        notify(402, "3", 1, 4, 0, 2, "SN-9");
+        notify(LogicCode::ReloginDevice, "3", 1, 4, 0, 2, "SN-9");
         QCOMPARE(m_log, (QStringList{"group:4:1", "faceservers:3", "device:3:1"}));
         QVERIFY(m->getDevice(3, &d));
         QCOMPARE(d.videoInNum, 4);
@@ -527,34 +528,34 @@ private slots:
 
         // Two equal failures announce once.
         m_log.clear();
-        notify(401, "3", -9997);
-        notify(401, "3", -9997);
+        notify(LogicCode::LoginDevice, "3", -9997);
+        notify(LogicCode::LoginDevice, "3", -9997);
         QCOMPARE(m_log, QStringList{"device:3:1"});
         QVERIFY(!m->isDeviceOnline(3));
 
         // Device offline alarm.
-        notify(401, "3", 1, 4, 0, 2, "SN-9");
+        notify(LogicCode::LoginDevice, "3", 1, 4, 0, 2, "SN-9");
         m_log.clear();
-        notify(801, "3", 2, 1, 22);           // ended offline alarm: nothing
-        notify(801, "3", 1, 1, 3);            // motion: nothing
+        notify(LogicCode::DeviceAlarm, "3", 2, 1, 22);           // ended offline alarm: nothing
+        notify(LogicCode::DeviceAlarm, "3", 1, 1, 3);            // motion: nothing
         QVERIFY(m_log.isEmpty());
-        notify(801, "3", 1, 1, 22);
+        notify(LogicCode::DeviceAlarm, "3", 1, 1, 22);
         QCOMPARE(m_log, (QStringList{"release:3:1", "state:3:-1:0", "device:3:1"}));
         QVERIFY(!m->isDeviceOnline(3));
 
         // Channel states; stops only while online.
         m_log.clear();
-        notify(203, "3", 1, 2);
-        notify(201, "3", 0, 2);
+        notify(LogicCode::StopRealPlay, "3", 1, 2);
+        notify(LogicCode::StartRealPlay, "3", 0, 2);
         QVERIFY(m_log.isEmpty());
-        notify(201, "3", 1, 2);
-        notify(206, "3", 1, 2);
-        notify(701, "3", 1, 2);
+        notify(LogicCode::StartRealPlay, "3", 1, 2);
+        notify(LogicCode::StartLocalRecord, "3", 1, 2);
+        notify(LogicCode::StartTalk, "3", 1, 2);
         QCOMPARE(m_log, (QStringList{"state:3:2:3", "state:3:2:4", "state:3:2:2"}));
-        notify(401, "3", 1, 4, 0, 2, "SN-9");
+        notify(LogicCode::LoginDevice, "3", 1, 4, 0, 2, "SN-9");
         m_log.clear();
-        notify(207, "3", 0, 2);
-        notify(702, "3", 1, 1);
+        notify(LogicCode::StopLocalRecord, "3", 0, 2);
+        notify(LogicCode::StopTalk, "3", 1, 1);
         QCOMPARE(m_log, (QStringList{"state:3:2:3", "state:3:1:3"}));
     }
 
@@ -578,9 +579,9 @@ private slots:
             addQuietly(makeDevice(i, QStringLiteral("D%1").arg(i)));
         // One online and one refused device never count.
         addQuietly(makeDevice(100, "Online"));
-        notify(401, "100", 1);
+        notify(LogicCode::LoginDevice, "100", 1);
         addQuietly(makeDevice(101, "Refused"));
-        notify(401, "101", -9998);
+        notify(LogicCode::LoginDevice, "101", -9998);
         m_log.clear();
 
         tick();
@@ -600,9 +601,9 @@ private slots:
         addQuietly(makeDevice(2, "Locked"));
         addQuietly(makeDevice(3, "Timeout"));
         addQuietly(makeDevice(4, "Lost"));
-        notify(401, "1", -9998);
-        notify(401, "2", -9996);
-        notify(401, "3", -9997);
+        notify(LogicCode::LoginDevice, "1", -9998);
+        notify(LogicCode::LoginDevice, "2", -9996);
+        notify(LogicCode::LoginDevice, "3", -9997);
         m_log.clear();
 
         tick();
@@ -612,7 +613,7 @@ private slots:
         QCOMPARE(d.loginPending, 1);
 
         // Device 3 answers; device 4's answer is lost.
-        notify(401, "3", -9997);
+        notify(LogicCode::LoginDevice, "3", -9997);
         m_log.clear();
         m_now += 5000;
         tick();
@@ -668,7 +669,7 @@ private slots:
                 QVERIFY(m->addDevice(d, true));
             }
             for (int id = 1; id <= 20; ++id) {
-                notify(401, QString::number(id), 1, 3, 0, 1, "S");
+                notify(LogicCode::LoginDevice, QString::number(id), 1, 3, 0, 1, "S");
                 DeviceDBInfo d;
                 QVERIFY(m->getDevice(id, &d));
                 d.name += "x";

@@ -23,13 +23,13 @@ private slots:
     void copyKeepsEveryFieldButReserved()
     {
         LogicMessage a;
-        a.code = 401; a.requester = intptr_t(this); a.value1 = 1; a.value2 = 2;
+        a.code = LogicCode::LoginDevice; a.requester = intptr_t(this); a.value1 = 1; a.value2 = 2;
         a.value3 = 3; a.value4 = 4; a.wide1 = -5; a.wide2 = 6; a.reserved = 7;
         qstrcpy(a.text1, "12"); qstrcpy(a.text3 + 700, "tail");
         LogicMessage b;
         b.reserved = 9;
         LogicMessage::copy(b, a);
-        QCOMPARE(b.code, 401);
+        QCOMPARE(b.code, LogicCode::LoginDevice);
         QCOMPARE(b.requester, intptr_t(this));
         QCOMPARE(b.value4, 4);
         QCOMPARE(b.wide1, int64_t(-5));

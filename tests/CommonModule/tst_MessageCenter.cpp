@@ -1,4 +1,5 @@
 #include "DEVICENOTICE.h"
+#include "LogicMdlCodes.h"
 #include "GlobalDataCenter.h"
 #include "ISoundPlayer.h"
 #include "MessageCenter.h"
@@ -43,7 +44,7 @@ DEVICENOTICE *alarm(const QString &device, int type, int channel = 1)
 {
     auto *n = new DEVICENOTICE;
     n->AddRef();
-    n->code = 801;
+    n->code = LogicCode::DeviceAlarm;
     n->result = 1;
     n->deviceId = device;
     n->subCode = type;

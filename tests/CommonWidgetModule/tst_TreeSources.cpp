@@ -1,5 +1,6 @@
 // The device and view trees over the real directory, bridge and view table.
 #include "../CommonModule/BridgeTestSupport.h"
+#include "LogicMdlCodes.h"
 
 #include "CDevManager.h"
 #include "CSearchTree.h"
@@ -180,7 +181,7 @@ private slots:
         QCOMPARE(iconOf(cam->child(0)), picture(":/deviceTree/channel_offline"));
 
         // A login answer rebuilds the device in place with online channels.
-        notify(401, 1, 1);
+        notify(LogicCode::LoginDevice, 1, 1);
         QCOMPARE(topTexts(tree), (QStringList{"Cam", "Door"}));
         QCOMPARE(iconOf(tree.topLevelItem(0)->child(0)), picture(":/deviceTree/channel"));
 
@@ -204,7 +205,7 @@ private slots:
     {
         addDevice(makeDevice(1, QStringLiteral("Cam"), 4, 0, 5));
         addDevice(makeDevice(2, QStringLiteral("Door"), 1, 0, 6));
-        notify(401, 1, 1);
+        notify(LogicCode::LoginDevice, 1, 1);
         FakeLogicMdl *fake = m_bridge->fake;
         // Back-end channels count from 0; stream 0 is the main stream.
         fake->setChannelState(1, 0, 0, 1, 0, 1, 0);  // playing and recording
@@ -233,7 +234,7 @@ private slots:
         }
 
         // Channel-state announcements of the directory reach the tree.
-        notify(206, 1, 1, 4);
+        notify(LogicCode::StartLocalRecord, 1, 1, 4);
         QCOMPARE(iconOf(tree.topLevelItem(0)->child(3)), picture(":/deviceTree/record"));
         // So do group changes: a renamed group is rebuilt in place.
         DeviceGroupRecord g;

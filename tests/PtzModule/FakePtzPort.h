@@ -2,6 +2,7 @@
 #pragma once
 
 #include "PtzPort.h"
+#include "LogicMdlCodes.h"
 #include "PtzTimer.h"
 
 #include "LogDBInfo.h"
@@ -69,35 +70,35 @@ public:
     void direction(int device, int channel, int direction, int speed, int stop) override
     {
         SentRequest r;
-        r.code = 601; r.device = device; r.channel = channel; r.command = direction;
+        r.code = LogicCode::PtzDirection; r.device = device; r.channel = channel; r.command = direction;
         r.speed = speed; r.stop = stop;
         sent << r;
     }
     void lens(int device, int channel, int action, int item, int speed, int stop) override
     {
         SentRequest r;
-        r.code = 602; r.device = device; r.channel = channel; r.command = action; r.item = item;
+        r.code = LogicCode::PtzLens; r.device = device; r.channel = channel; r.command = action; r.item = item;
         r.speed = speed; r.stop = stop;
         sent << r;
     }
     void preset(int device, int channel, int command, const QString &name, int number) override
     {
         SentRequest r;
-        r.code = 603; r.device = device; r.channel = channel; r.command = command;
+        r.code = LogicCode::PtzPreset; r.device = device; r.channel = channel; r.command = command;
         r.value = number; r.name = name;
         sent << r;
     }
     void lineScan(int device, int channel, int command, bool start) override
     {
         SentRequest r;
-        r.code = 609; r.device = device; r.channel = channel; r.command = command;
+        r.code = LogicCode::PtzLineScan; r.device = device; r.channel = channel; r.command = command;
         r.stop = start ? 0 : 1;
         sent << r;
     }
     void track(int device, int channel, int command, const QString &name, int id, bool start) override
     {
         SentRequest r;
-        r.code = 610; r.device = device; r.channel = channel; r.command = command;
+        r.code = LogicCode::PtzTrack; r.device = device; r.channel = channel; r.command = command;
         r.stop = start ? 0 : 1; r.value = id; r.name = name;
         sent << r;
     }

@@ -1,4 +1,5 @@
 #include "FakePtzPort.h"
+#include "LogicMdlCodes.h"
 
 #include "CruiseGuard.h"
 #include "CruisePathEditor.h"
@@ -63,7 +64,7 @@ QList<int> presetsSent(const QList<SentRequest> &sent)
 {
     QList<int> out;
     for (const SentRequest &r : sent)
-        if (r.code == 603 && r.command == 21)
+        if (r.code == LogicCode::PtzPreset && r.command == 21)
             out << r.value;
     return out;
 }
@@ -137,22 +138,22 @@ private slots:
         QVERIFY(pad.lensButton(PtzPadController::Focus, PtzPadController::Minus, 1));
         const QList<SentRequest> s = m_port.take();
         QCOMPARE(s.size(), 4);
-        QCOMPARE(s[0].code, 601);
+        QCOMPARE(s[0].code, LogicCode::PtzDirection);
         QCOMPARE(s[0].command, 5);
         QCOMPARE(s[0].speed, 5);
         QCOMPARE(s[0].stop, 0);
-        QCOMPARE(s[1].code, 602);
+        QCOMPARE(s[1].code, LogicCode::PtzLens);
         QCOMPARE(s[1].item, 2);
         QCOMPARE(s[1].command, 2);
         QCOMPARE(s[1].speed, 5);
         QCOMPARE(s[1].stop, 0);
         // Each stop goes to the camera and with the speed of its press.
-        QCOMPARE(s[2].code, 601);
+        QCOMPARE(s[2].code, LogicCode::PtzDirection);
         QCOMPARE(s[2].device, kDev);
         QCOMPARE(s[2].channel, kCh);
         QCOMPARE(s[2].speed, 5);
         QCOMPARE(s[2].stop, 1);
-        QCOMPARE(s[3].code, 602);
+        QCOMPARE(s[3].code, LogicCode::PtzLens);
         QCOMPARE(s[3].device, kDev);
         QCOMPARE(s[3].stop, 1);
         QCOMPARE(pad.heldCount(), 0);

@@ -1,4 +1,5 @@
 #include "FakePtzPort.h"
+#include "LogicMdlCodes.h"
 
 #include "AddCruisePointWidget.h"
 #include "CruiseRouteTable.h"
@@ -180,7 +181,7 @@ private slots:
         QTest::mousePress(pad.zoomSlider()->plusButton(), Qt::LeftButton);
         QTest::mouseRelease(pad.zoomSlider()->plusButton(), Qt::LeftButton);
         QTRY_COMPARE(m_port.sent.size(), 3);
-        QCOMPARE(m_port.sent[1].code, 602);
+        QCOMPARE(m_port.sent[1].code, LogicCode::PtzLens);
         QCOMPARE(m_port.sent[1].item, 1);
         QCOMPARE(m_port.sent[1].command, 1);
         QCOMPARE(m_port.sent[2].stop, 1);

@@ -1,4 +1,5 @@
 #include "DEVICENOTICE.h"
+#include "LogicMdlCodes.h"
 #include "FakeLiveBridge.h"
 #include "LiveMetaTypes.h"
 #include "LiveOpenTracker.h"
@@ -125,10 +126,10 @@ private slots:
         // Pending: a second drop is refused.
         g.onSlotPlaydata(channel(1, 8, 1), true);
         QCOMPARE(bridge.starts.size(), 1);
-        notify(g, 201, w->videoHandle(), QStringLiteral("7"), 2, 1);
+        notify(g, LogicCode::StartRealPlay, w->videoHandle(), QStringLiteral("7"), 2, 1);
         QCOMPARE(w->videoState(), 2);
         // A failed answer for another window's handle changes nothing here.
-        notify(g, 201, 99999, QStringLiteral("7"), 2, 0);
+        notify(g, LogicCode::StartRealPlay, 99999, QStringLiteral("7"), 2, 0);
         QCOMPARE(w->videoState(), 2);
     }
 
@@ -143,12 +144,12 @@ private slots:
         g.onSlotPlaydata(channel(1, 7, 2, 0), true);
         SingleScreen *w = g.windowAt(1);
         const int stream = bridge.starts.at(0).streamType;
-        notify(g, 201, w->videoHandle(), QStringLiteral("7"), 2, 1);
+        notify(g, LogicCode::StartRealPlay, w->videoHandle(), QStringLiteral("7"), 2, 1);
         ILiveBackEndPort::ChannelState rec;
         rec.live = true;
         rec.recording = true;
         bridge.channels.insert(FakeLiveBridge::channelKey(7, 2, stream), rec);
-        notify(g, 206, 0, QStringLiteral("7"), 2, 1);
+        notify(g, LogicCode::StartLocalRecord, 0, QStringLiteral("7"), 2, 1);
         QVERIFY(w->isRecording());
         for (int i = 0; i < 10; ++i)
             QMetaObject::invokeMethod(w, "fluxTimeSlot");
@@ -168,7 +169,7 @@ private slots:
         QCOMPARE(bridge.starts.at(0).streamType, 0);  // main stream in a 4 split
         g.closeWindowVideo(2, false);
         QCOMPARE(bridge.stops.size(), 1);
-        notify(g, 201, w->videoHandle(), QStringLiteral("7"), 2, 1);
+        notify(g, LogicCode::StartRealPlay, w->videoHandle(), QStringLiteral("7"), 2, 1);
         QCOMPARE(w->videoState(), 0);
         QCOMPARE(bridge.stops.size(), 2);
         QVERIFY(bridge.stops.at(1).keep);
@@ -177,7 +178,7 @@ private slots:
         g.selectWindow(2);
         g.onSlotPlaydata(channel(2, 7, 3, 0), false);
         QSignalSpy keys(&g, &RealTimeScreen::presetPointMsg);
-        notify(g, 201, w->videoHandle(), QStringLiteral("7"), 3, 0);
+        notify(g, LogicCode::StartRealPlay, w->videoHandle(), QStringLiteral("7"), 3, 0);
         QCOMPARE(w->videoState(), 0);
         QCOMPARE(bridge.stops.size(), 2);
         QCOMPARE(keys.count(), 1);
@@ -193,14 +194,14 @@ private slots:
         g.onSlotPlaydata(channel(2, 7, 2), false);
         g.onSlotPlaydata(channel(3, 8, 1), false);
         for (int i = 1; i <= 3; ++i)
-            notify(g, 201, g.windowAt(i)->videoHandle(), QString::number(i < 3 ? 7 : 8), i < 3 ? i : 1, 1);
-        notify(g, 801, 0, QStringLiteral("7"), 1, 1, 22);
+            notify(g, LogicCode::StartRealPlay, g.windowAt(i)->videoHandle(), QString::number(i < 3 ? 7 : 8), i < 3 ? i : 1, 1);
+        notify(g, LogicCode::DeviceAlarm, 0, QStringLiteral("7"), 1, 1, 22);
         QCOMPARE(g.windowAt(1)->videoState(), 0);
         QCOMPARE(g.windowAt(2)->videoState(), 0);
         QCOMPARE(g.windowAt(3)->videoState(), 2);
         QCOMPARE(bridge.stops.size(), 2);
         QVERIFY(bridge.stops.at(0).keep && bridge.stops.at(1).keep);
-        notify(g, 403, 0, QStringLiteral("8"), 0, 1);
+        notify(g, LogicCode::ReleaseDevice, 0, QStringLiteral("8"), 0, 1);
         QCOMPARE(g.windowAt(3)->videoState(), 0);
         QVERIFY(!bridge.stops.at(2).keep);
     }
@@ -236,22 +237,22 @@ private slots:
         for (auto &g : grids) {
             SingleScreen *w = g->windowAt(3);
             if (meanwhile == "failed")
-                notify(*g, 201, w->videoHandle(), QStringLiteral("7"), 2, 0);
+                notify(*g, LogicCode::StartRealPlay, w->videoHandle(), QStringLiteral("7"), 2, 0);
             else if (meanwhile == "closedPending")
                 g->closeWindowVideo(3, false);
             else if (meanwhile != "pending")
-                notify(*g, 201, w->videoHandle(), QStringLiteral("7"), 2, 1);
+                notify(*g, LogicCode::StartRealPlay, w->videoHandle(), QStringLiteral("7"), 2, 1);
         }
         for (auto &g : grids) {
             if (meanwhile == "offline" || meanwhile == "pageClosed")
-                notify(*g, 801, 0, QStringLiteral("7"), 1, 1, 22);
+                notify(*g, LogicCode::DeviceAlarm, 0, QStringLiteral("7"), 1, 1, 22);
             else if (meanwhile == "released")
-                notify(*g, 403, 0, QStringLiteral("7"), 0, 1);
+                notify(*g, LogicCode::ReleaseDevice, 0, QStringLiteral("7"), 0, 1);
             if (meanwhile == "otherChannel") {
-                notify(*g, 801, 0, QStringLiteral("7"), 1, 1, 22);
+                notify(*g, LogicCode::DeviceAlarm, 0, QStringLiteral("7"), 1, 1, 22);
                 g->onSlotPlaydata(channel(3, 8, 1), false);
-                notify(*g, 201, g->windowAt(3)->videoHandle(), QStringLiteral("8"), 1, 1);
-                notify(*g, 801, 0, QStringLiteral("8"), 1, 1, 22);
+                notify(*g, LogicCode::StartRealPlay, g->windowAt(3)->videoHandle(), QStringLiteral("8"), 1, 1);
+                notify(*g, LogicCode::DeviceAlarm, 0, QStringLiteral("8"), 1, 1, 22);
             }
         }
         if (meanwhile == "pageClosed")
@@ -261,7 +262,7 @@ private slots:
         for (auto &g : grids)
             QCOMPARE(g->windowAt(3)->videoState(), stateBefore);
         bridge.starts.clear();
-        bridge.notify(401, QStringLiteral("7"), 1);
+        bridge.notify(LogicCode::LoginDevice, QStringLiteral("7"), 1);
 
         QCOMPARE(bridge.starts.size(), reopened ? 4 : 0);
         for (int m = 0; m < 4; ++m) {
@@ -272,7 +273,7 @@ private slots:
                 QCOMPARE(bridge.starts.at(m).streamType, 1);
                 QCOMPARE(w->videoState(), 1);
                 // The answer to the re-open is matched like the grid's own.
-                notify(*grids[m], 201, w->videoHandle(), QStringLiteral("7"), 2, 1);
+                notify(*grids[m], LogicCode::StartRealPlay, w->videoHandle(), QStringLiteral("7"), 2, 1);
                 QCOMPARE(w->videoState(), 2);
             }
         }
@@ -282,7 +283,7 @@ private slots:
         QCOMPARE(bridge.manager.playingList().size(), kept ? 4 : 0);
         if (meanwhile == "otherChannel") {
             // The window last asked for device 8's channel: that one returns.
-            bridge.notify(401, QStringLiteral("8"), 1);
+            bridge.notify(LogicCode::LoginDevice, QStringLiteral("8"), 1);
             QCOMPARE(bridge.starts.size(), 4);
             QCOMPARE(bridge.starts.at(0).deviceId, 8);
         }
@@ -333,7 +334,7 @@ private slots:
         QCOMPARE(bridge.starts.size(), 1);
         QCOMPARE(bridge.starts.at(0).channel, 1);
         QCOMPARE(g.selectedIndex() == 3, false);  // a rotation step does not advance
-        notify(g, 201, w->videoHandle(), QStringLiteral("7"), 1, 1);
+        notify(g, LogicCode::StartRealPlay, w->videoHandle(), QStringLiteral("7"), 1, 1);
         now += 29;
         w->RunPlanView();
         QCOMPARE(bridge.starts.size(), 1);
@@ -360,7 +361,7 @@ private slots:
         w->RunPlanView();
         QCOMPARE(bridge.starts.size(), 1);
         QCOMPARE(bridge.starts.at(0).streamType, 1);
-        notify(g, 201, w->videoHandle(), QStringLiteral("7"), 3, 1);
+        notify(g, LogicCode::StartRealPlay, w->videoHandle(), QStringLiteral("7"), 3, 1);
         bridge.channels[FakeLiveBridge::channelKey(7, 3, 1)].live = true;
         for (int i = 0; i < 3; ++i) {
             now += 20;

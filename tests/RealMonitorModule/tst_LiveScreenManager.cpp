@@ -1,4 +1,5 @@
 #include "DEVICENOTICE.h"
+#include "LogicMdlCodes.h"
 #include "LiveScreenManager.h"
 
 #include <QtTest>
@@ -38,7 +39,7 @@ void login(LiveScreenManager &m, const QString &device, int result)
 {
     auto *n = new DEVICENOTICE;
     n->AddRef();
-    n->code = 401;
+    n->code = LogicCode::LoginDevice;
     n->result = result;
     n->deviceId = device;
     m.onSlotRecevieMsg(n);

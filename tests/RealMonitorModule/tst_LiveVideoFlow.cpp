@@ -1,4 +1,5 @@
 #include "LiveOpenTracker.h"
+#include "LogicMdlCodes.h"
 #include "LiveVideoFlow.h"
 
 #include <QStringList>
@@ -126,7 +127,7 @@ private slots:
         QCOMPARE(w1.data.hwnd, 101);
         QCOMPARE(w1.data.windowIndex, 1);
         QVERIFY(!LiveOpenTracker::acceptsNewChannel(w1.state));
-        QCOMPARE(f.onOpenAnswer(201, 101, 7, 2, 1), LiveVideoFlow::BecamePlaying);
+        QCOMPARE(f.onOpenAnswer(LogicCode::StartRealPlay, 101, 7, 2, 1), LiveVideoFlow::BecamePlaying);
         QCOMPARE(w1.state, 2);
         // A refused request leaves the window closed and waits for nothing.
         port.startResult = -1;
@@ -140,7 +141,7 @@ private slots:
         LiveVideoFlow f = flow();
         f.playOnWindow(&w1, channel(7, 2));
         port.calls.clear();
-        QCOMPARE(f.onOpenAnswer(201, 101, 7, 2, 0), LiveVideoFlow::OpenFailed);
+        QCOMPARE(f.onOpenAnswer(LogicCode::StartRealPlay, 101, 7, 2, 0), LiveVideoFlow::OpenFailed);
         QCOMPARE(w1.state, 0);
         QVERIFY(!w1.live);
         QVERIFY(port.calls.filter(QStringLiteral("203")).isEmpty());  // the registration stays
@@ -158,7 +159,7 @@ private slots:
         // for the stream that was asked for.
         port.calls.clear();
         port.stoppedStreams.clear();
-        QCOMPARE(f.onOpenAnswer(201, 101, 7, 2, 1), LiveVideoFlow::StaleStopped);
+        QCOMPARE(f.onOpenAnswer(LogicCode::StartRealPlay, 101, 7, 2, 1), LiveVideoFlow::StaleStopped);
         QCOMPARE(w1.state, 0);
         QCOMPARE(port.calls, QStringList{QStringLiteral("203 101 keep")});
         QCOMPARE(port.stoppedStreams, QList<int>{1});
@@ -167,20 +168,20 @@ private slots:
         f.playOnWindow(&w1, channel(7, 2));
         f.closeWindow(&w1, false);
         f.playOnWindow(&w1, channel(8, 1));
-        QCOMPARE(f.onOpenAnswer(201, 101, 7, 2, 1), LiveVideoFlow::NoEffect);
+        QCOMPARE(f.onOpenAnswer(LogicCode::StartRealPlay, 101, 7, 2, 1), LiveVideoFlow::NoEffect);
         QCOMPARE(w1.state, 1);
-        QCOMPARE(f.onOpenAnswer(201, 101, 8, 1, 1), LiveVideoFlow::BecamePlaying);
+        QCOMPARE(f.onOpenAnswer(LogicCode::StartRealPlay, 101, 8, 1, 1), LiveVideoFlow::BecamePlaying);
         // An answer for a handle of another grid is not consumed here.
-        QCOMPARE(f.onOpenAnswer(201, 555, 8, 1, 1), LiveVideoFlow::NoEffect);
+        QCOMPARE(f.onOpenAnswer(LogicCode::StartRealPlay, 555, 8, 1, 1), LiveVideoFlow::NoEffect);
     }
 
     void closeKeepsSharedRecordingAndTalk()
     {
         LiveVideoFlow f = flow();
         f.playOnWindow(&w1, channel(7, 2));
-        f.onOpenAnswer(201, 101, 7, 2, 1);
+        f.onOpenAnswer(LogicCode::StartRealPlay, 101, 7, 2, 1);
         f.playOnWindow(&w2, channel(7, 2));
-        f.onOpenAnswer(201, 102, 7, 2, 1);
+        f.onOpenAnswer(LogicCode::StartRealPlay, 102, 7, 2, 1);
         w1.recording = w2.recording = true;
         w1.talk = true;
         port.main.recording = true;
@@ -204,7 +205,7 @@ private slots:
     {
         LiveVideoFlow f = flow();
         f.playOnWindow(&w1, channel(7, 2, 1));
-        f.onOpenAnswer(201, 101, 7, 2, 1);
+        f.onOpenAnswer(LogicCode::StartRealPlay, 101, 7, 2, 1);
         w1.recording = w1.talk = w1.audio = w1.ptz = true;
         port.main.recording = port.main.talking = true;
         port.sound = {true, 1, 7, 2, 0};
@@ -217,7 +218,7 @@ private slots:
 
         // The new stream refused (the device went away): the window ends empty
         // and what only it held is stopped, without a second stop of its video.
-        f.onOpenAnswer(201, 101, 7, 2, 1);
+        f.onOpenAnswer(LogicCode::StartRealPlay, 101, 7, 2, 1);
         port.startResult = -1;
         port.calls.clear();
         QCOMPARE(f.changeStream(&w1, 1), -1);
@@ -235,7 +236,7 @@ private slots:
         f.setViewRunning(true);
         f.setMonitorMode(2);
         f.playOnWindow(&w2, channel(7, 2));
-        f.onOpenAnswer(201, 102, 7, 2, 1);
+        f.onOpenAnswer(LogicCode::StartRealPlay, 102, 7, 2, 1);
         f.pauseRotation(&w2);
         QVERIFY(!w2.rotation);
         w2.ptz = true;
@@ -251,7 +252,7 @@ private slots:
     {
         LiveVideoFlow f = flow();
         f.playOnWindow(&w1, channel(7, 2));
-        f.onOpenAnswer(201, 101, 7, 2, 1);
+        f.onOpenAnswer(LogicCode::StartRealPlay, 101, 7, 2, 1);
         port.calls.clear();
         QCOMPARE(f.startInstantReplay(&w1, 1800000000), 0);
         QCOMPARE(port.calls, (QStringList{QStringLiteral("203 101 drop"), QStringLiteral("503 101 616")}));
@@ -259,7 +260,7 @@ private slots:
         QCOMPARE(w1.state, 1);
         QCOMPARE(w1.data.channel, 2);
         // The 503 notice carries the handle; the window becomes a playback window.
-        QCOMPARE(f.onOpenAnswer(503, 101, 7, 2, 1), LiveVideoFlow::BecamePlaying);
+        QCOMPARE(f.onOpenAnswer(LogicCode::StartPlayback, 101, 7, 2, 1), LiveVideoFlow::BecamePlaying);
         QCOMPARE(w1.playbackWindow, 1);
         port.calls.clear();
         f.closeWindow(&w1, false);
@@ -268,7 +269,7 @@ private slots:
         QCOMPARE(w1.playbackWindow, 0);
         // Refused: back to closed, watch stopped.
         f.playOnWindow(&w1, channel(7, 2));
-        f.onOpenAnswer(201, 101, 7, 2, 1);
+        f.onOpenAnswer(LogicCode::StartRealPlay, 101, 7, 2, 1);
         port.startResult = -1;
         QCOMPARE(f.startInstantReplay(&w1, 1800000000), -1);
         QCOMPARE(w1.state, 0);

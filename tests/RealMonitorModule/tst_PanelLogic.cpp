@@ -1,5 +1,6 @@
 // The video panel's and control bar's decisions, driven without a window.
 #include "CtrlBarLayout.h"
+#include "LogicMdlCodes.h"
 #include "FullScreenChoreography.h"
 #include "PanelRules.h"
 #include "PlaybackStateMachine.h"
@@ -233,13 +234,13 @@ void tst_PanelLogic::ratioEntries()
 
 void tst_PanelLogic::ratioBoxNotices()
 {
-    QCOMPARE(PanelRules::ratioBoxAfterNotice(201, 1, 9, 9), 1);
-    QCOMPARE(PanelRules::ratioBoxAfterNotice(201, 0, 9, 9), 0);
-    QCOMPARE(PanelRules::ratioBoxAfterNotice(503, -3, 9, 9), 0);
-    QCOMPARE(PanelRules::ratioBoxAfterNotice(203, 1, 9, 9), 1);
-    QCOMPARE(PanelRules::ratioBoxAfterNotice(505, 0, 9, 9), -1);
-    QCOMPARE(PanelRules::ratioBoxAfterNotice(201, 1, 8, 9), -1);
-    QCOMPARE(PanelRules::ratioBoxAfterNotice(206, 1, 9, 9), -1);
+    QCOMPARE(PanelRules::ratioBoxAfterNotice(LogicCode::StartRealPlay, 1, 9, 9), 1);
+    QCOMPARE(PanelRules::ratioBoxAfterNotice(LogicCode::StartRealPlay, 0, 9, 9), 0);
+    QCOMPARE(PanelRules::ratioBoxAfterNotice(LogicCode::StartPlayback, -3, 9, 9), 0);
+    QCOMPARE(PanelRules::ratioBoxAfterNotice(LogicCode::StopRealPlay, 1, 9, 9), 1);
+    QCOMPARE(PanelRules::ratioBoxAfterNotice(LogicCode::StopPlayback, 0, 9, 9), -1);
+    QCOMPARE(PanelRules::ratioBoxAfterNotice(LogicCode::StartRealPlay, 1, 8, 9), -1);
+    QCOMPARE(PanelRules::ratioBoxAfterNotice(LogicCode::StartLocalRecord, 1, 9, 9), -1);
 }
 
 void tst_PanelLogic::pollingRoutes()

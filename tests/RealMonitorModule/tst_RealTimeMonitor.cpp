@@ -1,5 +1,6 @@
 // The video panel over a real grid, with a fake bridge and view store.
 #include "DEVICENOTICE.h"
+#include "LogicMdlCodes.h"
 #include "FakeLiveBridge.h"
 #include "PanelViewStore.h"
 #include "RealCtrlBar.h"
@@ -279,7 +280,7 @@ void tst_RealTimeMonitor::ratioBoxNotices()
     panel.setSelectedWnd(1);
     auto *n = new DEVICENOTICE;
     n->AddRef(); // the creator's reference
-    n->code = 201;
+    n->code = LogicCode::StartRealPlay;
     n->result = 1;
     n->param3 = panel.windowHandle(1);
     panel.reciveDeviceNoticeSlot(n);
@@ -287,10 +288,10 @@ void tst_RealTimeMonitor::ratioBoxNotices()
     n->result = 0;
     panel.reciveDeviceNoticeSlot(n);
     QVERIFY(!panel.ctrlBar()->ratioCombo()->isEnabled());
-    n->code = 505;
+    n->code = LogicCode::StopPlayback;
     panel.reciveDeviceNoticeSlot(n);
     QVERIFY(!panel.ctrlBar()->ratioCombo()->isEnabled());
-    n->code = 203;
+    n->code = LogicCode::StopRealPlay;
     n->result = 1;
     n->param3 = panel.windowHandle(2);
     panel.reciveDeviceNoticeSlot(n);

@@ -228,10 +228,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const int handle = w.videoHandle();
 
-        family.handle(request(201, "12", 1, 2, handle), 1, ctx);  // sub stream, channel 3
+        family.handle(request(LogicCode::StartRealPlay, "12", 1, 2, handle), 1, ctx);  // sub stream, channel 3
         QCOMPARE(ctx.answers.size(), 1);
         const LogicMessage &a = ctx.answers.last().message;
-        QCOMPARE(a.code, 201);
+        QCOMPARE(a.code, LogicCode::StartRealPlay);
         QCOMPARE(a.value1, 0);
         QCOMPARE(a.value2, 2);
         QCOMPARE(a.value4, handle);
@@ -249,9 +249,9 @@ private slots:
         QVERIFY(ctx.site().activity("12", 2).liveSub);
 
         // The stop names the window: what it shows ends even with another stream given.
-        family.handle(request(203, "12", 0, 2, handle), 1, ctx);
+        family.handle(request(LogicCode::StopRealPlay, "12", 0, 2, handle), 1, ctx);
         QVERIFY(!SimVideoRenderer::instance()->isActive(handle));
-        QCOMPARE(ctx.answers.last().message.code, 203);
+        QCOMPARE(ctx.answers.last().message.code, LogicCode::StopRealPlay);
         QCOMPARE(ctx.answers.last().message.value1, 0);
         QVERIFY(!ctx.site().activity("12", 2).liveSub);
         SimLiveFamily::bitRate(handle, ctx.now, &state, &rate);
@@ -268,14 +268,14 @@ private slots:
         SingleScreen w;
         const int handle = w.videoHandle();
         ctx.hold = true;
-        family.handle(request(201, "12", 0, 0, handle), 1, ctx);
-        family.handle(request(203, "12", 0, 0, handle), 1, ctx);
-        family.handle(request(201, "12", 0, 1, handle), 1, ctx);  // the window's next channel
+        family.handle(request(LogicCode::StartRealPlay, "12", 0, 0, handle), 1, ctx);
+        family.handle(request(LogicCode::StopRealPlay, "12", 0, 0, handle), 1, ctx);
+        family.handle(request(LogicCode::StartRealPlay, "12", 0, 1, handle), 1, ctx);  // the window's next channel
         ctx.release();
         QCOMPARE(ctx.answers.size(), 3);
-        QCOMPARE(ctx.answers.at(0).message.code, 201);
+        QCOMPARE(ctx.answers.at(0).message.code, LogicCode::StartRealPlay);
         QCOMPARE(ctx.answers.at(0).message.value1, -1);  // refused: stopped before it ran
-        QCOMPARE(ctx.answers.at(1).message.code, 203);
+        QCOMPARE(ctx.answers.at(1).message.code, LogicCode::StopRealPlay);
         QCOMPARE(ctx.answers.at(1).message.value1, 0);
         QCOMPARE(ctx.answers.at(2).message.value1, 0);
         QCOMPARE(ctx.answers.at(2).message.value2, 1);
@@ -287,10 +287,10 @@ private slots:
         QCOMPARE(out[5], 0);  // on the main stream
 
         // Stopped again before its answer: nothing runs, nothing leaks.
-        family.handle(request(203, "12", 0, 1, handle), 1, ctx);
+        family.handle(request(LogicCode::StopRealPlay, "12", 0, 1, handle), 1, ctx);
         ctx.hold = true;
-        family.handle(request(201, "12", 0, 2, handle), 1, ctx);
-        family.handle(request(203, "12", 0, 2, handle), 1, ctx);
+        family.handle(request(LogicCode::StartRealPlay, "12", 0, 2, handle), 1, ctx);
+        family.handle(request(LogicCode::StopRealPlay, "12", 0, 2, handle), 1, ctx);
         ctx.release();
         QCOMPARE(ctx.answers.at(4).message.value1, -1);
         QVERIFY(!SimVideoRenderer::instance()->isActive(handle));
@@ -304,12 +304,12 @@ private slots:
         SimLiveFamily family;
         SingleScreen w;
         const int handle = w.videoHandle();
-        family.handle(request(201, "12", 0, 0, handle), 1, ctx);  // not logged in
+        family.handle(request(LogicCode::StartRealPlay, "12", 0, 0, handle), 1, ctx);  // not logged in
         QCOMPARE(ctx.answers.last().message.value1, -1);
         ctx.site().openSession("12", QStringLiteral("gate"));
-        family.handle(request(201, "12", 0, 9, handle), 1, ctx);  // no channel 10
+        family.handle(request(LogicCode::StartRealPlay, "12", 0, 9, handle), 1, ctx);  // no channel 10
         QCOMPARE(ctx.answers.last().message.value1, -1);
-        family.handle(request(201, "12", 0, 0, 0), 1, ctx);       // no window
+        family.handle(request(LogicCode::StartRealPlay, "12", 0, 0, 0), 1, ctx);       // no window
         QCOMPARE(ctx.answers.last().message.value1, -1);
         QVERIFY(!SimVideoRenderer::instance()->isActive(handle));
     }
@@ -321,7 +321,7 @@ private slots:
         SimLiveFamily family;
         SingleScreen w;
         SimLiveFamily::setDataDelay(QStringLiteral("gate"), 3000);
-        family.handle(request(201, "12", 0, 0, w.videoHandle()), 1, ctx);
+        family.handle(request(LogicCode::StartRealPlay, "12", 0, 0, w.videoHandle()), 1, ctx);
         int rate = 0;
         SimLiveFamily::bitRate(w.videoHandle(), ctx.now + 2999, nullptr, &rate);
         QCOMPARE(rate, 0);
@@ -329,7 +329,7 @@ private slots:
         QCOMPARE(rate, int(SimLiveFamily::MainByteRate));
 
         SimLiveFamily::setDataDelay(QStringLiteral("gate"), -1);
-        family.handle(request(201, "12", 0, 1, w.videoHandle()), 1, ctx);
+        family.handle(request(LogicCode::StartRealPlay, "12", 0, 1, w.videoHandle()), 1, ctx);
         SimLiveFamily::bitRate(w.videoHandle(), ctx.now + 100000, nullptr, &rate);
         QCOMPARE(rate, 0);
     }
@@ -340,11 +340,11 @@ private slots:
         ImmediateContext ctx(site());
         ctx.site().openSession("12", QStringLiteral("gate"));
         SimLiveFamily family;
-        LogicMessage start = request(206, "12", 1, 0, 0, dir.filePath("video"));
+        LogicMessage start = request(LogicCode::StartLocalRecord, "12", 1, 0, 0, dir.filePath("video"));
         family.handle(start, 1, ctx);
         QCOMPARE(ctx.answers.last().message.value1, 0);
         QVERIFY(ctx.site().activity("12", 1).recording);
-        family.handle(request(207, "12", 1, 0, 0), 1, ctx);
+        family.handle(request(LogicCode::StopLocalRecord, "12", 1, 0, 0), 1, ctx);
         QCOMPARE(ctx.answers.last().message.value1, 0);
         QVERIFY(!ctx.site().activity("12", 1).recording);
         const QStringList files = QDir(dir.filePath("video")).entryList(QDir::Files);
@@ -356,13 +356,13 @@ private slots:
         QVERIFY(all.size() > 16);
         QCOMPARE(all.right(16).left(8), QByteArray("SIMREC:1"));
         // Stopping what does not record says so.
-        family.handle(request(207, "12", 1, 0, 0), 1, ctx);
+        family.handle(request(LogicCode::StopLocalRecord, "12", 1, 0, 0), 1, ctx);
         QCOMPARE(ctx.answers.last().message.value1, -1);
         // A relative folder is refused rather than written somewhere unexpected.
-        family.handle(request(206, "12", 1, 0, 0, "relative/video"), 1, ctx);
+        family.handle(request(LogicCode::StartLocalRecord, "12", 1, 0, 0, "relative/video"), 1, ctx);
         QCOMPARE(ctx.answers.last().message.value1, -1);
 
-        family.handle(request(208, "12", 2, 1, 0, dir.filePath("capture")), 1, ctx);
+        family.handle(request(LogicCode::CaptureRealPicture, "12", 2, 1, 0, dir.filePath("capture")), 1, ctx);
         QCOMPARE(ctx.answers.last().message.value1, 0);
         const QStringList pics = QDir(dir.filePath("capture")).entryList(QDir::Files);
         QCOMPARE(pics.size(), 1);
@@ -381,15 +381,15 @@ private slots:
         ctx.site().openSession("12", QStringLiteral("gate"));
         SimLiveFamily family;
         SingleScreen w;
-        family.handle(request(201, "12", 0, 0, w.videoHandle()), 1, ctx);
-        LogicMessage z = request(219, "12", 0, 1, w.videoHandle());
+        family.handle(request(LogicCode::StartRealPlay, "12", 0, 0, w.videoHandle()), 1, ctx);
+        LogicMessage z = request(LogicCode::SetLiveWindowRect, "12", 0, 1, w.videoHandle());
         auto *block = new unsigned char[16]();
         const qint32 rect[4] = {10, 20, 110, 80};
         std::memcpy(block, rect, sizeof rect);
         z.data = block;
         family.handle(z, 1, ctx);
         const SimAnswer &a = ctx.answers.last();
-        QCOMPARE(a.message.code, 219);
+        QCOMPARE(a.message.code, LogicCode::SetLiveWindowRect);
         QCOMPARE(a.message.value1, 0);
         QCOMPARE(a.message.value2, 1);
         QCOMPARE(a.message.data, static_cast<void *>(block));

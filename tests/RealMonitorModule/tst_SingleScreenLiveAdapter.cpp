@@ -1,4 +1,5 @@
 #include "LiveOpenTracker.h"
+#include "LogicMdlCodes.h"
 #include "LiveScreenManager.h"
 #include "LiveVideoFlow.h"
 #include "SingleScreen.h"
@@ -50,7 +51,7 @@ private slots:
         QCOMPARE(screen.videoState(), 1);
         QVERIFY(screen.isLivePlaying());
         QCOMPARE(screen.playData().channel, 2);
-        QCOMPARE(flow.onOpenAnswer(201, screen.videoHandle(), 7, 2, 1), LiveVideoFlow::BecamePlaying);
+        QCOMPARE(flow.onOpenAnswer(LogicCode::StartRealPlay, screen.videoHandle(), 7, 2, 1), LiveVideoFlow::BecamePlaying);
         QCOMPARE(screen.videoState(), 2);
         screen.setRecording(true);
         flow.closeWindow(a, false);

@@ -1,4 +1,5 @@
 #include "DEVICENOTICE.h"
+#include "LogicMdlCodes.h"
 #include "FakeLiveBridge.h"
 #include "FluxText.h"
 #include "IrRegularButton.h"
@@ -42,7 +43,7 @@ SingleScreen *playLive(RealTimeScreen &g, int index, int device, int channel, in
     d.streamType = stream;
     SingleScreen *w = g.windowAt(index);
     g.playOnWindow(w, d);
-    notify(g, 201, w->videoHandle(), device, channel, 1);
+    notify(g, LogicCode::StartRealPlay, w->videoHandle(), device, channel, 1);
     return w;
 }
 
@@ -55,7 +56,7 @@ void replay(RealTimeScreen &g, FakeLiveBridge &bridge, int index)
     g.BindScreenCtrlBar(index);
     g.playbackSlot(true, index);
     // The replay answer carries its channel counted from 0.
-    notify(g, 503, w->videoHandle(), d.deviceId, d.channel - 1, 1);
+    notify(g, LogicCode::StartPlayback, w->videoHandle(), d.deviceId, d.channel - 1, 1);
 }
 
 int count601(const FakeLiveBridge &b) { return b.callsOf("601").size(); }
@@ -247,7 +248,7 @@ private slots:
         g.talkbackSlot();
         QCOMPARE(bridge.callsOf("701"), QStringList(QStringLiteral("701 7 1 1")));
         QCOMPARE(bridge.callsOf("setVolume"), QStringList(QStringLiteral("setVolume 7 1 0 100")));
-        notify(g, 701, 0, 7, 1, 1);
+        notify(g, LogicCode::StartTalk, 0, 7, 1, 1);
         QVERIFY(g.isTalkbackOpen());
         QVERIFY(a->isTalkback());
 
@@ -267,11 +268,11 @@ private slots:
         QCOMPARE(bridge.messages.last(), QStringLiteral("The Talkback is already open, can't turn on the audio!"));
 
         // A refused open for another channel leaves the running talk-back alone.
-        notify(g, 701, 0, 8, 1, 0);
+        notify(g, LogicCode::StartTalk, 0, 8, 1, 0);
         QVERIFY(g.isTalkbackOpen());
         QVERIFY(a->isTalkback());
         QVERIFY(!b->isTalkback());
-        notify(g, 702, 0, 7, 1, 1);
+        notify(g, LogicCode::StopTalk, 0, 7, 1, 1);
         QVERIFY(!g.isTalkbackOpen());
         QVERIFY(!a->isTalkback());
     }
@@ -348,7 +349,7 @@ private slots:
         QCOMPARE(bridge.starts.last().streamType, 1);
         QCOMPARE(bridge.starts.last().channel, 2);
         QVERIFY(w->isLivePlaying() && !w->isReplaying());
-        notify(g, 201, hwnd, 7, 2, 1);
+        notify(g, LogicCode::StartRealPlay, hwnd, 7, 2, 1);
         g.showBarSet(1);
         for (int b = 0; b < SingleCtrlBar::ButtonCount; ++b)
             QVERIFY(!bar->button(SingleCtrlBar::Button(b))->isHidden());
@@ -402,7 +403,7 @@ private slots:
         g.recordSlot();
         QCOMPARE(bridge.callsOf("206"), QStringList(QStringLiteral("206 2 0 7")));
         QVERIFY(!a->isRecording());  // the answer sets it
-        notify(g, 206, 0, 7, 2, 1);
+        notify(g, LogicCode::StartLocalRecord, 0, 7, 2, 1);
         QVERIFY(a->isRecording() && b->isRecording());
         QVERIFY(g.ctrlBar()->recordOn());
         ILiveBackEndPort::ChannelState cs;
@@ -410,7 +411,7 @@ private slots:
         bridge.channels[FakeLiveBridge::channelKey(7, 2, 0)] = cs;
         g.recordSlot();
         QCOMPARE(bridge.callsOf("207"), QStringList(QStringLiteral("207 2 0 7")));
-        notify(g, 207, 0, 7, 2, 1);
+        notify(g, LogicCode::StopLocalRecord, 0, 7, 2, 1);
         QVERIFY(!a->isRecording() && !b->isRecording());
         QVERIFY(!g.ctrlBar()->recordOn());
     }

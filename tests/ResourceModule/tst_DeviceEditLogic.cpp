@@ -1,4 +1,5 @@
 #include "DeviceEditFlow.h"
+#include "LogicMdlCodes.h"
 #include "DeviceForm.h"
 #include "DeviceStateText.h"
 
@@ -192,9 +193,9 @@ private slots:
         QVERIFY(o.waiting);
         QCOMPARE(rec.log, QStringList{"add:9999:0"});
         // Another device's answer and a logout of another id do not end it.
-        QVERIFY(!flow.onAnswer(401, "3", 1, "S", 4, 2).handled);
-        QVERIFY(!flow.onAnswer(414, "9999", 1, "S", 4, 2).handled);
-        o = flow.onAnswer(401, "9999", result, "SER-1", 4, 2);
+        QVERIFY(!flow.onAnswer(LogicCode::LoginDevice, "3", 1, "S", 4, 2).handled);
+        QVERIFY(!flow.onAnswer(LogicCode::SearchOnlineDevices, "9999", 1, "S", 4, 2).handled);
+        o = flow.onAnswer(LogicCode::LoginDevice, "9999", result, "SER-1", 4, 2);
         QVERIFY(o.handled && o.finished && o.fillInfo);
         QCOMPARE(o.messageLine, line);
         QCOMPARE(o.serial, result == 1 ? QStringLiteral("SER-1") : QString());
@@ -204,7 +205,7 @@ private slots:
         // The temporary device is released whatever the answer.
         QCOMPARE(rec.log.last(), QStringLiteral("release:9999:1"));
         QCOMPARE(flow.pending(), 0);
-        QVERIFY(!flow.onAnswer(401, "9999", 1, "late", 1, 1).handled);
+        QVERIFY(!flow.onAnswer(LogicCode::LoginDevice, "9999", 1, "late", 1, 1).handled);
     }
 
     void testLoginTimeout()
@@ -217,7 +218,7 @@ private slots:
         QCOMPARE(o.messageLine, QStringLiteral("Timeout"));
         QCOMPARE(rec.log.last(), QStringLiteral("release:9999:2"));
         // The late answer finds nothing pending.
-        QVERIFY(!flow.onAnswer(401, "9999", 1, "S", 4, 0).handled);
+        QVERIFY(!flow.onAnswer(LogicCode::LoginDevice, "9999", 1, "S", 4, 0).handled);
         QVERIFY(!flow.onTimeout().handled);
     }
 
@@ -230,8 +231,8 @@ private slots:
         QVERIFY(o.waiting);
         QCOMPARE(rec.devices.value(5).myGroup, 7);
         // A late test-login answer does not end a save.
-        QVERIFY(!flow.onAnswer(401, "9999", 1, "", 0, 0).handled);
-        o = flow.onAnswer(401, "5", -9998, "", 0, 0);
+        QVERIFY(!flow.onAnswer(LogicCode::LoginDevice, "9999", 1, "", 0, 0).handled);
+        o = flow.onAnswer(LogicCode::LoginDevice, "5", -9998, "", 0, 0);
         QVERIFY(o.finished && o.resetForm);
         QVERIFY(!o.hideDialog);
 

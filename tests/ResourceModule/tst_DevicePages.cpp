@@ -1,4 +1,5 @@
 #include "ResourceTestSupport.h"
+#include "LogicMdlCodes.h"
 
 #include "AddDevicePage.h"
 #include "BusyWidget.h"
@@ -50,12 +51,12 @@ private slots:
         QCOMPARE(table.columnCount(), 9);
         table.rowCheckBox(1)->setCheckState(Qt::Checked);
 
-        fx.loginAnswer(401, 2, 0, "SER", 4, 1);   // 0 is delivered as logged in
+        fx.loginAnswer(LogicCode::LoginDevice, 2, 0, "SER", 4, 1);   // 0 is delivered as logged in
         QCOMPARE(table.deviceIdAt(1), 2);
         QCOMPARE(table.rowCheckBox(1)->checkState(), Qt::Checked);
         QCOMPARE(table.item(1, 7)->text(), QStringLiteral("Online"));
         QCOMPARE(table.rowCheckBox(1)->box()->text(), QStringLiteral("2"));
-        fx.loginAnswer(401, 3, -9998);
+        fx.loginAnswer(LogicCode::LoginDevice, 3, -9998);
         QCOMPARE(table.item(2, 7)->text(), QStringLiteral("Offline/Wrong Passwd"));
 
         // The ticked device goes: the header follows.
@@ -145,9 +146,9 @@ private slots:
         QVERIFY(fx.directory->getDevice(1, &stored));
         QCOMPARE(stored.passwd, QStringLiteral("typed"));
         QCOMPARE(stored.myGroup, 0);
-        QCOMPARE(fx.requests(401).size(), 1);
+        QCOMPARE(fx.requests(LogicCode::LoginDevice).size(), 1);
 
-        fx.loginAnswer(401, 1, -9997);
+        fx.loginAnswer(LogicCode::LoginDevice, 1, -9997);
         QCOMPARE(page.pendingOperation(), 0);
         QVERIFY(page.isVisible());
         const DeviceForm reset = page.form();
@@ -166,7 +167,7 @@ private slots:
         f.address = QStringLiteral("192.168.10.12");
         page.setForm(f);
         QVERIFY(QMetaObject::invokeMethod(&page, "slotSave"));
-        fx.loginAnswer(401, 2, 1);
+        fx.loginAnswer(LogicCode::LoginDevice, 2, 1);
         QVERIFY(!page.isVisible());
     }
 
@@ -180,26 +181,26 @@ private slots:
         f.address = QStringLiteral("192.168.10.11");
         page.setForm(f);
         QVERIFY(QMetaObject::invokeMethod(&page, "slotGetDeviceInfo"));
-        QCOMPARE(fx.requests(401).size(), 1);
-        QCOMPARE(text3(fx.requests(401).first()), QStringLiteral("9999"));
-        QCOMPARE(fx.requests(401).first().msg.wide1, qint64(0));
+        QCOMPARE(fx.requests(LogicCode::LoginDevice).size(), 1);
+        QCOMPARE(text3(fx.requests(LogicCode::LoginDevice).first()), QStringLiteral("9999"));
+        QCOMPARE(fx.requests(LogicCode::LoginDevice).first().msg.wide1, qint64(0));
         QVERIFY(!fx.directory->getDevice(9999, nullptr));
 
-        fx.loginAnswer(401, 9999, 1, "SER-9", 8, 4);
+        fx.loginAnswer(LogicCode::LoginDevice, 9999, 1, "SER-9", 8, 4);
         QCOMPARE(page.form().serial, QStringLiteral("SER-9"));
         QCOMPARE(page.form().videoIn, QStringLiteral("8"));
         QCOMPARE(page.form().alarmIn, QStringLiteral("4"));
         QCOMPARE(page.form().alarmOut, QString());
         QCOMPARE(page.messageLineText(), QStringLiteral("Get the device message successful!"));
-        QCOMPARE(fx.requests(403).size(), 1);
-        QCOMPARE(QString::fromLatin1(fx.requests(403).first().msg.text2), QStringLiteral("9999"));
+        QCOMPARE(fx.requests(LogicCode::ReleaseDevice).size(), 1);
+        QCOMPARE(QString::fromLatin1(fx.requests(LogicCode::ReleaseDevice).first().msg.text2), QStringLiteral("9999"));
 
         // A time-out releases it too, and the late answer changes nothing.
         QVERIFY(QMetaObject::invokeMethod(&page, "slotGetDeviceInfo"));
         emit page.busyWidget()->connectTimeout();
         QCOMPARE(page.messageLineText(), QStringLiteral("Timeout"));
-        QCOMPARE(fx.requests(403).size(), 2);
-        fx.loginAnswer(401, 9999, 1, "LATE", 1, 1);
+        QCOMPARE(fx.requests(LogicCode::ReleaseDevice).size(), 2);
+        fx.loginAnswer(LogicCode::LoginDevice, 9999, 1, "LATE", 1, 1);
         QCOMPARE(page.form().serial, QStringLiteral("SER-9"));
     }
 
@@ -225,7 +226,7 @@ private slots:
         QCOMPARE(stored.name, QStringLiteral("Door2"));
         QCOMPARE(stored.passwd, QStringLiteral("pw3"));
         QCOMPARE(page.pendingOperation(), 2);   // not logged in yet: a new login is awaited
-        fx.loginAnswer(402, 3, 1);
+        fx.loginAnswer(LogicCode::ReloginDevice, 3, 1);
         QVERIFY(!page.isVisible());
 
         // Typed: changed.
@@ -234,7 +235,7 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(&page, "slotSave"));
         QVERIFY(fx.directory->getDevice(3, &stored));
         QCOMPARE(stored.passwd, QStringLiteral("new"));
-        fx.loginAnswer(402, 3, 1);
+        fx.loginAnswer(LogicCode::ReloginDevice, 3, 1);
 
         // Deleted while the dialog was open: reported.
         page.setEditMode(2, 3);
@@ -282,10 +283,10 @@ private slots:
         QCOMPARE(pane.passwordEdit()->text(), QString());   // nothing built in
         pane.slotBnClickedRefresh();
         QVERIFY(!pane.refreshButton()->isEnabled());
-        QCOMPARE(fx.requests(414).size(), 1);
+        QCOMPARE(fx.requests(LogicCode::SearchOnlineDevices).size(), 1);
 
         auto answerWith = [&](QList<std::tuple<int, const char *, const char *>> list) {
-            LogicMessage m = FakeLogicMdl::makeAnswer(414, 0, 0, list.size());
+            LogicMessage m = FakeLogicMdl::makeAnswer(LogicCode::SearchOnlineDevices, 0, 0, list.size());
             if (!list.isEmpty()) {
                 auto *block = static_cast<unsigned char *>(CCommon::AllocBlock(size_t(list.size()) * OnlineDeviceInfo::Size));
                 for (int i = 0; i < list.size(); ++i)
@@ -297,7 +298,7 @@ private slots:
             fx.drain();
         };
         answerWith({{1, "192.168.1.10", "s1"}, {1, "192.168.1.9", "s2"}, {1, "192.168.1.9", "s2"}});
-        QCOMPARE(fx.requests(414).size(), 2);
+        QCOMPARE(fx.requests(LogicCode::SearchOnlineDevices).size(), 2);
         answerWith({});
         answerWith({{6, "192.168.1.1", "s3"}});
         QVERIFY(pane.refreshButton()->isEnabled());

@@ -1,4 +1,5 @@
 #include "ResourceTestSupport.h"
+#include "LogicMdlCodes.h"
 
 #include "DeviceManage.h"
 #include "DiscoveryAccount.h"
@@ -77,7 +78,7 @@ private slots:
         DeviceManage::resetDecoderFirstVisit();
         DeviceManage tab;
         tab.show();   // page 0: the encoder page searches
-        QCOMPARE(fx.requests(414).size(), 1);
+        QCOMPARE(fx.requests(LogicCode::SearchOnlineDevices).size(), 1);
         QVERIFY(!tab.encoderPage()->onlinePane()->refreshButton()->isEnabled());
         QVERIFY(DeviceManage::decoderFirstVisitPending());
         QVERIFY(QMetaObject::invokeMethod(&tab, "showDecoder"));

@@ -1,4 +1,5 @@
 #include "LogicMdlLibrary.h"
+#include "LogicMdlCodes.h"
 #include "SimControl.h"
 
 #include <QtTest>
@@ -102,7 +103,7 @@ LogicMessage loginRequest(int code, const QByteArray &id, const QByteArray &ip, 
 LogicMessage releaseRequest(const QByteArray &id)
 {
     LogicMessage m;
-    setIntAt(m, 0, 403);
+    setIntAt(m, 0, LogicCode::ReleaseDevice);
     setIntAt(m, 8, 1);
     setRawAt(m, 312, id);
     return m;
@@ -111,7 +112,7 @@ LogicMessage releaseRequest(const QByteArray &id)
 LogicMessage searchRequest(int mode, intptr_t requester = 0)
 {
     LogicMessage m;
-    setIntAt(m, 0, 414);
+    setIntAt(m, 0, LogicCode::SearchOnlineDevices);
     m.requester = requester;
     setIntAt(m, 8, mode);
     return m;
@@ -137,7 +138,7 @@ void onMessage(const LogicMessage *m, int)
     Received r;
     LogicMessage::copy(r.msg, *m);
     r.thread = std::this_thread::get_id();
-    if (intAt(*m, 0) == 414 && m->data) {
+    if (intAt(*m, 0) == LogicCode::SearchOnlineDevices && m->data) {
         r.block = QByteArray(static_cast<const char *>(m->data), intAt(*m, 28) * 620);
         delete[] static_cast<unsigned char *>(m->data);
         r.msg.data = nullptr;
@@ -217,7 +218,7 @@ private:
                const QByteArray &user = "admin")
     {
         m_ctl->setImmediate(true);
-        send(loginRequest(401, id, ip, port, user, password));
+        send(loginRequest(LogicCode::LoginDevice, id, ip, port, user, password));
         const QList<Received> got = settle();
         m_ctl->setImmediate(false);
         QCOMPARE(got.size(), 1);
@@ -271,23 +272,23 @@ private slots:
         QTest::addColumn<int>("videoIn");
         QTest::addColumn<int>("alarmIn");
 
-        QTest::newRow("logged in") << 401 << QByteArray("10.1.0.11") << 8000 << QByteArray("admin")
+        QTest::newRow("logged in") << LogicCode::LoginDevice << QByteArray("10.1.0.11") << 8000 << QByteArray("admin")
                                    << QByteArray("pw1") << 1 << 1 << QByteArray("SN-CAM-1") << 8 << 3;
-        QTest::newRow("result 0 is success") << 401 << QByteArray("10.1.0.11") << 8000 << QByteArray("admin")
+        QTest::newRow("result 0 is success") << LogicCode::LoginDevice << QByteArray("10.1.0.11") << 8000 << QByteArray("admin")
                                              << QByteArray("pw1") << 0 << 0 << QByteArray("SN-CAM-1") << 8 << 3;
-        QTest::newRow("relogin") << 402 << QByteArray("10.1.0.12") << 37777 << QByteArray("admin")
+        QTest::newRow("relogin") << LogicCode::ReloginDevice << QByteArray("10.1.0.12") << 37777 << QByteArray("admin")
                                  << QByteArray("pw2") << 1 << 1 << QByteArray("SN-NVR-1") << 16 << 8;
-        QTest::newRow("wrong password") << 401 << QByteArray("10.1.0.11") << 8000 << QByteArray("admin")
+        QTest::newRow("wrong password") << LogicCode::LoginDevice << QByteArray("10.1.0.11") << 8000 << QByteArray("admin")
                                         << QByteArray("pw9") << 1 << -9998 << QByteArray() << 0 << 0;
-        QTest::newRow("wrong user") << 401 << QByteArray("10.1.0.13") << 80 << QByteArray("admin")
+        QTest::newRow("wrong user") << LogicCode::LoginDevice << QByteArray("10.1.0.13") << 80 << QByteArray("admin")
                                     << QByteArray("pw3") << 1 << -9998 << QByteArray() << 0 << 0;
-        QTest::newRow("nobody there") << 401 << QByteArray("10.1.0.99") << 8000 << QByteArray("admin")
+        QTest::newRow("nobody there") << LogicCode::LoginDevice << QByteArray("10.1.0.99") << 8000 << QByteArray("admin")
                                       << QByteArray("pw1") << 1 << -9997 << QByteArray() << 0 << 0;
-        QTest::newRow("wrong port") << 401 << QByteArray("10.1.0.11") << 8001 << QByteArray("admin")
+        QTest::newRow("wrong port") << LogicCode::LoginDevice << QByteArray("10.1.0.11") << 8001 << QByteArray("admin")
                                     << QByteArray("pw1") << 1 << -9997 << QByteArray() << 0 << 0;
         for (int code : {-9997, -9930, -9996, -9995, -9994, -9998}) {
             QTest::newRow(qPrintable(QStringLiteral("setting %1").arg(code)))
-                << 401 << QByteArray("10.1.0.11") << 8000 << QByteArray("admin") << QByteArray("pw1")
+                << LogicCode::LoginDevice << QByteArray("10.1.0.11") << 8000 << QByteArray("admin") << QByteArray("pw1")
                 << code << code << QByteArray() << 0 << 0;
         }
     }
@@ -325,7 +326,7 @@ private slots:
     void loginTakesTheDeviceLatency()
     {
         start();
-        send(loginRequest(401, "3", "10.1.0.11", 8000, "admin", "pw1"));
+        send(loginRequest(LogicCode::LoginDevice, "3", "10.1.0.11", 8000, "admin", "pw1"));
         QVERIFY(settle().isEmpty());
         QVERIFY(settle(199).isEmpty());
         QVERIFY(!loggedIn("3"));     // logged in when the answer comes, not before
@@ -333,12 +334,12 @@ private slots:
         QVERIFY(loggedIn("3"));
 
         QVERIFY(m_ctl->setLatency(QStringLiteral("cam"), 5000));
-        send(loginRequest(401, "4", "10.1.0.11", 8000, "admin", "pw1"));
+        send(loginRequest(LogicCode::LoginDevice, "4", "10.1.0.11", 8000, "admin", "pw1"));
         QVERIFY(settle(4999).isEmpty());
         QCOMPARE(settle(1).size(), 1);
 
         // Nobody answers at an unknown address: the site's time-out.
-        send(loginRequest(401, "5", "10.1.0.77", 8000, "admin", "pw1"));
+        send(loginRequest(LogicCode::LoginDevice, "5", "10.1.0.77", 8000, "admin", "pw1"));
         QVERIFY(settle(2999).isEmpty());
         const QList<Received> got = settle(1);
         QCOMPARE(got.size(), 1);
@@ -369,7 +370,7 @@ private slots:
         // 402 with changed credentials ends the old login before trying the new one.
         login("8", "10.1.0.11", 8000, "pw1");
         m_ctl->setImmediate(true);
-        send(loginRequest(402, "8", "10.1.0.11", 8000, "admin", "bad"));
+        send(loginRequest(LogicCode::ReloginDevice, "8", "10.1.0.11", 8000, "admin", "bad"));
         got = settle();
         QCOMPARE(got.size(), 1);
         QCOMPARE(intAt(got[0].msg, 0), 402);
@@ -398,7 +399,7 @@ private slots:
         const QList<Received> got = settle(1);
         QCOMPARE(got.size(), 1);   // exactly one answer, also when nothing is found
         const LogicMessage &a = got[0].msg;
-        QCOMPARE(intAt(a, 0), 414);
+        QCOMPARE(intAt(a, 0), LogicCode::SearchOnlineDevices);
         QCOMPARE(a.requester, intptr_t(&requester));
         QCOMPARE(intAt(a, 8), 0);                    // success once the client adds 1
         QCOMPARE(intAt(a, 28), ips.size());          // count
@@ -448,11 +449,11 @@ private slots:
         start();
         m_ctl->setImmediate(true);
         LogicMessage m;
-        setIntAt(m, 0, 413);
+        setIntAt(m, 0, LogicCode::SyncDeviceTime);
         setRawAt(m, 56, "3");
         send(m);
         QVERIFY(settle(10000).isEmpty());
-        const QList<SimLogEntry> log = m_ctl->requests(413);
+        const QList<SimLogEntry> log = m_ctl->requests(LogicCode::SyncDeviceTime);
         QCOMPARE(log.size(), 1);
         QCOMPARE(textAt(log[0].message, 56), QByteArray("3"));
         QCOMPARE(log[0].flag, 0);
@@ -477,7 +478,7 @@ private slots:
         const QList<Received> got = settle();
         QCOMPARE(got.size(), 1);
         const LogicMessage &a = got[0].msg;
-        QCOMPARE(intAt(a, 0), 801);
+        QCOMPARE(intAt(a, 0), LogicCode::DeviceAlarm);
         QCOMPARE(intAt(a, 8), type);         // alarm type
         QCOMPARE(intAt(a, 12), 1);           // second integer 1: an alarm for the listeners
         QCOMPARE(intAt(a, 28), channel);     // counted from 0
@@ -525,7 +526,7 @@ private slots:
         QCOMPARE(textAt(got[0].msg, 56), QByteArray("5"));
         QCOMPARE(textAt(got[1].msg, 56), QByteArray("9999"));
         for (const Received &r : got) {
-            QCOMPARE(intAt(r.msg, 0), 801);
+            QCOMPARE(intAt(r.msg, 0), LogicCode::DeviceAlarm);
             QCOMPARE(intAt(r.msg, 8), 22);
             QCOMPARE(intAt(r.msg, 12), 1);
         }
@@ -533,7 +534,7 @@ private slots:
         QVERIFY(m_ctl->fireAlarm(QStringLiteral("cam"), 3, 0));
         QVERIFY(settle().isEmpty());
 
-        send(loginRequest(401, "5", "10.1.0.11", 8000, "admin", "pw1"));
+        send(loginRequest(LogicCode::LoginDevice, "5", "10.1.0.11", 8000, "admin", "pw1"));
         got = settle(3000);
         QCOMPARE(got.size(), 1);
         QCOMPARE(intAt(got[0].msg, 8), -9997);
@@ -575,7 +576,7 @@ private slots:
         login("1", "10.1.0.11", 8000, "pw1");
         settle(10000);   // refuses logins from now on
         m_ctl->setImmediate(true);
-        send(loginRequest(401, "1", "10.1.0.11", 8000, "admin", "pw1"));
+        send(loginRequest(LogicCode::LoginDevice, "1", "10.1.0.11", 8000, "admin", "pw1"));
         got = settle();
         QCOMPARE(got.size(), 1);
         QCOMPARE(intAt(got[0].msg, 8), -9996);
@@ -583,7 +584,7 @@ private slots:
 
         settle(10000);   // 2 s latency
         QVERIFY(m_ctl->setLoginResult(QStringLiteral("cam"), 1));
-        send(loginRequest(401, "1", "10.1.0.11", 8000, "admin", "pw1"));
+        send(loginRequest(LogicCode::LoginDevice, "1", "10.1.0.11", 8000, "admin", "pw1"));
         QVERIFY(settle(1999).isEmpty());
         QCOMPARE(settle(1).size(), 1);
     }
@@ -616,7 +617,7 @@ private slots:
     {
         start();
         m_ctl->setImmediate(true);
-        auto *m = new LogicMessage(loginRequest(401, "44", "10.1.0.11", 8000, "admin", "pw1"));
+        auto *m = new LogicMessage(loginRequest(LogicCode::LoginDevice, "44", "10.1.0.11", 8000, "admin", "pw1"));
         QCOMPARE(m_mdl->sendRequest(m, 0), 0);
         std::memset(static_cast<void *>(m), 0x5A, sizeof *m);   // the sender reuses its record
         delete m;                                              // and frees it
@@ -624,7 +625,7 @@ private slots:
         QCOMPARE(got.size(), 1);
         QCOMPARE(intAt(got[0].msg, 8), 1);
         QCOMPARE(textAt(got[0].msg, 568), QByteArray("44"));
-        const LogicMessage logged = m_ctl->requests(401).value(0).message;
+        const LogicMessage logged = m_ctl->requests(LogicCode::LoginDevice).value(0).message;
         QCOMPARE(textAt(logged, 56), QByteArray("10.1.0.11"));
         QCOMPARE(textAt(logged, 312), QByteArray("admin"));
         QVERIFY(!QByteArray(logged.text2, sizeof logged.text2).contains("pw1"));   // no password kept
@@ -638,7 +639,7 @@ private slots:
         std::atomic<int> sent{-1};
         ILogicMdl *mdl = m_mdl;
         g_hook = [&](const LogicMessage *m) {
-            if (intAt(*m, 0) != 401 || sent != -1)
+            if (intAt(*m, 0) != LogicCode::LoginDevice || sent != -1)
                 return;
             // Would deadlock if the back end held its lock around the callback.
             int s = -1;
@@ -646,12 +647,12 @@ private slots:
             state = s;
             sent = mdl->sendRequest(m, 0) == 0 ? 1 : 0;   // the answer itself, as a request
         };
-        send(loginRequest(401, "61", "10.1.0.11", 8000, "admin", "pw1"));
+        send(loginRequest(LogicCode::LoginDevice, "61", "10.1.0.11", 8000, "admin", "pw1"));
         QVERIFY(m_ctl->waitIdle());
         QTRY_COMPARE_WITH_TIMEOUT(sent.load(), 1, 2000);
         QCOMPARE(state.load(), 1);
         QVERIFY(m_ctl->waitIdle());
-        QCOMPARE(m_ctl->requests(401).size(), 2);
+        QCOMPARE(m_ctl->requests(LogicCode::LoginDevice).size(), 2);
         g_hook = nullptr;
     }
 
@@ -681,7 +682,7 @@ private slots:
         QCOMPARE(g_lateCallbacks.load(), 0);
         LogicMessage m = searchRequest(1);
         QCOMPARE(m_mdl->sendRequest(&m, 0), -1);
-        QCOMPARE(m_ctl->requests(414).size(), 50);
+        QCOMPARE(m_ctl->requests(LogicCode::SearchOnlineDevices).size(), 50);
         m_mdl->stop();   // twice is harmless
     }
 

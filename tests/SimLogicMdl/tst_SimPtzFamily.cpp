@@ -1,4 +1,5 @@
 #include "LogicMdlLibrary.h"
+#include "LogicMdlCodes.h"
 #include "SimContext.h"
 #include "SimManualContext.h"
 #include "SimControl.h"
@@ -74,12 +75,12 @@ private slots:
         ctx.site().openSession("7", QStringLiteral("dome"));
         SimPtzFamily ptz;
         // Right at speed 3: press (0) starts, release (1) stops.
-        ptz.handle(request(601, "7", 1, 4, 3, 0), 0, ctx);
+        ptz.handle(request(LogicCode::PtzDirection, "7", 1, 4, 3, 0), 0, ctx);
         ctx.now = 2000;
         const double moved = ptz.position("7", 1, 2000).pan;
         QCOMPARE(moved, 2 * SimPtzFamily::turnRate(3));
         QCOMPARE(ptz.position("7", 1, 2000).direction, 4);
-        ptz.handle(request(601, "7", 1, 4, 3, 1), 0, ctx);
+        ptz.handle(request(LogicCode::PtzDirection, "7", 1, 4, 3, 1), 0, ctx);
         QCOMPARE(ptz.position("7", 1, 9000).pan, moved);
         QCOMPARE(ptz.position("7", 1, 9000).direction, 0);
         // The other channel did not move.
@@ -89,7 +90,7 @@ private slots:
         ctx.now = 2100;
         const QList<LogicMessage> got = ctx.take();
         QCOMPARE(got.size(), 2);
-        QCOMPARE(got[1].code, 601);
+        QCOMPARE(got[1].code, LogicCode::PtzDirection);
         QCOMPARE(got[1].value1, 0);
         QCOMPARE(got[1].value2, 0);
         QCOMPARE(QByteArray(got[1].text1), QByteArray("7"));
@@ -99,10 +100,10 @@ private slots:
     {
         ManualContext ctx(site());
         SimPtzFamily ptz;
-        ptz.handle(request(601, "7", 1, 1, 5, 0), 0, ctx);
-        ptz.handle(request(602, "7", 1, 1, 1, 5, 0), 0, ctx);
+        ptz.handle(request(LogicCode::PtzDirection, "7", 1, 1, 5, 0), 0, ctx);
+        ptz.handle(request(LogicCode::PtzLens, "7", 1, 1, 1, 5, 0), 0, ctx);
         ctx.site().openSession("7", QStringLiteral("dome"));
-        ptz.handle(request(601, "7", 3, 1, 5, 0), 0, ctx);   // no channel 3
+        ptz.handle(request(LogicCode::PtzDirection, "7", 3, 1, 5, 0), 0, ctx);   // no channel 3
         ctx.now = 1000;
         const QList<LogicMessage> got = ctx.take();
         QCOMPARE(got.size(), 3);
@@ -116,22 +117,22 @@ private slots:
         ManualContext ctx(site());
         ctx.site().openSession("7", QStringLiteral("dome"));
         SimPtzFamily ptz;
-        ptz.handle(request(602, "7", 1, 1, 1, 5, 0), 0, ctx);   // zoom plus, start
+        ptz.handle(request(LogicCode::PtzLens, "7", 1, 1, 1, 5, 0), 0, ctx);   // zoom plus, start
         ctx.now = 1000;
-        ptz.handle(request(602, "7", 1, 1, 1, 5, 1), 0, ctx);   // stop
+        ptz.handle(request(LogicCode::PtzLens, "7", 1, 1, 1, 5, 1), 0, ctx);   // stop
         const double zoom = ptz.position("7", 1, 5000).zoom;
         QVERIFY(zoom > 1.0);
-        ptz.handle(request(603, "7", 1, 22, 4, 0, 0, "door"), 0, ctx);
-        ptz.handle(request(601, "7", 1, 2, 8, 0), 0, ctx);      // down
+        ptz.handle(request(LogicCode::PtzPreset, "7", 1, 22, 4, 0, 0, "door"), 0, ctx);
+        ptz.handle(request(LogicCode::PtzDirection, "7", 1, 2, 8, 0), 0, ctx);      // down
         ctx.now = 2000;
-        ptz.handle(request(601, "7", 1, 2, 8, 1), 0, ctx);
+        ptz.handle(request(LogicCode::PtzDirection, "7", 1, 2, 8, 1), 0, ctx);
         QVERIFY(ptz.position("7", 1, 2000).tilt > 0);
-        ptz.handle(request(603, "7", 1, 21, 4), 0, ctx);
+        ptz.handle(request(LogicCode::PtzPreset, "7", 1, 21, 4), 0, ctx);
         QCOMPARE(ptz.position("7", 1, 2000).tilt, 0.0);
         QCOMPARE(ptz.position("7", 1, 2000).zoom, zoom);
         QCOMPARE(ptz.presetsOf("7", 1), QList<int>{4});
         // An unknown preset leaves the head where it is.
-        ptz.handle(request(603, "7", 1, 21, 9), 0, ctx);
+        ptz.handle(request(LogicCode::PtzPreset, "7", 1, 21, 9), 0, ctx);
         QCOMPARE(ptz.position("7", 1, 2000).zoom, zoom);
     }
 
@@ -141,11 +142,11 @@ private slots:
         ctx.site().openSession("7", QStringLiteral("dome"));
         SimPtzFamily ptz;
         // A rectangle right of the middle, a quarter of the picture: zoom in by 2.
-        ptz.handle(request(607, "7", 1, 4, 8192, 0), 0, ctx);
+        ptz.handle(request(LogicCode::PtzPosition3D, "7", 1, 4, 8192, 0), 0, ctx);
         const SimPtzPosition p = ptz.position("7", 1, 0);
         QCOMPARE(p.pan, 30.0);
         QCOMPARE(p.zoom, 2.0);
-        ptz.handle(request(607, "7", 1, -4, 0, 0), 0, ctx);
+        ptz.handle(request(LogicCode::PtzPosition3D, "7", 1, -4, 0, 0), 0, ctx);
         QCOMPARE(ptz.position("7", 1, 0).zoom, 1.0);
         QVERIFY(ctx.take().isEmpty());
     }
@@ -155,31 +156,31 @@ private slots:
         ManualContext ctx(site());
         ctx.site().openSession("7", QStringLiteral("dome"));
         SimPtzFamily ptz;
-        ptz.handle(request(609, "7", 1, 51), 0, ctx);
-        ptz.handle(request(601, "7", 1, 4, 1, 0), 0, ctx);
+        ptz.handle(request(LogicCode::PtzLineScan, "7", 1, 51), 0, ctx);
+        ptz.handle(request(LogicCode::PtzDirection, "7", 1, 4, 1, 0), 0, ctx);
         ctx.now = 5000;   // 60 degrees at speed 1
-        ptz.handle(request(601, "7", 1, 4, 1, 1), 0, ctx);
-        ptz.handle(request(609, "7", 1, 52), 0, ctx);
-        ptz.handle(request(609, "7", 1, 53, 0), 0, ctx);
+        ptz.handle(request(LogicCode::PtzDirection, "7", 1, 4, 1, 1), 0, ctx);
+        ptz.handle(request(LogicCode::PtzLineScan, "7", 1, 52), 0, ctx);
+        ptz.handle(request(LogicCode::PtzLineScan, "7", 1, 53, 0), 0, ctx);
         QVERIFY(ptz.position("7", 1, 6000).scanning);
         const double pan = ptz.position("7", 1, 7000).pan;
         QVERIFY(pan > 0 && pan < 60.0);
-        ptz.handle(request(609, "7", 1, 53, 1), 0, ctx);
+        ptz.handle(request(LogicCode::PtzLineScan, "7", 1, 53, 1), 0, ctx);
         QVERIFY(!ptz.position("7", 1, 9000).scanning);
 
         // Track 3 recorded from where the scan stopped to 20 degrees down.
         ctx.now = 10000;
-        ptz.handle(request(610, "7", 1, 61, 0, 3, 0, "locus 1"), 0, ctx);
+        ptz.handle(request(LogicCode::PtzTrack, "7", 1, 61, 0, 3, 0, "locus 1"), 0, ctx);
         QCOMPARE(ptz.position("7", 1, 10000).recordingTrack, 3);
-        ptz.handle(request(601, "7", 1, 2, 1, 0), 0, ctx);
+        ptz.handle(request(LogicCode::PtzDirection, "7", 1, 2, 1, 0), 0, ctx);
         ctx.now = 11667;
-        ptz.handle(request(601, "7", 1, 2, 1, 1), 0, ctx);
-        ptz.handle(request(610, "7", 1, 61, 1, 3, 0, "locus 1"), 0, ctx);
+        ptz.handle(request(LogicCode::PtzDirection, "7", 1, 2, 1, 1), 0, ctx);
+        ptz.handle(request(LogicCode::PtzTrack, "7", 1, 61, 1, 3, 0, "locus 1"), 0, ctx);
         QCOMPARE(ptz.tracksOf("7", 1), QList<int>{3});
-        ptz.handle(request(610, "7", 1, 62, 0, 3), 0, ctx);
+        ptz.handle(request(LogicCode::PtzTrack, "7", 1, 62, 0, 3), 0, ctx);
         QCOMPARE(ptz.position("7", 1, 11667).runningTrack, 3);
         QVERIFY(ptz.position("7", 1, 12500).tilt > 0);
-        ptz.handle(request(610, "7", 1, 63, 0, 3), 0, ctx);
+        ptz.handle(request(LogicCode::PtzTrack, "7", 1, 63, 0, 3), 0, ctx);
         QVERIFY(ptz.tracksOf("7", 1).isEmpty());
         QCOMPARE(ptz.position("7", 1, 13000).runningTrack, 0);
     }
@@ -206,7 +207,7 @@ private slots:
         ctl->setImmediate(true);
 
         LogicMessage login;
-        login.code = 401;
+        login.code = LogicCode::LoginDevice;
         login.value1 = 1;
         login.value2 = 8000;
         qstrncpy(login.text1, "10.0.0.5", sizeof login.text1);
@@ -216,12 +217,12 @@ private slots:
         QVERIFY(ctl->waitIdle());
         takeAnswers();
 
-        const LogicMessage press = request(601, "5", 2, 3, 4, 0);
+        const LogicMessage press = request(LogicCode::PtzDirection, "5", 2, 3, 4, 0);
         QCOMPARE(mdl->sendRequest(&press, 0), 0);
         QVERIFY(ctl->waitIdle());
         const QList<LogicMessage> got = takeAnswers();
         QCOMPARE(got.size(), 1);
-        QCOMPARE(got[0].code, 601);
+        QCOMPARE(got[0].code, LogicCode::PtzDirection);
         QCOMPARE(got[0].value1, 0);
         QCOMPARE(got[0].value2, 1);
         SimPtzPosition p;
@@ -242,7 +243,7 @@ private slots:
         {
             SimPtzFamily ptz;
             QVERIFY(!SimPtzFamily::currentPosition("7", 1, &p));
-            ptz.handle(request(607, "7", 1, 1, 8192, 0), 0, ctx);
+            ptz.handle(request(LogicCode::PtzPosition3D, "7", 1, 1, 8192, 0), 0, ctx);
             QVERIFY(SimPtzFamily::currentPosition("7", 1, &p));
             QCOMPARE(p.pan, 30.0);
         }

@@ -1,4 +1,5 @@
 #include "LogicMdlLibrary.h"
+#include "LogicMdlCodes.h"
 #include "SimContext.h"
 #include "SimManualContext.h"
 #include "SimControl.h"
@@ -50,7 +51,7 @@ LogicMessage replayRequest(const char *id, int channelFrom1, int handle, qint64 
                            qint64 end = kEnd)
 {
     LogicMessage m;
-    m.code = 503;
+    m.code = LogicCode::StartPlayback;
     m.value1 = channelFrom1 - 1;
     m.value3 = handle;
     m.value4 = 1;
@@ -66,11 +67,11 @@ LogicMessage simple(int code, const char *id, int channelFrom1, int handle = 0)
 {
     LogicMessage m;
     m.code = code;
-    if (code == 505)
+    if (code == LogicCode::StopPlayback)
         m.value1 = channelFrom1 - 1;
     else
         m.value2 = channelFrom1 - 1;
-    m.value1 = code == 701 ? 1 : m.value1;
+    m.value1 = code == LogicCode::StartTalk ? 1 : m.value1;
     m.value3 = handle;
     qstrncpy(m.text1, id, sizeof m.text1);
     return m;
@@ -108,7 +109,7 @@ private slots:
         family.handle(replayRequest("7", 2, handle), 0, ctx);
         QList<LogicMessage> got = ctx.advance(100);
         QCOMPARE(got.size(), 1);
-        QCOMPARE(got[0].code, 503);
+        QCOMPARE(got[0].code, LogicCode::StartPlayback);
         QCOMPARE(got[0].value1, 0);
         QCOMPARE(got[0].value2, 1);
         QCOMPARE(got[0].value3, handle);
@@ -120,7 +121,7 @@ private slots:
 
         got = ctx.advance(1000);
         QCOMPARE(got.size(), 1);
-        QCOMPARE(got[0].code, 507);
+        QCOMPARE(got[0].code, LogicCode::PlayProgress);
         QCOMPARE(got[0].value3, handle);
         QCOMPARE(qint64(got[0].value4), kEnd - 59);
         int out1 = 0, out6 = -1;
@@ -134,7 +135,7 @@ private slots:
         QCOMPARE(qint64(got.last().value4), kEnd);
         got = ctx.advance(1000);
         QCOMPARE(got.size(), 1);
-        QCOMPARE(got[0].code, 516);
+        QCOMPARE(got[0].code, LogicCode::PlaybackEnded);
         QCOMPARE(got[0].value3, handle);
         QVERIFY(!SimReplayFamily::isReplayHandle(handle));
         QVERIFY(!ctx.site().activity("7", 1).playback);
@@ -149,19 +150,19 @@ private slots:
         SimReplayFamily family;
         family.handle(replayRequest("7", 1, handle), 0, ctx);
         ctx.advance(2100);
-        family.handle(simple(505, "7", 1, handle), 0, ctx);
+        family.handle(simple(LogicCode::StopPlayback, "7", 1, handle), 0, ctx);
         QList<LogicMessage> got = ctx.advance(100);
         QCOMPARE(got.size(), 1);
-        QCOMPARE(got[0].code, 505);
+        QCOMPARE(got[0].code, LogicCode::StopPlayback);
         QCOMPARE(got[0].value1, 0);
         QVERIFY(ctx.advance(70000).isEmpty());
         QVERIFY(!ctx.site().activity("7", 0).playback);
         // Nothing left to stop; handle 0 stops every replay of the channel.
-        family.handle(simple(505, "7", 1, handle), 0, ctx);
+        family.handle(simple(LogicCode::StopPlayback, "7", 1, handle), 0, ctx);
         QCOMPARE(ctx.advance(100).at(0).value1, -1);
         family.handle(replayRequest("7", 1, handle), 0, ctx);
         ctx.advance(100);
-        family.handle(simple(505, "7", 1, 0), 0, ctx);
+        family.handle(simple(LogicCode::StopPlayback, "7", 1, 0), 0, ctx);
         QCOMPARE(ctx.advance(100).at(0).value1, 0);
         QVERIFY(!SimReplayFamily::isReplayHandle(handle));
     }
@@ -174,7 +175,7 @@ private slots:
         QTemporaryDir dir;
         auto capture = [&](const QString &folder) {
             LogicMessage m;
-            m.code = 517;
+            m.code = LogicCode::CapturePlaybackPicture;
             m.value1 = 1;
             m.value3 = handle;
             qstrncpy(m.text1, "7", sizeof m.text1);
@@ -190,7 +191,7 @@ private slots:
         family.handle(replayRequest("7", 2, handle), 0, ctx);
         ctx.advance(1100);
         const LogicMessage ok = capture(dir.path());
-        QCOMPARE(ok.code, 517);
+        QCOMPARE(ok.code, LogicCode::CapturePlaybackPicture);
         QCOMPARE(ok.value1, 0);
         QCOMPARE(ok.value3, handle);
         const QString path = QString::fromUtf8(ok.text2);
@@ -209,7 +210,7 @@ private slots:
         family.handle(replayRequest("7", 3, handle), 0, ctx);         // no channel 3
         family.handle(replayRequest("7", 1, handle + 1000), 0, ctx);  // no surface
         family.handle(replayRequest("7", 1, handle, kEnd, kEnd), 0, ctx);  // empty range
-        SimReplayFamily::setAnswerResult(503, -7);
+        SimReplayFamily::setAnswerResult(LogicCode::StartPlayback, -7);
         family.handle(replayRequest("7", 1, handle), 0, ctx);
         const QList<LogicMessage> got = ctx.advance(100);
         QCOMPARE(got.size(), 5);
@@ -226,17 +227,17 @@ private slots:
         ctx.site().openSession("7", QStringLiteral("gate"));
         ctx.site().openSession("8", QStringLiteral("gate"));
         SimTalkFamily talk;
-        talk.handle(simple(701, "7", 2), 0, ctx);
-        talk.handle(simple(701, "8", 1), 0, ctx);   // a second session is refused
-        talk.handle(simple(702, "8", 1), 0, ctx);   // not the running one
+        talk.handle(simple(LogicCode::StartTalk, "7", 2), 0, ctx);
+        talk.handle(simple(LogicCode::StartTalk, "8", 1), 0, ctx);   // a second session is refused
+        talk.handle(simple(LogicCode::StopTalk, "8", 1), 0, ctx);   // not the running one
         QList<LogicMessage> got = ctx.advance(100);
         QCOMPARE(got.size(), 3);
-        QCOMPARE(got[0].code, 701);
+        QCOMPARE(got[0].code, LogicCode::StartTalk);
         QCOMPARE(got[0].value1, 0);
         QCOMPARE(got[0].value2, 1);
         QCOMPARE(QByteArray(got[0].text1), QByteArray("7"));
         QCOMPARE(got[1].value1, -1);
-        QCOMPARE(got[2].code, 702);
+        QCOMPARE(got[2].code, LogicCode::StopTalk);
         QCOMPARE(got[2].value1, -1);
         QVERIFY(ctx.site().activity("7", 1).talking);
         QByteArray id;
@@ -245,15 +246,15 @@ private slots:
         QCOMPARE(id, QByteArray("7"));
         QCOMPARE(ch, 1);
 
-        talk.handle(simple(702, "7", 2), 0, ctx);
+        talk.handle(simple(LogicCode::StopTalk, "7", 2), 0, ctx);
         QCOMPARE(ctx.advance(100).at(0).value1, 0);
         QVERIFY(!ctx.site().activity("7", 1).talking);
         QVERIFY(!SimTalkFamily::session(nullptr, nullptr));
 
         // Not logged in, and a result set by the test.
-        talk.handle(simple(701, "9", 1), 0, ctx);
-        SimTalkFamily::setAnswerResult(701, -3);
-        talk.handle(simple(701, "7", 1), 0, ctx);
+        talk.handle(simple(LogicCode::StartTalk, "9", 1), 0, ctx);
+        SimTalkFamily::setAnswerResult(LogicCode::StartTalk, -3);
+        talk.handle(simple(LogicCode::StartTalk, "7", 1), 0, ctx);
         got = ctx.advance(100);
         QCOMPARE(got[0].value1, -1);
         QCOMPARE(got[1].value1, -3);
@@ -282,7 +283,7 @@ private slots:
         ctl->setImmediate(true);
 
         LogicMessage login;
-        login.code = 401;
+        login.code = LogicCode::LoginDevice;
         login.value1 = 1;
         login.value2 = 8000;
         qstrncpy(login.text1, "10.0.0.5", sizeof login.text1);
@@ -291,7 +292,7 @@ private slots:
         QCOMPARE(mdl->sendRequest(&login, 0), 0);
         QVERIFY(ctl->waitIdle());
 
-        const LogicMessage open = simple(701, "5", 1);
+        const LogicMessage open = simple(LogicCode::StartTalk, "5", 1);
         QCOMPARE(mdl->sendRequest(&open, 0), 0);
         const LogicMessage replay = replayRequest("5", 2, handle);
         QCOMPARE(mdl->sendRequest(&replay, 0), 0);
@@ -306,9 +307,9 @@ private slots:
                 codes << m.code;
             g_answers.clear();
         }
-        QVERIFY(codes.contains(701));
-        QVERIFY(codes.contains(503));
-        QVERIFY(codes.contains(507));
+        QVERIFY(codes.contains(LogicCode::StartTalk));
+        QVERIFY(codes.contains(LogicCode::StartPlayback));
+        QVERIFY(codes.contains(LogicCode::PlayProgress));
 
         mdl->stop();
         ep.destroy(mdl);

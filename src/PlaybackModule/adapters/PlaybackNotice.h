@@ -2,6 +2,7 @@
 // 503, 505, 516), taken out of the bridge's notice in one place.
 #pragma once
 
+#include "LogicMdlCodes.h"
 #include "RecordAttribute.h"
 
 #include <cstdint>
@@ -10,7 +11,12 @@ class DEVICENOTICE;
 
 struct PlaybackNotice
 {
-    enum Code { Search = 501, Started = 503, Stopped = 505, Ended = 516 };
+    enum Code {
+        Search = LogicCode::SearchRecordFiles,
+        Started = LogicCode::StartPlayback,
+        Stopped = LogicCode::StopPlayback,
+        Ended = LogicCode::PlaybackEnded
+    };
 
     int code = 0;
     intptr_t requester = 0;
