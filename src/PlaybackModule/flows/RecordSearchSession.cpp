@@ -135,15 +135,15 @@ RecordSearchSession::AnswerOutcome RecordSearchSession::onAnswer(intptr_t reques
             return out;
         const qint64 floor = qint64(m_condition.beginTime);
         QMutexLocker lock(&m_resultMutex);
-        QVector<RecordAttribute> &list = m_results[match->searchKey];
-        list.reserve(list.size() + count);
+        Results &results = m_results[match->searchKey];
+        results.segments.reserve(results.segments.size() + count);
         for (int i = 0; i < count; ++i) {
             RecordAttribute r = records[i];
             if (r.begin < floor)
                 r.begin = floor;
-            list << r;
+            append(results, r);
         }
-        out.windowSegments = list.size();
+        out.windowSegments = results.segments.size();
         return out;
     }
     out.windowEnded = true;
@@ -184,13 +184,13 @@ int RecordSearchSession::segmentCount(int window) const
     if (!m_bindings.contains(window))
         return -1;
     QMutexLocker lock(&m_resultMutex);
-    return m_results.value(m_bindings.value(window).searchKey).size();
+    return m_results.value(m_bindings.value(window).searchKey).segments.size();
 }
 
 QVector<RecordAttribute> RecordSearchSession::segments(int window) const
 {
     QMutexLocker lock(&m_resultMutex);
-    return m_results.value(m_bindings.value(window).searchKey);
+    return m_results.value(m_bindings.value(window).searchKey).segments;
 }
 
 bool RecordSearchSession::hasSegmentAt(int window, const QDateTime &time) const
@@ -204,17 +204,26 @@ bool RecordSearchSession::hasSegmentInside(int window, const QDateTime &from, co
         return false;
     const qint64 a = from.toSecsSinceEpoch(), b = to.toSecsSinceEpoch();
     QMutexLocker lock(&m_resultMutex);
-    for (const RecordAttribute &r : m_results.value(m_bindings.value(window).searchKey))
+    const auto it = m_results.constFind(m_bindings.value(window).searchKey);
+    if (it == m_results.constEnd())
+        return false;
+    for (const RecordAttribute &r : it->segments)
         if (r.begin <= b && r.end >= a)
             return true;
     return false;
 }
 
-bool RecordSearchSession::touchesDay(const RecordAttribute &r, const QDate &day)
+void RecordSearchSession::append(Results &results, const RecordAttribute &r) const
 {
-    const qint64 dayStart = QDateTime(day, QTime(0, 0)).toSecsSinceEpoch();
-    const qint64 nextStart = QDateTime(day.addDays(1), QTime(0, 0)).toSecsSinceEpoch();
-    return r.begin < nextStart && r.end >= dayStart;
+    const int index = results.segments.size();
+    results.segments << r;
+    // Every day the segment covers inside the searched range (a segment
+    // running over midnight shows on both days).
+    const QDate last = qMin(QDateTime::fromSecsSinceEpoch(qMax(r.begin, r.end)).date(),
+                            fromEpoch(m_condition.endTime).date());
+    for (QDate d = QDateTime::fromSecsSinceEpoch(r.begin).date(); d.isValid() && d <= last;
+         d = d.addDays(1))
+        results.byDay[d] << index;
 }
 
 RecordSearchSession::DayView RecordSearchSession::dayView(const QDate &day) const
@@ -224,9 +233,10 @@ RecordSearchSession::DayView RecordSearchSession::dayView(const QDate &day) cons
     QMutexLocker lock(&m_resultMutex);
     for (const Binding &b : m_bindings) {
         QVector<RecordAttribute> today;
-        for (const RecordAttribute &r : m_results.value(b.searchKey))
-            if (touchesDay(r, day))
-                today << r;
+        const auto it = m_results.constFind(b.searchKey);
+        if (it != m_results.constEnd())
+            for (int i : it->byDay.value(day))
+                today << it->segments.at(i);
         if (!today.isEmpty())
             v.segments.insert(b.windowIndex, today);
         else if (b.answered)
@@ -239,12 +249,19 @@ RecordSearchSession::DayView RecordSearchSession::firstDayView() const
 {
     const QDate first = fromEpoch(m_condition.beginTime).date();
     const QDate last = fromEpoch(m_condition.endTime).date();
-    for (QDate d = first; d.isValid() && d <= last; d = d.addDays(1)) {
-        DayView v = dayView(d);
-        if (!v.segments.isEmpty())
-            return v;
+    QDate found;
+    {
+        QMutexLocker lock(&m_resultMutex);
+        for (const Binding &b : m_bindings) {
+            const auto it = m_results.constFind(b.searchKey);
+            if (it == m_results.constEnd())
+                continue;
+            const auto day = it->byDay.lowerBound(first);
+            if (day != it->byDay.constEnd() && day.key() <= last && (!found.isValid() || day.key() < found))
+                found = day.key();
+        }
     }
-    return dayView(first);
+    return dayView(found.isValid() ? found : first);
 }
 
 QDate RecordSearchSession::nextDay(const QDate &current) const

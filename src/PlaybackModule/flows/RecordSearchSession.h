@@ -123,7 +123,15 @@ public:
     static bool parseKey(const QString &key, int *deviceId, int *channel, int *window);
 
 private:
-    static bool touchesDay(const RecordAttribute &r, const QDate &day);
+    // One window's segments in the order they came, and which of them touch
+    // each day (so a day is shown without walking the whole month).
+    struct Results
+    {
+        QVector<RecordAttribute> segments;
+        QMap<QDate, QVector<int>> byDay;
+    };
+
+    void append(Results &results, const RecordAttribute &r) const;
     Binding makeBinding(const RecordSearchCond &cond, int window, int deviceId, int channel,
                         int subStream, int handle) const;
     WindowSearch makeSearch(const RecordSearchCond &cond, const Binding &b) const;
@@ -135,5 +143,5 @@ private:
     RecordSearchCond m_condition;
     QMap<int, Binding> m_bindings;
     mutable QMutex m_resultMutex;
-    QMap<QString, QVector<RecordAttribute>> m_results;
+    QMap<QString, Results> m_results;
 };
