@@ -4,11 +4,10 @@
 #include "SimRecordSearch.h"
 #include "SimRecordedHistory.h"
 #include "SimReplayFamily.h"
+#include "SimTestSurface.h"
 #include "SimVideoRenderer.h"
-#include "VideoSurfaceRegistry.h"
 
 #include <QDateTime>
-#include <QWidget>
 #include <QtTest>
 
 #include <cstring>
@@ -93,23 +92,16 @@ qint64 beginOf(const LogicMessage &m, int i)
 class TestSimRecordedPlayback : public QObject
 {
     Q_OBJECT
-    QWidget *surface = nullptr;
+    std::unique_ptr<SimTestSurface> surface;
     int handle = 0;
 
 private slots:
     void init()
     {
-        surface = new QWidget;
-        surface->resize(64, 48);
-        handle = VideoSurfaceRegistry::instance().registerSurface(surface);
+        surface.reset(new SimTestSurface);
+        handle = surface->handle;
     }
-    void cleanup()
-    {
-        SimReplayFamily::shutdown();
-        SimVideoRenderer::destroyInstance();
-        VideoSurfaceRegistry::instance().unregisterSurface(handle);
-        delete surface;
-    }
+    void cleanup() { surface.reset(); }
 
     void historyIsTheSameEveryTime()
     {
