@@ -34,8 +34,12 @@
 #include "ResourceManege.h"
 #include "ResourcePageContract.h"
 #endif
-#ifdef VMS_HAS_REALMONITORMODULE
+#ifdef VMS_HAS_PLAYBACKMODULE
+#include "PlaybackPageContract.h"
+#include "QueryRecordWidget.h"
+#endif
 #include "BottomWidget.h"
+#ifdef VMS_HAS_REALMONITORMODULE
 #include "CCommonLiveBridge.h"
 #include "LiveBridge.h"
 #include "LiveScreenManager.h"
@@ -238,6 +242,21 @@ QWidget *MainWindow::makePage(Page page, const QString &title)
         return resources;
     }
 #endif
+#ifdef VMS_HAS_PLAYBACKMODULE
+    if (page == PageStateModel::PlayBack) {
+        auto *playback = new QueryRecordWidget(this);
+        playback->hide();
+        playback->setGeometry(0, 0, 1220, 670);
+        playback->installEventFilter(this);
+        m_contracts.emplace_back(new PlaybackPageContract(playback));
+        m_contractOf.insert(playback, m_contracts.back().get());
+        connect(this, &MainWindow::signalTranslateLanguage, playback, &QueryRecordWidget::translateLanguage);
+        connect(this, &MainWindow::signalWindowResized, playback->page(), &PlaybackWidget::onSlotUpdatePlayWidget);
+        connectAlarmBar(playback->alarmBar());
+        m_pageWidgets[page] = playback;
+        return playback;
+    }
+#endif
     auto *placeholder = new PlaceholderPage(title, this);
     placeholder->hide();
     placeholder->setGeometry(0, 0, 1220, 670);
@@ -245,6 +264,17 @@ QWidget *MainWindow::makePage(Page page, const QString &title)
     connect(this, &MainWindow::signalTranslateLanguage, placeholder, &PlaceholderPage::translateLanguage);
     m_pageWidgets[page] = placeholder;
     return placeholder;
+}
+
+void MainWindow::connectAlarmBar(QWidget *alarmBar)
+{
+    if (auto *bar = qobject_cast<BottomWidget *>(alarmBar)) {
+        connect(bar, &BottomWidget::onClickedTotal, this, &MainWindow::onSlotClickedTotal);
+        connect(bar, &BottomWidget::onClickedAlarm, this, &MainWindow::onSlotClickedAlarm);
+        connect(bar, &BottomWidget::onClickedImportant, this, &MainWindow::onSlotClickedImportant);
+        connect(bar, &BottomWidget::onClickedNormal, this, &MainWindow::onSlotClickedNormal);
+        connect(bar, &BottomWidget::onClickedNotice, this, &MainWindow::onSlotClickedNotice);
+    }
 }
 
 IDetachablePage *MainWindow::pageContract(QWidget *page) const
@@ -286,13 +316,7 @@ QWidget *MainWindow::makeMonitorPage(int n)
     connect(this, &MainWindow::signalTranslateLanguage, monitor, [monitor, n] {
         monitor->setTitle(tr("Monitor %1").arg(n));
     });
-    if (auto *bar = qobject_cast<BottomWidget *>(monitor->alarmBar())) {
-        connect(bar, &BottomWidget::onClickedTotal, this, &MainWindow::onSlotClickedTotal);
-        connect(bar, &BottomWidget::onClickedAlarm, this, &MainWindow::onSlotClickedAlarm);
-        connect(bar, &BottomWidget::onClickedImportant, this, &MainWindow::onSlotClickedImportant);
-        connect(bar, &BottomWidget::onClickedNormal, this, &MainWindow::onSlotClickedNormal);
-        connect(bar, &BottomWidget::onClickedNotice, this, &MainWindow::onSlotClickedNotice);
-    }
+    connectAlarmBar(monitor->alarmBar());
     CCommon::SetMonitorPanel(n, contract);
     m_pageWidgets[page] = monitor;
     return monitor;
@@ -332,6 +356,11 @@ void MainWindow::buildPages(ZSplashscreen *splash)
     step(tr("Create RealMonitorWidget"), 0);
 #ifdef VMS_HAS_REALMONITORMODULE
     RealMonitorWidget::setAlarmBarFactory([](QWidget *parent) -> QWidget * { return new BottomWidget(parent); });
+#endif
+#ifdef VMS_HAS_PLAYBACKMODULE
+    QueryRecordWidget::setAlarmBarFactory([](QWidget *parent) -> QWidget * { return new BottomWidget(parent); });
+#endif
+#ifdef VMS_HAS_REALMONITORMODULE
 #ifdef VMS_HAS_PTZMODULE
     MonitorWidget::PtzTabHooks ptz;
     ptz.create = [](QWidget *parent) -> QWidget * { return new PtzOperateWidget(parent); };

@@ -116,6 +116,9 @@ private:
     void stopServices();
     void buildPages(class ZSplashscreen *splash);
     QWidget *makePage(Page page, const QString &title);
+    // The alarm bar of a page of its own leads to the event pages as the
+    // main window's does.
+    void connectAlarmBar(QWidget *alarmBar);
     QWidget *makeMonitorPage(int n);
     IDetachablePage *pageContract(QWidget *page) const;
     IMonitorPage *monitorContract(QWidget *page) const;

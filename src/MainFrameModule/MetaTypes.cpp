@@ -3,6 +3,9 @@
 #include "EventDBInfo.h"
 #include "MapDBInfo.h"
 #include "PRESETPOINTBIND.h"
+#include "RecordAttribute.h"
+#include "RecordSearchCond.h"
+#include "TaskDownInfo.h"
 #if __has_include("PlayData.h")
 #include "PlayData.h"
 #define VMS_HAS_PLAYDATA 1
@@ -28,8 +31,11 @@ Q_DECLARE_METATYPE(QTableWidgetItem)
 
 void registerMetaTypes()
 {
-    // In this order. SearchEventInfo, RecordAttribute and TaskDownInfo join
-    // in their places when the modules that define them are linked in.
+    // In this order. SearchEventInfo joins in its place when the module that
+    // defines it is linked in.
+    RecordSearchCond::registerMetaTypes();
+    registerBoth<RecordAttribute>("RecordAttribute", "RecordAttribute&");
+    registerBoth<TaskDownInfo>("TaskDownInfo", "TaskDownInfo&");
     registerBoth<PRESETPOINTBIND>("PRESETPOINTBIND", "PRESETPOINTBIND&");
     registerBoth<EventDBInfo>("EventDBInfo", "EventDBInfo&");
     registerBoth<QTreeWidgetItem>("QTreeWidgetItem", "QTreeWidgetItem&");
