@@ -6,6 +6,7 @@
 #include "FakeLiveBridge.h"
 #include "FakePlaybackBackEnd.h"
 #include "LocalPanelPlaceholder.h"
+#include "PlanViewDatabase.h"
 #include "PlaybackWidget.h"
 #include "RealTimeMonitor.h"
 #include "SingleScreen.h"
@@ -15,6 +16,8 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <tuple>
 
 namespace {
 
@@ -136,6 +139,7 @@ private slots:
     void marks();
     void stepsWithoutPlaybackOnlyReset();
     void localFileWithoutTrailerIsNotPlayed();
+    void viewRepeatingATripleSearchesItOnce();
 
 private:
     QTemporaryDir m_dir;
@@ -460,6 +464,43 @@ void tst_PlaybackWidget::localFileWithoutTrailerIsNotPlayed()
     QVERIFY(p.panel()->windowAt(1)->isReplaying());
     QCOMPARE(p.panel()->windowAt(1)->playData().deviceId, 7);
     QCOMPARE(p.panel()->windowAt(1)->playData().channel, 1);
+}
+
+void tst_PlaybackWidget::viewRepeatingATripleSearchesItOnce()
+{
+    Page p;
+    PlanViewDatabase views;
+    QVERIFY(views.open());
+    views.createTables();
+    PlanViewDBInfo view;
+    view.planviewId = 120001;
+    view.wndNum = 9;
+    QList<ChannelBindDBInfo> binds;
+    for (const auto &t : {std::make_tuple(1, 7, 1), std::make_tuple(1, 7, 1), std::make_tuple(2, 7, 2),
+                          std::make_tuple(3, 8, 1)}) {
+        ChannelBindDBInfo b;
+        b.planViewId = view.planviewId;
+        std::tie(b.wndIndex, b.deviceId, b.waynum) = t;
+        binds << b;
+    }
+    QVERIFY(views.savePlanView(view.planviewId, view, binds));
+    views.close();
+
+    p.page->onSlotCurrentSelectPlanviewId(view.planviewId);
+    QCOMPARE(p.panel()->windowCount(), 9);
+    p.page->onSlotPlanviewDoubleClicked(QStringLiteral("1200013"));
+    QCOMPARE(p.backEnd->searches.size(), 3);
+    QCOMPARE(p.backEnd->searches[2].deviceId, 8);
+    QCOMPARE(p.page->session().binding(3).channel, 1);
+    QVERIFY(p.page->isBusy());
+    // The busy indicator goes with the first window's end answer.
+    p.end(7, 1);
+    QVERIFY(!p.page->isBusy());
+    // A view without bindings says so; another node type is not a view.
+    p.page->onSlotPlanviewDoubleClicked(QStringLiteral("9999993"));
+    QCOMPARE(p.messages, QStringList{QStringLiteral("No channels found!")});
+    p.page->onSlotPlanviewDoubleClicked(QStringLiteral("1200011"));
+    QCOMPARE(p.backEnd->searches.size(), 3);
 }
 
 QTEST_MAIN(tst_PlaybackWidget)

@@ -144,6 +144,10 @@ PlaybackWidget::~PlaybackWidget()
     m_playTimer->stop();
     m_busyTimer->stop();
     m_searchWatch->stop();
+    // The children go after this part of the page: nothing they say on their
+    // way out may reach it.
+    disconnect(m_panel, nullptr, this, nullptr);
+    disconnect(m_tabs, nullptr, this, nullptr);
     if (s_page == this)
         s_page = nullptr;
 }
