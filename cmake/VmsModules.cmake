@@ -1,9 +1,11 @@
 # Helpers shared by every module, stand-in and test folder.
 
-# vms_add_module(NAME [DEPS lib...])
-# A static library of every source below the calling folder.
+# vms_add_module(NAME [DEPS lib...] [PRIVATE_DIRS subfolder...])
+# A static library of every source below the calling folder. The folder's
+# root is the module's public surface: modules linking it include from there
+# only. PRIVATE_DIRS are subfolders whose headers the module keeps to itself.
 function(vms_add_module NAME)
-    cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(M "" "" "DEPS;PRIVATE_DIRS" ${ARGN})
     file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
         ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
         ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
@@ -11,7 +13,26 @@ function(vms_add_module NAME)
     list(FILTER srcs EXCLUDE REGEX "/main\\.cpp$")
     add_library(${NAME} STATIC ${srcs})
     target_include_directories(${NAME} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    set(private_dirs)
+    foreach(d ${M_PRIVATE_DIRS})
+        list(APPEND private_dirs ${CMAKE_CURRENT_SOURCE_DIR}/${d})
+    endforeach()
+    target_include_directories(${NAME} PRIVATE ${private_dirs})
+    set_target_properties(${NAME} PROPERTIES VMS_PRIVATE_DIRS "${private_dirs}")
     target_link_libraries(${NAME} PUBLIC ${M_DEPS})
+endfunction()
+
+# vms_test_sees_internals(TARGET module...): a white-box test includes the
+# modules' private headers too.
+function(vms_test_sees_internals TARGET)
+    foreach(m ${ARGN})
+        if(TARGET ${m})
+            get_target_property(dirs ${m} VMS_PRIVATE_DIRS)
+            if(dirs)
+                target_include_directories(${TARGET} PRIVATE ${dirs})
+            endif()
+        endif()
+    endforeach()
 endfunction()
 
 # A private runtime folder for headless Qt runs (Qt wants it mode 0700).
@@ -31,6 +52,8 @@ function(vms_add_test NAME)
     cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
     add_executable(${NAME} ${T_SOURCES})
     target_link_libraries(${NAME} PRIVATE Qt5::Test ${T_LIBS})
+    # Tests see the internals of the modules they test.
+    vms_test_sees_internals(${NAME} ${T_LIBS})
     target_compile_definitions(${NAME} PRIVATE VMS_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
     add_test(NAME ${NAME} COMMAND ${NAME})
     if(NOT T_TIMEOUT)

@@ -5,11 +5,13 @@
 #include "SimSite.h"
 #include "SimVideoRenderer.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QImage>
 #include <QMutex>
 #include <QSaveFile>
 
@@ -33,8 +35,12 @@ struct LiveStream
 struct Recording
 {
     QString path;
-    qint64 startedAt = 0;
+    qint64 startedAt = 0;     // wall time of the first record
     int stream = 0;
+    qint64 startedClock = 0;  // the back end's clock at the start
+    qint64 written = 0;       // records (seconds) in the file so far
+    quint64 generation = 0;
+    SimVideoRenderer::Stream picture;
 };
 
 struct SoundState
@@ -56,6 +62,66 @@ SoundState g_sound;
 // a stop that arrives before an open is answered leaves the window dark.
 QHash<int, quint64> g_opensAsked;
 QHash<int, quint64> g_opensCancelled;
+quint64 g_recordingGeneration = 0;
+
+// One record a second: "frame <wall ms> <width>x<height> <bytes>\n", a small
+// JPEG of the test picture at that time, "\n". Appends the records due at
+// the back end's time nowMs (at most an hour's worth at once); false when
+// the file cannot be written.
+bool writeDueRecords(Recording &rec, qint64 nowMs)
+{
+    const qint64 due = qMin(rec.written + 3600, qMax<qint64>(0, nowMs - rec.startedClock) / 1000 + 1);
+    if (due <= rec.written)
+        return true;
+    QFile f(rec.path);
+    if (!f.open(QIODevice::Append))
+        return false;
+    for (; rec.written < due; ++rec.written) {
+        const qint64 when = rec.startedAt + rec.written * 1000;
+        const QImage frame = SimVideoRenderer::frameImage(rec.picture, when, QSize(SimLiveFamily::RecordWidth,
+                                                                                   SimLiveFamily::RecordHeight));
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        frame.save(&buffer, "JPG", 70);
+        const QByteArray head = QStringLiteral("frame %1 %2x%3 %4\n")
+                                    .arg(when).arg(frame.width()).arg(frame.height()).arg(jpeg.size())
+                                    .toLatin1();
+        if (f.write(head) != head.size() || f.write(jpeg) != jpeg.size() || f.write("\n", 1) != 1)
+            return false;
+    }
+    return true;
+}
+
+// Writes the seconds of a running recording as they pass. A tick run before
+// its time (immediate answers) schedules no more: the stop writes the rest.
+void scheduleRecordingTick(SimContext &context, const QString &key, quint64 generation, qint64 at)
+{
+    context.answerAfter(qMax<qint64>(0, at - context.nowMs()), [&context, key, generation, at](SimSite &, SimAnswer &a) {
+        a.send = false;
+        const qint64 now = context.nowMs();
+        Recording rec;
+        {
+            QMutexLocker lock(&g_lock);
+            auto it = g_recordings.find(key);
+            if (it == g_recordings.end() || it->generation != generation || now < at)
+                return;
+            rec = *it;
+        }
+        // Written without the lock: only this worker thread writes the file
+        // or ends the recording.
+        if (!writeDueRecords(rec, now))
+            return;  // the file went away or the disk is full: no more seconds
+        {
+            QMutexLocker lock(&g_lock);
+            auto it = g_recordings.find(key);
+            if (it == g_recordings.end() || it->generation != generation)
+                return;
+            it->written = rec.written;
+        }
+        scheduleRecordingTick(context, key, generation, rec.startedClock + rec.written * 1000);
+    });
+}
 
 QString recordingKey(const QByteArray &device, int channel0, int stream)
 {
@@ -218,20 +284,34 @@ void SimLiveFamily::startRecording(const LogicMessage &request, SimContext &cont
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return;
-        // A small header the local-file player reads; the trailer is written at the stop.
+        // A small header the local-file player reads; a record a second
+        // follows while it runs, the trailer is written at the stop.
         f.write(QStringLiteral("SIMREC1 device=%1 channel=%2 stream=%3 start=%4\n")
                     .arg(QString::fromLatin1(deviceId)).arg(channel0 + 1).arg(stream).arg(now)
                     .toUtf8());
         f.close();
+        const QString key = recordingKey(deviceId, channel0, stream);
+        Recording rec;
+        rec.path = path;
+        rec.startedAt = now;
+        rec.stream = stream;
+        rec.startedClock = context.nowMs();
+        rec.picture.deviceId = deviceId.toInt();
+        rec.picture.channel = channel0 + 1;
+        rec.picture.stream = stream;
+        rec.picture.label = labelFor(dev, channel0 + 1);
+        if (!writeDueRecords(rec, rec.startedClock))
+            return;
         {
             QMutexLocker lock(&g_lock);
-            g_recordings.insert(recordingKey(deviceId, channel0, stream), {path, now, stream});
+            rec.generation = ++g_recordingGeneration;
+            g_recordings.insert(key, rec);
         }
+        scheduleRecordingTick(context, key, rec.generation, rec.startedClock + 1000);
         SimChannelActivity act = site.activity(deviceId, channel0);
         act.recording = true;
         site.setActivity(deviceId, channel0, act);
         m.value1 = 0;
-        Q_UNUSED(context);
     });
 }
 
@@ -251,11 +331,12 @@ void SimLiveFamily::stopRecording(const LogicMessage &request, SimContext &conte
         otherStream = g_recordings.contains(recordingKey(deviceId, channel0, 1 - stream));
     }
     if (found) {
+        // The seconds up to the stop belong to the recording.
+        writeDueRecords(rec, context.nowMs());
         QFile f(rec.path);
         if (f.open(QIODevice::Append)) {
             const qint64 now = QDateTime::currentMSecsSinceEpoch();
-            f.write(QStringLiteral("end=%1 frames=%2\n").arg(now).arg(qMax<qint64>(0, (now - rec.startedAt) / 125))
-                        .toUtf8());
+            f.write(QStringLiteral("end=%1 frames=%2\n").arg(now).arg(rec.written).toUtf8());
             QByteArray trailer = QByteArray("SIMREC:") + QByteArray::number(int(RecordingKind));
             trailer.append(QByteArray(TrailerSize - trailer.size(), '\0'));
             f.write(trailer);

@@ -48,13 +48,15 @@ public:
     // The playback whose sound is open (device "0", the handle as stream), or 0.
     static int playbackSoundHandle();
 
-    // Recording file of the local-file player: "<device>_<channel from 0>_<yyyyMMddhhmmss>.dav",
-    // ending in a 16-byte trailer "SIMREC:<kind>".
+    // Recording file of the local-file player: "<device>_<channel from 0>_<yyyyMMddhhmmss>.dav":
+    // a header line, one record a second of the test picture while it runs
+    // (RecordWidth x RecordHeight JPEG with its time), an end line and a
+    // 16-byte trailer "SIMREC:<kind>".
     static QString recordingName(const QByteArray &deviceId, int channel0, qint64 msecs);
     static QString snapshotName(const QByteArray &deviceId, int channel0, qint64 msecs);
     // A folder the operator configured: an absolute path, created when missing.
     static bool usableFolder(const QString &folder);
-    enum { RecordingKind = 1, TrailerSize = 16 };
+    enum { RecordingKind = 1, TrailerSize = 16, RecordWidth = 320, RecordHeight = 180 };
 
     // Stops every picture and recording, clears the state (GUI thread).
     static void shutdown();

@@ -6,6 +6,7 @@
 #include "SimPtzFamily.h"
 #include "SimReplayFamily.h"
 #include "SimTalkFamily.h"
+#include "SimVideoRenderer.h"
 
 #include <cstring>
 #include <vector>
@@ -37,6 +38,19 @@ SimLogicMdl::SimLogicMdl(const SimSiteSpec &site)
     registerFamily(LogicCode::PtzFamily, new SimPtzFamily);
     registerFamily(LogicCode::RecordFamily, new SimReplayFamily);
     registerFamily(LogicCode::TalkFamily, new SimTalkFamily);
+    // The test picture shows where the channel's PTZ head points.
+    SimVideoRenderer::setPoseSource([](int deviceId, int channel) {
+        SimVideoRenderer::Pose pose;
+        SimPtzPosition head;
+        if (!SimPtzFamily::currentPosition(QByteArray::number(deviceId), channel, &head))
+            return pose;
+        pose.known = true;
+        pose.pan = head.pan;
+        pose.tilt = head.tilt;
+        pose.zoom = head.zoom;
+        pose.preset = head.preset;
+        return pose;
+    });
     m_worker = std::thread([this] { run(); });
 }
 
@@ -158,8 +172,12 @@ void SimLogicMdl::run()
         else
             m_wake.wait_until(lock, m_clock.deadlineOf(next));
     }
-    // Answers never delivered: free what was allocated for the client.
-    for (auto &p : m_pending) {
+    // Answers never delivered: free what was allocated for the client. A
+    // builder may schedule again (a recording's next second): those are
+    // dropped, never run.
+    auto left = std::move(m_pending);
+    m_pending.clear();
+    for (auto &p : left) {
         SimAnswer a;
         p.second(m_site, a);
         freeBlocks(a);

@@ -142,6 +142,10 @@ void SimPtzFamily::handle(const LogicMessage &request, int, SimContext &context)
         return;
     }
     Head &h = m_heads[Key(id, channel)];
+    // Turning, zooming, positioning, scans and tracks move the head off its preset.
+    const bool lensOnly = request.code == LogicCode::PtzLens && request.value3 != 1;
+    if (request.code != LogicCode::PtzPreset && !lensOnly)
+        h.atPreset = 0;
     switch (request.code) {
     case LogicCode::PtzDirection: {
         settle(h, now);
@@ -173,6 +177,7 @@ void SimPtzFamily::handle(const LogicMessage &request, int, SimContext &context)
             h.scanning = false;
             h.running = 0;
             h.base = h.presets[request.value3];
+            h.atPreset = request.value3;
         }
         break;
     }
@@ -256,6 +261,7 @@ SimPtzPosition SimPtzFamily::position(const QByteArray &deviceId, int channel, q
     out.scanning = it->scanning;
     out.runningTrack = it->running;
     out.recordingTrack = it->recording;
+    out.preset = it->atPreset;
     return out;
 }
 

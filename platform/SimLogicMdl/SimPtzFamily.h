@@ -21,6 +21,7 @@ struct SimPtzPosition
     bool scanning = false;
     int runningTrack = 0;  // track id being run, 0 none
     int recordingTrack = 0;
+    int preset = 0;        // the preset it was sent to and still stands at, 0 none
 };
 
 // Requests 6xx: direction (601) and lens (602), answered after the device's
@@ -79,6 +80,7 @@ private:
         Pose recordFrom;
         qint64 recordSince = 0;
         int running = 0;
+        int atPreset = 0;    // cleared by anything that moves the head
         QMap<int, Pose> presets;
         QMap<int, Track> tracks;
     };

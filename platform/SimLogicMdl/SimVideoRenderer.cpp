@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cmath>
+
 namespace {
 quint32 mix(quint32 x)
 {
@@ -26,6 +28,44 @@ quint32 mix(quint32 x)
 namespace {
 QPointer<SimVideoRenderer> g_renderer;
 QMutex g_rendererGuard;
+QMutex g_poseGuard;
+SimVideoRenderer::PoseSource g_poseSource;
+
+// The camera's view as a scene: a mark every 15 degrees of pan across the
+// field of view (narrower as it zooms in) and a horizon line by the tilt,
+// all inside the middle band so the corners keep the stream's colour.
+void drawPose(QPainter &p, const QRect &band, const SimVideoRenderer::Pose &pose)
+{
+    const double fov = 60.0 / qMax(1.0, pose.zoom);
+    const double left = pose.pan - fov / 2;
+    const QColor mark(255, 255, 0, 220);
+    p.setPen(QPen(mark, qMax(1, band.width() / 300)));
+    const int first = int(std::ceil(left / 15.0));
+    for (int k = first; k * 15.0 <= left + fov; ++k) {
+        const int x = band.left() + int((k * 15.0 - left) / fov * band.width());
+        const int len = (k % 6 == 0) ? band.height() : band.height() / 3;
+        p.drawLine(x, band.bottom() - len, x, band.bottom());
+    }
+    // Tilting up lowers the horizon in the picture.
+    const double y = band.top() + band.height() * (0.5 + qBound(-90.0, pose.tilt, 90.0) / 180.0);
+    p.drawLine(band.left(), int(y), band.right(), int(y));
+}
+}
+
+void SimVideoRenderer::setPoseSource(PoseSource source)
+{
+    QMutexLocker lock(&g_poseGuard);
+    g_poseSource = std::move(source);
+}
+
+SimVideoRenderer::Pose SimVideoRenderer::poseOf(int deviceId, int channel)
+{
+    PoseSource source;
+    {
+        QMutexLocker lock(&g_poseGuard);
+        source = g_poseSource;
+    }
+    return source ? source(deviceId, channel) : Pose();
 }
 
 void SimVideoRenderer::destroyInstance()
@@ -244,6 +284,7 @@ bool SimVideoRenderer::eventFilter(QObject *watched, QEvent *event)
             m_timer->start();
         return false;
     }
+    stream.pose = poseOf(stream.deviceId, stream.channel);
     QPainter p(surface);
     drawFrame(p, surface->rect(), stream, QDateTime::currentMSecsSinceEpoch());
     return true;
@@ -278,16 +319,27 @@ void SimVideoRenderer::drawFrame(QPainter &p, const QRect &area, const Stream &s
     const int x = area.left() + int((msecs / 8) % travel);
     p.fillRect(QRect(x, bandTop, barWidth, bandHeight), QColor(255, 255, 255, 200));
 
+    if (s.pose.known)
+        drawPose(p, QRect(area.left(), bandTop, area.width(), bandHeight), s.pose);
+
     const QSize res = resolutionFor(s.stream);
     const QString name = s.label.isEmpty()
         ? QStringLiteral("Device %1  Channel %2").arg(s.deviceId).arg(s.channel)
         : s.label;
-    const QString lines = QStringLiteral("%1\n%2  %3x%4\n%5")
-                              .arg(name,
-                                   s.stream == 0 ? QStringLiteral("Main stream") : QStringLiteral("Sub stream"))
-                              .arg(res.width())
-                              .arg(res.height())
-                              .arg(QDateTime::fromMSecsSinceEpoch(msecs).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    QString lines = QStringLiteral("%1\n%2  %3x%4\n%5")
+                        .arg(name,
+                             s.stream == 0 ? QStringLiteral("Main stream") : QStringLiteral("Sub stream"))
+                        .arg(res.width())
+                        .arg(res.height())
+                        .arg(QDateTime::fromMSecsSinceEpoch(msecs).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    if (s.pose.known) {
+        lines += QStringLiteral("\nPan %1\u00b0  Tilt %2\u00b0  Zoom %3x")
+                     .arg(s.pose.pan, 0, 'f', 1)
+                     .arg(s.pose.tilt, 0, 'f', 1)
+                     .arg(s.pose.zoom, 0, 'f', 1);
+        if (s.pose.preset > 0)
+            lines += QStringLiteral("  Preset %1").arg(s.pose.preset);
+    }
     QFont font = p.font();
     font.setPixelSize(qBound(8, area.height() / 14, 28));
     p.setFont(font);
@@ -297,11 +349,14 @@ void SimVideoRenderer::drawFrame(QPainter &p, const QRect &area, const Stream &s
     p.drawText(textBox, Qt::AlignCenter | Qt::TextWordWrap, lines);
 }
 
-QImage SimVideoRenderer::frameImage(const Stream &stream, qint64 msecs)
+QImage SimVideoRenderer::frameImage(const Stream &stream, qint64 msecs, const QSize &size)
 {
-    QImage img(resolutionFor(stream.stream), QImage::Format_RGB32);
+    Stream s = stream;
+    if (!s.pose.known)
+        s.pose = poseOf(s.deviceId, s.channel);
+    QImage img(size.isValid() ? size : resolutionFor(stream.stream), QImage::Format_RGB32);
     QPainter p(&img);
-    drawFrame(p, img.rect(), stream, msecs);
+    drawFrame(p, img.rect(), s, msecs);
     p.end();
     return img;
 }

@@ -24,13 +24,32 @@ class SimVideoRenderer : public QObject
 {
     Q_OBJECT
 public:
+    // Where the camera of a channel points, for cameras with a PTZ head:
+    // pan 0 to 360 and tilt -90 to 90 degrees, zoom factor, and the preset
+    // it was last sent to while it stays there (0 none).
+    struct Pose
+    {
+        bool known = false;
+        double pan = 0;
+        double tilt = 0;
+        double zoom = 1;
+        int preset = 0;
+    };
+
     struct Stream
     {
         int deviceId = 0;
         int channel = 0;  // counted from 1
         int stream = 0;   // 0 main, 1 sub
         QString label;
+        Pose pose;        // drawn when known
     };
+
+    // Where pictures take their camera's pose from (the back end's PTZ
+    // heads); unset, no pose is drawn. Any thread.
+    using PoseSource = std::function<Pose(int deviceId, int channel)>;
+    static void setPoseSource(PoseSource source);
+    static Pose poseOf(int deviceId, int channel);
 
     // The renderer of the process, made on first use on the application's
     // thread. Every public call may come from any thread.
@@ -57,8 +76,9 @@ public:
     static QSize resolutionFor(int stream);
     // One frame of a stream at msecs since the epoch, drawn into area.
     static void drawFrame(QPainter &painter, const QRect &area, const Stream &stream, qint64 msecs);
-    // The current frame at the stream's resolution (snapshots, recordings).
-    static QImage frameImage(const Stream &stream, qint64 msecs);
+    // The current frame at the stream's resolution (snapshots, recordings),
+    // or at size when it is given; the pose is looked up unless known.
+    static QImage frameImage(const Stream &stream, qint64 msecs, const QSize &size = QSize());
 
     void setFrameInterval(int ms);
     int frameInterval() const;

@@ -16,6 +16,19 @@ BusyWidget::BusyWidget(QWidget *parent)
     connect(&m_timer, &QTimer::timeout, this, &BusyWidget::changePicture);
 }
 
+void BusyWidget::placeCentred(const QWidget *area, const QPoint &shift)
+{
+    if (!area)
+        return;
+    QPoint p((area->width() - width()) / 2, (area->height() - height()) / 2);
+    p += shift;
+    if (isWindow())
+        p = area->mapToGlobal(p);
+    else if (parentWidget() && parentWidget() != area)
+        p = parentWidget()->mapFromGlobal(area->mapToGlobal(p));
+    move(p);
+}
+
 void BusyWidget::start(int intervalMs)
 {
     m_cycle.start(intervalMs);

@@ -17,6 +17,10 @@ public:
     void start(int intervalMs);
     void stop();
     bool isRunning() const { return m_timer.isActive(); }
+    // Centres the indicator over area, moved by shift. Its window flags make
+    // it a child of its parent, not a window: it is placed in the parent's
+    // coordinates then, and goes out of sight with the page it waits for.
+    void placeCentred(const QWidget *area, const QPoint &shift = QPoint());
 
 signals:
     void connectTimeout();

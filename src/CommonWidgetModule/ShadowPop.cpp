@@ -24,6 +24,10 @@ ShadowPop::ShadowPop(QWidget *parent, bool shadow)
         "QPushButton{background-color:#EBF6FB;image:url(:/sysButton/exit);color:#cdcdcd;border:none;}"
         "QPushButton:hover{image:url(:/sysButton/exit-hover);color:#cdcdcd;}"));
     m_closeButton->setFixedSize(20, 20);
+    // Enter in a field must never reach the close button: it is no default
+    // button and takes no focus.
+    m_closeButton->setAutoDefault(false);
+    m_closeButton->setFocusPolicy(Qt::NoFocus);
     m_titleLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     m_titleLabel->setStyleSheet(QStringLiteral("background-color:#EBF6FB"));
     m_titleLabel->setFixedHeight(30);

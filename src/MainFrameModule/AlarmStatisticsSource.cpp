@@ -13,11 +13,23 @@ AlarmStatisticsSource::ImportFlag &importFlag()
     static AlarmStatisticsSource::ImportFlag f;
     return f;
 }
+AlarmStatisticsSource::TodaySource &todaySource()
+{
+    static AlarmStatisticsSource::TodaySource t;
+    return t;
+}
 }
 
 void AlarmStatisticsSource::setCountQuery(CountQuery query) { countQuery() = std::move(query); }
 
 void AlarmStatisticsSource::setImportFlag(ImportFlag flag) { importFlag() = std::move(flag); }
+
+void AlarmStatisticsSource::setToday(TodaySource today) { todaySource() = std::move(today); }
+
+QDate AlarmStatisticsSource::today()
+{
+    return todaySource() ? todaySource()() : QDate::currentDate();
+}
 
 bool AlarmStatisticsSource::isConfigImported()
 {

@@ -4,6 +4,7 @@
 #include "CCommon.h"
 #include "DEVICENOTICE.h"
 #include "MessageCenter.h"
+#include "MainWindow.h"
 #include "ShellWindow.h"
 #include "Theme.h"
 
@@ -80,8 +81,8 @@ BottomWidget::BottomWidget(QWidget *parent) : QWidget(parent)
     initTexts();
     translateLanguage();
 
-    if (QWidget *shell = ShellWindow::find(parent))
-        connect(shell, SIGNAL(signalTranslateLanguage()), this, SLOT(translateLanguage()));
+    if (MainWindow *shell = ShellWindow::find(parent))
+        connect(shell, &MainWindow::signalTranslateLanguage, this, &BottomWidget::translateLanguage);
     if (CCommon *bridge = CCommon::existingInstance())
         connect(bridge, &CCommon::signalUpdateLevelStatistic, this, &BottomWidget::onSlotLevelStatisticUpdate);
     connect(this, &BottomWidget::onClickedShutSound, center, &MessageCenter::synchSoundStatus);

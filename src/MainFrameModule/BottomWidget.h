@@ -46,6 +46,10 @@ signals:
     void onClickedShutPopup();
     void onClickedPauseRefresh();
 
+public slots:
+    // An alarm of 'level' was handled (changed -1) or counted again.
+    void onSlotLevelStatisticUpdate(int level, int changed);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
@@ -54,7 +58,6 @@ private slots:
     void onSlotClickedButton();
     void onSlotPopcheckState(int state);
     void onSlotSynchSoundStatus();
-    void onSlotLevelStatisticUpdate(int level, int changed);
     void onSlotOpenLinkStatus();
 
 private:

@@ -3,6 +3,7 @@
 #include "AlarmStatisticsSource.h"
 #include "BarChart.h"
 #include "GlobalDataCenter.h"
+#include "MainWindow.h"
 #include "ShellWindow.h"
 #include "SkinButtonWidget.h"
 #include "SkinToolButton.h"
@@ -69,8 +70,8 @@ ContentWidget::ContentWidget(QWidget *parent, int sysLayout) : QWidget(parent)
 
     translateLanguage();
 
-    if (QWidget *shell = ShellWindow::find(parent))
-        connect(shell, SIGNAL(signalTranslateLanguage()), this, SLOT(translateLanguage()));
+    if (MainWindow *shell = ShellWindow::find(parent))
+        connect(shell, &MainWindow::signalTranslateLanguage, this, &ContentWidget::translateLanguage);
     connect(m_periodCombo, &QComboBox::textActivated, this,
             &ContentWidget::onSlotShowStatistic);
     connect(Theme::instance(), &Theme::changedToDefaultSkin, this, &ContentWidget::onSlotInitSkin);
@@ -283,7 +284,7 @@ void ContentWidget::onSlotTimerEvent()
     // After a configuration import the store may be a different file; the chart stays as it was.
     if (AlarmStatisticsSource::isConfigImported())
         return;
-    const StatisticPeriod p = StatisticPeriod::forChoice(m_periodCombo->currentIndex(), QDate::currentDate());
+    const StatisticPeriod p = StatisticPeriod::forChoice(m_periodCombo->currentIndex(), AlarmStatisticsSource::today());
     onSlotShowHistogram(p.start(), p.end());
 }
 

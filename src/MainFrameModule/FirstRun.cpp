@@ -7,6 +7,7 @@
 #include "ZMessageBox.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,6 +43,8 @@ FirstRun::FirstRun(QWidget *parent) : ShadowPop(parent, true)
         "QPushButton:hover{border-style:solid;border-width:1px;border-color:lightgreen;}"
         "QPushButton:pressed{border-style:solid;border-width:1px;border-color:blue;}"));
     grid->addWidget(m_confirmButton, 4, 1);
+    // Enter in any field confirms.
+    m_confirmButton->setDefault(true);
 
     connect(m_confirmButton, &QPushButton::clicked, this, &FirstRun::saveAdministrator);
     // Closing without an administrator ends the program: start-up sees the rejection.
@@ -129,4 +132,14 @@ bool FirstRun::storeAdministrator(SqlLogDatabase *store, const QByteArray &name,
     user.role = role.id;
     user.right = AllMenuRights;
     return store->addUser(&user) && store->hasUserName(QString::fromUtf8(name));
+}
+
+void FirstRun::keyPressEvent(QKeyEvent *event)
+{
+    // Only the title-bar close ends the program; Escape does not.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    ShadowPop::keyPressEvent(event);
 }

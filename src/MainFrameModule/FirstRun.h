@@ -3,6 +3,7 @@
 
 #include "ShadowPop.h"
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -26,6 +27,9 @@ public:
 public slots:
     void saveAdministrator();
     void translateLanguage();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     bool storeAdministrator(SqlLogDatabase *store, const QByteArray &name, const QString &password);

@@ -27,35 +27,19 @@
 #include "ZSplashscreen.h"
 #include "lockscreen.h"
 
+#include "BottomWidget.h"
 #include "DeviceDirectorySource.h"
+#include "IPlanViewPanel.h"
+#include "PageRegistry.h"
 #include "TreeSources.h"
 #include "ViewSource.h"
-#ifdef VMS_HAS_RESOURCEMODULE
-#include "ResourceManege.h"
-#include "ResourcePageContract.h"
-#endif
-#ifdef VMS_HAS_PLAYBACKMODULE
-#include "PlaybackPageContract.h"
-#include "QueryRecordWidget.h"
-#endif
-#include "BottomWidget.h"
-#ifdef VMS_HAS_REALMONITORMODULE
-#include "CCommonLiveBridge.h"
-#include "LiveBridge.h"
-#include "LiveScreenManager.h"
-#include "MonitorPageContract.h"
-#include "MonitorWidget.h"
-#include "RealMonitorWidget.h"
-#endif
-#ifdef VMS_HAS_PTZMODULE
-#include "PtzOperateWidget.h"
-#endif
 
 #include <QApplication>
 #include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
 #include <QDragEnterEvent>
+#include <QFileInfo>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -64,8 +48,6 @@
 #include <QStackedWidget>
 #include <QUrl>
 #include <QVBoxLayout>
-
-MainWindow *g_mainWindow = nullptr;
 
 namespace {
 const char *const kDragText = "Drag-text";
@@ -99,8 +81,6 @@ MainWindow::~MainWindow()
     // The live-screen manager keeps the monitor contracts; they outlive the
     // bridge whose notices reach them, and see their pages gone.
     m_contracts.clear();
-    if (g_mainWindow == this)
-        g_mainWindow = nullptr;
 }
 
 void MainWindow::destroyPages()
@@ -114,10 +94,8 @@ void MainWindow::destroyPages()
     m_stack = nullptr;
     m_home = nullptr;
     m_pageWidgets.fill(nullptr);
-#ifdef VMS_HAS_REALMONITORMODULE
     for (int n = 1; n <= 4; ++n)
         CCommon::SetMonitorPanel(n, nullptr);
-#endif
     m_contractOf.clear();
 }
 
@@ -131,9 +109,7 @@ void MainWindow::startServices()
     if (!m_serviceAdapters)
         m_serviceAdapters = new QObject;
     TreeSources::installDefaults(m_serviceAdapters);
-#ifdef VMS_HAS_REALMONITORMODULE
-    LiveBridge::setInstance(new CCommonLiveBridge(m_serviceAdapters));
-#endif
+    PageRegistry::instance().startServices(m_serviceAdapters);
 
     SqlEventDatabase::setChangeNotifier([](const EventDBInfo &record, bool raised) {
         // Never brings the bridge back during shutdown.
@@ -156,9 +132,7 @@ void MainWindow::stopServices()
 {
     // The adapters the pages used go with them.
     SqlEventDatabase::setChangeNotifier(nullptr);
-#ifdef VMS_HAS_REALMONITORMODULE
-    LiveBridge::setInstance(nullptr);
-#endif
+    PageRegistry::instance().stopServices();
     DeviceDirectorySource::setInstance(nullptr);
     ViewSource::setInstance(nullptr);
     delete m_serviceAdapters;
@@ -228,53 +202,43 @@ void MainWindow::initFilePaths()
     emit signalTranslateLanguage();
 }
 
-QWidget *MainWindow::makePage(Page page, const QString &title)
+QWidget *MainWindow::makePage(Page page, const QString &title, int monitor)
 {
-#ifdef VMS_HAS_RESOURCEMODULE
-    if (page == PageStateModel::ResManage) {
-        auto *resources = new ResourceManege(this);
-        resources->hide();
-        resources->setGeometry(0, 0, 1220, 670);
-        resources->installEventFilter(this);
-        m_contracts.emplace_back(new ResourcePageContract(resources));
-        m_contractOf.insert(resources, m_contracts.back().get());
-        m_pageWidgets[page] = resources;
-        return resources;
+    PageRegistry::Request request;
+    request.page = page;
+    request.parent = this;
+    request.monitor = monitor;
+    request.window = this;
+    request.alarmBar = [this](QWidget *parent) -> QWidget * { return makeAlarmBar(parent); };
+    PageRegistry::Built built = PageRegistry::instance().build(request);
+    if (!built.widget) {
+        auto *placeholder = new PlaceholderPage(title, this);
+        connect(this, &MainWindow::signalTranslateLanguage, placeholder, &PlaceholderPage::translateLanguage);
+        built.widget = placeholder;
     }
-#endif
-#ifdef VMS_HAS_PLAYBACKMODULE
-    if (page == PageStateModel::PlayBack) {
-        auto *playback = new QueryRecordWidget(this);
-        playback->hide();
-        playback->setGeometry(0, 0, 1220, 670);
-        playback->installEventFilter(this);
-        m_contracts.emplace_back(new PlaybackPageContract(playback));
-        m_contractOf.insert(playback, m_contracts.back().get());
-        connect(this, &MainWindow::signalTranslateLanguage, playback, &QueryRecordWidget::translateLanguage);
-        connect(this, &MainWindow::signalWindowResized, playback->page(), &PlaybackWidget::onSlotUpdatePlayWidget);
-        connectAlarmBar(playback->alarmBar());
-        m_pageWidgets[page] = playback;
-        return playback;
+    QWidget *widget = built.widget;
+    widget->hide();
+    widget->setGeometry(0, 0, 1220, 670);
+    widget->installEventFilter(this);
+    if (built.retranslate)
+        connect(this, &MainWindow::signalTranslateLanguage, widget, built.retranslate);
+    if (built.contract) {
+        m_contractOf.insert(widget, built.contract.get());
+        m_contracts.push_back(std::move(built.contract));
     }
-#endif
-    auto *placeholder = new PlaceholderPage(title, this);
-    placeholder->hide();
-    placeholder->setGeometry(0, 0, 1220, 670);
-    placeholder->installEventFilter(this);
-    connect(this, &MainWindow::signalTranslateLanguage, placeholder, &PlaceholderPage::translateLanguage);
-    m_pageWidgets[page] = placeholder;
-    return placeholder;
+    m_pageWidgets[page] = widget;
+    return widget;
 }
 
-void MainWindow::connectAlarmBar(QWidget *alarmBar)
+QWidget *MainWindow::makeAlarmBar(QWidget *parent)
 {
-    if (auto *bar = qobject_cast<BottomWidget *>(alarmBar)) {
-        connect(bar, &BottomWidget::onClickedTotal, this, &MainWindow::onSlotClickedTotal);
-        connect(bar, &BottomWidget::onClickedAlarm, this, &MainWindow::onSlotClickedAlarm);
-        connect(bar, &BottomWidget::onClickedImportant, this, &MainWindow::onSlotClickedImportant);
-        connect(bar, &BottomWidget::onClickedNormal, this, &MainWindow::onSlotClickedNormal);
-        connect(bar, &BottomWidget::onClickedNotice, this, &MainWindow::onSlotClickedNotice);
-    }
+    auto *bar = new BottomWidget(parent);
+    connect(bar, &BottomWidget::onClickedTotal, this, &MainWindow::onSlotClickedTotal);
+    connect(bar, &BottomWidget::onClickedAlarm, this, &MainWindow::onSlotClickedAlarm);
+    connect(bar, &BottomWidget::onClickedImportant, this, &MainWindow::onSlotClickedImportant);
+    connect(bar, &BottomWidget::onClickedNormal, this, &MainWindow::onSlotClickedNormal);
+    connect(bar, &BottomWidget::onClickedNotice, this, &MainWindow::onSlotClickedNotice);
+    return bar;
 }
 
 IDetachablePage *MainWindow::pageContract(QWidget *page) const
@@ -293,36 +257,10 @@ IMonitorPage *MainWindow::monitorContract(QWidget *page) const
 
 QWidget *MainWindow::makeMonitorPage(int n)
 {
-    const Page page = PageStateModel::monitorPage(n);
-    const QString title = tr("Monitor %1").arg(n);
-#ifdef VMS_HAS_REALMONITORMODULE
-    // The windows built with the page register under monitor n.
-    LiveScreenManager::instance()->setCurrentMonitor(n, nullptr);
-    auto *monitor = new RealMonitorWidget(this);
-    auto *contract = new MonitorPageContract(monitor);
-    m_contracts.emplace_back(contract);
-    m_contractOf.insert(monitor, contract);
-    monitor->setMonitorIndex(n);
-    LiveScreenManager::instance()->setCurrentMonitor(n, contract);
-    monitor->setMonitorMode(n);
-    monitor->setTitle(title);
-    monitor->splitScreen(4);
-    monitor->setSelectedWnd(1);
-    monitor->hideTitleBar();
-    monitor->setClosed(true);
-    monitor->hide();
-    monitor->setGeometry(0, 0, 1220, 670);
-    monitor->installEventFilter(this);
-    connect(this, &MainWindow::signalTranslateLanguage, monitor, [monitor, n] {
-        monitor->setTitle(tr("Monitor %1").arg(n));
-    });
-    connectAlarmBar(monitor->alarmBar());
-    CCommon::SetMonitorPanel(n, contract);
-    m_pageWidgets[page] = monitor;
+    QWidget *monitor = makePage(PageStateModel::monitorPage(n), tr("Monitor %1").arg(n), n);
+    if (auto *panel = dynamic_cast<IPlanViewPanel *>(m_contractOf.value(monitor)))
+        CCommon::SetMonitorPanel(n, panel);
     return monitor;
-#else
-    return makePage(page, title);
-#endif
 }
 
 void MainWindow::buildPages(ZSplashscreen *splash)
@@ -354,23 +292,6 @@ void MainWindow::buildPages(ZSplashscreen *splash)
     CCommon::instance()->LoadPresetCache();
 
     step(tr("Create RealMonitorWidget"), 0);
-#ifdef VMS_HAS_REALMONITORMODULE
-    RealMonitorWidget::setAlarmBarFactory([](QWidget *parent) -> QWidget * { return new BottomWidget(parent); });
-#endif
-#ifdef VMS_HAS_PLAYBACKMODULE
-    QueryRecordWidget::setAlarmBarFactory([](QWidget *parent) -> QWidget * { return new BottomWidget(parent); });
-#endif
-#ifdef VMS_HAS_REALMONITORMODULE
-#ifdef VMS_HAS_PTZMODULE
-    MonitorWidget::PtzTabHooks ptz;
-    ptz.create = [](QWidget *parent) -> QWidget * { return new PtzOperateWidget(parent); };
-    ptz.setMonitorMode = [](QWidget *tab, int mode) {
-        if (auto *operate = qobject_cast<PtzOperateWidget *>(tab))
-            operate->setMonitorMode(mode);
-    };
-    MonitorWidget::setPtzTabHooks(ptz);
-#endif
-#endif
     const int monitorProgress[4] = {5, 10, 15, 20};
     for (int n = 1; n <= 4; ++n) {
         makeMonitorPage(n);
@@ -544,19 +465,13 @@ void MainWindow::initConnections()
 
     connect(common, &CCommon::fullScreenSignal, this, &MainWindow::fullScreenSlot);
 
-    // Monitor pages that carry the live signals get them connected by name.
-    const char *const play[4] = {SLOT(playPlanView1Slot(QString)), SLOT(playPlanView2Slot(QString)),
-                                 SLOT(playPlanView3Slot(QString)), SLOT(playPlanView4Slot(QString))};
-    const char *const polling[4] = {SLOT(pollingReal1Slot(bool)), SLOT(pollingReal2Slot(bool)),
-                                    SLOT(pollingReal3Slot(bool)), SLOT(pollingReal4Slot(bool))};
     for (int n = 1; n <= 4; ++n) {
-        QWidget *w = m_pageWidgets.at(PageStateModel::monitorPage(n));
-        const QMetaObject *meta = w->metaObject();
-        if (meta->indexOfSignal("planviewDoubleClicked(QString)") >= 0)
-            connect(w, SIGNAL(planviewDoubleClicked(QString)), this, play[n - 1]);
-        if (meta->indexOfSignal("pollingSignal(bool)") >= 0)
-            connect(w, SIGNAL(pollingSignal(bool)), this, polling[n - 1]);
-        m_monitors->setPage(n, monitorContract(w));
+        IMonitorPage *monitor = monitorContract(m_pageWidgets.at(PageStateModel::monitorPage(n)));
+        if (monitor) {
+            monitor->connectRequests([this, n](const QString &text) { m_monitors->playView(n, text); },
+                                     [this, n](bool on) { m_monitors->setPolling(n, on); });
+        }
+        m_monitors->setPage(n, monitor);
     }
 
     connect(common, &CCommon::delPlanViewSignal, this, &MainWindow::delPlanViewSlot);
@@ -708,7 +623,8 @@ void MainWindow::dropEvent(QDropEvent *event)
             QWidget *w = m_pageWidgets.at(p);
             if (m_pages->model().state(p) == PageStateModel::Detached && w == QApplication::activeWindow()) {
                 // Channels reach a detached monitor page through its own drop handling.
-                QMetaObject::invokeMethod(w, "dropDragText", Q_ARG(QString, text), Q_ARG(QPoint, screen));
+                if (IMonitorPage *monitor = monitorContract(w))
+                    monitor->dropChannelText(text, screen);
                 break;
             }
         }
@@ -756,8 +672,20 @@ void MainWindow::lockScreen()
 void MainWindow::help()
 {
     const QString path = manualPath(QCoreApplication::applicationDirPath(), GlobalDataCenter::instance()->getSysLang());
-    if (!path.isEmpty())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (path.isEmpty())
+        return;
+    // Without a word the operator could not tell a missing viewer from a slow one.
+    if (!QFileInfo::exists(path)) {
+        ZMessageBox::showMessage(tr("The user's manual was not found:\n%1").arg(QDir::toNativeSeparators(path)),
+                                 ZMessageBox::Ok);
+        return;
+    }
+    const bool opened = m_openDocument ? m_openDocument(QUrl::fromLocalFile(path))
+                                       : QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (!opened)
+        ZMessageBox::showMessage(tr("No program to show PDF files is installed.\nThe user's manual is:\n%1")
+                                     .arg(QDir::toNativeSeparators(path)),
+                                 ZMessageBox::Ok);
 }
 
 void MainWindow::closeApp()

@@ -8,8 +8,11 @@
 #include <QHash>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 #include <vector>
+
+class QUrl;
 
 class HomeWidget;
 class IMonitorPage;
@@ -38,6 +41,10 @@ public:
     // The manual for a system language (0 English, 1 Simplified Chinese);
     // empty for any other.
     static QString manualPath(const QString &appDir, int sysLang);
+    // What hands a document to the desktop's viewer (tests replace it);
+    // false when no viewer took it.
+    using DocumentOpener = std::function<bool(const QUrl &)>;
+    void setDocumentOpener(DocumentOpener opener) { m_openDocument = std::move(opener); }
 
     TitleWidget *titleWidget() const { return m_title; }
     QStackedWidget *pageStack() const { return m_stack; }
@@ -111,14 +118,14 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    DocumentOpener m_openDocument;
     void initFilePaths();
     void startServices();
     void stopServices();
     void buildPages(class ZSplashscreen *splash);
-    QWidget *makePage(Page page, const QString &title);
-    // The alarm bar of a page of its own leads to the event pages as the
-    // main window's does.
-    void connectAlarmBar(QWidget *alarmBar);
+    // Through the page registry; a placeholder for a page nobody registered.
+    QWidget *makePage(Page page, const QString &title, int monitor = 0);
+    QWidget *makeAlarmBar(QWidget *parent);
     QWidget *makeMonitorPage(int n);
     IDetachablePage *pageContract(QWidget *page) const;
     IMonitorPage *monitorContract(QWidget *page) const;
@@ -141,8 +148,5 @@ private:
     QObject *m_serviceAdapters = nullptr;
     bool m_built = false;
 };
-
-// The one main window, valid from its construction until main returns.
-extern MainWindow *g_mainWindow;
 
 #endif

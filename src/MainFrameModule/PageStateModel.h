@@ -1,6 +1,7 @@
 #ifndef PAGESTATEMODEL_H
 #define PAGESTATEMODEL_H
 
+#include "PageId.h"
 #include "TitleTabLayout.h"
 
 #include <QSize>
@@ -12,31 +13,9 @@
 // window of its own, no tab). The model decides every request and keeps the
 // tab row, the stack membership and the current page it implies; the window
 // carries the widgets along.
-class PageStateModel
+class PageStateModel : public PageId
 {
 public:
-    enum Page {
-        Home,
-        Emap,
-        Real1,
-        Real2,
-        Real3,
-        Real4,
-        EventCenter,
-        PlayBack,
-        EventPro,
-        ConfigSet,
-        ResManage,
-        UserManage,
-        BasicManage,
-        SlaveManage,
-        VersionManage,
-        Profile,
-        VistorSys,
-        VerifyRealtime,
-        VerifySystem,
-        PageCount
-    };
     enum State { Closed, Embedded, Detached };
 
     // Bits of the user's right word (right value - 4).

@@ -6,6 +6,7 @@
 #include "TitleWidget.h"
 #include "ZMessageBox.h"
 
+#include <QPointer>
 #include <QStackedWidget>
 
 #include <algorithm>
@@ -26,13 +27,12 @@ void PageSwitcher::setPage(Page page, QWidget *widget, IDetachablePage *contract
 {
     m_widgets[page] = widget;
     m_contracts[page] = contract;
-    if (!widget || !PageStateModel::isDetachable(page))
+    if (!widget || !contract || !PageStateModel::isDetachable(page))
         return;
-    const QMetaObject *meta = widget->metaObject();
-    if (meta->indexOfSignal("returnToWidget()") >= 0)
-        connect(widget, SIGNAL(returnToWidget()), this, SLOT(onPageReturnRequested()));
-    if (meta->indexOfSignal("closeWindow()") >= 0)
-        connect(widget, SIGNAL(closeWindow()), this, SLOT(onPageCloseRequested()));
+    // The page may outlive the switcher while the window goes down.
+    QPointer<PageSwitcher> self(this);
+    contract->connectButtons([self, page] { if (self) self->returnPage(page); },
+                             [self, page] { if (self) self->closePage(page); });
 }
 
 void PageSwitcher::placeInStack(Page page)
@@ -69,12 +69,6 @@ void PageSwitcher::noRight(Page page)
         ZMessageBox::showMessage(tr("No Right Emap!"), ZMessageBox::Ok);
     else
         ZMessageBox::showMessage(tr("Has no enough right!"), ZMessageBox::Ok);
-}
-
-PageSwitcher::Page PageSwitcher::pageOf(QObject *widget) const
-{
-    const int at = m_widgets.indexOf(static_cast<QWidget *>(widget));
-    return at < 0 ? PageStateModel::PageCount : Page(at);
 }
 
 void PageSwitcher::putInStack(QWidget *w, bool toEnd)
@@ -262,20 +256,6 @@ void PageSwitcher::closePage(int p)
             m_stack->removeWidget(w);
     }
     showHome();
-}
-
-void PageSwitcher::onPageReturnRequested()
-{
-    const Page page = pageOf(sender());
-    if (page != PageStateModel::PageCount)
-        returnPage(page);
-}
-
-void PageSwitcher::onPageCloseRequested()
-{
-    const Page page = pageOf(sender());
-    if (page != PageStateModel::PageCount)
-        closePage(page);
 }
 
 bool PageSwitcher::isConsistent(QString *why) const

@@ -24,8 +24,8 @@ public:
     // window: the main window, which keeps owning detached pages.
     PageSwitcher(QWidget *window, TitleWidget *title, QStackedWidget *stack, QObject *parent = nullptr);
 
-    // A page widget; contract is null for home and the map. Pages with the
-    // signals returnToWidget() and closeWindow() get them connected.
+    // A page widget; contract is null for home and the map. The contract's
+    // return and close buttons get connected.
     void setPage(Page page, QWidget *widget, IDetachablePage *contract = nullptr);
     QWidget *widget(Page page) const { return m_widgets.value(page); }
     // The stack as built at start: adds the page, hidden behind home.
@@ -58,17 +58,12 @@ public slots:
     void returnPage(int page);
     void closePage(int page);
 
-private slots:
-    void onPageReturnRequested();
-    void onPageCloseRequested();
-
 private:
     int rightWord() const;
     void noRight(Page page);
     void putInStack(QWidget *w, bool toEnd);
     void embedWidget(Page page);
     void showOnlyPage(QWidget *w);
-    Page pageOf(QObject *widget) const;
 
     QWidget *m_window;
     TitleWidget *m_title;

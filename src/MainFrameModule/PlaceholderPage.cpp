@@ -56,3 +56,9 @@ void PlaceholderPage::translateLanguage()
     m_return->setText(tr("Return"));
     m_close->setText(tr("Close"));
 }
+
+void PlaceholderPage::connectButtons(std::function<void()> onReturn, std::function<void()> onClose)
+{
+    connect(this, &PlaceholderPage::returnToWidget, this, std::move(onReturn));
+    connect(this, &PlaceholderPage::closeWindow, this, std::move(onClose));
+}

@@ -20,6 +20,7 @@ public:
     void attachToMainWindow() override;
     void detachFromMainWindow() override;
     bool isDetached() const override { return m_detached; }
+    void connectButtons(std::function<void()> onReturn, std::function<void()> onClose) override;
     QString noticeText() const;
     QPushButton *returnButton() const { return m_return; }
     QPushButton *closeButton() const { return m_close; }

@@ -1,14 +1,15 @@
 #include "ShellWindow.h"
 
 #include "MainWindow.h"
+#include "Theme.h"
 
-QWidget *ShellWindow::find(QWidget *from)
+MainWindow *ShellWindow::find(QWidget *from)
 {
-    if (g_mainWindow)
-        return g_mainWindow;
+    if (auto *registered = qobject_cast<MainWindow *>(Theme::instance()->mainWindow()))
+        return registered;
     for (QWidget *w = from; w; w = w->parentWidget()) {
-        if (qobject_cast<MainWindow *>(w))
-            return w;
+        if (auto *window = qobject_cast<MainWindow *>(w))
+            return window;
     }
     return nullptr;
 }

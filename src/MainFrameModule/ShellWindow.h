@@ -1,5 +1,6 @@
 #pragma once
 
+class MainWindow;
 class QWidget;
 
 // The main window a page belongs to, for the application-wide signals it
@@ -8,5 +9,5 @@ class QWidget;
 class ShellWindow
 {
 public:
-    static QWidget *find(QWidget *from);
+    static MainWindow *find(QWidget *from);
 };

@@ -67,11 +67,15 @@ lockscreen::lockscreen(QWidget *parent) : QWidget(parent)
     m_passwordEdit = new QLineEdit(this);
     m_passwordEdit->setEchoMode(QLineEdit::Password);
     for (QLineEdit *e : {m_userEdit, m_passwordEdit}) {
+        e->setFixedHeight(22);
         e->setStyleSheet(QStringLiteral("QLineEdit:hover{border: 1px solid rgb(17,130,237);border-radius:2}"));
         e->installEventFilter(this);
     }
     m_notice = new QLabel(tr("The screen is locked, \n Enter the current user name and password to unlock."), this);
     m_notice->setAlignment(Qt::AlignHCenter);
+    // The second line is wider than the edit column: it wraps rather than
+    // being cut off on both sides.
+    m_notice->setWordWrap(true);
     m_notice->setFont(QFont(QStringLiteral("微软雅黑"), 9));
     m_button = new QPushButton(tr("UNLOCK"), this);
     m_button->setFixedSize(90, 30);
@@ -83,8 +87,10 @@ lockscreen::lockscreen(QWidget *parent) : QWidget(parent)
             .arg(c.blue()));
 
     auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(40, 8, 12, 12);
-    grid->addWidget(m_notice, 0, 1);
+    // Tight rows: the wrapped notice and the form share the unfolded 150 px.
+    grid->setContentsMargins(40, 5, 12, 9);
+    grid->setVerticalSpacing(3);
+    grid->addWidget(m_notice, 0, 0, 1, 2);
     grid->addWidget(m_userLabel, 1, 0);
     grid->addWidget(m_userEdit, 1, 1);
     grid->addWidget(m_passwordLabel, 2, 0);
@@ -104,7 +110,9 @@ void lockscreen::unfold()
     m_unfolded = true;
     for (QWidget *w : formWidgets())
         w->show();
-    setFixedSize(kUnfolded);
+    // Taller only when the notice needs more lines than the usual size holds.
+    const int needed = layout() ? layout()->totalHeightForWidth(kUnfolded.width()) : 0;
+    setFixedSize(kUnfolded.width(), qMax(kUnfolded.height(), needed));
     update();
 }
 
@@ -122,8 +130,7 @@ bool lockscreen::tryUnlock()
     const qint64 now = m_clock();
     const qint64 wait = m_throttle.waitMs(now);
     if (wait > 0) {
-        ZMessageBox::showMessage(tr("Too many failed attempts. Try again in %1 seconds.").arg((wait + 999) / 1000),
-                                 ZMessageBox::Ok);
+        showFailure(tr("Too many failed attempts. Try again in %1 seconds.").arg((wait + 999) / 1000));
         return false;
     }
     const QString password = m_passwordEdit->text();
@@ -142,8 +149,21 @@ bool lockscreen::tryUnlock()
         return true;
     }
     m_throttle.recordFailure(m_clock());
-    ZMessageBox::showMessage(tr("user name and/or password are invalid. Please try again."), ZMessageBox::Ok);
+    showFailure(tr("user name and/or password are invalid. Please try again."));
     return false;
+}
+
+void lockscreen::showFailure(const QString &text)
+{
+    // The message box takes the pointer away; that is no reason to fold the
+    // form: the operator tries again with the texts kept.
+    m_showingMessage = true;
+    ZMessageBox::showMessage(text, ZMessageBox::Ok);
+    m_showingMessage = false;
+    if (!m_unfolded)
+        return;
+    m_passwordEdit->setFocus();
+    m_passwordEdit->selectAll();
 }
 
 void lockscreen::closeEvent(QCloseEvent *event)
@@ -205,7 +225,7 @@ void lockscreen::mouseReleaseEvent(QMouseEvent *event)
 
 void lockscreen::leaveEvent(QEvent *event)
 {
-    if (m_unfolded && !m_pressed)
+    if (m_unfolded && !m_pressed && !m_showingMessage)
         fold();
     QWidget::leaveEvent(event);
 }

@@ -45,11 +45,13 @@ protected:
 
 private:
     QList<QWidget *> formWidgets() const;
+    void showFailure(const QString &text);
 
     QPixmap m_frame;
     QPixmap m_padlock;
     bool m_unfolded = false;
     bool m_pressed = false;
+    bool m_showingMessage = false;
     QPoint m_pressOffset;
     QElapsedTimer m_pressTimer;
     QLabel *m_userLabel = nullptr;

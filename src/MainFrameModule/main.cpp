@@ -8,6 +8,8 @@
 #include "LoginWindow.h"
 #include "MainWindow.h"
 #include "MetaTypes.h"
+#include "PageModules.h"
+#include "PageRegistry.h"
 #include "SingleInstance.h"
 #include "SqlLogDatabase.h"
 #include "StartupSteps.h"
@@ -73,6 +75,7 @@ int main(int argc, char *argv[])
 
     initResources();
     registerMetaTypes();
+    PageModules::registerAll(PageRegistry::instance());
 
     LanguageManage::instance()->loadLanguage();
     CrashDump::setMessage(crashText());
@@ -109,7 +112,6 @@ int main(int argc, char *argv[])
     int code = 0;
     {
         MainWindow window;
-        g_mainWindow = &window;
         QObject::connect(&window, &MainWindow::MainWidgetLogout, &app,
                          [] { QCoreApplication::exit(SingleInstance::RestartExitCode); });
 
@@ -131,6 +133,5 @@ int main(int argc, char *argv[])
             StartupSteps::restartApplication(StartupSteps::guardPath(appDir), QFileInfo(exePath).fileName(),
                                              QDir::currentPath(), DataFolder::path());
     }
-    g_mainWindow = nullptr;
     return 0;
 }

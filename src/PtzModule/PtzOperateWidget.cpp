@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 PtzOperateWidget::PtzOperateWidget(QWidget *parent, PtzPort *port, PtzTimerSource *timers)
-    : QWidget(parent)
+    : LiveSidePanel(parent)
 {
     PtzPictures::init();
     m_pad = new PtzBasicWidget(this, port);

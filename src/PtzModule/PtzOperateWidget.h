@@ -4,7 +4,7 @@
 // it as a channel key (device id x 10000 + channel x 10 + 1; 0 for none).
 #pragma once
 
-#include <QWidget>
+#include "LiveSidePanel.h"
 
 class PointPatroWidget;
 class PresetPointWidget;
@@ -17,14 +17,14 @@ class QVBoxLayout;
 class TaskPanel;
 class TrackLocusWidget;
 
-class PtzOperateWidget : public QWidget
+class PtzOperateWidget : public LiveSidePanel
 {
     Q_OBJECT
 public:
     explicit PtzOperateWidget(QWidget *parent = nullptr, PtzPort *port = nullptr,
                               PtzTimerSource *timers = nullptr);
 
-    void setMonitorMode(int monitor);
+    void setMonitorMode(int monitor) override;
     int monitorMode() const { return m_monitor; }
     int device() const { return m_device; }
     int channel() const { return m_channel; }
@@ -39,10 +39,9 @@ public:
 
 signals:
     void presetPointMsg(int channelId);
-    void showPTZ(bool on);
 
 public slots:
-    void presetPointMsgSlot(int channelId);
+    void presetPointMsgSlot(int channelId) override;
 
 private:
     QVBoxLayout *m_layout;

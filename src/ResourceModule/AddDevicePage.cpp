@@ -395,7 +395,7 @@ void AddDevicePage::startOperation(int op)
 void AddDevicePage::apply(const DeviceEditFlow::Outcome &out)
 {
     if (out.waiting) {
-        m_busy->move(mapToGlobal(QPoint((width() - m_busy->width()) / 2, (height() - m_busy->height()) / 2)));
+        m_busy->placeCentred(this);
         m_busy->start(1000);
         setControlsEnabled(false);
     }

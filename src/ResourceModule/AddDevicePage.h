@@ -38,6 +38,8 @@ public:
     QComboBox *manufacturerCombo() const { return m_maker; }
     BusyWidget *busyWidget() const { return m_busy; }
     QPushButton *saveContinueButton() const { return m_saveContinue; }
+    QPushButton *saveButton() const { return m_save; }
+    QPushButton *getInfoButton() const { return m_getInfo; }
 
 private slots:
     void slotReceiveDeviceNotice(void *p);

@@ -1,5 +1,7 @@
 #include "DeviceForm.h"
 
+#include "DeviceAddress.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -118,6 +120,12 @@ DeviceInputCheck::Result DeviceInputCheck::check(const DeviceForm &form, int dev
             res.text = tr("The port number must be in the range of 2 to 65535 !");
             return res;
         }
+    }
+    // A P2P account is no network address; every other login goes to one.
+    const bool p2p = deviceType == 1 && form.loginStyleIndex == 1;
+    if (!p2p && !DeviceAddress::isValid(form.address)) {
+        res.text = tr("The IP address or domain name is invalid !");
+        return res;
     }
     DeviceForm filled = form;
     if (filled.name.isEmpty())

@@ -153,8 +153,7 @@ void OnlineDeviceTable::addSelected(const QString &user, const QString &password
 
 void OnlineDeviceTable::placeBusy()
 {
-    // The indicator is a window of its own: place it in screen coordinates.
-    m_busy->move(mapToGlobal(QPoint((width() - m_busy->width()) / 2 + 20, (height() - m_busy->height()) / 2 + 20)));
+    m_busy->placeCentred(this, QPoint(20, 20));
 }
 
 void OnlineDeviceTable::resizeEvent(QResizeEvent *event)

@@ -131,19 +131,19 @@ void tst_BottomWidget::everyBarCountsEveryAlarmEvenWithoutPopLink()
 void tst_BottomWidget::handlingChangesAreFlooredAtZero()
 {
     BottomWidget bar;
-    QMetaObject::invokeMethod(&bar, "onSlotLevelStatisticUpdate", Q_ARG(int, 4), Q_ARG(int, -1));
+    bar.onSlotLevelStatisticUpdate(4, -1);
     QCOMPARE(bar.counters().count(4), 0);
     QCOMPARE(bar.counterButton(BottomWidget::AlarmCounter)->text(), QString("Alarm:0"));
     QCOMPARE(bar.counterButton(BottomWidget::TotalCounter)->text(), QString("Total:0"));
     AlarmLevelSource::setLookup([](int, int, int) { return 2; });
     sendAlarm(3);
     sendAlarm(3);
-    QMetaObject::invokeMethod(&bar, "onSlotLevelStatisticUpdate", Q_ARG(int, 2), Q_ARG(int, -1));
-    QMetaObject::invokeMethod(&bar, "onSlotLevelStatisticUpdate", Q_ARG(int, 3), Q_ARG(int, 1));
+    bar.onSlotLevelStatisticUpdate(2, -1);
+    bar.onSlotLevelStatisticUpdate(3, 1);
     QCOMPARE(bar.counterButton(BottomWidget::NormalCounter)->text(), QString("Normal:1"));
     QCOMPARE(bar.counterButton(BottomWidget::ImportantCounter)->text(), QString("Important:1"));
     QCOMPARE(bar.counters().total(), 2);
-    QMetaObject::invokeMethod(&bar, "onSlotLevelStatisticUpdate", Q_ARG(int, 0), Q_ARG(int, 5));
+    bar.onSlotLevelStatisticUpdate(0, 5);
     QCOMPARE(bar.counters().total(), 2);
 }
 
@@ -184,8 +184,9 @@ void tst_BottomWidget::popLinkSharedByAllBars()
 void tst_BottomWidget::buttonsOnlyEmit()
 {
     BottomWidget bar;
-    const char *signals_[] = {SIGNAL(onClickedTotal()), SIGNAL(onClickedAlarm()), SIGNAL(onClickedImportant()),
-                              SIGNAL(onClickedNormal()), SIGNAL(onClickedNotice())};
+    void (BottomWidget::*const signals_[])() = {&BottomWidget::onClickedTotal, &BottomWidget::onClickedAlarm,
+                                                &BottomWidget::onClickedImportant, &BottomWidget::onClickedNormal,
+                                                &BottomWidget::onClickedNotice};
     for (int i = 0; i < BottomWidget::CounterCount; ++i) {
         QSignalSpy spy(&bar, signals_[i]);
         bar.counterButton(i)->click();

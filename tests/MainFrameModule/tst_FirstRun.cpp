@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTimer>
 
 class tst_FirstRun : public QObject
@@ -22,6 +23,8 @@ private slots:
     void refusedInput();
     void storeFailureKeepsDialogOpen();
     void closeButtonRejects();
+    void enterConfirmsEscapeStays_data();
+    void enterConfirmsEscapeStays();
 
 private:
     FirstRun *makeDialog();
@@ -166,6 +169,35 @@ void tst_FirstRun::closeButtonRejects()
     QTimer::singleShot(0, d, [d] { emit d->signalClose(); });
     QCOMPARE(d->exec(), int(QDialog::Rejected));
     QCOMPARE(StartupSteps::userCount(SqlLogDatabase::instance()), 0);
+}
+
+void tst_FirstRun::enterConfirmsEscapeStays_data()
+{
+    QTest::addColumn<int>("field");  // the edit that has the keyboard
+    QTest::newRow("in the name") << 0;
+    QTest::newRow("in the password") << 1;
+    QTest::newRow("in the confirmation") << 2;
+}
+
+void tst_FirstRun::enterConfirmsEscapeStays()
+{
+    QFETCH(int, field);
+    QPointer<FirstRun> d = makeDialog();
+    d->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d));
+    d->nameEdit()->setText(QStringLiteral("admin"));
+    d->passwordEdit()->setText(QStringLiteral("secret"));
+    d->confirmEdit()->setText(QStringLiteral("secret"));
+    QLineEdit *edit = QList<QLineEdit *>{d->nameEdit(), d->passwordEdit(), d->confirmEdit()}.at(field);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QVERIFY(d && d->isVisible());
+    QCOMPARE(StartupSteps::userCount(SqlLogDatabase::instance()), 0);
+    QSignalSpy rejected(d.data(), &QDialog::rejected);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QVERIFY(rejected.isEmpty());
+    QVERIFY(d.isNull() || d->result() == QDialog::Accepted);
+    QCOMPARE(StartupSteps::userCount(SqlLogDatabase::instance()), 1);
 }
 
 QTEST_MAIN(tst_FirstRun)

@@ -33,6 +33,11 @@
 
 #include <cstring>
 
+namespace {
+// The day the home page counts from, whatever the wall clock says.
+const QDate kToday(2026, 3, 4);
+} // namespace
+
 class tst_HomeWidget : public QObject
 {
     Q_OBJECT
@@ -73,6 +78,7 @@ void tst_HomeWidget::init()
         m_queries << QStringList{QString::number(key), b, e};
         return key == 2 ? 10 : key == 300 ? 3 : 0;
     });
+    AlarmStatisticsSource::setToday([] { return kToday; });
     Theme::instance()->setSkin(QString());
 }
 
@@ -80,6 +86,7 @@ void tst_HomeWidget::cleanup()
 {
     AlarmStatisticsSource::setCountQuery({});
     AlarmStatisticsSource::setImportFlag({});
+    AlarmStatisticsSource::setToday({});
     MessageCenter::deleteInstance();
     GlobalDataCenter::deleteInstance();
     SqlEventDatabase::release();
@@ -171,33 +178,34 @@ void tst_HomeWidget::everySignalReachesTheHomePage()
 {
     HomeWidget home(nullptr, 2);
     ContentWidget *c = home.contentWidget();
+    using Signal = void (HomeWidget::*)();
     const struct
     {
         int button;
-        const char *signal;
-    } business[] = {{HomeButtonLayout::EventCenter, SIGNAL(showEventCenterDlg())},
-                    {HomeButtonLayout::Playback, SIGNAL(showRecordPlaybackDlg())},
-                    {HomeButtonLayout::EventHandle, SIGNAL(showEventDealwithDlg())},
-                    {HomeButtonLayout::Plans, SIGNAL(showPlanningConfigDlg())},
-                    {HomeButtonLayout::Resources, SIGNAL(showResourseConfigDlg())},
-                    {HomeButtonLayout::Visitors, SIGNAL(showVistorDlg())},
-                    {HomeButtonLayout::Profiles, SIGNAL(showProfileDlg())},
-                    {HomeButtonLayout::FaceMatch, SIGNAL(showRealtimeFaceVerifyDialog())},
-                    {HomeButtonLayout::FaceSearch, SIGNAL(showSearchFaceVerifyDialog())}};
+        Signal signal;
+    } business[] = {{HomeButtonLayout::EventCenter, &HomeWidget::showEventCenterDlg},
+                    {HomeButtonLayout::Playback, &HomeWidget::showRecordPlaybackDlg},
+                    {HomeButtonLayout::EventHandle, &HomeWidget::showEventDealwithDlg},
+                    {HomeButtonLayout::Plans, &HomeWidget::showPlanningConfigDlg},
+                    {HomeButtonLayout::Resources, &HomeWidget::showResourseConfigDlg},
+                    {HomeButtonLayout::Visitors, &HomeWidget::showVistorDlg},
+                    {HomeButtonLayout::Profiles, &HomeWidget::showProfileDlg},
+                    {HomeButtonLayout::FaceMatch, &HomeWidget::showRealtimeFaceVerifyDialog},
+                    {HomeButtonLayout::FaceSearch, &HomeWidget::showSearchFaceVerifyDialog}};
     for (const auto &b : business) {
         QSignalSpy spy(&home, b.signal);
         c->businessButton(b.button)->pictureButton()->click();
         QCOMPARE(spy.count(), 1);
     }
-    const char *tools[] = {SIGNAL(showUserManageDlg()), SIGNAL(showBasicSetupDlg()), SIGNAL(showSlaveSetup()),
-                           SIGNAL(showVersionSetupDlg())};
+    const Signal tools[] = {&HomeWidget::showUserManageDlg, &HomeWidget::showBasicSetupDlg,
+                            &HomeWidget::showSlaveSetup, &HomeWidget::showVersionSetupDlg};
     for (int t = 0; t < ContentWidget::ToolCount; ++t) {
         QSignalSpy spy(&home, tools[t]);
         QTest::mousePress(c->toolButton(t), Qt::LeftButton, {}, c->toolButton(t)->textLabel()->geometry().center());
         QCOMPARE(spy.count(), 1);
     }
-    const char *counters[] = {SIGNAL(onClickedTotal()), SIGNAL(onClickedAlarm()), SIGNAL(onClickedImportant()),
-                              SIGNAL(onClickedNormal()), SIGNAL(onClickedNotice())};
+    const Signal counters[] = {&HomeWidget::onClickedTotal, &HomeWidget::onClickedAlarm, &HomeWidget::onClickedImportant,
+                               &HomeWidget::onClickedNormal, &HomeWidget::onClickedNotice};
     for (int i = 0; i < BottomWidget::CounterCount; ++i) {
         QSignalSpy spy(&home, counters[i]);
         home.bottomWidget()->counterButton(i)->click();
@@ -219,7 +227,7 @@ void tst_HomeWidget::statisticsPeriodsAndRefresh()
     for (const QStringList &q : qAsConst(m_queries))
         keys << q.at(0);
     QCOMPARE(keys, (QStringList{"3", "2", "4", "5", "300"}));
-    const StatisticPeriod today = StatisticPeriod::forChoice(0, QDate::currentDate());
+    const StatisticPeriod today = StatisticPeriod::forChoice(0, kToday);
     QCOMPARE(m_queries.first().at(1), today.start());
     QCOMPARE(content.lastCounts().value(2), 10.0);
 
@@ -229,7 +237,7 @@ void tst_HomeWidget::statisticsPeriodsAndRefresh()
     emit content.periodCombo()->textActivated("Week");
     emit content.periodCombo()->textActivated("Week");
     QCOMPARE(m_queries.size(), 10);
-    const StatisticPeriod week = StatisticPeriod::forChoice(1, QDate::currentDate());
+    const StatisticPeriod week = StatisticPeriod::forChoice(1, kToday);
     QCOMPARE(m_queries.last().at(1), week.start());
     QCOMPARE(m_queries.last().at(2), week.end());
 
@@ -252,7 +260,7 @@ void tst_HomeWidget::countsComeFromTheAlarmStore()
 {
     AlarmStatisticsSource::setCountQuery({});
     SqlEventDatabase *store = SqlEventDatabase::instance();
-    const QString now = QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss");
+    const QString now = QDateTime(kToday, QTime(10, 0)).toString("yyyy-MM-dd hh:mm:ss");
     const struct
     {
         int type;

@@ -7,14 +7,20 @@
 // and stopped, the page detached and returned.
 #include "LoginTestSupport.h"
 
+#include "AddDevicePage.h"
 #include "AddViewWidget.h"
 #include "CDevManager.h"
 #include "CSearchTree.h"
 #include "DeviceTree.h"
+#include "DeviceManage.h"
 #include "DragText.h"
+#include "Encoder.h"
 #include "FirstRun.h"
+#include "HasManageDeviceWidget.h"
 #include "LoginWindow.h"
 #include "MainWindow.h"
+#include "PageModules.h"
+#include "PageRegistry.h"
 #include "MonitorWidget.h"
 #include "PageSwitcher.h"
 #include "PlanViewDatabase.h"
@@ -25,6 +31,7 @@
 #include "RealTimeMonitor.h"
 #include "RealTimeScreen.h"
 #include "RealVideoWidget.h"
+#include "ResourceManege.h"
 #include "SimRecordedHistory.h"
 #include "SimVideoRenderer.h"
 #include "SingleScreen.h"
@@ -37,6 +44,7 @@
 #include "VmsResources.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPointer>
@@ -99,6 +107,9 @@ private slots:
     void channelDroppedOnEachMonitorShowsItsPicture();
     void splitChangeAndDeviceDropFillTheWindows();
     void layoutSavedAsViewRunsAgain();
+    void restoringAMaximisedWindowNeverMovesItsChannel();
+    void failedOpenIsReportedOnTheWindow();
+    void deviceDialogRefusesAnInvalidAddress();
     void recordingSearchedAndPlayedOnThePlaybackPage();
 
 private:
@@ -109,11 +120,31 @@ private:
     std::unique_ptr<QMimeData> dragFromTree(RealMonitorWidget *page, QTreeWidgetItem *item);
     bool dropOnWindow(RealMonitorWidget *page, int index, const QMimeData *mime);
     bool showsChannel(SingleScreen *w, int device, int channel, int stream);
+    static DeviceDBInfo siteDevice(int id, const char *name, const char *ip, int channels, const char *password);
 
     std::unique_ptr<LoginFixture> m_fx;
     QPointer<MainWindow> m_window;
     int m_group[3] = {0, 0, 0};
 };
+
+// A device of the test site as the resource page adds it, with a group of its own.
+DeviceDBInfo tst_LiveEndToEnd::siteDevice(int id, const char *name, const char *ip, int channels,
+                                          const char *password)
+{
+    DeviceDBInfo d;
+    d.deviceId = id;
+    d.name = QString::fromLatin1(name);
+    d.ip = QString::fromLatin1(ip);
+    d.port = 37777;
+    d.user = QStringLiteral("admin");
+    d.passwd = QString::fromLatin1(password);
+    d.manufactory = 1;
+    d.addingMode = 1;
+    d.devclass = 1;
+    d.videoInNum = channels;
+    d.myGroup = CDevManager::existingInstance()->newGroupId();
+    return d;
+}
 
 RealMonitorWidget *tst_LiveEndToEnd::monitor(int n) const
 {
@@ -203,6 +234,7 @@ bool tst_LiveEndToEnd::showsChannel(SingleScreen *w, int device, int channel, in
 void tst_LiveEndToEnd::initTestCase()
 {
     initResources();
+    PageModules::registerAll(PageRegistry::instance());
     m_fx.reset(new LoginFixture);
     QVERIFY(m_fx->dir.isValid());
     // The back end the program itself loads, beside this test in the bin folder.
@@ -217,7 +249,6 @@ void tst_LiveEndToEnd::initTestCase()
 void tst_LiveEndToEnd::cleanupTestCase()
 {
     delete m_window.data();
-    g_mainWindow = nullptr;
     QVERIFY(!CCommon::existingInstance());
     m_fx.reset();
 }
@@ -226,18 +257,23 @@ void tst_LiveEndToEnd::firstRunAndLoginOpenTheMainWindow()
 {
     // A fresh data folder has no user: the first run makes the administrator.
     QCOMPARE(StartupSteps::userCount(SqlLogDatabase::instance()), 0);
+    // Typed as the operator types it; Escape is no way out, Enter confirms.
     QPointer<FirstRun> first = new FirstRun;
-    first->nameEdit()->setText(QStringLiteral("admin"));
-    first->passwordEdit()->setText(QStringLiteral("Adm1n-pass"));
-    first->confirmEdit()->setText(QStringLiteral("Adm1n-pass"));
-    first->saveAdministrator();
+    first->show();
+    QVERIFY(QTest::qWaitForWindowExposed(first));
+    QTest::keyClicks(first->nameEdit(), QStringLiteral("admin"));
+    QTest::keyClick(first->nameEdit(), Qt::Key_Escape);
+    QVERIFY(first->isVisible());
+    QCOMPARE(first->result(), int(QDialog::Rejected));  // not decided yet
+    QTest::keyClicks(first->passwordEdit(), QStringLiteral("Adm1n-pass"));
+    QTest::keyClicks(first->confirmEdit(), QStringLiteral("Adm1n-pass"));
+    QTest::keyClick(first->confirmEdit(), Qt::Key_Return);
     QVERIFY2(first.isNull() || first->result() == QDialog::Accepted, qPrintable(m_fx->messages.join('|')));
     delete first.data();
     QCOMPARE(StartupSteps::userCount(SqlLogDatabase::instance()), 1);
 
     // As start-up does it: the main window first, then the login dialog.
     m_window = new MainWindow;
-    g_mainWindow = m_window;
     QVERIFY(CCommon::instance()->hasBackEnd());
     QPointer<LoginWindow> login = new LoginWindow;
     login->setLoginPause(0);
@@ -267,18 +303,7 @@ void tst_LiveEndToEnd::firstRunAndLoginOpenTheMainWindow()
     const struct { int id; const char *name; const char *ip; int channels; } site[] = {
         {1, "gate", "192.168.10.21", 4}, {2, "yard", "192.168.10.22", 6}};
     for (const auto &s : site) {
-        DeviceDBInfo d;
-        d.deviceId = s.id;
-        d.name = QString::fromLatin1(s.name);
-        d.ip = QString::fromLatin1(s.ip);
-        d.port = 37777;
-        d.user = QStringLiteral("admin");
-        d.passwd = QStringLiteral("pw1");
-        d.manufactory = 1;
-        d.addingMode = 1;
-        d.devclass = 1;
-        d.videoInNum = s.channels;
-        d.myGroup = devices->newGroupId();
+        DeviceDBInfo d = siteDevice(s.id, s.name, s.ip, s.channels, "pw1");
         m_group[s.id] = d.myGroup;
         QVERIFY(devices->addDevice(d, true));
     }
@@ -442,6 +467,125 @@ void tst_LiveEndToEnd::layoutSavedAsViewRunsAgain()
                                   qPrintable(QStringLiteral("window %1").arg(it.key())), kWait);
     }
     QVERIFY2(m_fx->messages.isEmpty(), qPrintable(m_fx->messages.join('|')));
+}
+
+// The double click that restores a maximised window lands where the windows
+// of the split meet; the hand slips a little before the button comes up.
+void tst_LiveEndToEnd::restoringAMaximisedWindowNeverMovesItsChannel()
+{
+    QVERIFY(m_window);
+    RealMonitorWidget *page = openMonitor(2);
+    QVERIFY(page);
+    RealTimeMonitor *panel = page->body()->panel();
+    QCOMPARE(panel->windowCount(), 4);
+    RealTimeScreen *grid = panel->screen();
+    SingleScreen *second = panel->windowAt(2);
+    QTRY_VERIFY_WITH_TIMEOUT(showsChannel(second, 1, 2, 0), kWait);
+
+    QTest::mouseDClick(second, Qt::LeftButton, Qt::NoModifier, second->rect().center());
+    QTRY_VERIFY_WITH_TIMEOUT(second->isMaximised(), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(second->width() > grid->width() * 3 / 4, kWait);
+
+    // A real double click as the application delivers it: press, release,
+    // press, double click, release, all to the widget under the first press
+    // (it holds the mouse), passed on to the windows and the grid.
+    const QPoint middle = grid->mapToGlobal(grid->rect().center());
+    QWidget *under = second->childAt(second->mapFromGlobal(middle));
+    if (!under)
+        under = second;
+    auto send = [under](QEvent::Type type, const QPoint &global) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, under->mapFromGlobal(global), global, Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(under, &e);
+    };
+    send(QEvent::MouseButtonPress, middle);
+    send(QEvent::MouseButtonRelease, middle);
+    send(QEvent::MouseButtonPress, middle);
+    send(QEvent::MouseButtonDblClick, middle);
+    QTRY_VERIFY_WITH_TIMEOUT(!second->isMaximised(), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(second->width() < grid->width() * 3 / 4, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(panel->windowAt(4)->isVisible(), kWait);
+    // The hand slipped onto the window at the lower right.
+    send(QEvent::MouseButtonRelease, middle + QPoint(6, 6));
+
+    QCOMPARE(panel->windowAt(2), second);
+    QCOMPARE(second->index(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(showsChannel(second, 1, 2, 0), kWait);
+    for (int i = 1; i <= 4; ++i) {
+        if (i != 2)
+            QVERIFY2(!panel->windowAt(i)->isLivePlaying(), qPrintable(QString::number(i)));
+    }
+}
+
+// A channel of a device that is not logged in, dropped on a window: the
+// window says why it stays dark; the next open clears it.
+void tst_LiveEndToEnd::failedOpenIsReportedOnTheWindow()
+{
+    QVERIFY(m_window);
+    CDevManager *devices = CDevManager::existingInstance();
+    DeviceDBInfo shed = siteDevice(3, "shed", "192.168.10.23", 2, "not-the-password");
+    QVERIFY(devices->addDevice(shed, true));
+    QTRY_VERIFY_WITH_TIMEOUT(devices->getAllDevices().value(3).loginState < 0, kWait);
+
+    RealMonitorWidget *page = openMonitor(2);
+    QVERIFY(page);
+    RealTimeMonitor *panel = page->body()->panel();
+    SingleScreen *w = panel->windowAt(3);
+    auto *caption = w->findChild<QLabel *>(QStringLiteral("noticeLabel"));
+    QVERIFY(caption);
+    QVERIFY(!caption->isVisible());
+    QTreeWidgetItem *item = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((item = channelItem(page, 3, 1)) != nullptr, kWait);
+    std::unique_ptr<QMimeData> mime = dragFromTree(page, item);
+    QVERIFY2(mime, "the tree made no drag for the channel");
+    QVERIFY(dropOnWindow(page, 3, mime.get()));
+    QVERIFY(!w->isLivePlaying());
+    QVERIFY(caption->isVisible());
+    QCOMPARE(w->captionText(), QStringLiteral("The device is not online; the video cannot be opened."));
+
+    // A channel that opens takes the notice away.
+    mime = dragFromTree(page, channelItem(page, 1, 3));
+    QVERIFY(mime);
+    QVERIFY(dropOnWindow(page, 3, mime.get()));
+    QTRY_VERIFY_WITH_TIMEOUT(showsChannel(w, 1, 3, 0), kWait);
+    QVERIFY(!caption->isVisible());
+}
+
+// The add dialog of the resource page refuses what is neither an IPv4
+// address nor a host name, before anything is stored or sent.
+void tst_LiveEndToEnd::deviceDialogRefusesAnInvalidAddress()
+{
+    QVERIFY(m_window);
+    m_window->showResourceManage();
+    auto *resources = qobject_cast<ResourceManege *>(m_window->page(PageStateModel::ResManage));
+    QVERIFY(resources);
+    HasManageDeviceWidget *managed = resources->deviceManage()->encoderPage()->managedPane();
+    managed->addDeviceSlot();
+    AddDevicePage *dialog = managed->addPage();
+    QVERIFY(dialog->isVisible());
+    CDevManager *devices = CDevManager::existingInstance();
+    const int before = devices->getAllDevices().size();
+
+    DeviceForm form = dialog->form();
+    form.name = QStringLiteral("typo");
+    form.address = QStringLiteral("999.1.1");
+    form.password = QStringLiteral("pw1");
+    dialog->setForm(form);
+    m_fx->messages.clear();
+    QTest::keyClick(dialog, Qt::Key_Return);
+    QCOMPARE(m_fx->messages, QStringList{QStringLiteral("The IP address or domain name is invalid !")});
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->pendingOperation(), 0);
+    QCOMPARE(dialog->form().address, QStringLiteral("999.1.1"));
+    QCOMPARE(devices->getAllDevices().size(), before);
+
+    // A host name passes the check.
+    form.address = QStringLiteral("cam-4.site.example");
+    dialog->setForm(form);
+    m_fx->messages.clear();
+    QTest::keyClick(dialog, Qt::Key_Return);
+    QVERIFY2(m_fx->messages.isEmpty(), qPrintable(m_fx->messages.join('|')));
+    QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().size(), before + 1, kWait);
 }
 
 void tst_LiveEndToEnd::recordingSearchedAndPlayedOnThePlaybackPage()

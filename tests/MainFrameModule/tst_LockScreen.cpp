@@ -2,6 +2,8 @@
 #include "LoginTestSupport.h"
 #include "lockscreen.h"
 
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -15,6 +17,8 @@ private slots:
     void unlock();
     void failuresSlowDownAfterThree();
     void clickUnfoldsLeaveFolds();
+    void failedTryKeepsTheFormOpen();
+    void noticeIsNotCutOff();
 
 private:
     LoginFixture *m_fx = nullptr;
@@ -102,6 +106,55 @@ void tst_LockScreen::clickUnfoldsLeaveFolds()
     QCoreApplication::sendEvent(m_lock, &leave);
     QVERIFY(!m_lock->isUnfolded());
     QVERIFY(m_lock->userEdit()->isHidden());
+}
+
+void tst_LockScreen::failedTryKeepsTheFormOpen()
+{
+    m_lock->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_lock));
+    m_lock->unfold();
+    // A real message box takes the pointer: the lock screen hears a leave.
+    ZMessageBox::setAnswerHook([this](const QString &text, int, const QString &, int) {
+        m_fx->messages << text;
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(m_lock, &leave);
+        return int(ZMessageBox::Ok);
+    });
+    m_lock->userEdit()->setText(QStringLiteral("admin"));
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        m_lock->passwordEdit()->setText(QStringLiteral("guess"));
+        QTest::keyClick(m_lock->passwordEdit(), Qt::Key_Return);
+        QVERIFY(m_lock->isVisible());
+        QVERIFY2(m_lock->isUnfolded(), qPrintable(QString::number(attempt)));
+        QVERIFY(!m_lock->passwordEdit()->isHidden());
+        QCOMPARE(m_lock->passwordEdit()->selectedText(), QStringLiteral("guess"));
+    }
+    QCOMPARE(m_fx->messages.size(), 4);
+    QVERIFY(m_fx->messages.last().startsWith(QLatin1String("Too many failed attempts")));
+    // Once the message is gone, leaving folds the form as before.
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(m_lock, &leave);
+    QVERIFY(!m_lock->isUnfolded());
+}
+
+void tst_LockScreen::noticeIsNotCutOff()
+{
+    m_lock->show();
+    m_lock->unfold();
+    QLabel *notice = nullptr;
+    for (QLabel *l : m_lock->findChildren<QLabel *>()) {
+        if (l->text().startsWith(QLatin1String("The screen is locked")))
+            notice = l;
+    }
+    QVERIFY(notice);
+    m_lock->layout()->activate();
+    const QRect room = notice->contentsRect();
+    const QRect needed = notice->fontMetrics().boundingRect(room, notice->alignment() | Qt::TextWordWrap,
+                                                            notice->text());
+    QVERIFY2(room.contains(needed), qPrintable(QStringLiteral("%1x%2 in %3x%4")
+                                                   .arg(needed.width()).arg(needed.height())
+                                                   .arg(room.width()).arg(room.height())));
+    QVERIFY(QRect(QPoint(), m_lock->size()).contains(notice->geometry()));
 }
 
 QTEST_MAIN(tst_LockScreen)

@@ -1,5 +1,7 @@
 #include "HomeWidget.h"
 #include "MainWindow.h"
+#include "PageModules.h"
+#include "PageRegistry.h"
 #include "PageSwitcher.h"
 #include "PlaceholderPage.h"
 #include "QueryRecordWidget.h"
@@ -30,6 +32,8 @@ private slots:
     void filePathsAreFilledAndCreated();
     void homeRequestsOpenPages();
     void escapeIsSwallowed();
+    void helpSaysWhenNoViewerTakesTheManual_data();
+    void helpSaysWhenNoViewerTakesTheManual();
 
 private:
     QTemporaryDir *m_dir = nullptr;
@@ -41,6 +45,7 @@ private:
 void tst_MainWindow::initTestCase()
 {
     initResources();
+    PageModules::registerAll(PageRegistry::instance());
     m_oldCwd = QDir::currentPath();
     ZMessageBox::setAnswerHook([this](const QString &text, int, const QString &, int) {
         m_messages << text;
@@ -54,7 +59,6 @@ void tst_MainWindow::init()
     QDir::setCurrent(m_dir->path());
     m_messages.clear();
     m_window = new MainWindow;
-    g_mainWindow = m_window;
     CCommon::instance()->SetCurrentUser(QStringLiteral("admin"), QString(), -1);
     m_window->showMainWidget();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
@@ -64,7 +68,6 @@ void tst_MainWindow::cleanup()
 {
     delete m_window;
     m_window = nullptr;
-    g_mainWindow = nullptr;
     QDir::setCurrent(m_oldCwd);
     delete m_dir;
 }
@@ -122,6 +125,34 @@ void tst_MainWindow::escapeIsSwallowed()
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QVERIFY(QCoreApplication::sendEvent(m_window->page(P::Home), &escape));
     QVERIFY(m_window->isVisible());
+}
+
+void tst_MainWindow::helpSaysWhenNoViewerTakesTheManual_data()
+{
+    QTest::addColumn<bool>("viewerTakesIt");
+    QTest::newRow("a viewer shows it") << true;
+    QTest::newRow("no viewer") << false;
+}
+
+void tst_MainWindow::helpSaysWhenNoViewerTakesTheManual()
+{
+    QFETCH(bool, viewerTakesIt);
+    QList<QUrl> asked;
+    m_window->setDocumentOpener([&](const QUrl &url) {
+        asked << url;
+        return viewerTakesIt;
+    });
+    m_window->help();
+    const QString manual = MainWindow::manualPath(QCoreApplication::applicationDirPath(), 0);
+    QVERIFY2(QFile::exists(manual), "the manual is built beside the program");
+    QCOMPARE(asked, QList<QUrl>{QUrl::fromLocalFile(manual)});
+    if (viewerTakesIt) {
+        QVERIFY(m_messages.isEmpty());
+        return;
+    }
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY(m_messages.first().startsWith(QLatin1String("No program to show PDF files is installed.")));
+    QVERIFY(m_messages.first().contains(QDir::toNativeSeparators(manual)));
 }
 
 QTEST_MAIN(tst_MainWindow)

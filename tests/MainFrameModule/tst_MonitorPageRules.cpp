@@ -90,6 +90,8 @@ public:
     void reapplyImageRatio() override { m_log->add(QString("ratio p%1").arg(m_n)); }
     bool isTvWallPageVisible() const override { return tvWall; }
     void runViewOnTvWall(int v) override { m_log->add(QString("tv wall %1").arg(v)); }
+    void dropChannelText(const QString &, const QPoint &) override {}
+    void connectRequests(std::function<void(const QString &)>, std::function<void(bool)>) override {}
 
     // A page running view v as the rules would leave it.
     void running(int v)

@@ -3,17 +3,16 @@
 #include "LoginTestSupport.h"
 
 #include "CDevManager.h"
-#include "MainWindow.h"
-#include "PlaceholderPage.h"
-#include "VmsResources.h"
-
-#ifdef VMS_HAS_RESOURCEMODULE
 #include "DeviceManage.h"
 #include "Encoder.h"
+#include "MainWindow.h"
 #include "OnlineDeviceTable.h"
 #include "OnlineDeviceWidget.h"
+#include "PageModules.h"
+#include "PageRegistry.h"
+#include "PlaceholderPage.h"
 #include "ResourceManege.h"
-#endif
+#include "VmsResources.h"
 
 #include <QSignalSpy>
 
@@ -21,7 +20,11 @@ class tst_StartupSmoke : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { initResources(); }
+    void initTestCase()
+    {
+        initResources();
+        PageModules::registerAll(PageRegistry::instance());
+    }
     void resourcePageFindsAndLogsInSimulatedDevices();
 };
 
@@ -39,7 +42,6 @@ void tst_StartupSmoke::resourcePageFindsAndLogsInSimulatedDevices()
     QVERIFY(fx.addUser(QStringLiteral("admin"), QStringLiteral("Adm1n-pass")) > 0);
 
     auto *window = new MainWindow;
-    g_mainWindow = window;
     QVERIFY(CCommon::instance()->hasBackEnd());
     CCommon::instance()->SetCurrentUser(QStringLiteral("admin"), QString(), -1);
     window->showMainWidget();
@@ -47,7 +49,6 @@ void tst_StartupSmoke::resourcePageFindsAndLogsInSimulatedDevices()
     QVERIFY(devices);
     devices->setShutdownWaitMs(0);
 
-#ifdef VMS_HAS_RESOURCEMODULE
     auto *resources = qobject_cast<ResourceManege *>(window->page(PageStateModel::ResManage));
     QVERIFY2(resources, "the resource page is still a placeholder");
     QVERIFY(!qobject_cast<PlaceholderPage *>(window->page(PageStateModel::ResManage)));
@@ -63,7 +64,6 @@ void tst_StartupSmoke::resourcePageFindsAndLogsInSimulatedDevices()
         found << online->table()->item(row, 1)->text();
     QVERIFY2(found.contains(QStringLiteral("192.168.10.10")) && found.contains(QStringLiteral("192.168.10.9")),
              qPrintable(found.join(QLatin1Char(','))));
-#endif
 
     // A device added through the directory logs in against the simulator.
     DeviceDBInfo d;
@@ -82,7 +82,6 @@ void tst_StartupSmoke::resourcePageFindsAndLogsInSimulatedDevices()
 
     // The window shuts every service down without leaving one behind.
     delete window;
-    g_mainWindow = nullptr;
     QVERIFY(!CDevManager::existingInstance());
     QVERIFY(!CCommon::existingInstance());
 }

@@ -1,6 +1,8 @@
 #include "MainWindow.h"
 #include "MapDBInfo.h"
 #include "MetaTypes.h"
+#include "PageModules.h"
+#include "PageRegistry.h"
 #include "StartupSteps.h"
 
 #include <QDir>
@@ -80,7 +82,9 @@ void tst_StartupSteps::manualByLanguage()
 
 void tst_StartupSteps::sharedTypesRegistered()
 {
+    // As main does: the shell's records, then each page module's own.
     registerMetaTypes();
+    PageModules::registerAll(PageRegistry::instance());
     for (const char *name : {"PRESETPOINTBIND", "PRESETPOINTBIND&", "EventDBInfo", "EventDBInfo&",
                              "QTreeWidgetItem", "QTreeWidgetItem&", "MapDevDBInfo", "MapDevDBInfo&", "MapDBInfo",
                              "MapDBInfo&", "QTableWidgetItem", "QTableWidgetItem&", "PLAYDATA", "PLAYDATA&",

@@ -230,7 +230,7 @@ void tst_TitleWidget::menuChoiceTurnsOnce()
     const P::Page chosen = P::Page(before.last());
     const int index = before.size() - 1;
 
-    QSignalSpy turned(bar, SIGNAL(turnReal1()));
+    QSignalSpy turned(bar, &TitleWidget::turnReal1);
     QCOMPARE(chosen, P::Real1);
     bar->overflowMenu()->actions().last()->trigger();
     QTRY_COMPARE(turned.count(), 1);

@@ -22,15 +22,11 @@ struct Window
 
     Window()
     {
-        QueryRecordWidget::setAlarmBarFactory([](QWidget *parent) {
-            auto *bar = new QLabel(QStringLiteral("alarms"), parent);
-            bar->setObjectName(QStringLiteral("alarmBar"));
-            return bar;
-        });
         PlaybackParts parts;
         parts.backEnd = backEnd;
-        window.reset(new QueryRecordWidget(nullptr, parts));
-        QueryRecordWidget::setAlarmBarFactory(nullptr);
+        window.reset(new QueryRecordWidget(nullptr, parts, [](QWidget *parent) -> QWidget * {
+            return new QLabel(QStringLiteral("alarms"), parent);
+        }));
         window->resize(1024, 768);
         window->show();
     }

@@ -68,15 +68,15 @@ public:
     {
         log("505", {device, channel, hwnd, stream});
     }
-    ILiveBackEndPort::ChannelState channelState(int device, int channel, int stream) override
+    LiveBridge::ChannelState channelState(int device, int channel, int stream) override
     {
         return channels.value(channelKey(device, channel, stream));
     }
-    ILiveBackEndPort::SoundState soundState() override { return sound; }
+    LiveBridge::SoundState soundState() override { return sound; }
     void closeSound() override
     {
         log("closeSound", {});
-        sound = ILiveBackEndPort::SoundState();
+        sound = LiveBridge::SoundState();
     }
     void stopLocalRecord(int channel, int stream, int device) override
     {
@@ -165,8 +165,8 @@ public:
     int playbackResult = -1;
     int volume = 0;
     int playInfo[2][6] = {};
-    QMap<QString, ILiveBackEndPort::ChannelState> channels;
-    ILiveBackEndPort::SoundState sound;
+    QMap<QString, LiveBridge::ChannelState> channels;
+    LiveBridge::SoundState sound;
     QStringList calls;
 
     int startResult = 0;

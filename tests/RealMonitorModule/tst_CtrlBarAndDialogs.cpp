@@ -117,7 +117,7 @@ void tst_CtrlBarAndDialogs::splitButtonsAndPopup()
     bar.popupButton()->click();
     QVERIFY(!popup->isVisible());
     bar.popupButton()->click();
-    QMetaObject::invokeMethod(&bar, "setSelectWnd", Q_ARG(int, 3));
+    bar.setSelectWnd(3);
     QVERIFY(!popup->isVisible());
     bar.popupButton()->click();
     popup->button(2)->click();

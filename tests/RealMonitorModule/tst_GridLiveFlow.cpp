@@ -145,7 +145,7 @@ private slots:
         SingleScreen *w = g.windowAt(1);
         const int stream = bridge.starts.at(0).streamType;
         notify(g, LogicCode::StartRealPlay, w->videoHandle(), QStringLiteral("7"), 2, 1);
-        ILiveBackEndPort::ChannelState rec;
+        LiveBridge::ChannelState rec;
         rec.live = true;
         rec.recording = true;
         bridge.channels.insert(FakeLiveBridge::channelKey(7, 2, stream), rec);

@@ -1,4 +1,4 @@
-#include "CCommonLivePort.h"
+#include "CCommonLiveBridge.h"
 #include "FluxText.h"
 #include "GroupDropPlan.h"
 #include "InstantReplayRecord.h"
@@ -308,20 +308,20 @@ private slots:
     void soundFollowsOneOutput()
     {
         LiveSoundRules::Target w{3, 1, 50};
-        ILiveBackEndPort::SoundState none;
+        LiveBridge::SoundState none;
         auto st = LiveSoundRules::volumeChanged(40, none, w);
         QVERIFY(st.openSound && st.setVolume && st.audioOn && !st.closeSound && !st.emitCloseVolume);
-        ILiveBackEndPort::SoundState other{true, 1, 3, 2, 0};
+        LiveBridge::SoundState other{true, 1, 3, 2, 0};
         st = LiveSoundRules::volumeChanged(40, other, w);
         QVERIFY(st.closeSound && st.openSound && st.emitCloseVolume && st.clearOtherChannels);
-        ILiveBackEndPort::SoundState mine{true, 1, 3, 1, 0};
+        LiveBridge::SoundState mine{true, 1, 3, 1, 0};
         st = LiveSoundRules::volumeChanged(40, mine, w);
         QVERIFY(!st.closeSound && !st.openSound && st.emitCloseVolume && st.setVolume);
         // Zero closes only this window's sound.
         QVERIFY(LiveSoundRules::volumeChanged(0, mine, w).closeSound);
         QVERIFY(!LiveSoundRules::volumeChanged(0, other, w).closeSound);
         // A playback sound belongs to its handle.
-        ILiveBackEndPort::SoundState playback{true, 2, 3, 1, 50};
+        LiveBridge::SoundState playback{true, 2, 3, 1, 50};
         QVERIFY(LiveSoundRules::owns(playback, w, false));
         playback.hwnd = 51;
         QVERIFY(!LiveSoundRules::owns(playback, w, false));
@@ -349,7 +349,7 @@ private slots:
         int o[7];
         for (int i = 0; i < 7; ++i)
             o[i] = outputs.at(i);
-        const ILiveBackEndPort::SoundState s = CCommonLivePort::soundFromOutputs(result, o);
+        const LiveBridge::SoundState s = CCommonLiveBridge::soundFromOutputs(result, o);
         QTEST(s.open, "open");
         QTEST(s.kind, "kind");
         QTEST(s.hwnd, "hwnd");

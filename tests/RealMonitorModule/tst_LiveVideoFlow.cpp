@@ -1,8 +1,11 @@
+#include "FakeLiveBridge.h"
 #include "LiveOpenTracker.h"
 #include "LogicMdlCodes.h"
 #include "LiveVideoFlow.h"
 
 #include <QStringList>
+
+#include <memory>
 #include <QtTest>
 
 namespace {
@@ -43,8 +46,10 @@ public:
     void startPlaybackTimer() override { watch = true; }
     void StopPlayBackTimer() override { watch = false; }
     void setRotationEnabled(bool on) override { rotation = on; }
+    void showOpenFailure(OpenFailure why) override { failures << why; }
 
     int m_index, m_hwnd;
+    QList<OpenFailure> failures;
     PLAYDATA data;
     int state = 0;
     bool live = false, replay = false, recording = false, talk = false, audio = false;
@@ -52,7 +57,7 @@ public:
     int playbackWindow = 0;
 };
 
-class Port : public ILiveBackEndPort
+class Port : public FakeLiveBridge
 {
 public:
     int startRealPlay(const PLAYDATA &d) override
@@ -80,11 +85,8 @@ public:
     {
         calls << QStringLiteral("poll %1 %2 %3").arg(monitor).arg(index).arg(paused);
     }
-    int startResult = 0;
     QList<int> stoppedStreams;
     ChannelState main, sub;
-    SoundState sound;
-    QStringList calls;
 };
 
 PLAYDATA channel(int device, int ch, int stream = 0)
@@ -100,19 +102,20 @@ PLAYDATA channel(int device, int ch, int stream = 0)
 class TestLiveVideoFlow : public QObject
 {
     Q_OBJECT
-    Port port;
+    std::unique_ptr<Port> port;
     LiveOpenTracker tracker;
     Win w1{1, 101}, w2{2, 102};
 
     LiveVideoFlow flow()
     {
-        return LiveVideoFlow(&port, [this] { return QList<ILiveFlowWindow *>{&w1, &w2}; }, &tracker);
+        return LiveVideoFlow(port.get(), [this] { return QList<ILiveFlowWindow *>{&w1, &w2}; }, &tracker);
     }
 
 private slots:
     void init()
     {
-        port = Port();
+        port.reset();  // one installed fake at a time
+        port.reset(new Port);
         tracker.clear();
         w1 = Win(1, 101);
         w2 = Win(2, 102);
@@ -130,7 +133,7 @@ private slots:
         QCOMPARE(f.onOpenAnswer(LogicCode::StartRealPlay, 101, 7, 2, 1), LiveVideoFlow::BecamePlaying);
         QCOMPARE(w1.state, 2);
         // A refused request leaves the window closed and waits for nothing.
-        port.startResult = -1;
+        port->startResult = -1;
         QCOMPARE(f.playOnWindow(&w2, channel(7, 3)), -1);
         QCOMPARE(w2.state, 0);
         QCOMPARE(tracker.outstanding(102), 0);
@@ -140,29 +143,55 @@ private slots:
     {
         LiveVideoFlow f = flow();
         f.playOnWindow(&w1, channel(7, 2));
-        port.calls.clear();
+        port->calls.clear();
         QCOMPARE(f.onOpenAnswer(LogicCode::StartRealPlay, 101, 7, 2, 0), LiveVideoFlow::OpenFailed);
         QCOMPARE(w1.state, 0);
         QVERIFY(!w1.live);
-        QVERIFY(port.calls.filter(QStringLiteral("203")).isEmpty());  // the registration stays
+        QVERIFY(port->calls.filter(QStringLiteral("203")).isEmpty());  // the registration stays
+    }
+
+    // Every open that comes to nothing is told to the window once, with its
+    // reason; opens that succeed or are closed on purpose tell nothing.
+    void failedOpensAreReportedToTheWindow()
+    {
+        LiveVideoFlow f = flow();
+        port.startResult = -1;
+        f.playOnWindow(&w1, channel(7, 2));
+        QCOMPARE(w1.failures, QList<ILiveFlowWindow::OpenFailure>{ILiveFlowWindow::DeviceNotLoggedIn});
+
+        port.startResult = 0;
+        f.playOnWindow(&w2, channel(7, 3));
+        QCOMPARE(f.onOpenAnswer(LogicCode::StartRealPlay, 102, 7, 3, -1), LiveVideoFlow::OpenFailed);
+        QCOMPARE(w2.failures, QList<ILiveFlowWindow::OpenFailure>{ILiveFlowWindow::OpenAnswerFailed});
+
+        w1.failures.clear();
+        w2.failures.clear();
+        f.playOnWindow(&w1, channel(7, 2));
+        QCOMPARE(f.onOpenAnswer(LogicCode::StartRealPlay, 101, 7, 2, 1), LiveVideoFlow::BecamePlaying);
+        f.closeWindow(&w1, false);
+        f.playOnWindow(&w2, channel(7, 3));
+        f.closeWindow(&w2, false);
+        QCOMPARE(f.onOpenAnswer(LogicCode::StartRealPlay, 102, 7, 3, -1), LiveVideoFlow::NoEffect);
+        QVERIFY(w1.failures.isEmpty());
+        QVERIFY(w2.failures.isEmpty());
     }
 
     void closingPendingWindowSendsStopAndIgnoresLateAnswer()
     {
         LiveVideoFlow f = flow();
         f.playOnWindow(&w1, channel(7, 2, 1));
-        port.calls.clear();
+        port->calls.clear();
         f.closeWindow(&w1, false);
-        QCOMPARE(port.calls.first(), QStringLiteral("203 101 drop"));
+        QCOMPARE(port->calls.first(), QStringLiteral("203 101 drop"));
         QCOMPARE(w1.state, 0);
         // The late success does not mark it playing; the back end is told again,
         // for the stream that was asked for.
-        port.calls.clear();
-        port.stoppedStreams.clear();
+        port->calls.clear();
+        port->stoppedStreams.clear();
         QCOMPARE(f.onOpenAnswer(LogicCode::StartRealPlay, 101, 7, 2, 1), LiveVideoFlow::StaleStopped);
         QCOMPARE(w1.state, 0);
-        QCOMPARE(port.calls, QStringList{QStringLiteral("203 101 keep")});
-        QCOMPARE(port.stoppedStreams, QList<int>{1});
+        QCOMPARE(port->calls, QStringList{QStringLiteral("203 101 keep")});
+        QCOMPARE(port->stoppedStreams, QList<int>{1});
 
         // Closed and opened with another channel before the first answer.
         f.playOnWindow(&w1, channel(7, 2));
@@ -184,21 +213,21 @@ private slots:
         f.onOpenAnswer(LogicCode::StartRealPlay, 102, 7, 2, 1);
         w1.recording = w2.recording = true;
         w1.talk = true;
-        port.main.recording = true;
-        port.main.talking = true;
-        port.calls.clear();
+        port->main.recording = true;
+        port->main.talking = true;
+        port->calls.clear();
         f.closeWindow(&w1, false);
-        QCOMPARE(port.calls, QStringList{QStringLiteral("203 101 drop")});
+        QCOMPARE(port->calls, QStringList{QStringLiteral("203 101 drop")});
         QVERIFY(!w1.recording && !w1.talk);
-        port.calls.clear();
+        port->calls.clear();
         w2.talk = true;
         f.closeWindow(&w2, false);
-        QCOMPARE(port.calls,
+        QCOMPARE(port->calls,
                  (QStringList{QStringLiteral("203 102 drop"), QStringLiteral("207 0"), QStringLiteral("702")}));
         // Closing a closed window does nothing.
-        port.calls.clear();
+        port->calls.clear();
         f.closeWindow(&w2, false);
-        QVERIFY(port.calls.isEmpty());
+        QVERIFY(port->calls.isEmpty());
     }
 
     void streamChangeKeepsRecordingTalkAndSound()
@@ -207,11 +236,11 @@ private slots:
         f.playOnWindow(&w1, channel(7, 2, 1));
         f.onOpenAnswer(LogicCode::StartRealPlay, 101, 7, 2, 1);
         w1.recording = w1.talk = w1.audio = w1.ptz = true;
-        port.main.recording = port.main.talking = true;
-        port.sound = {true, 1, 7, 2, 0};
-        port.calls.clear();
+        port->main.recording = port->main.talking = true;
+        port->sound = {true, 1, 7, 2, 0};
+        port->calls.clear();
         QCOMPARE(f.changeStream(&w1, 0), 0);
-        QCOMPARE(port.calls, (QStringList{QStringLiteral("203 101 drop"), QStringLiteral("201 101 7 2")}));
+        QCOMPARE(port->calls, (QStringList{QStringLiteral("203 101 drop"), QStringLiteral("201 101 7 2")}));
         QVERIFY(w1.recording && w1.talk && w1.audio && w1.ptz);
         QCOMPARE(w1.data.streamType, 0);
         QCOMPARE(w1.state, 1);
@@ -219,15 +248,15 @@ private slots:
         // The new stream refused (the device went away): the window ends empty
         // and what only it held is stopped, without a second stop of its video.
         f.onOpenAnswer(LogicCode::StartRealPlay, 101, 7, 2, 1);
-        port.startResult = -1;
-        port.calls.clear();
+        port->startResult = -1;
+        port->calls.clear();
         QCOMPARE(f.changeStream(&w1, 1), -1);
         QCOMPARE(w1.state, 0);
         QVERIFY(!w1.recording && !w1.talk && !w1.audio && !w1.ptz);
-        QCOMPARE(port.calls.filter(QStringLiteral("203")).size(), 1);
-        QVERIFY(port.calls.contains(QStringLiteral("207 0")));
-        QVERIFY(port.calls.contains(QStringLiteral("702")));
-        QVERIFY(port.calls.contains(QStringLiteral("closeSound")));
+        QCOMPARE(port->calls.filter(QStringLiteral("203")).size(), 1);
+        QVERIFY(port->calls.contains(QStringLiteral("207 0")));
+        QVERIFY(port->calls.contains(QStringLiteral("702")));
+        QVERIFY(port->calls.contains(QStringLiteral("closeSound")));
     }
 
     void viewRotationResumesOnClose()
@@ -240,12 +269,12 @@ private slots:
         f.pauseRotation(&w2);
         QVERIFY(!w2.rotation);
         w2.ptz = true;
-        port.calls.clear();
+        port->calls.clear();
         f.resumeRotationIfFree(&w2);
-        QVERIFY(port.calls.isEmpty());
+        QVERIFY(port->calls.isEmpty());
         f.closeWindow(&w2, false);
         QVERIFY(w2.rotation);
-        QCOMPARE(port.calls.first(), QStringLiteral("poll 2 2 0"));
+        QCOMPARE(port->calls.first(), QStringLiteral("poll 2 2 0"));
     }
 
     void instantReplayFlow()
@@ -253,24 +282,24 @@ private slots:
         LiveVideoFlow f = flow();
         f.playOnWindow(&w1, channel(7, 2));
         f.onOpenAnswer(LogicCode::StartRealPlay, 101, 7, 2, 1);
-        port.calls.clear();
+        port->calls.clear();
         QCOMPARE(f.startInstantReplay(&w1, 1800000000), 0);
-        QCOMPARE(port.calls, (QStringList{QStringLiteral("203 101 drop"), QStringLiteral("503 101 616")}));
+        QCOMPARE(port->calls, (QStringList{QStringLiteral("203 101 drop"), QStringLiteral("503 101 616")}));
         QVERIFY(w1.replay && w1.watch);
         QCOMPARE(w1.state, 1);
         QCOMPARE(w1.data.channel, 2);
         // The 503 notice carries the handle; the window becomes a playback window.
         QCOMPARE(f.onOpenAnswer(LogicCode::StartPlayback, 101, 7, 2, 1), LiveVideoFlow::BecamePlaying);
         QCOMPARE(w1.playbackWindow, 1);
-        port.calls.clear();
+        port->calls.clear();
         f.closeWindow(&w1, false);
-        QCOMPARE(port.calls.first(), QStringLiteral("505 101"));
+        QCOMPARE(port->calls.first(), QStringLiteral("505 101"));
         QVERIFY(!w1.watch);
         QCOMPARE(w1.playbackWindow, 0);
         // Refused: back to closed, watch stopped.
         f.playOnWindow(&w1, channel(7, 2));
         f.onOpenAnswer(LogicCode::StartRealPlay, 101, 7, 2, 1);
-        port.startResult = -1;
+        port->startResult = -1;
         QCOMPARE(f.startInstantReplay(&w1, 1800000000), -1);
         QCOMPARE(w1.state, 0);
         QVERIFY(!w1.watch);

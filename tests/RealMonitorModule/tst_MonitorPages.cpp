@@ -1,6 +1,7 @@
 // The Video tab, the page body and the monitor page, headless.
 #include "DeviceDBInfo.h"
 #include "FakeLiveBridge.h"
+#include "LiveSidePanel.h"
 #include "MonitorWidget.h"
 #include "PushButton.h"
 #include "RealMonitorWidget.h"
@@ -23,17 +24,15 @@
 #include <QtTest>
 
 // Stands in for the PTZ panel, which lives in a module above this one.
-class FakePtzTab : public QWidget
+class FakePtzTab : public LiveSidePanel
 {
     Q_OBJECT
 public:
-    using QWidget::QWidget;
+    using LiveSidePanel::LiveSidePanel;
+    void setMonitorMode(int m) override { mode = m; }
+    void presetPointMsgSlot(int key) override { keys.append(key); }
     QList<int> keys;
     int mode = 0;
-signals:
-    void showPTZ(bool on);
-public slots:
-    void presetPointMsgSlot(int key) { keys.append(key); }
 };
 
 class tst_MonitorPages : public QObject
@@ -343,12 +342,8 @@ void tst_MonitorPages::pageFullScreenHidesHolder()
 void tst_MonitorPages::ptzTabInstalled()
 {
     FakeLiveBridge bridge;
-    MonitorWidget::PtzTabHooks hooks;
-    hooks.create = [](QWidget *parent) -> QWidget * { return new FakePtzTab(parent); };
-    hooks.setMonitorMode = [](QWidget *tab, int mode) { static_cast<FakePtzTab *>(tab)->mode = mode; };
-    MonitorWidget::setPtzTabHooks(hooks);
     {
-        MonitorWidget body;
+        MonitorWidget body(nullptr, [](QWidget *parent) -> LiveSidePanel * { return new FakePtzTab(parent); });
         auto *ptz = qobject_cast<FakePtzTab *>(body.ptzTab());
         QVERIFY(ptz);
         body.setMonitorMode(2);
@@ -359,7 +354,6 @@ void tst_MonitorPages::ptzTabInstalled()
         emit ptz->showPTZ(true);
         QCOMPARE(show.count(), 1);
     }
-    MonitorWidget::setPtzTabHooks({});
 }
 
 QTEST_MAIN(tst_MonitorPages)

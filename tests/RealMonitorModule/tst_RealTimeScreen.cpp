@@ -4,6 +4,7 @@
 #include "RealTimeScreen.h"
 #include "SingleScreen.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QtTest>
 
@@ -17,6 +18,16 @@ QRect cellOf(RealTimeScreen &g, SingleScreen *w)
     int r, c, rs, cs;
     layout->getItemPosition(i, &r, &c, &rs, &cs);
     return QRect(c, r, cs, rs);
+}
+
+// A shown 400 x 400 grid of four windows, the first selected.
+bool showFourWindows(RealTimeScreen &g)
+{
+    g.resize(400, 400);
+    g.applySplitCount(4);
+    g.show();
+    g.selectWindow(1);
+    return QTest::qWaitForWindowExposed(&g);
 }
 
 void playLive(RealTimeScreen &g, int index, int stream, int device = 7, int channel = 2)
@@ -170,10 +181,7 @@ private slots:
     {
         FakeLiveBridge bridge;
         RealTimeScreen g;
-        g.resize(400, 400);
-        g.applySplitCount(4);
-        g.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        QVERIFY(showFourWindows(g));
         SingleScreen *first = g.windowAt(1);
         SingleScreen *fourth = g.windowAt(4);
         g.selectWindow(1);
@@ -202,6 +210,46 @@ private slots:
         QTest::mousePress(&g, Qt::LeftButton, Qt::NoModifier, to);
         QTest::mouseRelease(&g, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
         QCOMPARE(first->index(), 4);
+    }
+
+    // Only a press this grid saw in its current layout starts a swap: not
+    // one from before a maximise or restore, nor the press of a double click.
+    void swapNeedsAPressInTheSameLayout_data()
+    {
+        QTest::addColumn<QString>("between");
+        QTest::newRow("maximised and restored") << "maximise";
+        QTest::newRow("double click press") << "double click";
+        QTest::newRow("release already seen") << "release";
+    }
+
+    void swapNeedsAPressInTheSameLayout()
+    {
+        QFETCH(QString, between);
+        FakeLiveBridge bridge;
+        RealTimeScreen g;
+        QVERIFY(showFourWindows(g));
+        SingleScreen *first = g.windowAt(1);
+        g.selectWindow(1);
+        const QPoint from = first->geometry().center();
+        const QPoint to = g.windowAt(4)->geometry().center();
+        auto send = [&g](QEvent::Type type, const QPoint &pos) {
+            QMouseEvent e(type, pos, g.mapToGlobal(pos), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&g, &e);
+        };
+        send(QEvent::MouseButtonPress, from);
+        if (between == QLatin1String("maximise")) {
+            g.showSingleMaxSlot(1);
+            g.showSingleMaxSlot(1);
+            g.layout()->activate();
+        } else if (between == QLatin1String("double click")) {
+            send(QEvent::MouseButtonDblClick, from);
+        } else {
+            send(QEvent::MouseButtonRelease, from);
+        }
+        send(QEvent::MouseButtonRelease, to);
+        QCOMPARE(first->index(), 1);
+        QCOMPARE(g.windows().at(0), first);
     }
 
     void customSplitSurvivesFullScreenAndSwap()

@@ -11,6 +11,7 @@
 #include "SimContext.h"
 #include "SimControl.h"
 #include "SimLiveFamily.h"
+#include "../SimLogicMdl/SimManualContext.h"
 #include "SimSite.h"
 #include "SimVideoRenderer.h"
 #include "SingleScreen.h"
@@ -332,6 +333,53 @@ private slots:
         family.handle(request(LogicCode::StartRealPlay, "12", 0, 1, w.videoHandle()), 1, ctx);
         SimLiveFamily::bitRate(w.videoHandle(), ctx.now + 100000, nullptr, &rate);
         QCOMPARE(rate, 0);
+    }
+
+    // A recording grows by one small picture a second while it runs, each
+    // with its own time, so a player can show it; after the stop it stays.
+    void recordingGrowsEverySecond()
+    {
+        QTemporaryDir dir;
+        SimManualContext ctx(site());
+        ctx.site().openSession("12", QStringLiteral("gate"));
+        SimLiveFamily family;
+        family.handle(request(LogicCode::StartLocalRecord, "12", 1, 0, 0, dir.filePath("video")), 1, ctx);
+        QList<LogicMessage> answers = ctx.advance(200);
+        QCOMPARE(answers.size(), 1);
+        QCOMPARE(answers.first().value1, 0);
+        const QStringList files = QDir(dir.filePath("video")).entryList(QDir::Files);
+        QCOMPARE(files.size(), 1);
+        QFile file(dir.filePath("video/" + files.first()));
+        qint64 size = file.size();
+        for (int second = 1; second <= 10; ++second) {
+            QVERIFY(ctx.advance(1000).isEmpty());
+            QVERIFY2(file.size() > size, qPrintable(QStringLiteral("second %1").arg(second)));
+            size = file.size();
+        }
+        family.handle(request(LogicCode::StopLocalRecord, "12", 1, 0, 0), 1, ctx);
+        ctx.advance(500);
+        const qint64 stopped = file.size();
+        ctx.advance(5000);
+        QCOMPARE(file.size(), stopped);
+
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readLine().startsWith("SIMREC1 device=12 channel=2 stream=0 start="));
+        QList<qint64> times;
+        for (;;) {
+            const QByteArray line = file.readLine();
+            if (!line.startsWith("frame "))
+                break;
+            const QList<QByteArray> f = line.trimmed().split(' ');
+            QCOMPARE(f.size(), 4);
+            QCOMPARE(f.at(2), QByteArray("320x180"));
+            const QByteArray jpeg = file.read(f.at(3).toInt());
+            QCOMPARE(QImage::fromData(jpeg, "JPG").size(), QSize(320, 180));
+            QCOMPARE(file.read(1), QByteArray("\n"));
+            times << f.at(1).toLongLong();
+        }
+        QCOMPARE(times.size(), 11);
+        for (int i = 1; i < times.size(); ++i)
+            QCOMPARE(times.at(i) - times.at(i - 1), qint64(1000));
     }
 
     void recordingAndSnapshotFiles()

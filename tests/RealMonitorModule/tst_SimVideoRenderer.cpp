@@ -126,6 +126,64 @@ private slots:
         QCOMPARE(frame.size(), QSize(1920, 1080));
         QCOMPARE(QColor(frame.pixel(0, 0)), SimVideoRenderer::colourFor(77, 3, 0));
     }
+
+    // A PTZ camera's picture changes with where its head points; the corners
+    // still tell the stream.
+    void poseShowsInThePicture_data()
+    {
+        QTest::addColumn<double>("pan");
+        QTest::addColumn<double>("tilt");
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<int>("preset");
+        QTest::newRow("panned") << 47.0 << 0.0 << 1.0 << 0;
+        QTest::newRow("tilted") << 0.0 << 30.0 << 1.0 << 0;
+        QTest::newRow("zoomed in") << 0.0 << 0.0 << 4.0 << 0;
+        QTest::newRow("at a preset") << 0.0 << 0.0 << 1.0 << 3;
+    }
+
+    void poseShowsInThePicture()
+    {
+        QFETCH(double, pan);
+        QFETCH(double, tilt);
+        QFETCH(double, zoom);
+        QFETCH(int, preset);
+        SimVideoRenderer::Stream base{5, 2, 0, QStringLiteral("dome")};
+        base.pose.known = true;
+        SimVideoRenderer::Stream moved = base;
+        moved.pose.pan = pan;
+        moved.pose.tilt = tilt;
+        moved.pose.zoom = zoom;
+        moved.pose.preset = preset;
+        const QSize size(320, 180);
+        const QImage before = SimVideoRenderer::frameImage(base, 1000, size);
+        const QImage after = SimVideoRenderer::frameImage(moved, 1000, size);
+        QCOMPARE(after.size(), size);
+        QVERIFY(before != after);
+        const QColor corner = SimVideoRenderer::colourFor(5, 2, 0);
+        for (const QPoint &p : {QPoint(0, 0), QPoint(319, 0), QPoint(0, 179), QPoint(319, 179)})
+            QCOMPARE(QColor(after.pixel(p)), corner);
+    }
+
+    void poseComesFromTheSourceUnlessGiven()
+    {
+        int asked = 0;
+        SimVideoRenderer::setPoseSource([&asked](int device, int channel) {
+            ++asked;
+            SimVideoRenderer::Pose p;
+            p.known = device == 5 && channel == 2;
+            p.pan = 90;
+            return p;
+        });
+        SimVideoRenderer::Stream plain{5, 2, 0, QString()};
+        SimVideoRenderer::Stream given = plain;
+        given.pose.known = true;
+        given.pose.pan = 90;
+        const QSize size(320, 180);
+        QCOMPARE(SimVideoRenderer::frameImage(plain, 0, size), SimVideoRenderer::frameImage(given, 0, size));
+        QCOMPARE(asked, 1);
+        SimVideoRenderer::setPoseSource(nullptr);
+        QVERIFY(SimVideoRenderer::frameImage(plain, 0, size) != SimVideoRenderer::frameImage(given, 0, size));
+    }
 };
 
 QTEST_MAIN(TestSimVideoRenderer)

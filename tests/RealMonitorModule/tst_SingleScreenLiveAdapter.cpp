@@ -1,3 +1,4 @@
+#include "FakeLiveBridge.h"
 #include "LiveOpenTracker.h"
 #include "LogicMdlCodes.h"
 #include "LiveScreenManager.h"
@@ -8,19 +9,10 @@
 #include <QtTest>
 
 namespace {
-class Port : public ILiveBackEndPort
+class Port : public FakeLiveBridge
 {
 public:
-    int startRealPlay(const PLAYDATA &) override { return 0; }
     void stopRealPlay(int hwnd, int, int, int, bool) override { stops << hwnd; }
-    void stopPlayback(int, int, int, int) override {}
-    int startPlayback(int, int, int, const QByteArray &, int) override { return 0; }
-    ChannelState channelState(int, int, int) override { return ChannelState(); }
-    SoundState soundState() override { return SoundState(); }
-    void closeSound() override {}
-    void stopLocalRecord(int, int, int) override {}
-    void stopTalk(int, int) override {}
-    void setWindowPolling(int, int, int) override {}
     QList<int> stops;
 };
 

@@ -112,7 +112,7 @@ private slots:
         RealTimeScreen g;
         g.applySplitCount(4);
         SingleScreen *w = playLive(g, 1, 7, 2, 1);
-        ILiveBackEndPort::ChannelState cs;
+        LiveBridge::ChannelState cs;
         cs.live = cs.recording = cs.talking = true;
         bridge.channels[FakeLiveBridge::channelKey(7, 2, 1)] = cs;
         bridge.playInfo[0][5] = 1;
@@ -223,7 +223,8 @@ private slots:
         // Off before the delay ran out: the buttons stay hidden.
         g.cloudSlot();
         g.cloudSlot();
-        QTest::qWait(350);
+        QVERIFY(!g.actions()->isPtzShowPending());
+        QCoreApplication::processEvents();
         QVERIFY(left->isHidden());
 
         // The PTZ tab's switch reaches the panel's selected window.
@@ -338,7 +339,7 @@ private slots:
         QCOMPARE(bridge.callsOf("517"), QStringList(QStringLiteral("517 7 2 %1 1").arg(hwnd)));
 
         // Second click: the replay is this window's own, so it ends and live returns.
-        ILiveBackEndPort::ChannelState cs;
+        LiveBridge::ChannelState cs;
         cs.playback = true;
         bridge.channels[FakeLiveBridge::channelKey(7, 2, 1)] = cs;
         bridge.playInfo[1][0] = 1;
@@ -406,7 +407,7 @@ private slots:
         notify(g, LogicCode::StartLocalRecord, 0, 7, 2, 1);
         QVERIFY(a->isRecording() && b->isRecording());
         QVERIFY(g.ctrlBar()->recordOn());
-        ILiveBackEndPort::ChannelState cs;
+        LiveBridge::ChannelState cs;
         cs.recording = true;
         bridge.channels[FakeLiveBridge::channelKey(7, 2, 0)] = cs;
         g.recordSlot();

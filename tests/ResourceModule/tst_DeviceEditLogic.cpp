@@ -115,6 +115,18 @@ private slots:
                                              << "Repeat device name" << dupName;
         QTest::newRow("modify other's address") << form("Gate", "10.0.0.2", "8000") << 2 << false
                                                 << "Repeat device" << dupAddr;
+        // An address is a dotted IPv4 address or a host name; a P2P account is neither.
+        const QString badAddress = QStringLiteral("The IP address or domain name is invalid !");
+        const struct { const char *address; bool ok; } addresses[] = {
+            {"999.1.1", false}, {"10.0.0.256", false}, {"10.0.0", false}, {"10.0.0.1.5", false},
+            {"cam_1.local", false}, {"-cam.local", false}, {"cam..local", false},
+            {"10.0.0.1 ", false}, {"cam-1.local", true}, {"localhost", true}, {"0.0.0.0", true},
+            {"255.255.255.255", true}, {"4cam.site.example", true}};
+        for (const auto &a : addresses)
+            QTest::newRow(qPrintable(QStringLiteral("address '%1'").arg(QLatin1String(a.address))))
+                << form("n", a.address, "8000") << 1 << a.ok << "" << (a.ok ? QString() : badAddress);
+        QTest::newRow("reverse login bad address") << form("n", "999.1.1", "0", 2) << 1 << false << "" << badAddress;
+        QTest::newRow("p2p account") << form("n", "A1B2-C3_D4", "1", 1) << 1 << true << "" << "";
     }
     void inputCheck()
     {

@@ -49,7 +49,9 @@ private slots:
         table.setDeviceType(1);
         QCOMPARE(table.rowCount(), 3);
         QCOMPARE(table.columnCount(), 9);
-        table.rowCheckBox(1)->setCheckState(Qt::Checked);
+        // Ticked as the operator ticks it, so the header hears of it.
+        table.rowCheckBox(1)->box()->click();
+        QCOMPARE(table.checkHeader()->checkState(0), Qt::PartiallyChecked);
 
         fx.loginAnswer(LogicCode::LoginDevice, 2, 0, "SER", 4, 1);   // 0 is delivered as logged in
         QCOMPARE(table.deviceIdAt(1), 2);
@@ -139,7 +141,7 @@ private slots:
         f.groupByDevice = false;
         f.saveAlarmVideo = true;
         page.setForm(f);
-        QVERIFY(QMetaObject::invokeMethod(&page, "slotSaveAndAddContinue"));
+        page.saveContinueButton()->click();
         QCOMPARE(page.pendingOperation(), 3);
         QVERIFY(!page.nameEdit()->isEnabled());
         DeviceDBInfo stored;
@@ -166,7 +168,7 @@ private slots:
         f.name = QStringLiteral("Yard");
         f.address = QStringLiteral("192.168.10.12");
         page.setForm(f);
-        QVERIFY(QMetaObject::invokeMethod(&page, "slotSave"));
+        page.saveButton()->click();
         fx.loginAnswer(LogicCode::LoginDevice, 2, 1);
         QVERIFY(!page.isVisible());
     }
@@ -180,7 +182,7 @@ private slots:
         DeviceForm f = page.form();
         f.address = QStringLiteral("192.168.10.11");
         page.setForm(f);
-        QVERIFY(QMetaObject::invokeMethod(&page, "slotGetDeviceInfo"));
+        page.getInfoButton()->click();
         QCOMPARE(fx.requests(LogicCode::LoginDevice).size(), 1);
         QCOMPARE(text3(fx.requests(LogicCode::LoginDevice).first()), QStringLiteral("9999"));
         QCOMPARE(fx.requests(LogicCode::LoginDevice).first().msg.wide1, qint64(0));
@@ -196,7 +198,7 @@ private slots:
         QCOMPARE(QString::fromLatin1(fx.requests(LogicCode::ReleaseDevice).first().msg.text2), QStringLiteral("9999"));
 
         // A time-out releases it too, and the late answer changes nothing.
-        QVERIFY(QMetaObject::invokeMethod(&page, "slotGetDeviceInfo"));
+        page.getInfoButton()->click();
         emit page.busyWidget()->connectTimeout();
         QCOMPARE(page.messageLineText(), QStringLiteral("Timeout"));
         QCOMPARE(fx.requests(LogicCode::ReleaseDevice).size(), 2);
@@ -220,7 +222,7 @@ private slots:
         DeviceForm f = page.form();
         f.name = QStringLiteral("Door2");
         page.setForm(f);
-        QVERIFY(QMetaObject::invokeMethod(&page, "slotSave"));
+        page.saveButton()->click();
         DeviceDBInfo stored;
         QVERIFY(fx.directory->getDevice(3, &stored));
         QCOMPARE(stored.name, QStringLiteral("Door2"));
@@ -232,7 +234,7 @@ private slots:
         // Typed: changed.
         page.setEditMode(2, 3);
         page.passwordEdit()->setText(QStringLiteral("new"));
-        QVERIFY(QMetaObject::invokeMethod(&page, "slotSave"));
+        page.saveButton()->click();
         QVERIFY(fx.directory->getDevice(3, &stored));
         QCOMPARE(stored.passwd, QStringLiteral("new"));
         fx.loginAnswer(LogicCode::ReloginDevice, 3, 1);
@@ -241,7 +243,7 @@ private slots:
         page.setEditMode(2, 3);
         fx.directory->deleteDevice(3, false);
         fx.messages.clear();
-        QVERIFY(QMetaObject::invokeMethod(&page, "slotSave"));
+        page.saveButton()->click();
         QCOMPARE(fx.messages.size(), 1);
         QVERIFY(fx.messages.first().contains(QStringLiteral("deleted")));
     }
@@ -281,9 +283,18 @@ private slots:
         pane.setDeviceType(1);
         QCOMPARE(pane.userEdit()->text(), QStringLiteral("admin"));
         QCOMPARE(pane.passwordEdit()->text(), QString());   // nothing built in
+        pane.resize(750, 210);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
         pane.slotBnClickedRefresh();
         QVERIFY(!pane.refreshButton()->isEnabled());
         QCOMPARE(fx.requests(LogicCode::SearchOnlineDevices).size(), 1);
+        // The busy indicator turns where the operator looks: over the table.
+        BusyWidget *busy = pane.table()->busyWidget();
+        QVERIFY(busy->isVisible());
+        const QRect tableOnScreen(pane.table()->mapToGlobal(QPoint()), pane.table()->size());
+        QVERIFY2(tableOnScreen.contains(QRect(busy->mapToGlobal(QPoint()), busy->size())),
+                 "the busy indicator is outside the table");
 
         auto answerWith = [&](QList<std::tuple<int, const char *, const char *>> list) {
             LogicMessage m = FakeLogicMdl::makeAnswer(LogicCode::SearchOnlineDevices, 0, 0, list.size());
@@ -302,6 +313,7 @@ private slots:
         answerWith({});
         answerWith({{6, "192.168.1.1", "s3"}});
         QVERIFY(pane.refreshButton()->isEnabled());
+        QVERIFY(!busy->isVisible());
         OnlineDeviceTable *t = pane.table();
         QCOMPARE(t->rowCount(), 3);
         QCOMPARE(t->item(0, 1)->text(), QStringLiteral("192.168.1.9"));

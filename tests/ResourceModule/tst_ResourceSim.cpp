@@ -8,6 +8,7 @@
 #include "OnlineDeviceWidget.h"
 #include "ZMessageBox.h"
 
+#include <QPushButton>
 #include <QDir>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -86,12 +87,12 @@ private slots:
         f.address = QStringLiteral("192.168.10.10");
         f.password = QStringLiteral("wrong");
         page.setForm(f);
-        QVERIFY(QMetaObject::invokeMethod(&page, "slotGetDeviceInfo"));
+        page.getInfoButton()->click();
         QTRY_COMPARE_WITH_TIMEOUT(page.pendingOperation(), 0, 5000);
         QCOMPARE(page.messageLineText(), QStringLiteral("Wrong Passwd"));
 
         page.passwordEdit()->setText(QStringLiteral("pw1"));
-        QVERIFY(QMetaObject::invokeMethod(&page, "slotGetDeviceInfo"));
+        page.getInfoButton()->click();
         QTRY_COMPARE_WITH_TIMEOUT(page.pendingOperation(), 0, 5000);
         QCOMPARE(page.messageLineText(), QStringLiteral("Get the device message successful!"));
         QCOMPARE(page.form().videoIn, QStringLiteral("4"));
@@ -99,7 +100,7 @@ private slots:
         QVERIFY(CDevManager::instance()->getAllDevices().isEmpty());
 
         // Saved, the device logs in under its own id.
-        QVERIFY(QMetaObject::invokeMethod(&page, "slotSave"));
+        page.saveButton()->click();
         QTRY_COMPARE_WITH_TIMEOUT(page.pendingOperation(), 0, 5000);
         const QMap<int, DeviceDBInfo> all = CDevManager::instance()->getAllDevices();
         QCOMPARE(all.size(), 1);

@@ -2,6 +2,7 @@
 #include "LogicMdlCodes.h"
 
 #include "DeviceManage.h"
+#include "DeviceManageLeftWidget.h"
 #include "DiscoveryAccount.h"
 #include "Encoder.h"
 #include "FeaturePlaceholder.h"
@@ -81,12 +82,12 @@ private slots:
         QCOMPARE(fx.requests(LogicCode::SearchOnlineDevices).size(), 1);
         QVERIFY(!tab.encoderPage()->onlinePane()->refreshButton()->isEnabled());
         QVERIFY(DeviceManage::decoderFirstVisitPending());
-        QVERIFY(QMetaObject::invokeMethod(&tab, "showDecoder"));
+        emit tab.menu()->decoderClicked();
         QCOMPARE(tab.currentPage(), 1);
         QVERIFY(!DeviceManage::decoderFirstVisitPending());
         QVERIFY(!tab.decoderPage()->onlinePane()->refreshButton()->isEnabled());
-        QVERIFY(QMetaObject::invokeMethod(&tab, "showEncoder"));
-        QVERIFY(QMetaObject::invokeMethod(&tab, "showDecoder"));
+        emit tab.menu()->encoderClicked();
+        emit tab.menu()->decoderClicked();
         QVERIFY(!DeviceManage::decoderFirstVisitPending());
 
         // Folding one page leaves the other; closing unfolds both.

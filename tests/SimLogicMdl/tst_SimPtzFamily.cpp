@@ -235,6 +235,45 @@ private slots:
         qunsetenv("VMS_SIM_SITE");
     }
 
+    // The test picture names the preset a head was sent to until it moves.
+    void presetShownUntilTheHeadMoves_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("v1");
+        QTest::addColumn<int>("v3");
+        QTest::addColumn<int>("v4");
+        QTest::addColumn<int>("preset");
+        QTest::newRow("turning") << LogicCode::PtzDirection << 4 << 3 << 0 << 0;
+        QTest::newRow("zooming") << LogicCode::PtzLens << 1 << 1 << 5 << 0;
+        QTest::newRow("3D positioning") << LogicCode::PtzPosition3D << 1 << 8192 << 0 << 0;
+        QTest::newRow("focus") << LogicCode::PtzLens << 1 << 2 << 5 << 4;
+        QTest::newRow("storing another") << LogicCode::PtzPreset << 22 << 5 << 0 << 4;
+    }
+
+    void presetShownUntilTheHeadMoves()
+    {
+        QFETCH(int, code);
+        QFETCH(int, v1);
+        QFETCH(int, v3);
+        QFETCH(int, v4);
+        QFETCH(int, preset);
+        ManualContext ctx(site());
+        ctx.site().openSession("7", QStringLiteral("dome"));
+        SimPtzFamily ptz;
+        ptz.handle(request(LogicCode::PtzDirection, "7", 1, 4, 3, 0), 0, ctx);
+        ctx.now = 1000;
+        ptz.handle(request(LogicCode::PtzDirection, "7", 1, 4, 3, 1), 0, ctx);
+        ptz.handle(request(LogicCode::PtzPreset, "7", 1, 22, 4), 0, ctx);
+        QCOMPARE(ptz.position("7", 1, 1000).preset, 0);
+        ptz.handle(request(LogicCode::PtzDirection, "7", 1, 3, 3, 0), 0, ctx);
+        ctx.now = 2000;
+        ptz.handle(request(LogicCode::PtzPreset, "7", 1, 21, 4), 0, ctx);
+        QCOMPARE(ptz.position("7", 1, 2000).preset, 4);
+        QCOMPARE(ptz.position("7", 1, 2000).pan, SimPtzFamily::turnRate(3));
+        ptz.handle(request(code, "7", 1, v1, v3, v4), 0, ctx);
+        QCOMPARE(ptz.position("7", 1, 2000).preset, preset);
+    }
+
     void currentPositionOfLatestFamily()
     {
         ManualContext ctx(site());

@@ -8,20 +8,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-namespace {
-QueryRecordWidget::AlarmBarFactory &alarmFactory()
-{
-    static QueryRecordWidget::AlarmBarFactory f;
-    return f;
-}
-} // namespace
-
-void QueryRecordWidget::setAlarmBarFactory(AlarmBarFactory factory)
-{
-    alarmFactory() = std::move(factory);
-}
-
-QueryRecordWidget::QueryRecordWidget(QWidget *parent, PlaybackParts parts) : DropShadowWidget(parent)
+QueryRecordWidget::QueryRecordWidget(QWidget *parent, PlaybackParts parts, const AlarmBarFactory &alarmBar)
+    : DropShadowWidget(parent)
 {
     setMinimumSize(352, 288);
     setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
@@ -39,8 +27,8 @@ QueryRecordWidget::QueryRecordWidget(QWidget *parent, PlaybackParts parts) : Dro
     m_outer->addWidget(m_content);
 
     // Outside every layout until the window is detached.
-    if (alarmFactory())
-        m_alarmBar = alarmFactory()(this);
+    if (alarmBar)
+        m_alarmBar = alarmBar(this);
     if (m_alarmBar)
         m_alarmBar->hide();
 
@@ -64,6 +52,22 @@ QueryRecordWidget::QueryRecordWidget(QWidget *parent, PlaybackParts parts) : Dro
     connect(m_max, &QPushButton::clicked, this, &QueryRecordWidget::minAndMaxClicked);
     connect(m_return, &QPushButton::clicked, this, &QueryRecordWidget::returnToParentSlot);
     connect(Theme::instance(), &Theme::changedToDefaultSkin, this, &QueryRecordWidget::onSlotChangedSkin);
+}
+
+void QueryRecordWidget::watchWindow(QWidget *window)
+{
+    if (m_watched)
+        m_watched->removeEventFilter(this);
+    m_watched = window;
+    if (m_watched)
+        m_watched->installEventFilter(this);
+}
+
+bool QueryRecordWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_watched && event->type() == QEvent::Resize)
+        m_page->onSlotUpdatePlayWidget();
+    return DropShadowWidget::eventFilter(watched, event);
 }
 
 void QueryRecordWidget::translateLanguage()

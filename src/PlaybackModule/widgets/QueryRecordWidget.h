@@ -16,11 +16,14 @@ class QueryRecordWidget : public DropShadowWidget
 {
     Q_OBJECT
 public:
-    explicit QueryRecordWidget(QWidget *parent = nullptr, PlaybackParts parts = PlaybackParts());
-
-    // The alarm bar lives in the shell; the program installs how to make it.
+    // The alarm bar lives in the shell, which hands over how to make it.
     using AlarmBarFactory = std::function<QWidget *(QWidget *parent)>;
-    static void setAlarmBarFactory(AlarmBarFactory factory);
+
+    explicit QueryRecordWidget(QWidget *parent = nullptr, PlaybackParts parts = PlaybackParts(),
+                               const AlarmBarFactory &alarmBar = AlarmBarFactory());
+
+    // The page lays its video out again when that window is resized.
+    void watchWindow(QWidget *window);
 
     void detachFromMainWindow();
     void attachToMainWindow();
@@ -49,6 +52,7 @@ public slots:
     void translateLanguage();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -68,4 +72,5 @@ private:
     bool m_maximised = false;
     QLabel *m_icon = nullptr;
     QLabel *m_title = nullptr;
+    QWidget *m_watched = nullptr;
 };

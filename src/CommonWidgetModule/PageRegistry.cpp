@@ -1,0 +1,54 @@
+#include "PageRegistry.h"
+
+PageRegistry &PageRegistry::instance()
+{
+    static PageRegistry registry;
+    return registry;
+}
+
+void PageRegistry::addPage(Page page, PageFactory factory)
+{
+    if (page >= 0 && page < PageId::PageCount)
+        m_factories[page] = std::move(factory);
+}
+
+bool PageRegistry::hasPage(Page page) const
+{
+    return page >= 0 && page < PageId::PageCount && m_factories[page];
+}
+
+PageRegistry::Built PageRegistry::build(const Request &request) const
+{
+    if (!hasPage(request.page))
+        return Built();
+    return m_factories[request.page](request);
+}
+
+void PageRegistry::addServices(ServiceStart start, ServiceStop stop)
+{
+    m_services.emplace_back(std::move(start), std::move(stop));
+}
+
+void PageRegistry::startServices(QObject *owner) const
+{
+    for (const auto &s : m_services) {
+        if (s.first)
+            s.first(owner);
+    }
+}
+
+void PageRegistry::stopServices() const
+{
+    for (auto it = m_services.rbegin(); it != m_services.rend(); ++it) {
+        if (it->second)
+            it->second();
+    }
+}
+
+void PageRegistry::clear()
+{
+    for (PageFactory &f : m_factories)
+        f = nullptr;
+    m_sidePanel = nullptr;
+    m_services.clear();
+}

@@ -1,0 +1,78 @@
+#ifndef PAGEREGISTRY_H
+#define PAGEREGISTRY_H
+
+#include "IDetachablePage.h"
+#include "PageId.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class LiveSidePanel;
+class QObject;
+class QWidget;
+
+// The pages the page modules give the shell. Each page module adds its
+// factories here from one registration function called at start-up; the
+// shell builds every page through the registry and shows a placeholder for
+// a page nobody registered.
+class PageRegistry
+{
+public:
+    using Page = PageId::Page;
+
+    // What the shell hands a page factory.
+    struct Request
+    {
+        Page page = PageId::Home;
+        QWidget *parent = nullptr;
+        int monitor = 0;  // 1 to 4 for the live monitor pages, else 0
+        // The shell's alarm bar, for pages that show one; already connected.
+        std::function<QWidget *(QWidget *parent)> alarmBar;
+        // The main window, for pages that follow its keys and clicks.
+        QWidget *window = nullptr;
+    };
+    struct Built
+    {
+        QWidget *widget = nullptr;
+        // Null when the widget carries the contract itself.
+        std::unique_ptr<IDetachablePage> contract;
+        // Sets the page's texts again after a language change.
+        std::function<void()> retranslate;
+    };
+    using PageFactory = std::function<Built(const Request &)>;
+    using SidePanelFactory = std::function<LiveSidePanel *(QWidget *parent)>;
+    // Services a module's pages rely on while a user is logged in: started
+    // before the first page is built, stopped after the last one went.
+    using ServiceStart = std::function<void(QObject *owner)>;
+    using ServiceStop = std::function<void()>;
+
+    // The program's registry, filled once at start-up.
+    static PageRegistry &instance();
+
+    void addPage(Page page, PageFactory factory);
+    bool hasPage(Page page) const;
+    // An empty result when no factory is registered for the page.
+    Built build(const Request &request) const;
+
+    // The panel shown beside each live monitor page's video panel.
+    void setLiveSidePanel(SidePanelFactory factory) { m_sidePanel = std::move(factory); }
+    const SidePanelFactory &liveSidePanel() const { return m_sidePanel; }
+
+    void addServices(ServiceStart start, ServiceStop stop);
+    void startServices(QObject *owner) const;
+    // In the reverse order of their start.
+    void stopServices() const;
+
+    // Forgets every registration (tests that register their own pages).
+    void clear();
+
+private:
+    PageFactory m_factories[PageId::PageCount];
+    SidePanelFactory m_sidePanel;
+    std::vector<std::pair<ServiceStart, ServiceStop>> m_services;
+};
+
+#endif

@@ -1,0 +1,13 @@
+#ifndef PTZPAGES_H
+#define PTZPAGES_H
+
+class PageRegistry;
+
+// The PTZ tab shown beside the video panel of every live monitor page.
+class PtzPages
+{
+public:
+    static void registerWith(PageRegistry &pages);
+};
+
+#endif
