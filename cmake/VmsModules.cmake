@@ -40,11 +40,14 @@ set(VMS_XDG_RUNTIME ${CMAKE_BINARY_DIR}/xdg-runtime)
 file(MAKE_DIRECTORY ${VMS_XDG_RUNTIME})
 file(CHMOD ${VMS_XDG_RUNTIME} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
+# Leaks are reported; tests/lsan.supp names only what Qt and the system
+# libraries keep for the life of the process.
 set(VMS_TEST_ENV
     QT_QPA_PLATFORM=offscreen
     SDL_AUDIODRIVER=dummy
     XDG_RUNTIME_DIR=${VMS_XDG_RUNTIME}
-    ASAN_OPTIONS=detect_leaks=0
+    ASAN_OPTIONS=detect_leaks=1
+    LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0
     UBSAN_OPTIONS=print_stacktrace=1)
 
 # vms_add_test(NAME SOURCES src... LIBS lib... [TIMEOUT s])

@@ -11,7 +11,6 @@
 #pragma once
 
 #include "LogicMdl.h"
-#include "LogicMdlLibrary.h"
 
 #include <QByteArray>
 #include <QHash>

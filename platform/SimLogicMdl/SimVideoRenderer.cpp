@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
+#include <QTimeZone>
 #include <QWidget>
 
 #include <cmath>
@@ -22,6 +23,15 @@ quint32 mix(quint32 x)
     x *= 0x846ca68bU;
     x ^= x >> 16;
     return x;
+}
+
+// Local time through the C library looks at the system's zone file on every
+// call; the picture shows a clock many times a second, so the zone is read
+// once.
+const QTimeZone &localZone()
+{
+    static const QTimeZone zone = QTimeZone::systemTimeZone();
+    return zone;
 }
 }
 
@@ -331,7 +341,7 @@ void SimVideoRenderer::drawFrame(QPainter &p, const QRect &area, const Stream &s
                              s.stream == 0 ? QStringLiteral("Main stream") : QStringLiteral("Sub stream"))
                         .arg(res.width())
                         .arg(res.height())
-                        .arg(QDateTime::fromMSecsSinceEpoch(msecs).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+                        .arg(QDateTime::fromMSecsSinceEpoch(msecs, localZone()).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     if (s.pose.known) {
         lines += QStringLiteral("\nPan %1\u00b0  Tilt %2\u00b0  Zoom %3x")
                      .arg(s.pose.pan, 0, 'f', 1)

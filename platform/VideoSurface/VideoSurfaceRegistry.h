@@ -32,8 +32,13 @@ public:
 
 private:
     VideoSurfaceRegistry() = default;
+    // The live handle of a surface under the lock, 0 when none; a widget
+    // that took the address of a destroyed one is not that one.
+    int liveHandleOf(const QWidget *surface) const;
 
     mutable QMutex m_mutex;
     int m_lastHandle = 0;
     QHash<int, QPointer<QWidget>> m_surfaces;
+    // The reverse look-up, asked on every painted frame.
+    QHash<const QWidget *, int> m_handles;
 };

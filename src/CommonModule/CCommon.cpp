@@ -1,19 +1,22 @@
 #include "CCommon.h"
 
+#include "AnswerFields.h"
 #include "CustomTimer.h"
 #include "IAlarmSubscriptionFilter.h"
 #include "LoginKestrelDeviceInfo.h"
+#include "NoticeDecoderTable.h"
 
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QSettings>
 #include <QTimer>
 
 #include <cstring>
+#include <limits>
 #include <new>
 
 std::atomic<CCommon *> CCommon::s_instance{nullptr};
@@ -22,49 +25,6 @@ std::atomic<IAlarmSubscriptionFilter *> CCommon::s_filter{nullptr};
 namespace {
 
 PassAllAlarmFilter g_passAll;
-
-// A text field of a record up to its first zero byte, never beyond the field.
-template <size_t N>
-QString fieldText(const char (&field)[N])
-{
-    return QString::fromUtf8(field, int(strnlen(field, N)));
-}
-
-int readInt(const void *block, size_t offset)
-{
-    int v = 0;
-    std::memcpy(&v, static_cast<const unsigned char *>(block) + offset, sizeof v);
-    return v;
-}
-
-void writeInt(void *block, size_t offset, int v)
-{
-    std::memcpy(static_cast<unsigned char *>(block) + offset, &v, sizeof v);
-}
-
-void *copyBlock(const void *from, size_t bytes)
-{
-    void *to = CCommon::AllocBlock(bytes);
-    if (to && from)
-        std::memcpy(to, from, bytes);
-    return to;
-}
-
-// Windows shown by a decoder split code.
-int windowsOfSplitCode(int code)
-{
-    switch (code) {
-    case 1: return 1;
-    case 2: return 4;
-    case 3: return 6;
-    case 4: case 5: return 8;
-    case 6: return 9;
-    case 7: case 8: case 9: case 10: return 16;
-    case 11: case 12: return 25;
-    case 13: return 36;
-    default: return 0;
-    }
-}
 
 qint64 systemSeconds()
 {
@@ -115,6 +75,8 @@ IAlarmSubscriptionFilter *CCommon::alarmSubscriptionFilter()
 
 CCommon::CCommon()
     : m_clock(systemSeconds)
+    , m_pump([this] { return dispatchNotices(); },
+             [this] { QMetaObject::invokeMethod(this, [this] { m_pump.onWake(); }, Qt::QueuedConnection); })
 {
     qRegisterMetaType<LoginKestrelDeviceInfo>("LoginKestrelDeviceInfo");
     qRegisterMetaType<QList<LoginKestrelDeviceInfo>>("QList<LoginKestrelDeviceInfo>");
@@ -173,7 +135,13 @@ void CCommon::handOverStorage()
 
     bool ok = false;
     const qint64 gigabytes = config.value(QStringLiteral("system/keepsize"), 0).toLongLong(&ok);
-    const qint64 limit = (ok ? gigabytes : 0) * (qint64(1) << 30);
+    // A size whose bytes do not fit 64 bits is refused: no limit.
+    const qint64 bound = std::numeric_limits<qint64>::max() >> 30;
+    qint64 limit = 0;
+    if (ok && gigabytes >= -bound && gigabytes <= bound)
+        limit = gigabytes * (qint64(1) << 30);
+    else if (ok)
+        qWarning() << "CCommon: system/keepsize" << gigabytes << "GB is out of range; no space limit set";
 
     if (!m_logic)
         return;
@@ -186,17 +154,15 @@ void CCommon::handOverStorage()
 
 CCommon::~CCommon()
 {
+    m_pump.disarm();
     if (m_previewTimer) {
         m_previewTimer->stop();
         delete m_previewTimer;
         m_previewTimer = nullptr;
     }
-    if (m_noticeTimer) {
-        emit m_noticeTimer->stopSignal();
-        emit m_noticeTimer->deleteLaterSignal();
-        delete m_noticeTimer;
-        m_noticeTimer = nullptr;
-    }
+    // Stops the tick, deletes its timer in the timer's thread and joins it.
+    delete m_noticeTimer;
+    m_noticeTimer = nullptr;
     if (m_logic) {
         StopBackEnd();
         m_entry.destroy(m_logic);
@@ -232,6 +198,14 @@ void *CCommon::AllocBlock(size_t bytes)
     if (bytes == 0)
         return nullptr;
     return new (std::nothrow) unsigned char[bytes]();
+}
+
+void *CCommon::CopyBlock(const void *from, size_t bytes)
+{
+    void *to = AllocBlock(bytes);
+    if (to && from)
+        std::memcpy(to, from, bytes);
+    return to;
 }
 
 void CCommon::FreeBlock(void *block)
@@ -324,11 +298,11 @@ void CCommon::routeAlarm801(LogicMessage *copy)
     n->code = LogicCode::DeviceAlarm;
     n->requester = copy->requester;
     n->param5 = copy->value4;
-    n->deviceId = fieldText(copy->text1);
-    n->channel = copy->value3 + 1;
+    n->deviceId = AnswerFields::text(copy->text1);
+    n->channel = AnswerFields::plusOne(copy->value3);
     n->subCode = copy->value1;
     n->result = copy->value2;
-    n->timeText = fieldText(copy->text2);
+    n->timeText = AnswerFields::text(copy->text2);
 
     if (!alarmSubscriptionFilter()->isAlarmSubscribed(n->deviceId.toInt(), n->channel, n->subCode,
                                                       n->timeText)) {
@@ -354,14 +328,14 @@ void CCommon::routeAlarm804(LogicMessage *copy)
     }
     n->AddRef();
     n->requester = copy->requester;
-    n->deviceId = fieldText(copy->text1);
+    n->deviceId = AnswerFields::text(copy->text1);
     n->code = LogicCode::ItemAlarm;
-    n->channel = copy->value3 + 1;
+    n->channel = AnswerFields::plusOne(copy->value3);
     n->subCode = copy->value1;
     n->result = 1;
-    n->timeText = fieldText(copy->text2);
+    n->timeText = AnswerFields::text(copy->text2);
     n->param5 = copy->value4;
-    n->extraText = fieldText(copy->text3);
+    n->extraText = AnswerFields::text(copy->text3);
     if (n->subCode == AlarmType::FaceCaptureAlike) {
         n->subCode = AlarmType::FaceCapture;
         n->result = 3;
@@ -380,12 +354,12 @@ void CCommon::routeAlarm804(LogicMessage *copy)
     if (items > 0) {
         const int type = n->subCode;
         if (type == AlarmType::FaceDetect || type == AlarmType::FaceCapture) {
-            n->items244 = copyBlock(copy->items244, size_t(items) * DEVICENOTICE::Item244);
+            n->items244 = CopyBlock(copy->items244, size_t(items) * DEVICENOTICE::Item244);
         } else if (type == AlarmType::FaceCompare) {
             n->result = 3;
-            n->items1080 = copyBlock(copy->items1080, size_t(items) * DEVICENOTICE::Item1080);
+            n->items1080 = CopyBlock(copy->items1080, size_t(items) * DEVICENOTICE::Item1080);
         } else {
-            n->items16 = copyBlock(copy->data, size_t(items) * DEVICENOTICE::ItemSmall);
+            n->items16 = CopyBlock(copy->data, size_t(items) * DEVICENOTICE::ItemSmall);
         }
     }
     appendPendingAlarm(n);
@@ -400,8 +374,11 @@ void CCommon::appendPendingAlarm(DEVICENOTICE *notice)
 
 void CCommon::enqueueAnswer(LogicMessage *copy)
 {
-    QMutexLocker lock(&m_queueMutex);
-    m_answerQueue.push_back(copy);
+    {
+        QMutexLocker lock(&m_queueMutex);
+        m_answerQueue.push_back(copy);
+    }
+    m_pump.answerQueued();
 }
 
 int CCommon::TakePendingAlarms(QList<DEVICENOTICE *> &out)
@@ -444,6 +421,7 @@ void CCommon::ClearPlayTimeMap()
 void CCommon::StartNoticeTimer(int)
 {
     emit m_noticeTimer->startSignal(100);
+    m_pump.arm();
 }
 
 void CCommon::SetNoticeClock(std::function<qint64()> nowSeconds)
@@ -453,7 +431,7 @@ void CCommon::SetNoticeClock(std::function<qint64()> nowSeconds)
 
 void CCommon::SetTickBudgetMs(int ms)
 {
-    m_tickBudgetMs = qMax(1, ms);
+    m_pump.setBudgetMs(ms);
 }
 
 int CCommon::queuedAnswerCount() const
@@ -476,14 +454,9 @@ int CCommon::pendingAlarmCount() const
 
 void CCommon::onTimerTick()
 {
-    // Drain the queue oldest first, within a share of the tick, so answers
-    // never pile up behind a fixed rate.
-    QElapsedTimer spent;
-    spent.start();
-    while (dispatchNotices()) {
-        if (spent.elapsed() >= m_tickBudgetMs)
-            break;
-    }
+    // Answers usually went out on arrival; the tick catches what is left
+    // and lets go of old notices.
+    m_pump.drain();
     releaseExpiredNotices();
 }
 
@@ -541,340 +514,55 @@ bool CCommon::dispatchNotices()
 // is dropped unseen (shutdown).
 void CCommon::freeUnclaimedBlocks(LogicMessage *m, intptr_t self)
 {
-    switch (m->code) {
-    case LogicCode::LiveBlockReturned: case LogicCode::SetLiveWindowRect: case LogicCode::SearchOnlineDevices: case LogicCode::SetPlaybackWindowRect: case LogicCode::DecoderWindows: case LogicCode::SetVirtualMatrix:
+    if (NoticeDecoderTable::standard().releasesBlock(*m, self))
         FreeBlock(m->data);
-        break;
-    case LogicCode::DecodePolling:
-        if (m->value2 == 5 || m->value2 == 6)
-            FreeBlock(m->data);
-        break;
-    case LogicCode::SetWallScene:
-        if (m->requester == self)
-            FreeBlock(m->data);
-        break;
-    default:
-        break;
-    }
     m->data = nullptr;
 }
 
 void CCommon::fillAndBroadcast(DEVICENOTICE *n, LogicMessage *m)
 {
-    const int code = m->code;
-    const int i1 = m->value1, i2 = m->value2, i3 = m->value3, i4 = m->value4;
-    void *block = m->data;
-    const int result = i1 + 1;
-    bool broadcast = true;
-    auto sameCode = [&] { n->subCode = code; };
-
-    n->code = code;
-    switch (code) {
-    case LogicCode::StartRealPlay: case LogicCode::StopRealPlay:
-        sameCode(); n->result = result; n->deviceId = fieldText(m->text1);
-        n->channel = i2 + 1; n->param3 = i4;
-        break;
-    case LogicCode::StartLocalRecord: case LogicCode::StopLocalRecord:
-        sameCode(); n->result = result; n->channel = i2 + 1; n->deviceId = fieldText(m->text1);
-        break;
-    case LogicCode::CaptureRealPicture:
-        sameCode(); n->result = result; n->deviceId = fieldText(m->text1); n->channel = i2;
-        break;
-    case LogicCode::LiveBlockReturned:
-        sameCode(); n->result = result;
-        FreeBlock(block);
-        broadcast = false;
-        break;
-    case LogicCode::SetLiveWindowRect:
-        n->result = result; n->subCode = i2; n->deviceId = fieldText(m->text1);
-        n->param3 = i3; n->param4 = i2;
-        // The rectangle copied for the request comes back here and goes no further.
-        FreeBlock(block);
-        broadcast = false;
-        break;
-    case LogicCode::LoginDevice: case LogicCode::ReloginDevice:
-        sameCode(); n->result = i1 == 0 ? 1 : i1;
-        n->deviceId = fieldText(m->text3); n->auxText = fieldText(m->text2);
-        n->channel = i3; n->param4 = i4; n->param1 = int(uint32_t(m->wide1));
-        break;
-    case LogicCode::ReleaseDevice:
-        sameCode(); n->result = result; n->deviceId = fieldText(m->text2);
-        break;
-    case LogicCode::DeviceReport:
-        n->result = result; n->param3 = i2; n->param4 = i3;
-        break;
-    case LogicCode::SearchOnlineDevices: {
-        sameCode(); n->result = result; n->count = i3;
-        if (n->result == 1 && n->count > 0)
-            n->data = block;
-        // Cleared first, so a listener may start the next search from its slot.
-        m_onlineSearchRunning.store(false);
-        emit signalDeviceNotice(n);
-        FreeBlock(block);
-        n->data = nullptr;
-        return;
-    }
-    case LogicCode::DeviceMessage:
-        sameCode(); n->result = result; n->deviceId = fieldText(m->text1); n->text = fieldText(m->text2);
-        break;
-    case LogicCode::DeviceStateChanged:
-        sameCode(); n->result = result; n->deviceId = fieldText(m->text1);
-        break;
-    case LogicCode::SearchRecordFiles: {
-        n->subCode = LogicCode::RecordSearchSubCode; n->result = result; n->channel = i2; n->deviceId = fieldText(m->text1);
-        n->count = int(uint32_t(m->wide2));
-        // The copy is the notice's; the back end keeps its own block.
-        if (n->count > 0 && block) {
-            n->ownedBlock = copyBlock(block, size_t(n->count) * RecordAttributeSize);
-            n->data = n->ownedBlock;
-        }
-        break;
-    }
-    case LogicCode::StartPlayback: case LogicCode::StopPlayback:
-        sameCode(); n->result = result; n->param3 = i3; n->channel = i2; n->deviceId = fieldText(m->text1);
-        break;
-    case LogicCode::PausePlayback:
-        sameCode(); n->result = result; n->channel = i2; n->deviceId = fieldText(m->text1);
-        break;
-    case LogicCode::StartDownload: case LogicCode::StopDownload:
-        sameCode(); n->result = result; n->channel = i2; n->deviceId = fieldText(m->text1);
-        if (code == LogicCode::StartDownload)
-            n->text = fieldText(m->text2);
-        n->ownedBlock = copyBlock(m->text3, RecordAttributeSize);
-        n->data = n->ownedBlock;
-        break;
-    case LogicCode::DownloadProgress: {
-        sameCode(); n->result = result; n->param4 = i1; n->channel = i2;
-        n->deviceId = fieldText(m->text1); n->text = fieldText(m->text2);
-        n->ownedBlock = AllocBlock(RecordAttributeSize);
-        if (n->ownedBlock) {
-            const qint64 a = i3, b = i4;
-            std::memcpy(static_cast<unsigned char *>(n->ownedBlock) + 16, &a, sizeof a);
-            std::memcpy(static_cast<unsigned char *>(n->ownedBlock) + 24, &b, sizeof b);
-        }
-        n->data = n->ownedBlock;
-        break;
-    }
-    case LogicCode::SetPlaybackWindowRect:
-        n->result = result; n->subCode = i2; n->param3 = i3; n->param4 = i4;
-        n->deviceId = fieldText(m->text1);
-        FreeBlock(block);
-        break;
-    case LogicCode::PlaybackEnded: case LogicCode::LocalPlayEnded:
-        sameCode(); n->result = result; n->param3 = i3; n->text = fieldText(m->text3);
-        break;
-    case LogicCode::CapturePlaybackPicture:
-        sameCode(); n->result = result; n->param3 = i3; n->channel = i2;
-        n->deviceId = fieldText(m->text1); n->text = fieldText(m->text2);
-        break;
-    case LogicCode::PtzDirection: case LogicCode::PtzLens:
-        sameCode(); n->result = result; n->param3 = i3; n->param4 = i4; n->channel = i2;
-        n->deviceId = fieldText(m->text1);
-        break;
-    case LogicCode::PtzReport:
-        sameCode(); n->result = result; n->deviceId = fieldText(m->text1); n->channel = i3;
-        broadcast = false;
-        break;
-    case LogicCode::StartTalk: case LogicCode::StopTalk:
-        sameCode(); n->result = result; n->deviceId = fieldText(m->text1); n->channel = i2 + 1;
-        break;
-    case LogicCode::TalkReport: case LogicCode::TalkEnded:
-        sameCode(); n->result = result; n->deviceId = fieldText(m->text1); n->channel = i2;
-        n->text = fieldText(m->text2);
-        break;
-    case LogicCode::DeviceAlarm:
-        n->subCode = i1; n->result = i2; n->deviceId = fieldText(m->text1); n->channel = i3;
-        n->timeText = fieldText(m->text2);
-        if (n->result == 2) {
-            broadcast = false;
-        } else if (n->subCode == AlarmType::DeviceOffline) {
-            // Only the device-offline alarm means the device is down.
-            emit signalDeviceDown(n->deviceId.toInt());
-        }
-        break;
-    case LogicCode::QueryIntelCompare:
-        sameCode(); n->param3 = i1; n->deviceId = QString::number(m->wide1);
-        n->count = int(uint32_t(m->wide2)); n->data = block;
-        break;
-    case LogicCode::StartAlarmRecord: case LogicCode::StopAlarmRecord:
-        sameCode(); n->result = result; n->channel = i2 + 1; n->param3 = i3;
-        n->deviceId = fieldText(m->text1);
-        broadcast = false;
-        break;
-    case LogicCode::FaceServerReport:
-        sameCode(); n->result = result; n->param3 = i1;
-        break;
-    case LogicCode::AddPersonToLibrary:
-        sameCode(); n->result = result; n->data = block;
-        break;
-    case LogicCode::FaceCompareRecords:
-        sameCode(); n->result = result; n->param3 = i3; n->param4 = i4; n->count = i2;
-        n->data2 = block; n->data3 = m->items244;
-        break;
-    case LogicCode::AddVisitorPerson:
-        sameCode(); n->result = result; n->param3 = i3; n->param4 = i2; n->data = block;
-        n->data2 = m->items244; n->data3 = m->items1080;
-        break;
-    case LogicCode::ManuIntelCompare: case LogicCode::ManuIntelCompareText: {
-        if (code == LogicCode::ManuIntelCompare) {
-            sameCode();
-            n->param3 = i1 + 1;
-        } else {
-            n->param3 = i1;
-            n->text = fieldText(m->text1);
-        }
-        n->param4 = i3;
-        n->count = i2;
-        if (n->count > 0) {
-            n->items1080 = AllocBlock(size_t(n->count) * DEVICENOTICE::Item1080);
-            if (n->items1080 && block)
-                std::memcpy(n->items1080, block, size_t(n->count) * DEVICENOTICE::Item1080);
-            if (n->items1080)
-                n->itemCount = n->count;
-        }
-        break;
-    }
-    case LogicCode::LoginFaceServer:
-        sameCode(); n->result = result; n->text = QString::number(i3);
-        n->deviceId = fieldText(m->text1); n->channel = i2; n->timeText = fieldText(m->text2);
-        // The third text echoes the server's password: it is not broadcast.
-        break;
-    case LogicCode::LogoutFaceServer:
-        sameCode(); n->result = result; n->text = QString::number(i3);
-        break;
-    case LogicCode::FaceServerList:
-        sameCode(); n->result = result; n->text = QString::number(i3); n->count = i2; n->data = block;
-        break;
-    case LogicCode::SearchFaceServerGroups: case LogicCode::SearchFaceServerPersons: case LogicCode::SearchFaceServerFaces:
-        sameCode(); n->result = result; n->text = QString::number(i3); n->count = i2; n->data = block;
-        n->param3 = i4; n->auxText = fieldText(m->text1);
-        takeReplyCapacity(block, 0);
-        break;
-    case LogicCode::AddDevToFaceServer:
-        sameCode(); n->result = result; n->text = QString::number(i3); n->data = block;
-        n->auxText = fieldText(m->text1); n->deviceId = fieldText(m->text2);
-        if (block)
-            writeInt(block, FaceServerChannelField, readInt(block, FaceServerChannelField) + 1);
-        break;
-    case LogicCode::ModifyDevOnFaceServer:
-        sameCode(); n->result = result; n->text = QString::number(i3); n->data = block;
-        break;
-    case LogicCode::DelDevFromFaceServer:
-        sameCode(); n->result = result; n->param2 = i2; n->param3 = i4;
-        n->param4 = int(uint32_t(m->wide1)); n->text = QString::number(i3);
-        n->auxText = fieldText(m->text2); n->deviceId = fieldText(m->text1);
-        break;
-    case LogicCode::GetDevsFromFaceServer: {
-        sameCode(); n->result = result; n->text = QString::number(i3); n->count = i2; n->data = block;
-        const int capacity = takeReplyCapacity(block, FaceServerDefaultEntries);
-        if (block) {
-            const int entries = qBound(0, i2, capacity);
-            for (int e = 0; e < entries; ++e) {
-                const size_t at = size_t(e) * FaceServerChannelSize + FaceServerChannelField;
-                writeInt(block, at, readInt(block, at) + 1);
-            }
-        }
-        break;
-    }
-    case LogicCode::StartFaceServerAnalyze: case LogicCode::StopFaceServerAnalyze:
-        sameCode(); n->result = result; n->text = QString::number(i3); n->deviceId = fieldText(m->text1);
-        break;
-    case LogicCode::GetFaceServerAnalyzeInfo:
-        sameCode(); n->result = result; n->deviceId = QString::number(m->wide1); n->count = i2;
-        n->param3 = i3; n->param4 = i4;
-        break;
-    case LogicCode::DecodeScene:
-        n->result = result; n->deviceId = fieldText(m->text1); n->param3 = i2;
-        if (i2 == 4 && block) {
-            n->ownedBlock = copyBlock(block, DecoderWindowRecordSize);
-            n->data = n->ownedBlock;
-        } else if (i2 == 3 && block) {
-            n->param4 = windowsOfSplitCode(readInt(block, 0));
-        }
-        break;
-    case LogicCode::DecoderWindows:
-        FreeBlock(block);
-        n->result = result; n->param3 = i3; n->deviceId = fieldText(m->text1);
-        break;
-    case LogicCode::DecodePolling:
-        n->result = result; n->deviceId = fieldText(m->text1);
-        if (i2 == 5 || i2 == 6) {
-            n->param2 = i2;
-            FreeBlock(block);
-        }
-        break;
-    case LogicCode::RefreshDecoderOnline:
-        sameCode(); n->result = result; n->deviceId = fieldText(m->text1); n->count = i2; n->data = block;
-        break;
-    case LogicCode::ModifyNVDecoder:
-        n->result = result; n->subCode = i2; n->deviceId = fieldText(m->text1); n->data = block;
-        n->text = fieldText(m->text2);
-        break;
-    case LogicCode::GetDecoderNodes: case LogicCode::GetDecoderMonitors: case LogicCode::DecoderReport: case LogicCode::GetDecoderVirtualScreens:
-        sameCode(); n->result = result; n->deviceId = fieldText(m->text1); n->data = block;
-        break;
-    case LogicCode::PositionDecoderNode:
-        n->subCode = i3; n->result = result; n->deviceId = fieldText(m->text1); n->text = fieldText(m->text2);
-        break;
-    case LogicCode::SetVirtualMatrix:
-        sameCode(); n->result = result; n->deviceId = fieldText(m->text1);
-        if (block) {
-            if (n->result == 1)
-                sendVirtualScenesFor1010(n, static_cast<unsigned char *>(block));
-            FreeBlock(block);
-        }
-        n->data = nullptr;
-        break;
-    case LogicCode::OperateWallWindow:
-        n->subCode = i2; n->result = result; n->deviceId = fieldText(m->text1); n->text = fieldText(m->text2);
-        n->data = block; n->param3 = i4; n->param4 = i3;
-        break;
-    case LogicCode::PlayOnWallWindow:
-        n->subCode = i2; n->result = result; n->deviceId = fieldText(m->text1); n->text = fieldText(m->text2);
-        n->data = block; n->param3 = i3;
-        break;
-    case LogicCode::GetWallScene:
-        n->subCode = i2; n->result = result; n->deviceId = fieldText(m->text1); n->text = fieldText(m->text2);
-        n->data = block;
-        if (n->subCode == 1 && block && readInt(block, 4) == 0) {
-            FreeBlock(block);
-            n->data = nullptr;
-        }
-        break;
-    case LogicCode::SetWallScene: {
-        n->subCode = i2; n->result = result; n->deviceId = fieldText(m->text1); n->text = fieldText(m->text2);
-        n->data = block; n->param3 = i3; n->param4 = i4;
-        if (n->subCode == 1 && block && readInt(block, 20) == 0) {
-            FreeBlock(block);
-            n->data = nullptr;
-        }
-        if (n->data && m->requester == intptr_t(this)) {
-            // The scene buffers of the bridge's own requests have no other owner.
-            emit signalDeviceNotice(n);
-            FreeBlock(n->data);
-            n->data = nullptr;
-            return;
-        }
-        break;
-    }
-    default:
+    const NoticeDecoderTable &table = NoticeDecoderTable::standard();
+    const NoticeDecoderTable::Entry *entry = table.find(m->code);
+    if (!entry) {
         n->code = 0;
         return;
     }
-
-    if (broadcast)
+    n->code = m->code;
+    if (entry->decode(*n, *m, *this) == NoticeDecoderTable::Broadcast)
         emit signalDeviceNotice(n);
+    // Blocks the answer path owns are freed once every listener has returned.
+    if (table.releasesBlock(*m, intptr_t(this))) {
+        if (n->data == m->data)
+            n->data = nullptr;
+        FreeBlock(m->data);
+    }
 }
 
-void CCommon::sendVirtualScenesFor1010(DEVICENOTICE *n, unsigned char *block)
+void CCommon::onlineSearchFinished()
+{
+    m_onlineSearchRunning.store(false);
+}
+
+void CCommon::deviceDown(int deviceId)
+{
+    emit signalDeviceDown(deviceId);
+}
+
+void CCommon::requestWallScenes(const QString &decoder, const unsigned char *matrix)
 {
     // The entry count comes from the back end; the matrix holds at most 32.
-    const int entries = qBound(0, readInt(block, 256), int(VirtualMatrixEntryMax));
-    const QByteArray device = n->deviceId.toUtf8();
+    const int entries = qBound(0, AnswerFields::readInt(matrix, 256), int(VirtualMatrixEntryMax));
+    const QByteArray device = decoder.toUtf8();
+    // Each scene buffer is large: only an entry that names a virtual screen
+    // needs one, and a screen named twice is cleared once.
+    QSet<QByteArray> cleared;
     for (int e = 0; e < entries; ++e) {
-        const char *entry = reinterpret_cast<const char *>(block) + VirtualMatrixEntryOffset
+        const char *entry = reinterpret_cast<const char *>(matrix) + VirtualMatrixEntryOffset
                             + size_t(e) * VirtualMatrixEntrySize;
         const QByteArray screen(entry, int(strnlen(entry, VirtualMatrixScreenIdBytes)));
+        if (screen.isEmpty() || cleared.contains(screen))
+            continue;
+        cleared.insert(screen);
         void *buffer = AllocBlock(WallSceneBufferSize);
         if (!buffer)
             continue;
@@ -888,8 +576,8 @@ void CCommon::sendVirtualScenesFor1010(DEVICENOTICE *n, unsigned char *block)
         qstrncpy(msg.text1, device.constData(), sizeof msg.text1);
         qstrncpy(msg.text2, screen.constData(), sizeof msg.text2);
         // Read before the buffer is handed over to the back end's threads.
-        qDebug() << "CCommon ----LOT_Decode_SetVirtualMatrix----" << n->deviceId << screen
-                 << readInt(buffer, 20);
+        qDebug() << "CCommon ----LOT_Decode_SetVirtualMatrix----" << decoder << screen
+                 << AnswerFields::readInt(buffer, 20);
         if (!m_logic)
             FreeBlock(buffer);
         else

@@ -7,6 +7,7 @@
 // meet through its signals.
 #pragma once
 
+#include "AnswerPump.h"
 #include "ChannelBindDBInfo.h"
 #include "DEVICENOTICE.h"
 #include "DeviceDBInfo.h"
@@ -16,6 +17,7 @@
 #include "IAddRefAble.h"
 #include "LogicMdl.h"
 #include "LogicMdlLibrary.h"
+#include "NoticeRoad.h"
 
 #include <QList>
 #include <QMap>
@@ -37,7 +39,7 @@ class QFont;
 class QWidget;
 struct LoginKestrelDeviceInfo;
 
-class CCommon : public IAddRefAble
+class CCommon : public IAddRefAble, private NoticeRoad
 {
     Q_OBJECT
 public:
@@ -74,6 +76,8 @@ public:
     // zero-filled, and freed with FreeBlock; the back end allocates its answer
     // blocks the same way. AllocBlock returns nullptr when memory runs out.
     static void *AllocBlock(size_t bytes);
+    // An AllocBlock copy of bytes from 'from'; zero-filled when from is null.
+    static void *CopyBlock(const void *from, size_t bytes);
     static void FreeBlock(void *block);
 
     // ---- Answer road -----------------------------------------------------
@@ -81,7 +85,9 @@ public:
     static void onLogicMdlMessage(const LogicMessage *msg, int userValue);
 
     // Starts the 100 ms notice tick (the main window calls it after login;
-    // answers received earlier wait in the queue). The argument is not used.
+    // answers received earlier wait in the queue). From then on an answer
+    // also wakes the GUI thread as it arrives; the tick is the fallback and
+    // lets go of old notices. The argument is not used.
     void StartNoticeTimer(int unused = 0);
 
     // Hands the pending alarm notices to the caller (exchanging lists): the
@@ -185,7 +191,9 @@ public:
         FaceServerChannelSize = 720,
         FaceServerChannelField = 388,
         FaceServerDefaultEntries = 64,
-        AlarmItemMax = 256
+        AlarmItemMax = 256,
+        // The most segments one record-search answer carries.
+        RecordSegmentMax = 4096
     };
 
     // Records the capacity (in entries) of a reply buffer a request hands to
@@ -484,8 +492,11 @@ private:
     void appendPendingAlarm(DEVICENOTICE *notice);
     void releaseExpiredNotices();
     void fillAndBroadcast(DEVICENOTICE *n, LogicMessage *m);
-    void sendVirtualScenesFor1010(DEVICENOTICE *n, unsigned char *block);
-    int takeReplyCapacity(const void *buffer, int fallbackEntries);
+    // NoticeRoad: what the answer decoders ask of the bridge.
+    void onlineSearchFinished() override;
+    void deviceDown(int deviceId) override;
+    int takeReplyCapacity(const void *buffer, int fallbackEntries) override;
+    void requestWallScenes(const QString &decoder, const unsigned char *matrix) override;
     static void freeUnclaimedBlocks(LogicMessage *m, intptr_t self);
     int send(LogicMessage &msg, int flag);
     bool loggedIn(int deviceId) { return IsDeviceLoggedIn(deviceId); }
@@ -545,7 +556,7 @@ private:
     QMutex m_editMutex;
 
     std::function<qint64()> m_clock;
-    int m_tickBudgetMs = 20;
+    AnswerPump m_pump;
 
     // 7. notice tick; 9. preview timer
     CustomTimer *m_noticeTimer = nullptr;

@@ -2,6 +2,7 @@
 // values (device id to text, channel from 1 to 0) and passes the answer on.
 #include "CCommon.h"
 
+#include "AnswerFields.h"
 #include "Utf8Text.h"
 
 #include <QDebug>
@@ -21,7 +22,7 @@ int CCommon::OpenSound(int deviceId, int channel, int stream)
 {
     if (!m_logic || !IsDeviceLoggedIn(deviceId))
         return -1;
-    m_logic->openSound(DeviceText(deviceId).constData(), channel - 1, stream);
+    m_logic->openSound(DeviceText(deviceId).constData(), AnswerFields::minusOne(channel), stream);
     return 0;
 }
 
@@ -34,7 +35,7 @@ int CCommon::SetVolume(int deviceId, int channel, int stream, int volume)
 {
     if (!m_logic || !IsDeviceLoggedIn(deviceId))
         return -1;
-    m_logic->setVolume(DeviceText(deviceId).constData(), channel - 1, stream, volume);
+    m_logic->setVolume(DeviceText(deviceId).constData(), AnswerFields::minusOne(channel), stream, volume);
     return 0;
 }
 
@@ -43,7 +44,7 @@ int CCommon::GetVolume(int deviceId, int channel, int stream, int *volume)
     int local = 0;
     if (!m_logic)
         return -1;
-    return m_logic->getVolume(DeviceText(deviceId).constData(), channel - 1, stream,
+    return m_logic->getVolume(DeviceText(deviceId).constData(), AnswerFields::minusOne(channel), stream,
                               volume ? volume : &local);
 }
 
@@ -110,7 +111,7 @@ int CCommon::GetChannelState(int deviceId, int channel, int stream, int *playing
     int l[4] = {0, 0, 0, 0};
     if (!m_logic)
         return -1;
-    return m_logic->getChannelState(DeviceText(deviceId).constData(), channel - 1, stream,
+    return m_logic->getChannelState(DeviceText(deviceId).constData(), AnswerFields::minusOne(channel), stream,
                                     playing ? playing : &l[0], playback ? playback : &l[1],
                                     recording ? recording : &l[2], talking ? talking : &l[3]);
 }
@@ -139,7 +140,7 @@ int CCommon::GetSoundState(int *a, int *b, int *kind, int *deviceId, int *channe
     text[sizeof text - 1] = 0;
     if (deviceId)
         *deviceId = QByteArray(text).toInt();
-    *chan += 1;
+    *chan = AnswerFields::plusOne(*chan);
     return r;
 }
 
@@ -246,5 +247,5 @@ void CCommon::PauseAlarmVideo(const QString &deviceId, int channel, int pause)
     }
     int value = pause;
     if (m_logic)
-        m_logic->pauseAlarmVideo(deviceId.toUtf8().constData(), channel - 1, &value);
+        m_logic->pauseAlarmVideo(deviceId.toUtf8().constData(), AnswerFields::minusOne(channel), &value);
 }

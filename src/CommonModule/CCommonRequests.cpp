@@ -3,6 +3,7 @@
 // on a character boundary, and hands it to the back end.
 #include "CCommon.h"
 
+#include "AnswerFields.h"
 #include "ILiveScreenRegistry.h"
 #include "Utf8Text.h"
 
@@ -10,6 +11,7 @@
 #include <QDebug>
 #include <QFile>
 
+#include <climits>
 #include <cstring>
 
 ILiveScreenRegistry *CCommon::s_liveScreens = nullptr;
@@ -40,6 +42,16 @@ template <size_t N>
 void putDevice(char (&field)[N], int deviceId)
 {
     putText(field, CCommon::DeviceText(deviceId));
+}
+
+// high × 65536 + low when it fits an int.
+bool packPair(int high, int low, int *out)
+{
+    const qint64 v = qint64(high) * 65536 + low;
+    if (v < INT_MIN || v > INT_MAX)
+        return false;
+    *out = int(v);
+    return true;
 }
 
 // Seconds since 1970 of a local "yyyy-MM-dd hh:mm:ss" text; false when it
@@ -78,7 +90,7 @@ int CCommon::StartRealPlay(int hwnd, int streamType, int channel, int deviceId, 
     LogicMessage m;
     m.code = LogicCode::StartRealPlay;
     m.value1 = streamType;
-    m.value2 = channel - 1;
+    m.value2 = AnswerFields::minusOne(channel);
     m.value3 = hwnd;
     putDevice(m.text1, deviceId);
     send(m, 0);
@@ -92,7 +104,7 @@ int CCommon::StopRealPlay(int hwnd, int streamType, int channel, int deviceId, i
     LogicMessage m;
     m.code = LogicCode::StopRealPlay;
     m.value1 = streamType;
-    m.value2 = channel - 1;
+    m.value2 = AnswerFields::minusOne(channel);
     m.value3 = hwnd;
     putDevice(m.text1, deviceId);
     send(m, 1);
@@ -108,7 +120,7 @@ int CCommon::StartLocalRecord(int channel, int valueA, int deviceId, const QStri
         return -1;
     LogicMessage m;
     m.code = LogicCode::StartLocalRecord;
-    m.value1 = channel - 1;
+    m.value1 = AnswerFields::minusOne(channel);
     m.value3 = valueA;
     m.value4 = valueB;
     putDevice(m.text1, deviceId);
@@ -121,7 +133,7 @@ int CCommon::StopLocalRecord(int channel, int valueA, int deviceId, int flag)
 {
     LogicMessage m;
     m.code = LogicCode::StopLocalRecord;
-    m.value1 = channel - 1;
+    m.value1 = AnswerFields::minusOne(channel);
     m.value3 = valueA;
     putDevice(m.text1, deviceId);
     send(m, flag);
@@ -135,7 +147,7 @@ int CCommon::CaptureRealPicture(int channel, int streamType, int hwnd, int devic
         return -1;
     LogicMessage m;
     m.code = LogicCode::CaptureRealPicture;
-    m.value1 = channel - 1;
+    m.value1 = AnswerFields::minusOne(channel);
     m.value2 = streamType;
     m.value3 = hwnd;
     putDevice(m.text1, deviceId);
@@ -175,7 +187,7 @@ int CCommon::CapturePlaybackPicture(int deviceId, int channel, int hwnd, const Q
         return -1;
     LogicMessage m;
     m.code = LogicCode::CapturePlaybackPicture;
-    m.value1 = channel - 1;
+    m.value1 = AnswerFields::minusOne(channel);
     m.value3 = hwnd;
     m.value4 = value;
     putDevice(m.text1, deviceId);
@@ -191,7 +203,7 @@ int CCommon::StartTalk(int deviceId, int mode, int channel)
     LogicMessage m;
     m.code = LogicCode::StartTalk;
     m.value1 = mode;
-    m.value2 = channel - 1;
+    m.value2 = AnswerFields::minusOne(channel);
     putDevice(m.text1, deviceId);
     send(m, 0);
     return 0;
@@ -201,7 +213,7 @@ int CCommon::StopTalk(int deviceId, int channel)
 {
     LogicMessage m;
     m.code = LogicCode::StopTalk;
-    m.value2 = channel - 1;
+    m.value2 = AnswerFields::minusOne(channel);
     putDevice(m.text1, deviceId);
     return m_logic ? send(m, 0) : 0;
 }
@@ -290,11 +302,16 @@ int CCommon::SearchRecordFiles(int kind, int subKind, int channel, const QString
         qDebug() << "CCommon::SearchRecordFiles: unreadable time" << begin << end;
         return -1;
     }
+    int kinds = 0;
+    if (!packPair(kind, subKind, &kinds)) {
+        qWarning() << "CCommon::SearchRecordFiles: record kind out of range" << kind << subKind;
+        return -1;
+    }
     LogicMessage m;
     m.code = LogicCode::SearchRecordFiles;
     m.requester = requester;
-    m.value1 = kind * 65536 + subKind;
-    m.value2 = channel - 1;
+    m.value1 = kinds;
+    m.value2 = AnswerFields::minusOne(channel);
     m.value3 = int(from);
     m.value4 = int(to);
     m.wide1 = extra > 0 ? 1 : 0;
@@ -308,7 +325,7 @@ int CCommon::CloseRecordSearch(int deviceId, int channel, int handle)
 {
     LogicMessage m;
     m.code = LogicCode::CloseRecordSearch;
-    m.value1 = channel - 1;
+    m.value1 = AnswerFields::minusOne(channel);
     m.value3 = handle;
     putDevice(m.text1, deviceId);
     return m_logic ? send(m, 1) : 0;
@@ -320,7 +337,7 @@ int CCommon::StartPlayback(int hwnd, int channel, int deviceId, const void *reco
         return -1;
     LogicMessage m;
     m.code = LogicCode::StartPlayback;
-    m.value1 = channel - 1;
+    m.value1 = AnswerFields::minusOne(channel);
     m.value3 = hwnd;
     m.value4 = value;
     putDevice(m.text1, deviceId);
@@ -337,7 +354,7 @@ int CCommon::PausePlayback(int channel, int handle, int deviceId, int pause)
         return -1;
     LogicMessage m;
     m.code = LogicCode::PausePlayback;
-    m.value1 = channel - 1;
+    m.value1 = AnswerFields::minusOne(channel);
     m.value3 = handle;
     m.value4 = pause;
     putDevice(m.text1, deviceId);
@@ -351,7 +368,7 @@ int CCommon::StopPlayback(int deviceId, int channel, int handle, int flag, int v
         return -1;
     LogicMessage m;
     m.code = LogicCode::StopPlayback;
-    m.value1 = channel - 1;
+    m.value1 = AnswerFields::minusOne(channel);
     m.value3 = handle;
     m.value4 = value;
     putDevice(m.text1, deviceId);
@@ -365,7 +382,7 @@ int CCommon::SyncPlayback(int deviceId, int handle, int channel, int value)
         return -1;
     LogicMessage m;
     m.code = LogicCode::SyncPlayback;
-    m.value1 = channel - 1;
+    m.value1 = AnswerFields::minusOne(channel);
     m.value3 = handle;
     m.value4 = value;
     putDevice(m.text1, deviceId);
@@ -396,7 +413,7 @@ void CCommon::StartDownload(int deviceId, int channel, const void *recording, co
 {
     LogicMessage m;
     m.code = LogicCode::StartDownload;
-    m.value2 = channel - 1;
+    m.value2 = AnswerFields::minusOne(channel);
     m.value3 = value;
     putDevice(m.text1, deviceId);
     putPath(m.text2, path);
@@ -408,7 +425,7 @@ void CCommon::StopDownload(int deviceId, int channel, const void *recording)
 {
     LogicMessage m;
     m.code = LogicCode::StopDownload;
-    m.value2 = channel - 1;
+    m.value2 = AnswerFields::minusOne(channel);
     putDevice(m.text1, deviceId);
     copyRecording(m, recording);
     send(m, 1);
@@ -421,7 +438,7 @@ int CCommon::PtzControlDirection(int deviceId, int direction, int channel, int s
     LogicMessage m;
     m.code = LogicCode::PtzDirection;
     m.value1 = direction;
-    m.value2 = channel - 1;
+    m.value2 = AnswerFields::minusOne(channel);
     m.value3 = speed;
     m.value4 = start;
     putDevice(m.text1, deviceId);
@@ -433,7 +450,7 @@ void CCommon::PtzControlLens(int deviceId, int channel, int action, int item, in
     LogicMessage m;
     m.code = LogicCode::PtzLens;
     m.value1 = action;
-    m.value2 = channel - 1;
+    m.value2 = AnswerFields::minusOne(channel);
     m.value3 = item;
     m.value4 = speed;
     m.wide1 = on;
@@ -447,7 +464,7 @@ void CCommon::PtzControlPreset(int deviceId, int channel, int command, const QSt
     LogicMessage m;
     m.code = LogicCode::PtzPreset;
     m.value1 = command;
-    m.value2 = channel - 1;
+    m.value2 = AnswerFields::minusOne(channel);
     m.value3 = presetNumber;
     putDevice(m.text1, deviceId);
     putText(m.text2, name);
@@ -459,7 +476,7 @@ void CCommon::PtzPosition3D(int deviceId, int channel, int valueA, int valueB, i
     LogicMessage m;
     m.code = LogicCode::PtzPosition3D;
     m.value1 = valueA;
-    m.value2 = channel - 1;
+    m.value2 = AnswerFields::minusOne(channel);
     m.value3 = valueB;
     m.value4 = valueC;
     putDevice(m.text1, deviceId);
@@ -471,7 +488,7 @@ void CCommon::PtzControlLineScan(int deviceId, int channel, int command, bool fl
     LogicMessage m;
     m.code = LogicCode::PtzLineScan;
     m.value1 = command;
-    m.value2 = channel - 1;
+    m.value2 = AnswerFields::minusOne(channel);
     m.value3 = flag ? 0 : 1;
     putDevice(m.text1, deviceId);
     send(m, 0);
@@ -483,7 +500,7 @@ void CCommon::PtzControlTrack(int deviceId, int channel, int command, const QStr
     LogicMessage m;
     m.code = LogicCode::PtzTrack;
     m.value1 = command;
-    m.value2 = channel - 1;
+    m.value2 = AnswerFields::minusOne(channel);
     m.value3 = flag ? 0 : 1;
     m.value4 = value;
     putDevice(m.text1, deviceId);
@@ -508,7 +525,7 @@ int CCommon::ControlAlarmOutput(int output, int value, int deviceId)
 {
     LogicMessage m;
     m.code = LogicCode::ControlAlarmOutput;
-    m.value1 = output - 1;
+    m.value1 = AnswerFields::minusOne(output);
     m.value2 = value;
     putDevice(m.text1, deviceId);
     return m_logic ? send(m, 0) : 0;
@@ -524,10 +541,15 @@ int CCommon::QueryIntelCompare(int kind, const QString &text, const QString &beg
     quint32 from = 0, to = 0;
     if (!parseTime(begin, &from) || !parseTime(end, &to))
         return -1;
+    int kinds = 0, page = 0;
+    if (!packPair(kind, 1, &kinds) || !packPair(count, index, &page)) {
+        qWarning() << "CCommon::QueryIntelCompare: kind or page out of range" << kind << count << index;
+        return -1;
+    }
     LogicMessage m;
     m.code = LogicCode::QueryIntelCompare;
-    m.value1 = kind * 65536 + 1;
-    m.value2 = count * 65536 + index;
+    m.value1 = kinds;
+    m.value2 = page;
     m.value3 = int(from);
     m.value4 = int(to);
     m.wide1 = 1;
@@ -558,7 +580,7 @@ void CCommon::StartAlarmRecord(const QString &deviceId, int channel, int value,
     LogicMessage m;
     m.code = LogicCode::StartAlarmRecord;
     m.requester = requester;
-    m.value1 = channel - 1;
+    m.value1 = AnswerFields::minusOne(channel);
     m.value3 = value;
     putText(m.text1, deviceId, 254);
     copyRecording(m, recording);
@@ -570,7 +592,7 @@ void CCommon::StopAlarmRecord(const QString &deviceId, int channel, int value, i
     LogicMessage m;
     m.code = LogicCode::StopAlarmRecord;
     m.requester = requester;
-    m.value1 = channel - 1;
+    m.value1 = AnswerFields::minusOne(channel);
     m.value3 = value;
     putText(m.text1, deviceId, 254);
     send(m, 0);
@@ -720,7 +742,7 @@ void CCommon::DelDevFromFaceServer(const QString &textA, int valueB, int channel
     m.value1 = valueC;
     m.value2 = valueB;
     m.value3 = server;
-    m.value4 = channel - 1;
+    m.value4 = AnswerFields::minusOne(channel);
     putText(m.text1, textA, 254);
     putText(m.text2, textD, 254);
     send(m, 0);
@@ -1024,7 +1046,7 @@ void CCommon::PlayOnWallWindow(int operation, int channel, void *data, const QSt
     m.requester = requester;
     m.value1 = operation;
     m.data = data;
-    m.value3 = channel - 1;
+    m.value3 = AnswerFields::minusOne(channel);
     putText(m.text1, textA, 254);
     putText(m.text2, textB, 254);
     send(m, flag);

@@ -19,6 +19,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <climits>
 
 IDeviceIdSource *CCommon::s_deviceIds = nullptr;
 IViewStoreSource *CCommon::s_viewSource = nullptr;
@@ -98,7 +99,9 @@ void CCommon::NotifyEventChanged(const EventDBInfo &info, bool raised)
 
 int CCommon::MakeChannelKey(int device, int channel, int kind)
 {
-    return device * 10000 + channel * 10 + kind;
+    // A key that does not fit an int is refused with -1.
+    const qint64 key = qint64(device) * 10000 + qint64(channel) * 10 + kind;
+    return key < INT_MIN || key > INT_MAX ? -1 : int(key);
 }
 
 void CCommon::SplitChannelKey(int key, int *device, int *channel, int *kind)

@@ -5,6 +5,8 @@
 #include "GlobalDataCenter.h"
 #include "MessageCenter.h"
 #include "SqlDeviceDatabase.h"
+#include "AlarmNoticeView.h"
+#include "DeviceNoticeView.h"
 
 #include <QDebug>
 #include <QFile>
@@ -619,13 +621,16 @@ void CDevManager::SlotDeviceNotify(void *p)
     const int deviceId = readDeviceId(notice);
     switch (notice->code) {
     case LogicCode::LoginDevice:
-    case LogicCode::ReloginDevice:
+    case LogicCode::ReloginDevice: {
         // Ids from 9999 up are the add dialog's test device and sub-stations.
+        const DeviceNoticeView login(*notice);
         if (deviceId > 0 && deviceId < kFirstReservedId)
-            handleLoginAnswer(deviceId, notice->result, notice->channel, notice->param4, notice->auxText);
+            handleLoginAnswer(deviceId, login.result(), login.videoInputs(), login.alarmInputs(),
+                              login.serialNumber());
         break;
+    }
     case LogicCode::DeviceAlarm:
-        if (notice->subCode == AlarmType::DeviceOffline && notice->result == 1)
+        if (AlarmNoticeView(*notice).isDeviceOffline() && notice->result == 1)
             handleDeviceOffline(deviceId);
         break;
     case LogicCode::StartRealPlay:

@@ -23,18 +23,24 @@ CustomTimer::CustomTimer(QObject *parent)
 CustomTimer::~CustomTimer()
 {
     if (m_thread->isRunning()) {
-        emit stopSignal();
-        emit deleteLaterSignal();
+        // The timer is stopped and deleted in its own thread, and only then
+        // does the thread end: no deferred deletion or queued call of it is
+        // left to race with the thread's end.
+        if (QTimer *timer = m_timer.data())
+            QMetaObject::invokeMethod(timer, [timer] { delete timer; }, Qt::BlockingQueuedConnection);
     }
     m_thread->quit();
     m_thread->wait();
-    // The thread's end runs pending deferred deletes; a timer that was never
-    // scheduled for deletion is removed here, its thread being gone.
+    // A timer whose thread never ran is removed here.
     delete m_timer.data();
     delete m_thread;
 }
 
 void CustomTimer::onTimer()
 {
+    if (m_tickInFlight.exchange(true))
+        return;
     emit TimeOut();
+    // Posted after the queued TimeOut calls, so it runs once they have run.
+    QMetaObject::invokeMethod(this, [this] { m_tickInFlight.store(false); }, Qt::QueuedConnection);
 }

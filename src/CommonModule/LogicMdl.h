@@ -172,3 +172,14 @@ typedef void (*UninitLogicMdlFn)();
 #define LOGICMDL_CREATE_NAME "CreateLogicMdl"
 #define LOGICMDL_DESTROY_NAME "DestroyLogicMdl"
 #define LOGICMDL_UNINIT_NAME "UninitLogicMdl"
+
+// The four entry points of a back end, however they were obtained.
+struct LogicMdlEntryPoints
+{
+    InitLogicMdlFn init = nullptr;
+    CreateLogicMdlFn create = nullptr;
+    DestroyLogicMdlFn destroy = nullptr;
+    UninitLogicMdlFn uninit = nullptr;
+
+    bool isComplete() const { return init && create && destroy && uninit; }
+};

@@ -35,20 +35,20 @@ bool LogicMdlLibrary::resolve(LogicMdlEntryPoints *out, QString *error, const QS
             *error = QStringLiteral("back-end library path is not absolute: %1").arg(file);
         return false;
     }
-    // Kept loaded for the life of the process: answers may still be in flight
-    // on its threads until stop() has returned.
-    auto *lib = new QLibrary(file);
-    if (!lib->load()) {
+    // The library stays loaded for the life of the process (answers may
+    // still be in flight on its threads until stop() has returned): the
+    // QLibrary object going out of scope does not unload it.
+    QLibrary lib(file);
+    if (!lib.load()) {
         if (error)
-            *error = QStringLiteral("cannot load back-end library %1: %2").arg(file, lib->errorString());
-        delete lib;
+            *error = QStringLiteral("cannot load back-end library %1: %2").arg(file, lib.errorString());
         return false;
     }
     LogicMdlEntryPoints ep;
-    ep.init = reinterpret_cast<InitLogicMdlFn>(lib->resolve(LOGICMDL_INIT_NAME));
-    ep.create = reinterpret_cast<CreateLogicMdlFn>(lib->resolve(LOGICMDL_CREATE_NAME));
-    ep.destroy = reinterpret_cast<DestroyLogicMdlFn>(lib->resolve(LOGICMDL_DESTROY_NAME));
-    ep.uninit = reinterpret_cast<UninitLogicMdlFn>(lib->resolve(LOGICMDL_UNINIT_NAME));
+    ep.init = reinterpret_cast<InitLogicMdlFn>(lib.resolve(LOGICMDL_INIT_NAME));
+    ep.create = reinterpret_cast<CreateLogicMdlFn>(lib.resolve(LOGICMDL_CREATE_NAME));
+    ep.destroy = reinterpret_cast<DestroyLogicMdlFn>(lib.resolve(LOGICMDL_DESTROY_NAME));
+    ep.uninit = reinterpret_cast<UninitLogicMdlFn>(lib.resolve(LOGICMDL_UNINIT_NAME));
     if (!ep.isComplete()) {
         if (error)
             *error = QStringLiteral("back-end library %1 lacks an entry point").arg(file);

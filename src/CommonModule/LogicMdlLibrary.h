@@ -4,17 +4,6 @@
 
 #include <QString>
 
-// The four entry points of a back end, however they were obtained.
-struct LogicMdlEntryPoints
-{
-    InitLogicMdlFn init = nullptr;
-    CreateLogicMdlFn create = nullptr;
-    DestroyLogicMdlFn destroy = nullptr;
-    UninitLogicMdlFn uninit = nullptr;
-
-    bool isComplete() const { return init && create && destroy && uninit; }
-};
-
 // Finds the back end and resolves its entry points. The library is loaded by
 // absolute path from the program's folder only, so nothing on the search path
 // can stand in for it. Tests put their own entry points in place with

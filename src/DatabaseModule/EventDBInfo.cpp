@@ -29,7 +29,7 @@ T *duplicate(const T *src, int count)
 EventDBInfo::EventDBInfo()
 {
     // Every integer, text and pointer starts zero.
-    maxId = reserved2 = id = noticeValue = 0;
+    maxId = reserved2 = id = alarmId = 0;
     alarmType = alarmSubType = alarmLevel = dealResult = dealState = dev = chan = 0;
     std::memset(alarmTime, 0, sizeof alarmTime);
     std::memset(picture, 0, sizeof picture);
@@ -86,7 +86,7 @@ EventDBInfo &EventDBInfo::operator=(const EventDBInfo &other)
     maxId = other.maxId;
     reserved2 = other.reserved2;
     id = other.id;
-    noticeValue = other.noticeValue;
+    alarmId = other.alarmId;
     alarmType = other.alarmType;
     alarmSubType = other.alarmSubType;
     alarmLevel = other.alarmLevel;

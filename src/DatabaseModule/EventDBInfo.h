@@ -28,7 +28,7 @@ public:
     int maxId;
     int reserved2;
     int id;
-    int noticeValue;
+    int alarmId;
     int alarmType;
     int alarmSubType;
     int alarmLevel;

@@ -73,7 +73,7 @@ struct VisitorDBInfo
 struct VisitorLogDBInfo
 {
     int id;
-    char name[32];
+    char name[64];  // as wide as the written name, so a filter can hold any stored one
     int passReason;
     char visitTime[32];
     char beginTime[32];  // condition only

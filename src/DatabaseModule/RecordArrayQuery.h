@@ -24,6 +24,14 @@ public:
     static int run(QSqlDatabase &db, const QString &selectSql, const SqlConditions &conditions,
                    const QString &orderBy, T **out, int *count, const char *context, Fill fill)
     {
+        return run(db, selectSql + conditions.where() + orderBy, conditions.values(), out, count, context, fill);
+    }
+
+    // The same for a whole statement with its values in order.
+    template <class T, class Fill>
+    static int run(QSqlDatabase &db, const QString &sql, const QVariantList &values, T **out, int *count,
+                   const char *context, Fill fill)
+    {
         if (!out || *out) {
             qDebug() << "buffer is not null";
             return 0;
@@ -34,7 +42,7 @@ public:
         }
         QSqlQuery q(db);
         q.setForwardOnly(false);
-        if (!SqlStatement::exec(q, selectSql + conditions.where() + orderBy, conditions.values(), context))
+        if (!SqlStatement::exec(q, sql, values, context))
             return count ? *count : 0;
         const int rows = SqlStatement::countRows(q);
         if (rows < 1) {

@@ -128,7 +128,8 @@ QString SecretSeal::openWith(const QByteArray &key, const QString &stored, bool 
         return QString();
     }
     setOk(ok, true);
-    const QString plain = QString::fromUtf8(msg);
+    // With the size: the QByteArray overload stops at the first NUL.
+    const QString plain = QString::fromUtf8(msg.constData(), msg.size());
     sodium_memzero(msg.data(), static_cast<size_t>(msg.size()));
     return plain;
 }

@@ -1,5 +1,6 @@
 #include "SqlEventDatabase.h"
 
+#include "AlarmSearchStatement.h"
 #include "RecordArrayQuery.h"
 #include "SqlConditions.h"
 #include "SqlRowReader.h"
@@ -13,11 +14,14 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QRegularExpression>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTimer>
 #include <QVariant>
 
+#include <algorithm>
 #include <new>
+#include <numeric>
 #include <vector>
 
 SqlEventDatabase *SqlEventDatabase::s_instance = nullptr;
@@ -35,11 +39,6 @@ const QString kAlarmInsert = QStringLiteral(
     "values (?, ?, ?, ?, ?, ?, ?, ?)");
 const QString kMediaInsert = QStringLiteral(
     "insert into table_alarm_media (alarmid, devid, alarmtime, picture, video, hispicture) values (?,?,?,?,?,?)");
-
-// An alarm row with its first media row's paths.
-const QString kAlarmSelect = QStringLiteral(
-    "select a.*, m.picture as m_picture, m.video as m_video, m.hispicture as m_hispicture from table_alarm a "
-    "left join table_alarm_media m on m.id = (select min(id) from table_alarm_media where alarmid = a.id)");
 
 void readAlarm(const SqlRowReader &row, EventDBInfo &e)
 {
@@ -60,13 +59,14 @@ void readAlarm(const SqlRowReader &row, EventDBInfo &e)
     row.copyText("m_picture", e.picture);
     row.copyText("m_hispicture", e.hisPicture);
     row.copyText("m_video", e.video);
+    e.alarmId = e.id;
 }
 
-// Media records carry the alarm's id in id: the media row's own id is of no
-// use to callers.
+// A media record: its own row id in id, the alarm's id in alarmId.
 void readMedia(const SqlRowReader &row, EventDBInfo &e)
 {
-    e.id = row.toInt("alarmid");
+    e.id = row.toInt("id");
+    e.alarmId = row.toInt("alarmid");
     e.dev = row.toInt("devid");
     row.copyText("alarmtime", e.alarmTime);
     row.copyText("picture", e.picture);
@@ -128,6 +128,7 @@ void SqlEventDatabase::setChangeNotifier(ChangeNotifier n)
 
 bool SqlEventDatabase::open(const QString &fileName)
 {
+    m_lastPage = PageCursor();
     return m_conn.open(fileName);
 }
 
@@ -141,6 +142,9 @@ bool SqlEventDatabase::createTables()
         // Duplicate checks, device removal and the media look-up of every search row.
         "create index if not exists idx_alarm_time on table_alarm (alarmtime)",
         "create index if not exists idx_alarm_dev on table_alarm (dev)",
+        // Searches of one device channel or device-level type, walked in id order.
+        "create index if not exists idx_alarm_dev_chan on table_alarm (dev, chan)",
+        "create index if not exists idx_alarm_dev_type on table_alarm (dev, alarmtype)",
         "create index if not exists idx_alarm_media_alarmid on table_alarm_media (alarmid)",
         "create index if not exists idx_alarm_media_devid on table_alarm_media (devid)",
     }, "SqlEventDatabase::createTables");
@@ -176,9 +180,9 @@ bool SqlEventDatabase::insertAlarmRow(QSqlQuery &q, const EventDBInfo &e, qint64
     return *newId >= 1;
 }
 
-bool SqlEventDatabase::insertMediaRow(QSqlQuery &q, const EventDBInfo &e)
+bool SqlEventDatabase::insertMediaRow(QSqlQuery &q, const EventDBInfo &e, int alarmId)
 {
-    q.addBindValue(e.id);
+    q.addBindValue(alarmId);
     q.addBindValue(e.dev);
     q.addBindValue(text(e.alarmTime));
     q.addBindValue(text(e.picture));
@@ -210,7 +214,7 @@ bool SqlEventDatabase::addAlarm(EventDBInfo &info)
     stored.id = int(id);
     if (!isExistsEventMedia(stored)) {
         QSqlQuery m(m_conn.db());
-        if (!m.prepare(kMediaInsert) || !insertMediaRow(m, stored)) {
+        if (!m.prepare(kMediaInsert) || !insertMediaRow(m, stored, stored.id)) {
             SqlStatement::logError("SqlEventDatabase::addAlarm", m);
             return false;
         }
@@ -230,10 +234,20 @@ bool SqlEventDatabase::addAlarmMedia(const EventDBInfo &info)
         SqlStatement::logError("SqlEventDatabase::addAlarmMedia", q);
         return false;
     }
-    return insertMediaRow(q, info);
+    return insertMediaRow(q, info, info.id);
 }
 
 bool SqlEventDatabase::addAlarmList(QList<EventDBInfo> &list)
+{
+    return insertAlarms(list, false, "SqlEventDatabase::addAlarmList");
+}
+
+bool SqlEventDatabase::addAlarmsWithMedia(QList<EventDBInfo> &list)
+{
+    return insertAlarms(list, true, "SqlEventDatabase::addAlarmsWithMedia");
+}
+
+bool SqlEventDatabase::insertAlarms(QList<EventDBInfo> &list, bool withMedia, const char *context)
 {
     if (list.isEmpty() || !m_conn.isOpen())
         return false;
@@ -243,8 +257,9 @@ bool SqlEventDatabase::addAlarmList(QList<EventDBInfo> &list)
         SqlTransaction tx(m_conn.db());
         bool ok = tx.isActive();
         QSqlQuery q(m_conn.db());
-        if (ok && !q.prepare(kAlarmInsert)) {
-            SqlStatement::logError("SqlEventDatabase::addAlarmList", q);
+        QSqlQuery media(m_conn.db());
+        if (ok && (!q.prepare(kAlarmInsert) || (withMedia && !media.prepare(kMediaInsert)))) {
+            SqlStatement::logError(context, q.lastError().isValid() ? q : media);
             ok = false;
         }
         // Each row's own id, so nothing is assumed about how ids follow one another.
@@ -252,6 +267,8 @@ bool SqlEventDatabase::addAlarmList(QList<EventDBInfo> &list)
             qint64 id = 0;
             ok = insertAlarmRow(q, list.at(i), &id);
             ids.push_back(int(id));
+            if (ok && withMedia)
+                ok = insertMediaRow(media, list.at(i), int(id));
         }
         ok = ok && tx.commit();
         if (!ok) {
@@ -282,7 +299,7 @@ bool SqlEventDatabase::addAlarmMediaList(const QList<EventDBInfo> &list)
         return false;
     }
     for (const EventDBInfo &e : list) {
-        if (!insertMediaRow(q, e))
+        if (!insertMediaRow(q, e, e.id))
             return false;
     }
     return tx.commit();
@@ -327,6 +344,7 @@ bool SqlEventDatabase::updateAlarm(EventDBInfo &info, bool raised)
              text(info.dealView), info.favorite, info.marked, info.id},
             "SqlEventDatabase::updateAlarm"))
         return false;
+    m_lastPage = PageCursor(); // the handling may move the alarm out of a search
     if (q.numRowsAffected() < 1)
         return false;
     if (notifier())
@@ -345,17 +363,19 @@ bool SqlEventDatabase::deleteAlarm(const EventDBInfo &f)
     c.addIf(f.alarmType > 0, QStringLiteral("alarmtype=?"), f.alarmType);
     c.addIf(f.alarmSubType > 0, QStringLiteral("alarmsubtype=?"), f.alarmSubType);
     c.addIf(f.alarmTime[0] != '\0', QStringLiteral("alarmtime=?"), text(f.alarmTime));
+    m_lastPage = PageCursor(); // pages after a delete are counted afresh
     return SqlStatement::exec(m_conn.db(), QStringLiteral("delete from table_alarm") + c.where(), c.values(),
                               "SqlEventDatabase::deleteAlarm");
 }
 
 namespace {
 
-// Media rows of an alarm record filter: the record's id is the alarm's id.
+// Media rows of a filter record: id is the media row's id, alarmId the alarm's.
 SqlConditions mediaConditions(const EventDBInfo &f)
 {
     SqlConditions c;
-    c.addIf(f.id >= 1, QStringLiteral("alarmid=?"), f.id);
+    c.addIf(f.id >= 1, QStringLiteral("id=?"), f.id);
+    c.addIf(f.alarmId > 0, QStringLiteral("alarmid=?"), f.alarmId);
     c.addIf(f.dev > 0, QStringLiteral("devid=?"), f.dev);
     c.addIf(f.alarmTime[0] != '\0', QStringLiteral("alarmtime=?"), Utf8Text::read(f.alarmTime));
     return c;
@@ -465,7 +485,7 @@ bool SqlEventDatabase::getAlarmMedia(const EventDBInfo &filter, EventDBInfo &out
 int SqlEventDatabase::queryAlarmMedia(const EventDBInfo &filter, EventDBInfo **list, int *count)
 {
     SqlConditions c;
-    c.addIf(filter.id >= 1, QStringLiteral("alarmid=?"), filter.id);
+    c.addIf(filter.id >= 1, QStringLiteral("id=?"), filter.id);
     c.addIf(filter.dev > 0, QStringLiteral("devid=?"), filter.dev);
     c.addIf(filter.beginTime[0] != '\0', QStringLiteral("alarmtime>=?"), text(filter.beginTime));
     c.addIf(filter.endTime[0] != '\0', QStringLiteral("alarmtime<=?"), text(filter.endTime));
@@ -488,66 +508,6 @@ int SqlEventDatabase::getLastId(const QString &table)
     return int(SqlStatement::highestId(m_conn.db(), table));
 }
 
-SqlConditions SqlEventDatabase::searchConditions(const EventDBInfo &c, bool pageBound) const
-{
-    SqlConditions all;
-    if (pageBound && c.maxId >= 1)
-        all.add(QStringLiteral("a.id<=?"), c.maxId);
-    else
-        all.addIf(c.id >= 1, QStringLiteral("a.id=?"), c.id);
-
-    // The device-channel list, and the device-level alarms of those devices.
-    QStringList members;
-    QVariantList memberValues;
-    QStringList devices;
-    QVariantList deviceValues;
-    const bool deviceLevelType = c.alarmType == 20 || c.alarmType == 21 || c.alarmType == 22;
-    if (c.listCount > 0 && c.devList && c.chanList) {
-        for (int i = 0; i < c.listCount; ++i) {
-            const int dev = c.devList[i];
-            const int chan = c.chanList[i];
-            if (dev <= 0)
-                continue;
-            if (chan >= 0 && !deviceLevelType) {
-                members << QStringLiteral("(a.dev=? and a.chan=?)");
-                memberValues << dev << chan - 1;
-            } else {
-                members << QStringLiteral("a.dev=?");
-                memberValues << dev;
-            }
-            devices << QStringLiteral("?");
-            deviceValues << dev;
-        }
-    }
-    SqlConditions main;
-    if (!members.isEmpty())
-        main.add(QLatin1Char('(') + members.join(QStringLiteral(" or ")) + QLatin1Char(')'), memberValues);
-    if (c.alarmType > 0)
-        main.add(QStringLiteral("a.alarmtype=?"), c.alarmType);
-    else
-        main.addPlain(QStringLiteral("a.alarmtype<>5"));
-
-    if (!devices.isEmpty() && c.alarmType == 0) {
-        QVariantList values = main.values();
-        values << deviceValues;
-        all.add(QStringLiteral("((") + main.joined() + QStringLiteral(") or (a.dev in (") + devices.join(QLatin1Char(','))
-                    + QStringLiteral(") and a.alarmtype in (20,21,22)))"),
-                values);
-    } else {
-        all.append(main);
-    }
-
-    all.addIf(c.alarmSubType > 0, QStringLiteral("a.alarmsubtype=?"), c.alarmSubType);
-    all.addIf(c.alarmLevel > 0, QStringLiteral("a.alarmlevel=?"), c.alarmLevel);
-    all.addIf(c.dealResult >= 0, QStringLiteral("a.dealresult=?"), c.dealResult);
-    all.addIf(c.beginTime[0] != '\0', QStringLiteral("a.alarmtime>=?"), text(c.beginTime));
-    all.addIf(c.endTime[0] != '\0', QStringLiteral("a.alarmtime<=?"), text(c.endTime));
-    all.addIf(c.dealMan[0] != '\0', QStringLiteral("a.deal_man=?"), text(c.dealMan));
-    all.addIf(c.marked >= 0, QStringLiteral("a.marked=?"), c.marked);
-    all.addIf(c.favorite >= 0, QStringLiteral("a.favorate=?"), c.favorite);
-    return all;
-}
-
 int SqlEventDatabase::getAlarmCount(const EventDBInfo &condition, int *count, int *newestId)
 {
     if (!m_conn.isOpen()) {
@@ -558,10 +518,10 @@ int SqlEventDatabase::getAlarmCount(const EventDBInfo &condition, int *count, in
         *count = 0;
     if (newestId)
         *newestId = 0;
-    const SqlConditions c = searchConditions(condition, false);
+    const AlarmSearchStatement ids(condition, false);
     QSqlQuery q(m_conn.db());
-    if (!SqlStatement::exec(q, QStringLiteral("select count(*), max(a.id) from table_alarm a") + c.where(), c.values(),
-                            "SqlEventDatabase::getAlarmCount")
+    if (!SqlStatement::exec(q, QStringLiteral("select count(*), max(id) from (") + ids.idsSql() + QLatin1Char(')'),
+                            ids.values(), "SqlEventDatabase::getAlarmCount")
         || !q.next())
         return 0;
     const int n = q.value(0).toInt();
@@ -572,11 +532,26 @@ int SqlEventDatabase::getAlarmCount(const EventDBInfo &condition, int *count, in
     return n;
 }
 
+namespace {
+
+// The selected ids (in a subquery) joined to their rows and first media rows;
+// no ordering when orderBy is empty.
+QString alarmRowsOf(const QString &idsSubquery, const QString &orderBy)
+{
+    return QStringLiteral("select a.*, m.picture as m_picture, m.video as m_video, m.hispicture as m_hispicture "
+                          "from (") + idsSubquery + QStringLiteral(") p cross join table_alarm a on a.id = p.id "
+                          "left join table_alarm_media m on m.id = "
+                          "(select min(id) from table_alarm_media where alarmid = a.id)")
+           + (orderBy.isEmpty() ? QString() : QStringLiteral(" order by ") + orderBy);
+}
+
+} // namespace
+
 int SqlEventDatabase::queryAlarms(const EventDBInfo &condition, EventDBInfo **list, int *count)
 {
-    return RecordArrayQuery::run(m_conn.db(), kAlarmSelect, searchConditions(condition, false),
-                                 QStringLiteral(" order by a.alarmtime desc, a.id desc"), list, count,
-                                 "SqlEventDatabase::queryAlarms", readAlarm);
+    const AlarmSearchStatement ids(condition, false);
+    return RecordArrayQuery::run(m_conn.db(), alarmRowsOf(ids.idsSql(), QStringLiteral("a.alarmtime desc, a.id desc")),
+                                 ids.values(), list, count, "SqlEventDatabase::queryAlarms", readAlarm);
 }
 
 int SqlEventDatabase::queryAlarmsByPage(const EventDBInfo &condition, EventDBInfo **list, int *delivered, int *found,
@@ -596,23 +571,32 @@ int SqlEventDatabase::queryAlarmsByPage(const EventDBInfo &condition, EventDBInf
         qDebug() << "database is not prepared ok";
         return 0;
     }
-    const SqlConditions c = searchConditions(condition, true);
-    // The page is cut from the alarm rows alone; only its rows look up their media.
-    QString inner = QStringLiteral("select * from table_alarm a") + c.where() + QStringLiteral(" order by a.id desc");
-    QVariantList values = c.values();
-    if (condition.maxId >= 1 && limit >= 1) {
+    offset = qMax(0, offset);
+    const bool paged = condition.maxId >= 1 && limit >= 1;
+    const AlarmSearchStatement whole(condition, true);
+    // The page right after the one delivered last, under the same condition
+    // and highest id, starts below the last id delivered instead of skipping
+    // offset rows again.
+    const bool follows = paged && m_lastPage.lastId >= 1 && m_lastPage.nextOffset == offset
+                         && m_lastPage.sql == whole.idsSql() && m_lastPage.values == whole.values();
+    const AlarmSearchStatement ids = follows ? AlarmSearchStatement(condition, true, m_lastPage.lastId) : whole;
+    QString inner = ids.idsSql() + QStringLiteral(" order by id desc");
+    QVariantList values = ids.values();
+    if (paged) {
         inner += QStringLiteral(" limit ? offset ?");
-        values << limit << qMax(0, offset);
+        values << limit << (follows ? 0 : offset);
     }
-    const QString sql = QStringLiteral(
-        "select a.*, m.picture as m_picture, m.video as m_video, m.hispicture as m_hispicture from (%1) a "
-        "left join table_alarm_media m on m.id = (select min(id) from table_alarm_media where alarmid = a.id) "
-        "order by a.id desc").arg(inner);
+    m_lastPage = PageCursor();
     QSqlQuery q(m_conn.db());
     q.setForwardOnly(true);
-    if (!SqlStatement::exec(q, sql, values, "SqlEventDatabase::queryAlarmsByPage"))
+    // A whole page is ordered here (a sort of a few rows); without a limit
+    // the database orders, since only the head of the result is kept.
+    if (!SqlStatement::exec(q, alarmRowsOf(inner, paged ? QString() : QStringLiteral("a.id desc")), values,
+                            "SqlEventDatabase::queryAlarmsByPage"))
         return 0;
     std::vector<EventDBInfo> rows;
+    if (paged)
+        rows.reserve(std::size_t(qMin(limit, 1000)));
     int n = 0;
     SqlRowReader row(q);
     while (q.next()) {
@@ -628,12 +612,21 @@ int SqlEventDatabase::queryAlarmsByPage(const EventDBInfo &condition, EventDBInf
     auto *out = new (std::nothrow) EventDBInfo[rows.size()];
     if (!out)
         return 0;
-    // Newest first from the database, delivered in ascending id order.
+    // Delivered in ascending id order.
+    std::vector<std::size_t> order(rows.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return rows[a].id < rows[b].id; });
     const std::size_t m = rows.size();
     for (std::size_t i = 0; i < m; ++i)
-        out[m - 1 - i] = rows[i];
+        out[i] = rows[order[i]];
     *list = out;
     *delivered = int(m);
+    if (paged) {
+        m_lastPage.sql = whole.idsSql();
+        m_lastPage.values = whole.values();
+        m_lastPage.nextOffset = offset + *delivered;
+        m_lastPage.lastId = out[0].id;
+    }
     return *delivered;
 }
 

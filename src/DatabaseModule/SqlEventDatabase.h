@@ -8,11 +8,11 @@
 #include <QMutex>
 #include <QObject>
 #include <QStringList>
+#include <QVariantList>
 
 #include <functional>
 
 class QSqlQuery;
-class SqlConditions;
 
 // Stored alarms and their media paths ("db_alarm.db"); process-wide.
 //
@@ -52,6 +52,10 @@ public:
     bool addAlarmList(QList<EventDBInfo> &list);
     // All or nothing; refuses a list holding a record without an id.
     bool addAlarmMediaList(const QList<EventDBInfo> &list);
+    // The alarms and their media rows in one transaction, so a crash never
+    // leaves an alarm without its media row. All or nothing, ids as
+    // addAlarmList gives them.
+    bool addAlarmsWithMedia(QList<EventDBInfo> &list);
     bool isAlarmExist(const EventDBInfo &info);
     bool isExistsEventMedia(const EventDBInfo &info);
     bool updateAlarm(EventDBInfo &info, bool raised);
@@ -80,12 +84,22 @@ private:
     SqlEventDatabase();
     ~SqlEventDatabase() override;
 
-    SqlConditions searchConditions(const EventDBInfo &c, bool pageBound) const;
     bool insertAlarmRow(QSqlQuery &q, const EventDBInfo &info, qint64 *newId);
-    bool insertMediaRow(QSqlQuery &q, const EventDBInfo &info);
+    bool insertMediaRow(QSqlQuery &q, const EventDBInfo &info, int alarmId);
+    bool insertAlarms(QList<EventDBInfo> &list, bool withMedia, const char *context);
     bool removeMediaFile(const QString &path, const QStringList &folders) const;
     void deletePendingFiles();
 
+    // Where the last page ended, so the page after it starts there.
+    struct PageCursor
+    {
+        QString sql;
+        QVariantList values;
+        int nextOffset = -1;
+        int lastId = 0;
+    };
+
+    PageCursor m_lastPage;
     QList<EventDBInfo *> m_pending;
     mutable QMutex m_mutex;
     QStringList m_mediaFolders;

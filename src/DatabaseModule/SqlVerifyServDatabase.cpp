@@ -64,7 +64,7 @@ void SqlVerifyServDatabase::release()
 bool SqlVerifyServDatabase::open(const QString &fileName)
 {
     if (!StoreConnection::driverAvailable()) {
-        qDebug() << "找不到数据库驱动";
+        qDebug() << "SQLite database driver not found";
         return false;
     }
     return m_conn.open(fileName);

@@ -42,7 +42,7 @@ void SqlWndSplitDatabase::release()
 bool SqlWndSplitDatabase::open(const QString &fileName)
 {
     if (!StoreConnection::driverAvailable()) {
-        qDebug() << "找不到数据库驱动";
+        qDebug() << "SQLite database driver not found";
         return false;
     }
     return m_conn.open(fileName);

@@ -7,6 +7,7 @@
 #include "MainWindow.h"
 #include "ShellWindow.h"
 #include "Theme.h"
+#include "AlarmNoticeView.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -113,11 +114,14 @@ QPushButton *BottomWidget::counterButton(int counter) const
 void BottomWidget::dispatchMessage(void *notice)
 {
     const auto *n = static_cast<const DEVICENOTICE *>(notice);
-    if (!n || !AlarmLevelCounter::counts(n->result))
+    if (!n)
+        return;
+    const AlarmNoticeView alarm(*n);
+    if (!AlarmLevelCounter::counts(alarm.result()))
         return;
     bool ok = false;
-    const int deviceId = n->deviceId.trimmed().toInt(&ok);
-    countAlarm(n->subCode, ok ? deviceId : 0, n->channel);
+    const int deviceId = alarm.deviceId(&ok);
+    countAlarm(alarm.alarmType(), ok ? deviceId : 0, alarm.channel());
 }
 
 void BottomWidget::countAlarm(int alarmType, int deviceId, int channel)

@@ -20,6 +20,11 @@
 #include <QTimer>
 
 namespace {
+
+// The titles of the shipped branding (Theme/tc.ini), listed for the translation files.
+[[maybe_unused]] const char *const kShippedTitles[] = {
+    QT_TRANSLATE_NOOP("LoginWindow", "Video Surveillance Client"),
+    QT_TRANSLATE_NOOP("LoginWindow", "Operator Console")};
 const int kWidth = 630;
 const int kHeight = 355;
 const int kBandHeight = 80;
@@ -33,9 +38,10 @@ QPushButton *pictureButton(QWidget *parent, const QString &picture, const QStrin
         b->setText(fallback);
         b->setStyleSheet(QStringLiteral("QPushButton{border:none;color:white;font:bold 16px;}"));
     } else {
-        b->setStyleSheet(QStringLiteral("QPushButton{border-image:url(%1);border:none;}"
-                                        "QPushButton:hover{border-image:url(%1_hover);}"
-                                        "QPushButton:pressed{border-image:url(%1_pressed);}")
+        // Drawn at its own size in the middle of the button, so it stays sharp.
+        b->setStyleSheet(QStringLiteral("QPushButton{image:url(%1);border:none;background:transparent;}"
+                                        "QPushButton:hover{image:url(%1_hover);}"
+                                        "QPushButton:pressed{image:url(%1_pressed);}")
                              .arg(picture));
     }
     return b;
@@ -67,7 +73,7 @@ LoginWindow::LoginWindow(QWidget *parent) : QDialog(parent)
     m_userLabel = new QLabel(this);
     m_passwordLabel = new QLabel(this);
     for (QLabel *l : {m_userLabel, m_passwordLabel}) {
-        l->setStyleSheet(QStringLiteral("color:gray;"));
+        l->setStyleSheet(QStringLiteral("color:#5f6368;"));
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         l->setFont(labelFont);
         l->setMouseTracking(true);
@@ -87,7 +93,7 @@ LoginWindow::LoginWindow(QWidget *parent) : QDialog(parent)
     m_passwordEdit->setGeometry(230, labelY2 + 5, 240, 45);
 
     const QString boxStyle = QStringLiteral(
-        "QCheckBox{color:gray;}QCheckBox::indicator:unchecked{image:url(:/common/checkbox);}"
+        "QCheckBox{color:#5f6368;}QCheckBox::indicator:unchecked{image:url(:/common/checkbox);}"
         "QCheckBox::indicator:checked{image:url(:/common/checkbox_checked);}");
     QFont boxFont = font();
     boxFont.setPixelSize(12);
@@ -349,20 +355,27 @@ void LoginWindow::paintEvent(QPaintEvent *event)
         logo.load(logoPath);
     const QRect logoRect = logo.isNull() ? QRect() : theme->loginLogoRect();
 
+    // The shipped titles are translated; other branding is drawn as given.
+    const QString mainTitle = tr(theme->mainTitle().toUtf8().constData());
+    const QString subTitle = tr(theme->subTitle().toUtf8().constData());
     QRect titles;
-    if (!theme->mainTitle().isEmpty())
-        titles |= QFontMetrics(mainFont).boundingRect(theme->mainTitle()).translated(theme->mainTitlePos());
-    if (!theme->subTitle().isEmpty())
-        titles |= QFontMetrics(subFont).boundingRect(theme->subTitle()).translated(theme->subTitlePos());
+    if (!mainTitle.isEmpty())
+        titles |= QFontMetrics(mainFont).boundingRect(mainTitle).translated(theme->mainTitlePos());
+    if (!subTitle.isEmpty())
+        titles |= QFontMetrics(subFont).boundingRect(subTitle).translated(theme->subTitlePos());
     const QPoint shift = LoginTitleLayout::shift(titles, logoRect, kBandHeight);
 
     p.setFont(mainFont);
     p.setPen(theme->mainTitleColor());
-    p.drawText(theme->mainTitlePos() + shift, theme->mainTitle());
+    p.drawText(theme->mainTitlePos() + shift, mainTitle);
     p.setFont(subFont);
     p.setPen(theme->subTitleColor());
-    p.drawText(theme->subTitlePos() + shift, theme->subTitle());
+    p.drawText(theme->subTitlePos() + shift, subTitle);
 
-    if (!logo.isNull())
-        p.drawPixmap(logoRect.topLeft(), logo.scaled(logoRect.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    if (!logo.isNull()) {
+        // Fitted into its rectangle with its proportions kept.
+        const QPixmap fitted = logo.scaled(logoRect.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        p.drawPixmap(logoRect.x() + (logoRect.width() - fitted.width()) / 2,
+                     logoRect.y() + (logoRect.height() - fitted.height()) / 2, fitted);
+    }
 }

@@ -17,7 +17,7 @@ SkinButtonWidget::SkinButtonWidget(QWidget *parent) : QWidget(parent)
     captionFont.setWeight(75);
     m_captionLabel->setFont(captionFont);
     m_captionLabel->setStyleSheet(
-        QStringLiteral("color:white;background-color:#c8c9cc;border:2px solid #c8c9cc"));
+        QStringLiteral("color:white;background-color:#5b6670;border:2px solid #5b6670"));
 
     m_summaryLabel = new QLabel(this);
     QFont summaryFont(QStringLiteral("微软雅黑"));

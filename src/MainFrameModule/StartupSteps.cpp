@@ -2,10 +2,57 @@
 
 #include "DataFolder.h"
 #include "SqlLogDatabase.h"
+#include "StoreFileCheck.h"
+#include "ZMessageBox.h"
 
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFileInfo>
 #include <QFile>
 #include <QLibrary>
 #include <QProcess>
+#include <QSettings>
+#include <QTextCodec>
+
+namespace {
+
+const char kUserStore[] = "db_log.db";
+const char kConfigFile[] = "config.ini";
+
+// Every store but the user store: a damaged one is put aside for a new one.
+const char *const kOtherStores[] = {"db_device.db", "db_alarm.db", "db_emap.db", "db_preset.db", "db_ptz.db",
+                                    "db_split.db", "db_viewplan.db", "db_vistor.db", "db_faceserver.db",
+                                    "db_incompare.db"};
+
+// A settings file holds text; NUL bytes or broken UTF-8 mean it is damaged.
+bool settingsDamaged(const QString &path)
+{
+    QFile f(path);
+    if (!f.exists())
+        return false;
+    if (!f.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray bytes = f.readAll();
+    if (bytes.contains('\0'))
+        return true;
+    QTextCodec::ConverterState state;
+    QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
+    if (state.invalidChars > 0)
+        return true;
+    return QSettings(path, QSettings::IniFormat).status() != QSettings::NoError;
+}
+
+QString movedAsideText(const QString &file, const QString &aside, const QString &replacement)
+{
+    if (aside.isEmpty())
+        return StartupSteps::tr("%1 is damaged or cannot be read, and could not be moved aside. It is kept as it "
+                                "is; its contents are not available.")
+            .arg(file);
+    return StartupSteps::tr("%1 is damaged or cannot be read. It was kept as %2; %3")
+        .arg(file, QFileInfo(aside).fileName(), replacement);
+}
+
+} // namespace
 
 bool StartupSteps::hasDisplay()
 {
@@ -16,13 +63,95 @@ bool StartupSteps::hasDisplay()
 int StartupSteps::userCount(SqlLogDatabase *store)
 {
     if (!store)
-        return 0;
+        return -1;
     UserDBInfo *users = nullptr;
-    int count = 0;
+    int count = -1; // left as it is when the query fails
     store->queryUsers(UserDBInfo(), &users, &count);
     if (users)
         store->freeUsers(users, count);
     return count;
+}
+
+void StartupSteps::tell(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    qWarning().noquote() << "start-up:" << text;
+    ZMessageBox::showMessage(text, ZMessageBox::Ok);
+}
+
+bool StartupSteps::prepareDataFolder(const QStringList &args)
+{
+    QString error;
+    if (DataFolder::prepare(args, &error))
+        return true;
+    tell(tr("The data folder cannot be used (%1). The client stops.").arg(error));
+    return false;
+}
+
+StartupSteps::StoreOutcome StartupSteps::prepareStores(const QDir &dir, const QDateTime &now)
+{
+    QStringList found;
+    for (const char *name : kOtherStores) {
+        const QString path = dir.filePath(QLatin1String(name));
+        if (StoreFileCheck::check(path) != StoreFileCheck::Damaged)
+            continue;
+        found << movedAsideText(QLatin1String(name), StoreFileCheck::moveAside(path, now),
+                                tr("a new, empty store is used."));
+    }
+    const QString config = dir.filePath(QLatin1String(kConfigFile));
+    if (settingsDamaged(config)) {
+        const QString aside = StoreFileCheck::moveAside(config, now);
+        QString error;
+        if (!aside.isEmpty())
+            DataFolder::seedDefaults(dir.absolutePath(), &error);
+        found << movedAsideText(QLatin1String(kConfigFile), aside, tr("the default settings are used."));
+    }
+
+    const QString userStore = dir.filePath(QLatin1String(kUserStore));
+    if (StoreFileCheck::check(userStore) == StoreFileCheck::Damaged) {
+        tell(found.join(QLatin1Char('\n')));
+        found.clear();
+        qWarning().noquote() << "start-up: the user store" << kUserStore << "is damaged or cannot be read";
+        const int answer = ZMessageBox::showMessage(
+            tr("The user store %1 is damaged or cannot be read. It has been kept as it is.\n"
+               "Move it aside and start with a new, empty user store? Choose No to quit.")
+                .arg(QLatin1String(kUserStore)),
+            ZMessageBox::Yes | ZMessageBox::No);
+        if (answer != ZMessageBox::Yes) {
+            qWarning().noquote() << "start-up: the user store was kept; the client stops";
+            return StoreOutcome::Stop;
+        }
+        const QString aside = StoreFileCheck::moveAside(userStore, now);
+        if (aside.isEmpty()) {
+            tell(tr("The user store %1 could not be moved aside. It is kept as it is; the client stops.")
+                     .arg(QLatin1String(kUserStore)));
+            return StoreOutcome::Stop;
+        }
+        qWarning().noquote() << "start-up: the user store was moved aside to" << aside;
+    }
+    tell(found.join(QLatin1Char('\n')));
+
+    const int users = userCount(SqlLogDatabase::instance());
+    if (users < 0) {
+        tell(tr("The user store %1 cannot be read. It is kept as it is; the client stops.")
+                 .arg(QLatin1String(kUserStore)));
+        return StoreOutcome::Stop;
+    }
+    return users == 0 ? StoreOutcome::FirstRun : StoreOutcome::Login;
+}
+
+QString StartupSteps::backEndProblem(bool hasBackEnd, const QDir &dir)
+{
+    if (hasBackEnd)
+        return QString();
+    const QString site = QSettings(dir.filePath(QLatin1String(kConfigFile)), QSettings::IniFormat)
+                             .value(QStringLiteral("sim/site")).toString().trimmed();
+    if (site.isEmpty())
+        return tr("The back end could not be started; devices cannot be reached. The log tells why.");
+    return tr("The back end could not be started; devices cannot be reached. Check the site file %1; "
+              "the log tells why.")
+        .arg(site);
 }
 
 void StartupSteps::applyFaceVerifySwitch(int verifySystem, const QDir &dir)

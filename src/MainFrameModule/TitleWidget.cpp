@@ -49,6 +49,7 @@ const TabInfo kTabs[PageStateModel::PageCount] = {
 };
 
 const int kDefaultBarHeight = 98;
+const QColor kSkinVeil(0, 0, 0, 160);
 
 QFont tabFont(int pixelSize, int weight)
 {
@@ -71,7 +72,7 @@ TitleWidget::TitleWidget(QWidget *parent)
     m_logo = new QLabel(this);
     m_logo->setObjectName(QStringLiteral("titleLogo"));
     m_logo->setFixedSize(138, 56);
-    m_logo->setScaledContents(true);
+    m_logo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     auto makeButton = [this](const char *name, void (TitleWidget::*signal)()) {
         auto *button = new PushButton(this);
@@ -336,7 +337,12 @@ void TitleWidget::updateMaximiseButton()
 void TitleWidget::applySkinPictures(bool defaultSkin)
 {
     m_defaultSkin = defaultSkin;
-    m_logo->setPixmap(Theme::instance()->logoPixmap(defaultSkin));
+    // The logo keeps its proportions: a larger one is shrunk into the box,
+    // a smaller one is not blown up.
+    QPixmap logo = Theme::instance()->logoPixmap(defaultSkin);
+    if (logo.width() > m_logo->width() || logo.height() > m_logo->height())
+        logo = logo.scaled(m_logo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    m_logo->setPixmap(logo);
     const QString folder = defaultSkin ? QStringLiteral(":/sysButton/") : QStringLiteral(":/skin_sysButton/");
     m_skin->setPicName(folder + QStringLiteral("skin"));
     m_user->setPicName(folder + QStringLiteral("user"));
@@ -376,9 +382,13 @@ void TitleWidget::translateLanguage()
 void TitleWidget::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event);
-    if (!Theme::instance()->isDefaultSkin())
-        return;
     QPainter painter(this);
+    if (!Theme::instance()->isDefaultSkin()) {
+        // The logo, tab texts and system buttons are light: a dark veil over
+        // the skin picture keeps them readable on any picture.
+        painter.fillRect(rect(), kSkinVeil);
+        return;
+    }
     painter.setPen(Theme::instance()->themeColor());
     painter.setBrush(Theme::instance()->themeColor());
     painter.drawRect(rect());

@@ -1,5 +1,6 @@
 // The client's entry: brings the process up in its fixed order, runs the
 // event loop, restarts through the guard program when asked to, shuts down.
+#include "CCommon.h"
 #include "CrashDump.h"
 #include "DataFolder.h"
 #include "DebugLog.h"
@@ -11,12 +12,12 @@
 #include "PageModules.h"
 #include "PageRegistry.h"
 #include "SingleInstance.h"
-#include "SqlLogDatabase.h"
 #include "StartupSteps.h"
 #include "VmsResources.h"
 #include "ZMessageBox.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -59,15 +60,12 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
 
-    QString error;
-    if (!DataFolder::prepare(QCoreApplication::arguments(), &error)) {
-        std::fprintf(stderr, "vmsclient: %s\n", qPrintable(error));
+    if (!StartupSteps::prepareDataFolder(QCoreApplication::arguments()))
         return 1;
-    }
 
     QLibrary crashReport;
     if (!StartupSteps::loadCrashReportLibrary(&crashReport, appDir))
-        qDebug("加载libbacktrace.so失败！");
+        qDebug("Failed to load libbacktrace.so");
 
     QSettings settings(QStringLiteral("config.ini"), QSettings::IniFormat);
     if (settings.value(QStringLiteral("system/logging"), 0).toInt() == 1)
@@ -97,12 +95,22 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    // First run: no user yet, so an administrator is made before anything else.
-    if (StartupSteps::userCount(SqlLogDatabase::instance()) < 1) {
+    // Damaged files are told and put aside before any store opens them. First
+    // run: a readable user store without a user, so an administrator is made
+    // before anything else.
+    switch (StartupSteps::prepareStores(QDir::current(), QDateTime::currentDateTime())) {
+    case StartupSteps::StoreOutcome::Stop:
+        return 1;
+    case StartupSteps::StoreOutcome::FirstRun: {
         auto *firstRun = new FirstRun;
         if (firstRun->exec() != QDialog::Accepted)
             return 0;
+        break;
     }
+    case StartupSteps::StoreOutcome::Login:
+        break;
+    }
+    settings.sync(); // a damaged config.ini was replaced by the defaults
 
     StartupSteps::applyFaceVerifySwitch(settings.value(QStringLiteral("system/verifysystem"), 0).toInt(),
                                         QDir::current());
@@ -112,6 +120,7 @@ int main(int argc, char *argv[])
     int code = 0;
     {
         MainWindow window;
+        StartupSteps::tell(StartupSteps::backEndProblem(CCommon::instance()->hasBackEnd(), QDir::current()));
         QObject::connect(&window, &MainWindow::MainWidgetLogout, &app,
                          [] { QCoreApplication::exit(SingleInstance::RestartExitCode); });
 

@@ -11,7 +11,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("CruiseRouteTable", text);
+    return QCoreApplication::translate("CruisePathEditor", text);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "DEVICENOTICE.h"
 #include "ModifyCruisePoint.h"
 #include "PtzPictures.h"
+#include "LiveNoticeView.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -179,9 +180,10 @@ void PointPatroWidget::reciveDeviceNoticeSlot(void *notice)
         return;
     n->AddRef();
     if (n->code == LogicCode::StopRealPlay) {
+        const LiveNoticeView stopped(*n);
         bool ok = false;
-        const int device = n->deviceId.toInt(&ok);
-        if (ok && m_runner.liveStopped(device, n->channel))
+        const int device = stopped.deviceId(&ok);
+        if (ok && m_runner.liveStopped(device, stopped.channel()))
             refreshButton();
     }
     n->Release();

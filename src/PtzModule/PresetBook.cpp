@@ -14,7 +14,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("PresetPointWidget", text);
+    return QCoreApplication::translate("PresetBook", text);
 }
 
 }  // namespace

@@ -27,6 +27,9 @@ PtzBasicWidget::PtzBasicWidget(QWidget *parent, PtzPort *port)
     m_surface->setStyleSheet(QStringLiteral("QWidget{ border:none;border-image:url(:/ptz/ptz_bg); }"));
     for (int i = 0; i < 9; ++i) {
         m_buttons[i] = new IrRegularButton(m_surface);
+        // No video lies under the pad: a native, translucent window would show
+        // whatever the X server last had there instead of the pad.
+        m_buttons[i]->setAttribute(Qt::WA_NativeWindow, false);
         const QString base = QString::fromLatin1(kPictures[i]);
         m_buttons[i]->setPictures(base, base + QStringLiteral("_hover"), base + QStringLiteral("_pressed"));
     }
@@ -36,9 +39,9 @@ PtzBasicWidget::PtzBasicWidget(QWidget *parent, PtzPort *port)
     m_zoom = new Slider(this);
     m_focus = new Slider(this);
     const struct { Slider *s; const char *tip; const char *pic; } rows[] = {
-        {m_aperture, "Aperture", ":/ptz/ptz_aperture"},
-        {m_focus, "Focus", ":/ptz/ptz_focus"},
-        {m_zoom, "Zoom", ":/ptz/ptz_zoom"}};
+        {m_aperture, QT_TRANSLATE_NOOP("PtzBasicWidget", "Aperture"), ":/ptz/ptz_aperture"},
+        {m_focus, QT_TRANSLATE_NOOP("PtzBasicWidget", "Focus"), ":/ptz/ptz_focus"},
+        {m_zoom, QT_TRANSLATE_NOOP("PtzBasicWidget", "Zoom"), ":/ptz/ptz_zoom"}};
     for (const auto &r : rows) {
         r.s->setFixedWidth(180);
         r.s->setSliderToolTip(tr(r.tip));

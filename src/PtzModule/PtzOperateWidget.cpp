@@ -37,11 +37,11 @@ PtzOperateWidget::PtzOperateWidget(QWidget *parent, PtzPort *port, PtzTimerSourc
     m_presets->setCruiseBox(m_cruise);
 
     const struct { const char *title; QWidget *content; bool folded; } boxes[] = {
-        {"preset point", m_presets, false},
-        {"point patrol", m_cruise, true},
-        {"linear scan", m_lineScan, true},
-        {"track locus", m_tracks, true},
-        {"mouse simulate", m_mouse, true}};
+        {QT_TRANSLATE_NOOP("PtzOperateWidget", "preset point"), m_presets, false},
+        {QT_TRANSLATE_NOOP("PtzOperateWidget", "point patrol"), m_cruise, true},
+        {QT_TRANSLATE_NOOP("PtzOperateWidget", "linear scan"), m_lineScan, true},
+        {QT_TRANSLATE_NOOP("PtzOperateWidget", "track locus"), m_tracks, true},
+        {QT_TRANSLATE_NOOP("PtzOperateWidget", "mouse simulate"), m_mouse, true}};
     for (const auto &b : boxes) {
         TaskBox *box = new TaskBox(tr(b.title), true, m_panel);
         if (b.content == m_mouse)

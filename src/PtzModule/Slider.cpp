@@ -57,7 +57,10 @@ void Slider::setHandlePictures(const QString &normal, const QString &hover)
         "QSlider::groove:horizontal{ border:none;height:26px;background:transparent; }"
         "QSlider::sub-page:horizontal{ border:none;background:transparent; }"
         "QSlider::add-page:horizontal{ border:none;background:transparent; }"
-        "QSlider::handle:horizontal{ background:url(%1);width:26px;height:26px; }"
+        // The application's slider handle (round, framed, with a margin) must
+        // not clip the picture.
+        "QSlider::handle:horizontal{ background:url(%1);width:26px;height:26px;"
+        "margin:0px;border:none;border-radius:0px; }"
         "QSlider::handle:horizontal:hover{ background:url(%2); }"
         "QSlider::handle:horizontal:disabled{ border:none; }").arg(n, h));
 }

@@ -5,6 +5,7 @@
 #include "CDevManager.h"
 #include "DEVICENOTICE.h"
 #include "ZMessageBox.h"
+#include "DeviceNoticeView.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -467,8 +468,10 @@ void AddDevicePage::slotReceiveDeviceNotice(void *p)
     if (!n)
         return;
     n->AddRef();
-    const DeviceEditFlow::Outcome out = m_flow.onAnswer(n->code, n->deviceId, n->result, n->auxText,
-                                                        n->channel, n->param4);
+    const DeviceNoticeView v(*n);
+    const DeviceEditFlow::Outcome out = m_flow.onAnswer(v.code(), v.deviceText(), v.result(),
+                                                        v.serialNumber(), v.videoInputs(),
+                                                        v.alarmInputs());
     n->Release();
     apply(out);
 }

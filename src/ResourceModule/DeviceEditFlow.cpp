@@ -9,7 +9,7 @@
 namespace {
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("AddDevicePage", text);
+    return QCoreApplication::translate("DeviceEditFlow", text);
 }
 }
 

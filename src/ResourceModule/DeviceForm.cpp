@@ -7,7 +7,7 @@
 namespace {
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("AddDevicePage", text);
+    return QCoreApplication::translate("DeviceInputCheck", text);
 }
 
 int number(const QString &text)

@@ -5,7 +5,7 @@
 namespace {
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("ManageDeviceTable", text);
+    return QCoreApplication::translate("DeviceStateText", text);
 }
 }
 

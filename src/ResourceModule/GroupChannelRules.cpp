@@ -10,7 +10,7 @@
 namespace {
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("GroupSetWidget", text);
+    return QCoreApplication::translate("GroupChannelRules", text);
 }
 }
 

@@ -8,7 +8,7 @@
 namespace {
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("OnlineDeviceTable", text);
+    return QCoreApplication::translate("OnlineDeviceAdder", text);
 }
 }
 

@@ -8,6 +8,7 @@
 #include "OnlineDeviceAdder.h"
 #include "ZHeaderView.h"
 #include "ZMessageBox.h"
+#include "DeviceNoticeView.h"
 
 #include <QHeaderView>
 
@@ -66,7 +67,8 @@ void OnlineDeviceTable::onSlotReceiveNoticeFunc(void *p)
     if (!n || n->code != LogicCode::SearchOnlineDevices || !m_session.isSearching())
         return;
     n->AddRef();
-    m_session.onNotice(n->result, n->count, n->data);
+    const DeviceNoticeView found(*n);
+    m_session.onNotice(found.result(), found.foundCount(), found.foundEntries());
     n->Release();
 }
 

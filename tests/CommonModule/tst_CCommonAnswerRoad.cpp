@@ -24,6 +24,7 @@ private slots:
     void clockGoingBackwardsKeepsNotices();
     void shutdownLetsGoOfQueuedAndHeld();
     void realTickDeliversOnGuiThread();
+    void answerArrivingAfterStartNeedsNoTick();
 };
 
 static LogicMessage answer(int code, int v1 = 0, int v2 = 0, int v3 = 0, int v4 = 0,
@@ -399,6 +400,26 @@ void TestCCommonAnswerRoad::realTickDeliversOnGuiThread()
     t.bridge->StartNoticeTimer();
     QVERIFY(spy.count() == 1 || spy.wait(2000));
     QCOMPARE(seen, gui);
+}
+
+void TestCCommonAnswerRoad::answerArrivingAfterStartNeedsNoTick()
+{
+    BridgeUnderTest t;
+    NoticeRecorder rec(t.bridge);
+    t.fake->answerFromThread(answer(416, 0, 0, 0, 0, "1"));
+    t.bridge->StartNoticeTimer();
+    // The answer that waited for the start goes out with the first events.
+    QCoreApplication::processEvents();
+    QCOMPARE(rec.notices.size(), 1);
+    // Later ones are broadcast as soon as the GUI thread handles its events,
+    // several in one go and in their order.
+    t.fake->answerFromThread(answer(416, 0, 0, 0, 0, "2"));
+    t.fake->answerFromThread(answer(416, 0, 0, 0, 0, "3"));
+    QCoreApplication::processEvents();
+    QCOMPARE(rec.notices.size(), 3);
+    QCOMPARE(rec.notices[1].deviceId, QStringLiteral("2"));
+    QCOMPARE(rec.notices[2].deviceId, QStringLiteral("3"));
+    QCOMPARE(t.bridge->queuedAnswerCount(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestCCommonAnswerRoad)

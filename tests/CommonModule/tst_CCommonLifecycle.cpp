@@ -20,6 +20,7 @@ private slots:
     void missingLibraryIsSurvived();
     void synchroTimeSignalReachesEveryDevice();
     void customTimerTicksInItsOwnThread();
+    void customTimerTicksDoNotPileUp();
 };
 
 void TestCCommonLifecycle::startsAndStopsTheBackEndInOrder()
@@ -190,6 +191,30 @@ void TestCCommonLifecycle::customTimerTicksInItsOwnThread()
     const int after = guiTicks;
     QTest::qWait(50);
     QCOMPARE(guiTicks, after);
+}
+
+void TestCCommonLifecycle::customTimerTicksDoNotPileUp()
+{
+    CustomTimer timer;
+    QObject gui;
+    int guiTicks = 0;
+    connect(&timer, &CustomTimer::TimeOut, &gui, [&] { ++guiTicks; });
+    // Five timeouts while the GUI thread is busy: one tick waits for it.
+    const auto timeouts = [&](int n) {
+        QThread *t = QThread::create([&] {
+            for (int i = 0; i < n; ++i)
+                timer.onTimer();
+        });
+        t->start();
+        t->wait();
+        delete t;
+    };
+    timeouts(5);
+    QCoreApplication::processEvents();
+    QCOMPARE(guiTicks, 1);
+    timeouts(5);
+    QCoreApplication::processEvents();
+    QCOMPARE(guiTicks, 2);
 }
 
 QTEST_GUILESS_MAIN(TestCCommonLifecycle)

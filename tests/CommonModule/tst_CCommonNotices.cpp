@@ -402,18 +402,30 @@ void TestCCommonNotices::virtualMatrixSendsOneSceneRequestPerEntry()
     }
     t.drain();
 
-    // An entry count beyond the matrix is bounded by its 32 entries.
-    t.fake->clearRequests();
-    matrix = static_cast<char *>(CCommon::AllocBlock(CCommon::VirtualMatrixSize));
-    const int tooMany = 1000;
-    std::memcpy(matrix + 256, &tooMany, 4);
-    m.data = matrix;
-    t.fake->answer(m);
-    t.drain();
-    const QList<FakeLogicMdl::Request> bounded = t.fake->requestsWithCode(LogicCode::SetWallScene);
-    QCOMPARE(bounded.size(), int(CCommon::VirtualMatrixEntryMax));
-    for (const FakeLogicMdl::Request &r : bounded)
-        CCommon::FreeBlock(r.msg.data);
+    // An entry count beyond the matrix is bounded by its 32 entries; only
+    // entries naming a virtual screen get a scene buffer, once per screen.
+    const auto sceneRequestsFor = [&](const QList<QByteArray> &screens, int count) {
+        t.fake->clearRequests();
+        auto *block = static_cast<char *>(CCommon::AllocBlock(CCommon::VirtualMatrixSize));
+        std::memcpy(block + 256, &count, 4);
+        for (int e = 0; e < screens.size(); ++e)
+            qstrcpy(block + 260 + e * 17016, screens[e].constData());
+        m.data = block;
+        t.fake->answer(m);
+        t.drain();
+        QList<QByteArray> named;
+        for (const FakeLogicMdl::Request &r : t.fake->requestsWithCode(LogicCode::SetWallScene)) {
+            named.append(QByteArray(r.msg.text2));
+            CCommon::FreeBlock(r.msg.data);
+        }
+        return named;
+    };
+    QList<QByteArray> full;
+    for (int e = 0; e < int(CCommon::VirtualMatrixEntryMax); ++e)
+        full.append("s" + QByteArray::number(e));
+    QCOMPARE(sceneRequestsFor(full, 1000), full);
+    QCOMPARE(sceneRequestsFor({}, 1000), QList<QByteArray>());
+    QCOMPARE(sceneRequestsFor({"a", "", "b", "a"}, 4), QList<QByteArray>({"a", "b"}));
 }
 
 void TestCCommonNotices::sceneAnswersKeepOrReleaseTheirBlock()

@@ -1,3 +1,4 @@
+#include "AlarmSearchReference.h"
 #include "EventDBInfo.h"
 #include "SqlEventDatabase.h"
 #include "SqlStatement.h"
@@ -27,15 +28,7 @@ EventDBInfo alarm(const char *time, int type, int level, int dev, int chan, int 
     return e;
 }
 
-// A condition that matches every alarm but type 5.
-EventDBInfo anyCondition()
-{
-    EventDBInfo c;
-    c.dealResult = -1;
-    c.marked = -1;
-    c.favorite = -1;
-    return c;
-}
+using AlarmSearchReference::anyCondition;
 
 int scalar(const QString &sql)
 {
@@ -44,6 +37,22 @@ int scalar(const QString &sql)
         return -1;
     return q.value(0).toInt();
 }
+
+// "alarmid devid picture" of every media row, in id order.
+QStringList mediaRows()
+{
+    QSqlQuery q(QSqlDatabase::database(QStringLiteral("sqlite_event")));
+    QStringList rows;
+    if (!q.exec(QStringLiteral("select alarmid, devid, picture from table_alarm_media order by id")))
+        return {QStringLiteral("query failed")};
+    while (q.next())
+        rows << QStringLiteral("%1 %2 %3").arg(q.value(0).toInt()).arg(q.value(1).toInt()).arg(q.value(2).toString());
+    return rows;
+}
+
+// The media rows of three alarms with ids 11 to 13 on devices 3 to 5.
+const QStringList kThreeMediaRows{QStringLiteral("11 3 p0.jpg"), QStringLiteral("12 4 p1.jpg"),
+                                  QStringLiteral("13 5 p2.jpg")};
 
 QList<int> ids(const QList<EventDBInfo> &rows)
 {
@@ -78,6 +87,8 @@ private slots:
     void batchIdsAndMediaRows();
     void failedBatchWritesNothingAndNoMedia();
     void emptyBatch();
+    void batchWithMedia_data();
+    void batchWithMedia();
     void updateNotifiesOnlyWhenWritten();
     void deleteFilter_data();
     void deleteFilter();
@@ -89,6 +100,8 @@ private slots:
     void exportUsesSameTypeRule();
     void queryRefusesNonNullBuffer();
     void statistics();
+    void mediaFilterByRowOrAlarm_data();
+    void mediaFilterByRowOrAlarm();
     void mediaFilesDeletedOnlyInsideFolders();
     void mediaFilesStillQueuedAtShutdownAreDeleted();
     void damagedFileFailsCleanly();
@@ -192,6 +205,7 @@ void tst_SqlEventDatabase::roundTripEveryField()
     QCOMPARE(db->queryAlarms(cond, &rows, &n), 1);
     const EventDBInfo &r = rows[0];
     QCOMPARE(r.id, e.id);
+    QCOMPARE(r.alarmId, e.id);
     QCOMPARE(QString::fromUtf8(r.alarmTime), QStringLiteral("2026-03-04 05:06:07"));
     QCOMPARE(r.alarmType, 11);
     QCOMPARE(r.alarmSubType, 13);
@@ -212,9 +226,9 @@ void tst_SqlEventDatabase::roundTripEveryField()
 
     EventDBInfo media;
     EventDBInfo filter;
-    filter.id = e.id;
+    filter.alarmId = e.id;
     QVERIFY(db->getAlarmMedia(filter, media));
-    QCOMPARE(media.id, e.id);
+    QCOMPARE(media.alarmId, e.id);
     QCOMPARE(media.dev, 17);
     QCOMPARE(QString::fromUtf8(media.video), QStringLiteral("vid/a.dav"));
     QVERIFY(db->freeAlarms(nullptr, 0));
@@ -234,13 +248,7 @@ void tst_SqlEventDatabase::batchIdsAndMediaRows()
     QVERIFY(db->addAlarmList(list));
     QCOMPARE(ids(list), (QList<int>{11, 12, 13}));
     QVERIFY(db->addAlarmMediaList(list));
-    QVERIFY(q.exec(QStringLiteral("select alarmid, devid, picture from table_alarm_media order by id")));
-    for (int i = 0; i < 3; ++i) {
-        QVERIFY(q.next());
-        QCOMPARE(q.value(0).toInt(), 11 + i);
-        QCOMPARE(q.value(1).toInt(), 3 + i);
-        QCOMPARE(q.value(2).toString(), QStringLiteral("p%1.jpg").arg(i));
-    }
+    QCOMPARE(mediaRows(), kThreeMediaRows);
 }
 
 void tst_SqlEventDatabase::failedBatchWritesNothingAndNoMedia()
@@ -261,11 +269,48 @@ void tst_SqlEventDatabase::failedBatchWritesNothingAndNoMedia()
     QCOMPARE(scalar(QStringLiteral("select count(*) from table_alarm_media")), 0);
 }
 
+void tst_SqlEventDatabase::batchWithMedia_data()
+{
+    QTest::addColumn<QString>("trigger"); // refuses one row; empty: none
+    QTest::addColumn<bool>("written");
+    QTest::newRow("all written") << QString() << true;
+    QTest::newRow("third alarm refused")
+        << QStringLiteral("create trigger refuse before insert on table_alarm when new.dev = 5 "
+                          "begin select raise(abort, 'refused'); end")
+        << false;
+    QTest::newRow("second media row refused")
+        << QStringLiteral("create trigger refuse before insert on table_alarm_media when new.devid = 4 "
+                          "begin select raise(abort, 'refused'); end")
+        << false;
+}
+
+void tst_SqlEventDatabase::batchWithMedia()
+{
+    QFETCH(QString, trigger);
+    QFETCH(bool, written);
+    QSqlQuery q(QSqlDatabase::database(QStringLiteral("sqlite_event")));
+    QVERIFY(q.exec(QStringLiteral("insert into table_alarm (id, alarmtime, alarmtype, alarmsubtype, alarmlevel) "
+                                  "values (10, '2020-01-01 00:00:00', 1, 1, 1)")));
+    if (!trigger.isEmpty())
+        QVERIFY(q.exec(trigger));
+    QList<EventDBInfo> list;
+    for (int i = 0; i < 3; ++i) {
+        EventDBInfo e = alarm("2026-01-01 00:00:00", 2, 1, 3 + i, 1);
+        Utf8Text::copy(e.picture, QStringLiteral("p%1.jpg").arg(i));
+        list << e;
+    }
+    QCOMPARE(db->addAlarmsWithMedia(list), written);
+    QCOMPARE(ids(list), written ? (QList<int>{11, 12, 13}) : (QList<int>{0, 0, 0}));
+    QCOMPARE(scalar(QStringLiteral("select count(*) from table_alarm")), written ? 4 : 1);
+    QCOMPARE(mediaRows(), written ? kThreeMediaRows : QStringList());
+}
+
 void tst_SqlEventDatabase::emptyBatch()
 {
     QList<EventDBInfo> empty;
     QVERIFY(!db->addAlarmList(empty));
     QVERIFY(!db->addAlarmMediaList(empty));
+    QVERIFY(!db->addAlarmsWithMedia(empty));
     // No transaction was left open: a plain write still works.
     EventDBInfo e = alarm("2026-01-01 00:00:00", 1, 1, 1, 1);
     QVERIFY(db->addAlarm(e));
@@ -560,6 +605,61 @@ void tst_SqlEventDatabase::statistics()
     QCOMPARE(db->getAlarmStatistics(300, QStringLiteral("2026-01-02 00:00:00"), QStringLiteral("2026-01-03 23:59:59")), 1);
     QCOMPARE(db->getAlarmStatistics(300, QStringLiteral("not a date"), QStringLiteral("2026-01-03 23:59:59")), 2);
     QCOMPARE(db->getAlarmStatistics(1, QString(), QString()), 1);
+}
+
+void tst_SqlEventDatabase::mediaFilterByRowOrAlarm_data()
+{
+    // Media row ids run one ahead of alarm ids here (a foreign row comes
+    // first), so a filter that mixes the two finds the wrong row.
+    QTest::addColumn<int>("rowId");
+    QTest::addColumn<int>("alarmId");
+    QTest::addColumn<QList<int>>("expectedRows"); // media row ids
+    QTest::newRow("by row id") << 3 << 0 << QList<int>{3};
+    QTest::newRow("by alarm id") << 0 << 2 << QList<int>{3};
+    QTest::newRow("row and alarm agree") << 4 << 3 << QList<int>{4};
+    QTest::newRow("row and alarm differ") << 3 << 3 << QList<int>{};
+}
+
+void tst_SqlEventDatabase::mediaFilterByRowOrAlarm()
+{
+    QFETCH(int, rowId);
+    QFETCH(int, alarmId);
+    QFETCH(QList<int>, expectedRows);
+    QSqlQuery q(QSqlDatabase::database(QStringLiteral("sqlite_event")));
+    QVERIFY(q.exec(QStringLiteral("insert into table_alarm_media (alarmid, devid, alarmtime) "
+                                  "values (99, 9, '2020-01-01 00:00:00')")));
+    for (int i = 1; i <= 3; ++i) {
+        EventDBInfo a = alarm("2026-01-01 00:00:00", 1, 1, 7, i);
+        Utf8Text::copy(a.picture, QStringLiteral("p%1.jpg").arg(i));
+        QVERIFY(db->addAlarm(a));
+        QCOMPARE(a.id, i);
+    }
+    EventDBInfo filter;
+    filter.id = rowId;
+    filter.alarmId = alarmId;
+
+    EventDBInfo media;
+    QCOMPARE(db->getAlarmMedia(filter, media), !expectedRows.isEmpty());
+    if (!expectedRows.isEmpty()) {
+        QCOMPARE(media.id, expectedRows.first());
+        QCOMPARE(media.alarmId, expectedRows.first() - 1);
+        QCOMPARE(QString::fromUtf8(media.picture), QStringLiteral("p%1.jpg").arg(media.alarmId));
+    }
+
+    if (alarmId == 0) { // the list search takes the row id only
+        EventDBInfo *rows = nullptr;
+        int n = 0;
+        QCOMPARE(db->queryAlarmMedia(filter, &rows, &n), expectedRows.size());
+        QCOMPARE(ids(rows, n), expectedRows);
+        for (int i = 0; i < n; ++i)
+            QCOMPARE(rows[i].alarmId, rows[i].id - 1);
+        db->freeAlarms(rows, n);
+    }
+
+    QVERIFY(db->deleteAlarmMedia(filter));
+    QCOMPARE(scalar(QStringLiteral("select count(*) from table_alarm_media")), 4 - expectedRows.size());
+    for (int id : expectedRows)
+        QCOMPARE(scalar(QStringLiteral("select count(*) from table_alarm_media where id=%1").arg(id)), 0);
 }
 
 void tst_SqlEventDatabase::mediaFilesDeletedOnlyInsideFolders()

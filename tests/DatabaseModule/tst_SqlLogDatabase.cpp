@@ -299,6 +299,10 @@ void tst_SqlLogDatabase::rolesAndRightsByRole()
 
     UserDBInfo a = makeUser("a", r1.id, QStringLiteral("1"));
     UserDBInfo b = makeUser("b", r2.id, QStringLiteral("2"));
+    // Words unlike the new one: an update that misses role 1, or also
+    // reaches role 2, shows.
+    a.right = 0x3;
+    b.right = 0x40;
     QVERIFY(m_db->addUser(a) && m_db->addUser(b));
 
     r1.right = 0x2001;
@@ -308,8 +312,10 @@ void tst_SqlLogDatabase::rolesAndRightsByRole()
     UserDBInfo *users = nullptr;
     int n = 0;
     QCOMPARE(m_db->queryUsers(UserDBInfo(), &users, &n), 2);
+    QCOMPARE(QByteArray(users[0].name), QByteArray("a"));
     QCOMPARE(users[0].right, 0x2001);
-    QCOMPARE(users[1].right, 0x2001);  // makeUser's word, untouched by role 1's update
+    QCOMPARE(QByteArray(users[1].name), QByteArray("b"));
+    QCOMPARE(users[1].right, 0x40); // untouched by role 1's update
     m_db->freeUsers(users, n);
 
     RoleDBInfo *roles = nullptr;

@@ -241,9 +241,18 @@ void tst_SqlVisitorDatabase::visitsFiltersAndTimeForm()
     QCOMPARE(m_db->queryVisitors(one, &set, &n), 0);
     QVERIFY(m_db->freeBuffer(rows, n));
 
-    // Names are read back within the 31 bytes of the log record.
-    m_db->addVisitor(makeVisit("Forty bytes of name, forty bytes.......", "2025-03-01 00:00:00"));
-    QCOMPARE(visitNames(m_db, VisitorLogDBInfo()).first().toUtf8().size(), 31);
+    // A name as long as the visit record holds (21 characters of three
+    // bytes) is read back whole and found by itself.
+    const QString longName = QString(21, QChar(0x8bbf));
+    m_db->addVisitor(makeVisit(longName.toUtf8().constData(), "2025-03-01 00:00:00"));
+    QCOMPARE(visitNames(m_db, VisitorLogDBInfo()).first(), longName);
+    VisitorLogDBInfo byLongName;
+    Utf8Text::copy(byLongName.name, longName.toUtf8());
+    QCOMPARE(visitNames(m_db, byLongName), QStringList{longName});
+    // Longer names are cut at a character within the record's 63 bytes.
+    m_db->addVisitor(makeVisit("Seventy bytes of name, seventy bytes of name, seventy bytes of name...",
+                               "2025-03-02 00:00:00"));
+    QCOMPARE(visitNames(m_db, VisitorLogDBInfo()).first().toUtf8().size(), 63);
     QCOMPARE(SqlVisitorDatabase::visitTimeText(QDateTime(QDate(2025, 2, 1), QTime(9, 5, 3))),
              QStringLiteral("2025-02-01 09:05:03"));
 }

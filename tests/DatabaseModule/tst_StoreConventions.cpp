@@ -39,6 +39,8 @@ private slots:
     void transactionRollsBackUnlessCommitted();
 
     void sealRoundTrip();
+    void sealKeepsEveryCharacter_data();
+    void sealKeepsEveryCharacter();
     void legacyPlainValueReadAsIs();
     void tamperedValueDoesNotOpen();
     void keyFileIsOwnerOnlyAndStable();
@@ -234,6 +236,27 @@ void tst_StoreConventions::sealRoundTrip()
     QVERIFY(ok);
     QCOMPARE(SecretSeal::seal(QString(), &ok), QString());
     QVERIFY(ok);
+}
+
+void tst_StoreConventions::sealKeepsEveryCharacter_data()
+{
+    QTest::addColumn<QString>("secret");
+    QTest::newRow("embedded NUL") << QString::fromUtf8("ab\0cd", 5);
+    QTest::newRow("leading NUL") << QString::fromUtf8("\0secret", 7);
+    QTest::newRow("trailing NUL") << QString::fromUtf8("secret\0", 7);
+    QTest::newRow("NUL between wide characters") << QString::fromUtf8("中\0文", 7);
+}
+
+void tst_StoreConventions::sealKeepsEveryCharacter()
+{
+    QFETCH(QString, secret);
+    bool ok = false;
+    const QString stored = SecretSeal::seal(secret, &ok);
+    QVERIFY(ok);
+    const QString opened = SecretSeal::open(stored, &ok);
+    QVERIFY(ok);
+    QCOMPARE(opened.size(), secret.size());
+    QCOMPARE(opened, secret);
 }
 
 void tst_StoreConventions::legacyPlainValueReadAsIs()

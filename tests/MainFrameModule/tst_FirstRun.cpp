@@ -59,7 +59,8 @@ void tst_FirstRun::emptyUserTableAsksForFirstRun()
     QCOMPARE(StartupSteps::userCount(SqlLogDatabase::instance()), 0);
     m_fx->addUser(QStringLiteral("op"), QStringLiteral("pw"));
     QCOMPARE(StartupSteps::userCount(SqlLogDatabase::instance()), 1);
-    QCOMPARE(StartupSteps::userCount(nullptr), 0);
+    // No store is not an empty one: never a first run.
+    QCOMPARE(StartupSteps::userCount(nullptr), -1);
 }
 
 void tst_FirstRun::savesAdministratorAndRemembersIt()

@@ -12,6 +12,7 @@
 #include "PageRegistry.h"
 #include "PlaceholderPage.h"
 #include "ResourceManege.h"
+#include "SimEncoderRecord.h"
 #include "VmsResources.h"
 
 #include <QSignalSpy>
@@ -66,17 +67,7 @@ void tst_StartupSmoke::resourcePageFindsAndLogsInSimulatedDevices()
              qPrintable(found.join(QLatin1Char(','))));
 
     // A device added through the directory logs in against the simulator.
-    DeviceDBInfo d;
-    d.deviceId = 1;
-    d.name = QStringLiteral("cam1");
-    d.ip = QStringLiteral("192.168.10.10");
-    d.port = 37777;
-    d.user = QStringLiteral("admin");
-    d.passwd = QStringLiteral("pw1");
-    d.manufactory = 1;
-    d.addingMode = 1;
-    d.devclass = 1;
-    d.videoInNum = 4;
+    DeviceDBInfo d = simEncoderRecord(1, QStringLiteral("cam1"), QStringLiteral("192.168.10.10"), 4);
     QVERIFY(devices->addDevice(d, true));
     QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().value(1).loginState, 1, 5000);
 

@@ -1,16 +1,82 @@
+#include "EventDBInfo.h"
 #include "MainWindow.h"
 #include "MapDBInfo.h"
 #include "MetaTypes.h"
 #include "PageModules.h"
 #include "PageRegistry.h"
+#include "SqlEventDatabase.h"
+#include "SqlLogDatabase.h"
 #include "StartupSteps.h"
+#include "UserPasswordHash.h"
+#include "Utf8Text.h"
+#include "ZMessageBox.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLibrary>
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTreeWidgetItem>
 #include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+// A data folder as a client that ran before leaves it: users, a device store
+// with devices, an alarm store with alarms, a settings file.
+void fillDataFolder(bool withUsers)
+{
+    if (withUsers) {
+        UserDBInfo u;
+        Utf8Text::copy(u.name, QByteArray("admin"));
+        // A cheap work factor keeps the table quick; the store keeps a hash as given.
+        Utf8Text::copy(u.password, UserPasswordHash::make(QStringLiteral("Adm1n-pass"), 1000));
+        QVERIFY(SqlLogDatabase::instance()->addUser(u));
+        SqlLogDatabase::release();
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fill"));
+        db.setDatabaseName(QStringLiteral("db_device.db"));
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("create table devices (id integer primary key, name text)")));
+        QVERIFY(db.transaction());
+        for (int i = 0; i < 300; ++i)
+            QVERIFY(q.exec(QStringLiteral("insert into devices (name) values ('camera %1 with a long name')").arg(i)));
+        QVERIFY(db.commit());
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fill"));
+    QList<EventDBInfo> alarms;
+    for (int i = 0; i < 200; ++i) {
+        EventDBInfo e;
+        Utf8Text::copy(e.alarmTime, QByteArray("2026-01-01 00:00:00"));
+        e.alarmType = 1;
+        e.dev = 1 + i;
+        Utf8Text::copy(e.picture, QByteArray("alarmpic/a.jpg"));
+        alarms << e;
+    }
+    QVERIFY(SqlEventDatabase::instance()->addAlarmsWithMedia(alarms));
+    SqlEventDatabase::release();
+    QVERIFY(writeAll(QStringLiteral("config.ini"), "[system]\nlogging=0\n"));
+}
+
+} // namespace
 
 class tst_StartupSteps : public QObject
 {
@@ -21,6 +87,11 @@ private slots:
     void crashReportLibraryIsOptional();
     void manualByLanguage();
     void sharedTypesRegistered();
+    void damagedFilesAtStartup_data();
+    void damagedFilesAtStartup();
+    void unusableDataFolderIsTold_data();
+    void unusableDataFolderIsTold();
+    void backEndProblemNamesSiteFile();
 };
 
 void tst_StartupSteps::faceVerifySwitch_data()
@@ -94,6 +165,157 @@ void tst_StartupSteps::sharedTypesRegistered()
     // A declared record and its reference name are one type, so it also fits a QVariant.
     QCOMPARE(QMetaType::type("MapDBInfo&"), qMetaTypeId<MapDBInfo>());
     QCOMPARE(QMetaType::type("PLAYDATA&"), QMetaType::type("PLAYDATA"));
+}
+
+enum Damage { Truncated, RandomBytes, FolderInPlace };
+Q_DECLARE_METATYPE(Damage)
+Q_DECLARE_METATYPE(StartupSteps::StoreOutcome)
+
+void tst_StartupSteps::damagedFilesAtStartup_data()
+{
+    using Outcome = StartupSteps::StoreOutcome;
+    QTest::addColumn<bool>("withUsers");
+    QTest::addColumn<QString>("file"); // the damaged file; empty for none
+    QTest::addColumn<Damage>("damage");
+    QTest::addColumn<int>("answer"); // to the question about the user store
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<bool>("movedAside");
+
+    QTest::newRow("fresh folder") << false << QString() << Truncated << 0 << Outcome::FirstRun << false;
+    QTest::newRow("users, nothing damaged") << true << QString() << Truncated << 0 << Outcome::Login << false;
+    for (int answer : {int(ZMessageBox::No), int(ZMessageBox::NoAnswer), int(ZMessageBox::Yes)}) {
+        const bool agreed = answer == ZMessageBox::Yes;
+        const Outcome outcome = agreed ? Outcome::FirstRun : Outcome::Stop;
+        const QByteArray how = agreed ? "moved aside" : answer == ZMessageBox::No ? "kept" : "box closed, kept";
+        QTest::newRow("user store truncated, " + how) << true << "db_log.db" << Truncated << answer << outcome << agreed;
+        QTest::newRow("user store random, " + how) << true << "db_log.db" << RandomBytes << answer << outcome << agreed;
+        QTest::newRow("user store a folder, " + how) << true << "db_log.db" << FolderInPlace << answer << outcome
+                                                     << agreed;
+    }
+    for (const char *store : {"db_device.db", "db_alarm.db"}) {
+        QTest::newRow(QByteArray(store) + " truncated") << true << store << Truncated << 0 << Outcome::Login << true;
+        QTest::newRow(QByteArray(store) + " random") << true << store << RandomBytes << 0 << Outcome::Login << true;
+    }
+    QTest::newRow("config.ini random") << true << "config.ini" << RandomBytes << 0 << Outcome::Login << true;
+    QTest::newRow("config.ini random, first run") << false << "config.ini" << RandomBytes << 0 << Outcome::FirstRun
+                                                  << true;
+}
+
+void tst_StartupSteps::damagedFilesAtStartup()
+{
+    QFETCH(bool, withUsers);
+    QFETCH(QString, file);
+    QFETCH(Damage, damage);
+    QFETCH(int, answer);
+    QFETCH(StartupSteps::StoreOutcome, outcome);
+    QFETCH(bool, movedAside);
+
+    const QString oldCwd = QDir::currentPath();
+    QTemporaryDir dir;
+    QVERIFY(QDir::setCurrent(dir.path()));
+    fillDataFolder(withUsers);
+
+    QByteArray damaged;
+    if (!file.isEmpty()) {
+        const QByteArray before = readAll(file);
+        QRandomGenerator random(99);
+        switch (damage) {
+        case Truncated:
+            QVERIFY(before.size() > 4096); // more than its first page
+            damaged = before.left(before.size() / 2);
+            break;
+        case RandomBytes:
+            damaged.resize(qMax(before.size(), 4096));
+            for (char &c : damaged)
+                c = char(random.bounded(256));
+            break;
+        case FolderInPlace:
+            QVERIFY(QFile::remove(file));
+            QVERIFY(QDir().mkdir(file));
+            break;
+        }
+        if (damage != FolderInPlace)
+            QVERIFY(writeAll(file, damaged));
+    }
+
+    QStringList shown;
+    ZMessageBox::setAnswerHook([&](const QString &text, int buttons, const QString &, int) {
+        shown << text;
+        return buttons & ZMessageBox::Yes ? answer : int(ZMessageBox::Ok);
+    });
+    const QDateTime now(QDate(2026, 12, 14), QTime(12, 30, 5));
+    const StartupSteps::StoreOutcome got = StartupSteps::prepareStores(QDir::current(), now);
+    ZMessageBox::setAnswerHook(nullptr);
+
+    QCOMPARE(got, outcome);
+    if (file.isEmpty()) {
+        QCOMPARE(shown, QStringList());
+    } else {
+        // Told once, naming the file; what the file held is still on disk.
+        QVERIFY2(!shown.isEmpty() && shown.first().contains(file), qPrintable(shown.join('|')));
+        const QString aside = file + QStringLiteral(".damaged-20261214-123005");
+        if (movedAside) {
+            QVERIFY(QFileInfo::exists(aside));
+            if (damage != FolderInPlace)
+                QCOMPARE(readAll(aside), damaged);
+        } else {
+            QVERIFY(!QFileInfo::exists(aside));
+            if (damage == FolderInPlace)
+                QVERIFY(QFileInfo(file).isDir());
+            else
+                QCOMPARE(readAll(file), damaged);
+        }
+    }
+    // Never a first run over users that are still there.
+    if (got == StartupSteps::StoreOutcome::FirstRun && withUsers)
+        QVERIFY(QFileInfo::exists(QStringLiteral("db_log.db.damaged-20261214-123005")));
+    if (got != StartupSteps::StoreOutcome::Stop) {
+        // The stores open over what start-up left.
+        QList<EventDBInfo> one{EventDBInfo()};
+        Utf8Text::copy(one[0].alarmTime, QByteArray("2026-02-01 00:00:00"));
+        QVERIFY(SqlEventDatabase::instance()->addAlarmsWithMedia(one));
+    }
+    SqlEventDatabase::release();
+    SqlLogDatabase::release();
+    QDir::setCurrent(oldCwd);
+}
+
+void tst_StartupSteps::unusableDataFolderIsTold_data()
+{
+    QTest::addColumn<QString>("folder"); // relative to a fresh temporary folder
+    // A file where a folder should be stands for a folder that cannot be
+    // entered or written, also for root.
+    QTest::newRow("a file") << QStringLiteral("plain");
+    QTest::newRow("below a file") << QStringLiteral("plain/data");
+}
+
+void tst_StartupSteps::unusableDataFolderIsTold()
+{
+    QFETCH(QString, folder);
+    QTemporaryDir dir;
+    QVERIFY(writeAll(dir.filePath(QStringLiteral("plain")), "not a folder"));
+    const QString oldCwd = QDir::currentPath();
+    QStringList shown;
+    ZMessageBox::setAnswerHook([&](const QString &text, int, const QString &, int) {
+        shown << text;
+        return int(ZMessageBox::Ok);
+    });
+    const bool ok = StartupSteps::prepareDataFolder(
+        {QStringLiteral("vmsclient"), QStringLiteral("--data-dir"), dir.filePath(folder)});
+    ZMessageBox::setAnswerHook(nullptr);
+    QVERIFY(!ok);
+    QCOMPARE(QDir::currentPath(), oldCwd);
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().contains(dir.filePath(QStringLiteral("plain"))), qPrintable(shown.first()));
+}
+
+void tst_StartupSteps::backEndProblemNamesSiteFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(StartupSteps::backEndProblem(true, QDir(dir.path())).isEmpty());
+    QVERIFY(!StartupSteps::backEndProblem(false, QDir(dir.path())).isEmpty());
+    QVERIFY(writeAll(dir.filePath(QStringLiteral("config.ini")), "[sim]\nsite=my site.txt\n"));
+    QVERIFY(StartupSteps::backEndProblem(false, QDir(dir.path())).contains(QStringLiteral("my site.txt")));
 }
 
 QTEST_MAIN(tst_StartupSteps)

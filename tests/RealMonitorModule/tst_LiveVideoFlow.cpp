@@ -155,11 +155,11 @@ private slots:
     void failedOpensAreReportedToTheWindow()
     {
         LiveVideoFlow f = flow();
-        port.startResult = -1;
+        port->startResult = -1;
         f.playOnWindow(&w1, channel(7, 2));
         QCOMPARE(w1.failures, QList<ILiveFlowWindow::OpenFailure>{ILiveFlowWindow::DeviceNotLoggedIn});
 
-        port.startResult = 0;
+        port->startResult = 0;
         f.playOnWindow(&w2, channel(7, 3));
         QCOMPARE(f.onOpenAnswer(LogicCode::StartRealPlay, 102, 7, 3, -1), LiveVideoFlow::OpenFailed);
         QCOMPARE(w2.failures, QList<ILiveFlowWindow::OpenFailure>{ILiveFlowWindow::OpenAnswerFailed});

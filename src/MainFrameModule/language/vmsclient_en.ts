@@ -92,11 +92,11 @@
     </message>
     <message>
         <source>save</source>
-        <translation type="unfinished">save</translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>cancel</source>
-        <translation type="unfinished">cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>group by device</source>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>P2PAccount:</source>
-        <translation type="unfinished"></translation>
+        <translation>P2P account:</translation>
     </message>
     <message>
         <source>Maker 1</source>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>Wrong Passwd</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrong password</translation>
     </message>
     <message>
         <source>Timeout</source>
@@ -187,6 +187,10 @@
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save view</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -237,7 +241,7 @@
     </message>
     <message>
         <source>Pop Link</source>
-        <translation>Pop Link</translation>
+        <translation>Pop-ups</translation>
     </message>
     <message>
         <source>Alarm sound</source>
@@ -249,13 +253,6 @@
     </message>
 </context>
 <context>
-    <name>CCommon</name>
-    <message>
-        <source>View Plan is empty!</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>CSearchTree</name>
     <message>
         <source>Search</source>
@@ -263,7 +260,7 @@
     </message>
     <message>
         <source>The key can&apos;t be NULL!</source>
-        <translation type="unfinished"></translation>
+        <translation>The key can&apos;t be empty!</translation>
     </message>
 </context>
 <context>
@@ -316,7 +313,7 @@
     </message>
     <message>
         <source>Realtime Video</source>
-        <translation>Realtime Video</translation>
+        <translation>Live Video</translation>
     </message>
     <message>
         <source>Real-time monitoring</source>
@@ -340,11 +337,11 @@
     </message>
     <message>
         <source>Event Handle</source>
-        <translation>Event Handle</translation>
+        <translation>Event Handling</translation>
     </message>
     <message>
         <source>Event handle,event query</source>
-        <translation>Event handle,event query</translation>
+        <translation>Event handling, event query</translation>
     </message>
     <message>
         <source>Plan Config</source>
@@ -352,11 +349,11 @@
     </message>
     <message>
         <source>Video plan,alarm plan</source>
-        <translation>Video plan,alarm plan</translation>
+        <translation>Video plan, alarm plan</translation>
     </message>
     <message>
         <source>Resource Manage</source>
-        <translation>Resource Manage</translation>
+        <translation>Resource Management</translation>
     </message>
     <message>
         <source>Device and group</source>
@@ -364,7 +361,7 @@
     </message>
     <message>
         <source>Vistors Registration</source>
-        <translation>Vistors Registration</translation>
+        <translation>Visitors Registration</translation>
     </message>
     <message>
         <source>Access Management</source>
@@ -411,7 +408,7 @@
     <name>CruisePathEditor</name>
     <message>
         <source>The presetpoint is empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>The preset is empty!</translation>
     </message>
     <message>
         <source>The cruise point cannot be saved!</source>
@@ -427,7 +424,7 @@
     </message>
     <message>
         <source>Preset point blank</source>
-        <translation type="unfinished"></translation>
+        <translation>No preset</translation>
     </message>
     <message>
         <source>Please select a Preset point first!</source>
@@ -446,7 +443,7 @@
     </message>
     <message>
         <source>Time(S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Time (s)</translation>
     </message>
 </context>
 <context>
@@ -471,19 +468,19 @@
     <name>CustomSplitWidget</name>
     <message>
         <source>custom split window</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom split</translation>
     </message>
     <message>
         <source>close</source>
-        <translation type="unfinished">close</translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>row:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rows:</translation>
     </message>
     <message>
         <source>col:</source>
-        <translation type="unfinished"></translation>
+        <translation>Columns:</translation>
     </message>
     <message>
         <source>join</source>
@@ -495,7 +492,7 @@
     </message>
     <message>
         <source>save</source>
-        <translation type="unfinished">save</translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>apply</source>
@@ -514,7 +511,7 @@
     </message>
     <message>
         <source>Get the device message successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>The device information was read!</translation>
     </message>
     <message>
         <source>Timeout</source>
@@ -525,7 +522,7 @@
     <name>DeviceInputCheck</name>
     <message>
         <source>Data is not complete</source>
-        <translation type="unfinished"></translation>
+        <translation>The data is not complete</translation>
     </message>
     <message>
         <source>Please complete the options with * !</source>
@@ -537,7 +534,7 @@
     </message>
     <message>
         <source>Repeat device name</source>
-        <translation type="unfinished"></translation>
+        <translation>The device name is used already</translation>
     </message>
     <message>
         <source>The device name already exists,
@@ -546,11 +543,15 @@
     </message>
     <message>
         <source>Repeat device</source>
-        <translation type="unfinished"></translation>
+        <translation>The device exists already</translation>
     </message>
     <message>
         <source>The device has been added,
  please input again !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The IP address or domain name is invalid !</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -584,7 +585,7 @@
     </message>
     <message>
         <source>Offline/Wrong Passwd</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline/Wrong password</translation>
     </message>
     <message>
         <source>Offline/Timeout</source>
@@ -629,7 +630,7 @@
     </message>
     <message>
         <source>First run,please set an administrator account</source>
-        <translation>First run,please set an administrator account</translation>
+        <translation>First run, please set an administrator account</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -637,7 +638,7 @@
     </message>
     <message>
         <source>PassWord:</source>
-        <translation>PassWord:</translation>
+        <translation>Password:</translation>
     </message>
     <message>
         <source>Reenter password:</source>
@@ -649,11 +650,11 @@
     </message>
     <message>
         <source>Name is empty!</source>
-        <translation>Name is empty!</translation>
+        <translation>The name is empty!</translation>
     </message>
     <message>
         <source>Passwords is empty!</source>
-        <translation>Passwords is empty!</translation>
+        <translation>The password is empty!</translation>
     </message>
     <message>
         <source>Passwords don&apos;t match!</source>
@@ -672,11 +673,11 @@
     <name>GroupChannelRules</name>
     <message>
         <source>Group_</source>
-        <translation type="unfinished"></translation>
+        <translation>Group_</translation>
     </message>
     <message>
         <source>Empty name!</source>
-        <translation type="unfinished"></translation>
+        <translation>The name is empty!</translation>
     </message>
     <message>
         <source>The group name is empty!</source>
@@ -772,7 +773,7 @@
     </message>
     <message>
         <source>The key can&apos;t be NULL!</source>
-        <translation type="unfinished"></translation>
+        <translation>The key can&apos;t be empty!</translation>
     </message>
     <message>
         <source>No match record!</source>
@@ -806,11 +807,11 @@
     </message>
     <message>
         <source>Close Electronic Amplification</source>
-        <translation type="unfinished"></translation>
+        <translation>Close digital zoom</translation>
     </message>
     <message>
         <source>Open Electronic Amplification</source>
-        <translation type="unfinished"></translation>
+        <translation>Digital zoom</translation>
     </message>
     <message>
         <source>Switch to Sub Stream</source>
@@ -830,11 +831,11 @@
     </message>
     <message>
         <source>Close Platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Close PTZ</translation>
     </message>
     <message>
         <source>Open Platform</source>
-        <translation type="unfinished"></translation>
+        <translation>Open PTZ</translation>
     </message>
     <message>
         <source>Close Talkback</source>
@@ -850,6 +851,46 @@
     </message>
     <message>
         <source>Change to Main Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop All Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Current Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Platform </source>
+        <translation>Open PTZ</translation>
+    </message>
+    <message>
+        <source>Open Electronic Amplification </source>
+        <translation>Digital zoom</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel Bind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel All Bind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Stream</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -868,26 +909,26 @@
     <name>LocusOperatorWidget</name>
     <message>
         <source>run locus</source>
-        <translation type="unfinished"></translation>
+        <translation>Run track</translation>
     </message>
     <message>
         <source>stop locus</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop track</translation>
     </message>
     <message>
         <source>delete locus</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete track</translation>
     </message>
 </context>
 <context>
     <name>LoginWindow</name>
     <message>
         <source>UserName: </source>
-        <translation>UserName: </translation>
+        <translation>User name: </translation>
     </message>
     <message>
         <source>PassWord: </source>
-        <translation>PassWord: </translation>
+        <translation>Password: </translation>
     </message>
     <message>
         <source>ACCOUNT</source>
@@ -927,11 +968,19 @@
     </message>
     <message>
         <source>PassWord is invalid!</source>
-        <translation>PassWord is invalid!</translation>
+        <translation>Password is invalid!</translation>
     </message>
     <message>
         <source>UserName is invalid!</source>
-        <translation>UserName is invalid!</translation>
+        <translation>User name is invalid!</translation>
+    </message>
+    <message>
+        <source>Video Surveillance Client</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator Console</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -986,7 +1035,7 @@
     </message>
     <message>
         <source>Vistor</source>
-        <translation type="unfinished">Vistor</translation>
+        <translation>Visitor</translation>
     </message>
     <message>
         <source>Profile</source>
@@ -1018,7 +1067,7 @@
     </message>
     <message>
         <source>Sub-station</source>
-        <translation type="unfinished">Sub-station</translation>
+        <translation>Sub-station</translation>
     </message>
     <message>
         <source>Create EventDealwithMainWidget</source>
@@ -1026,7 +1075,7 @@
     </message>
     <message>
         <source>Event Handle</source>
-        <translation type="unfinished">Event Handle</translation>
+        <translation>Event Handling</translation>
     </message>
     <message>
         <source>Plan Config</source>
@@ -1066,6 +1115,17 @@
     </message>
     <message>
         <source>Show main window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user&apos;s manual was not found:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program to show PDF files is installed.
+The user&apos;s manual is:
+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1129,11 +1189,11 @@
     </message>
     <message>
         <source>delete it,really?</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete it, really?</translation>
     </message>
     <message>
         <source>No device is selected,please select again !</source>
-        <translation type="unfinished"></translation>
+        <translation>No device is selected, please select again!</translation>
     </message>
     <message>
         <source>Delete Selected Devices?</source>
@@ -1141,7 +1201,7 @@
     </message>
     <message>
         <source>device is offline!</source>
-        <translation type="unfinished"></translation>
+        <translation>The device is offline!</translation>
     </message>
     <message>
         <source>Decoder configuration is not available in this version yet.</source>
@@ -1183,22 +1243,22 @@
     </message>
     <message>
         <source>Haeundae</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ</translation>
     </message>
 </context>
 <context>
     <name>OnlineDeviceAdder</name>
     <message>
         <source>No device is selected,please select again !</source>
-        <translation type="unfinished"></translation>
+        <translation>No device is selected, please select again!</translation>
     </message>
     <message>
         <source>not a master, force to add?</source>
-        <translation type="unfinished"></translation>
+        <translation>Not a master, add it anyway?</translation>
     </message>
     <message>
         <source>There has a same device has been added, please select again !</source>
-        <translation type="unfinished"></translation>
+        <translation>The same device has been added already, please select again!</translation>
     </message>
 </context>
 <context>
@@ -1266,7 +1326,7 @@
     </message>
     <message>
         <source>Has no enough right!</source>
-        <translation>Has no enough right!</translation>
+        <translation>You do not have the right to do this!</translation>
     </message>
 </context>
 <context>
@@ -1351,11 +1411,11 @@
     </message>
     <message>
         <source>Preset point blank</source>
-        <translation type="unfinished"></translation>
+        <translation>No preset</translation>
     </message>
     <message>
         <source>path%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Path %1</translation>
     </message>
     <message>
         <source>Modify</source>
@@ -1374,11 +1434,11 @@
     <name>PresetBook</name>
     <message>
         <source>The prepoint is empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>The preset is empty!</translation>
     </message>
     <message>
         <source>The prepoint name is repeat, please input again!</source>
-        <translation type="unfinished"></translation>
+        <translation>The preset name is already used, please enter another!</translation>
     </message>
     <message>
         <source>The preset point cannot be saved!</source>
@@ -1386,7 +1446,7 @@
     </message>
     <message>
         <source>The prepoint can&apos;t be empty, please input again!</source>
-        <translation type="unfinished"></translation>
+        <translation>The preset can&apos;t be empty, please enter it again!</translation>
     </message>
     <message>
         <source>The preset point has been used and can not be deleted.</source>
@@ -1401,15 +1461,15 @@
     <name>PresetPointWidget</name>
     <message>
         <source>delete</source>
-        <translation type="unfinished">delete</translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>position to</source>
-        <translation type="unfinished"></translation>
+        <translation>Go to preset</translation>
     </message>
     <message>
         <source>pos to preset point</source>
-        <translation type="unfinished"></translation>
+        <translation>Go to preset</translation>
     </message>
     <message>
         <source>setting</source>
@@ -1417,7 +1477,7 @@
     </message>
     <message>
         <source>add preset point</source>
-        <translation type="unfinished"></translation>
+        <translation>Add preset</translation>
     </message>
 </context>
 <context>
@@ -1426,28 +1486,40 @@
         <source>Step: </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Aperture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PtzLineScanWidget</name>
     <message>
         <source>not ptz selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>No PTZ camera selected!</translation>
     </message>
     <message>
         <source>LeftBound</source>
-        <translation type="unfinished"></translation>
+        <translation>Left bound</translation>
     </message>
     <message>
         <source>RightBound</source>
-        <translation type="unfinished"></translation>
+        <translation>Right bound</translation>
     </message>
     <message>
         <source>StartScan</source>
-        <translation type="unfinished"></translation>
+        <translation>Start scan</translation>
     </message>
     <message>
         <source>StopScan</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop scan</translation>
     </message>
 </context>
 <context>
@@ -1455,6 +1527,26 @@
     <message>
         <source>virtual mouse</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>preset point</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>point patrol</source>
+        <translation>Cruise paths</translation>
+    </message>
+    <message>
+        <source>linear scan</source>
+        <translation>Line scan</translation>
+    </message>
+    <message>
+        <source>track locus</source>
+        <translation>Tracks</translation>
+    </message>
+    <message>
+        <source>mouse simulate</source>
+        <translation>Virtual mouse</translation>
     </message>
 </context>
 <context>
@@ -1492,7 +1584,7 @@
     </message>
     <message>
         <source>Full window</source>
-        <translation type="unfinished"></translation>
+        <translation>Full window</translation>
     </message>
     <message>
         <source>Original size</source>
@@ -1500,7 +1592,7 @@
     </message>
     <message>
         <source>Save Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Save view</translation>
     </message>
     <message>
         <source>Open Polling</source>
@@ -1544,7 +1636,7 @@
     </message>
     <message>
         <source>Custom cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom split</translation>
     </message>
     <message>
         <source>Quit Fullscreen</source>
@@ -1553,6 +1645,42 @@
     <message>
         <source>Stop Polling</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1cut</source>
+        <translation>1 window</translation>
+    </message>
+    <message>
+        <source>4cut</source>
+        <translation>4 windows</translation>
+    </message>
+    <message>
+        <source>6cut</source>
+        <translation>6 windows</translation>
+    </message>
+    <message>
+        <source>8cut</source>
+        <translation>8 windows</translation>
+    </message>
+    <message>
+        <source>9cut</source>
+        <translation>9 windows</translation>
+    </message>
+    <message>
+        <source>16cut</source>
+        <translation>16 windows</translation>
+    </message>
+    <message>
+        <source>25cut</source>
+        <translation>25 windows</translation>
+    </message>
+    <message>
+        <source>36cut</source>
+        <translation>36 windows</translation>
+    </message>
+    <message>
+        <source>64cut</source>
+        <translation>64 windows</translation>
     </message>
 </context>
 <context>
@@ -1620,75 +1748,23 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Stop All Play</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stop Current Play</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Switch to Main Stream</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Capture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Instant replay</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open Platform </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open Electronic Amplification </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open Talkback</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel Bind</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel All Bind</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change Stream</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The Talkback is already open, can&apos;t turn on the talk,Please shut off the original voice intercom!</source>
-        <translation type="unfinished"></translation>
+        <translation>Talk-back is already open and cannot be turned on again. Please end the current talk-back first!</translation>
     </message>
     <message>
         <source>The Talkback is already open, can&apos;t turn on the talk,                           Please shut off the original voice intercom!</source>
-        <translation type="unfinished"></translation>
+        <translation>Talk-back is already open and cannot be turned on again. Please end the current talk-back first!</translation>
     </message>
     <message>
         <source>The Talkback is already open, can&apos;t turn on the audio!</source>
-        <translation type="unfinished"></translation>
+        <translation>Talk-back is already open; the sound cannot be turned on!</translation>
     </message>
 </context>
 <context>
     <name>RealVideoWidget</name>
     <message>
         <source>point</source>
-        <translation type="unfinished"></translation>
+        <translation>Point</translation>
     </message>
     <message>
         <source>view</source>
@@ -1708,7 +1784,7 @@
     </message>
     <message>
         <source>The key can&apos;t be NULL!</source>
-        <translation type="unfinished"></translation>
+        <translation>The key can&apos;t be empty!</translation>
     </message>
     <message>
         <source>Change to Main Stream</source>
@@ -1763,11 +1839,11 @@ User: %3</source>
     </message>
     <message>
         <source>Device Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Device Management</translation>
     </message>
     <message>
         <source>Group Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Group Management</translation>
     </message>
     <message>
         <source>TV wall configuration</source>
@@ -1783,7 +1859,7 @@ User: %3</source>
     </message>
     <message>
         <source>Compare Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Face Comparison</translation>
     </message>
     <message>
         <source>Restore</source>
@@ -1810,7 +1886,7 @@ User: %3</source>
     </message>
     <message>
         <source>RectZoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom to area</translation>
     </message>
     <message>
         <source>Talk</source>
@@ -1827,60 +1903,68 @@ User: %3</source>
         <source>No record found!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The device is not online; the video cannot be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open the video.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SkinChooseWidget</name>
     <message>
         <source>select skin</source>
-        <translation>select skin</translation>
+        <translation>Select skin</translation>
     </message>
     <message>
         <source>custom</source>
-        <translation>custom</translation>
+        <translation>Custom</translation>
     </message>
     <message>
         <source>save</source>
-        <translation>save</translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>cancel</source>
-        <translation>cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>delete</source>
-        <translation>delete</translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>default skin %1</source>
-        <translation>default skin %1</translation>
+        <translation>Default skin %1</translation>
     </message>
     <message>
         <source>custom skin %1</source>
-        <translation>custom skin %1</translation>
+        <translation>Custom skin %1</translation>
     </message>
     <message>
         <source>select a file</source>
-        <translation>select a file</translation>
+        <translation>Select a file</translation>
     </message>
     <message>
         <source>a skin picture of this name exists already!</source>
-        <translation>a skin picture of this name exists already!</translation>
+        <translation>A skin picture of this name exists already!</translation>
     </message>
     <message>
         <source>failed to copy file!</source>
-        <translation>failed to copy file!</translation>
+        <translation>Failed to copy the file!</translation>
     </message>
     <message>
         <source>failed to open file!</source>
-        <translation>failed to open file!</translation>
+        <translation>Failed to open the file!</translation>
     </message>
     <message>
         <source>failed to save the skin!</source>
-        <translation>failed to save the skin!</translation>
+        <translation>Failed to save the skin!</translation>
     </message>
     <message>
         <source>select a custom skin!</source>
-        <translation>select a custom skin!</translation>
+        <translation>Select a custom skin!</translation>
     </message>
 </context>
 <context>
@@ -1948,7 +2032,7 @@ User: %3</source>
     </message>
     <message>
         <source>Event Handle</source>
-        <translation>Event Handle</translation>
+        <translation>Event Handling</translation>
     </message>
     <message>
         <source>Plan Config</source>
@@ -1980,7 +2064,7 @@ User: %3</source>
     </message>
     <message>
         <source>Vistor</source>
-        <translation>Vistor</translation>
+        <translation>Visitor</translation>
     </message>
     <message>
         <source>Face Match</source>
@@ -1996,38 +2080,38 @@ User: %3</source>
     </message>
     <message>
         <source>maximize</source>
-        <translation>maximize</translation>
+        <translation>Maximize</translation>
     </message>
     <message>
         <source>change skin</source>
-        <translation>change skin</translation>
+        <translation>Change skin</translation>
     </message>
     <message>
         <source>change user</source>
-        <translation>change user</translation>
+        <translation>Change user</translation>
     </message>
     <message>
         <source>lock screen</source>
-        <translation>lock screen</translation>
+        <translation>Lock screen</translation>
     </message>
     <message>
         <source>help</source>
-        <translation>help</translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>minimize</source>
-        <translation>minimize</translation>
+        <translation>Minimize</translation>
     </message>
     <message>
         <source>close</source>
-        <translation>close</translation>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
     <name>TrackLocusWidget</name>
     <message>
         <source>no ptz selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>No PTZ camera selected!</translation>
     </message>
     <message>
         <source>The track cannot be saved!</source>
@@ -2043,37 +2127,14 @@ User: %3</source>
     </message>
 </context>
 <context>
-    <name>ZMessageBox</name>
-    <message>
-        <source>delete linked info</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Notice</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>lockscreen</name>
     <message>
         <source>UserName:</source>
-        <translation>UserName:</translation>
+        <translation>User name:</translation>
     </message>
     <message>
         <source>PassWord:</source>
-        <translation>PassWord:</translation>
+        <translation>Password:</translation>
     </message>
     <message>
         <source>The screen is locked, 
@@ -2091,7 +2152,7 @@ User: %3</source>
     </message>
     <message>
         <source>user name and/or password are invalid. Please try again.</source>
-        <translation>user name and/or password are invalid. Please try again.</translation>
+        <translation>User name and/or password are invalid. Please try again.</translation>
     </message>
 </context>
 <context>
@@ -2106,7 +2167,7 @@ User: %3</source>
     </message>
     <message>
         <source>Another program instance is already running.Wait until it finishes or close it.</source>
-        <translation>Another program instance is already running.Wait until it finishes or close it.</translation>
+        <translation>Another instance of the program is already running. Wait until it finishes or close it.</translation>
     </message>
 </context>
 </TS>

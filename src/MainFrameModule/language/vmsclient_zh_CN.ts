@@ -189,6 +189,10 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Save view</source>
+        <translation>保存视图</translation>
+    </message>
 </context>
 <context>
     <name>BarChart</name>
@@ -246,13 +250,6 @@
     <message>
         <source>Pause refresh</source>
         <translation>暂停刷新</translation>
-    </message>
-</context>
-<context>
-    <name>CCommon</name>
-    <message>
-        <source>View Plan is empty!</source>
-        <translation>视图为空！</translation>
     </message>
 </context>
 <context>
@@ -554,6 +551,10 @@
         <translation>该设备已添加，
 请重新输入！</translation>
     </message>
+    <message>
+        <source>The IP address or domain name is invalid !</source>
+        <translation>IP 地址或域名无效！</translation>
+    </message>
 </context>
 <context>
     <name>DeviceManage</name>
@@ -853,6 +854,46 @@
         <source>Change to Main Stream</source>
         <translation>切换到主码流</translation>
     </message>
+    <message>
+        <source>Stop All Play</source>
+        <translation>停止全部播放</translation>
+    </message>
+    <message>
+        <source>Stop Current Play</source>
+        <translation>停止当前播放</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>抓图</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>录像</translation>
+    </message>
+    <message>
+        <source>Open Platform </source>
+        <translation>打开云台</translation>
+    </message>
+    <message>
+        <source>Open Electronic Amplification </source>
+        <translation>打开电子放大</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Cancel Bind</source>
+        <translation>取消绑定</translation>
+    </message>
+    <message>
+        <source>Cancel All Bind</source>
+        <translation>取消全部绑定</translation>
+    </message>
+    <message>
+        <source>Change Stream</source>
+        <translation>切换码流</translation>
+    </message>
 </context>
 <context>
     <name>LocalPanelPlaceholder</name>
@@ -933,6 +974,14 @@
     <message>
         <source>UserName is invalid!</source>
         <translation>用户名无效！</translation>
+    </message>
+    <message>
+        <source>Video Surveillance Client</source>
+        <translation>视频监控客户端</translation>
+    </message>
+    <message>
+        <source>Operator Console</source>
+        <translation>操作员控制台</translation>
     </message>
 </context>
 <context>
@@ -1068,6 +1117,20 @@
     <message>
         <source>Show main window</source>
         <translation>正在显示主窗口</translation>
+    </message>
+    <message>
+        <source>The user&apos;s manual was not found:
+%1</source>
+        <translation>未找到用户手册：
+%1</translation>
+    </message>
+    <message>
+        <source>No program to show PDF files is installed.
+The user&apos;s manual is:
+%1</source>
+        <translation>没有安装可以显示 PDF 文件的程序。
+用户手册位于：
+%1</translation>
     </message>
 </context>
 <context>
@@ -1427,6 +1490,18 @@
         <source>Step: </source>
         <translation>步长：</translation>
     </message>
+    <message>
+        <source>Aperture</source>
+        <translation>光圈</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>聚焦</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>变倍</translation>
+    </message>
 </context>
 <context>
     <name>PtzLineScanWidget</name>
@@ -1456,6 +1531,26 @@
     <message>
         <source>virtual mouse</source>
         <translation>虚拟鼠标</translation>
+    </message>
+    <message>
+        <source>preset point</source>
+        <translation>预置点</translation>
+    </message>
+    <message>
+        <source>point patrol</source>
+        <translation>巡航</translation>
+    </message>
+    <message>
+        <source>linear scan</source>
+        <translation>线扫</translation>
+    </message>
+    <message>
+        <source>track locus</source>
+        <translation>轨迹</translation>
+    </message>
+    <message>
+        <source>mouse simulate</source>
+        <translation>模拟鼠标</translation>
     </message>
 </context>
 <context>
@@ -1555,6 +1650,42 @@
         <source>Stop Polling</source>
         <translation>停止轮询</translation>
     </message>
+    <message>
+        <source>1cut</source>
+        <translation>1画面</translation>
+    </message>
+    <message>
+        <source>4cut</source>
+        <translation>4画面</translation>
+    </message>
+    <message>
+        <source>6cut</source>
+        <translation>6画面</translation>
+    </message>
+    <message>
+        <source>8cut</source>
+        <translation>8画面</translation>
+    </message>
+    <message>
+        <source>9cut</source>
+        <translation>9画面</translation>
+    </message>
+    <message>
+        <source>16cut</source>
+        <translation>16画面</translation>
+    </message>
+    <message>
+        <source>25cut</source>
+        <translation>25画面</translation>
+    </message>
+    <message>
+        <source>36cut</source>
+        <translation>36画面</translation>
+    </message>
+    <message>
+        <source>64cut</source>
+        <translation>64画面</translation>
+    </message>
 </context>
 <context>
     <name>RealMonitorWidget</name>
@@ -1619,58 +1750,6 @@
     <message>
         <source>Min</source>
         <translation>最小化</translation>
-    </message>
-    <message>
-        <source>Stop All Play</source>
-        <translation>停止全部播放</translation>
-    </message>
-    <message>
-        <source>Stop Current Play</source>
-        <translation>停止当前播放</translation>
-    </message>
-    <message>
-        <source>Switch to Main Stream</source>
-        <translation>切换到主码流</translation>
-    </message>
-    <message>
-        <source>Capture</source>
-        <translation>抓图</translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation>录像</translation>
-    </message>
-    <message>
-        <source>Instant replay</source>
-        <translation>即时回放</translation>
-    </message>
-    <message>
-        <source>Open Platform </source>
-        <translation>打开云台</translation>
-    </message>
-    <message>
-        <source>Open Electronic Amplification </source>
-        <translation>打开电子放大</translation>
-    </message>
-    <message>
-        <source>Open Talkback</source>
-        <translation>打开对讲</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>全屏</translation>
-    </message>
-    <message>
-        <source>Cancel Bind</source>
-        <translation>取消绑定</translation>
-    </message>
-    <message>
-        <source>Cancel All Bind</source>
-        <translation>取消全部绑定</translation>
-    </message>
-    <message>
-        <source>Change Stream</source>
-        <translation>切换码流</translation>
     </message>
     <message>
         <source>The Talkback is already open, can&apos;t turn on the talk,Please shut off the original voice intercom!</source>
@@ -1829,6 +1908,14 @@ User: %3</source>
     <message>
         <source>No record found!</source>
         <translation>未找到录像！</translation>
+    </message>
+    <message>
+        <source>The device is not online; the video cannot be opened.</source>
+        <translation>设备不在线，无法打开视频。</translation>
+    </message>
+    <message>
+        <source>Failed to open the video.</source>
+        <translation>打开视频失败。</translation>
     </message>
 </context>
 <context>
@@ -2043,29 +2130,6 @@ User: %3</source>
     <message>
         <source>record stop</source>
         <translation>停止记录</translation>
-    </message>
-</context>
-<context>
-    <name>ZMessageBox</name>
-    <message>
-        <source>delete linked info</source>
-        <translation>删除关联信息</translation>
-    </message>
-    <message>
-        <source>Notice</source>
-        <translation>提示</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>是</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>否</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "CCommon.h"
 #include "DEVICENOTICE.h"
 #include "LiveOpenTracker.h"
+#include "DeviceNoticeView.h"
 
 LiveScreenManager *LiveScreenManager::instance()
 {
@@ -106,9 +107,10 @@ void LiveScreenManager::onSlotRecevieMsg(void *pMsg)
         return;
     auto *n = static_cast<DEVICENOTICE *>(pMsg);
     n->AddRef();
-    if (n->code == LogicCode::LoginDevice && n->result == 1) {
+    const DeviceNoticeView login(*n);
+    if (login.code() == LogicCode::LoginDevice && login.succeeded()) {
         bool ok = false;
-        const int device = n->deviceId.toInt(&ok);
+        const int device = login.deviceId(&ok);
         if (ok)
             replayWindowsOfDevice(device);
     }

@@ -5,23 +5,23 @@
 namespace {
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("RealTimeScreen", text);
+    return QCoreApplication::translate("LiveMenuModel", text);
 }
 }
 
 LiveMenuModel::LiveMenuModel()
 {
     const char *texts[EntryCount] = {
-        QT_TRANSLATE_NOOP("RealTimeScreen", "Stop All Play"),
-        QT_TRANSLATE_NOOP("RealTimeScreen", "Stop Current Play"),
-        QT_TRANSLATE_NOOP("RealTimeScreen", "Switch to Main Stream"),
-        QT_TRANSLATE_NOOP("RealTimeScreen", "Capture"),
-        QT_TRANSLATE_NOOP("RealTimeScreen", "Record"),
-        QT_TRANSLATE_NOOP("RealTimeScreen", "Instant replay"),
-        QT_TRANSLATE_NOOP("RealTimeScreen", "Open Platform "),
-        QT_TRANSLATE_NOOP("RealTimeScreen", "Open Electronic Amplification "),
-        QT_TRANSLATE_NOOP("RealTimeScreen", "Open Talkback"),
-        QT_TRANSLATE_NOOP("RealTimeScreen", "Full Screen")
+        QT_TRANSLATE_NOOP("LiveMenuModel", "Stop All Play"),
+        QT_TRANSLATE_NOOP("LiveMenuModel", "Stop Current Play"),
+        QT_TRANSLATE_NOOP("LiveMenuModel", "Switch to Main Stream"),
+        QT_TRANSLATE_NOOP("LiveMenuModel", "Capture"),
+        QT_TRANSLATE_NOOP("LiveMenuModel", "Record"),
+        QT_TRANSLATE_NOOP("LiveMenuModel", "Instant replay"),
+        QT_TRANSLATE_NOOP("LiveMenuModel", "Open Platform "),
+        QT_TRANSLATE_NOOP("LiveMenuModel", "Open Electronic Amplification "),
+        QT_TRANSLATE_NOOP("LiveMenuModel", "Open Talkback"),
+        QT_TRANSLATE_NOOP("LiveMenuModel", "Full Screen")
     };
     const char *icons[EntryCount] = {"stopall", "stopcur", "switch", "capture", "record",
                                      "playback", "cloud", "electronic", "talkback", "fullscreen"};
@@ -31,11 +31,11 @@ LiveMenuModel::LiveMenuModel()
         m_items[i].enabled = i == FullScreen;
     }
     const char *bindTexts[BindEntryCount] = {
-        QT_TRANSLATE_NOOP("RealTimeScreen", "Stop Current Play"),
-        QT_TRANSLATE_NOOP("RealTimeScreen", "Stop All Play"),
-        QT_TRANSLATE_NOOP("RealTimeScreen", "Cancel Bind"),
-        QT_TRANSLATE_NOOP("RealTimeScreen", "Cancel All Bind"),
-        QT_TRANSLATE_NOOP("RealTimeScreen", "Change Stream")
+        QT_TRANSLATE_NOOP("LiveMenuModel", "Stop Current Play"),
+        QT_TRANSLATE_NOOP("LiveMenuModel", "Stop All Play"),
+        QT_TRANSLATE_NOOP("LiveMenuModel", "Cancel Bind"),
+        QT_TRANSLATE_NOOP("LiveMenuModel", "Cancel All Bind"),
+        QT_TRANSLATE_NOOP("LiveMenuModel", "Change Stream")
     };
     for (int i = 0; i < BindEntryCount; ++i)
         m_bind[i].text = tr(bindTexts[i]);

@@ -71,7 +71,7 @@ WindowActionController::WindowActionController(RealTimeScreen *grid, QLabel *flu
     m_ptzShow->setInterval(PtzShowDelayMs);
     connect(m_ptzShow, &QTimer::timeout, this, &WindowActionController::showPtzButtonsNow);
 
-    m_menus = new LiveMenus(grid);
+    m_menus = std::make_unique<LiveMenus>(grid);
 }
 
 WindowActionController::~WindowActionController()

@@ -13,6 +13,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <memory>
+
 class IrRegularButton;
 class LiveMenus;
 class QLabel;
@@ -34,7 +36,7 @@ public:
 
     SingleCtrlBar *bar() const { return m_bar; }
     VolumeSlider *slider() const { return m_slider; }
-    LiveMenus *menus() const { return m_menus; }
+    LiveMenus *menus() const { return m_menus.get(); }
     IrRegularButton *directionButton(int direction) const;
     bool isTalkbackOpen() const { return m_talk.isOpen(); }
     bool isSliderArmed() const { return m_sliderArmed; }
@@ -102,7 +104,8 @@ private:
     IrRegularButton *m_dirButtons[PtzButtonPlacement::Last + 1] = {};
     QTimer *m_ptzShow = nullptr;
     QPointer<SingleScreen> m_ptzWindow;
-    LiveMenus *m_menus = nullptr;
+    // Its menus belong to the grid; the holder of their actions is ours.
+    std::unique_ptr<LiveMenus> m_menus;
     LiveMenuModel m_model;
     TalkbackSession m_talk;
     PtzPressTracker m_ptz;

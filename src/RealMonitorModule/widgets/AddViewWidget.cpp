@@ -12,6 +12,8 @@ AddViewWidget::AddViewWidget(QWidget *parent)
     setFixedSize(240, 120);
     setWindowFlags(Qt::FramelessWindowHint | Qt::Dialog);
     setAttribute(Qt::WA_DeleteOnClose);
+    // Shown by window lists and task bars even though the frame is hidden.
+    setWindowTitle(tr("Save view"));
 
     m_label = new QLabel(tr("Add view:"), this);
     m_label->setGeometry(8, 35, 75, 20);

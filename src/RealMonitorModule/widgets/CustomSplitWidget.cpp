@@ -6,6 +6,7 @@
 #include "CustomSplitStorage.h"
 #include "LiveBridge.h"
 #include "LiveMetaTypes.h"
+#include "Theme.h"
 
 #include <QDebug>
 #include <QHBoxLayout>
@@ -97,11 +98,13 @@ CustomSplitWidget::CustomSplitWidget(CustomSplitStorage *storage, QWidget *paren
     m_list->setIconSize(QSize(24, 20));
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The chosen template is marked in the theme's colour.
     m_list->setStyleSheet(QStringLiteral(
         "QListWidget{color:white;background:#383e4a;}"
         "QListWidget::item{background:#585858;}"
-        "QListWidget::item:selected{background:#343434;}"
-        "QListWidget::item:hover{background:#454545;}"));
+        "QListWidget::item:selected{color:white;background:%1;}"
+        "QListWidget::item:hover{background:#454545;}")
+                              .arg(Theme::instance()->themeColor().name()));
     body->addWidget(m_list);
     m_draw = new CustomSplitDrawWidget(this);
     m_draw->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -190,7 +193,7 @@ void CustomSplitWidget::addTemplateItem(const WndSplit &split)
 void CustomSplitWidget::onSlotSelectTempletFunc(QModelIndex index)
 {
     if (!index.isValid() || index.row() < 0 || index.column() < 0 || !m_list->item(index.row())) {
-        qDebug() << "非法的选择项！";
+        qDebug() << "Invalid selection";
         return;
     }
     m_current = index.row();

@@ -18,6 +18,9 @@ const QColor kPositionBand(0x28, 0xFF, 0x00);
 PlayVideoWidget::PlayVideoWidget(QWidget *parent) : QWidget(parent)
 {
     setMouseTracking(true);
+    // The surface covers itself whole (picture, still or empty colour), so
+    // the window's style-sheet background is never painted beneath it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     m_handle = VideoSurfaceRegistry::instance().registerSurface(this);
     m_overlay = new SurfaceOverlay(this);
     m_zoom.setAreaSize(size());
@@ -83,6 +86,8 @@ void PlayVideoWidget::paintEvent(QPaintEvent *)
     if (!m_background.isNull())
         p.drawPixmap(rect(), m_background.scaled(size(), Qt::IgnoreAspectRatio,
                                                  Qt::SmoothTransformation));
+    else
+        p.fillRect(rect(), kEmpty);
 }
 
 void PlayVideoWidget::mousePressEvent(QMouseEvent *event)

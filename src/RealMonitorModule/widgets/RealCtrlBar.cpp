@@ -15,8 +15,13 @@
 #include <QScreen>
 
 namespace {
-const char *const kSplitTips[] = {"1cut", "4cut", "6cut", "8cut", "9cut",
-                                  "16cut", "25cut", "36cut", "64cut", "Custom cut"};
+// Marked for the translation files; shown through tr().
+const char *const kSplitTips[] = {
+    QT_TRANSLATE_NOOP("RealCtrlBar", "1cut"),  QT_TRANSLATE_NOOP("RealCtrlBar", "4cut"),
+    QT_TRANSLATE_NOOP("RealCtrlBar", "6cut"),  QT_TRANSLATE_NOOP("RealCtrlBar", "8cut"),
+    QT_TRANSLATE_NOOP("RealCtrlBar", "9cut"),  QT_TRANSLATE_NOOP("RealCtrlBar", "16cut"),
+    QT_TRANSLATE_NOOP("RealCtrlBar", "25cut"), QT_TRANSLATE_NOOP("RealCtrlBar", "36cut"),
+    QT_TRANSLATE_NOOP("RealCtrlBar", "64cut"), QT_TRANSLATE_NOOP("RealCtrlBar", "Custom cut")};
 
 QString comboStyle()
 {

@@ -15,6 +15,8 @@
 #include "StoreCustomSplitStorage.h"
 #include "ViewSaveBuilder.h"
 #include "AddViewWidget.h"
+#include "LiveNoticeView.h"
+#include "RecordNoticeView.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -638,7 +640,11 @@ void RealTimeMonitor::reciveDeviceNoticeSlot(void *p)
         return;
     n->AddRef();
     const int selected = windowHandle(m_screen->selectedIndex());
-    const int change = PanelRules::ratioBoxAfterNotice(n->code, n->result, n->param3, selected);
+    // Live and replay answers both name the window by its handle.
+    const int handle = LogicCode::familyOf(n->code) == LogicCode::RecordFamily
+                           ? RecordNoticeView(*n).playHandle()
+                           : LiveNoticeView(*n).windowHandle();
+    const int change = PanelRules::ratioBoxAfterNotice(n->code, n->result, handle, selected);
     n->Release();
     if (change >= 0 && selected > 0)
         m_bar->setImageRatioEnabled(change == 1);

@@ -19,6 +19,9 @@
 #include "VolumeSlider.h"
 #include "WindowActionController.h"
 #include "LiveMenus.h"
+#include "AlarmNoticeView.h"
+#include "LiveNoticeView.h"
+#include "RecordNoticeView.h"
 
 #include <QCursor>
 #include <QFile>
@@ -734,10 +737,11 @@ void RealTimeScreen::onSlotReciveDeviceNoticeFunc(void *pMsg)
     const int device = n->deviceId.toInt(&ok);
     switch (n->code) {
     case LogicCode::StartRealPlay: {
-        const LiveVideoFlow::AnswerEffect e =
-            flow()->onOpenAnswer(LogicCode::StartRealPlay, n->param3, device, n->channel, n->result);
+        const LiveNoticeView live(*n);
+        const LiveVideoFlow::AnswerEffect e = flow()->onOpenAnswer(
+            LogicCode::StartRealPlay, live.windowHandle(), device, live.channel(), live.result());
         for (SingleScreen *w : qAsConst(m_windows)) {
-            if (w->videoHandle() != n->param3)
+            if (w->videoHandle() != live.windowHandle())
                 continue;
             if (e == LiveVideoFlow::BecamePlaying && m_aspect == 1 && !isPlaybackMode() && !m_planEdit) {
                 w->applyAspect(0, 0);
@@ -752,10 +756,11 @@ void RealTimeScreen::onSlotReciveDeviceNoticeFunc(void *pMsg)
     case LogicCode::StartPlayback: {
         if (isPlaybackMode())
             break;
-        // The replay answer carries its channel counted from 0.
+        const RecordNoticeView replay(*n);
         const LiveVideoFlow::AnswerEffect e =
-            flow()->onOpenAnswer(LogicCode::StartPlayback, n->param3, device, n->channel + 1, n->result);
-        auto *a = static_cast<SingleScreenLiveAdapter *>(flow()->windowByHandle(n->param3));
+            flow()->onOpenAnswer(LogicCode::StartPlayback, replay.playHandle(), device,
+                                 replay.channelFromOne(), replay.result());
+        auto *a = static_cast<SingleScreenLiveAdapter *>(flow()->windowByHandle(replay.playHandle()));
         SingleScreen *w = a ? a->window() : nullptr;
         if (!w)
             break;
@@ -769,13 +774,17 @@ void RealTimeScreen::onSlotReciveDeviceNoticeFunc(void *pMsg)
         break;
     }
     case LogicCode::StopRealPlay:
-    case LogicCode::StopPlayback:
+    case LogicCode::StopPlayback: {
+        // Both answers name the window by its handle.
+        const int handle = n->code == LogicCode::StopRealPlay ? LiveNoticeView(*n).windowHandle()
+                                                              : RecordNoticeView(*n).playHandle();
         for (SingleScreen *w : qAsConst(m_windows))
-            if (w->videoHandle() == n->param3)
+            if (w->videoHandle() == handle)
                 w->update();
         break;
+    }
     case LogicCode::DeviceAlarm:
-        if (n->subCode == AlarmType::DeviceOffline && ok)
+        if (AlarmNoticeView(*n).isDeviceOffline() && ok)
             closeWindowsOfDevice(device, true);
         break;
     case LogicCode::ReleaseDevice:

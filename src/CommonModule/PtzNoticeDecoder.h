@@ -1,0 +1,10 @@
+// Notices of the PTZ family.
+#pragma once
+
+class NoticeDecoderTable;
+
+class PtzNoticeDecoder
+{
+public:
+    static void addTo(NoticeDecoderTable &table);
+};

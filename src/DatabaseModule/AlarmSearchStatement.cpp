@@ -1,0 +1,133 @@
+#include "AlarmSearchStatement.h"
+
+#include "EventDBInfo.h"
+#include "SqlConditions.h"
+#include "Utf8Text.h"
+
+#include <QSet>
+
+namespace {
+
+// SQLite allows 500 selects in one compound; a longer device list is asked
+// as one select with an OR (correct, only not walked by index).
+const int kMostBranches = 200;
+
+bool isDeviceLevelType(int type)
+{
+    return type == 20 || type == 21 || type == 22;
+}
+
+template <std::size_t N>
+QString text(const char (&field)[N])
+{
+    return Utf8Text::read(field, N);
+}
+
+} // namespace
+
+AlarmSearchStatement::AlarmSearchStatement(const EventDBInfo &c, bool pageBound, int beforeId)
+{
+    // One upper bound only: given two, SQLite walks from the first one.
+    SqlConditions bound;
+    const bool byMaxId = pageBound && c.maxId >= 1;
+    if (byMaxId && beforeId >= 1 && beforeId <= c.maxId)
+        bound.add(QStringLiteral("id<?"), beforeId);
+    else if (byMaxId)
+        bound.add(QStringLiteral("id<=?"), c.maxId);
+    else
+        bound.addIf(c.id >= 1, QStringLiteral("id=?"), c.id);
+    if (beforeId >= 1 && !byMaxId)
+        bound.add(QStringLiteral("id<?"), beforeId);
+
+    SqlConditions rest;
+    rest.addIf(c.alarmSubType > 0, QStringLiteral("alarmsubtype=?"), c.alarmSubType);
+    rest.addIf(c.alarmLevel > 0, QStringLiteral("alarmlevel=?"), c.alarmLevel);
+    rest.addIf(c.dealResult >= 0, QStringLiteral("dealresult=?"), c.dealResult);
+    rest.addIf(c.beginTime[0] != '\0', QStringLiteral("alarmtime>=?"), text(c.beginTime));
+    rest.addIf(c.endTime[0] != '\0', QStringLiteral("alarmtime<=?"), text(c.endTime));
+    rest.addIf(c.dealMan[0] != '\0', QStringLiteral("deal_man=?"), text(c.dealMan));
+    rest.addIf(c.marked >= 0, QStringLiteral("marked=?"), c.marked);
+    rest.addIf(c.favorite >= 0, QStringLiteral("favorate=?"), c.favorite);
+
+    SqlConditions type;
+    if (c.alarmType > 0)
+        type.add(QStringLiteral("alarmtype=?"), c.alarmType);
+    else
+        type.addPlain(QStringLiteral("alarmtype<>5"));
+
+    // The device-channel entries, each once.
+    QList<SqlConditions> members;
+    QList<int> devices;
+    QSet<QPair<int, int>> seen;
+    if (c.listCount > 0 && c.devList && c.chanList) {
+        for (int i = 0; i < c.listCount; ++i) {
+            const int dev = c.devList[i];
+            if (dev <= 0)
+                continue;
+            const int chan = c.chanList[i] >= 0 && !isDeviceLevelType(c.alarmType) ? c.chanList[i] : -1;
+            if (seen.contains({dev, chan}))
+                continue;
+            seen.insert({dev, chan});
+            SqlConditions m;
+            m.add(QStringLiteral("dev=?"), dev);
+            m.addIf(chan >= 0, QStringLiteral("chan=?"), chan - 1);
+            members << m;
+            if (!devices.contains(dev))
+                devices << dev;
+        }
+    }
+    const bool deviceLevel = !devices.isEmpty() && c.alarmType == 0;
+
+    QStringList branches;
+    auto addBranch = [&](const SqlConditions &own, const SqlConditions &kind) {
+        SqlConditions all = bound;
+        all.append(own);
+        all.append(kind);
+        all.append(rest);
+        branches << QStringLiteral("select id from table_alarm") + all.where();
+        m_values << all.values();
+    };
+    SqlConditions deviceLevelType;
+    deviceLevelType.addPlain(QStringLiteral("alarmtype in (20,21,22)"));
+
+    if (members.isEmpty()) {
+        addBranch(SqlConditions(), type);
+    } else if (members.size() + (deviceLevel ? 3 * devices.size() : 0) <= kMostBranches) {
+        for (const SqlConditions &m : members)
+            addBranch(m, type);
+        // One walk per device and type: most devices have none of these
+        // alarms, and an empty walk of the (dev, alarmtype) index costs one seek.
+        for (int dev : deviceLevel ? devices : QList<int>()) {
+            for (const char *levelType : {"alarmtype=20", "alarmtype=21", "alarmtype=22"}) {
+                SqlConditions d;
+                d.add(QStringLiteral("dev=?"), dev);
+                SqlConditions t;
+                t.addPlain(QLatin1String(levelType));
+                addBranch(d, t);
+            }
+        }
+    } else {
+        QStringList exprs;
+        QVariantList values;
+        for (const SqlConditions &m : members) {
+            exprs << QLatin1Char('(') + m.joined() + QLatin1Char(')');
+            values << m.values();
+        }
+        SqlConditions any;
+        any.add(QLatin1Char('(') + exprs.join(QStringLiteral(" or ")) + QLatin1Char(')'), values);
+        addBranch(any, type);
+        if (deviceLevel) {
+            QStringList marks;
+            QVariantList ids;
+            for (int dev : devices) {
+                marks << QStringLiteral("?");
+                ids << dev;
+            }
+            SqlConditions d;
+            d.add(QStringLiteral("dev in (") + marks.join(QLatin1Char(',')) + QLatin1Char(')'), ids);
+            addBranch(d, deviceLevelType);
+        }
+    }
+    // union, not union all: entries of one device may select the same alarm.
+    m_sql = branches.join(QStringLiteral(" union "));
+}

@@ -1,0 +1,31 @@
+#ifndef ALARMSEARCHSTATEMENT_H
+#define ALARMSEARCHSTATEMENT_H
+
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+class EventDBInfo;
+
+// The ids of the alarms a search condition selects (see SqlEventDatabase), as
+// a union of selects that each SQLite can answer by walking one index in id
+// order: one per device-channel entry, one per device and device-level type
+// (20, 21, 22). A single OR over them would make SQLite fetch and sort
+// every match for every page. Every compared value is a bound parameter.
+class AlarmSearchStatement
+{
+public:
+    // pageBound: maxId (when 1 or more) bounds the ids in place of id.
+    // beforeId >= 1: only ids below it (the page after one that ended there).
+    AlarmSearchStatement(const EventDBInfo &condition, bool pageBound, int beforeId = 0);
+
+    // "select id from table_alarm where ... union select id from ..."
+    const QString &idsSql() const { return m_sql; }
+    const QVariantList &values() const { return m_values; }
+
+private:
+    QString m_sql;
+    QVariantList m_values;
+};
+
+#endif

@@ -1,0 +1,317 @@
+// The alarm searches against the single-select form they replaced, on a
+// generated store: counts, exports and pages, walked in order, jumped at
+// random and interleaved with handling and deletes.
+#include "AlarmSearchReference.h"
+#include "EventDBInfo.h"
+#include "SqlEventDatabase.h"
+#include "Utf8Text.h"
+
+#include <QDir>
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const int kPage = 7;
+
+struct Filter
+{
+    QList<QPair<int, int>> entries; // device, channel from 1 (-1: whole device)
+    int type = 0;
+    int subType = 0;
+    int level = 0;
+    int dealResult = -1;
+    int marked = -1;
+    int favorite = -1;
+    int id = 0;
+    QString begin;
+    QString end;
+    QString dealMan;
+
+    EventDBInfo condition() const
+    {
+        EventDBInfo c;
+        QVector<int> devs;
+        QVector<int> chans;
+        for (const auto &e : entries) {
+            devs << e.first;
+            chans << e.second;
+        }
+        c.setDeviceList(devs.constData(), chans.constData(), devs.size());
+        c.alarmType = type;
+        c.alarmSubType = subType;
+        c.alarmLevel = level;
+        c.dealResult = dealResult;
+        c.marked = marked;
+        c.favorite = favorite;
+        c.id = id;
+        Utf8Text::copy(c.beginTime, begin);
+        Utf8Text::copy(c.endTime, end);
+        Utf8Text::copy(c.dealMan, dealMan);
+        return c;
+    }
+};
+
+QSqlDatabase connection()
+{
+    return QSqlDatabase::database(QStringLiteral("sqlite_event"));
+}
+
+QList<int> referenceIds(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery q(connection());
+    q.prepare(sql);
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    QList<int> ids;
+    if (!q.exec())
+        return {-1};
+    while (q.next())
+        ids << q.value(0).toInt();
+    return ids;
+}
+
+QList<int> referencePage(const EventDBInfo &c, int offset, int limit)
+{
+    const SqlConditions where = AlarmSearchReference::conditions(c, true);
+    return referenceIds(AlarmSearchReference::pageSql(where), where.values() + QVariantList{limit, offset});
+}
+
+// A page as the store delivers it, turned back to newest first.
+QList<int> storePage(SqlEventDatabase *db, const EventDBInfo &c, int offset, int limit, int *found = nullptr)
+{
+    EventDBInfo *rows = nullptr;
+    int delivered = 0;
+    int f = 0;
+    db->queryAlarmsByPage(c, &rows, &delivered, &f, offset, limit);
+    QList<int> ids;
+    for (int i = delivered - 1; i >= 0; --i)
+        ids << rows[i].id;
+    db->freeAlarms(rows, delivered);
+    if (found)
+        *found = f;
+    return ids;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Filter)
+
+class tst_AlarmSearchPaging : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void sameRowsAsSingleSelect_data();
+    void sameRowsAsSingleSelect();
+    void pagesFollowHandlingAndDeletes();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_oldCwd;
+    SqlEventDatabase *db = nullptr;
+};
+
+void tst_AlarmSearchPaging::initTestCase()
+{
+    m_oldCwd = QDir::currentPath();
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    db = SqlEventDatabase::instance();
+    QRandomGenerator random(4242);
+    static const int types[] = {1, 5, 7, 20, 21, 22, 50, 75};
+    for (int batch = 0; batch < 30; ++batch) {
+        QList<EventDBInfo> list;
+        for (int i = 0; i < 100; ++i) {
+            EventDBInfo e;
+            const int n = batch * 100 + i;
+            // Times out of id order, so the export's order differs from the pages'.
+            Utf8Text::copy(e.alarmTime, QStringLiteral("2026-01-%1 10:%2:00")
+                                            .arg(1 + int(random.bounded(9)), 2, 10, QLatin1Char('0'))
+                                            .arg(n % 60, 2, 10, QLatin1Char('0')));
+            e.alarmType = types[random.bounded(8)];
+            e.alarmSubType = e.alarmType + int(random.bounded(2));
+            e.alarmLevel = 1 + int(random.bounded(4));
+            e.dev = 1 + int(random.bounded(6));
+            e.chan = int(random.bounded(5)); // 0 is stored as -1
+            list << e;
+        }
+        QVERIFY(db->addAlarmsWithMedia(list));
+    }
+    QSqlQuery q(connection());
+    QVERIFY(q.exec(QStringLiteral("update table_alarm set marked = (id % 3 = 0), favorate = (id % 5 = 1), "
+                                  "dealresult = case id % 4 when 0 then 1001 when 1 then 0 else 100 end, "
+                                  "deal_man = case when id % 7 = 0 then 'ann' else null end")));
+}
+
+void tst_AlarmSearchPaging::cleanupTestCase()
+{
+    SqlEventDatabase::release();
+    QDir::setCurrent(m_oldCwd);
+}
+
+void tst_AlarmSearchPaging::sameRowsAsSingleSelect_data()
+{
+    QTest::addColumn<Filter>("filter");
+    auto row = [](const char *name, Filter f) { QTest::newRow(name) << f; };
+    row("everything but type 5", Filter());
+    Filter f;
+    f.marked = 1;
+    row("marked (the window's opening search)", f);
+    f = Filter();
+    f.entries = {{3, -1}};
+    row("one whole device", f);
+    f.entries = {{3, 2}};
+    row("one channel", f);
+    f.entries = {{3, 0}};
+    row("channel 0 finds the alarms stored with -1", f);
+    f.entries = {{2, 1}, {3, -1}, {5, 4}};
+    row("several entries", f);
+    f.entries = {{3, 2}, {3, -1}, {3, 2}};
+    row("overlapping and repeated entries", f);
+    f.entries = {{0, 2}, {-4, 1}};
+    row("no entry with a device", f);
+    f.entries = {{0, 2}, {4, 1}};
+    row("entries without a device are skipped", f);
+    f.entries = {{4, 1}, {6, 3}};
+    f.type = 22;
+    row("device-level type: every channel", f);
+    f.type = 7;
+    row("other type: no device-level alarms", f);
+    f = Filter();
+    f.type = 5;
+    row("type 5 when asked for", f);
+    f = Filter();
+    f.entries = {{1, 2}, {4, -1}};
+    f.level = 3;
+    f.dealResult = 0;
+    f.begin = QStringLiteral("2026-01-03 00:00:00");
+    f.end = QStringLiteral("2026-01-07 23:59:59");
+    row("level, result and time range", f);
+    f = Filter();
+    f.entries = {{2, -1}, {5, 3}};
+    f.marked = 0;
+    f.favorite = 1;
+    f.dealMan = QStringLiteral("ann");
+    row("flags and handler", f);
+    f = Filter();
+    f.entries = {{6, 1}};
+    f.subType = 51;
+    row("sub-type", f);
+    f = Filter();
+    f.id = 120;
+    row("one id", f);
+    f = Filter();
+    for (int i = 0; i < 250; ++i)
+        f.entries << qMakePair(1 + i % 9, i % 6 - 1);
+    row("a long device list", f);
+}
+
+void tst_AlarmSearchPaging::sameRowsAsSingleSelect()
+{
+    QFETCH(Filter, filter);
+    EventDBInfo c = filter.condition();
+    const SqlConditions where = AlarmSearchReference::conditions(c, false);
+
+    // Count and newest id.
+    const QList<int> refCount = [&] {
+        QSqlQuery q(connection());
+        q.prepare(AlarmSearchReference::countSql(where));
+        where.bind(q);
+        return q.exec() && q.next() ? QList<int>{q.value(0).toInt(), q.value(1).toInt()} : QList<int>{-1, -1};
+    }();
+    int count = -1;
+    int newest = -1;
+    QCOMPARE(db->getAlarmCount(c, &count, &newest), refCount.at(0));
+    QCOMPARE((QList<int>{count, newest}), refCount);
+
+    // Export, newest time first.
+    EventDBInfo *rows = nullptr;
+    int n = 0;
+    db->queryAlarms(c, &rows, &n);
+    QList<int> exported;
+    for (int i = 0; i < n; ++i)
+        exported << rows[i].id;
+    db->freeAlarms(rows, n);
+    QCOMPARE(exported, referenceIds(AlarmSearchReference::exportSql(where), where.values()));
+
+    // Pages walked in order under the newest id, one past the end.
+    c.maxId = newest;
+    for (int offset = 0; offset <= count; offset += kPage) {
+        int found = -1;
+        const QList<int> expected = referencePage(c, offset, kPage);
+        QCOMPARE(storePage(db, c, offset, kPage, &found), expected);
+        QCOMPARE(found, expected.size());
+    }
+    // Jumps that follow no page, backwards and forwards.
+    QRandomGenerator random(7);
+    for (int i = 0; i < 12; ++i) {
+        const int offset = int(random.bounded(count + kPage));
+        QCOMPARE(storePage(db, c, offset, kPage), referencePage(c, offset, kPage));
+    }
+    // The same page twice, and the page after a repeated one.
+    QCOMPARE(storePage(db, c, kPage, kPage), referencePage(c, kPage, kPage));
+    QCOMPARE(storePage(db, c, kPage, kPage), referencePage(c, kPage, kPage));
+    QCOMPARE(storePage(db, c, 2 * kPage, kPage), referencePage(c, 2 * kPage, kPage));
+    // A lower highest id under the same condition starts afresh.
+    c.maxId = newest / 2;
+    QCOMPARE(storePage(db, c, 3 * kPage, kPage), referencePage(c, 3 * kPage, kPage));
+
+    // Without a highest id: the head of the whole result, every row found.
+    c.maxId = 0;
+    int found = -1;
+    QCOMPARE(storePage(db, c, 3 * kPage, kPage, &found), refCount.at(0) ? referencePage(c, 0, kPage) : QList<int>{});
+    QCOMPARE(found, count);
+}
+
+void tst_AlarmSearchPaging::pagesFollowHandlingAndDeletes()
+{
+    Filter f;
+    f.entries = {{2, -1}, {3, 1}};
+    f.marked = 1;
+    EventDBInfo c = f.condition();
+    int count = 0;
+    int newest = 0;
+    db->getAlarmCount(c, &count, &newest);
+    QVERIFY(count > 4 * kPage);
+    c.maxId = newest;
+    QCOMPARE(storePage(db, c, 0, kPage), referencePage(c, 0, kPage));
+    const QList<int> second = storePage(db, c, kPage, kPage);
+    QCOMPARE(second, referencePage(c, kPage, kPage));
+
+    // Handling an alarm of the second page takes it out of the marked ones:
+    // the third page is counted afresh, as the single select counts it.
+    EventDBInfo handled;
+    handled.id = second.first();
+    handled.alarmLevel = 1;
+    handled.dealResult = 1001;
+    handled.dealState = 100;
+    QVERIFY(db->updateAlarm(handled, false));
+    QCOMPARE(storePage(db, c, 2 * kPage, kPage), referencePage(c, 2 * kPage, kPage));
+
+    // A new alarm above the highest id changes nothing.
+    QList<EventDBInfo> arriving{EventDBInfo()};
+    Utf8Text::copy(arriving[0].alarmTime, QStringLiteral("2026-02-01 00:00:00"));
+    arriving[0].alarmType = 1;
+    arriving[0].dev = 2;
+    QVERIFY(db->addAlarmsWithMedia(arriving));
+    QCOMPARE(storePage(db, c, 3 * kPage, kPage), referencePage(c, 3 * kPage, kPage));
+
+    // A deleted alarm of a later page shifts the pages after it.
+    const QList<int> fifth = referencePage(c, 5 * kPage, kPage);
+    QVERIFY(!fifth.isEmpty());
+    QCOMPARE(storePage(db, c, 4 * kPage, kPage), referencePage(c, 4 * kPage, kPage));
+    EventDBInfo gone;
+    gone.id = referencePage(c, 3 * kPage, kPage).first();
+    QVERIFY(db->deleteAlarm(gone));
+    QCOMPARE(storePage(db, c, 5 * kPage, kPage), referencePage(c, 5 * kPage, kPage));
+}
+
+QTEST_GUILESS_MAIN(tst_AlarmSearchPaging)
+#include "tst_AlarmSearchPaging.moc"

@@ -1,0 +1,96 @@
+#ifndef LANDEDPAGES_H
+#define LANDEDPAGES_H
+
+#include "CCommon.h"
+#include "LoginWindow.h"
+#include "MainWindow.h"
+#include "PageModules.h"
+#include "PageRegistry.h"
+#include "PageSwitcher.h"
+#include "TabWidget.h"
+#include "Theme.h"
+#include "lockscreen.h"
+
+#include <QStackedWidget>
+#include <QtTest>
+
+// The landed screens of the client as an operator meets them after login
+// (main window with the resource page and the four monitor pages open), and
+// the login dialog and the lock screen, built in the current (private) data
+// folder.
+class LandedPages
+{
+public:
+    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Login, Lock };
+
+    ~LandedPages()
+    {
+        delete lock;
+        delete login;
+        delete window;
+    }
+
+    bool build()
+    {
+        using P = PageStateModel;
+        PageModules::registerAll(PageRegistry::instance());
+        window = new MainWindow;
+        CCommon::instance()->SetCurrentUser(QStringLiteral("admin"), QString(), -1);
+        window->showMainWidget();
+        window->resize(1280, 800);
+        if (!QTest::qWaitForWindowExposed(window))
+            return false;
+        Theme::instance()->setMainWindow(window);
+        for (P::Page p : {P::ResManage, P::Real1, P::Real2, P::Real3, P::Real4})
+            window->pageSwitcher()->openPage(p);
+        login = new LoginWindow;
+        login->show();
+        lock = new lockscreen;
+        lock->show();
+        return true;
+    }
+
+    // Brings the screen forward; the top-level window that shows it.
+    QWidget *show(Screen screen)
+    {
+        using P = PageStateModel;
+        struct Place
+        {
+            P::Page page;
+            int tab;
+        };
+        const Place places[] = {{P::Home, -1}, {P::ResManage, 0}, {P::ResManage, 1},
+                                {P::Real1, 0}, {P::Real1, 1},     {P::Real4, 0}};
+        if (screen == Login)
+            return login;
+        if (screen == Lock)
+            return lock;
+        const Place &place = places[screen];
+        QWidget *page = window->page(place.page);
+        window->pageStack()->setCurrentWidget(page);
+        if (place.tab >= 0) {
+            if (auto *tabs = page->findChild<TabWidget *>())
+                tabs->setCurrentIndex(place.tab);
+        }
+        QCoreApplication::processEvents();
+        return window;
+    }
+
+    static void addRows(const std::function<void(const char *, Screen)> &add)
+    {
+        const struct
+        {
+            const char *name;
+            Screen screen;
+        } rows[] = {{"home", Home},         {"devices", Devices}, {"groups", Groups}, {"live video", LiveVideo},
+                    {"live PTZ", LivePtz}, {"monitor 4", Live4}, {"login", Login},   {"lock", Lock}};
+        for (const auto &r : rows)
+            add(r.name, r.screen);
+    }
+
+    MainWindow *window = nullptr;
+    LoginWindow *login = nullptr;
+    lockscreen *lock = nullptr;
+};
+
+#endif

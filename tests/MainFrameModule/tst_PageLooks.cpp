@@ -1,0 +1,120 @@
+#include "LoginTestSupport.h"
+
+#include "LandedPages.h"
+#include "PushButton.h"
+#include "RenderedContrast.h"
+#include "Theme.h"
+#include "VmsResources.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QtTest>
+
+#include <memory>
+
+// Every landed page under every built-in skin: each text keeps a contrast of
+// at least 4.5:1 against what is drawn behind it, each picture (logo, icon
+// buttons) at least 3:1, measured on the pixels the page really draws.
+class tst_PageLooks : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void readableUnderEverySkin_data();
+    void readableUnderEverySkin();
+
+private:
+    QStringList unreadable(QWidget *window) const;
+
+    std::unique_ptr<LoginFixture> m_fx;
+    std::unique_ptr<LandedPages> m_pages;
+};
+
+void tst_PageLooks::initTestCase()
+{
+    initResources();
+    QFile styleSheet(QStringLiteral(":/qss/oda740"));
+    QVERIFY(styleSheet.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(styleSheet.readAll()));
+    // A private data folder without a back end.
+    m_fx.reset(new LoginFixture);
+    QVERIFY(m_fx->dir.isValid());
+
+    m_pages.reset(new LandedPages);
+    QVERIFY(m_pages->build());
+}
+
+void tst_PageLooks::cleanupTestCase()
+{
+    m_pages.reset();
+    m_fx.reset();
+}
+
+QStringList tst_PageLooks::unreadable(QWidget *window) const
+{
+    using namespace RenderedContrast;
+    QStringList faults;
+    auto describe = [](QWidget *w, const QString &text) {
+        QStringList chain;
+        for (QWidget *p = w; p && !p->isWindow(); p = p->parentWidget())
+            chain.prepend(p->objectName().isEmpty() ? QLatin1String(p->metaObject()->className()) : p->objectName());
+        return chain.join(QLatin1Char('/')) + (text.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(text));
+    };
+    const QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    for (QWidget *w : widgets) {
+        if (!isOnScreen(w) || !w->isEnabled() || w->isWindow())
+            continue;
+#ifdef RENDERED_CONTRAST_QWT
+        if (auto *scale = qobject_cast<QwtScaleWidget *>(w)) {
+            const double r = scaleLabelContrast(scale);
+            if (r > 0 && r < 4.5)
+                faults << QStringLiteral("%1: %2").arg(describe(w, QString())).arg(r, 0, 'f', 2);
+            continue;
+        }
+#endif
+        const QString text = shownText(w);
+        if (!text.trimmed().isEmpty()) {
+            const double r = textContrast(w);
+            if (r > 0 && r < 4.5)
+                faults << QStringLiteral("%1: %2").arg(describe(w, text)).arg(r, 0, 'f', 2);
+            continue;
+        }
+        auto *label = qobject_cast<QLabel *>(w);
+        auto *picture = qobject_cast<PushButton *>(w);
+        const bool drawsPicture = (label && label->pixmap() && !label->pixmap()->isNull())
+                                  || (picture && !picture->picName().isEmpty());
+        if (!drawsPicture)
+            continue;
+        const double r = pictureContrast(w);
+        if (r > 0 && r < 3.0)
+            faults << QStringLiteral("%1 (picture): %2").arg(describe(w, QString())).arg(r, 0, 'f', 2);
+    }
+    return faults;
+}
+
+void tst_PageLooks::readableUnderEverySkin_data()
+{
+    QTest::addColumn<QString>("skin");
+    QTest::addColumn<int>("screen");
+    for (int skin = 1; skin <= 4; ++skin) {
+        LandedPages::addRows([skin](const char *name, LandedPages::Screen screen) {
+            QTest::addRow("skin %d, %s", skin, name) << QStringLiteral(":/skin/skin_%1").arg(skin) << int(screen);
+        });
+    }
+}
+
+void tst_PageLooks::readableUnderEverySkin()
+{
+    QFETCH(QString, skin);
+    QFETCH(int, screen);
+    Theme::instance()->setSkin(skin);
+    QWidget *window = m_pages->show(LandedPages::Screen(screen));
+    QVERIFY(window);
+    QCoreApplication::processEvents();
+    const QStringList faults = unreadable(window);
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("\n") + faults.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(tst_PageLooks)
+#include "tst_PageLooks.moc"

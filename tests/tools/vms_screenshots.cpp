@@ -1,0 +1,232 @@
+// Walks the landed pages of the client over the simulated back end and
+// writes a picture of each, in every built-in skin, for a reviewer to look
+// at without clicking:
+//
+//   vms_screenshots <output folder> [en|zh_CN]
+//
+// It builds the real windows of the program (login, main window, pages, lock
+// screen) in a fresh data folder with a small simulated site, plays a channel
+// in the windows of every monitor page and saves <skin>/<page>.png under the
+// output folder. Under xcb (a real or virtual X screen) the pictures are
+// taken from the screen, so natively drawn video shows too.
+#include "CCommon.h"
+#include "CDevManager.h"
+#include "DataFolder.h"
+#include "DragText.h"
+#include "LoginWindow.h"
+#include "MainWindow.h"
+#include "MonitorWidget.h"
+#include "PageModules.h"
+#include "PageRegistry.h"
+#include "PageSwitcher.h"
+#include "RealMonitorWidget.h"
+#include "RealTimeMonitor.h"
+#include "ResourceManege.h"
+#include "SimEncoderRecord.h"
+#include "SingleScreen.h"
+#include "SqlLogDatabase.h"
+#include "TabWidget.h"
+#include "Theme.h"
+#include "TitleTabButton.h"
+#include "TitleWidget.h"
+#include "TreeNodeData.h"
+#include "UserPasswordHash.h"
+#include "Utf8Text.h"
+#include "VmsResources.h"
+#include "ZMessageBox.h"
+#include "lockscreen.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPointer>
+#include <QScreen>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTranslator>
+
+#include <cstdio>
+
+namespace {
+
+using P = PageStateModel;
+
+// Lets the event loop run for a while (timers, answers of the back end, frames).
+void settle(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+}
+
+bool writeFile(const QString &path, const QByteArray &text)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text) == text.size();
+}
+
+// The window as the screen shows it under xcb, as Qt draws it elsewhere.
+bool save(QWidget *window, const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    window->raise();
+    window->activateWindow();
+    settle(400);
+    QPixmap picture;
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        const QRect r = window->frameGeometry();
+        picture = window->screen()->grabWindow(0, r.x(), r.y(), r.width(), r.height());
+    } else {
+        picture = window->grab();
+    }
+    if (!picture.save(path)) {
+        std::fprintf(stderr, "vms_screenshots: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+void playChannel(RealMonitorWidget *page, int index, int device, int channel)
+{
+    RealTimeMonitor *panel = page->body()->panel();
+    SingleScreen *w = panel->windowAt(index);
+    if (!w)
+        return;
+    TreeNodeData node;
+    node.nodeType = TreeNodeData::VideoChannel;
+    node.deviceId = device;
+    node.channel = channel;
+    panel->dropTextAt(QString::fromLatin1(DragText::format(node)), w->mapToGlobal(w->rect().center()));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: vms_screenshots <output folder> [en|zh_CN]\n");
+        return 2;
+    }
+    QApplication app(argc, argv);
+    const QString out = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    const QString language = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("en");
+    const QString binDir = QCoreApplication::applicationDirPath();
+
+    // A fresh data folder seeded with the shipped defaults (branding, settings).
+    QTemporaryDir data;
+    QString error;
+    if (!data.isValid() || !DataFolder::seedDefaults(data.path(), &error) || !QDir::setCurrent(data.path())) {
+        std::fprintf(stderr, "vms_screenshots: no data folder: %s\n", qPrintable(error));
+        return 1;
+    }
+    // The simulated back end beside the program; a site of two encoders.
+    qputenv("VMS_LOGICMDL_DIR", QFile::encodeName(binDir));
+    writeFile(QStringLiteral("site.txt"),
+              "device gate encoder ip=192.168.10.21 port=37777 password=pw1 channels=4 latency=20ms\n"
+              "device yard encoder ip=192.168.10.22 port=37777 password=pw1 channels=4 latency=20ms\n");
+    QSettings(QStringLiteral("config.ini"), QSettings::IniFormat).setValue(QStringLiteral("sim/site"), QStringLiteral("site.txt"));
+    ZMessageBox::setAnswerHook([](const QString &text, int, const QString &, int) {
+        std::fprintf(stderr, "vms_screenshots: message: %s\n", qPrintable(text));
+        return int(ZMessageBox::Ok);
+    });
+
+    initResources();
+    QFile styleSheet(QStringLiteral(":/qss/oda740"));
+    if (styleSheet.open(QIODevice::ReadOnly))
+        app.setStyleSheet(QString::fromUtf8(styleSheet.readAll()));
+    QTranslator translator;
+    if (!translator.load(QStringLiteral("vmsclient_") + language, binDir + QStringLiteral("/language"))) {
+        std::fprintf(stderr, "vms_screenshots: no translation %s\n", qPrintable(language));
+        return 1;
+    }
+    QCoreApplication::installTranslator(&translator);
+
+    UserDBInfo admin;
+    Utf8Text::copy(admin.name, QStringLiteral("admin"));
+    Utf8Text::copy(admin.password, UserPasswordHash::make(QStringLiteral("Adm1n-pass"), 1000));
+    admin.role = 1;
+    admin.right = 0x3FFF;
+    SqlLogDatabase::instance()->addUser(&admin);
+
+    PageModules::registerAll(PageRegistry::instance());
+    auto *window = new MainWindow;
+    auto *login = new LoginWindow;
+    login->show();
+    settle(300);
+    CCommon::instance()->SetCurrentUser(QStringLiteral("admin"), QString(), -1);
+
+    window->showMainWidget();
+    window->setGeometry(0, 0, 1280, 800);
+    Theme::instance()->setMainWindow(window);
+    // As the operator opens them: the resource page, then four monitor pages.
+    window->showResourceManage();
+    for (int n = 1; n <= 4; ++n)
+        window->showReal();
+
+    CDevManager *devices = CDevManager::existingInstance();
+    if (devices) {
+        const struct { int id; const char *name; const char *ip; } site[] = {
+            {1, "gate", "192.168.10.21"}, {2, "yard", "192.168.10.22"}};
+        for (const auto &s : site) {
+            DeviceDBInfo d = simEncoderRecord(s.id, QString::fromLatin1(s.name), QString::fromLatin1(s.ip), 4);
+            d.myGroup = devices->newGroupId();
+            devices->addDevice(d, true);
+        }
+        settle(1500);
+    }
+    for (int n = 1; n <= 4; ++n) {
+        auto *page = qobject_cast<RealMonitorWidget *>(window->page(P::monitorPage(n)));
+        if (!page)
+            continue;
+        window->titleWidget()->tabButton(P::monitorPage(n))->click();
+        settle(200);
+        for (int i = 0; i < 4; ++i)
+            playChannel(page, i + 1, 1 + (i + n) % 2, 1 + (i + n) % 4);
+    }
+    settle(1500);
+
+    auto bringUp = [window](P::Page page, int tab) {
+        QWidget *w = window->page(page);
+        window->titleWidget()->tabButton(page)->click();
+        if (tab >= 0) {
+            if (auto *resources = qobject_cast<ResourceManege *>(w))
+                resources->tabWidget()->setCurrentIndex(tab);
+            else if (auto *monitor = qobject_cast<RealMonitorWidget *>(w))
+                monitor->body()->findChild<TabWidget *>()->setCurrentIndex(tab);
+        }
+    };
+    const struct
+    {
+        const char *file;
+        P::Page page;
+        int tab;
+    } pages[] = {{"home", P::Home, -1},       {"devices", P::ResManage, 0}, {"groups", P::ResManage, 1},
+                 {"live-1", P::Real1, 0},     {"live-2", P::Real2, 0},      {"live-3", P::Real3, 0},
+                 {"live-4", P::Real4, 0},     {"ptz", P::Real1, 1}};
+    bool ok = true;
+    for (int skin = 1; skin <= 4; ++skin) {
+        Theme::instance()->setSkin(QStringLiteral(":/skin/skin_%1").arg(skin));
+        const QString folder = QStringLiteral("%1/%2/skin-%3/").arg(out, language).arg(skin);
+        for (const auto &p : pages) {
+            bringUp(p.page, p.tab);
+            ok = save(window, folder + QLatin1String(p.file) + QStringLiteral(".png")) && ok;
+        }
+        bringUp(P::Real1, 0);
+        login->raise();
+        ok = save(login, folder + QStringLiteral("login.png")) && ok;
+        auto *lock = new lockscreen;
+        lock->show();
+        ok = save(lock, folder + QStringLiteral("lock.png")) && ok;
+        delete lock;
+    }
+    delete login;
+    delete window;
+    return ok ? 0 : 1;
+}
