@@ -609,6 +609,13 @@
     </message>
 </context>
 <context>
+    <name>DeviceTabPlaceholder</name>
+    <message>
+        <source>Choosing channels and times to search comes with a later version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FeaturePlaceholder</name>
     <message>
         <source>%1 is not available in this version yet.</source>
@@ -884,6 +891,17 @@
     </message>
     <message>
         <source>Change Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LocalPanelPlaceholder</name>
+    <message>
+        <source>Searching local recordings and pictures comes with a later version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list of local recordings and pictures comes with a later version.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1327,6 +1345,61 @@ The user&apos;s manual is:
     </message>
 </context>
 <context>
+    <name>PlaybackWidget</name>
+    <message>
+        <source>Device record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The search got no answer for a minute and was ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No channels found!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device is offline already...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the file to display,please!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File is not exists!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be played.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not playing yet...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No records exist!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No synch target exists!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel has no records!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a mark at first!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PointPatroWidget</name>
     <message>
         <source>The path %1 is cruising!</source>
@@ -1474,6 +1547,29 @@ The user&apos;s manual is:
     <message>
         <source>mouse simulate</source>
         <translation>Virtual mouse</translation>
+    </message>
+</context>
+<context>
+    <name>QueryRecordWidget</name>
+    <message>
+        <source>Playback</source>
+        <translation type="unfinished">Playback</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Close</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation type="unfinished">Restore</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation type="unfinished">Return</translation>
     </message>
 </context>
 <context>
@@ -1934,6 +2030,13 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
     <message>
         <source>export</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TimeLinePlaceholder</name>
+    <message>
+        <source>The time line comes with a later version: playback starts at the first recording of the selected window.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
