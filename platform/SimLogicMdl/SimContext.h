@@ -23,4 +23,7 @@ public:
     virtual qint64 nowMs() const = 0;
     // Schedules one answer; the delay is ignored in immediate mode.
     virtual void answerAfter(qint64 delayMs, Builder build) = 0;
+    // True when delays are ignored: a family then schedules no repeating
+    // reports (they would all fall due at once, for ever).
+    virtual bool answersAtOnce() const { return false; }
 };

@@ -1,5 +1,8 @@
 #include "SimControl.h"
 
+#include "SimRecordSearch.h"
+#include "SimReplayFamily.h"
+
 #include "SimLogicMdl.h"
 
 #include <QMutex>
@@ -186,4 +189,24 @@ bool SimControl::waitIdle(int timeoutMs)
     return m_backEnd->m_idle.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] {
         return m_backEnd->m_stopping || m_backEnd->isIdleLocked();
     });
+}
+
+void SimControl::setRecordSearchBatch(int records)
+{
+    SimRecordSearch::setBatchSize(records);
+}
+
+void SimControl::setLoseRecordSearchEnd(bool lose)
+{
+    SimRecordSearch::setLoseEndAnswer(lose);
+}
+
+void SimControl::setPlaybackAnswerResult(int code, int value1)
+{
+    SimReplayFamily::setAnswerResult(code, value1);
+}
+
+void SimControl::clearPlaybackAnswerResults()
+{
+    SimReplayFamily::clearAnswerResults();
 }

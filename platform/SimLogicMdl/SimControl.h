@@ -44,6 +44,14 @@ public:
     // Any site event (alarm, drop, restore, login result, latency) at its time.
     bool schedule(const SimEvent &event, QString *error = nullptr);
 
+    // Recorded playback: segments per answer of a record search, an end
+    // answer that never comes, and a fixed value1 for every later answer of
+    // a family-5 code (501, 503, 504, 505); clear drops the fixed values.
+    void setRecordSearchBatch(int records);
+    void setLoseRecordSearchEnd(bool lose);
+    void setPlaybackAnswerResult(int code, int value1);
+    void clearPlaybackAnswerResults();
+
     // Requests and direct calls received, oldest first (login passwords blanked).
     QList<SimLogEntry> log() const;
     QList<SimLogEntry> requests(int code) const;

@@ -522,22 +522,29 @@ int SimLiveFamily::getSoundState(int *open, int *b, int *kind, char *deviceIdTex
                                  int *g)
 {
     QMutexLocker lock(&g_lock);
-    // Only the live sound of a channel is simulated: kind 1, no play handle.
+    // Kind 1 the live sound of a channel; kind 2 a playback's, named by its handle.
+    const bool playback = g_sound.open && g_sound.deviceId == "0";
     if (open)
         *open = g_sound.open ? 1 : 0;
     if (b)
         *b = 0;
     if (kind)
-        *kind = g_sound.open ? 1 : 0;
+        *kind = g_sound.open ? (playback ? 2 : 1) : 0;
     if (deviceIdText)
         SimDeviceFamily::putText(deviceIdText, 64, g_sound.deviceId);
     if (channel)
         *channel = g_sound.channel;
     if (f)
-        *f = 0;
+        *f = playback ? g_sound.stream : 0;
     if (g)
         *g = 0;
     return 0;
+}
+
+int SimLiveFamily::playbackSoundHandle()
+{
+    QMutexLocker lock(&g_lock);
+    return g_sound.open && g_sound.deviceId == "0" ? g_sound.stream : 0;
 }
 
 QString SimLiveFamily::recordingName(const QByteArray &deviceId, int channel0, qint64 msecs)

@@ -45,6 +45,8 @@ public:
     static int getVolume(const char *deviceId, int channel, int stream, int *volume);
     static int getSoundState(int *open, int *b, int *kind, char *deviceIdText, int *channel, int *f,
                              int *g);
+    // The playback whose sound is open (device "0", the handle as stream), or 0.
+    static int playbackSoundHandle();
 
     // Recording file of the local-file player: "<device>_<channel from 0>_<yyyyMMddhhmmss>.dav":
     // a header line, one record a second of the test picture while it runs

@@ -381,25 +381,25 @@ int SimLogicMdl::getVolume(const char *deviceId, int channel, int stream, int *v
 int SimLogicMdl::playbackFaster(int handle)
 {
     logCall("playbackFaster", nullptr, {QString::number(handle)});
-    return 0;
+    return SimReplayFamily::faster(handle);
 }
 
 int SimLogicMdl::playbackSlower(int handle)
 {
     logCall("playbackSlower", nullptr, {QString::number(handle)});
-    return 0;
+    return SimReplayFamily::slower(handle);
 }
 
 int SimLogicMdl::playbackNormal(int handle)
 {
     logCall("playbackNormal", nullptr, {QString::number(handle)});
-    return 0;
+    return SimReplayFamily::normal(handle);
 }
 
 int SimLogicMdl::playbackStep(int handle, int backward)
 {
     logCall("playbackStep", nullptr, {QString::number(handle), QString::number(backward)});
-    return 0;
+    return SimReplayFamily::step(handle, backward != 0);
 }
 
 int SimLogicMdl::openLocalFile(int valueA, const char *path, int valueB)

@@ -94,6 +94,7 @@ private:
     SimSite &site() override { return m_site; }
     qint64 nowMs() const override { return m_clock.nowMs(); }
     void answerAfter(qint64 delayMs, Builder build) override;
+    bool answersAtOnce() const override { return m_immediate; }
 
     void run();
     void registerFamily(int family, SimFamily *handler);

@@ -2,6 +2,7 @@
 
 #include "SimContext.h"
 #include "SimLiveFamily.h"
+#include "SimRecordSearch.h"
 #include "SimDeviceFamily.h"
 #include "SimSite.h"
 #include "SimVideoRenderer.h"
@@ -23,15 +24,34 @@ struct Replay
     int stream = 0;
     qint64 begin = 0;
     qint64 end = 0;
-    qint64 position = 0;  // replayed time last reported
+    qint64 positionMs = 0;  // recorded time reached, in ms since the epoch
+    int rate = SimReplayFamily::NormalRate;
+    bool paused = false;
+    bool stepped = false;
     quint64 generation = 0;
     QString name;
+    intptr_t requester = 0;
+    qint64 dueMs = 0;       // back-end time of the next report
+    bool ticking = false;   // a report is scheduled
 };
+
+// Rate values and the recorded milliseconds each plays per second.
+const int kRates[] = {1, 3, 6, 12, 50, 75, 100, 125};
+const int kAdvanceMs[] = {62, 125, 250, 500, 1000, 2000, 4000, 8000};
+const int kRateCount = int(sizeof kRates / sizeof kRates[0]);
 
 QMutex g_lock;
 QHash<int, Replay> g_replays;   // by window handle
 QHash<int, int> g_forced;       // answer code -> value1
 quint64 g_generation = 0;
+
+int rateIndex(int rate)
+{
+    for (int i = 0; i < kRateCount; ++i)
+        if (kRates[i] == rate)
+            return i;
+    return 4;
+}
 
 QByteArray idOf(const LogicMessage &m)
 {
@@ -59,6 +79,26 @@ QString labelFor(const QString &name, int channel, qint64 time)
         .arg(QDateTime::fromSecsSinceEpoch(time).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
 }
 
+// The answer to a request on a handle: its code and result, echoing the
+// requester, channel, handle and device, after the device's latency.
+void answerRequest(SimContext &context, const LogicMessage &request, int code, int result)
+{
+    const QByteArray deviceId = idOf(request);
+    const intptr_t requester = request.requester;
+    const int channel0 = request.value1;
+    const int handle = request.value3;
+    const SimDeviceSpec *dev = loggedIn(context.site(), deviceId);
+    context.answerAfter(dev ? dev->latencyMs : 0, [=](SimSite &, SimAnswer &a) {
+        LogicMessage &m = a.message;
+        m.code = code;
+        m.requester = requester;
+        m.value1 = result;
+        m.value2 = channel0;
+        m.value3 = handle;
+        putId(m, deviceId);
+    });
+}
+
 // Keeps the channel's playback mark while any replay of it runs (lock held).
 void markPlayback(SimSite &site, const QByteArray &deviceId, int channel0)
 {
@@ -70,15 +110,101 @@ void markPlayback(SimSite &site, const QByteArray &deviceId, int channel0)
     site.setActivity(deviceId, channel0, a);
 }
 
+void showFrame(int handle, const Replay &r)
+{
+    SimVideoRenderer::instance()->start(handle, r.deviceId.toInt(), r.channel0 + 1, r.stream,
+                                        labelFor(r.name, r.channel0 + 1, r.positionMs / 1000));
+}
+
+// One report a second of back-end time while the playback runs: the
+// recorded time at its rate, or the end once it passes the record's end or
+// the device is gone. Reports fall due on a fixed grid, so a clock moved by
+// several seconds gets every report. Without delays (answers at once) a
+// paused playback stops reporting until it resumes.
+void scheduleTick(SimContext &context, int handle, quint64 generation, qint64 dueMs)
+{
+    context.answerAfter(qMax<qint64>(0, dueMs - context.nowMs()),
+                        [&context, handle, generation](SimSite &site, SimAnswer &a) {
+        QMutexLocker lock(&g_lock);
+        auto it = g_replays.find(handle);
+        if (it == g_replays.end() || it->generation != generation) {
+            a.send = false;
+            return;
+        }
+        LogicMessage &m = a.message;
+        m.requester = it->requester;
+        m.value3 = handle;
+        m.value2 = it->channel0;
+        putId(m, it->deviceId);
+        if (!it->paused)
+            it->positionMs += kAdvanceMs[rateIndex(it->rate)];
+        if (it->positionMs > it->end * 1000 || !loggedIn(site, it->deviceId)) {
+            m.code = SimReplayFamily::EndCode;
+            m.value1 = 0;
+            const QByteArray text = QByteArray::number(it->end);
+            std::memcpy(m.text3, text.constData(), size_t(text.size()));
+            const QByteArray deviceId = it->deviceId;
+            const int channel0 = it->channel0;
+            g_replays.erase(it);
+            markPlayback(site, deviceId, channel0);
+            lock.unlock();
+            SimVideoRenderer::instance()->stop(handle);
+            return;
+        }
+        if (it->paused) {
+            a.send = false;
+            if (context.answersAtOnce()) {
+                it->ticking = false;
+                return;
+            }
+        } else {
+            m.code = SimReplayFamily::PlayTimeCode;
+            m.value4 = int(it->positionMs / 1000);
+        }
+        it->dueMs += 1000;
+        const Replay r = *it;
+        lock.unlock();
+        if (!r.paused)
+            showFrame(handle, r);
+        scheduleTick(context, handle, generation, r.dueMs);
+    });
+}
+
+// Applies a change to a running playback; -1 for an unknown handle.
+template <typename Change>
+int changePlayback(int handle, Change change)
+{
+    Replay r;
+    {
+        QMutexLocker lock(&g_lock);
+        auto it = g_replays.find(handle);
+        if (it == g_replays.end())
+            return -1;
+        change(*it);
+        r = *it;
+    }
+    showFrame(handle, r);
+    return 0;
+}
+
+int forcedOr(int code, int fallback)
+{
+    QMutexLocker lock(&g_lock);
+    return g_forced.value(code, fallback);
+}
+
 } // namespace
 
 void SimReplayFamily::handle(const LogicMessage &request, int, SimContext &context)
 {
     switch (request.code) {
+    case LogicCode::SearchRecordFiles: SimRecordSearch::search(request, context); break;
     case LogicCode::StartPlayback: start(request, context); break;
+    case LogicCode::PausePlayback: pause(request, context); break;
     case LogicCode::StopPlayback: stop(request, context); break;
+    case LogicCode::SyncPlayback: sync(request); break;
     case LogicCode::CapturePlaybackPicture: snapshot(request, context); break;
-    default: break;
+    default: break;   // CloseRecordSearch: the search keeps nothing to close
     }
 }
 
@@ -98,15 +224,9 @@ void SimReplayFamily::start(const LogicMessage &request, SimContext &context)
     const qint64 latency = dev ? dev->latencyMs : 0;
     bool ok = dev && handle > 0 && channel0 >= 0 && channel0 < dev->videoIn && begin > 0
               && end > begin;
-    int forced = 1;
+    const int forced = forcedOr(LogicCode::StartPlayback, 1);
+    ok = ok && forced >= 0;
     quint64 generation = 0;
-    {
-        QMutexLocker lock(&g_lock);
-        if (g_forced.contains(LogicCode::StartPlayback)) {
-            forced = g_forced.value(LogicCode::StartPlayback);
-            ok = ok && forced >= 0;
-        }
-    }
     const QString name = dev && !dev->name.isEmpty() ? dev->name : QStringLiteral("Device");
     if (ok)
         ok = SimVideoRenderer::instance()->start(handle, deviceId.toInt(), channel0 + 1, stream,
@@ -114,58 +234,86 @@ void SimReplayFamily::start(const LogicMessage &request, SimContext &context)
     if (ok) {
         QMutexLocker lock(&g_lock);
         generation = ++g_generation;
-        g_replays.insert(handle, {deviceId, channel0, stream, begin, end, begin, generation, name});
+        Replay r;
+        r.deviceId = deviceId;
+        r.channel0 = channel0;
+        r.stream = stream;
+        r.begin = begin;
+        r.end = end;
+        r.positionMs = begin * 1000;
+        r.generation = generation;
+        r.name = name;
+        r.requester = requester;
+        r.dueMs = context.nowMs() + latency + 1000;
+        r.ticking = true;
+        g_replays.insert(handle, r);
         markPlayback(site, deviceId, channel0);
     }
-    const int result = forced < 0 ? forced : (ok ? 0 : -1);
-    context.answerAfter(latency, [=](SimSite &, SimAnswer &a) {
-        LogicMessage &m = a.message;
-        m.code = LogicCode::StartPlayback;
-        m.requester = requester;
-        m.value1 = result;
-        m.value2 = channel0;
-        m.value3 = handle;
-        putId(m, deviceId);
-    });
+    answerRequest(context, request, LogicCode::StartPlayback, forced < 0 ? forced : (ok ? 0 : -1));
     if (!ok)
         return;
-    // One play time a second while the replay runs, then its end.
-    const qint64 seconds = end - begin;
-    for (qint64 k = 1; k <= seconds + 1; ++k) {
-        const bool last = k == seconds + 1;
-        context.answerAfter(latency + k * 1000, [=, &context](SimSite &s, SimAnswer &a) {
-            QMutexLocker lock(&g_lock);
-            auto it = g_replays.find(handle);
-            if (it == g_replays.end() || it->generation != generation) {
-                a.send = false;
-                return;
-            }
-            LogicMessage &m = a.message;
-            m.requester = requester;
-            m.value3 = handle;
-            m.value2 = channel0;
-            putId(m, deviceId);
-            if (last) {
-                m.code = EndCode;
-                m.value1 = 0;
-                const QByteArray text = QByteArray::number(end);
-                std::memcpy(m.text3, text.constData(), size_t(text.size()));
-                g_replays.erase(it);
-                markPlayback(s, deviceId, channel0);
-                lock.unlock();
-                SimVideoRenderer::instance()->stop(handle);
-                return;
-            }
-            const qint64 t = begin + k;
-            it->position = t;
-            m.code = PlayTimeCode;
-            m.value4 = int(t);
-            lock.unlock();
-            SimVideoRenderer::instance()->start(handle, deviceId.toInt(), channel0 + 1, stream,
-                                                labelFor(name, channel0 + 1, t));
-            Q_UNUSED(context);
-        });
-    }
+    // The first report a second after the start answer.
+    scheduleTick(context, handle, generation, context.nowMs() + latency + 1000);
+}
+
+void SimReplayFamily::pause(const LogicMessage &request, SimContext &context)
+{
+    const int handle = request.value3;
+    const bool pausing = request.value4 == 1;
+    bool restart = false;
+    quint64 generation = 0;
+    qint64 due = 0;
+    int result = changePlayback(handle, [&](Replay &r) {
+        r.paused = pausing;
+        r.stepped = false;
+        restart = !r.ticking;
+        r.ticking = true;
+        generation = r.generation;
+        if (restart)
+            r.dueMs = context.nowMs() + 1000;
+        due = r.dueMs;
+    });
+    if (restart)
+        scheduleTick(context, handle, generation, due);
+    answerRequest(context, request, LogicCode::PausePlayback, forcedOr(LogicCode::PausePlayback, result));
+}
+
+void SimReplayFamily::sync(const LogicMessage &request)
+{
+    const qint64 to = quint32(request.value4);
+    changePlayback(request.value3, [to](Replay &r) {
+        r.positionMs = qBound(r.begin, to, r.end) * 1000;
+    });
+}
+
+int SimReplayFamily::faster(int handle)
+{
+    return changePlayback(handle, [](Replay &r) {
+        r.rate = kRates[qMin(kRateCount - 1, rateIndex(r.rate) + 1)];
+    });
+}
+
+int SimReplayFamily::slower(int handle)
+{
+    return changePlayback(handle, [](Replay &r) { r.rate = kRates[qMax(0, rateIndex(r.rate) - 1)]; });
+}
+
+int SimReplayFamily::normal(int handle)
+{
+    return changePlayback(handle, [](Replay &r) {
+        r.rate = NormalRate;
+        r.paused = false;
+        r.stepped = false;
+    });
+}
+
+int SimReplayFamily::step(int handle, bool backward)
+{
+    return changePlayback(handle, [backward](Replay &r) {
+        r.paused = true;
+        r.stepped = true;
+        r.positionMs = qBound(r.begin * 1000, r.positionMs + (backward ? -1000 : 1000), r.end * 1000);
+    });
 }
 
 void SimReplayFamily::stop(const LogicMessage &request, SimContext &context)
@@ -173,7 +321,6 @@ void SimReplayFamily::stop(const LogicMessage &request, SimContext &context)
     const int channel0 = request.value1;
     const int handle = request.value3;
     const QByteArray deviceId = idOf(request);
-    const intptr_t requester = request.requester;
     QList<int> stopped;
     int forced = 1;
     {
@@ -193,45 +340,46 @@ void SimReplayFamily::stop(const LogicMessage &request, SimContext &context)
     }
     for (int h : qAsConst(stopped))
         SimVideoRenderer::instance()->stop(h);
-    const SimDeviceSpec *dev = loggedIn(context.site(), deviceId);
-    const int result = forced <= 0 ? forced : (stopped.isEmpty() ? -1 : 0);
-    context.answerAfter(dev ? dev->latencyMs : 0, [=](SimSite &, SimAnswer &a) {
-        LogicMessage &m = a.message;
-        m.code = LogicCode::StopPlayback;
-        m.requester = requester;
-        m.value1 = result;
-        m.value2 = channel0;
-        m.value3 = handle;
-        putId(m, deviceId);
-    });
+    answerRequest(context, request, LogicCode::StopPlayback, forced <= 0 ? forced : (stopped.isEmpty() ? -1 : 0));
 }
 
 void SimReplayFamily::setAnswerResult(int code, int value1)
 {
-    QMutexLocker lock(&g_lock);
-    g_forced.insert(code, value1);
+    {
+        QMutexLocker lock(&g_lock);
+        g_forced.insert(code, value1);
+    }
+    if (code == LogicCode::SearchRecordFiles)
+        SimRecordSearch::setForcedResult(true, value1);
 }
 
 void SimReplayFamily::clearAnswerResults()
 {
-    QMutexLocker lock(&g_lock);
-    g_forced.clear();
+    {
+        QMutexLocker lock(&g_lock);
+        g_forced.clear();
+    }
+    SimRecordSearch::setForcedResult(false);
 }
 
 qint64 SimReplayFamily::playInfo(int handle, int *out1, int *out2, int *out3, int *out4, int *out5,
                                  int *out6)
 {
+    const int soundHandle = SimLiveFamily::playbackSoundHandle();
     QMutexLocker lock(&g_lock);
     auto it = g_replays.constFind(handle);
     const bool known = it != g_replays.constEnd();
-    const QSize size = known ? SimVideoRenderer::resolutionFor(it->stream) : QSize(0, 0);
     int *outs[6] = {out1, out2, out3, out4, out5, out6};
-    const int values[6] = {known ? 1 : 0, size.width(), size.height(), known ? 8 : 0,
-                           known ? it->channel0 + 1 : 0, known ? it->stream : 0};
+    const int values[6] = {known && !it->paused ? 1 : 0,
+                           known && it->paused && !it->stepped ? 1 : 0,
+                           known && it->stepped ? 1 : 0,
+                           known ? it->rate : 0,
+                           known && soundHandle == handle ? 1 : 0,
+                           known ? it->stream : 0};
     for (int i = 0; i < 6; ++i)
         if (outs[i])
             *outs[i] = values[i];
-    return known ? it->position : 0;
+    return known ? it->positionMs / 1000 : 0;
 }
 
 bool SimReplayFamily::isReplayHandle(int handle)
@@ -249,6 +397,7 @@ void SimReplayFamily::shutdown()
         g_replays.clear();
         g_forced.clear();
     }
+    SimRecordSearch::reset();
     for (int h : qAsConst(handles))
         SimVideoRenderer::instance()->stop(h);
 }
@@ -284,9 +433,9 @@ void SimReplayFamily::snapshot(const LogicMessage &request, SimContext &context)
         s.deviceId = deviceId.toInt();
         s.channel = r.channel0 + 1;
         s.stream = r.stream;
-        s.label = labelFor(r.name, r.channel0 + 1, r.position);
-        const QImage frame = SimVideoRenderer::frameImage(s, r.position * 1000);
-        const QString name = SimLiveFamily::snapshotName(deviceId, r.channel0, r.position * 1000);
+        s.label = labelFor(r.name, r.channel0 + 1, r.positionMs / 1000);
+        const QImage frame = SimVideoRenderer::frameImage(s, r.positionMs);
+        const QString name = SimLiveFamily::snapshotName(deviceId, r.channel0, r.positionMs);
         QSaveFile f(QDir(folder).filePath(name));
         if (f.open(QIODevice::WriteOnly) && frame.save(&f, "JPG", 85) && f.commit()) {
             m.value1 = 0;

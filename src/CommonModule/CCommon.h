@@ -121,6 +121,11 @@ public:
     int CloseSound();
     int SetVolume(int deviceId, int channel, int stream, int volume);  // -1 when not logged in
     int GetVolume(int deviceId, int channel, int stream, int *volume);
+    // Sound of a playback, named by its window handle (device 0, channel 0):
+    // no login check, the playback already holds the device.
+    int OpenPlaySound(int handle);
+    int SetPlayVolume(int handle, int volume);
+    int GetPlayVolume(int handle, int *volume);
     int PlaybackFaster(int handle);
     int PlaybackSlower(int handle);
     int PlaybackNormal(int handle);
@@ -228,8 +233,11 @@ public:
     // recording: a 616-byte record attribute as the search answer gave it.
     // Times are "yyyy-MM-dd hh:mm:ss" local time; a time that does not read
     // is refused with -1 and nothing is sent.
+    // The requester comes back in every answer 501, so a searcher can tell
+    // its own answers from those of an earlier search.
     int SearchRecordFiles(int kind, int subKind, int channel, const QString &begin,
-                          const QString &end, int deviceId, const QString &card, int extra);
+                          const QString &end, int deviceId, const QString &card, int extra,
+                          intptr_t requester = 0);
     int CloseRecordSearch(int deviceId, int channel, int handle);
     int StartPlayback(int hwnd, int channel, int deviceId, const void *recording, int value);
     int PausePlayback(int channel, int handle, int deviceId, int pause);

@@ -48,6 +48,22 @@ int CCommon::GetVolume(int deviceId, int channel, int stream, int *volume)
                               volume ? volume : &local);
 }
 
+int CCommon::OpenPlaySound(int handle)
+{
+    return m_logic ? m_logic->openSound("0", 0, handle) : -1;
+}
+
+int CCommon::SetPlayVolume(int handle, int volume)
+{
+    return m_logic ? m_logic->setVolume("0", 0, handle, volume) : -1;
+}
+
+int CCommon::GetPlayVolume(int handle, int *volume)
+{
+    int local = 0;
+    return m_logic ? m_logic->getVolume("0", 0, handle, volume ? volume : &local) : -1;
+}
+
 int CCommon::PlaybackFaster(int handle) { return m_logic ? m_logic->playbackFaster(handle) : -1; }
 int CCommon::PlaybackSlower(int handle) { return m_logic ? m_logic->playbackSlower(handle) : -1; }
 int CCommon::PlaybackNormal(int handle) { return m_logic ? m_logic->playbackNormal(handle) : -1; }

@@ -294,7 +294,8 @@ bool CCommon::SearchOnlineDevices(int mode)
 // ---- Record search, playback, downloads -------------------------------------
 
 int CCommon::SearchRecordFiles(int kind, int subKind, int channel, const QString &begin,
-                               const QString &end, int deviceId, const QString &card, int extra)
+                               const QString &end, int deviceId, const QString &card, int extra,
+                               intptr_t requester)
 {
     quint32 from = 0, to = 0;
     if (!parseTime(begin, &from) || !parseTime(end, &to)) {
@@ -308,6 +309,7 @@ int CCommon::SearchRecordFiles(int kind, int subKind, int channel, const QString
     }
     LogicMessage m;
     m.code = LogicCode::SearchRecordFiles;
+    m.requester = requester;
     m.value1 = kinds;
     m.value2 = AnswerFields::minusOne(channel);
     m.value3 = int(from);

@@ -12,4 +12,9 @@ public:
     int playHandle() const { return m_n.param3; }
     // These answers count channels from 0.
     int channelFromOne() const { return m_n.channel + 1; }
+    // Record search (501): the notice's own copy of count segment records
+    // (RecordAttribute); a count of 0 or less ends the search.
+    int segmentCount() const { return m_n.data ? m_n.count : qMin(m_n.count, 0); }
+    const void *segments() const { return m_n.data; }
+    intptr_t requester() const { return m_n.requester; }
 };

@@ -1,5 +1,6 @@
 #include "PageModules.h"
 
+#include "PlaybackPages.h"
 #include "PtzPages.h"
 #include "RealMonitorPages.h"
 #include "ResourcePages.h"
@@ -9,4 +10,5 @@ void PageModules::registerAll(PageRegistry &pages)
     ResourcePages::registerWith(pages);
     RealMonitorPages::registerWith(pages);
     PtzPages::registerWith(pages);
+    PlaybackPages::registerWith(pages);
 }

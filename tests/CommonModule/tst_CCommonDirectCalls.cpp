@@ -14,6 +14,7 @@ private slots:
     void forwardedCalls_data();
     void forwardedCalls();
     void soundAndVolumeNeedALoggedInDevice();
+    void playbackSoundGoesByHandleWithoutLogin();
     void soundStateTurnsTextAndChannel();
     void videoSizeValueIsACopy();
     void alarmVideoCallsRefuseBadInput();
@@ -101,6 +102,18 @@ void TestCCommonDirectCalls::soundAndVolumeNeedALoggedInDevice()
     QCOMPARE(m_t->fake->callsNamed("setVolume")[0].args, (QVariantList{QByteArray("4"), 1, 1, 50}));
     QVERIFY(c->IsDeviceLoggedIn(4));
     QVERIFY(!c->IsDeviceLoggedIn(5));
+}
+
+void TestCCommonDirectCalls::playbackSoundGoesByHandleWithoutLogin()
+{
+    CCommon *c = m_t->bridge;
+    int volume = -1;
+    QCOMPARE(c->OpenPlaySound(77), 0);
+    QCOMPARE(c->SetPlayVolume(77, 40), 0);
+    c->GetPlayVolume(77, &volume);
+    QCOMPARE(m_t->fake->callsNamed("openSound")[0].args, (QVariantList{QByteArray("0"), 0, 77}));
+    QCOMPARE(m_t->fake->callsNamed("setVolume")[0].args, (QVariantList{QByteArray("0"), 0, 77, 40}));
+    QCOMPARE(m_t->fake->callsNamed("getVolume")[0].args.mid(0, 3), (QVariantList{QByteArray("0"), 0, 77}));
 }
 
 void TestCCommonDirectCalls::soundStateTurnsTextAndChannel()

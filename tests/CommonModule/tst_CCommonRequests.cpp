@@ -78,6 +78,7 @@ private slots:
     void playbackRecordingIsACopyWithItsHeadForced();
     void loginRecordHoldsUserAndPassword();
     void textsAreCutOnCharacters();
+    void recordSearchCarriesItsRequester();
     void faceChannelEntryGoesOutCountedFromZero();
     void searchFlagClearsOnAnswerOrAfterATimeout();
     void decoderSplitCodes_data();
@@ -401,6 +402,15 @@ void TestCCommonRequests::textsAreCutOnCharacters()
     QCOMPARE(qstrlen(m_t->fake->lastRequest().msg.text1), 254u);
     c->SearchRecordFiles(0, 1, 1, "2026-01-02 03:04:05", "2026-01-02 04:04:05", Dev, QString(400, 'c'), 0);
     QCOMPARE(qstrlen(m_t->fake->lastRequest().msg.text2), 255u);
+}
+
+void TestCCommonRequests::recordSearchCarriesItsRequester()
+{
+    CCommon *c = m_t->bridge;
+    c->SearchRecordFiles(0, 1, 1, "2026-01-02 03:04:05", "2026-01-02 04:04:05", Dev, "", 0, 4242);
+    QCOMPARE(m_t->fake->lastRequest().msg.requester, intptr_t(4242));
+    c->SearchRecordFiles(0, 1, 1, "2026-01-02 03:04:05", "2026-01-02 04:04:05", Dev, "", 0);
+    QCOMPARE(m_t->fake->lastRequest().msg.requester, intptr_t(0));
 }
 
 void TestCCommonRequests::faceChannelEntryGoesOutCountedFromZero()

@@ -2,7 +2,9 @@
 // back end the program loads: first run, login, the main window with its real
 // pages, channels and a whole device dropped onto the monitor grids, the test
 // picture of the right channel in the right window, split changes, the layout
-// saved as a view and run again from the page's view list.
+// saved as a view and run again from the page's view list; then the playback
+// page: a day's recordings searched on two channels, played, paused, stepped
+// and stopped, the page detached and returned.
 #include "LoginTestSupport.h"
 
 #include "AddDevicePage.h"
@@ -22,15 +24,19 @@
 #include "MonitorWidget.h"
 #include "PageSwitcher.h"
 #include "PlanViewDatabase.h"
+#include "PlaybackWidget.h"
+#include "QueryRecordWidget.h"
 #include "RealCtrlBar.h"
 #include "RealMonitorWidget.h"
 #include "RealTimeMonitor.h"
 #include "RealTimeScreen.h"
 #include "RealVideoWidget.h"
 #include "ResourceManege.h"
+#include "SimRecordedHistory.h"
 #include "SimVideoRenderer.h"
 #include "SingleScreen.h"
 #include "StartupSteps.h"
+#include "TimeLinePlaceholder.h"
 #include "TitleTabButton.h"
 #include "TitleWidget.h"
 #include "VideoSurfaceRegistry.h"
@@ -104,6 +110,7 @@ private slots:
     void restoringAMaximisedWindowNeverMovesItsChannel();
     void failedOpenIsReportedOnTheWindow();
     void deviceDialogRefusesAnInvalidAddress();
+    void recordingSearchedAndPlayedOnThePlaybackPage();
 
 private:
     RealMonitorWidget *monitor(int n) const;
@@ -579,6 +586,91 @@ void tst_LiveEndToEnd::deviceDialogRefusesAnInvalidAddress()
     QTest::keyClick(dialog, Qt::Key_Return);
     QVERIFY2(m_fx->messages.isEmpty(), qPrintable(m_fx->messages.join('|')));
     QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().size(), before + 1, kWait);
+}
+
+void tst_LiveEndToEnd::recordingSearchedAndPlayedOnThePlaybackPage()
+{
+    QVERIFY(m_window);
+    // Opened as the home page does, brought forward from the title bar.
+    m_window->showPlayback();
+    auto *frame = qobject_cast<QueryRecordWidget *>(m_window->page(PageStateModel::PlayBack));
+    QVERIFY2(frame, "the playback page is still a placeholder");
+    TitleTabButton *tab = m_window->titleWidget()->tabButton(PageStateModel::PlayBack);
+    QVERIFY(tab && tab->isVisible());
+    QTest::mousePress(tab, Qt::LeftButton, Qt::NoModifier, tab->rect().center());
+    QTest::mouseRelease(tab, Qt::LeftButton, Qt::NoModifier, tab->rect().center());
+    QTRY_VERIFY_WITH_TIMEOUT(frame->isVisible() && m_window->pageStack()->currentWidget() == frame, kWait);
+    PlaybackWidget *page = frame->page();
+
+    // A recorded day on channels 1 and 2 of the first device, sent as the
+    // device tab sends it.
+    QDate day = QDate::currentDate().addDays(-2);
+    while (!SimRecordedHistory::dayRecords(day) || !SimRecordedHistory::dayRecords(day.addDays(-1)))
+        day = day.addDays(-1);
+    RecordSearchCond cond;
+    for (int channel : {1, 2}) {
+        TreeNodeData node;
+        node.nodeType = TreeNodeData::VideoChannel;
+        node.deviceId = 1;
+        node.channel = channel;
+        cond.channels << node;
+    }
+    const qint64 from = QDateTime(day, QTime(0, 0)).toSecsSinceEpoch();
+    const qint64 to = QDateTime(day, QTime(23, 59, 59)).toSecsSinceEpoch();
+    cond.beginTime = quint32(from);
+    cond.endTime = quint32(to);
+    cond.flagA = cond.flagB = 1;
+    page->onSlotSearchRecord(cond.toVariant());
+    QVERIFY(page->isBusy());
+    QTRY_VERIFY_WITH_TIMEOUT(!page->isBusy(), kWait);
+    for (int window : {1, 2})
+        QCOMPARE(page->session().segmentCount(window),
+                 SimRecordedHistory::segments(4, window - 1, from, to, 0).size());
+    QCOMPARE(page->currentDay(), day);
+
+    // Window 1 from 10:30: the first device's first channel, from that time.
+    auto *timeLine = dynamic_cast<TimeLinePlaceholder *>(page->timeLine());
+    QVERIFY(timeLine);
+    const qint64 picked = QDateTime(day, QTime(10, 30)).toSecsSinceEpoch();
+    timeLine->pickTime(QDateTime(day, QTime(10, 30)));
+    page->panel()->setSelectedWnd(1);
+    page->onSlotStartPlaybackByPos(1);
+    SingleScreen *w = page->panel()->windowAt(1);
+    const int handle = w->videoHandle();
+    QTRY_VERIFY_WITH_TIMEOUT(w->isReplaying(), kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(surfaceCorner(w), SimVideoRenderer::colourFor(1, 1, 0), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(CCommon::instance()->GetPlayTimeOf(handle) > picked, kWait);
+    QVERIFY(CCommon::instance()->GetPlayTimeOf(handle) < picked + 60);
+
+    // Pause, one step forward, stop.
+    int playing = 0, paused = 0, stepped = 0;
+    page->onSlotPausePlayback();
+    QTRY_VERIFY_WITH_TIMEOUT((CCommon::instance()->GetPlayInfo(1, handle, &playing, &paused, &stepped, nullptr,
+                                                               nullptr, nullptr),
+                              paused == 1 && playing == 0),
+                             kWait);
+    const qint64 pausedAt = CCommon::instance()->GetPlayInfo(1, handle, nullptr, nullptr, nullptr, nullptr,
+                                                             nullptr, nullptr);
+    page->onSlotNextPlayback();
+    QCOMPARE(CCommon::instance()->GetPlayInfo(1, handle, &playing, &paused, &stepped, nullptr, nullptr, nullptr),
+             pausedAt + 1);
+    QCOMPARE(stepped, 1);
+    page->onSlotStopPlayback();
+    QTRY_COMPARE_WITH_TIMEOUT(CCommon::instance()->GetPlayInfo(1, handle, nullptr, nullptr, nullptr, nullptr,
+                                                               nullptr, nullptr),
+                              qint64(0), kWait);
+    QVERIFY(!w->isReplaying());
+
+    // Detached into a window of its own with its alarm bar, and returned.
+    emit tab->dragOut();
+    QVERIFY(frame->isWindow());
+    QVERIFY(frame->isDetached());
+    QVERIFY(frame->alarmBar() && frame->alarmBar()->isVisible());
+    frame->returnToParentSlot();
+    QTRY_VERIFY_WITH_TIMEOUT(!frame->isWindow() && !frame->isDetached(), kWait);
+    QVERIFY(!frame->alarmBar()->isVisible());
+    QCOMPARE(m_window->pageStack()->currentWidget(), frame);
+    QVERIFY2(m_fx->messages.isEmpty(), qPrintable(m_fx->messages.join('|')));
 }
 
 QTEST_MAIN(tst_LiveEndToEnd)

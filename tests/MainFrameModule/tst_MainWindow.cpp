@@ -4,6 +4,7 @@
 #include "PageRegistry.h"
 #include "PageSwitcher.h"
 #include "PlaceholderPage.h"
+#include "QueryRecordWidget.h"
 #include "TitleTabButton.h"
 #include "TitleWidget.h"
 #include "VmsResources.h"
@@ -84,10 +85,12 @@ void tst_MainWindow::buildsStackInOrder()
     QCOMPARE(stack->currentWidget(), m_window->page(P::Home));
     QVERIFY(m_window->titleWidget()->tabButton(P::Home)->isSelected());
     QVERIFY(m_window->pageSwitcher()->isConsistent());
-    // Placeholders say plainly that the feature is not there.
-    auto *playback = qobject_cast<PlaceholderPage *>(m_window->page(P::PlayBack));
-    QVERIFY(playback);
-    QVERIFY(playback->noticeText().contains("not available"));
+    // The playback page is the real one; placeholders say plainly that the
+    // feature is not there.
+    QVERIFY(qobject_cast<QueryRecordWidget *>(m_window->page(P::PlayBack)));
+    auto *events = qobject_cast<PlaceholderPage *>(m_window->page(P::EventCenter));
+    QVERIFY(events);
+    QVERIFY(events->noticeText().contains("not available"));
 }
 
 void tst_MainWindow::filePathsAreFilledAndCreated()

@@ -7,6 +7,7 @@
 #include "SimSite.h"
 #include "SimSiteSpec.h"
 #include "SimTalkFamily.h"
+#include "SimTestSurface.h"
 #include "SimVideoRenderer.h"
 #include "VideoSurfaceRegistry.h"
 
@@ -82,23 +83,19 @@ LogicMessage simple(int code, const char *id, int channelFrom1, int handle = 0)
 class TestSimReplayTalk : public QObject
 {
     Q_OBJECT
-    QWidget *surface = nullptr;
+    std::unique_ptr<SimTestSurface> surface;
     int handle = 0;
 
 private slots:
     void init()
     {
-        surface = new QWidget;
-        surface->resize(64, 48);
-        handle = VideoSurfaceRegistry::instance().registerSurface(surface);
+        surface.reset(new SimTestSurface);
+        handle = surface->handle;
     }
     void cleanup()
     {
-        SimReplayFamily::shutdown();
         SimTalkFamily::shutdown();
-        SimVideoRenderer::destroyInstance();
-        VideoSurfaceRegistry::instance().unregisterSurface(handle);
-        delete surface;
+        surface.reset();
     }
 
     void replayReportsTimesThenEnds()

@@ -193,6 +193,8 @@ int main(int argc, char *argv[])
     settle(1500);
 
     auto bringUp = [window](P::Page page, int tab) {
+        if (page == P::PlayBack)
+            window->showPlayback();  // opened as the home page's tile opens it
         QWidget *w = window->page(page);
         window->titleWidget()->tabButton(page)->click();
         if (tab >= 0) {
@@ -209,7 +211,7 @@ int main(int argc, char *argv[])
         int tab;
     } pages[] = {{"home", P::Home, -1},       {"devices", P::ResManage, 0}, {"groups", P::ResManage, 1},
                  {"live-1", P::Real1, 0},     {"live-2", P::Real2, 0},      {"live-3", P::Real3, 0},
-                 {"live-4", P::Real4, 0},     {"ptz", P::Real1, 1}};
+                 {"live-4", P::Real4, 0},     {"ptz", P::Real1, 1},         {"playback", P::PlayBack, -1}};
     bool ok = true;
     for (int skin = 1; skin <= 4; ++skin) {
         Theme::instance()->setSkin(QStringLiteral(":/skin/skin_%1").arg(skin));

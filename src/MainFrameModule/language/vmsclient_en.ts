@@ -609,6 +609,13 @@
     </message>
 </context>
 <context>
+    <name>DeviceTabPlaceholder</name>
+    <message>
+        <source>Choosing channels and times to search comes with a later version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FeaturePlaceholder</name>
     <message>
         <source>%1 is not available in this version yet.</source>
@@ -884,6 +891,17 @@
     </message>
     <message>
         <source>Change Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LocalPanelPlaceholder</name>
+    <message>
+        <source>Searching local recordings and pictures comes with a later version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list of local recordings and pictures comes with a later version.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1327,6 +1345,61 @@ The user&apos;s manual is:
     </message>
 </context>
 <context>
+    <name>PlaybackWidget</name>
+    <message>
+        <source>Device record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The search got no answer for a minute and was ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No channels found!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device is offline already...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the file to display,please!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File is not exists!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be played.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not playing yet...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No records exist!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No synch target exists!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel has no records!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a mark at first!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PointPatroWidget</name>
     <message>
         <source>The path %1 is cruising!</source>
@@ -1474,6 +1547,29 @@ The user&apos;s manual is:
     <message>
         <source>mouse simulate</source>
         <translation>Virtual mouse</translation>
+    </message>
+</context>
+<context>
+    <name>QueryRecordWidget</name>
+    <message>
+        <source>Playback</source>
+        <translation type="unfinished">Playback</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Close</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation type="unfinished">Restore</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation type="unfinished">Return</translation>
     </message>
 </context>
 <context>
@@ -1872,6 +1968,50 @@ User: %3</source>
     </message>
 </context>
 <context>
+    <name>StartupSteps</name>
+    <message>
+        <source>%1 is damaged or cannot be read, and could not be moved aside. It is kept as it is; its contents are not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is damaged or cannot be read. It was kept as %2; %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data folder cannot be used (%1). The client stops.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a new, empty store is used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the default settings are used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user store %1 is damaged or cannot be read. It has been kept as it is.
+Move it aside and start with a new, empty user store? Choose No to quit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user store %1 could not be moved aside. It is kept as it is; the client stops.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user store %1 cannot be read. It is kept as it is; the client stops.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The back end could not be started; devices cannot be reached. The log tells why.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The back end could not be started; devices cannot be reached. Check the site file %1; the log tells why.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StoreCustomSplitStorage</name>
     <message>
         <source>The split store could not be written.</source>
@@ -1890,6 +2030,13 @@ User: %3</source>
     </message>
     <message>
         <source>export</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TimeLinePlaceholder</name>
+    <message>
+        <source>The time line comes with a later version: playback starts at the first recording of the selected window.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -610,6 +610,13 @@
     </message>
 </context>
 <context>
+    <name>DeviceTabPlaceholder</name>
+    <message>
+        <source>Choosing channels and times to search comes with a later version.</source>
+        <translation>选择搜索的通道和时间将在后续版本中提供。</translation>
+    </message>
+</context>
+<context>
     <name>FeaturePlaceholder</name>
     <message>
         <source>%1 is not available in this version yet.</source>
@@ -886,6 +893,17 @@
     <message>
         <source>Change Stream</source>
         <translation>切换码流</translation>
+    </message>
+</context>
+<context>
+    <name>LocalPanelPlaceholder</name>
+    <message>
+        <source>Searching local recordings and pictures comes with a later version.</source>
+        <translation>搜索本地录像和图片将在后续版本中提供。</translation>
+    </message>
+    <message>
+        <source>The list of local recordings and pictures comes with a later version.</source>
+        <translation>本地录像和图片列表将在后续版本中提供。</translation>
     </message>
 </context>
 <context>
@@ -1331,6 +1349,61 @@ The user&apos;s manual is:
     </message>
 </context>
 <context>
+    <name>PlaybackWidget</name>
+    <message>
+        <source>Device record</source>
+        <translation>设备录像</translation>
+    </message>
+    <message>
+        <source>Local record</source>
+        <translation>本地录像</translation>
+    </message>
+    <message>
+        <source>The search got no answer for a minute and was ended.</source>
+        <translation>搜索一分钟内没有应答，已结束。</translation>
+    </message>
+    <message>
+        <source>No channels found!</source>
+        <translation>没有找到通道！</translation>
+    </message>
+    <message>
+        <source>Device is offline already...</source>
+        <translation>设备已离线...</translation>
+    </message>
+    <message>
+        <source>Choose the file to display,please!</source>
+        <translation>请选择要显示的文件！</translation>
+    </message>
+    <message>
+        <source>File is not exists!</source>
+        <translation>文件不存在！</translation>
+    </message>
+    <message>
+        <source>The file cannot be played.</source>
+        <translation>该文件无法播放。</translation>
+    </message>
+    <message>
+        <source>Not playing yet...</source>
+        <translation>尚未播放...</translation>
+    </message>
+    <message>
+        <source>No records exist!</source>
+        <translation>没有录像！</translation>
+    </message>
+    <message>
+        <source>No synch target exists!</source>
+        <translation>没有同步目标！</translation>
+    </message>
+    <message>
+        <source>Channel has no records!</source>
+        <translation>通道没有录像！</translation>
+    </message>
+    <message>
+        <source>Please select a mark at first!</source>
+        <translation>请先选择标记！</translation>
+    </message>
+</context>
+<context>
     <name>PointPatroWidget</name>
     <message>
         <source>The path %1 is cruising!</source>
@@ -1478,6 +1551,29 @@ The user&apos;s manual is:
     <message>
         <source>mouse simulate</source>
         <translation>模拟鼠标</translation>
+    </message>
+</context>
+<context>
+    <name>QueryRecordWidget</name>
+    <message>
+        <source>Playback</source>
+        <translation>录像回放</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>还原</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>返回</translation>
     </message>
 </context>
 <context>
@@ -1878,6 +1974,51 @@ User: %3</source>
     </message>
 </context>
 <context>
+    <name>StartupSteps</name>
+    <message>
+        <source>%1 is damaged or cannot be read, and could not be moved aside. It is kept as it is; its contents are not available.</source>
+        <translation>%1 已损坏或无法读取，且无法移到一旁。文件保持原样，其内容不可用。</translation>
+    </message>
+    <message>
+        <source>%1 is damaged or cannot be read. It was kept as %2; %3</source>
+        <translation>%1 已损坏或无法读取。已保留为 %2；%3</translation>
+    </message>
+    <message>
+        <source>The data folder cannot be used (%1). The client stops.</source>
+        <translation>无法使用数据文件夹（%1）。客户端将停止。</translation>
+    </message>
+    <message>
+        <source>a new, empty store is used.</source>
+        <translation>将使用新的空数据库。</translation>
+    </message>
+    <message>
+        <source>the default settings are used.</source>
+        <translation>将使用默认设置。</translation>
+    </message>
+    <message>
+        <source>The user store %1 is damaged or cannot be read. It has been kept as it is.
+Move it aside and start with a new, empty user store? Choose No to quit.</source>
+        <translation>用户数据库 %1 已损坏或无法读取，已保持原样。
+是否将其移到一旁并使用新的空用户数据库？选择“否”退出。</translation>
+    </message>
+    <message>
+        <source>The user store %1 could not be moved aside. It is kept as it is; the client stops.</source>
+        <translation>无法将用户数据库 %1 移到一旁。文件保持原样；客户端将停止。</translation>
+    </message>
+    <message>
+        <source>The user store %1 cannot be read. It is kept as it is; the client stops.</source>
+        <translation>无法读取用户数据库 %1。文件保持原样；客户端将停止。</translation>
+    </message>
+    <message>
+        <source>The back end could not be started; devices cannot be reached. The log tells why.</source>
+        <translation>后端无法启动，无法连接设备。原因见日志。</translation>
+    </message>
+    <message>
+        <source>The back end could not be started; devices cannot be reached. Check the site file %1; the log tells why.</source>
+        <translation>后端无法启动，无法连接设备。请检查站点文件 %1；原因见日志。</translation>
+    </message>
+</context>
+<context>
     <name>StoreCustomSplitStorage</name>
     <message>
         <source>The split store could not be written.</source>
@@ -1897,6 +2038,13 @@ User: %3</source>
     <message>
         <source>export</source>
         <translation>导出</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLinePlaceholder</name>
+    <message>
+        <source>The time line comes with a later version: playback starts at the first recording of the selected window.</source>
+        <translation>时间轴将在后续版本中提供：回放从所选窗口的第一段录像开始。</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,202 @@
+// Playback search benchmark: a month of recordings on 36 channels (about
+// 24,000 segments from the simulated back end's recorded history) answered
+// to the playback page, one answer per notice tick as the bridge delivers
+// them; then paging through the month and opening a 64-window view.
+//
+//     bench_playback_search [--days 30] [--channels 36] [--batch 200]
+//
+// Prints the answers and segments, the time to the last answer at the
+// bridge's 100 ms tick, the longest time the GUI thread spent on one answer,
+// the time of one day's paging, the memory the results take and the time to
+// open the view.
+#include "DEVICENOTICE.h"
+#include "FakeLiveBridge.h"
+#include "FakePlaybackBackEnd.h"
+#include "PlanViewDatabase.h"
+#include "PlaybackWidget.h"
+#include "RealTimeMonitor.h"
+#include "SimManualContext.h"
+#include "SimRecordSearch.h"
+#include "SimReplayFamily.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+const int kTickMs = 100;   // the bridge turns one answer into a notice per tick
+
+qint64 residentKb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
+
+// The notice the bridge makes of one answer 501: its own copy of the block.
+DEVICENOTICE *noticeOf(const LogicMessage &m)
+{
+    auto *n = new DEVICENOTICE;
+    n->AddRef();
+    n->code = m.code;
+    n->subCode = LogicCode::RecordSearchSubCode;
+    n->requester = m.requester;
+    n->deviceId = QString::fromLatin1(m.text1);
+    n->channel = m.value2;
+    n->result = m.value1 + 1;
+    n->count = int(m.wide2);
+    if (n->count > 0 && m.data) {
+        auto *copy = new unsigned char[size_t(n->count) * RecordAttribute::Size];
+        std::memcpy(copy, m.data, size_t(n->count) * RecordAttribute::Size);
+        n->ownedBlock = copy;
+        n->data = copy;
+    }
+    return n;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    QCommandLineOption daysOpt("days", "Days searched.", "n", "30");
+    QCommandLineOption channelsOpt("channels", "Channels searched (at most 64).", "n", "36");
+    QCommandLineOption batchOpt("batch", "Segments per answer.", "n", "200");
+    parser.addOptions({daysOpt, channelsOpt, batchOpt});
+    parser.process(app);
+    const int days = qMax(1, parser.value(daysOpt).toInt());
+    const int channels = qBound(1, parser.value(channelsOpt).toInt(), 64);
+    qputenv("QT_LOGGING_RULES", "*.debug=false");
+
+    QTemporaryDir data;
+    QDir::setCurrent(data.path());
+    FakeLiveBridge bridge;
+    auto *backEnd = new FakePlaybackBackEnd;
+    PlaybackParts parts;
+    parts.backEnd = backEnd;
+    PlaybackWidget page(nullptr, parts);
+    page.resize(1280, 800);
+    page.show();
+    QCoreApplication::processEvents();
+
+    // The simulated device: one more channel than searched (its last one
+    // records nothing).
+    SimSiteSpec site;
+    SimDeviceSpec nvr;
+    nvr.key = QStringLiteral("nvr");
+    nvr.ip = QStringLiteral("10.0.0.9");
+    nvr.videoIn = qMin(64, channels + 1);
+    nvr.latencyMs = 0;
+    site.devices << nvr;
+    SimManualContext sim(site);
+    sim.site().openSession("7", QStringLiteral("nvr"));
+    SimRecordSearch::setBatchSize(qMax(1, parser.value(batchOpt).toInt()));
+    SimReplayFamily family;
+
+    const QDate last = QDate::currentDate();
+    const QDate first = last.addDays(1 - days);
+    RecordSearchCond cond;
+    for (int c = 1; c <= channels; ++c) {
+        TreeNodeData n;
+        n.nodeType = TreeNodeData::VideoChannel;
+        n.deviceId = 7;
+        n.channel = c;
+        cond.channels << n;
+    }
+    cond.beginTime = quint32(QDateTime(first, QTime(0, 0)).toSecsSinceEpoch());
+    cond.endTime = quint32(QDateTime(last, QTime(23, 59, 59)).toSecsSinceEpoch());
+    const qint64 rssBefore = residentKb();
+
+    page.onSlotSearchRecord(cond.toVariant());
+    for (const auto &s : backEnd->searches) {
+        LogicMessage m;
+        m.code = LogicCode::SearchRecordFiles;
+        m.requester = s.requester;
+        m.value1 = s.type * 65536 + 1;
+        m.value2 = s.channel - 1;
+        m.value3 = int(cond.beginTime);
+        m.value4 = int(cond.endTime);
+        qstrncpy(m.text1, "7", sizeof m.text1);
+        family.handle(m, 0, sim);
+    }
+    const QList<LogicMessage> answers = sim.take();
+
+    QElapsedTimer total;
+    total.start();
+    qint64 longestNs = 0, segments = 0;
+    for (const LogicMessage &m : answers) {
+        DEVICENOTICE *n = noticeOf(m);
+        segments += qMax(0, n->count);
+        QElapsedTimer one;
+        one.start();
+        page.onSlotDeviceNotice(n);
+        QCoreApplication::processEvents();
+        longestNs = std::max(longestNs, one.nsecsElapsed());
+        n->Release();
+    }
+    const double busyMs = total.nsecsElapsed() / 1e6;
+    const qint64 rssAfter = residentKb();
+
+    QElapsedTimer paging;
+    paging.start();
+    int pages = 0;
+    while (page.currentDay() < last && pages < days) {
+        page.onSlotPageNextDay();
+        ++pages;
+    }
+    const double pageMs = pages ? paging.nsecsElapsed() / 1e6 / pages : 0;
+
+    // A view of 64 windows, each bound to a channel, opened for playback.
+    PlanViewDatabase views;
+    views.open();
+    views.createTables();
+    PlanViewDBInfo view;
+    view.planviewId = 123456;
+    view.wndNum = 64;
+    QList<ChannelBindDBInfo> binds;
+    for (int w = 1; w <= 64; ++w) {
+        ChannelBindDBInfo b;
+        b.wndIndex = w;
+        b.deviceId = 7;
+        b.waynum = (w - 1) % channels + 1;
+        b.planViewId = view.planviewId;
+        binds << b;
+    }
+    views.savePlanView(view.planviewId, view, binds);
+    views.close();
+    page.onSlotCurrentSelectPlanviewId(view.planviewId);
+    backEnd->searches.clear();
+    QElapsedTimer opening;
+    opening.start();
+    page.onSlotPlanviewDoubleClicked(QStringLiteral("1234563"));
+    QCoreApplication::processEvents();
+    const double openMs = opening.nsecsElapsed() / 1e6;
+
+    std::printf("channels %d, days %d: %d answers, %lld segments\n", channels, days,
+                int(answers.size()), segments);
+    std::printf("time to the last answer at one answer per %d ms tick: %.1f s (GUI thread busy %.1f ms)\n",
+                kTickMs, answers.size() * kTickMs / 1000.0 + busyMs / 1000.0, busyMs);
+    std::printf("longest GUI-thread stall on one answer: %.2f ms\n", longestNs / 1e6);
+    std::printf("paging one day: %.2f ms (%d days)\n", pageMs, pages);
+    std::printf("memory of the results: %lld KiB resident (%lld bytes of segments)\n",
+                rssAfter - rssBefore, segments * RecordAttribute::Size);
+    std::printf("64-window view opened for playback: %.1f ms, %d searches sent, %d windows\n", openMs,
+                int(backEnd->searches.size()), page.panel()->windowCount());
+    SimReplayFamily::shutdown();
+    return 0;
+}

@@ -1,0 +1,295 @@
+#include "RecordSearchSession.h"
+
+#include <QMutexLocker>
+#include <QStringList>
+
+namespace {
+
+const QString kTimeFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+
+QDateTime fromEpoch(quint32 seconds)
+{
+    return QDateTime::fromSecsSinceEpoch(qint64(seconds));
+}
+
+} // namespace
+
+RecordSearchSession::RecordSearchSession(intptr_t requesterBase)
+    : m_requesterBase(requesterBase), m_requester(requesterBase)
+{
+}
+
+QString RecordSearchSession::searchKey(int deviceId, int channel, int window)
+{
+    return QStringLiteral("%1,%2,%3").arg(deviceId).arg(channel).arg(window);
+}
+
+bool RecordSearchSession::parseKey(const QString &key, int *deviceId, int *channel, int *window)
+{
+    const QStringList parts = key.split(QLatin1Char(','));
+    if (key.isEmpty() || parts.size() < 3)
+        return false;
+    if (deviceId)
+        *deviceId = parts.at(0).toInt();
+    if (channel)
+        *channel = parts.at(1).toInt();
+    if (window)
+        *window = parts.mid(2).join(QLatin1Char(',')).toInt();
+    return true;
+}
+
+void RecordSearchSession::restart(qint64 nowMs)
+{
+    // A new requester value: answers still on their way for the old search
+    // no longer match.
+    ++m_requester;
+    m_pending = 0;
+    m_lastAnswerMs = nowMs;
+    reset(0);
+}
+
+RecordSearchSession::Binding RecordSearchSession::makeBinding(const RecordSearchCond &cond, int window,
+                                                              int deviceId, int channel,
+                                                              int subStream, int handle) const
+{
+    Binding b;
+    b.surfaceHandle = handle;
+    b.windowIndex = window;
+    b.deviceId = deviceId;
+    b.channel = channel;
+    b.subStream = subStream;
+    b.beginTime = fromEpoch(cond.beginTime);
+    b.endTime = fromEpoch(cond.endTime);
+    b.searchDate = b.beginTime.date();
+    b.searchKey = searchKey(deviceId, channel, window);
+    return b;
+}
+
+RecordSearchSession::WindowSearch RecordSearchSession::makeSearch(const RecordSearchCond &cond,
+                                                                  const Binding &b) const
+{
+    WindowSearch s;
+    s.window = b.windowIndex;
+    s.deviceId = b.deviceId;
+    s.channel = b.channel;
+    s.type = cond.searchType();
+    s.begin = b.beginTime.toString(kTimeFormat);
+    s.end = b.endTime.toString(kTimeFormat);
+    s.card = cond.cardText();
+    s.subStream = b.subStream;
+    return s;
+}
+
+QVector<RecordSearchSession::WindowSearch> RecordSearchSession::startChannels(
+    const RecordSearchCond &cond, int windowCount, const HandleOf &handleOf, qint64 nowMs)
+{
+    restart(nowMs);
+    m_condition = cond;
+    const int n = qMin(cond.channels.size(), int(MaxWindows));
+    const int sub = windowCount > 4 ? 1 : 0;
+    QVector<WindowSearch> out;
+    for (int i = 0; i < n; ++i) {
+        const TreeNodeData &c = cond.channels.at(i);
+        const int window = i + 1;
+        const Binding b = makeBinding(cond, window, c.deviceId, c.channel, sub,
+                                      handleOf ? handleOf(window) : 0);
+        m_bindings.insert(window, b);
+        out << makeSearch(cond, b);
+    }
+    m_pending = n;
+    return out;
+}
+
+RecordSearchSession::WindowSearch RecordSearchSession::addWindow(const RecordSearchCond &cond,
+                                                                 int window, int subStream,
+                                                                 int handle, qint64 nowMs)
+{
+    m_condition = cond;
+    m_lastAnswerMs = nowMs;
+    reset(window);
+    const Binding b = makeBinding(cond, window, cond.deviceId, cond.channel, subStream, handle);
+    m_bindings.insert(window, b);
+    return makeSearch(cond, b);
+}
+
+RecordSearchSession::AnswerOutcome RecordSearchSession::onAnswer(intptr_t requester, int deviceId,
+                                                                 int channel,
+                                                                 const RecordAttribute *records,
+                                                                 int count, qint64 nowMs)
+{
+    AnswerOutcome out;
+    if (requester != m_requester)
+        return out;
+    out.taken = true;
+    m_lastAnswerMs = nowMs;
+    Binding *match = nullptr;
+    for (auto it = m_bindings.begin(); it != m_bindings.end(); ++it) {
+        if (!it->answered && it->deviceId == deviceId && it->channel == channel) {
+            match = &it.value();
+            break;
+        }
+    }
+    out.window = match ? match->windowIndex : 0;
+    if (count > 0) {
+        if (!match || !records)
+            return out;
+        const qint64 floor = qint64(m_condition.beginTime);
+        QMutexLocker lock(&m_resultMutex);
+        Results &results = m_results[match->searchKey];
+        results.segments.reserve(results.segments.size() + count);
+        for (int i = 0; i < count; ++i) {
+            RecordAttribute r = records[i];
+            if (r.begin < floor)
+                r.begin = floor;
+            append(results, r);
+        }
+        out.windowSegments = results.segments.size();
+        return out;
+    }
+    out.windowEnded = true;
+    if (match) {
+        match->answered = true;
+        out.windowSegments = segmentCount(match->windowIndex);
+    }
+    if (--m_pending <= 0) {
+        m_pending = 0;
+        out.searchEnded = true;
+    }
+    return out;
+}
+
+bool RecordSearchSession::expire(qint64 nowMs, QVector<int> *unanswered)
+{
+    if (m_pending <= 0 || nowMs - m_lastAnswerMs < SearchTimeoutMs)
+        return false;
+    for (Binding &b : m_bindings) {
+        if (b.answered)
+            continue;
+        b.answered = true;
+        if (unanswered)
+            *unanswered << b.windowIndex;
+    }
+    m_pending = 0;
+    return true;
+}
+
+void RecordSearchSession::setSubStream(bool sub)
+{
+    for (Binding &b : m_bindings)
+        b.subStream = sub ? 1 : 0;
+}
+
+int RecordSearchSession::segmentCount(int window) const
+{
+    if (!m_bindings.contains(window))
+        return -1;
+    QMutexLocker lock(&m_resultMutex);
+    return m_results.value(m_bindings.value(window).searchKey).segments.size();
+}
+
+QVector<RecordAttribute> RecordSearchSession::segments(int window) const
+{
+    QMutexLocker lock(&m_resultMutex);
+    return m_results.value(m_bindings.value(window).searchKey).segments;
+}
+
+bool RecordSearchSession::hasSegmentAt(int window, const QDateTime &time) const
+{
+    return hasSegmentInside(window, time, time);
+}
+
+bool RecordSearchSession::hasSegmentInside(int window, const QDateTime &from, const QDateTime &to) const
+{
+    if (!m_bindings.contains(window) || !from.isValid() || !to.isValid())
+        return false;
+    const qint64 a = from.toSecsSinceEpoch(), b = to.toSecsSinceEpoch();
+    QMutexLocker lock(&m_resultMutex);
+    const auto it = m_results.constFind(m_bindings.value(window).searchKey);
+    if (it == m_results.constEnd())
+        return false;
+    for (const RecordAttribute &r : it->segments)
+        if (r.begin <= b && r.end >= a)
+            return true;
+    return false;
+}
+
+void RecordSearchSession::append(Results &results, const RecordAttribute &r) const
+{
+    const int index = results.segments.size();
+    results.segments << r;
+    // Every day the segment covers inside the searched range (a segment
+    // running over midnight shows on both days).
+    const QDate last = qMin(QDateTime::fromSecsSinceEpoch(qMax(r.begin, r.end)).date(),
+                            fromEpoch(m_condition.endTime).date());
+    for (QDate d = QDateTime::fromSecsSinceEpoch(r.begin).date(); d.isValid() && d <= last;
+         d = d.addDays(1))
+        results.byDay[d] << index;
+}
+
+RecordSearchSession::DayView RecordSearchSession::dayView(const QDate &day) const
+{
+    DayView v;
+    v.day = day;
+    QMutexLocker lock(&m_resultMutex);
+    for (const Binding &b : m_bindings) {
+        QVector<RecordAttribute> today;
+        const auto it = m_results.constFind(b.searchKey);
+        if (it != m_results.constEnd())
+            for (int i : it->byDay.value(day))
+                today << it->segments.at(i);
+        if (!today.isEmpty())
+            v.segments.insert(b.windowIndex, today);
+        else if (b.answered)
+            v.emptyWindows << b.windowIndex;
+    }
+    return v;
+}
+
+RecordSearchSession::DayView RecordSearchSession::firstDayView() const
+{
+    const QDate first = fromEpoch(m_condition.beginTime).date();
+    const QDate last = fromEpoch(m_condition.endTime).date();
+    QDate found;
+    {
+        QMutexLocker lock(&m_resultMutex);
+        for (const Binding &b : m_bindings) {
+            const auto it = m_results.constFind(b.searchKey);
+            if (it == m_results.constEnd())
+                continue;
+            const auto day = it->byDay.lowerBound(first);
+            if (day != it->byDay.constEnd() && day.key() <= last && (!found.isValid() || day.key() < found))
+                found = day.key();
+        }
+    }
+    return dayView(found.isValid() ? found : first);
+}
+
+QDate RecordSearchSession::nextDay(const QDate &current) const
+{
+    const QDate first = fromEpoch(m_condition.beginTime).date();
+    const QDate last = fromEpoch(m_condition.endTime).date();
+    if (!current.isValid() || current >= last)
+        return QDate();
+    return qBound(first, current.addDays(1), last);
+}
+
+QDate RecordSearchSession::previousDay(const QDate &current) const
+{
+    const QDate first = fromEpoch(m_condition.beginTime).date();
+    const QDate last = fromEpoch(m_condition.endTime).date();
+    if (!current.isValid() || current <= first)
+        return QDate();
+    return qBound(first, current.addDays(-1), last);
+}
+
+void RecordSearchSession::reset(int window)
+{
+    QMutexLocker lock(&m_resultMutex);
+    if (window <= 0) {
+        m_results.clear();
+        m_bindings.clear();
+        return;
+    }
+    if (m_bindings.contains(window))
+        m_results.remove(m_bindings.value(window).searchKey);
+}

@@ -1,0 +1,21 @@
+// What the playback page needs of its "Device record" search tab.
+#pragma once
+
+#include "RecordSearchCond.h"
+#include "TaskDownInfo.h"
+
+class QWidget;
+
+class IDeviceRecordTab
+{
+public:
+    virtual ~IDeviceRecordTab() = default;
+
+    virtual QWidget *widget() = 0;
+    // The condition its search button would send; false when it refuses.
+    virtual bool currentCondition(RecordSearchCond *out) = 0;
+    virtual void resetCutButton() = 0;
+    virtual void hidePopup() = 0;
+    virtual void resetSearchFields() = 0;
+    virtual void queueDownload(const TaskDownInfo &task) = 0;
+};

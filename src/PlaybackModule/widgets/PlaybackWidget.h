@@ -1,0 +1,188 @@
+// The playback page: a video panel in playback mode, the two search tabs,
+// the time line and the local list. It searches recordings per window,
+// follows the answers, pages the shown day and drives every playback
+// control on the selected window: the device's recordings on the "Device
+// record" tab, local files on the "Local record" tab.
+#pragma once
+
+#include "IPlaybackBackEnd.h"
+#include "RecordSearchSession.h"
+#include "StallWatch.h"
+
+#include <QDateTime>
+#include <QVariant>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class IDeviceRecordTab;
+class ILocalRecordPanel;
+class IPlaybackTimeLine;
+class QLabel;
+class QStackedLayout;
+class QTabWidget;
+class QTimer;
+class RealTimeMonitor;
+struct PlaybackNotice;
+
+// What the page is built with; the parts still to come are placeholders
+// until given.
+struct PlaybackParts
+{
+    IPlaybackBackEnd *backEnd = nullptr;      // owned by the page
+    IPlaybackTimeLine *timeLine = nullptr;    // widgets become the page's children
+    IDeviceRecordTab *deviceTab = nullptr;
+    ILocalRecordPanel *localPanel = nullptr;
+};
+
+class PlaybackWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    enum Tab { DeviceTab = 0, LocalTab = 1 };
+    enum { PlayTimeIntervalMs = 1000, BusyIntervalMs = 100 };
+    using Clock = std::function<qint64()>;
+
+    using Parts = PlaybackParts;
+
+    explicit PlaybackWidget(QWidget *parent = nullptr, PlaybackParts parts = PlaybackParts());
+    ~PlaybackWidget() override;
+
+    // The page while it exists (the time line's window column asks it).
+    static PlaybackWidget *instance();
+    // Device and channel of a window's search; both unchanged without one.
+    void getWndDevChannel(int *deviceId, int *channel, int window) const;
+    void resetPlayProgress();
+    void setSeparateWindow(bool separate) { m_separateWindow = separate; }
+    bool isSeparateWindow() const { return m_separateWindow; }
+    // The whole reset of the page (the playback window's reset operation).
+    void resetPage(bool stop);
+
+    void setClock(Clock clock) { m_clock = std::move(clock); }
+    RealTimeMonitor *panel() const { return m_panel; }
+    IPlaybackTimeLine *timeLine() const { return m_timeLine; }
+    IDeviceRecordTab *deviceTab() const { return m_deviceTab; }
+    ILocalRecordPanel *localPanel() const { return m_localPanel; }
+    const RecordSearchSession &session() const { return m_session; }
+    int currentTab() const;
+    void setCurrentTab(int index);
+    QDate currentDay() const { return m_currentDay.date(); }
+    bool isBusy() const;
+    bool isCutMode() const { return m_cutMode; }
+    int playTimeInterval() const;
+
+signals:
+    void refreshPlaybackRecord(int window, const QVector<RecordAttribute> &segments);
+    void resetTimeLineSearchLogInfo(int row);
+    void signalEnableCutTimeLine(bool on);
+    void signalRefreshMarkInfo(int row, const QList<QDateTime> &marks);
+    void signalRateChanged(int rate);
+    void freshPlaybackButtonStatus(long hwnd);
+
+public slots:
+    void tabCurrentChanged(int index);
+    void onSlotWindowSelect(int index);
+    void setSelectedRow(int row);
+    void onSlotPageNextDay();
+    void onSlotPagePrevDay();
+    void onSlotSearchRecord(const QVariant &cond);
+    void onSlotCutRecord(bool status);
+    void onSlotDownRecord() {}
+    void onSlotRefreshPlaybackRecord();
+    void onSlotStartPlayback() { onSlotStartPlaybackByPos(0); }
+    void onSlotStartPlaybackByPos(int pos = 0);
+    void onSlotStopPlayback();
+    void onSlotPausePlayback();
+    void onSlotPlaybackNormal();
+    void onSlotNextPlayback() { stepPlayback(false); }
+    void onSlotBackPlayback() { stepPlayback(true); }
+    void onSlotSpeedAddPlayback() { changeSpeed(true); }
+    void onSlotSpeedSubPlayback() { changeSpeed(false); }
+    void onSlotSynchPlayback();
+    void onSlotVolumnChanged(int value);
+    void onSlotStopAllPlayback();
+    void synchStartAllPlayback(const QDateTime &time = QDateTime());
+    void closeWndVideoPlaying(long hwnd);
+    void stopTabAllWndVideoPlaying();
+    void onSlotStopAllWndVideoPlaying();
+    void onSlotCloseSoundStatus() {}
+    void onSlotSelectedTime(const QDateTime &time);
+    void onSlotCutTimeLine(const QDateTime &start, const QDateTime &stop);
+    void onSlotNewMarkTime(int row, const QDateTime &time, bool add);
+    void resetWindowBindInfomation(int window = 0);
+    void resetWindowNoticeInfomation();
+    void resetLocalSearchInfomation();
+    void onSlotResetTimelineHistory();
+    void onSlotHandleNoticeMessage(int index, int type, int num);
+    void onSlotShowPlayWidgetControlBar();
+    void onSlotHidePlayWidgetControlBar();
+    void onSlotFreshPlaybackButtonStatus(long hwnd);
+    void slotWndNumChanged(int count);
+    void onSlotDeviceNotice(void *notice);
+    void onResetQueryObject(int deviceId, int channel, int stream = 0);
+    void onSlotHandleDeviceOffline(int deviceId, int mode);
+    void onSlotShowSelectedFileInfo(const QString &path);
+    void onSlotCurrentSelectPlanviewId(int viewId);
+    void onSlotPlanviewDoubleClicked(const QString &viewIdType);
+    void onSlotUpdatePlayWidget();
+    void onSlotTimeoutHideNoticeMessage();
+    void onSlotPlaySeekingFunc(int pos);
+    void onSlotPlayTimeUpdate();
+    // With searches pending and no answer for a minute the search ends.
+    void onSlotSearchWatch();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    IPlaybackBackEnd::Kind kind() const;
+    int selectedWindow() const;
+    int selectedHandle() const;
+    PlayState stateOf(int window) const;
+    void tell(const QString &text);
+    void showBusy(bool on);
+    void endBusy();
+    void resetButtons();
+    void showButtons(const PlayState &s);
+    void handleSearchAnswer(const PlaybackNotice &n);
+    void handlePlaybackNotice(const PlaybackNotice &n);
+    void searchWindow(const RecordSearchSession::WindowSearch &s, bool stopPlaying);
+    void showDay(const RecordSearchSession::DayView &view, bool emitRows);
+    void pageTo(const QDate &day);
+    void refreshMarks(int row, int deviceId, int channel, const QDate &day);
+    void startWindowAt(int window, const QDateTime &time);
+    void stepPlayback(bool backward);
+    void changeSpeed(bool faster);
+    void stopWindowDevice(int window, bool closeSearch);
+    void windowFlagsOff(int window);
+    void closeSoundIfOn(const PlayState &s);
+    qint64 now() const { return m_clock ? m_clock() : QDateTime::currentMSecsSinceEpoch(); }
+
+    std::unique_ptr<IPlaybackBackEnd> m_backEnd;
+    IPlaybackTimeLine *m_timeLine = nullptr;
+    IDeviceRecordTab *m_deviceTab = nullptr;
+    ILocalRecordPanel *m_localPanel = nullptr;
+    RealTimeMonitor *m_panel = nullptr;
+    QTabWidget *m_tabs = nullptr;
+    QStackedLayout *m_bottom = nullptr;
+    QLabel *m_busy = nullptr;
+    QTimer *m_playTimer = nullptr;
+    QTimer *m_busyTimer = nullptr;
+    QTimer *m_searchWatch = nullptr;
+
+    RecordSearchSession m_session;
+    StallWatch m_stall;
+    QDateTime m_currentDay;
+    QDateTime m_selectedTime;
+    int m_selectedRow = -1;
+    QDateTime m_cutStart;
+    QDateTime m_cutStop;
+    bool m_cutMode = false;
+    bool m_timeSelected = false;
+    bool m_separateWindow = false;
+    int m_lastWidth = -1;
+    int m_lastHeight = 0;
+    Clock m_clock;
+};

@@ -1,0 +1,507 @@
+// The playback page driven through its slots over a fake back end and the
+// live view's panel: searches and their answers, playback controls,
+// notices, stall watch, cuts and marks.
+#include "DEVICENOTICE.h"
+#include "DeviceTabPlaceholder.h"
+#include "FakeLiveBridge.h"
+#include "FakePlaybackBackEnd.h"
+#include "LocalPanelPlaceholder.h"
+#include "PlanViewDatabase.h"
+#include "PlaybackWidget.h"
+#include "RealTimeMonitor.h"
+#include "SingleScreen.h"
+#include "SqlLogDatabase.h"
+#include "TimeLinePlaceholder.h"
+#include "ZMessageBox.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <tuple>
+
+namespace {
+
+const QDate kDay(2026, 3, 10);
+
+qint64 at(int h, int m = 0, int s = 0)
+{
+    return QDateTime(kDay, QTime(h, m, s)).toSecsSinceEpoch();
+}
+
+RecordSearchCond search(int channels, int device = 7)
+{
+    RecordSearchCond c;
+    for (int i = 1; i <= channels; ++i) {
+        TreeNodeData n;
+        n.nodeType = TreeNodeData::VideoChannel;
+        n.deviceId = device;
+        n.channel = i;
+        c.channels << n;
+    }
+    c.beginTime = quint32(at(0));
+    c.endTime = quint32(at(23, 59, 59));
+    return c;
+}
+
+// One page with its fake back end, a fake live bridge and a manual clock.
+struct Page
+{
+    FakeLiveBridge bridge;
+    FakePlaybackBackEnd *backEnd = new FakePlaybackBackEnd;
+    TimeLinePlaceholder *timeLine = new TimeLinePlaceholder;
+    DeviceTabPlaceholder *deviceTab = new DeviceTabPlaceholder;
+    LocalPanelPlaceholder *local = new LocalPanelPlaceholder;
+    std::unique_ptr<PlaybackWidget> page;
+    qint64 nowMs = 1000;
+    QStringList messages;
+
+    Page()
+    {
+        PlaybackParts parts;
+        parts.backEnd = backEnd;
+        parts.timeLine = timeLine;
+        parts.deviceTab = deviceTab;
+        parts.localPanel = local;
+        page.reset(new PlaybackWidget(nullptr, parts));
+        local->setParent(page.get());
+        page->setClock([this] { return nowMs; });
+        page->resize(1000, 700);
+        ZMessageBox::setAnswerHook([this](const QString &text, int, const QString &, int) {
+            messages << text;
+            return int(ZMessageBox::Ok);
+        });
+    }
+    ~Page() { ZMessageBox::setAnswerHook(nullptr); }
+
+    RealTimeMonitor *panel() const { return page->panel(); }
+    int handle(int window) const { return panel()->windowHandle(window); }
+    void answer(int device, int channel, QVector<RecordAttribute> records, intptr_t requester = 0)
+    {
+        auto *n = new DEVICENOTICE;
+        n->AddRef();
+        n->code = 501;
+        n->subCode = 1010;
+        n->requester = requester ? requester : page->session().requester();
+        n->deviceId = QString::number(device);
+        n->channel = channel - 1;
+        n->result = 1;
+        n->count = records.size();
+        n->data = records.isEmpty() ? nullptr : records.data();
+        page->onSlotDeviceNotice(n);
+        n->Release();
+    }
+    void end(int device, int channel, intptr_t requester = 0) { answer(device, channel, {}, requester); }
+    void notice(int code, int handle, int result = 1)
+    {
+        auto *n = new DEVICENOTICE;
+        n->AddRef();
+        n->code = code;
+        n->subCode = code;
+        n->param3 = handle;
+        n->result = result;
+        page->onSlotDeviceNotice(n);
+        n->Release();
+    }
+    // Window 1 searched and answered with one segment from 10:00 to 11:00.
+    void searchOne()
+    {
+        page->onSlotSearchRecord(search(1).toVariant());
+        answer(7, 1, {RecordAttribute::forRange(at(10), at(11))});
+        end(7, 1);
+    }
+};
+
+RecordAttribute seg(qint64 b, qint64 e)
+{
+    return RecordAttribute::forRange(b, e);
+}
+
+} // namespace
+
+class tst_PlaybackWidget : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void nineChannelsOnFourWindows();
+    void answersFillTheirWindowsAndEndTheSearch();
+    void lateAnswerAfterANewSearch();
+    void lostEndAnswerOnTheClock();
+    void startFromThePickedTime();
+    void pauseAndResumeFields();
+    void stallWatchThroughThePage_data();
+    void stallWatchThroughThePage();
+    void localRefreshFollowsTheRate();
+    void synchronousStartTimes();
+    void noticesOfForeignHandlesAreIgnored();
+    void cuts_data();
+    void cuts();
+    void marks();
+    void stepsWithoutPlaybackOnlyReset();
+    void localFileWithoutTrailerIsNotPlayed();
+    void viewRepeatingATripleSearchesItOnce();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void tst_PlaybackWidget::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QDir::setCurrent(m_dir.path());
+}
+
+void tst_PlaybackWidget::nineChannelsOnFourWindows()
+{
+    Page p;
+    QCOMPARE(p.panel()->windowCount(), 4);
+    p.page->onSlotSearchRecord(search(9).toVariant());
+    QVERIFY(p.panel()->windowCount() >= 9);
+    QCOMPARE(p.backEnd->searches.size(), 9);
+    for (int i = 0; i < 9; ++i) {
+        QCOMPARE(p.backEnd->searches[i].channel, i + 1);
+        QCOMPARE(p.backEnd->searches[i].sub, 1);
+        QCOMPARE(p.backEnd->searches[i].requester, p.page->session().requester());
+        QCOMPARE(p.page->session().binding(i + 1).subStream, 1);
+    }
+    QVERIFY(p.page->isBusy());
+    QCOMPARE(p.page->session().pendingSearches(), 9);
+}
+
+void tst_PlaybackWidget::answersFillTheirWindowsAndEndTheSearch()
+{
+    Page p;
+    p.page->onSlotSearchRecord(search(2).toVariant());
+    p.answer(7, 1, {seg(at(1), at(2)), seg(at(3), at(4))});
+    QCOMPARE(p.timeLine->rowSegments(1).size(), 2);
+    QCOMPARE(p.timeLine->shownDay(), kDay);
+    QVERIFY(p.page->isBusy());
+    p.end(7, 1);
+    QCOMPARE(p.backEnd->callsNamed("close").size(), 1);
+    p.end(7, 2);
+    QVERIFY(!p.page->isBusy());
+    QCOMPARE(p.panel()->windowAt(2)->captionText(), QStringLiteral("No record found!"));
+    QVERIFY(p.panel()->windowAt(1)->captionText() != QStringLiteral("No record found!"));
+    int d = 0, c = 0;
+    p.page->getWndDevChannel(&d, &c, 2);
+    QCOMPARE(d, 7);
+    QCOMPARE(c, 2);
+    d = c = -1;
+    p.page->getWndDevChannel(&d, &c, 3);
+    QCOMPARE(d, -1);
+}
+
+void tst_PlaybackWidget::lateAnswerAfterANewSearch()
+{
+    Page p;
+    p.page->onSlotSearchRecord(search(1).toVariant());
+    const intptr_t old = p.page->session().requester();
+    p.page->onSlotSearchRecord(search(1).toVariant());
+    p.answer(7, 1, {seg(at(1), at(2))}, old);
+    p.end(7, 1, old);
+    QCOMPARE(p.page->session().segmentCount(1), 0);
+    QVERIFY(p.page->isBusy());
+    p.answer(7, 1, {seg(at(5), at(6))});
+    p.end(7, 1);
+    QCOMPARE(p.page->session().segmentCount(1), 1);
+    QVERIFY(!p.page->isBusy());
+}
+
+void tst_PlaybackWidget::lostEndAnswerOnTheClock()
+{
+    Page p;
+    p.page->onSlotSearchRecord(search(2).toVariant());
+    p.answer(7, 1, {seg(at(1), at(2))});
+    p.end(7, 1);
+    p.nowMs += 59000;
+    p.page->onSlotSearchWatch();
+    QVERIFY(p.page->isBusy());
+    QVERIFY(p.messages.isEmpty());
+    p.nowMs += 1000;
+    p.page->onSlotSearchWatch();
+    QVERIFY(!p.page->isBusy());
+    QCOMPARE(p.messages.size(), 1);
+    QCOMPARE(p.panel()->windowAt(2)->captionText(), QStringLiteral("No record found!"));
+}
+
+void tst_PlaybackWidget::startFromThePickedTime()
+{
+    Page p;
+    p.searchOne();
+    // Without a pick: the row's first recorded time.
+    p.page->onSlotStartPlayback();
+    QCOMPARE(p.backEnd->starts.size(), 1);
+    QCOMPARE(p.backEnd->starts[0].hwnd, p.handle(1));
+    QCOMPARE(p.backEnd->starts[0].deviceId, 7);
+    QCOMPARE(p.backEnd->starts[0].channel, 1);
+    QCOMPARE(p.backEnd->starts[0].record.begin, at(10));
+    QCOMPARE(p.backEnd->starts[0].record.end, at(23, 59, 59));
+    QCOMPARE(p.backEnd->starts[0].record.kind, 2);
+    // A picked time.
+    p.timeLine->pickTime(QDateTime(kDay, QTime(10, 30)));
+    p.page->onSlotStartPlaybackByPos(1);
+    QCOMPARE(p.backEnd->starts.last().record.begin, at(10, 30));
+    // An offline device is refused.
+    p.backEnd->offline << 7;
+    p.page->onSlotStartPlayback();
+    QCOMPARE(p.backEnd->starts.size(), 2);
+    QVERIFY(p.messages.contains(QStringLiteral("Device is offline already...")));
+}
+
+void tst_PlaybackWidget::pauseAndResumeFields()
+{
+    for (int windows : {4, 9}) {
+        Page p;
+        p.page->onSlotSearchRecord(search(windows).toVariant());
+        p.backEnd->setPlaying(IPlaybackBackEnd::DevicePlayback, p.handle(1));
+        p.page->onSlotPausePlayback();
+        p.backEnd->setPlaying(IPlaybackBackEnd::DevicePlayback, p.handle(1), 50, 1);
+        p.page->onSlotPausePlayback();
+        const auto calls = p.backEnd->callsNamed("pause");
+        QCOMPARE(calls.size(), 2);
+        QCOMPARE(calls[0].args.last(), 1);   // pause
+        QCOMPARE(calls[1].args.last(), 0);   // resume
+        QCOMPARE(calls[0].args[1], p.handle(1));
+    }
+}
+
+void tst_PlaybackWidget::stallWatchThroughThePage_data()
+{
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<int>("maker");
+    QTest::addColumn<bool>("stopped");
+    QTest::newRow("30 s") << 30 << 1 << false;
+    QTest::newRow("31 s") << 31 << 1 << true;
+    QTest::newRow("31 s ONVIF") << 31 << 6 << false;
+}
+
+void tst_PlaybackWidget::stallWatchThroughThePage()
+{
+    QFETCH(int, seconds);
+    QFETCH(int, maker);
+    QFETCH(bool, stopped);
+    Page p;
+    p.searchOne();
+    p.backEnd->makers.insert(7, maker);
+    p.page->onSlotStartPlayback();
+    p.backEnd->setPlaying(IPlaybackBackEnd::DevicePlayback, p.handle(1));
+    p.backEnd->playTimes.insert(p.handle(1), at(10, 5));
+    p.page->onSlotPlayTimeUpdate();
+    p.nowMs += seconds * 1000;
+    p.page->onSlotPlayTimeUpdate();
+    QCOMPARE(!p.backEnd->callsNamed("stop").isEmpty(), stopped);
+    // A play time outside every segment stops it too.
+    if (!stopped) {
+        p.backEnd->playTimes.insert(p.handle(1), at(11, 30));
+        p.page->onSlotPlayTimeUpdate();
+        QVERIFY(!p.backEnd->callsNamed("stop").isEmpty());
+    }
+}
+
+void tst_PlaybackWidget::localRefreshFollowsTheRate()
+{
+    Page p;
+    p.page->setCurrentTab(PlaybackWidget::LocalTab);
+    p.backEnd->setPlaying(IPlaybackBackEnd::LocalFile, p.handle(1), 50);
+    p.page->onSlotPlayTimeUpdate();
+    QCOMPARE(p.page->playTimeInterval(), 500);
+    p.backEnd->setPlaying(IPlaybackBackEnd::LocalFile, p.handle(1), 125);
+    p.page->onSlotPlayTimeUpdate();
+    QCOMPARE(p.page->playTimeInterval(), 200);
+    p.backEnd->states.clear();
+    p.page->onSlotPlayTimeUpdate();
+    QCOMPARE(p.page->playTimeInterval(), 1000);
+}
+
+void tst_PlaybackWidget::synchronousStartTimes()
+{
+    Page p;
+    p.page->onSlotSearchRecord(search(3).toVariant());
+    p.answer(7, 1, {seg(at(9), at(12))});
+    p.answer(7, 2, {seg(at(9), at(12))});
+    p.answer(7, 3, {seg(at(14), at(15))});
+    for (int c = 1; c <= 3; ++c)
+        p.end(7, c);
+    p.page->onSlotSelectedTime(QDateTime(kDay, QTime(10, 0)));
+    // Every window with a recording at 10:00 starts there; window 3 has none.
+    QCOMPARE(p.backEnd->starts.size(), 2);
+    QCOMPARE(p.backEnd->starts[0].record.begin, at(10));
+    QCOMPARE(p.backEnd->starts[1].hwnd, p.handle(2));
+    QCOMPARE(p.panel()->windowAt(3)->captionText(), QStringLiteral("No record found!"));
+
+    // Synchronous playback follows the selected window's play time.
+    p.backEnd->starts.clear();
+    p.backEnd->setPlaying(IPlaybackBackEnd::DevicePlayback, p.handle(1));
+    p.backEnd->playTimes.insert(p.handle(1), at(10, 7));
+    p.page->onSlotSynchPlayback();
+    QCOMPARE(p.backEnd->starts.size(), 1);
+    QCOMPARE(p.backEnd->starts[0].hwnd, p.handle(2));
+    QCOMPARE(p.backEnd->starts[0].record.begin, at(10, 7));
+    const auto syncs = p.backEnd->callsNamed("sync");
+    QCOMPARE(syncs.size(), 1);
+    QCOMPARE(qint64(syncs[0].args[3]), at(10, 7));
+    QVERIFY(p.timeLine->syncMode());
+}
+
+void tst_PlaybackWidget::noticesOfForeignHandlesAreIgnored()
+{
+    Page p;
+    p.searchOne();
+    p.backEnd->playTimes.insert(p.handle(1), at(10, 1));
+    p.backEnd->playTimes.insert(99999, at(10, 1));
+    p.notice(516, 99999);
+    p.notice(505, 99999);
+    QVERIFY(p.backEnd->forgotten.isEmpty());
+    QVERIFY(p.backEnd->callsNamed("stopHandle").isEmpty());
+    p.notice(503, p.handle(1));
+    QVERIFY(p.panel()->windowAt(1)->isReplaying());
+    QCOMPARE(p.timeLine->playingRow(), 1);
+    // Its own end forgets only its own play time.
+    p.notice(516, p.handle(1));
+    QCOMPARE(p.backEnd->forgotten, QList<int>{p.handle(1)});
+    QVERIFY(p.backEnd->playTimes.contains(99999));
+    QVERIFY(!p.panel()->windowAt(1)->isReplaying());
+    // A failed start leaves the window empty.
+    p.notice(503, p.handle(1), -1);
+    QVERIFY(!p.panel()->windowAt(1)->isReplaying());
+}
+
+void tst_PlaybackWidget::cuts_data()
+{
+    QTest::addColumn<QTime>("from");
+    QTest::addColumn<QTime>("to");
+    QTest::addColumn<bool>("queued");
+    QTest::newRow("inside") << QTime(10, 10) << QTime(10, 20) << true;
+    QTest::newRow("overlapping the end") << QTime(10, 50) << QTime(11, 30) << true;
+    QTest::newRow("outside") << QTime(12, 0) << QTime(12, 30) << false;
+}
+
+void tst_PlaybackWidget::cuts()
+{
+    QFETCH(QTime, from);
+    QFETCH(QTime, to);
+    QFETCH(bool, queued);
+    Page p;
+    p.searchOne();
+    p.page->onSlotCutRecord(true);
+    QVERIFY(p.page->isCutMode());
+    QVERIFY(p.timeLine->cutMode());
+    const int resets = p.deviceTab->cutButtonResets();
+    p.page->onSlotCutTimeLine(QDateTime(kDay, from), QDateTime(kDay, to));
+    QCOMPARE(p.deviceTab->queuedTasks().size(), queued ? 1 : 0);
+    QCOMPARE(p.deviceTab->cutButtonResets(), resets + (queued ? 0 : 1));
+    if (queued) {
+        const TaskDownInfo t = p.deviceTab->queuedTasks().first();
+        QCOMPARE(t.devId, 7);
+        QCOMPARE(t.channel, 1);
+        QCOMPARE(t.start, QDateTime(kDay, from));
+        QCOMPARE(t.stop, QDateTime(kDay, to));
+        QVERIFY(t.taskId > 0);
+        QVERIFY(!t.path.isEmpty());
+    }
+    // A window without records refuses to cut.
+    p.panel()->setSelectedWnd(2);
+    p.page->onSlotCutRecord(true);
+    QVERIFY(p.messages.contains(QStringLiteral("Channel has no records!")));
+}
+
+void tst_PlaybackWidget::marks()
+{
+    Page p;
+    p.page->onSlotSearchRecord(search(36).toVariant());
+    p.page->onSlotNewMarkTime(36, QDateTime(kDay, QTime(10, 0)), true);
+    QCOMPARE(p.timeLine->rowMarks(36).size(), 1);
+    QCOMPARE(p.timeLine->rowMarks(36).first(), QDateTime(kDay, QTime(10, 0)));
+    p.page->onSlotNewMarkTime(37, QDateTime(kDay, QTime(10, 0)), true);
+    QVERIFY(p.timeLine->rowMarks(37).isEmpty());
+    p.page->onSlotNewMarkTime(5, QDateTime(kDay, QTime(0, 0)), true);
+    QVERIFY(p.messages.contains(QStringLiteral("Please select a mark at first!")));
+    QVERIFY(p.timeLine->rowMarks(5).isEmpty());
+    p.page->onSlotNewMarkTime(36, QDateTime(kDay, QTime(10, 0)), false);
+    QVERIFY(p.timeLine->rowMarks(36).isEmpty());
+}
+
+void tst_PlaybackWidget::stepsWithoutPlaybackOnlyReset()
+{
+    Page p;
+    p.searchOne();
+    p.page->onSlotNextPlayback();
+    p.page->onSlotSpeedAddPlayback();
+    p.page->onSlotPlaybackNormal();
+    QVERIFY(p.backEnd->callsNamed("step").isEmpty());
+    QVERIFY(p.backEnd->callsNamed("faster").isEmpty());
+    QVERIFY(p.backEnd->callsNamed("normal").isEmpty());
+    QCOMPARE(p.messages, QStringList{QStringLiteral("Not playing yet...")});
+    p.backEnd->setPlaying(IPlaybackBackEnd::DevicePlayback, p.handle(1));
+    p.page->onSlotBackPlayback();
+    QCOMPARE(p.backEnd->callsNamed("step").first().args, (QList<int>{1, p.handle(1), 1}));
+}
+
+void tst_PlaybackWidget::localFileWithoutTrailerIsNotPlayed()
+{
+    Page p;
+    p.page->setCurrentTab(PlaybackWidget::LocalTab);
+    QFile bare(m_dir.filePath(QStringLiteral("7_0_20260310100000.dav")));
+    QVERIFY(bare.open(QIODevice::WriteOnly));
+    bare.write(QByteArray(64, 'v'));
+    bare.close();
+    p.local->selectFile(bare.fileName());
+    p.page->onSlotStartPlayback();
+    QVERIFY(p.backEnd->openedFiles.isEmpty());
+    QVERIFY(!p.panel()->windowAt(1)->isReplaying());
+    QCOMPARE(p.messages.size(), 1);
+    // With its trailer, but refused by the back end.
+    QVERIFY(bare.open(QIODevice::Append));
+    bare.write(QByteArray("SIMREC:2\0\0\0\0\0\0\0\0", 16));
+    bare.close();
+    p.backEnd->openResult = -1;
+    p.page->onSlotStartPlayback();
+    QCOMPARE(p.backEnd->openedFiles.size(), 1);
+    QVERIFY(!p.panel()->windowAt(1)->isReplaying());
+    QCOMPARE(p.messages.size(), 2);
+    p.backEnd->openResult = 0;
+    p.page->onSlotStartPlayback();
+    QVERIFY(p.panel()->windowAt(1)->isReplaying());
+    QCOMPARE(p.panel()->windowAt(1)->playData().deviceId, 7);
+    QCOMPARE(p.panel()->windowAt(1)->playData().channel, 1);
+}
+
+void tst_PlaybackWidget::viewRepeatingATripleSearchesItOnce()
+{
+    Page p;
+    PlanViewDatabase views;
+    QVERIFY(views.open());
+    views.createTables();
+    PlanViewDBInfo view;
+    view.planviewId = 120001;
+    view.wndNum = 9;
+    QList<ChannelBindDBInfo> binds;
+    for (const auto &t : {std::make_tuple(1, 7, 1), std::make_tuple(1, 7, 1), std::make_tuple(2, 7, 2),
+                          std::make_tuple(3, 8, 1)}) {
+        ChannelBindDBInfo b;
+        b.planViewId = view.planviewId;
+        std::tie(b.wndIndex, b.deviceId, b.waynum) = t;
+        binds << b;
+    }
+    QVERIFY(views.savePlanView(view.planviewId, view, binds));
+    views.close();
+
+    p.page->onSlotCurrentSelectPlanviewId(view.planviewId);
+    QCOMPARE(p.panel()->windowCount(), 9);
+    p.page->onSlotPlanviewDoubleClicked(QStringLiteral("1200013"));
+    QCOMPARE(p.backEnd->searches.size(), 3);
+    QCOMPARE(p.backEnd->searches[2].deviceId, 8);
+    QCOMPARE(p.page->session().binding(3).channel, 1);
+    QVERIFY(p.page->isBusy());
+    // The busy indicator goes with the first window's end answer.
+    p.end(7, 1);
+    QVERIFY(!p.page->isBusy());
+    // A view without bindings says so; another node type is not a view.
+    p.page->onSlotPlanviewDoubleClicked(QStringLiteral("9999993"));
+    QCOMPARE(p.messages, QStringList{QStringLiteral("No channels found!")});
+    p.page->onSlotPlanviewDoubleClicked(QStringLiteral("1200011"));
+    QCOMPARE(p.backEnd->searches.size(), 3);
+}
+
+QTEST_MAIN(tst_PlaybackWidget)
+#include "tst_PlaybackWidget.moc"
