@@ -127,6 +127,25 @@ public:
         if (v) *v = volume;
         return 0;
     }
+    int openPlaySound(int hwnd) override
+    {
+        log("openPlaySound", {hwnd});
+        sound.open = true;
+        sound.kind = 2;
+        sound.hwnd = hwnd;
+        return 0;
+    }
+    int setPlayVolume(int hwnd, int v) override
+    {
+        log("setPlayVolume", {hwnd, v});
+        volume = v;
+        return 0;
+    }
+    int getPlayVolume(int, int *v) override
+    {
+        if (v) *v = volume;
+        return 0;
+    }
     qint64 getPlayInfo(int kind, int, int *outs) override
     {
         for (int i = 0; i < 6; ++i)

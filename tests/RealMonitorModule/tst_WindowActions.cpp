@@ -316,6 +316,28 @@ private slots:
         QVERIFY(other->isAudioOn());
     }
 
+    // On the playback page the hover bar's sound is the playback's, by handle.
+    void playbackSoundGoesByHandle()
+    {
+        FakeLiveBridge bridge;
+        RealTimeScreen g;
+        g.applySplitCount(4);
+        SingleScreen *w = playLive(g, 1, 7, 1, 1);
+        g.setPlaybackMode(true);
+        g.BindScreenCtrlBar(1);
+        g.volumeCtrlSlot(true, 1);
+        g.volumeSlider()->setValue(40);
+        const int hwnd = w->videoHandle();
+        QCOMPARE(bridge.callsOf("openPlaySound"), QStringList(QStringLiteral("openPlaySound %1").arg(hwnd)));
+        QCOMPARE(bridge.callsOf("setPlayVolume"), QStringList(QStringLiteral("setPlayVolume %1 40").arg(hwnd)));
+        QVERIFY(bridge.callsOf("openSound").isEmpty());
+        QVERIFY(bridge.callsOf("setVolume").isEmpty());
+        // Reopened, the slider shows the playback's own volume.
+        g.volumeCtrlSlot(true, 1);
+        g.volumeCtrlSlot(true, 1);
+        QCOMPARE(g.volumeSlider()->value(), 40);
+    }
+
     void instantReplayAndBack()
     {
         FakeLiveBridge bridge;

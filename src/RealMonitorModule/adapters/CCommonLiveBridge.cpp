@@ -241,6 +241,26 @@ int CCommonLiveBridge::getVolume(int device, int channel, int stream, int *volum
     return c ? c->GetVolume(device, channel, stream, volume) : -1;
 }
 
+int CCommonLiveBridge::openPlaySound(int hwnd)
+{
+    CCommon *c = CCommon::existingInstance();
+    return c ? c->OpenPlaySound(hwnd) : -1;
+}
+
+int CCommonLiveBridge::setPlayVolume(int hwnd, int volume)
+{
+    CCommon *c = CCommon::existingInstance();
+    return c ? c->SetPlayVolume(hwnd, volume) : -1;
+}
+
+int CCommonLiveBridge::getPlayVolume(int hwnd, int *volume)
+{
+    if (volume)
+        *volume = 0;
+    CCommon *c = CCommon::existingInstance();
+    return c ? c->GetPlayVolume(hwnd, volume) : -1;
+}
+
 qint64 CCommonLiveBridge::getPlayInfo(int kind, int hwnd, int *o)
 {
     int local[6] = {0, 0, 0, 0, 0, 0};

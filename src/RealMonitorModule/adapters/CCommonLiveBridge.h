@@ -47,6 +47,9 @@ public:
     int startTalk(int device, int mode, int channel) override;
     int openSound(int device, int channel, int stream) override;
     int setVolume(int device, int channel, int stream, int volume) override;
+    int openPlaySound(int hwnd) override;
+    int setPlayVolume(int hwnd, int volume) override;
+    int getPlayVolume(int hwnd, int *volume) override;
     int getVolume(int device, int channel, int stream, int *volume) override;
     qint64 getPlayInfo(int kind, int hwnd, int *outs) override;
     int ptzSpeed(int monitor) override;

@@ -81,6 +81,11 @@ public:
     virtual int openSound(int device, int channel, int stream) = 0;
     virtual int setVolume(int device, int channel, int stream, int volume) = 0;
     virtual int getVolume(int device, int channel, int stream, int *volume) = 0;
+    // The sound of a playback, by its window handle (no login check: the
+    // playback page owns it).
+    virtual int openPlaySound(int hwnd) = 0;
+    virtual int setPlayVolume(int hwnd, int volume) = 0;
+    virtual int getPlayVolume(int hwnd, int *volume) = 0;
     // kind 0 live, 1 device playback; outs receives six values (the sixth is
     // the stream type the handle shows).
     virtual qint64 getPlayInfo(int kind, int hwnd, int *outs) = 0;

@@ -586,8 +586,12 @@ void WindowActionController::volumeCtrl(int index)
         return;
     int v = 0;
     const PLAYDATA pd = w->playData();
-    if (LiveSoundRules::owns(bridge->soundState(), soundTarget(w), m_grid->isPlaybackMode()))
-        bridge->getVolume(pd.deviceId, pd.channel, pd.streamType, &v);
+    if (LiveSoundRules::owns(bridge->soundState(), soundTarget(w), m_grid->isPlaybackMode())) {
+        if (m_grid->isPlaybackMode())
+            bridge->getPlayVolume(w->videoHandle(), &v);
+        else
+            bridge->getVolume(pd.deviceId, pd.channel, pd.streamType, &v);
+    }
     m_sliderArmed = false;
     m_slider->setValue(qBound(0, v, 100));
     m_sliderArmed = true;
@@ -622,8 +626,14 @@ void WindowActionController::sliderChanged(int value)
         emit m_grid->closeVolume();
     if (steps.closeSound)
         bridge->closeSound();
-    if (steps.openSound)
-        bridge->openSound(pd.deviceId, pd.channel, pd.streamType);
+    // A playback's sound is the playback page's: it goes by the window handle.
+    const bool playback = m_grid->isPlaybackMode();
+    if (steps.openSound) {
+        if (playback)
+            bridge->openPlaySound(w->videoHandle());
+        else
+            bridge->openSound(pd.deviceId, pd.channel, pd.streamType);
+    }
     if (steps.clearOtherChannels) {
         for (SingleScreen *o : m_grid->windows()) {
             const PLAYDATA od = o->playData();
@@ -637,7 +647,10 @@ void WindowActionController::sliderChanged(int value)
     w->setAudioOn(true);
     forChannel(pd.deviceId, pd.channel, [](SingleScreen *o) { o->setAudioOn(true); });
     m_grid->setHoverIndex(m_bar->windowIndex());
-    bridge->setVolume(pd.deviceId, pd.channel, pd.streamType, value);
+    if (playback)
+        bridge->setPlayVolume(w->videoHandle(), value);
+    else
+        bridge->setVolume(pd.deviceId, pd.channel, pd.streamType, value);
     m_grid->pauseRotation(w);
 }
 
