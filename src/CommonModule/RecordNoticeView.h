@@ -1,6 +1,7 @@
 // A notice of the record family (playback, instant replay, downloads).
 #pragma once
 
+#include "AnswerFields.h"
 #include "NoticeView.h"
 
 class RecordNoticeView : public NoticeView
@@ -11,7 +12,7 @@ public:
     // Playback start and stop: the window the playback shows in.
     int playHandle() const { return m_n.param3; }
     // These answers count channels from 0.
-    int channelFromOne() const { return m_n.channel + 1; }
+    int channelFromOne() const { return AnswerFields::plusOne(m_n.channel); }
     // Record search (501): the notice's own copy of count segment records
     // (RecordAttribute); a count of 0 or less ends the search.
     int segmentCount() const { return m_n.data ? m_n.count : qMin(m_n.count, 0); }
