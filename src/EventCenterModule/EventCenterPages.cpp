@@ -1,0 +1,8 @@
+#include "EventCenterPages.h"
+
+#include "PageRegistry.h"
+
+void EventCenterPages::registerWith(PageRegistry &pages)
+{
+    (void)pages;
+}

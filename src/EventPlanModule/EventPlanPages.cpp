@@ -1,0 +1,8 @@
+#include "EventPlanPages.h"
+
+#include "PageRegistry.h"
+
+void EventPlanPages::registerWith(PageRegistry &pages)
+{
+    (void)pages;
+}

@@ -1,0 +1,8 @@
+#include "FaceVerifyPages.h"
+
+#include "PageRegistry.h"
+
+void FaceVerifyPages::registerWith(PageRegistry &pages)
+{
+    (void)pages;
+}

@@ -1,0 +1,8 @@
+#include "SystemManagePages.h"
+
+#include "PageRegistry.h"
+
+void SystemManagePages::registerWith(PageRegistry &pages)
+{
+    (void)pages;
+}

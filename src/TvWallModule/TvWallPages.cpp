@@ -1,0 +1,8 @@
+#include "TvWallPages.h"
+
+#include "PageRegistry.h"
+
+void TvWallPages::registerWith(PageRegistry &pages)
+{
+    (void)pages;
+}

@@ -1,0 +1,8 @@
+#include "VisitorPages.h"
+
+#include "PageRegistry.h"
+
+void VisitorPages::registerWith(PageRegistry &pages)
+{
+    (void)pages;
+}
