@@ -28,18 +28,25 @@ bool sameAddress(const char (&a)[N], const char (&b)[N])
     return qstrncmp(a, b, uint(N)) == 0;
 }
 
+// The fields a window source and a scene source share, either way.
+template <class To, class From>
+void copySource(To &to, const From &from)
+{
+    to.protocol = from.protocol;
+    copyField(to.address, from.address);
+    to.port = from.port;
+    copyField(to.user, from.user);
+    copyField(to.password, from.password);
+    to.channel = from.channel;
+    to.streamType = from.streamType;
+    to.dwellSeconds = from.dwellSeconds;
+}
+
 TvWallSceneSource sceneSource(const TvWallWindowSource &s)
 {
     TvWallSceneSource out;
     std::memset(&out, 0, sizeof out);
-    out.protocol = s.protocol;
-    copyField(out.address, s.address);
-    out.port = s.port;
-    copyField(out.user, s.user);
-    copyField(out.password, s.password);
-    out.channel = s.channel;
-    out.streamType = s.streamType;
-    out.dwellSeconds = s.dwellSeconds;
+    copySource(out, s);
     return out;
 }
 
@@ -146,15 +153,7 @@ void TvWallWindowRules::fromSceneWindow(const TvWallSceneWindow &scene, TvWallWi
         const TvWallSceneSource &s = scene.sources.sources[i];
         std::memset(&one, 0, sizeof one);
         one.window = window.window;
-        TvWallWindowSource &d = one.sources[0];
-        d.protocol = s.protocol;
-        copyField(d.address, s.address);
-        d.port = s.port;
-        copyField(d.user, s.user);
-        copyField(d.password, s.password);
-        d.channel = s.channel;
-        d.streamType = s.streamType;
-        d.dwellSeconds = s.dwellSeconds;
+        copySource(one.sources[0], s);
         addSource(window, one);
     }
 }
