@@ -113,15 +113,6 @@ void MainWindow::startServices()
         m_serviceAdapters = new QObject;
     TreeSources::installDefaults(m_serviceAdapters);
     PageRegistry::instance().startServices(m_serviceAdapters);
-    // A removed decoder takes the TV walls it masters or drives; the wall
-    // pages hear of it. The decoder cache follows logins from the start.
-    CDevManager::instance()->links().deleteTvWallsOfMaster = [](int deviceId) {
-        if (TvWallManage::instance()->deleteTvWallsOfMaster(deviceId) > 0) {
-            if (CCommon *bridge = CCommon::existingInstance())
-                emit bridge->signalTvWallEnable();
-        }
-    };
-    NvdDataManager::instance();
 
     SqlEventDatabase::setChangeNotifier([](const EventDBInfo &record, bool raised) {
         // Never brings the bridge back during shutdown.
