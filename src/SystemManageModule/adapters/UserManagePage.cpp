@@ -10,8 +10,8 @@ void UserManagePage::registerWith(PageRegistry &pages)
 {
     pages.addPage(PageId::UserManage, [](const PageRegistry::Request &request) {
         auto *page = new UserManagerTabWidget(request.parent, request.alarmBar,
-                                              std::make_unique<SqlAccountStore>(SqlLogDatabase::instance()),
-                                              std::make_unique<CCommonAccountSession>());
+                                              std::make_shared<SqlAccountStore>(SqlLogDatabase::instance()),
+                                              std::make_shared<CCommonAccountSession>());
         PageRegistry::Built built;
         built.widget = page;
         built.retranslate = [page] { page->translateLanguage(); };

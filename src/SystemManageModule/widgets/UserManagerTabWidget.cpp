@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 UserManagerTabWidget::UserManagerTabWidget(QWidget *parent, const AlarmBarFactory &alarmBar,
-                                           std::unique_ptr<AccountStore> store,
-                                           std::unique_ptr<AccountSession> session)
+                                           std::shared_ptr<AccountStore> store,
+                                           std::shared_ptr<AccountSession> session)
     : DetachableFrame(parent, QStringLiteral(":/toolWidget/yuan-user"), 130)
     , m_store(std::move(store))
     , m_session(std::move(session))

@@ -20,8 +20,8 @@ class UserManagerTabWidget : public DetachableFrame
 public:
     using AlarmBarFactory = std::function<QWidget *(QWidget *parent)>;
 
-    UserManagerTabWidget(QWidget *parent, const AlarmBarFactory &alarmBar, std::unique_ptr<AccountStore> store,
-                         std::unique_ptr<AccountSession> session);
+    UserManagerTabWidget(QWidget *parent, const AlarmBarFactory &alarmBar, std::shared_ptr<AccountStore> store,
+                         std::shared_ptr<AccountSession> session);
     ~UserManagerTabWidget() override;
 
     // Both tables read the store again whenever the page comes forward.
@@ -36,8 +36,8 @@ public slots:
     void translateLanguage();
 
 private:
-    std::unique_ptr<AccountStore> m_store;
-    std::unique_ptr<AccountSession> m_session;
+    std::shared_ptr<AccountStore> m_store;
+    std::shared_ptr<AccountSession> m_session;
     TabWidget *m_tabs = nullptr;
     UserManagerWidget *m_users = nullptr;
     RoleManagerWidget *m_roles = nullptr;
