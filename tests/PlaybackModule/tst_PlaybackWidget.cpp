@@ -5,13 +5,13 @@
 #include "DeviceTabPlaceholder.h"
 #include "FakeLiveBridge.h"
 #include "FakePlaybackBackEnd.h"
+#include "FakeTimeLine.h"
 #include "LocalPanelPlaceholder.h"
 #include "PlanViewDatabase.h"
 #include "PlaybackWidget.h"
 #include "RealTimeMonitor.h"
 #include "SingleScreen.h"
 #include "SqlLogDatabase.h"
-#include "TimeLinePlaceholder.h"
 #include "ZMessageBox.h"
 
 #include <QTemporaryDir>
@@ -48,7 +48,7 @@ struct Page
 {
     FakeLiveBridge bridge;
     FakePlaybackBackEnd *backEnd = new FakePlaybackBackEnd;
-    TimeLinePlaceholder *timeLine = new TimeLinePlaceholder;
+    FakeTimeLine *timeLine = new FakeTimeLine;
     DeviceTabPlaceholder *deviceTab = new DeviceTabPlaceholder;
     LocalPanelPlaceholder *local = new LocalPanelPlaceholder;
     std::unique_ptr<PlaybackWidget> page;
