@@ -61,9 +61,11 @@ const QVector<RecordSegment> &TimeLineRows::segments(int row) const
 
 TimeLineRows::Span TimeLineRows::span(const RecordSegment &s) const
 {
-    const QDate day = m_day.isValid() ? m_day : s.begin.date();
+    // A recording that does not touch the shown day lies on the day it began.
+    const bool onShownDay = m_day.isValid() && s.begin.date() <= m_day && s.end.date() >= m_day;
+    const QDate day = onShownDay ? m_day : s.begin.date();
     Span out;
-    if (s.begin.date() > day || s.end.date() < day)
+    if (s.end.date() < day)
         return out;
     out.first = s.begin.date() < day ? 0 : TimeScale::secondsOfDay(s.begin.time());
     out.last = s.end.date() > day ? int(TimeScale::SecondsPerDay) : TimeScale::secondsOfDay(s.end.time());

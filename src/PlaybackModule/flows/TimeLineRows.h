@@ -28,8 +28,8 @@ public:
         bool isEmpty() const { return last < first; }
     };
 
-    // The day the bars are cut to; without one, each bar lies on the day of
-    // its own beginning.
+    // The day the bars are cut to; a bar that does not touch it lies on the
+    // day of its own beginning.
     void setDay(const QDate &day) { m_day = day; }
     QDate day() const { return m_day; }
 

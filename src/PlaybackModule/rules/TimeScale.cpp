@@ -13,7 +13,8 @@ QTime TimeScale::timeAt(double width, double x)
 {
     if (width <= 0)
         return QTime();
-    const double s = std::floor(x / (width / SecondsPerDay));
+    // The small allowance keeps timeAt(timeToX(t)) on t despite rounding.
+    const double s = std::floor(x * SecondsPerDay / width + 1e-6);
     if (s < 0 || s >= SecondsPerDay)
         return QTime();
     const int secs = int(s);

@@ -48,6 +48,7 @@ KQTimeLineWidget::KQTimeLineWidget(QWidget *parent) : QWidget(parent)
     connect(m_toolBar, &OperatorToolwidget::right_axis, this, &KQTimeLineWidget::right_shift);
     connect(m_toolBar, &OperatorToolwidget::mark_axis, this, &KQTimeLineWidget::mark_flag);
     connect(m_ruler, &PlayTimeAxisWidget::wheelAxis, this, &KQTimeLineWidget::onSlotWheelAxis);
+    connect(m_ruler, &PlayTimeAxisWidget::zoomReset, this, &KQTimeLineWidget::followRuler);
 }
 
 ChannelWindowWidget *KQTimeLineWidget::rows() const
@@ -96,12 +97,6 @@ void KQTimeLineWidget::resetZoom()
 {
     m_ruler->resetZoom();
     followRuler();
-}
-
-void KQTimeLineWidget::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    resetZoom();
 }
 
 // ---- the page's operations ------------------------------------------------------

@@ -78,7 +78,6 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void zoomStep(int direction);

@@ -38,6 +38,7 @@ PlayTimeAxisWidget::PlayTimeAxisWidget(QWidget *parent) : QWidget(parent)
     m_ruler = new TimeAxisWidget;
     m_area->setWidget(m_ruler);
     m_ruler->installEventFilter(this);
+    m_area->viewport()->installEventFilter(this);
     layout->addWidget(m_caption);
     layout->addWidget(m_area, 1);
     layout->addSpacing(kRowsScrollBarWidth);
@@ -114,6 +115,12 @@ void PlayTimeAxisWidget::onSlotPosToTimeline(const QDateTime &tm)
 
 bool PlayTimeAxisWidget::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_area->viewport() && event->type() == QEvent::Resize) {
+        // Any change of the visible width starts again from level 0.
+        resetZoom();
+        emit zoomReset();
+        return false;
+    }
     if (watched != m_ruler)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
@@ -121,7 +128,7 @@ bool PlayTimeAxisWidget::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease: {
         auto *e = static_cast<QMouseEvent *>(event);
-        const QPoint here = mapFrom(m_ruler, e->pos());
+        const QPoint here = m_ruler->mapTo(this, e->pos());
         if (event->type() == QEvent::MouseButtonPress) {
             press(here);
         } else if (event->type() == QEvent::MouseButtonRelease) {
@@ -208,12 +215,6 @@ void PlayTimeAxisWidget::leaveEvent(QEvent *event)
     unsetCursor();
     m_ruler->unsetCursor();
     QWidget::leaveEvent(event);
-}
-
-void PlayTimeAxisWidget::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    resetZoom();
 }
 
 void PlayTimeAxisWidget::paintEvent(QPaintEvent *)

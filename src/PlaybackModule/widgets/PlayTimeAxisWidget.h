@@ -39,6 +39,8 @@ public:
 signals:
     void hScrollValueChanged(int value);
     void wheelAxis(double delta);
+    // Back at level 0 after the ruler's area changed size.
+    void zoomReset();
 
 public slots:
     void onSlotSetHScrollValue(int value);
@@ -53,7 +55,6 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

@@ -45,6 +45,7 @@ WindowLogInfoWidget::WindowLogInfoWidget(QWidget *parent) : QWidget(parent)
     m_rightArea->setWidget(m_rows);
     layout->addWidget(m_leftArea);
     layout->addWidget(m_rightArea, 1);
+    m_rightArea->viewport()->installEventFilter(this);
 
     QScrollBar *leftBar = m_leftArea->verticalScrollBar();
     QScrollBar *rightBar = m_rightArea->verticalScrollBar();
@@ -120,8 +121,9 @@ void WindowLogInfoWidget::mouseReleaseEvent(QMouseEvent *event)
     event->accept();
 }
 
-void WindowLogInfoWidget::resizeEvent(QResizeEvent *event)
+bool WindowLogInfoWidget::eventFilter(QObject *watched, QEvent *event)
 {
-    QWidget::resizeEvent(event);
-    resetZoom();
+    if (watched == m_rightArea->viewport() && event->type() == QEvent::Resize)
+        resetZoom();
+    return QWidget::eventFilter(watched, event);
 }
