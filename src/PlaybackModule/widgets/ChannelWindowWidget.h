@@ -36,6 +36,7 @@ public:
     void showPlayLine(bool on);
     void setSyncPlay(bool on);
     bool syncPlay() const { return m_syncPlay; }
+    QDateTime playTime() const { return m_playTime; }
     void setScale(int width, int divisions);
     int divisions() const { return m_divisions; }
     int selectedRow() const { return m_selected; }
