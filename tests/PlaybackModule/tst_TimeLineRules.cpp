@@ -248,8 +248,8 @@ void tst_TimeLineRules::timesPast2038()
     TimeLineRows rows;
     rows.setDay(day);
     rows.load(1, {seg(at(day, 8), at(day, 9))});
-    QCOMPARE(rows.segments(1).first().begin, QDateTime(day, QTime(8, 0)));
-    QCOMPARE(rows.segments(1).first().end, QDateTime(day, QTime(9, 0)));
+    QCOMPARE(rows.segments(1).first().beginTime(), QDateTime(day, QTime(8, 0)));
+    QCOMPARE(rows.segments(1).first().endTime(), QDateTime(day, QTime(9, 0)));
     QVERIFY(rows.recordedBetween(1, QTime(8, 30), QTime(8, 30)));
 }
 
@@ -261,7 +261,7 @@ void tst_TimeLineRules::firstRecordAndLastRecord()
     rows.load(2, {seg(at(kDay, 13), at(kDay, 14)), seg(at(kDay, 8), at(kDay, 9))});
     QCOMPARE(rows.firstRecordTime(2), QTime(8, 0));
     // Sorted by end.
-    QCOMPARE(rows.segments(2).first().end, QDateTime(kDay, QTime(9, 0)));
+    QCOMPARE(rows.segments(2).first().endTime(), QDateTime(kDay, QTime(9, 0)));
     QVERIFY(!rows.isAfterLastRecord(2, QTime(13, 30)));
     QVERIFY(!rows.isAfterLastRecord(2, QTime(14, 0)));
     QVERIFY(rows.isAfterLastRecord(2, QTime(14, 0, 1)));

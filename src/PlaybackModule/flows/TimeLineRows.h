@@ -16,7 +16,7 @@
 class TimeLineRows
 {
 public:
-    enum { RowCount = 36 };
+    enum { RowCount = 36, SecondsPerDay = 86400 };
 
     // Seconds of the day a bar covers: [first, last]; a recording running
     // past midnight reaches the end of the day, one from the day before
@@ -30,7 +30,7 @@ public:
 
     // The day the bars are cut to; a bar that does not touch it lies on the
     // day of its own beginning.
-    void setDay(const QDate &day) { m_day = day; }
+    void setDay(const QDate &day);
     QDate day() const { return m_day; }
 
     // Replaces a row's segments with a search answer, sorted by end time.
@@ -41,6 +41,8 @@ public:
     int segmentCount() const;
     const QVector<RecordSegment> &segments(int row) const;
     Span span(const RecordSegment &s) const;
+    // The spans of a row's segments on the shown day, in the segments' order.
+    const QVector<Span> &spans(int row) const;
 
     // Marks of rows 1 to 36; other rows are ignored.
     void setMarks(int row, const QList<QDateTime> &marks);
@@ -60,8 +62,13 @@ public:
     QTime firstRecordTime(int row) const;
 
 private:
+    void updateSpans(int row);
+
     QDate m_day;
     bool m_loaded = false;
     QMap<int, QVector<RecordSegment>> m_rows;
+    // Worked out once per load and day: every question and every frame
+    // reads them.
+    QMap<int, QVector<Span>> m_spans;
     QMap<int, QList<QDateTime>> m_marks;
 };

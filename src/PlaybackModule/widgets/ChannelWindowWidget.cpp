@@ -154,12 +154,15 @@ void ChannelWindowWidget::setSelectedRow(int row)
 QRectF ChannelWindowWidget::segmentRect(const RecordSegment &s) const
 {
     const TimeLineRows::Span span = m_rows.span(s);
-    if (span.isEmpty())
-        return QRectF();
+    return span.isEmpty() ? QRectF() : barRect(span, (s.row - 1) * kPitch + kPitch / 2 - BarHeight / 2);
+}
+
+QRectF ChannelWindowWidget::barRect(const TimeLineRows::Span &span, double top) const
+{
     const double perSecond = double(width()) / TimeScale::SecondsPerDay;
     const double x = span.first * perSecond;
+    // A recording past midnight runs beyond the right edge.
     const double right = span.last >= TimeScale::SecondsPerDay ? width() + 1 : span.last * perSecond;
-    const double top = (s.row - 1) * kPitch + kPitch / 2 - BarHeight / 2;
     return QRectF(x, top, right - x, BarHeight);
 }
 
@@ -380,9 +383,12 @@ void ChannelWindowWidget::paintEvent(QPaintEvent *event)
         painter.drawLine(exposed.left(), kPitch * i - 1, exposed.right(), kPitch * i - 1);
 
     for (int row = 1; row <= TimeLineRows::RowCount; ++row) {
-        for (const RecordSegment &s : m_rows.segments(row)) {
-            const QRectF r = segmentRect(s);
-            if (r.right() >= exposed.left() && r.left() <= exposed.right() + 1)
+        const double top = (row - 1) * kPitch + kPitch / 2 - BarHeight / 2;
+        if (top > exposed.bottom() || top + BarHeight < exposed.top())
+            continue;
+        for (const TimeLineRows::Span &span : m_rows.spans(row)) {
+            const QRectF r = barRect(span, top);
+            if (!span.isEmpty() && r.right() >= exposed.left() && r.left() <= exposed.right() + 1)
                 painter.fillRect(r, kBarColour);
         }
     }

@@ -82,6 +82,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    QRectF barRect(const TimeLineRows::Span &span, double top) const;
     bool onRows(const QPointF &p) const;
     int slack(int pixels) const;
     QDateTime today(const QTime &t) const;
