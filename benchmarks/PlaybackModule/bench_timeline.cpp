@@ -7,6 +7,7 @@
 // frame of the visible rows at zoom levels 0, 40 and 80, the time of one
 // zoom step, of paging to the next day (rows cleared and loaded again), of
 // one record question, and the memory held.
+#include "BenchProcess.h"
 #include "ChannelWindowWidget.h"
 #include "KQTimeLineWidget.h"
 #include "PlayTimeAxisWidget.h"
@@ -15,7 +16,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QImage>
 #include <QRandomGenerator>
 #include <QScrollArea>
@@ -23,17 +23,6 @@
 #include <cstdio>
 
 namespace {
-
-qint64 residentKb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    return 0;
-}
 
 // A day of one-minute segments, 50 s long each.
 QVector<RecordAttribute> minuteSegments(const QDate &day)
@@ -69,8 +58,7 @@ double msPerFrame(KQTimeLineWidget &line, int frames)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchProcess::choosePlatform();
     QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
@@ -83,7 +71,7 @@ int main(int argc, char **argv)
     const int frames = qMax(1, parser.value(framesOpt).toInt());
     const int questions = qMax(1, parser.value(questionsOpt).toInt());
 
-    const qint64 kbBefore = residentKb();
+    const qint64 kbBefore = BenchProcess::residentKb();
     KQTimeLineWidget line;
     line.resize(1105, 176);
     line.show();
@@ -139,6 +127,6 @@ int main(int argc, char **argv)
     for (int row = 1; row <= 36; ++row)
         line.firstRecordedTime(row);
     std::printf("first recording of a row: %.2f us\n", t.nsecsElapsed() / 1e3 / 36);
-    std::printf("memory held: %lld kB\n", residentKb() - kbBefore);
+    std::printf("memory held: %lld kB\n", BenchProcess::residentKb() - kbBefore);
     return 0;
 }

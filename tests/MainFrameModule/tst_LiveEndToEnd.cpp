@@ -28,6 +28,7 @@
 #include "PageRegistry.h"
 #include "MonitorWidget.h"
 #include "PageSwitcher.h"
+#include "PlaybackSearchSupport.h"
 #include "PlanViewDatabase.h"
 #include "PlayTimeAxisWidget.h"
 #include "PlaybackWidget.h"
@@ -114,22 +115,10 @@ QDate recordedDay()
     return day;
 }
 
-// Channels 1 and 2 of the first device searched over a day, as the device
-// tab sends it.
+// Channels 1 and 2 of the first device searched over a day.
 void searchTwoChannels(PlaybackWidget *page, const QDate &day)
 {
-    RecordSearchCond cond;
-    for (int channel : {1, 2}) {
-        TreeNodeData node;
-        node.nodeType = TreeNodeData::VideoChannel;
-        node.deviceId = 1;
-        node.channel = channel;
-        cond.channels << node;
-    }
-    cond.beginTime = quint32(QDateTime(day, QTime(0, 0)).toSecsSinceEpoch());
-    cond.endTime = quint32(QDateTime(day, QTime(23, 59, 59)).toSecsSinceEpoch());
-    cond.flagA = cond.flagB = 1;
-    page->onSlotSearchRecord(cond.toVariant());
+    page->onSlotSearchRecord(channelDaysSearch(1, {1, 2}, day, day).toVariant());
 }
 
 // The time line zoomed to minutes with a time in view, and the point of

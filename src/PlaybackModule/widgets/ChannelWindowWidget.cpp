@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <cmath>
+
 namespace {
 
 const int kPitch = TimeScale::RowPitch;
@@ -160,10 +162,11 @@ QRectF ChannelWindowWidget::segmentRect(const RecordSegment &s) const
 QRectF ChannelWindowWidget::barRect(const TimeLineRows::Span &span, double top) const
 {
     const double perSecond = double(width()) / TimeScale::SecondsPerDay;
-    const double x = span.first * perSecond;
+    // Whole pixels, so that recordings that follow each other show as one bar.
+    const double x = std::floor(span.first * perSecond);
     // A recording past midnight runs beyond the right edge.
-    const double right = span.last >= TimeScale::SecondsPerDay ? width() + 1 : span.last * perSecond;
-    return QRectF(x, top, right - x, BarHeight);
+    const double right = span.last >= TimeScale::SecondsPerDay ? width() + 1 : std::ceil(span.last * perSecond);
+    return QRectF(x, top, qMax(1.0, right - x), BarHeight);
 }
 
 void ChannelWindowWidget::onSlotGetTimeSelected(QDateTime &tm) const
