@@ -97,6 +97,8 @@ private slots:
     void wheel();
     void resizeAndShiftAtTheStart();
     void rulerDragScrollsWithoutOverrideCursor();
+    void zoomKeepsTheTimeUnderThePointer();
+    void pointerStaysOnTheRulerWhileDragging();
     void markMode();
     void cutRangeFromThePlayPoint();
     void cutDragReleaseAndThrottle();
@@ -363,6 +365,46 @@ void tst_KQTimeLineWidget::rulerDragScrollsWithoutOverrideCursor()
     l.w.enableCutRange(false);
     QCOMPARE(l.rows()->cursor().shape(), Qt::ArrowCursor);
     QVERIFY(!QApplication::overrideCursor());
+}
+
+void tst_KQTimeLineWidget::zoomKeepsTheTimeUnderThePointer()
+{
+    Line l;
+    TimeAxisWidget *ruler = l.w.ruler()->ruler();
+    // Before the pointer came over the ruler a zoom shows the start of the day.
+    l.zoom(1);
+    QCOMPARE(l.w.ruler()->hScrollValue(), 0);
+    const QPoint at(600, 10);
+    QMouseEvent move(QEvent::MouseMove, at, ruler->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(ruler, &move);
+    const QTime hovered = TimeScale::timeAt(ruler->width(), at.x());
+    QCOMPARE(l.w.ruler()->hoverTime().time(), hovered);
+    for (int i = 0; i < 10; ++i) {
+        l.wheel(QPoint(0, 120));
+        // The same time stays under the pointer, to a pixel.
+        const double rulerX = TimeScale::timeToX(ruler->width(), hovered);
+        QVERIFY2(qAbs(rulerX - l.w.ruler()->hScrollValue() - at.x()) <= 1.0,
+                 qPrintable(QStringLiteral("level %1").arg(l.w.ruler()->level())));
+    }
+}
+
+void tst_KQTimeLineWidget::pointerStaysOnTheRulerWhileDragging()
+{
+    Line l;
+    TimeAxisWidget *ruler = l.w.ruler()->ruler();
+    QWidget *area = ruler->parentWidget();
+    QTest::mousePress(ruler, Qt::LeftButton, Qt::NoModifier, QPoint(100, 10));
+    const QPoint outside = area->mapToGlobal(QPoint(-30, 10));
+    QMouseEvent left(QEvent::MouseMove, ruler->mapFromGlobal(outside), outside, Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(ruler, &left);
+    QCOMPARE(QCursor::pos(), area->mapToGlobal(QPoint(0, 10)));
+    const QPoint below = area->mapToGlobal(QPoint(area->width() + 5, area->height() + 7));
+    QMouseEvent right(QEvent::MouseMove, ruler->mapFromGlobal(below), below, Qt::NoButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(ruler, &right);
+    QCOMPARE(QCursor::pos(), area->mapToGlobal(QPoint(area->width() - 1, area->height() - 1)));
+    QTest::mouseRelease(ruler, Qt::LeftButton, Qt::NoModifier, QPoint(100, 10));
 }
 
 void tst_KQTimeLineWidget::markMode()

@@ -6,6 +6,7 @@
 #include "PlayTimeAxisWidget.h"
 #include "WindowLogInfoWidget.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -62,6 +63,15 @@ void KQTimeLineWidget::translateLanguage()
     m_ruler->caption()->translateLanguage();
     rows()->translateLanguage();
     m_block->labels()->update();
+}
+
+void KQTimeLineWidget::changeEvent(QEvent *event)
+{
+    // The page has no retranslation step for its time line: it follows the
+    // installed translator by itself.
+    if (event->type() == QEvent::LanguageChange)
+        translateLanguage();
+    QWidget::changeEvent(event);
 }
 
 // ---- zoom and scrolling -------------------------------------------------------

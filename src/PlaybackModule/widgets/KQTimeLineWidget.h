@@ -77,6 +77,7 @@ public slots:
     void onSlotGetFirstTimeSelected(QDateTime &tm, int row) const;
 
 protected:
+    void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
