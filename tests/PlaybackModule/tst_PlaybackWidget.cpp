@@ -5,7 +5,7 @@
 #include "DeviceTabPlaceholder.h"
 #include "FakeLiveBridge.h"
 #include "FakePlaybackBackEnd.h"
-#include "LocalPanelPlaceholder.h"
+#include "FakeLocalPanel.h"
 #include "PlanViewDatabase.h"
 #include "PlaybackWidget.h"
 #include "RealTimeMonitor.h"
@@ -50,7 +50,7 @@ struct Page
     FakePlaybackBackEnd *backEnd = new FakePlaybackBackEnd;
     TimeLinePlaceholder *timeLine = new TimeLinePlaceholder;
     DeviceTabPlaceholder *deviceTab = new DeviceTabPlaceholder;
-    LocalPanelPlaceholder *local = new LocalPanelPlaceholder;
+    std::unique_ptr<FakeLocalPanel> local{new FakeLocalPanel};
     std::unique_ptr<PlaybackWidget> page;
     qint64 nowMs = 1000;
     QStringList messages;
@@ -61,9 +61,8 @@ struct Page
         parts.backEnd = backEnd;
         parts.timeLine = timeLine;
         parts.deviceTab = deviceTab;
-        parts.localPanel = local;
+        parts.localPanel = local.get();
         page.reset(new PlaybackWidget(nullptr, parts));
-        local->setParent(page.get());
         page->setClock([this] { return nowMs; });
         page->resize(1000, 700);
         ZMessageBox::setAnswerHook([this](const QString &text, int, const QString &, int) {
