@@ -92,6 +92,8 @@ void DownloadProgressDialog::onSlotProgressTask(qint64 bytes)
 
 void DownloadProgressDialog::onSlotFinishedCopyFile()
 {
+    if (!m_cancelled)
+        m_progress->setValue(ProgressSteps);
     hide();
     emit copyEnded(!m_cancelled);
 }

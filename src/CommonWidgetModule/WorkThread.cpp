@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
+#include <cstring>
 #include <vector>
 
 WorkThread::WorkThread(QObject *parent) : QThread(parent) {}
@@ -56,6 +56,7 @@ void WorkThread::run()
         return;
     }
     std::vector<char> buffer(BlockSize);
+    const std::vector<char> zeros(BlockSize, 0);
     qint64 written = 0;
     QString error;
     while (!source.atEnd()) {
@@ -68,8 +69,8 @@ void WorkThread::run()
         }
         if (n == 0)
             break;
-        const bool zeros = std::all_of(buffer.data(), buffer.data() + n, [](char c) { return c == 0; });
-        const bool ok = zeros ? target.seek(written + n) : target.write(buffer.data(), n) == n;
+        const bool hole = std::memcmp(buffer.data(), zeros.data(), size_t(n)) == 0;
+        const bool ok = hole ? target.seek(written + n) : target.write(buffer.data(), n) == n;
         if (!ok) {
             error = tr("Cannot write file %1:\n%2.").arg(QFileInfo(m_target).fileName(), target.errorString());
             break;
