@@ -81,7 +81,10 @@ void HCalendarWidget::translateLanguage()
 void HCalendarWidget::setDateTime(const QDateTime &dateTime)
 {
     m_timeEdit->setTime(dateTime.time());
+    // Showing the field's month is no choice of the operator's.
+    m_settingDate = true;
     m_calendar->setSelectedDate(dateTime.date());
+    m_settingDate = false;
 }
 
 void HCalendarWidget::moveToAnchor(const QPoint &p)
@@ -107,7 +110,7 @@ void HCalendarWidget::clickedCalendar(const QDate &date)
 void HCalendarWidget::onSlotPageChanged(int year, int month)
 {
     const QDate paged = pagedDate(year, month, m_today());
-    if (!paged.isValid())
+    if (m_settingDate || !paged.isValid())
         return;
     m_date = paged;
     m_datePicked = true;

@@ -57,5 +57,6 @@ private:
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;
     bool m_datePicked = false;
+    bool m_settingDate = false;
     Today m_today;
 };

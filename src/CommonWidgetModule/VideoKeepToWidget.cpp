@@ -89,7 +89,6 @@ VideoKeepToWidget::VideoKeepToWidget(QWidget *parent, LocalFilePort *port) : Dro
     connect(m_cleanAll, &QPushButton::clicked, this, &VideoKeepToWidget::onSlotClearAllDownloaded);
     connect(m_popup, &VideoDisplayWidget::signalUpdateList, this, &VideoKeepToWidget::freshData);
     translateLanguage();
-    freshData();
 }
 
 VideoKeepToWidget::~VideoKeepToWidget()
@@ -109,6 +108,12 @@ QStringList VideoKeepToWidget::storageFolders() const
         return m_folders;
     GlobalDataCenter *g = GlobalDataCenter::instance();
     return {g->getCaptureDir(), g->getVideoDir(), g->getDownloadDir()};
+}
+
+void VideoKeepToWidget::showEvent(QShowEvent *event)
+{
+    DropShadowWidget::showEvent(event);
+    freshData();
 }
 
 void VideoKeepToWidget::freshData()

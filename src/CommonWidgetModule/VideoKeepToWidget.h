@@ -44,6 +44,8 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // The store is read when the window shows, not while a page is built.
+    void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
