@@ -179,6 +179,9 @@ bool SimLocalPlayback::readRecording(const QString &path, Recording *out)
     r.stream = field(head.trimmed(), "stream").toInt();
     r.startMs = field(head.trimmed(), "start").toLongLong(&startOk);
     r.endMs = field(endLine, "end").toLongLong(&endOk);
+    // The records run a second each on the back end's clock, which a test
+    // may move faster than the wall clock that stamped the end.
+    r.endMs = qMax(r.endMs, r.startMs + field(endLine, "frames").toLongLong() * 1000);
     r.kind = kind;
     if (!kindOk || !startOk || !endOk || !channelOk || r.deviceId.isEmpty() || r.channel < 1
         || r.endMs < r.startMs)

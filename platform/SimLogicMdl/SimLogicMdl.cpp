@@ -6,6 +6,7 @@
 #include "SimLiveFamily.h"
 #include "SimPtzFamily.h"
 #include "SimReplayFamily.h"
+#include "SimRunning.h"
 #include "SimTalkFamily.h"
 #include "SimVideoRenderer.h"
 
@@ -53,12 +54,14 @@ SimLogicMdl::SimLogicMdl(const SimSiteSpec &site)
         return pose;
     });
     m_worker = std::thread([this] { run(); });
+    SimRunning::started(m_control.get());
 }
 
 SimLogicMdl::~SimLogicMdl()
 {
     if (m_worker.joinable() && m_worker.get_id() == std::this_thread::get_id())
         qFatal("SimLogicMdl: the back end was destroyed from inside its own callback");
+    SimRunning::stopped(m_control.get());
     stop();
 }
 
