@@ -52,10 +52,21 @@ bool LocalMediaFile::fileChannel(const QString &baseName, int *deviceId, int *ch
 
 QDateTime LocalMediaFile::nameTime(const QString &baseName)
 {
-    const QString text = baseName.section(QLatin1Char('_'), 2, 2);
+    // Read by hand: a search parses one name per file, many thousands.
+    const QStringRef text = baseName.splitRef(QLatin1Char('_')).value(2);
     if (text.size() != kNameTime.size())
         return QDateTime();
-    return QDateTime::fromString(text, kNameTime);
+    int parts[6] = {};
+    const int widths[6] = {4, 2, 2, 2, 2, 2};
+    for (int i = 0, at = 0; i < 6; at += widths[i], ++i) {
+        bool ok = false;
+        parts[i] = text.mid(at, widths[i]).toInt(&ok);
+        if (!ok)
+            return QDateTime();
+    }
+    const QDate date(parts[0], parts[1], parts[2]);
+    const QTime time(parts[3], parts[4], parts[5]);
+    return date.isValid() && time.isValid() ? QDateTime(date, time) : QDateTime();
 }
 
 QDateTime LocalMediaFile::fileTime(const QFileInfo &file)

@@ -34,6 +34,7 @@
 #include "SimRunning.h"
 #include "SimVideoRenderer.h"
 #include "SingleScreen.h"
+#include "SurfaceCorner.h"
 #include "VideoDisplayWidget.h"
 #include "VideoSurfaceRegistry.h"
 #include "VmsResources.h"
@@ -47,16 +48,6 @@ namespace {
 const int kWait = 5000;
 const int kDevice = 1;
 const int kChannel = 2;
-
-// The colour a corner of a video surface shows now (the test picture keeps
-// its corners in the stream's colour).
-QColor cornerOf(QWidget *surface)
-{
-    if (!surface || surface->width() < 4 || surface->height() < 4)
-        return QColor();
-    const QImage img = surface->grab().toImage();
-    return QColor(img.pixel(1, img.height() - 2));
-}
 
 } // namespace
 
@@ -161,7 +152,7 @@ void tst_LocalPlaybackEndToEnd::recordedChannelIsFoundPlayedAndSaved()
     emit list->table()->cellDoubleClicked(0, 0);
     SingleScreen *window = page->panel()->windowAt(1);
     QWidget *windowSurface = VideoSurfaceRegistry::instance().surface(window->videoHandle());
-    QTRY_COMPARE_WITH_TIMEOUT(cornerOf(windowSurface), SimVideoRenderer::colourFor(kDevice, kChannel, 0), kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(surfaceCornerColour(windowSurface), SimVideoRenderer::colourFor(kDevice, kChannel, 0), kWait);
     page->onSlotStopPlayback();
 
     // And in the pop-up video dialog.
@@ -171,7 +162,7 @@ void tst_LocalPlaybackEndToEnd::recordedChannelIsFoundPlayedAndSaved()
     dialog.playLocalFile(recording);
     dialog.show();
     QWidget *popupSurface = dialog.localFilePage()->surface();
-    QTRY_COMPARE_WITH_TIMEOUT(cornerOf(popupSurface), SimVideoRenderer::colourFor(kDevice, kChannel, 0), kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(surfaceCornerColour(popupSurface), SimVideoRenderer::colourFor(kDevice, kChannel, 0), kWait);
     dialog.onSlotExitDialog();
     QVERIFY(!dialog.isVisible());
 

@@ -219,6 +219,8 @@ private slots:
         LocalInfoWidget list;
         list.setFolders(f);
         list.searchLocalFiles(cond(12, 2, 1, at(0), at(23)).toVariant());
+        QVERIFY(list.isFilling());
+        QTRY_VERIFY(!list.isFilling());
         QCOMPARE(messages, QStringList{"No find any local file!!!"});
         QCOMPARE(list.table()->rowCount(), 0);
     }
@@ -275,6 +277,39 @@ private slots:
         list.setFileList(paths.mid(0, 3));
         QCOMPARE(list.table()->rowCount(), 3);
         QVERIFY(!list.isFilling());
+    }
+
+    void onlyTheLastSearchFills()
+    {
+        QTemporaryDir root;
+        LocalFileSearch::Folders f{root.filePath(QStringLiteral("capture")), root.filePath(QStringLiteral("video")),
+                                   root.filePath(QStringLiteral("download"))};
+        touch(root.filePath(QStringLiteral("video/12_1_20260310080000.dav")));
+        touch(root.filePath(QStringLiteral("capture/12_1_20260310080000.jpg")));
+        touch(root.filePath(QStringLiteral("capture/12_1_20260310090000.jpg")));
+        LocalInfoWidget list;
+        list.setFolders(f);
+        QSignalSpy filled(&list, &LocalInfoWidget::listFilled);
+        list.searchLocalFiles(cond(12, 2, 1, at(0), at(23)).toVariant());
+        list.searchLocalFiles(cond(12, 2, 2, at(0), at(23)).toVariant());
+        QTRY_VERIFY(!list.isFilling());
+        QCOMPARE(filled.count(), 1);
+        QCOMPARE(list.table()->rowCount(), 2);
+        // Cleared while it runs: the search no longer counts.
+        list.searchLocalFiles(cond(12, 2, 1, at(0), at(23)).toVariant());
+        list.clearList();
+        QVERIFY(!list.isFilling());
+        QCOMPARE(list.table()->rowCount(), 0);
+        list.searchLocalFiles(cond(12, 2, 2, at(0), at(23)).toVariant());
+        QTRY_VERIFY(!list.isFilling());
+        QCOMPARE(filled.count(), 2);
+        QCOMPARE(list.table()->rowCount(), 2);
+        // Destroyed while one runs: nothing is left behind.
+        auto *gone = new LocalInfoWidget;
+        gone->setFolders(f);
+        gone->searchLocalFiles(cond(12, 2, 2, at(0), at(23)).toVariant());
+        delete gone;
+        QVERIFY(messages.isEmpty());
     }
 
     void columnWidths()

@@ -10,6 +10,7 @@
 
 #include <QFileInfo>
 #include <QPainter>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -38,6 +39,16 @@ LocalInfoWidget::LocalInfoWidget(QWidget *parent) : QWidget(parent)
             &LocalInfoWidget::signalRefreshKeepFileList);
 }
 
+LocalInfoWidget::~LocalInfoWidget()
+{
+    // A search still running finishes into nothing.
+    ++m_generation;
+    for (QThread *t : qAsConst(m_searches)) {
+        t->wait();
+        delete t;
+    }
+}
+
 void LocalInfoWidget::translateLanguage()
 {
     m_table->translateLanguage();
@@ -46,8 +57,29 @@ void LocalInfoWidget::translateLanguage()
 void LocalInfoWidget::searchLocalFiles(const QVariant &variant)
 {
     const RecordSearchCond cond = RecordSearchCond::fromVariant(variant);
-    const QStringList files =
-        LocalFileSearch::find(cond, m_ownFolders ? m_folders : LocalFileSearch::configuredFolders());
+    const LocalFileSearch::Folders folders = m_ownFolders ? m_folders : LocalFileSearch::configuredFolders();
+    clearList();
+    m_searching = true;
+    const quint64 generation = ++m_generation;
+    QThread *search = QThread::create([this, cond, folders, generation] {
+        const QStringList files = LocalFileSearch::find(cond, folders);
+        QMetaObject::invokeMethod(this, [this, generation, files] { searchEnded(generation, files); },
+                                  Qt::QueuedConnection);
+    });
+    m_searches.append(search);
+    connect(search, &QThread::finished, this, [this, search] {
+        m_searches.removeOne(search);
+        search->deleteLater();
+    });
+    search->start();
+}
+
+void LocalInfoWidget::searchEnded(quint64 generation, const QStringList &files)
+{
+    // Only the last search fills the list.
+    if (generation != m_generation)
+        return;
+    m_searching = false;
     setFileList(files);
     if (files.isEmpty())
         ZMessageBox::showMessage(tr("No find any local file!!!"), ZMessageBox::Ok);
@@ -55,6 +87,11 @@ void LocalInfoWidget::searchLocalFiles(const QVariant &variant)
 
 void LocalInfoWidget::clearList()
 {
+    // A search still running no longer fills the list.
+    if (m_searching) {
+        ++m_generation;
+        m_searching = false;
+    }
     m_filler->stop();
     m_waiting.clear();
     m_nextRow = 0;
@@ -78,12 +115,12 @@ void LocalInfoWidget::setFileList(const QStringList &paths)
 
 bool LocalInfoWidget::isFilling() const
 {
-    return m_nextRow < m_waiting.size();
+    return m_searching || m_nextRow < m_waiting.size();
 }
 
 void LocalInfoWidget::finishFilling()
 {
-    while (isFilling())
+    while (m_nextRow < m_waiting.size())
         addBatch();
 }
 
@@ -95,7 +132,7 @@ void LocalInfoWidget::addBatch()
     for (; m_nextRow < end; ++m_nextRow)
         addFileRow(m_waiting.at(m_nextRow), m_nextRow);
     m_table->setUpdatesEnabled(true);
-    if (isFilling()) {
+    if (m_nextRow < m_waiting.size()) {
         m_filler->start();
         return;
     }

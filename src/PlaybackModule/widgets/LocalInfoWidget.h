@@ -1,6 +1,8 @@
 // The list under the playback page's video while the local tab is open: the
 // pictures and recordings of the last local search, a row each. A double
-// click shows or plays the file; save copies it.
+// click shows or plays the file; save copies it. The folders are searched
+// on a thread of their own and the rows added in batches, so a folder of
+// many thousand files never stalls the window.
 #pragma once
 
 #include "LocalFileSearch.h"
@@ -11,6 +13,7 @@
 
 class DownloadProgressDialog;
 class LocalTableWidget;
+class QThread;
 class QTimer;
 
 class LocalInfoWidget : public QWidget
@@ -22,15 +25,19 @@ public:
     enum { RowBatch = 500 };
 
     explicit LocalInfoWidget(QWidget *parent = nullptr);
+    ~LocalInfoWidget() override;
 
     // Tests and benchmarks search other folders.
     void setFolders(const LocalFileSearch::Folders &folders) { m_folders = folders; m_ownFolders = true; }
+    // Starts a search; its rows replace the list when it ends.
     void searchLocalFiles(const QVariant &cond);
+    bool isSearching() const { return m_searching; }
     void clearList();
     QString selectedFilePath() const;
     // Replaces the rows; the first batch at once, the rest on later turns.
     void setFileList(const QStringList &paths);
     void addFileRow(const QString &path, int row);
+    // A search or rows still to come.
     bool isFilling() const;
     // Adds every row still waiting.
     void finishFilling();
@@ -55,6 +62,7 @@ protected:
 
 private:
     void addBatch();
+    void searchEnded(quint64 generation, const QStringList &files);
     QString channelName(int deviceId, int channel) const;
 
     LocalTableWidget *m_table = nullptr;
@@ -64,4 +72,7 @@ private:
     int m_nextRow = 0;
     LocalFileSearch::Folders m_folders;
     bool m_ownFolders = false;
+    bool m_searching = false;
+    quint64 m_generation = 0;
+    QList<QThread *> m_searches;
 };
