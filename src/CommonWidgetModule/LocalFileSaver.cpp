@@ -17,11 +17,6 @@ LocalFileSaver::AskName &askHook()
     return hook;
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("LocalFileSaver", text);
-}
-
 } // namespace
 
 void LocalFileSaver::setAskHook(AskName hook)
@@ -33,12 +28,12 @@ bool LocalFileSaver::dialogFor(const QString &suffix, QString *caption, QString 
 {
     const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
     if (suffix == QLatin1String("dav")) {
-        *caption = tr("Save video");
-        *filter = tr("Save Video Files (*.dav)");
+        *caption = QCoreApplication::translate("LocalFileSaver", "Save video");
+        *filter = QCoreApplication::translate("LocalFileSaver", "Save Video Files (*.dav)");
     } else if (suffix == QLatin1String("bmp") || suffix == QLatin1String("jpg")
                || suffix == QLatin1String("png")) {
-        *caption = tr("Save picture");
-        *filter = tr("Save Capture Files (*.%1)").arg(suffix);
+        *caption = QCoreApplication::translate("LocalFileSaver", "Save picture");
+        *filter = QCoreApplication::translate("LocalFileSaver", "Save Capture Files (*.%1)").arg(suffix);
     } else {
         return false;
     }
@@ -63,13 +58,15 @@ LocalFileSaver::Outcome LocalFileSaver::saveAs(const QString &source, DownloadPr
     const QString target = LocalMediaFile::copyTarget(source, chosen);
     const QString sourceReal = LocalMediaFile::canonical(source);
     if (target.isEmpty() || LocalMediaFile::canonical(target) == sourceReal) {
-        ZMessageBox::showMessage(tr("A file cannot be saved over itself."), ZMessageBox::Ok);
+        ZMessageBox::showMessage(
+            QCoreApplication::translate("LocalFileSaver", "A file cannot be saved over itself."), ZMessageBox::Ok);
         return Refused;
     }
     // The real target carries the prefix: the dialog's own question was
     // about another name.
     if (QFileInfo::exists(target)
-        && ZMessageBox::showMessage(tr("%1 already exists. Replace it?").arg(QFileInfo(target).fileName()),
+        && ZMessageBox::showMessage(QCoreApplication::translate("LocalFileSaver", "%1 already exists. Replace it?")
+                                        .arg(QFileInfo(target).fileName()),
                                     ZMessageBox::Yes | ZMessageBox::No) != ZMessageBox::Yes)
         return Declined;
     if (!dialog->startCopy(source, target))

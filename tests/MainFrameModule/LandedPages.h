@@ -12,6 +12,7 @@
 #include "lockscreen.h"
 
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QtTest>
 
 // The landed screens of the client as an operator meets them after login
@@ -21,7 +22,7 @@
 class LandedPages
 {
 public:
-    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Login, Lock };
+    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Login, Lock, PlaybackLocal };
 
     ~LandedPages()
     {
@@ -65,6 +66,14 @@ public:
             return login;
         if (screen == Lock)
             return lock;
+        if (screen == PlaybackLocal) {
+            // Opened as the home page's tile opens it, on its "Local record" tab.
+            window->showPlayback();
+            if (auto *tabs = window->page(P::PlayBack)->findChild<QTabWidget *>())
+                tabs->setCurrentIndex(1);
+            QCoreApplication::processEvents();
+            return window;
+        }
         const Place &place = places[screen];
         QWidget *page = window->page(place.page);
         window->pageStack()->setCurrentWidget(page);
@@ -83,7 +92,8 @@ public:
             const char *name;
             Screen screen;
         } rows[] = {{"home", Home},         {"devices", Devices}, {"groups", Groups}, {"live video", LiveVideo},
-                    {"live PTZ", LivePtz}, {"monitor 4", Live4}, {"login", Login},   {"lock", Lock}};
+                    {"live PTZ", LivePtz}, {"monitor 4", Live4}, {"login", Login},   {"lock", Lock},
+                    {"local playback", PlaybackLocal}};
         for (const auto &r : rows)
             add(r.name, r.screen);
     }
