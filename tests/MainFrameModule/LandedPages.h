@@ -16,13 +16,14 @@
 #include <QtTest>
 
 // The landed screens of the client as an operator meets them after login
-// (main window with the resource page and the four monitor pages open), and
+// (main window with the resource page, the four monitor pages and the
+// user-management page open), and
 // the login dialog and the lock screen, built in the current (private) data
 // folder.
 class LandedPages
 {
 public:
-    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Login, Lock, PlaybackLocal };
+    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Users, Roles, Login, Lock, PlaybackLocal };
 
     ~LandedPages()
     {
@@ -42,7 +43,7 @@ public:
         if (!QTest::qWaitForWindowExposed(window))
             return false;
         Theme::instance()->setMainWindow(window);
-        for (P::Page p : {P::ResManage, P::Real1, P::Real2, P::Real3, P::Real4})
+        for (P::Page p : {P::ResManage, P::Real1, P::Real2, P::Real3, P::Real4, P::UserManage})
             window->pageSwitcher()->openPage(p);
         login = new LoginWindow;
         login->show();
@@ -61,7 +62,8 @@ public:
             int tab;
         };
         const Place places[] = {{P::Home, -1}, {P::ResManage, 0}, {P::ResManage, 1},
-                                {P::Real1, 0}, {P::Real1, 1},     {P::Real4, 0}};
+                                {P::Real1, 0}, {P::Real1, 1},     {P::Real4, 0},
+                                {P::UserManage, 0}, {P::UserManage, 1}};
         if (screen == Login)
             return login;
         if (screen == Lock)
@@ -92,8 +94,8 @@ public:
             const char *name;
             Screen screen;
         } rows[] = {{"home", Home},         {"devices", Devices}, {"groups", Groups}, {"live video", LiveVideo},
-                    {"live PTZ", LivePtz}, {"monitor 4", Live4}, {"login", Login},   {"lock", Lock},
-                    {"local playback", PlaybackLocal}};
+                    {"live PTZ", LivePtz}, {"monitor 4", Live4}, {"users", Users},     {"roles", Roles},
+                    {"login", Login},      {"lock", Lock},       {"local playback", PlaybackLocal}};
         for (const auto &r : rows)
             add(r.name, r.screen);
     }
