@@ -1048,7 +1048,7 @@
     </message>
     <message>
         <source>Size(KB)</source>
-        <translation>大小(KB)</translation>
+        <translation>大小(千字节)</translation>
     </message>
 </context>
 <context>
