@@ -74,8 +74,11 @@ LocalVideoWidget::LocalVideoWidget(QWidget *parent) : QWidget(parent)
     m_endEdit = new QDateTimeEdit(fields);
     m_beginCalendar = new PushButton(fields);
     m_endCalendar = new PushButton(fields);
-    for (QDateTimeEdit *e : {m_beginEdit, m_endEdit})
+    for (QDateTimeEdit *e : {m_beginEdit, m_endEdit}) {
         e->setDisplayFormat(kEditFormat);
+        // The calendar button picks the day: the narrow tab keeps the text whole.
+        e->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    }
     for (PushButton *b : {m_beginCalendar, m_endCalendar}) {
         b->setPicName(QStringLiteral(":/iconButton/rili-icon"));
         b->setFixedSize(20, 20);
