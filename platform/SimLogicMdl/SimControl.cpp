@@ -1,5 +1,6 @@
 #include "SimControl.h"
 
+#include "SimFaceFamily.h"
 #include "SimRecordSearch.h"
 #include "SimReplayFamily.h"
 
@@ -209,4 +210,51 @@ void SimControl::setPlaybackAnswerResult(int code, int value1)
 void SimControl::clearPlaybackAnswerResults()
 {
     SimReplayFamily::clearAnswerResults();
+}
+
+// ---- Face servers ------------------------------------------------------------
+
+namespace {
+
+SimFaceFamily *faceFamily(const std::map<int, std::unique_ptr<SimFamily>> &families)
+{
+    auto it = families.find(LogicCode::FaceFamily);
+    return it == families.end() ? nullptr : static_cast<SimFaceFamily *>(it->second.get());
+}
+
+} // namespace
+
+QStringList SimControl::faceServerKeys() const
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    SimFaceFamily *face = faceFamily(m_backEnd->m_families);
+    return face ? face->serverKeys() : QStringList();
+}
+
+QList<SimFaceBinding> SimControl::faceBindings(const QString &serverKey) const
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    SimFaceFamily *face = faceFamily(m_backEnd->m_families);
+    return face ? face->bindings(serverKey) : QList<SimFaceBinding>();
+}
+
+QList<int> SimControl::faceSessionsOf(const QString &serverKey) const
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    SimFaceFamily *face = faceFamily(m_backEnd->m_families);
+    return face ? face->sessionsOf(serverKey) : QList<int>();
+}
+
+bool SimControl::setFaceLoginResult(const QString &serverKey, int result)
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    SimFaceFamily *face = faceFamily(m_backEnd->m_families);
+    return face && face->setLoginResult(serverKey, result);
+}
+
+void SimControl::setLoseFaceAnswer(int code, bool lose)
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    if (SimFaceFamily *face = faceFamily(m_backEnd->m_families))
+        face->setLoseAnswer(code, lose);
 }

@@ -2,6 +2,7 @@
 
 #include "SimDeviceSpec.h"
 #include "SimEvent.h"
+#include "SimFaceServerSpec.h"
 #include "SimLogEntry.h"
 
 #include <QList>
@@ -52,7 +53,18 @@ public:
     void setPlaybackAnswerResult(int code, int value1);
     void clearPlaybackAnswerResults();
 
-    // Requests and direct calls received, oldest first (login passwords blanked).
+    // Face servers (keys of the site's face-server statements): the
+    // channels bound on each with their libraries and analysis state, the
+    // back end's ids it is logged in under, its login result (0 or 1 logs
+    // in, a negative code refuses), and answers of a family-9 code that are
+    // lost (the request is still carried out).
+    QStringList faceServerKeys() const;
+    QList<SimFaceBinding> faceBindings(const QString &serverKey) const;
+    QList<int> faceSessionsOf(const QString &serverKey) const;
+    bool setFaceLoginResult(const QString &serverKey, int result);
+    void setLoseFaceAnswer(int code, bool lose);
+
+    // Requests and direct calls received, oldest first (device and face-server login passwords blanked).
     QList<SimLogEntry> log() const;
     QList<SimLogEntry> requests(int code) const;
     void clearLog();
