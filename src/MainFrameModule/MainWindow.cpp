@@ -20,6 +20,7 @@
 #include "SqlEventDatabase.h"
 #include "SqlLogDatabase.h"
 #include "SqlPresetDatabase.h"
+#include "SqlVerifyServDatabase.h"
 #include "SqlVisitorDatabase.h"
 #include "Theme.h"
 #include "TitleWidget.h"
@@ -154,6 +155,7 @@ void MainWindow::shutdownServices()
     SqlLogDatabase::release();
     SqlVisitorDatabase::release();
     SqlCompareDatabase::release();
+    SqlVerifyServDatabase::release();
     MessageCenter::deleteInstance();
     GlobalDataCenter::deleteInstance();
     LanguageManage::deleteInstance();
