@@ -26,13 +26,7 @@ FaceCompareDataManager::FaceCompareDataManager(QObject *parent) : QObject(parent
             &FaceCompareDataManager::onSlotMessageReceiveFunc);
 }
 
-FaceCompareDataManager::~FaceCompareDataManager()
-{
-    for (void *buffer : qAsConst(m_libraryBuffers))
-        CCommon::FreeBlock(buffer);
-    for (void *record : qAsConst(m_bindRecords))
-        delete static_cast<FaceServerDevice *>(record);
-}
+FaceCompareDataManager::~FaceCompareDataManager() = default;
 
 FaceCompareDataManager *FaceCompareDataManager::instance()
 {
@@ -132,10 +126,9 @@ void FaceCompareDataManager::getLibrariesFromServer(int serverId)
         qDebug() << "----FaceCompareDataManager::getLibrariesFromServer--invalid param----" << serverId;
         return;
     }
-    void *buffer = CCommon::AllocBlock(sizeof(FaceServer_Groups) * LibraryEntries);
+    void *buffer = m_buffers.newBuffer(sizeof(FaceServer_Groups) * LibraryEntries);
     if (!buffer)
         return;
-    m_libraryBuffers.insert(buffer);
     CCommon::instance()->SearchFaceServerGroups(3, LibraryEntries, buffer, QString(), serverId, requesterTag());
 }
 
@@ -199,8 +192,7 @@ void FaceCompareDataManager::keepWaiting(const QString &serverKey, const FaceSer
 
 void FaceCompareDataManager::sendBinding(const FaceServerDevice &channel, const QString &libraryId, int serverId)
 {
-    auto *record = new FaceServerDevice(channel);
-    m_bindRecords.insert(record);
+    FaceServerDevice *record = m_buffers.newRecord(channel);
     CCommon::instance()->AddDevToFaceServer(record, 1, libraryId, serverId, requesterTag());
 }
 
@@ -288,7 +280,7 @@ void FaceCompareDataManager::onLibraryAnswer(const DEVICENOTICE &notice)
     if (answer.requester() != requesterTag())
         return;
     void *buffer = answer.replyBuffer();
-    if (!m_libraryBuffers.remove(buffer))
+    if (!m_buffers.holds(buffer))
         return;
     if (answer.succeeded()) {
         // The count is the back end's: never read past the 64 entries asked for.
@@ -305,7 +297,7 @@ void FaceCompareDataManager::onLibraryAnswer(const DEVICENOTICE &notice)
             }
         }
     }
-    CCommon::FreeBlock(buffer);
+    m_buffers.release(buffer);
     if (answer.succeeded())
         emit signalLibraryOk();
 }
@@ -315,11 +307,6 @@ void FaceCompareDataManager::onBindAnswer(const DEVICENOTICE &notice)
     const FaceNoticeView answer(notice);
     qDebug() << "----FaceCompareDataManager::onSlotMessageReceiveFunc----LOT_FServer_AddDevToServer---"
              << answer.result() << answer.channelCode() << answer.libraryId();
-    if (answer.requester() != requesterTag())
-        return;
-    void *record = answer.channelRecord();
-    if (m_bindRecords.remove(record))
-        delete static_cast<FaceServerDevice *>(record);
-    if (answer.succeeded())
+    if (m_buffers.takeBindAnswer(notice, requesterTag()))
         CCommon::instance()->StartFaceServerAnalyze(answer.channelCode(), answer.serverId(), requesterTag());
 }

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "DeviceDBInfo.h"
+#include "FaceReplyBuffers.h"
 #include "FaceServerDevice.h"
 #include "FaceServerStatusInfo.h"
 
 #include <QHash>
 #include <QList>
 #include <QObject>
-#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -92,8 +92,6 @@ private:
     QList<FaceServerStatusInfo> m_servers;
     QHash<QString, PendingLogin> m_pendingLogins;
     QHash<QString, QList<WaitingBinding>> m_waitingBindings;
-    // Buffers of this manager's own requests, freed when their answers come.
-    QSet<void *> m_libraryBuffers;
-    QSet<void *> m_bindRecords;
+    FaceReplyBuffers m_buffers;
     std::function<qint64()> m_nowMs;
 };

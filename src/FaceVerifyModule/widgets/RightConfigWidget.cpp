@@ -126,15 +126,7 @@ RightConfigWidget::RightConfigWidget(QWidget *parent, FaceCompareDataManager *ma
     connect(CDevManager::instance(), &CDevManager::signalDeviceChange, this, &RightConfigWidget::onSlotDeleteDeviceFunc);
 }
 
-RightConfigWidget::~RightConfigWidget()
-{
-    for (void *b : qAsConst(m_channelBuffers))
-        CCommon::FreeBlock(b);
-    for (void *b : qAsConst(m_libraryBuffers))
-        CCommon::FreeBlock(b);
-    for (void *r : qAsConst(m_bindRecords))
-        delete static_cast<FaceServerDevice *>(r);
-}
+RightConfigWidget::~RightConfigWidget() = default;
 
 int RightConfigWidget::rowCount() const
 {
@@ -207,10 +199,9 @@ void RightConfigWidget::setVerifyServer(const VerifyServerInfo &server)
     m_server.handle = status.serverId;
     CCommon *common = CCommon::instance();
     common->GetFaceServerAnalyzeInfo(m_server.handle, requesterTag());
-    void *buffer = CCommon::AllocBlock(size_t(ChannelEntries) * sizeof(FaceServerDevice));
+    void *buffer = m_buffers.newBuffer(size_t(ChannelEntries) * sizeof(FaceServerDevice));
     if (!buffer)
         return;
-    m_channelBuffers.insert(buffer);
     common->GetDevsFromFaceServer(ChannelEntries, buffer, m_server.handle, requesterTag());
     startWait();
 }
@@ -225,7 +216,7 @@ void RightConfigWidget::startWait()
 
 void RightConfigWidget::endWaitIfAnswered()
 {
-    if (!m_channelBuffers.isEmpty() || !m_libraryBuffers.isEmpty())
+    if (m_buffers.pendingBuffers() > 0)
         return;
     m_waiting = false;
     m_busy->stop();
@@ -334,10 +325,9 @@ void RightConfigWidget::addServerChannelRow(const FaceServerDevice &record, int 
     insertRow(position, binding, record);
 
     // Which libraries the server compares this channel against.
-    void *buffer = CCommon::AllocBlock(size_t(LibraryEntries) * sizeof(FaceServer_Groups));
+    void *buffer = m_buffers.newBuffer(size_t(LibraryEntries) * sizeof(FaceServer_Groups));
     if (!buffer)
         return;
-    m_libraryBuffers.insert(buffer);
     CCommon::instance()->SearchFaceServerGroups(0, LibraryEntries, buffer, record.codeText(), m_server.handle,
                                                 requesterTag());
     startWait();
@@ -472,9 +462,7 @@ void RightConfigWidget::configLibrary(int row, const FaceServer_Groups &library,
     const FaceServerDevice &record = item->record();
     CCommon *common = CCommon::instance();
     if (add) {
-        auto *copy = new FaceServerDevice(record);
-        m_bindRecords.insert(copy);
-        common->AddDevToFaceServer(copy, source, library.idText(), m_server.handle, requesterTag());
+        common->AddDevToFaceServer(m_buffers.newRecord(record), source, library.idText(), m_server.handle, requesterTag());
     } else {
         common->DelDevFromFaceServer(bindingKey(record, source), record.port, record.channel, source,
                                      library.idText(), m_server.handle, requesterTag());
@@ -538,7 +526,7 @@ void RightConfigWidget::onServerChannels(const DEVICENOTICE &notice)
 {
     const FaceNoticeView answer(notice);
     void *buffer = answer.replyBuffer();
-    if (answer.requester() != requesterTag() || !m_channelBuffers.remove(buffer))
+    if (answer.requester() != requesterTag() || !m_buffers.holds(buffer))
         return;
     // Answers about a server no longer shown change nothing here.
     if (answer.succeeded() && answer.serverId() == m_server.handle && m_server.id > 0) {
@@ -550,7 +538,7 @@ void RightConfigWidget::onServerChannels(const DEVICENOTICE &notice)
             addServerChannelRow(records[i], SourceInTypeButton::Video);
         }
     }
-    CCommon::FreeBlock(buffer);
+    m_buffers.release(buffer);
     endWaitIfAnswered();
 }
 
@@ -558,7 +546,7 @@ void RightConfigWidget::onChannelLibraries(const DEVICENOTICE &notice)
 {
     const FaceNoticeView answer(notice);
     void *buffer = answer.replyBuffer();
-    if (answer.requester() != requesterTag() || !m_libraryBuffers.remove(buffer))
+    if (answer.requester() != requesterTag() || !m_buffers.holds(buffer))
         return;
     if (answer.succeeded() && answer.searchKind() == 0 && answer.serverId() == m_server.handle) {
         const int entries = qBound(0, answer.entryCount(), int(LibraryEntries));
@@ -578,7 +566,7 @@ void RightConfigWidget::onChannelLibraries(const DEVICENOTICE &notice)
             break;
         }
     }
-    CCommon::FreeBlock(buffer);
+    m_buffers.release(buffer);
     endWaitIfAnswered();
 }
 
@@ -587,10 +575,7 @@ void RightConfigWidget::onBindAnswer(const DEVICENOTICE &notice)
     const FaceNoticeView answer(notice);
     if (answer.requester() != requesterTag())
         return;
-    void *record = answer.channelRecord();
-    if (m_bindRecords.remove(record))
-        delete static_cast<FaceServerDevice *>(record);
-    if (answer.succeeded())
+    if (m_buffers.takeBindAnswer(notice, requesterTag()))
         CCommon::instance()->StartFaceServerAnalyze(answer.channelCode(), answer.serverId(), requesterTag());
     else
         ZMessageBox::showMessage(tr("failed to add device to server!"), ZMessageBox::Ok, QString(), 3000);

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "FaceReplyBuffers.h"
 #include "FaceServerDevice.h"
 #include "FaceServer_Groups.h"
 #include "VerifyServerInfo.h"
 
-#include <QSet>
 #include <QWidget>
 
 class BusyWidget;
@@ -105,8 +105,5 @@ private:
     bool m_waiting = false;
     VerifyServerInfo m_server;
     int m_analyse[3] = {0, 0, 0};
-    // Buffers and records of this page's own requests, until their answers.
-    QSet<void *> m_channelBuffers;
-    QSet<void *> m_libraryBuffers;
-    QSet<void *> m_bindRecords;
+    FaceReplyBuffers m_buffers;
 };
