@@ -13,6 +13,26 @@
 namespace {
 QMutex g_errorMutex;
 QString g_lastCreateError;
+SimControl *g_latest = nullptr;  // guarded by g_errorMutex
+}
+
+SimControl::SimControl(SimLogicMdl *backEnd) : m_backEnd(backEnd)
+{
+    QMutexLocker lock(&g_errorMutex);
+    g_latest = this;
+}
+
+SimControl::~SimControl()
+{
+    QMutexLocker lock(&g_errorMutex);
+    if (g_latest == this)
+        g_latest = nullptr;
+}
+
+SimControl *SimControl::latest()
+{
+    QMutexLocker lock(&g_errorMutex);
+    return g_latest;
 }
 
 SimControl *SimControl::of(ILogicMdl *backEnd)

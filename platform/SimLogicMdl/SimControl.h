@@ -63,6 +63,9 @@ public:
     QList<int> faceSessionsOf(const QString &serverKey) const;
     bool setFaceLoginResult(const QString &serverKey, int result);
     void setLoseFaceAnswer(int code, bool lose);
+    // The control of the back end made last and still alive, for tests that
+    // run the whole program (which loads the back end itself); null if none.
+    static SimControl *latest();
 
     // Requests and direct calls received, oldest first (device and face-server login passwords blanked).
     QList<SimLogEntry> log() const;
@@ -81,9 +84,11 @@ public:
 
     static void setLastCreateError(const QString &error);
 
+    ~SimControl();
+
 private:
     friend class SimLogicMdl;
-    explicit SimControl(SimLogicMdl *backEnd) : m_backEnd(backEnd) {}
+    explicit SimControl(SimLogicMdl *backEnd);
 
     SimLogicMdl *m_backEnd;
 };

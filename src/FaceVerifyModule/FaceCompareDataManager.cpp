@@ -22,8 +22,16 @@ qint64 steadyNowMs()
 
 FaceCompareDataManager::FaceCompareDataManager(QObject *parent) : QObject(parent), m_nowMs(steadyNowMs)
 {
-    connect(CCommon::instance(), &CCommon::signalDeviceNotice, this,
-            &FaceCompareDataManager::onSlotMessageReceiveFunc);
+    attachBridge();
+}
+
+void FaceCompareDataManager::attachBridge()
+{
+    CCommon *bridge = CCommon::instance();
+    if (m_bridge == bridge)
+        return;
+    m_bridge = bridge;
+    connect(bridge, &CCommon::signalDeviceNotice, this, &FaceCompareDataManager::onSlotMessageReceiveFunc);
 }
 
 FaceCompareDataManager::~FaceCompareDataManager() = default;
@@ -31,6 +39,9 @@ FaceCompareDataManager::~FaceCompareDataManager() = default;
 FaceCompareDataManager *FaceCompareDataManager::instance()
 {
     static FaceCompareDataManager *manager = new FaceCompareDataManager;
+    // Tests that run the program more than once make the bridge anew.
+    if (CCommon::existingInstance())
+        manager->attachBridge();
     return manager;
 }
 

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -79,6 +80,8 @@ private:
         QString libraryId;
     };
 
+    // Listens to the bridge's notices; again when the bridge was made anew.
+    void attachBridge();
     static QString keyOf(const QString &ip, int port);
     int indexOf(const QString &ip, int port) const;
     void onLoginAnswer(const DEVICENOTICE &notice);
@@ -94,4 +97,5 @@ private:
     QHash<QString, QList<WaitingBinding>> m_waitingBindings;
     FaceReplyBuffers m_buffers;
     std::function<qint64()> m_nowMs;
+    QPointer<QObject> m_bridge;
 };

@@ -2,6 +2,8 @@
 #define LANDEDPAGES_H
 
 #include "CCommon.h"
+#include "DeviceManage.h"
+#include "DeviceManageLeftWidget.h"
 #include "LoginWindow.h"
 #include "MainWindow.h"
 #include "PageModules.h"
@@ -21,7 +23,7 @@
 class LandedPages
 {
 public:
-    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Login, Lock };
+    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, FaceServers, FaceCompare, Login, Lock };
 
     ~LandedPages()
     {
@@ -60,7 +62,8 @@ public:
             int tab;
         };
         const Place places[] = {{P::Home, -1}, {P::ResManage, 0}, {P::ResManage, 1},
-                                {P::Real1, 0}, {P::Real1, 1},     {P::Real4, 0}};
+                                {P::Real1, 0}, {P::Real1, 1},     {P::Real4, 0},
+                                {P::ResManage, 0}, {P::ResManage, 3}};
         if (screen == Login)
             return login;
         if (screen == Lock)
@@ -71,6 +74,13 @@ public:
         if (place.tab >= 0) {
             if (auto *tabs = page->findChild<TabWidget *>())
                 tabs->setCurrentIndex(place.tab);
+        }
+        // The device tab shows the encoders or the face servers by its menu.
+        if (auto *devices = page->findChild<DeviceManage *>()) {
+            if (screen == FaceServers)
+                emit devices->menu()->verifyServerClicked();
+            else if (screen == Devices)
+                emit devices->menu()->encoderClicked();
         }
         QCoreApplication::processEvents();
         return window;
@@ -83,7 +93,8 @@ public:
             const char *name;
             Screen screen;
         } rows[] = {{"home", Home},         {"devices", Devices}, {"groups", Groups}, {"live video", LiveVideo},
-                    {"live PTZ", LivePtz}, {"monitor 4", Live4}, {"login", Login},   {"lock", Lock}};
+                    {"live PTZ", LivePtz}, {"monitor 4", Live4}, {"face servers", FaceServers},
+                    {"face compare", FaceCompare}, {"login", Login}, {"lock", Lock}};
         for (const auto &r : rows)
             add(r.name, r.screen);
     }
