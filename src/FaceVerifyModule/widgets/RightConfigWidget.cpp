@@ -77,7 +77,8 @@ RightConfigWidget::RightConfigWidget(QWidget *parent, FaceCompareDataManager *ma
     m_analysis->setAlignment(Qt::AlignCenter);
     m_analysis->setStyleSheet(QStringLiteral("QLabel {border:none;}"));
     m_hint = new QLabel(tr("(config the libraries,please!)"), this);
-    m_hint->setStyleSheet(QStringLiteral("QLabel {color:#ff0000;}"));
+    // A darker red than pure red: readable on the page's light background.
+    m_hint->setStyleSheet(QStringLiteral("QLabel {color:#c00000;}"));
     auto *info = new QHBoxLayout;
     info->addStretch();
     info->addWidget(m_analysis);
