@@ -38,8 +38,7 @@ QPushButton *arrowButton(const QString &tip, const QString &picture, QWidget *pa
     auto *b = new QPushButton(parent);
     b->setFixedSize(25, 20);
     b->setToolTip(tip);
-    b->setStyleSheet(QStringLiteral("QPushButton{ border-image:url(%1); }QPushButton:hover{ border-image:url(%1_hover); }"
-                                    "QPushButton:pressed{ border-image:url(%1_press); }")
+    b->setStyleSheet(QStringLiteral("QPushButton{ border-image:url(%1); }QPushButton:hover{ border-image:url(%1_hover); }")
                          .arg(picture));
     return b;
 }
@@ -63,8 +62,8 @@ RightConfigWidget::RightConfigWidget(QWidget *parent, FaceCompareDataManager *ma
     m_tree->setCheckOptions(true, false);
     m_tree->setTreeType(3);
 
-    m_add = arrowButton(tr("Add"), QStringLiteral(":/resourceManage/right"), this);
-    m_del = arrowButton(tr("Del"), QStringLiteral(":/resourceManage/left"), this);
+    m_add = arrowButton(tr("Add"), QStringLiteral(":/common/right"), this);
+    m_del = arrowButton(tr("Del"), QStringLiteral(":/common/left"), this);
     auto *middle = new QVBoxLayout;
     middle->addStretch();
     middle->addWidget(m_add);
