@@ -151,8 +151,8 @@ bool FaceCompareDataManager::isLoginPending(const QString &ip, int port) const
 int FaceCompareDataManager::waitingBindingCount() const
 {
     int n = 0;
-    for (const QList<WaitingBinding> &list : m_waitingBindings)
-        n += list.size();
+    for (const QMap<QString, WaitingBinding> &server : m_waitingBindings)
+        n += server.size();
     return n;
 }
 
@@ -165,13 +165,18 @@ void FaceCompareDataManager::addDeviceChannelsToServers(DeviceDBInfo device)
     VerifyChannelInfo *bindings = nullptr;
     int count = 0;
     store->queryVerifyChannels(filter, &bindings, &count);
+    QHash<int, VerifyServerInfo> servers;  // a device's channels mostly share one server
     for (int i = 0; i < count; ++i) {
         const VerifyChannelInfo &binding = bindings[i];
         if (binding.srctype != 1 || binding.libraries.isEmpty())
             continue;
-        VerifyServerInfo server;
-        if (!store->getVerifyServerById(&server, binding.serverid))
-            continue;
+        if (!servers.contains(binding.serverid)) {
+            VerifyServerInfo read;
+            if (!store->getVerifyServerById(&read, binding.serverid))
+                continue;
+            servers.insert(binding.serverid, read);
+        }
+        const VerifyServerInfo server = servers.value(binding.serverid);
         const FaceServerDevice channel = FaceServerDevice::fromDevice(device, binding.channel);
         const int at = indexOf(server.ip, server.port);
         const bool loggedIn = at >= 0 && m_servers[at].online;
@@ -189,16 +194,9 @@ void FaceCompareDataManager::addDeviceChannelsToServers(DeviceDBInfo device)
 void FaceCompareDataManager::keepWaiting(const QString &serverKey, const FaceServerDevice &channel,
                                          const QString &libraryId)
 {
-    // A device that logs in again before its server replaces what it left.
-    QList<WaitingBinding> &list = m_waitingBindings[serverKey];
-    for (WaitingBinding &w : list) {
-        if (w.libraryId == libraryId && w.channel.port == channel.port && w.channel.channel == channel.channel
-            && w.channel.addressText() == channel.addressText()) {
-            w.channel = channel;
-            return;
-        }
-    }
-    list.append(WaitingBinding{channel, libraryId});
+    const QString key = keyOf(channel.addressText(), channel.port) + QLatin1Char('/')
+                        + QString::number(channel.channel) + QLatin1Char('/') + libraryId;
+    m_waitingBindings[serverKey].insert(key, WaitingBinding{channel, libraryId});
 }
 
 void FaceCompareDataManager::sendBinding(const FaceServerDevice &channel, const QString &libraryId, int serverId)
@@ -209,7 +207,7 @@ void FaceCompareDataManager::sendBinding(const FaceServerDevice &channel, const 
 
 void FaceCompareDataManager::sendWaitingBindings(const QString &ip, int port, int serverId)
 {
-    const QList<WaitingBinding> waiting = m_waitingBindings.take(keyOf(ip, port));
+    const QMap<QString, WaitingBinding> waiting = m_waitingBindings.take(keyOf(ip, port));
     for (const WaitingBinding &w : waiting)
         sendBinding(w.channel, w.libraryId, serverId);
 }

@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -94,7 +95,9 @@ private:
 
     QList<FaceServerStatusInfo> m_servers;
     QHash<QString, PendingLogin> m_pendingLogins;
-    QHash<QString, QList<WaitingBinding>> m_waitingBindings;
+    // Per server, by device channel and library: a device that logs in again
+    // replaces what it left.
+    QHash<QString, QMap<QString, WaitingBinding>> m_waitingBindings;
     FaceReplyBuffers m_buffers;
     std::function<qint64()> m_nowMs;
     QPointer<QObject> m_bridge;
