@@ -1,8 +1,9 @@
 #include "SystemManagePages.h"
 
 #include "PageRegistry.h"
+#include "UserManagePage.h"
 
 void SystemManagePages::registerWith(PageRegistry &pages)
 {
-    (void)pages;
+    UserManagePage::registerWith(pages);
 }

@@ -17,13 +17,14 @@
 #include <QtTest>
 
 // The landed screens of the client as an operator meets them after login
-// (main window with the resource page and the four monitor pages open), and
+// (main window with the resource page, the four monitor pages and the
+// user-management page open), and
 // the login dialog and the lock screen, built in the current (private) data
 // folder.
 class LandedPages
 {
 public:
-    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, FaceServers, FaceCompare, Login, Lock };
+    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Users, Roles, FaceServers, FaceCompare, Login, Lock };
 
     ~LandedPages()
     {
@@ -43,7 +44,7 @@ public:
         if (!QTest::qWaitForWindowExposed(window))
             return false;
         Theme::instance()->setMainWindow(window);
-        for (P::Page p : {P::ResManage, P::Real1, P::Real2, P::Real3, P::Real4})
+        for (P::Page p : {P::ResManage, P::Real1, P::Real2, P::Real3, P::Real4, P::UserManage})
             window->pageSwitcher()->openPage(p);
         login = new LoginWindow;
         login->show();
@@ -63,6 +64,7 @@ public:
         };
         const Place places[] = {{P::Home, -1}, {P::ResManage, 0}, {P::ResManage, 1},
                                 {P::Real1, 0}, {P::Real1, 1},     {P::Real4, 0},
+                                {P::UserManage, 0}, {P::UserManage, 1},
                                 {P::ResManage, 0}, {P::ResManage, 3}};
         if (screen == Login)
             return login;
@@ -93,8 +95,9 @@ public:
             const char *name;
             Screen screen;
         } rows[] = {{"home", Home},         {"devices", Devices}, {"groups", Groups}, {"live video", LiveVideo},
-                    {"live PTZ", LivePtz}, {"monitor 4", Live4}, {"face servers", FaceServers},
-                    {"face compare", FaceCompare}, {"login", Login}, {"lock", Lock}};
+                    {"live PTZ", LivePtz}, {"monitor 4", Live4}, {"users", Users},     {"roles", Roles},
+                    {"face servers", FaceServers}, {"face compare", FaceCompare},
+                    {"login", Login},      {"lock", Lock}};
         for (const auto &r : rows)
             add(r.name, r.screen);
     }
