@@ -84,17 +84,7 @@ bool tst_FaceServerEndToEnd::logIn()
     if (m_fx->addUser(QStringLiteral("admin"), QStringLiteral("Adm1n-pass")) == 0)
         return false;
     m_window = new MainWindow;
-    // The dialog goes by itself once accepted.
-    QPointer<LoginWindow> login = new LoginWindow;
-    login->setLoginPause(0);
-    login->show();
-    login->userEdit()->setText(QStringLiteral("admin"));
-    login->passwordEdit()->setText(QStringLiteral("Adm1n-pass"));
-    QSignalSpy accepted(login.data(), &QDialog::accepted);
-    QTest::mouseClick(login->loginButton(), Qt::LeftButton);
-    const bool loggedIn = accepted.count() == 1;
-    delete login.data();
-    if (!loggedIn)
+    if (!LoginFixture::logInThroughDialog(QStringLiteral("admin"), QStringLiteral("Adm1n-pass")))
         return false;
     m_window->showMainWidget();
     return QTest::qWaitForWindowExposed(m_window);

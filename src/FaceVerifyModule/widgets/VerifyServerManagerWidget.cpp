@@ -108,8 +108,10 @@ void VerifyServerManagerWidget::addServerRow(const VerifyServerInfo &server)
     auto *box = new CheckBox(QString::number(row + 1), m_table);
     box->setRow(row);
     box->setData(kServerKey, QVariant::fromValue(server));
-    connect(box, &CheckBox::stateChanged, this, [this](int, bool) { updateHeaderCheck(); });
-    connect(box, &CheckBox::stateChanged, this, [this, box](int, bool) { onSlotSelectedRow(box->row()); });
+    connect(box, &CheckBox::stateChanged, this, [this, box](int, bool) {
+        updateHeaderCheck();
+        onSlotSelectedRow(box->row());
+    });
     m_table->setCellWidget(row, CheckColumn, box);
     const bool online = m_manager->getServerStaus(server.ip, server.port);
     const QStringList texts{server.name, server.ip, online ? tr("online") : tr("offline"), server.mark};
