@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SimDecoderFamily.h"
 #include "SimDeviceSpec.h"
 #include "SimEvent.h"
 #include "SimFaceServerSpec.h"
@@ -67,6 +68,18 @@ public:
     // run the whole program (which loads the back end itself); null if none.
     static SimControl *latest();
 
+    // Decoders (family 10), per decoder key and request code (1006, 1008,
+    // 1010, 1011, 1016): a fixed value1 for every later answer, a latency in
+    // place of the device's, an answer that never comes (its block stays
+    // with the client); clear drops them. What a decoder keeps: the last
+    // matrix it accepted (empty before one) and the outputs it reports.
+    bool setDecoderAnswerResult(const QString &key, int code, int value1);
+    bool setDecoderAnswerLatency(const QString &key, int code, int ms);
+    bool setDecoderAnswerLost(const QString &key, int code, bool lost);
+    void clearDecoderAnswers();
+    QByteArray decoderMatrix(const QString &key) const;
+    QList<SimDecoderOutput> decoderOutputs(const QString &key) const;
+
     // Requests and direct calls received, oldest first (device and face-server login passwords blanked).
     QList<SimLogEntry> log() const;
     QList<SimLogEntry> requests(int code) const;
@@ -89,6 +102,7 @@ public:
 private:
     friend class SimLogicMdl;
     explicit SimControl(SimLogicMdl *backEnd);
+    SimDecoderFamily *decoders() const;  // with the back end's lock held
 
     SimLogicMdl *m_backEnd;
 };
