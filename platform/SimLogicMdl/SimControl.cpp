@@ -1,5 +1,6 @@
 #include "SimControl.h"
 
+#include "SimFaceFamily.h"
 #include "SimRecordSearch.h"
 #include "SimReplayFamily.h"
 
@@ -12,6 +13,26 @@
 namespace {
 QMutex g_errorMutex;
 QString g_lastCreateError;
+SimControl *g_latest = nullptr;  // guarded by g_errorMutex
+}
+
+SimControl::SimControl(SimLogicMdl *backEnd) : m_backEnd(backEnd)
+{
+    QMutexLocker lock(&g_errorMutex);
+    g_latest = this;
+}
+
+SimControl::~SimControl()
+{
+    QMutexLocker lock(&g_errorMutex);
+    if (g_latest == this)
+        g_latest = nullptr;
+}
+
+SimControl *SimControl::latest()
+{
+    QMutexLocker lock(&g_errorMutex);
+    return g_latest;
 }
 
 SimControl *SimControl::of(ILogicMdl *backEnd)
@@ -209,6 +230,53 @@ void SimControl::setPlaybackAnswerResult(int code, int value1)
 void SimControl::clearPlaybackAnswerResults()
 {
     SimReplayFamily::clearAnswerResults();
+}
+
+// ---- Face servers ------------------------------------------------------------
+
+namespace {
+
+SimFaceFamily *faceFamily(const std::map<int, std::unique_ptr<SimFamily>> &families)
+{
+    auto it = families.find(LogicCode::FaceFamily);
+    return it == families.end() ? nullptr : static_cast<SimFaceFamily *>(it->second.get());
+}
+
+} // namespace
+
+QStringList SimControl::faceServerKeys() const
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    SimFaceFamily *face = faceFamily(m_backEnd->m_families);
+    return face ? face->serverKeys() : QStringList();
+}
+
+QList<SimFaceBinding> SimControl::faceBindings(const QString &serverKey) const
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    SimFaceFamily *face = faceFamily(m_backEnd->m_families);
+    return face ? face->bindings(serverKey) : QList<SimFaceBinding>();
+}
+
+QList<int> SimControl::faceSessionsOf(const QString &serverKey) const
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    SimFaceFamily *face = faceFamily(m_backEnd->m_families);
+    return face ? face->sessionsOf(serverKey) : QList<int>();
+}
+
+bool SimControl::setFaceLoginResult(const QString &serverKey, int result)
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    SimFaceFamily *face = faceFamily(m_backEnd->m_families);
+    return face && face->setLoginResult(serverKey, result);
+}
+
+void SimControl::setLoseFaceAnswer(int code, bool lose)
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    if (SimFaceFamily *face = faceFamily(m_backEnd->m_families))
+        face->setLoseAnswer(code, lose);
 }
 
 SimDecoderFamily *SimControl::decoders() const

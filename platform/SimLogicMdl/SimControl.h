@@ -3,6 +3,7 @@
 #include "SimDecoderFamily.h"
 #include "SimDeviceSpec.h"
 #include "SimEvent.h"
+#include "SimFaceServerSpec.h"
 #include "SimLogEntry.h"
 
 #include <QList>
@@ -53,6 +54,20 @@ public:
     void setPlaybackAnswerResult(int code, int value1);
     void clearPlaybackAnswerResults();
 
+    // Face servers (keys of the site's face-server statements): the
+    // channels bound on each with their libraries and analysis state, the
+    // back end's ids it is logged in under, its login result (0 or 1 logs
+    // in, a negative code refuses), and answers of a family-9 code that are
+    // lost (the request is still carried out).
+    QStringList faceServerKeys() const;
+    QList<SimFaceBinding> faceBindings(const QString &serverKey) const;
+    QList<int> faceSessionsOf(const QString &serverKey) const;
+    bool setFaceLoginResult(const QString &serverKey, int result);
+    void setLoseFaceAnswer(int code, bool lose);
+    // The control of the back end made last and still alive, for tests that
+    // run the whole program (which loads the back end itself); null if none.
+    static SimControl *latest();
+
     // Decoders (family 10), per decoder key and request code (1006, 1008,
     // 1010, 1011, 1016): a fixed value1 for every later answer, a latency in
     // place of the device's, an answer that never comes (its block stays
@@ -65,7 +80,7 @@ public:
     QByteArray decoderMatrix(const QString &key) const;
     QList<SimDecoderOutput> decoderOutputs(const QString &key) const;
 
-    // Requests and direct calls received, oldest first (login passwords blanked).
+    // Requests and direct calls received, oldest first (device and face-server login passwords blanked).
     QList<SimLogEntry> log() const;
     QList<SimLogEntry> requests(int code) const;
     void clearLog();
@@ -82,9 +97,11 @@ public:
 
     static void setLastCreateError(const QString &error);
 
+    ~SimControl();
+
 private:
     friend class SimLogicMdl;
-    explicit SimControl(SimLogicMdl *backEnd) : m_backEnd(backEnd) {}
+    explicit SimControl(SimLogicMdl *backEnd);
     SimDecoderFamily *decoders() const;  // with the back end's lock held
 
     SimLogicMdl *m_backEnd;

@@ -15,6 +15,14 @@ device store encoder name="Store room" ip=192.168.10.41 port=80 maker=6 model=ON
 device wall decoder name="Control room decoder" ip=192.168.10.50 port=8000 maker=1 model=DCM2207-NVD outputs=16 nodes=2 unusable=16 alarm-in=0 user=admin password=admin123 latency=200ms
 device hall decoder name="Hall decoder" ip=192.168.10.51 port=8000 maker=1 model=KQ_DCM_5514_NVD outputs=4 user=admin password=admin123 latency=200ms
 
+face-server faces ip=192.168.10.60 port=8091 user=admin password=face123 latency=150ms capacity=8
+face-library faces staff name="Staff"
+face-library faces visitors name="Visitors"
+face-person faces staff s001 name="Lin Wei" address="Block A" licence=EMP-001
+face-person faces visitors v001 name="Chen Jie" address="Visitor desk" licence=VIS-001
+face-channel faces GATE-1 ip=192.168.10.21 port=8000 channel=1
+face-channel faces GATE-2 ip=192.168.10.21 port=8000 channel=2
+
 at 40s alarm gate motion channel=1 every=90s
 at 75s alarm lobby alarm-in channel=2 every=3m
 at 2m alarm parking video-loss channel=5

@@ -3,6 +3,7 @@
 #include "SimControl.h"
 #include "SimDecoderFamily.h"
 #include "SimDeviceFamily.h"
+#include "SimFaceFamily.h"
 #include "SimLocalPlayback.h"
 #include "SimLiveFamily.h"
 #include "SimPtzFamily.h"
@@ -42,6 +43,7 @@ SimLogicMdl::SimLogicMdl(const SimSiteSpec &site)
     registerFamily(LogicCode::RecordFamily, new SimReplayFamily);
     registerFamily(LogicCode::TalkFamily, new SimTalkFamily);
     registerFamily(LogicCode::DecoderFamily, new SimDecoderFamily);
+    registerFamily(LogicCode::FaceFamily, new SimFaceFamily(site));
     // The test picture shows where the channel's PTZ head points.
     SimVideoRenderer::setPoseSource([](int deviceId, int channel) {
         SimVideoRenderer::Pose pose;
@@ -115,6 +117,8 @@ int SimLogicMdl::sendRequest(const LogicMessage *msg, int flag)
             const int userEnd = int(qstrnlen(e.message.text2, sizeof e.message.text2));
             std::memset(e.message.text2 + userEnd, 0, sizeof e.message.text2 - size_t(userEnd));
         }
+        if (e.code == LogicCode::LoginFaceServer)
+            std::memset(e.message.text3, 0, sizeof e.message.text3);
         appendLogLocked(e);
         m_inbox.push_back(in);
     }

@@ -1,6 +1,7 @@
 #include "SimSiteParser.h"
 
 #include "LogicMdlCodes.h"
+#include "SimFaceSiteParser.h"
 #include "SimSite.h"
 
 #include <QHash>
@@ -381,6 +382,21 @@ bool SimSiteParser::parseDuration(const QString &text, qint64 *ms)
     return true;
 }
 
+bool SimSiteParser::readInt(const QString &text, int lo, int hi, int *out)
+{
+    return toInt(text, lo, hi, out);
+}
+
+bool SimSiteParser::isIpv4(const QString &text)
+{
+    return ::isIpv4(text);
+}
+
+bool SimSiteParser::fitsBytes(const QString &text, int bytes)
+{
+    return fits(text, bytes);
+}
+
 int SimSiteParser::alarmType(const QString &text)
 {
     static const QHash<QString, int> names = {
@@ -447,8 +463,11 @@ bool SimSiteParser::parse(const QByteArray &text, const QString &sourceName, Sim
                 e.line = n + 1;
                 site.events.append(e);
             }
+        } else if (SimFaceSiteParser::handles(verb)) {
+            if (!SimFaceSiteParser::parse(w, site, &what))
+                fail = {n + 1, what};
         } else {
-            fail = {n + 1, QStringLiteral("unknown statement '%1' (option, device or at)").arg(verb)};
+            fail = {n + 1, QStringLiteral("unknown statement '%1' (option, device, at or face-...)").arg(verb)};
         }
     }
 

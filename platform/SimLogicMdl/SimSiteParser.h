@@ -18,6 +18,12 @@ public:
     // "500ms", "30s", "2m", "1h", "1m30s"; false for anything else.
     static bool parseDuration(const QString &text, qint64 *ms);
 
+    // Field readers shared with the face-server statements: a decimal int
+    // within [lo, hi]; a dotted IPv4 address; a text of fewer UTF-8 bytes than bytes.
+    static bool readInt(const QString &text, int lo, int hi, int *out);
+    static bool isIpv4(const QString &text);
+    static bool fitsBytes(const QString &text, int bytes);
+
     // Alarm type by name (motion, video-loss, ...) or number; -1 when unknown.
     static int alarmType(const QString &text);
 };

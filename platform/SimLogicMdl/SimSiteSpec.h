@@ -2,14 +2,17 @@
 
 #include "SimDeviceSpec.h"
 #include "SimEvent.h"
+#include "SimFaceServerSpec.h"
 
 #include <QList>
 
-// A whole simulated installation: its devices, its timings and its schedule.
+// A whole simulated installation: its devices, its face servers, its timings
+// and its schedule.
 struct SimSiteSpec
 {
     qint64 timeoutMs = 3000;        // answer delay of a login nobody answers
     qint64 searchLatencyMs = 500;   // duration of one network search pass
     QList<SimDeviceSpec> devices;
     QList<SimEvent> events;
+    QList<SimFaceServerSpec> faceServers;
 };

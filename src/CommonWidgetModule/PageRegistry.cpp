@@ -24,6 +24,17 @@ PageRegistry::Built PageRegistry::build(const Request &request) const
     return m_factories[request.page](request);
 }
 
+void PageRegistry::setEmbeddedPanel(EmbeddedPanel panel, PanelFactory factory)
+{
+    if (panel >= 0 && panel < EmbeddedPanelCount)
+        m_panels[panel] = std::move(factory);
+}
+
+PageRegistry::PanelFactory PageRegistry::embeddedPanel(EmbeddedPanel panel) const
+{
+    return panel >= 0 && panel < EmbeddedPanelCount ? m_panels[panel] : PanelFactory();
+}
+
 void PageRegistry::addServices(ServiceStart start, ServiceStop stop)
 {
     m_services.emplace_back(std::move(start), std::move(stop));
@@ -50,5 +61,7 @@ void PageRegistry::clear()
     for (PageFactory &f : m_factories)
         f = nullptr;
     m_sidePanel = nullptr;
+    for (PanelFactory &p : m_panels)
+        p = nullptr;
     m_services.clear();
 }

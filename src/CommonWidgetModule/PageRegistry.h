@@ -44,6 +44,9 @@ public:
     };
     using PageFactory = std::function<Built(const Request &)>;
     using SidePanelFactory = std::function<LiveSidePanel *(QWidget *parent)>;
+    // Parts of one module's page that a later module builds.
+    enum EmbeddedPanel { FaceServerPanel, FaceComparePanel, EmbeddedPanelCount };
+    using PanelFactory = std::function<QWidget *(QWidget *parent)>;
     // Services a module's pages rely on while a user is logged in: started
     // before the first page is built, stopped after the last one went.
     using ServiceStart = std::function<void(QObject *owner)>;
@@ -60,6 +63,10 @@ public:
     // The panel shown beside each live monitor page's video panel.
     void setLiveSidePanel(SidePanelFactory factory) { m_sidePanel = std::move(factory); }
     const SidePanelFactory &liveSidePanel() const { return m_sidePanel; }
+    // The face-server page of the device tab and the "Compare Manage" tab of
+    // the resource window; empty until the face module registers them.
+    void setEmbeddedPanel(EmbeddedPanel panel, PanelFactory factory);
+    PanelFactory embeddedPanel(EmbeddedPanel panel) const;
 
     void addServices(ServiceStart start, ServiceStop stop);
     void startServices(QObject *owner) const;
@@ -72,6 +79,7 @@ public:
 private:
     PageFactory m_factories[PageId::PageCount];
     SidePanelFactory m_sidePanel;
+    PanelFactory m_panels[EmbeddedPanelCount];
     std::vector<std::pair<ServiceStart, ServiceStop>> m_services;
 };
 

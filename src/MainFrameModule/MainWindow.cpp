@@ -22,6 +22,7 @@
 #include "SqlEventDatabase.h"
 #include "SqlLogDatabase.h"
 #include "SqlPresetDatabase.h"
+#include "SqlVerifyServDatabase.h"
 #include "SqlVisitorDatabase.h"
 #include "Theme.h"
 #include "TitleWidget.h"
@@ -157,6 +158,7 @@ void MainWindow::shutdownServices()
     SqlLogDatabase::release();
     SqlVisitorDatabase::release();
     SqlCompareDatabase::release();
+    SqlVerifyServDatabase::release();
     MessageCenter::deleteInstance();
     GlobalDataCenter::deleteInstance();
     TvWallManage::destroyInstance();

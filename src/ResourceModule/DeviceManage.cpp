@@ -12,7 +12,7 @@
 
 bool DeviceManage::s_decoderFirstVisit = true;
 
-DeviceManage::DeviceManage(QWidget *parent) : QWidget(parent)
+DeviceManage::DeviceManage(QWidget *parent, const PageFactory &verifyServerPage) : QWidget(parent)
 {
     resize(800, 600);
     m_left = new DeviceManageLeftWidget(this);
@@ -21,7 +21,9 @@ DeviceManage::DeviceManage(QWidget *parent) : QWidget(parent)
     m_encoder->setDeviceType(1);
     m_decoder = new Encoder(this);
     m_decoder->setDeviceType(2);
-    m_server = new FeaturePlaceholder(tr("Face verification server management"), this);
+    m_server = verifyServerPage ? verifyServerPage(this) : nullptr;
+    if (!m_server)
+        m_server = new FeaturePlaceholder(tr("Face verification server management"), this);
 
     auto *pages = new QVBoxLayout;
     pages->setContentsMargins(0, 0, 0, 0);

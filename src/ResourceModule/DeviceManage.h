@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class DeviceManageLeftWidget;
 class Encoder;
 
@@ -11,7 +13,10 @@ class DeviceManage : public QWidget
 {
     Q_OBJECT
 public:
-    explicit DeviceManage(QWidget *parent = nullptr);
+    // Builds the verification-server page; a notice stands in without one.
+    using PageFactory = std::function<QWidget *(QWidget *parent)>;
+
+    explicit DeviceManage(QWidget *parent = nullptr, const PageFactory &verifyServerPage = PageFactory());
 
     void unfoldOnlinePanes();
     void checkAllOnlineDevices(bool on);

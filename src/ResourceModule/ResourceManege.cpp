@@ -12,7 +12,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-ResourceManege::ResourceManege(QWidget *parent) : DropShadowWidget(parent)
+ResourceManege::ResourceManege(QWidget *parent, const Panels &panels) : DropShadowWidget(parent)
 {
     setMinimumSize(352, 288);
     setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
@@ -39,13 +39,16 @@ ResourceManege::ResourceManege(QWidget *parent) : DropShadowWidget(parent)
     for (QWidget *w : std::initializer_list<QWidget *>{m_icon, m_title, m_close, m_max, m_return})
         w->hide();
 
-    m_deviceManage = new DeviceManage(this);
+    m_deviceManage = new DeviceManage(this, panels.verifyServerPage);
     m_groupManage = new GroupManage(this);
     m_tabs = new TabWidget(this);
     m_tabs->addTab(m_deviceManage, tr("Device Manage"));
     m_tabs->addTab(m_groupManage, tr("Group Manage"));
     m_tabs->addTab(new FeaturePlaceholder(tr("TV wall configuration"), this), tr("TV Wall"));
-    m_tabs->addTab(new FeaturePlaceholder(tr("Face comparison configuration"), this), tr("Compare Manage"));
+    QWidget *compare = panels.compareTab ? panels.compareTab(this) : nullptr;
+    if (!compare)
+        compare = new FeaturePlaceholder(tr("Face comparison configuration"), this);
+    m_tabs->addTab(compare, tr("Compare Manage"));
 
     m_layout = new QVBoxLayout(this);
     m_layout->setSpacing(0);

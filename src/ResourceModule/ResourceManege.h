@@ -2,6 +2,8 @@
 
 #include "DropShadowWidget.h"
 
+#include <functional>
+
 class DeviceManage;
 class GroupManage;
 class PushButton;
@@ -15,7 +17,14 @@ class ResourceManege : public DropShadowWidget
 {
     Q_OBJECT
 public:
-    explicit ResourceManege(QWidget *parent = nullptr);
+    // Pages of later subsystems; a notice stands in for each one missing.
+    struct Panels
+    {
+        std::function<QWidget *(QWidget *parent)> verifyServerPage;
+        std::function<QWidget *(QWidget *parent)> compareTab;
+    };
+
+    explicit ResourceManege(QWidget *parent = nullptr, const Panels &panels = Panels());
 
     void hideTitleBar();
     void showTitleBar();

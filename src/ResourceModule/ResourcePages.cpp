@@ -6,9 +6,12 @@
 
 void ResourcePages::registerWith(PageRegistry &pages)
 {
-    pages.addPage(PageId::ResManage, [](const PageRegistry::Request &request) {
+    pages.addPage(PageId::ResManage, [&pages](const PageRegistry::Request &request) {
         PageRegistry::Built built;
-        auto *resources = new ResourceManege(request.parent);
+        ResourceManege::Panels panels;
+        panels.verifyServerPage = pages.embeddedPanel(PageRegistry::FaceServerPanel);
+        panels.compareTab = pages.embeddedPanel(PageRegistry::FaceComparePanel);
+        auto *resources = new ResourceManege(request.parent, panels);
         built.widget = resources;
         built.contract = std::make_unique<ResourcePageContract>(resources);
         return built;

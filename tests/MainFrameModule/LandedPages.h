@@ -2,6 +2,8 @@
 #define LANDEDPAGES_H
 
 #include "CCommon.h"
+#include "DeviceManage.h"
+#include "DeviceManageLeftWidget.h"
 #include "LoginWindow.h"
 #include "MainWindow.h"
 #include "PageModules.h"
@@ -23,7 +25,7 @@
 class LandedPages
 {
 public:
-    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Users, Roles, Login, Lock, PlaybackLocal };
+    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Users, Roles, FaceServers, FaceCompare, Login, Lock, PlaybackLocal };
 
     ~LandedPages()
     {
@@ -63,7 +65,8 @@ public:
         };
         const Place places[] = {{P::Home, -1}, {P::ResManage, 0}, {P::ResManage, 1},
                                 {P::Real1, 0}, {P::Real1, 1},     {P::Real4, 0},
-                                {P::UserManage, 0}, {P::UserManage, 1}};
+                                {P::UserManage, 0}, {P::UserManage, 1},
+                                {P::ResManage, 0}, {P::ResManage, 3}};
         if (screen == Login)
             return login;
         if (screen == Lock)
@@ -83,6 +86,13 @@ public:
             if (auto *tabs = page->findChild<TabWidget *>())
                 tabs->setCurrentIndex(place.tab);
         }
+        // The device tab shows the encoders or the face servers by its menu.
+        if (auto *devices = page->findChild<DeviceManage *>()) {
+            if (screen == FaceServers)
+                emit devices->menu()->verifyServerClicked();
+            else if (screen == Devices)
+                emit devices->menu()->encoderClicked();
+        }
         QCoreApplication::processEvents();
         return window;
     }
@@ -95,6 +105,7 @@ public:
             Screen screen;
         } rows[] = {{"home", Home},         {"devices", Devices}, {"groups", Groups}, {"live video", LiveVideo},
                     {"live PTZ", LivePtz}, {"monitor 4", Live4}, {"users", Users},     {"roles", Roles},
+                    {"face servers", FaceServers}, {"face compare", FaceCompare},
                     {"login", Login},      {"lock", Lock},       {"local playback", PlaybackLocal}};
         for (const auto &r : rows)
             add(r.name, r.screen);

@@ -2,6 +2,7 @@
 #define LOGINTESTSUPPORT_H
 
 #include "CCommon.h"
+#include "LoginWindow.h"
 #include "SqlLogDatabase.h"
 #include "UserPasswordHash.h"
 #include "Utf8Text.h"
@@ -9,6 +10,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -74,6 +79,22 @@ public:
             out << rows[i];
         SqlLogDatabase::instance()->freeBuffer(rows, count);
         return out;
+    }
+
+    // As start-up does it: the login dialog (which goes by itself once
+    // accepted) over the main window; true when that user is logged in.
+    static bool logInThroughDialog(const QString &name, const QString &password)
+    {
+        QPointer<LoginWindow> login = new LoginWindow;
+        login->setLoginPause(0);
+        login->show();
+        login->userEdit()->setText(name);
+        login->passwordEdit()->setText(password);
+        QSignalSpy accepted(login.data(), &QDialog::accepted);
+        QTest::mouseClick(login->loginButton(), Qt::LeftButton);
+        const bool ok = accepted.count() == 1;
+        delete login.data();
+        return ok && CCommon::instance()->GetUserName() == name;
     }
 
     static QByteArray readFile(const QString &path)

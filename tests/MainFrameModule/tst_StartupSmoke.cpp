@@ -5,6 +5,7 @@
 #include "CDevManager.h"
 #include "DeviceManage.h"
 #include "Encoder.h"
+#include "FeaturePlaceholder.h"
 #include "MainWindow.h"
 #include "OnlineDeviceTable.h"
 #include "OnlineDeviceWidget.h"
@@ -56,6 +57,11 @@ void tst_StartupSmoke::resourcePageFindsAndLogsInSimulatedDevices()
     QVERIFY2(!qobject_cast<PlaceholderPage *>(window->page(PageStateModel::UserManage)),
              "the user-management page is still a placeholder");
     window->showResourceManage();
+    // The face-server page of the device tab and the "Compare Manage" tab are built.
+    QVERIFY(resources->deviceManage()->verifyServerPage());
+    QVERIFY(!qobject_cast<FeaturePlaceholder *>(resources->deviceManage()->verifyServerPage()));
+    for (FeaturePlaceholder *missing : resources->findChildren<FeaturePlaceholder *>())
+        QVERIFY2(!missing->text().contains(QStringLiteral("Face"), Qt::CaseInsensitive), qPrintable(missing->text()));
 
     OnlineDeviceWidget *online = resources->deviceManage()->encoderPage()->findChild<OnlineDeviceWidget *>();
     QVERIFY(online);

@@ -14,7 +14,10 @@
 #include "UserManagerWidget.h"
 #include "CDevManager.h"
 #include "DataFolder.h"
+#include "DeviceManage.h"
+#include "DeviceManageLeftWidget.h"
 #include "DragText.h"
+#include "FaceCompareDataManager.h"
 #include "LoginWindow.h"
 #include "MainWindow.h"
 #include "MonitorWidget.h"
@@ -30,6 +33,7 @@
 #include "SimEncoderRecord.h"
 #include "SingleScreen.h"
 #include "SqlLogDatabase.h"
+#include "SqlVerifyServDatabase.h"
 #include "TabWidget.h"
 #include "Theme.h"
 #include "TitleTabButton.h"
@@ -136,7 +140,11 @@ int main(int argc, char *argv[])
     qputenv("VMS_LOGICMDL_DIR", QFile::encodeName(binDir));
     writeFile(QStringLiteral("site.txt"),
               "device gate encoder ip=192.168.10.21 port=37777 password=pw1 channels=4 latency=20ms\n"
-              "device yard encoder ip=192.168.10.22 port=37777 password=pw1 channels=4 latency=20ms\n");
+              "device yard encoder ip=192.168.10.22 port=37777 password=pw1 channels=4 latency=20ms\n"
+              "face-server faces ip=192.168.10.60 port=8091 password=face123 latency=20ms\n"
+              "face-library faces staff name=Staff\n"
+              "face-library faces visitors name=Visitors\n"
+              "face-channel faces GATE-1 ip=192.168.10.21 port=37777 channel=1\n");
     QSettings(QStringLiteral("config.ini"), QSettings::IniFormat).setValue(QStringLiteral("sim/site"), QStringLiteral("site.txt"));
     ZMessageBox::setAnswerHook([](const QString &text, int, const QString &, int) {
         std::fprintf(stderr, "vms_screenshots: message: %s\n", qPrintable(text));
@@ -175,6 +183,15 @@ int main(int argc, char *argv[])
     guard.right = 0x0003;
     SqlLogDatabase::instance()->addUser(&guard);
 
+    // A face server the resource window lists and binds cameras to.
+    VerifyServerInfo faces;
+    faces.name = QStringLiteral("Faces");
+    faces.ip = QStringLiteral("192.168.10.60");
+    faces.port = 8091;
+    faces.user = QStringLiteral("admin");
+    faces.password = QStringLiteral("face123");
+    SqlVerifyServDatabase::instance()->addVerifyServer(faces);
+
     PageModules::registerAll(PageRegistry::instance());
     auto *window = new MainWindow;
     auto *login = new LoginWindow;
@@ -202,6 +219,8 @@ int main(int argc, char *argv[])
         }
         settle(1500);
     }
+    FaceCompareDataManager::instance()->loginServer(faces.ip, faces.port, faces.user, faces.password);
+    settle(500);
     for (int n = 1; n <= 4; ++n) {
         auto *page = qobject_cast<RealMonitorWidget *>(window->page(P::monitorPage(n)));
         if (!page)
@@ -222,14 +241,22 @@ int main(int argc, char *argv[])
         settle(1500);
     }
 
+    const int faceServersTab = 100;  // the device tab, showing its face servers
     auto bringUp = [window](P::Page page, int tab) {
         if (page == P::PlayBack)
             window->showPlayback();  // opened as the home page's tile opens it
         QWidget *w = window->page(page);
         window->titleWidget()->tabButton(page)->click();
         if (tab >= 0) {
-            if (auto *resources = qobject_cast<ResourceManege *>(w))
-                resources->tabWidget()->setCurrentIndex(tab);
+            if (auto *resources = qobject_cast<ResourceManege *>(w)) {
+                DeviceManageLeftWidget *menu = resources->deviceManage()->menu();
+                if (tab == faceServersTab)
+                    emit menu->verifyServerClicked();
+                else if (tab == 0)
+                    emit menu->encoderClicked();
+                resources->tabWidget()->setCurrentIndex(tab == faceServersTab ? 0 : tab);
+                settle(300);
+            }
             else if (auto *monitor = qobject_cast<RealMonitorWidget *>(w))
                 monitor->body()->findChild<TabWidget *>()->setCurrentIndex(tab);
             else if (auto *tabs = w->findChild<TabWidget *>())
@@ -246,7 +273,8 @@ int main(int argc, char *argv[])
     } pages[] = {{"home", P::Home, -1},       {"devices", P::ResManage, 0}, {"groups", P::ResManage, 1},
                  {"live-1", P::Real1, 0},     {"live-2", P::Real2, 0},      {"live-3", P::Real3, 0},
                  {"live-4", P::Real4, 0},     {"ptz", P::Real1, 1},         {"playback", P::PlayBack, 0},
-                 {"playback-local", P::PlayBack, 1}, {"users", P::UserManage, 0}, {"roles", P::UserManage, 1}};
+                 {"playback-local", P::PlayBack, 1}, {"users", P::UserManage, 0}, {"roles", P::UserManage, 1},
+                 {"face-servers", P::ResManage, faceServersTab},            {"face-compare", P::ResManage, 3}};
     bool ok = true;
     for (int skin = 1; skin <= 4; ++skin) {
         Theme::instance()->setSkin(QStringLiteral(":/skin/skin_%1").arg(skin));

@@ -320,6 +320,17 @@
     </message>
 </context>
 <context>
+    <name>CompareManageWidget</name>
+    <message>
+        <source>Select Services</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channels Manage</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ContentWidget</name>
     <message>
         <source>Toolkit</source>
@@ -1480,6 +1491,81 @@ The user&apos;s manual is:
     </message>
 </context>
 <context>
+    <name>NewVerifyServerWidget</name>
+    <message>
+        <source>add server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ip:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished">Login</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>check online?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unchanged when empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid field,please check!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The face server did not answer in time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>failed to add server!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>failed to modify server!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OnlineDeviceAdder</name>
     <message>
         <source>No device is selected,please select again !</source>
@@ -2228,6 +2314,69 @@ User: %3</source>
     </message>
 </context>
 <context>
+    <name>RightConfigWidget</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(config the libraries,please!)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>total resource: %1 way     free: %2/%3 way</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The face server did not answer in time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>select a server,please!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>select a channel,please!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>select an item,please!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to delete,realy?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>config the libraries,please!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>failed to add device to server!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RoleAddWidget</name>
     <message>
         <source>Role Edit</source>
@@ -2412,6 +2561,17 @@ User: %3</source>
     <message>
         <source>select a custom skin!</source>
         <translation>Select a custom skin!</translation>
+    </message>
+</context>
+<context>
+    <name>SourceInTypeButton</name>
+    <message>
+        <source>picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2768,6 +2928,61 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
     <message>
         <source>Failed to delete this user!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VerifyServerManagerWidget</name>
+    <message>
+        <source>delete selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>failed to delete server %1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>check a record,please!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to delete this record,really?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

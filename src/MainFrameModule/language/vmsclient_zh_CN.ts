@@ -320,6 +320,17 @@
     </message>
 </context>
 <context>
+    <name>CompareManageWidget</name>
+    <message>
+        <source>Select Services</source>
+        <translation>选择服务器</translation>
+    </message>
+    <message>
+        <source>Channels Manage</source>
+        <translation>通道管理</translation>
+    </message>
+</context>
+<context>
     <name>ContentWidget</name>
     <message>
         <source>Toolkit</source>
@@ -1484,6 +1495,81 @@ The user&apos;s manual is:
     </message>
 </context>
 <context>
+    <name>NewVerifyServerWidget</name>
+    <message>
+        <source>add server</source>
+        <translation>添加服务器</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>设备：</translation>
+    </message>
+    <message>
+        <source>Ip:</source>
+        <translation>IP：</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>端口：</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>用户名：</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密码：</translation>
+    </message>
+    <message>
+        <source>Mark:</source>
+        <translation>备注：</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>check online?</source>
+        <translation>是否在线？</translation>
+    </message>
+    <message>
+        <source>unchanged when empty</source>
+        <translation>不输入则保持不变</translation>
+    </message>
+    <message>
+        <source>invalid field,please check!</source>
+        <translation>字段无效，请检查！</translation>
+    </message>
+    <message>
+        <source>The face server did not answer in time.</source>
+        <translation>人脸服务器未及时应答。</translation>
+    </message>
+    <message>
+        <source>Ok!</source>
+        <translation>成功！</translation>
+    </message>
+    <message>
+        <source>Failed!</source>
+        <translation>失败！</translation>
+    </message>
+    <message>
+        <source>failed to add server!</source>
+        <translation>添加服务器失败！</translation>
+    </message>
+    <message>
+        <source>failed to modify server!</source>
+        <translation>修改服务器失败！</translation>
+    </message>
+</context>
+<context>
     <name>OnlineDeviceAdder</name>
     <message>
         <source>No device is selected,please select again !</source>
@@ -2234,6 +2320,69 @@ User: %3</source>
     </message>
 </context>
 <context>
+    <name>RightConfigWidget</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>(config the libraries,please!)</source>
+        <translation>（请配置人脸库！）</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>方式</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>人脸库</translation>
+    </message>
+    <message>
+        <source>total resource: %1 way     free: %2/%3 way</source>
+        <translation>总资源：%1 路     空闲：%2/%3 路</translation>
+    </message>
+    <message>
+        <source>The face server did not answer in time.</source>
+        <translation>人脸服务器未及时应答。</translation>
+    </message>
+    <message>
+        <source>select a server,please!</source>
+        <translation>请选择服务器！</translation>
+    </message>
+    <message>
+        <source>select a channel,please!</source>
+        <translation>请选择通道！</translation>
+    </message>
+    <message>
+        <source>select an item,please!</source>
+        <translation>请选择一项！</translation>
+    </message>
+    <message>
+        <source>to delete,realy?</source>
+        <translation>确定删除吗？</translation>
+    </message>
+    <message>
+        <source>config the libraries,please!</source>
+        <translation>请配置人脸库！</translation>
+    </message>
+    <message>
+        <source>failed to add device to server!</source>
+        <translation>向服务器添加设备失败！</translation>
+    </message>
+</context>
+<context>
     <name>RoleAddWidget</name>
     <message>
         <source>Role Edit</source>
@@ -2418,6 +2567,17 @@ User: %3</source>
     <message>
         <source>select a custom skin!</source>
         <translation>请选择一个自定义皮肤！</translation>
+    </message>
+</context>
+<context>
+    <name>SourceInTypeButton</name>
+    <message>
+        <source>picture</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>视频</translation>
     </message>
 </context>
 <context>
@@ -2776,6 +2936,61 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     <message>
         <source>Failed to delete this user!</source>
         <translation>删除用户失败！</translation>
+    </message>
+</context>
+<context>
+    <name>VerifyServerManagerWidget</name>
+    <message>
+        <source>delete selected</source>
+        <translation>删除所选</translation>
+    </message>
+    <message>
+        <source>add server</source>
+        <translation>添加服务器</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Ip</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation>离线</translation>
+    </message>
+    <message>
+        <source>failed to delete server %1!</source>
+        <translation>删除服务器 %1 失败！</translation>
+    </message>
+    <message>
+        <source>check a record,please!</source>
+        <translation>请勾选一条记录！</translation>
+    </message>
+    <message>
+        <source>to delete this record,really?</source>
+        <translation>确定删除这条记录吗？</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,76 @@
+// Face-verification servers of the simulated back end (family 9): login and
+// logout (908, 909), library search (911), binding channels to libraries
+// (914, 916), the server's own video channels (917), analysis on and off
+// (918, 919) and its counters (920).
+//
+// A picture binding is known by device address, port and channel, a video
+// binding by the server's code of the channel. Buffers of 911 and 917 are
+// filled when the request is handled; the 914 record goes back in its answer.
+//
+// Hook: register it with registerFamily(9, new SimFaceFamily(site)).
+#pragma once
+
+#include "SimFaceServerSpec.h"
+#include "SimFamily.h"
+
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+
+struct SimSiteSpec;
+
+class SimFaceFamily : public SimFamily
+{
+public:
+    enum {
+        FamilyNumber = LogicCode::FaceFamily,
+        LibraryEntrySize = 268,
+        ChannelEntrySize = 720,
+        ResultTimeout = -9997,
+        ResultWrongPassword = -9998
+    };
+
+    explicit SimFaceFamily(const SimSiteSpec &site);
+
+    void handle(const LogicMessage &request, int flag, SimContext &context) override;
+
+    // Control interface (called with the back end's lock held).
+    QStringList serverKeys() const;
+    QList<SimFaceBinding> bindings(const QString &serverKey) const;
+    // The back end's ids the server is logged in under.
+    QList<int> sessionsOf(const QString &serverKey) const;
+    bool setLoginResult(const QString &serverKey, int result);
+    // Answers of that code are dropped (the request is still carried out).
+    void setLoseAnswer(int code, bool lose);
+
+private:
+    struct Server
+    {
+        SimFaceServerSpec spec;
+        QList<SimFaceBinding> bindings;
+    };
+
+    Server *serverOfSession(int serverId);
+    const Server *serverOfSession(int serverId) const;
+    void answer(SimContext &context, const Server *server, const LogicMessage &request,
+                const std::function<void(LogicMessage &)> &fill);
+
+    void login(const LogicMessage &request, SimContext &context);
+    void logout(const LogicMessage &request, SimContext &context);
+    void searchLibraries(const LogicMessage &request, SimContext &context);
+    void bind(const LogicMessage &request, SimContext &context);
+    void unbind(const LogicMessage &request, SimContext &context);
+    void listChannels(const LogicMessage &request, SimContext &context);
+    void analyse(const LogicMessage &request, SimContext &context);
+    void counters(const LogicMessage &request, SimContext &context);
+
+    qint64 m_timeoutMs;
+    QList<Server> m_servers;
+    QMap<int, QString> m_sessions;  // back-end id -> server key
+    int m_nextSession = 1;
+    QSet<int> m_lostCodes;
+};

@@ -1,0 +1,591 @@
+#include "RightConfigWidget.h"
+
+#include "BusyWidget.h"
+#include "CCommon.h"
+#include "CDevManager.h"
+#include "CheckBoxItemWidget.h"
+#include "CheckStateRules.h"
+#include "DEVICENOTICE.h"
+#include "DeviceTree.h"
+#include "FaceCompareDataManager.h"
+#include "FaceNoticeView.h"
+#include "GroupChannelRecord.h"
+#include "LinkedLibraryButton.h"
+#include "SourceInTypeButton.h"
+#include "SqlVerifyServDatabase.h"
+#include "ZHeaderView.h"
+#include "ZMessageBox.h"
+
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const int kChannelKind = 1;  // video input
+const char kTableStyle[] = "QTableWidget{ font-size:12px;border:1px solid #dcdadb; }"
+                           "QHeaderView::section{ background-color:#ffffff;color:#333333;border:none;"
+                           "border-bottom:1px solid #dcdadb; }"
+                           "QCheckBox::indicator{ width:15px;height:15px; }"
+                           "QCheckBox::indicator:unchecked{ image:url(:/common/checkbox); }"
+                           "QCheckBox::indicator:checked{ image:url(:/common/checkbox_checked); }";
+
+QPushButton *arrowButton(const QString &tip, const QString &picture, QWidget *parent)
+{
+    auto *b = new QPushButton(parent);
+    b->setFixedSize(25, 20);
+    b->setToolTip(tip);
+    b->setStyleSheet(QStringLiteral("QPushButton{ border-image:url(%1); }QPushButton:hover{ border-image:url(%1_hover); }")
+                         .arg(picture));
+    return b;
+}
+
+VerifyLibraryInfo libraryInfo(const FaceServer_Groups &g)
+{
+    VerifyLibraryInfo l;
+    qstrncpy(l.name, g.name, sizeof l.name);
+    qstrncpy(l.id, g.id, sizeof l.id);
+    l.value = g.value2;
+    return l;
+}
+
+} // namespace
+
+RightConfigWidget::RightConfigWidget(QWidget *parent, FaceCompareDataManager *manager)
+    : QWidget(parent), m_manager(manager ? manager : FaceCompareDataManager::instance())
+{
+    m_tree = new DeviceTree(this);
+    m_tree->setFixedWidth(190);
+    m_tree->setCheckOptions(true, false);
+    m_tree->setTreeType(3);
+
+    m_add = arrowButton(tr("Add"), QStringLiteral(":/common/right"), this);
+    m_del = arrowButton(tr("Del"), QStringLiteral(":/common/left"), this);
+    auto *middle = new QVBoxLayout;
+    middle->addStretch();
+    middle->addWidget(m_add);
+    middle->addSpacing(100);
+    middle->addWidget(m_del);
+    middle->addStretch();
+
+    m_analysis = new QLabel(this);
+    m_analysis->setFixedHeight(30);
+    m_analysis->setAlignment(Qt::AlignCenter);
+    m_analysis->setStyleSheet(QStringLiteral("QLabel {border:none;}"));
+    m_hint = new QLabel(tr("(config the libraries,please!)"), this);
+    // A darker red than pure red: readable on the page's light background.
+    m_hint->setStyleSheet(QStringLiteral("QLabel {color:#c00000;}"));
+    auto *info = new QHBoxLayout;
+    info->addStretch();
+    info->addWidget(m_analysis);
+    info->addSpacing(5);
+    info->addWidget(m_hint);
+    info->addStretch();
+
+    m_table = new QTableWidget(this);
+    m_header = new ZHeaderView(Qt::Horizontal, m_table);
+    m_table->setHorizontalHeader(m_header);
+    m_table->setColumnCount(ColumnCount);
+    m_table->setHorizontalHeaderLabels({tr("Index"), tr("Name"), tr("Method"), tr("Library")});
+    m_header->setCheckable(IndexColumn, true);
+    m_header->setFixedHeight(38);
+    m_header->setStretchLastSection(true);
+    m_table->verticalHeader()->hide();
+    m_table->setShowGrid(false);
+    m_table->setFocusPolicy(Qt::NoFocus);
+    m_table->setFrameShape(QFrame::NoFrame);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setStyleSheet(QLatin1String(kTableStyle));
+    auto *right = new QVBoxLayout;
+    right->addLayout(info);
+    right->addWidget(m_table);
+
+    auto *main = new QHBoxLayout(this);
+    main->setContentsMargins(35, 24, 21, 28);
+    main->setSpacing(0);
+    main->addWidget(m_tree);
+    main->addSpacing(15);
+    main->addLayout(middle);
+    main->addSpacing(15);
+    main->addLayout(right);
+
+    setAnalyzeInfo(0, 0, 0);
+    m_busy = new BusyWidget(this);
+    m_busy->hide();
+
+    connect(m_header, &ZHeaderView::signalCheckBoxStateChange, this, &RightConfigWidget::onSlotSelectAllItemFunc);
+    connect(m_add, &QPushButton::clicked, this, &RightConfigWidget::onSlotAddConfigFunc);
+    connect(m_del, &QPushButton::clicked, this, &RightConfigWidget::onSlotDelConfigFunc);
+    connect(m_busy, &BusyWidget::connectTimeout, this, &RightConfigWidget::onSlotWaitTimedOut);
+    connect(CCommon::instance(), &CCommon::signalDeviceNotice, this, &RightConfigWidget::onSlotMessageReceiveFunc);
+    connect(CDevManager::instance(), &CDevManager::signalDeviceChange, this, &RightConfigWidget::onSlotDeleteDeviceFunc);
+}
+
+RightConfigWidget::~RightConfigWidget() = default;
+
+int RightConfigWidget::rowCount() const
+{
+    return m_table->rowCount();
+}
+
+CheckBoxItemWidget *RightConfigWidget::rowItem(int row) const
+{
+    return qobject_cast<CheckBoxItemWidget *>(m_table->cellWidget(row, IndexColumn));
+}
+
+SourceInTypeButton *RightConfigWidget::rowSource(int row) const
+{
+    return qobject_cast<SourceInTypeButton *>(m_table->cellWidget(row, MethodColumn));
+}
+
+LinkedLibraryButton *RightConfigWidget::rowLibraries(int row) const
+{
+    return qobject_cast<LinkedLibraryButton *>(m_table->cellWidget(row, LibraryColumn));
+}
+
+void RightConfigWidget::setAnalyzeInfo(int first, int second, int third)
+{
+    m_analyse[0] = first;
+    m_analyse[1] = second;
+    m_analyse[2] = third;
+    const QString text = tr("total resource: %1 way     free: %2/%3 way");
+    if (third == -1)
+        m_analysis->setText(text.arg(QStringLiteral("?"), QStringLiteral("?"), QStringLiteral("?")));
+    else
+        m_analysis->setText(text.arg(third).arg(first).arg(second));
+}
+
+void RightConfigWidget::clearConfig()
+{
+    m_tree->setChannelChecked(0, 0, kChannelKind, false);
+    m_server = VerifyServerInfo();
+    setAnalyzeInfo(-1, -1, -1);
+    m_table->setRowCount(0);
+    m_header->setCheckState(Qt::Unchecked, IndexColumn);
+    // Answers still due for the server left behind are freed when they come.
+    m_waiting = false;
+    m_busy->stop();
+    m_table->setEnabled(true);
+}
+
+void RightConfigWidget::setVerifyServer(const VerifyServerInfo &server)
+{
+    clearConfig();
+    m_server = server;
+    if (server.ip.isEmpty() || server.port <= 0)
+        return;
+    SqlVerifyServDatabase *store = SqlVerifyServDatabase::instance();
+    VerifyChannelInfo filter;
+    filter.serverid = server.id;
+    VerifyChannelInfo *bindings = nullptr;
+    int count = 0;
+    if (server.id > 0)
+        store->queryVerifyChannels(filter, &bindings, &count);
+    for (int i = 0; i < count; ++i) {
+        m_tree->setChannelChecked(bindings[i].device.toInt(), bindings[i].channel, kChannelKind, true);
+        addChannelRow(bindings[i]);
+    }
+    store->freeVerifyChannels(bindings, count);
+
+    FaceServerStatusInfo status;
+    m_manager->getServerStaus(server.ip, server.port, status);
+    if (!status.online || status.serverId < 0)
+        return;
+    m_server.handle = status.serverId;
+    CCommon *common = CCommon::instance();
+    common->GetFaceServerAnalyzeInfo(m_server.handle, requesterTag());
+    void *buffer = m_buffers.newBuffer(size_t(ChannelEntries) * sizeof(FaceServerDevice));
+    if (!buffer)
+        return;
+    common->GetDevsFromFaceServer(ChannelEntries, buffer, m_server.handle, requesterTag());
+    startWait();
+}
+
+void RightConfigWidget::startWait()
+{
+    m_waiting = true;
+    m_busy->placeCentred(this);
+    m_busy->start(1000);
+    m_table->setEnabled(false);
+}
+
+void RightConfigWidget::endWaitIfAnswered()
+{
+    if (m_buffers.pendingBuffers() > 0)
+        return;
+    m_waiting = false;
+    m_busy->stop();
+    m_table->setEnabled(true);
+}
+
+void RightConfigWidget::onSlotWaitTimedOut()
+{
+    if (!m_waiting)
+        return;
+    m_waiting = false;
+    m_busy->stop();
+    m_table->setEnabled(true);
+    ZMessageBox::showMessage(tr("The face server did not answer in time."), ZMessageBox::Ok);
+}
+
+void RightConfigWidget::insertRow(int position, const VerifyChannelInfo &binding, const FaceServerDevice &record)
+{
+    m_table->insertRow(position);
+    auto *item = new CheckBoxItemWidget(position + 1, binding, record, m_table);
+    connect(item, &CheckBoxItemWidget::signalHeaderCheckState, this,
+            &RightConfigWidget::onSlotNotifyHeaderCheckStateFunc);
+    m_table->setCellWidget(position, IndexColumn, item);
+    auto *name = new QTableWidgetItem(binding.name);
+    name->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_table->setItem(position, NameColumn, name);
+
+    auto *source = new SourceInTypeButton(binding.srctype, m_table);
+    connect(source, &SourceInTypeButton::signalSrcType, this,
+            [this, source](int type) { configSource(rowOf(source, MethodColumn), type); });
+    m_table->setCellWidget(position, MethodColumn, source);
+
+    auto *libraries = new LinkedLibraryButton(m_table);
+    QList<FaceServer_Groups> known;
+    m_manager->getAvailableLibraries(m_server.ip, m_server.port, known);
+    libraries->setLibraries(known);
+    for (const VerifyLibraryInfo &l : binding.libraries)
+        libraries->checkLibrary(Utf8Text::read(l.id));
+    connect(libraries, &LinkedLibraryButton::signalLibraryConfiged, this,
+            [this, libraries](const FaceServer_Groups &library, bool add) {
+                configLibrary(rowOf(libraries, LibraryColumn), library, add);
+            });
+    connect(libraries, &LinkedLibraryButton::signalLibrariesConfiged, this,
+            [this, libraries](const QList<FaceServer_Groups> &ticked) {
+                configLibraries(rowOf(libraries, LibraryColumn), ticked);
+            });
+    m_table->setCellWidget(position, LibraryColumn, libraries);
+    for (int row = position + 1; row < m_table->rowCount(); ++row)
+        rowItem(row)->setNumber(row + 1);
+}
+
+int RightConfigWidget::rowOf(const QWidget *cell, int column) const
+{
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        if (m_table->cellWidget(row, column) == cell)
+            return row;
+    }
+    return -1;
+}
+
+int RightConfigWidget::findRow(const QString &device, int channel) const
+{
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        const VerifyChannelInfo &b = rowItem(row)->binding();
+        if (b.device == device && b.channel == channel)
+            return row;
+    }
+    return -1;
+}
+
+void RightConfigWidget::addChannelRow(const VerifyChannelInfo &binding)
+{
+    DeviceDBInfo device;
+    CDevManager::instance()->getDevice(binding.device.toInt(), &device);
+    insertRow(m_table->rowCount(), binding, FaceServerDevice::fromDevice(device, binding.channel));
+}
+
+void RightConfigWidget::addServerChannelRow(const FaceServerDevice &record, int sourceType)
+{
+    CDevManager *devices = CDevManager::instance();
+    DeviceDBInfo device;
+    if (!devices->findDeviceByAddress(record.addressText(), record.port, &device)) {
+        qDebug() << "RightConfigWidget: the face server's channel" << record.codeText()
+                 << "belongs to no managed device";
+        return;
+    }
+    GroupChannelRecord channel;
+    devices->getChannel(device.deviceId, record.channel, kChannelKind, &channel);
+    VerifyChannelInfo binding;
+    binding.device = QString::number(device.deviceId);
+    binding.channel = record.channel;
+    binding.serverid = m_server.id;
+    binding.srctype = SourceInTypeButton::Video;
+    binding.name = channel.name.isEmpty() ? record.codeText() : channel.name;
+
+    int position = findRow(binding.device, binding.channel);
+    if (position >= 0)
+        m_table->removeRow(position);
+    else
+        position = m_table->rowCount();
+    m_tree->setChannelChecked(device.deviceId, record.channel, kChannelKind, true);
+    SqlVerifyServDatabase *store = SqlVerifyServDatabase::instance();
+    store->deleteVerifyChannel(binding);
+    store->addVerifyChannel(binding);
+    binding.srctype = sourceType;
+    insertRow(position, binding, record);
+
+    // Which libraries the server compares this channel against.
+    void *buffer = m_buffers.newBuffer(size_t(LibraryEntries) * sizeof(FaceServer_Groups));
+    if (!buffer)
+        return;
+    CCommon::instance()->SearchFaceServerGroups(0, LibraryEntries, buffer, record.codeText(), m_server.handle,
+                                                requesterTag());
+    startWait();
+}
+
+QString RightConfigWidget::bindingKey(const FaceServerDevice &record, int source)
+{
+    return source == SourceInTypeButton::Video ? record.codeText() : record.addressText();
+}
+
+void RightConfigWidget::removeChannelRow(int row)
+{
+    CheckBoxItemWidget *item = rowItem(row);
+    if (!item)
+        return;
+    const VerifyChannelInfo binding = item->binding();
+    const FaceServerDevice record = item->record();
+    const int source = rowSource(row) ? rowSource(row)->source() : 0;
+    m_tree->setChannelChecked(binding.device.toInt(), record.channel, kChannelKind, false);
+    CCommon *common = CCommon::instance();
+    if (source == SourceInTypeButton::Video)
+        common->StopFaceServerAnalyze(record.codeText(), m_server.handle, requesterTag());
+    common->DelDevFromFaceServer(bindingKey(record, source), record.port, record.channel, source, QString(),
+                                 m_server.handle, requesterTag());
+    m_table->removeRow(row);
+    for (int r = row; r < m_table->rowCount(); ++r)
+        rowItem(r)->setNumber(r + 1);
+    SqlVerifyServDatabase::instance()->deleteVerifyChannel(binding);
+}
+
+void RightConfigWidget::onSlotAddConfigFunc()
+{
+    if (m_server.id < 1) {
+        ZMessageBox::showMessage(tr("select a server,please!"), ZMessageBox::Ok);
+        return;
+    }
+    QList<GroupChannelRecord> checked;
+    m_tree->getCheckedChannels(checked, true);
+    if (checked.isEmpty()) {
+        ZMessageBox::showMessage(tr("select a channel,please!"), ZMessageBox::Ok);
+        return;
+    }
+    SqlVerifyServDatabase *store = SqlVerifyServDatabase::instance();
+    for (const GroupChannelRecord &c : qAsConst(checked)) {
+        VerifyChannelInfo binding;
+        binding.name = c.name;
+        binding.device = QString::number(c.myDevice);
+        binding.channel = c.waynum;
+        binding.serverid = m_server.id;
+        binding.srctype = SourceInTypeButton::Picture;
+        if (findRow(binding.device, binding.channel) >= 0)
+            continue;
+        if (store->addVerifyChannel(binding))
+            addChannelRow(binding);
+    }
+    onSlotNotifyHeaderCheckStateFunc();
+}
+
+void RightConfigWidget::onSlotDelConfigFunc()
+{
+    if (m_header->checkState(IndexColumn) == Qt::Unchecked) {
+        ZMessageBox::showMessage(tr("select an item,please!"), ZMessageBox::Ok);
+        return;
+    }
+    if (ZMessageBox::showMessage(tr("to delete,realy?"), ZMessageBox::Yes | ZMessageBox::No) != ZMessageBox::Yes)
+        return;
+    for (int row = m_table->rowCount() - 1; row >= 0; --row) {
+        if (rowItem(row)->isChecked())
+            removeChannelRow(row);
+    }
+    onSlotNotifyHeaderCheckStateFunc();
+}
+
+void RightConfigWidget::onSlotDeleteDeviceFunc(int deviceId, int mode)
+{
+    if (mode != 2)
+        return;
+    const QString device = QString::number(deviceId);
+    for (int row = m_table->rowCount() - 1; row >= 0; --row) {
+        if (rowItem(row)->binding().device == device)
+            removeChannelRow(row);
+    }
+    onSlotNotifyHeaderCheckStateFunc();
+}
+
+void RightConfigWidget::onSlotSelectAllItemFunc(Qt::CheckState state, int section)
+{
+    if (section != IndexColumn || state == Qt::PartiallyChecked)
+        return;
+    for (int row = 0; row < m_table->rowCount(); ++row)
+        rowItem(row)->setChecked(state == Qt::Checked);
+}
+
+void RightConfigWidget::onSlotNotifyHeaderCheckStateFunc()
+{
+    int checked = 0;
+    for (int row = 0; row < m_table->rowCount(); ++row)
+        checked += rowItem(row)->isChecked() ? 1 : 0;
+    m_header->setCheckState(CheckStateRules::aggregate(checked, m_table->rowCount()), IndexColumn);
+    m_header->viewport()->update();
+}
+
+void RightConfigWidget::configSource(int row, int source)
+{
+    CheckBoxItemWidget *item = rowItem(row);
+    if (!item)
+        return;
+    const FaceServerDevice &record = item->record();
+    CCommon *common = CCommon::instance();
+    if (source == SourceInTypeButton::Picture) {
+        common->DelDevFromFaceServer(record.codeText(), record.port, record.channel, SourceInTypeButton::Video,
+                                     QString(), m_server.handle, requesterTag());
+    } else if (source == SourceInTypeButton::Video) {
+        common->DelDevFromFaceServer(record.addressText(), record.port, record.channel, SourceInTypeButton::Picture,
+                                     QString(), m_server.handle, requesterTag());
+        ZMessageBox::showMessage(tr("config the libraries,please!"), ZMessageBox::Ok, QString(), 3000);
+    }
+    rowLibraries(row)->checkLibrary(QString());
+    VerifyChannelInfo &binding = item->binding();
+    binding.serverid = m_server.id;
+    binding.srctype = source;
+    binding.libraries.clear();
+    SqlVerifyServDatabase::instance()->modifyVerifyChannel(binding);
+}
+
+void RightConfigWidget::configLibrary(int row, const FaceServer_Groups &library, bool add)
+{
+    CheckBoxItemWidget *item = rowItem(row);
+    if (!item)
+        return;
+    const int source = rowSource(row)->source();
+    const FaceServerDevice &record = item->record();
+    CCommon *common = CCommon::instance();
+    if (add) {
+        common->AddDevToFaceServer(m_buffers.newRecord(record), source, library.idText(), m_server.handle, requesterTag());
+    } else {
+        common->DelDevFromFaceServer(bindingKey(record, source), record.port, record.channel, source,
+                                     library.idText(), m_server.handle, requesterTag());
+    }
+}
+
+void RightConfigWidget::configLibraries(int row, const QList<FaceServer_Groups> &libraries)
+{
+    CheckBoxItemWidget *item = rowItem(row);
+    if (!item)
+        return;
+    const int source = rowSource(row)->source();
+    VerifyChannelInfo &binding = item->binding();
+    binding.srctype = source;
+    binding.libraries.clear();
+    for (const FaceServer_Groups &g : libraries)
+        binding.libraries.append(libraryInfo(g));
+    if (libraries.isEmpty()) {
+        const FaceServerDevice &record = item->record();
+        CCommon::instance()->DelDevFromFaceServer(bindingKey(record, source), record.port, record.channel, source,
+                                                  QString(), m_server.handle, requesterTag());
+    }
+    SqlVerifyServDatabase::instance()->modifyVerifyChannel(binding);
+}
+
+void RightConfigWidget::onSlotMessageReceiveFunc(void *notice)
+{
+    auto *n = static_cast<DEVICENOTICE *>(notice);
+    if (!n)
+        return;
+    n->AddRef();
+    const FaceNoticeView answer(*n);
+    switch (n->code) {
+    case LogicCode::GetFaceServerAnalyzeInfo:
+        if (answer.requester() == requesterTag() && answer.succeeded())
+            setAnalyzeInfo(answer.analysisFirst(), answer.analysisSecond(), answer.analysisTotal());
+        break;
+    case LogicCode::GetDevsFromFaceServer:
+        onServerChannels(*n);
+        break;
+    case LogicCode::SearchFaceServerGroups:
+        onChannelLibraries(*n);
+        break;
+    case LogicCode::AddDevToFaceServer:
+        onBindAnswer(*n);
+        break;
+    case LogicCode::DelDevFromFaceServer:
+    case LogicCode::ModifyDevOnFaceServer:
+    case LogicCode::StartFaceServerAnalyze:
+    case LogicCode::StopFaceServerAnalyze:
+        if (answer.requester() == requesterTag())
+            qDebug() << "RightConfigWidget: answer" << n->code << "result" << n->result << n->deviceId;
+        break;
+    default:
+        break;
+    }
+    n->Release();
+}
+
+void RightConfigWidget::onServerChannels(const DEVICENOTICE &notice)
+{
+    const FaceNoticeView answer(notice);
+    void *buffer = answer.replyBuffer();
+    if (answer.requester() != requesterTag() || !m_buffers.holds(buffer))
+        return;
+    // Answers about a server no longer shown change nothing here.
+    if (answer.succeeded() && answer.serverId() == m_server.handle && m_server.id > 0) {
+        const int entries = qBound(0, answer.entryCount(), int(ChannelEntries));
+        const auto *records = static_cast<const FaceServerDevice *>(buffer);
+        CCommon *common = CCommon::instance();
+        for (int i = 0; i < entries; ++i) {
+            common->StartFaceServerAnalyze(records[i].codeText(), answer.serverId(), requesterTag());
+            addServerChannelRow(records[i], SourceInTypeButton::Video);
+        }
+    }
+    m_buffers.release(buffer);
+    endWaitIfAnswered();
+}
+
+void RightConfigWidget::onChannelLibraries(const DEVICENOTICE &notice)
+{
+    const FaceNoticeView answer(notice);
+    void *buffer = answer.replyBuffer();
+    if (answer.requester() != requesterTag() || !m_buffers.holds(buffer))
+        return;
+    if (answer.succeeded() && answer.searchKind() == 0 && answer.serverId() == m_server.handle) {
+        const int entries = qBound(0, answer.entryCount(), int(LibraryEntries));
+        const auto *items = static_cast<const FaceServer_Groups *>(buffer);
+        for (int row = 0; row < m_table->rowCount(); ++row) {
+            CheckBoxItemWidget *item = rowItem(row);
+            if (rowSource(row)->source() != SourceInTypeButton::Video
+                || item->record().codeText() != answer.searchFilter())
+                continue;
+            VerifyChannelInfo &binding = item->binding();
+            binding.libraries.clear();
+            for (int i = 0; i < entries; ++i) {
+                binding.libraries.append(libraryInfo(items[i]));
+                rowLibraries(row)->checkLibrary(items[i].idText());
+            }
+            SqlVerifyServDatabase::instance()->modifyVerifyChannel(binding);
+            break;
+        }
+    }
+    m_buffers.release(buffer);
+    endWaitIfAnswered();
+}
+
+void RightConfigWidget::onBindAnswer(const DEVICENOTICE &notice)
+{
+    const FaceNoticeView answer(notice);
+    if (answer.requester() != requesterTag())
+        return;
+    if (m_buffers.takeBindAnswer(notice, requesterTag()))
+        CCommon::instance()->StartFaceServerAnalyze(answer.channelCode(), answer.serverId(), requesterTag());
+    else
+        ZMessageBox::showMessage(tr("failed to add device to server!"), ZMessageBox::Ok, QString(), 3000);
+}
+
+void RightConfigWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const double x = m_table->width() / 10.0;
+    m_table->setColumnWidth(IndexColumn, int(1.5 * x));
+    m_table->setColumnWidth(NameColumn, int(2 * x));
+    m_table->setColumnWidth(MethodColumn, int(3 * x));
+}

@@ -1,0 +1,181 @@
+// The operator's road through the face-server pages, headless, over the
+// simulated back end the program loads: in the resource window a face
+// server is added and logged in, a camera channel is bound to one of its
+// libraries in "Compare Manage" and the simulated server analyses it; when
+// the camera's device logs in again, its binding is sent again.
+#include "LoginTestSupport.h"
+
+#include "CDevManager.h"
+#include "CompareManageWidget.h"
+#include "DeviceManage.h"
+#include "DeviceManageLeftWidget.h"
+#include "DeviceTree.h"
+#include "LinkedLibraryButton.h"
+#include "LoginWindow.h"
+#include "MainWindow.h"
+#include "NewVerifyServerWidget.h"
+#include "PageModules.h"
+#include "PageRegistry.h"
+#include "PageSwitcher.h"
+#include "ResourceManege.h"
+#include "RightConfigWidget.h"
+#include "SimControl.h"
+#include "TabMenuWidget.h"
+#include "TabWidget.h"
+#include "VerifyServerManagerWidget.h"
+#include "VmsResources.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+
+#include <memory>
+
+namespace {
+const int kWait = 5000;
+const int kRelogin = 20000;  // the directory retries offline devices every few seconds
+}
+
+class tst_FaceServerEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cameraBoundToAFaceLibraryIsAnalysed();
+
+private:
+    bool logIn();
+    int analysing(SimControl *sim) const;
+
+    std::unique_ptr<LoginFixture> m_fx;
+    QPointer<MainWindow> m_window;
+};
+
+void tst_FaceServerEndToEnd::initTestCase()
+{
+    initResources();
+    PageModules::registerAll(PageRegistry::instance());
+    m_fx.reset(new LoginFixture);
+    QVERIFY(m_fx->dir.isValid());
+    qputenv("VMS_LOGICMDL_DIR", QFile::encodeName(QCoreApplication::applicationDirPath()));
+    LoginFixture::writeFile(m_fx->dir.filePath(QStringLiteral("site.txt")),
+                            "option timeout=300ms\n"
+                            "device gate encoder ip=192.168.10.21 port=37777 password=pw1 channels=4 latency=20ms\n"
+                            "face-server faces ip=192.168.10.60 port=8091 password=face123 latency=20ms\n"
+                            "face-library faces staff name=Staff\n"
+                            "face-library faces visitors name=Visitors\n");
+    LoginFixture::writeFile(m_fx->dir.filePath(QStringLiteral("config.ini")), "[sim]\nsite=site.txt\n");
+}
+
+void tst_FaceServerEndToEnd::cleanupTestCase()
+{
+    delete m_window.data();
+    m_fx.reset();
+}
+
+bool tst_FaceServerEndToEnd::logIn()
+{
+    if (m_fx->addUser(QStringLiteral("admin"), QStringLiteral("Adm1n-pass")) == 0)
+        return false;
+    m_window = new MainWindow;
+    if (!LoginFixture::logInThroughDialog(QStringLiteral("admin"), QStringLiteral("Adm1n-pass")))
+        return false;
+    m_window->showMainWidget();
+    return QTest::qWaitForWindowExposed(m_window);
+}
+
+int tst_FaceServerEndToEnd::analysing(SimControl *sim) const
+{
+    int n = 0;
+    for (const SimFaceBinding &b : sim->faceBindings(QStringLiteral("faces")))
+        n += b.analysing ? 1 : 0;
+    return n;
+}
+
+void tst_FaceServerEndToEnd::cameraBoundToAFaceLibraryIsAnalysed()
+{
+    QVERIFY2(logIn(), qPrintable(m_fx->messages.join('|')));
+    SimControl *sim = SimControl::latest();
+    QVERIFY(sim);
+
+    // The camera's device, with a group of its own.
+    CDevManager *devices = CDevManager::existingInstance();
+    devices->setShutdownWaitMs(0);
+    DeviceDBInfo gate;
+    gate.deviceId = 1;
+    gate.name = QStringLiteral("gate");
+    gate.ip = QStringLiteral("192.168.10.21");
+    gate.port = 37777;
+    gate.user = QStringLiteral("admin");
+    gate.passwd = QStringLiteral("pw1");
+    gate.manufactory = 1;
+    gate.addingMode = 1;
+    gate.devclass = 1;
+    gate.videoInNum = 4;
+    gate.myGroup = devices->newGroupId();
+    QVERIFY(devices->addDevice(gate, true));
+    QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().value(1).loginState, 1, kWait);
+
+    // The face server, added on the device tab's "VerifyServer" page.
+    m_window->showResourceManage();
+    auto *resources = qobject_cast<ResourceManege *>(m_window->page(PageStateModel::ResManage));
+    QVERIFY(resources);
+    emit resources->deviceManage()->menu()->verifyServerClicked();
+    auto *servers = qobject_cast<VerifyServerManagerWidget *>(resources->deviceManage()->verifyServerPage());
+    QVERIFY2(servers, "the face-server page is still a placeholder");
+    QTest::mouseClick(servers->addButton(), Qt::LeftButton);
+    NewVerifyServerWidget *dialog = servers->dialog();
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->portEdit()->text(), QStringLiteral("8091"));
+    QTest::keyClicks(dialog->nameEdit(), QStringLiteral("Faces"));
+    QTest::keyClicks(dialog->ipEdit(), QStringLiteral("192.168.10.60"));
+    QTest::keyClicks(dialog->userEdit(), QStringLiteral("admin"));
+    QTest::keyClicks(dialog->passwordEdit(), QStringLiteral("face123"));
+    QTest::mouseClick(dialog->loginButton(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->resultLabel()->text(), QStringLiteral("Ok!"), kWait);
+    QTest::mouseClick(dialog->saveButton(), Qt::LeftButton);
+    QVERIFY2(!dialog->isVisible(), qPrintable(m_fx->messages.join('|')));
+    QCOMPARE(servers->table()->rowCount(), 1);
+    QCOMPARE(servers->table()->item(0, VerifyServerManagerWidget::StatusColumn)->text(), QStringLiteral("online"));
+
+    // "Compare Manage": the server's libraries, a camera channel bound to one.
+    const int compareTab = 3;
+    resources->tabWidget()->setCurrentIndex(compareTab);
+    auto *compare = qobject_cast<CompareManageWidget *>(resources->tabWidget()->currentWidget());
+    QVERIFY2(compare, "the compare tab is still a placeholder");
+    RightConfigWidget *config = compare->config();
+    QTRY_COMPARE_WITH_TIMEOUT(compare->serverMenu()->count(), 1, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(config->currentServer().handle > 0 && !config->isWaiting(), kWait);
+    config->tree()->setChannelChecked(1, 2, 1, true);
+    QTest::mouseClick(config->addButton(), Qt::LeftButton);
+    QCOMPARE(config->rowCount(), 1);
+    LinkedLibraryButton *libraries = config->rowLibraries(0);
+    QCheckBox *staff = libraries->boxOf(QStringLiteral("staff"));
+    QVERIFY(staff);
+    staff->click();
+    QTRY_COMPARE_WITH_TIMEOUT(analysing(sim), 1, kWait);
+    const QList<SimFaceBinding> bound = sim->faceBindings(QStringLiteral("faces"));
+    QCOMPARE(bound[0].address, gate.ip);
+    QCOMPARE(bound[0].channel, 2);
+    QCOMPARE(bound[0].libraries, QStringList{QStringLiteral("staff")});
+
+    // The device drops off and logs in again: its binding goes to the
+    // server once more.
+    const int before = sim->requests(LogicCode::AddDevToFaceServer).size();
+    QVERIFY(sim->fireAlarm(QStringLiteral("gate"), AlarmType::DeviceOffline));
+    QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().value(1).loginState == 1, false, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().value(1).loginState, 1, kRelogin);
+    QTRY_VERIFY_WITH_TIMEOUT(sim->requests(LogicCode::AddDevToFaceServer).size() == before + 1, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(sim->requests(LogicCode::StartFaceServerAnalyze).size(), 2, kWait);
+    QCOMPARE(analysing(sim), 1);
+    QVERIFY2(m_fx->messages.isEmpty(), qPrintable(m_fx->messages.join('|')));
+}
+
+QTEST_MAIN(tst_FaceServerEndToEnd)
+#include "tst_FaceServerEndToEnd.moc"
