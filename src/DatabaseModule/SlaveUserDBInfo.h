@@ -3,6 +3,7 @@
 
 #include "SubStationUserRights.h"
 
+#include <QMetaType>
 #include <QtGlobal>
 
 #include <cstring>
@@ -32,5 +33,7 @@ struct SlaveUserDBInfo
     char Remark[TextBytes];
     char Right[SubStationUserRights::Bytes];
 };
+
+Q_DECLARE_METATYPE(SlaveUserDBInfo)
 
 #endif

@@ -94,8 +94,11 @@ public:
         return true;
     }
 
+    QString channelName(int channelKey) const override { return channelNames.value(channelKey); }
+
     QStringList calls;
     QStringList passwords;
+    QHash<int, QString> channelNames;
     QList<QByteArray> blocks;
     DeviceDBInfo lastLogin;
     QHash<int, DeviceDBInfo> devices;

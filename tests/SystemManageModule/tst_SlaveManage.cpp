@@ -1,4 +1,4 @@
-#include "FakeSlavePorts.h"
+#include "SlaveFixture.h"
 #include "SlaveChannelBlock.h"
 #include "SlaveManage.h"
 #include "SqlSlaveStore.h"
@@ -17,67 +17,6 @@
 #include <cstring>
 
 namespace {
-
-// A manager over the fakes (owned by it), with a short way to store a
-// sub-station through the edit state as the wizard does.
-struct Fixture
-{
-    Fixture() : store(new FakeSlaveStore), backEnd(new FakeSlaveBackEnd), manager(store, backEnd) {}
-
-    int add(const QString &name, const QStringList &users = {}, const QList<int> &keys = {})
-    {
-        manager.setEditMode(SlaveManage::AddMode);
-        manager.resetEdit();
-        SlaveDBInfo s;
-        s.ID = manager.maxSlaveId() + 1;
-        Utf8Text::copy(s.Name, name);
-        Utf8Text::copy(s.IP, QStringLiteral("10.0.0.%1").arg(s.ID - 10000));
-        s.Port = 8000;
-        Utf8Text::copy(s.UserName, QStringLiteral("admin"));
-        Utf8Text::copy(s.PassWd, QStringLiteral("secret"));
-        manager.setEditSlave(s);
-        manager.setEditChannelKeys(keys);
-        for (const QString &u : users)
-            appendUser(u);
-        return manager.saveEdit().stored ? s.ID : 0;
-    }
-    void appendUser(const QString &name)
-    {
-        SlaveUserDBInfo u;
-        u.ID = manager.maxEditUserId() + 1;
-        Utf8Text::copy(u.Name, name);
-        Utf8Text::copy(u.PassWd, name + QStringLiteral("-pw"));
-        manager.appendEditUser(u);
-    }
-    int state(int id) const
-    {
-        SlaveDBInfo s;
-        return manager.getSlaveInfo(id, s) ? s.State : 0;
-    }
-    QList<int> ids() const
-    {
-        QList<SlaveDBInfo> list;
-        manager.getSlaveList(list);
-        QList<int> out;
-        for (const SlaveDBInfo &s : list)
-            out << s.ID;
-        return out;
-    }
-
-    FakeSlaveStore *store;
-    FakeSlaveBackEnd *backEnd;
-    SlaveManage manager;
-};
-
-void answer(SlaveManage &m, int code, int id, int result, int alarmType = 0)
-{
-    DEVICENOTICE n;
-    n.code = code;
-    n.deviceId = QString::number(id);
-    n.result = result;
-    n.subCode = alarmType;
-    m.onDeviceNotice(n);
-}
 
 int intAt(const QByteArray &block, int offset)
 {
@@ -194,7 +133,7 @@ void tst_SlaveManage::rawFileHoldsNoPasswordInClear()
 
 void tst_SlaveManage::readServicesOnUnknownIds()
 {
-    Fixture f;
+    SlaveFixture f;
     const int id = f.add(QStringLiteral("east"));
     SlaveDBInfo out;
     Utf8Text::copy(out.Name, QStringLiteral("untouched"));
@@ -227,10 +166,10 @@ void tst_SlaveManage::loginTimerByState()
 {
     QFETCH(int, state);
     QFETCH(bool, sent);
-    Fixture f;
+    SlaveFixture f;
     const int id = f.add(QStringLiteral("one"));
     if (state != -1)
-        answer(f.manager, LogicCode::LoginDevice, id, state);
+        deliverNotice(f.manager, LogicCode::LoginDevice, id, state);
     f.backEnd->calls.clear();
     f.manager.onLoginTimer();
     f.manager.onLoginTimer();
@@ -248,7 +187,7 @@ void tst_SlaveManage::loginTimerByState()
 
 void tst_SlaveManage::loginTimerVisitsOnePerTickAndSurvivesDeletions()
 {
-    Fixture f;
+    SlaveFixture f;
     f.manager.onLoginTimer();   // nothing stored: nothing sent
     QVERIFY(f.backEnd->calls.isEmpty());
     const int a = f.add(QStringLiteral("a"));
@@ -272,15 +211,15 @@ void tst_SlaveManage::loginTimerVisitsOnePerTickAndSurvivesDeletions()
 
 void tst_SlaveManage::loginAnswersAndOfflineNotices()
 {
-    Fixture f;
+    SlaveFixture f;
     const int id = f.add(QStringLiteral("one"));
     QSignalSpy spy(&f.manager, &SlaveManage::signalSlaveInfo);
-    answer(f.manager, LogicCode::LoginDevice, id, 1);
+    deliverNotice(f.manager, LogicCode::LoginDevice, id, 1);
     QCOMPARE(f.state(id), 1);
-    answer(f.manager, LogicCode::DeviceAlarm, id, 1, AlarmType::DeviceOffline);
+    deliverNotice(f.manager, LogicCode::DeviceAlarm, id, 1, AlarmType::DeviceOffline);
     QCOMPARE(f.state(id), -1);
-    answer(f.manager, LogicCode::DeviceAlarm, id, 1, AlarmType::MotionDetect);
-    answer(f.manager, LogicCode::LoginDevice, id + 7, 1);
+    deliverNotice(f.manager, LogicCode::DeviceAlarm, id, 1, AlarmType::MotionDetect);
+    deliverNotice(f.manager, LogicCode::LoginDevice, id + 7, 1);
     QCOMPARE(spy.size(), 2);
     QCOMPARE(spy[0], (QList<QVariant>{id, 1}));
     QCOMPARE(spy[1], (QList<QVariant>{id, -1}));
@@ -288,7 +227,7 @@ void tst_SlaveManage::loginAnswersAndOfflineNotices()
 
 void tst_SlaveManage::addPushesUsersAndChannels()
 {
-    Fixture f;
+    SlaveFixture f;
     DeviceDBInfo cam;
     cam.deviceId = 3;
     cam.ip = QStringLiteral("192.168.10.3");
@@ -319,11 +258,11 @@ void tst_SlaveManage::addPushesUsersAndChannels()
 
 void tst_SlaveManage::modifyDeletesStoredUsersFirstAndMovesToTheEnd()
 {
-    Fixture f;
+    SlaveFixture f;
     const int first = f.add(QStringLiteral("first"), {QStringLiteral("alice"), QStringLiteral("bob")}, {10011});
     const int second = f.add(QStringLiteral("second"), {QStringLiteral("dave")});
     f.backEnd->calls.clear();
-    answer(f.manager, LogicCode::LoginDevice, first, 1);
+    deliverNotice(f.manager, LogicCode::LoginDevice, first, 1);
 
     f.manager.setEditMode(SlaveManage::ModifyMode);
     f.manager.loadEdit(first);
@@ -352,7 +291,7 @@ void tst_SlaveManage::modifyDeletesStoredUsersFirstAndMovesToTheEnd()
 
 void tst_SlaveManage::deleteRemovesAccountsAndLogsOut()
 {
-    Fixture f;
+    SlaveFixture f;
     const int id = f.add(QStringLiteral("one"), {QStringLiteral("alice")}, {10011});
     f.backEnd->calls.clear();
     QSignalSpy changed(&f.manager, &SlaveManage::signalSlaveListChanged);
@@ -382,7 +321,7 @@ void tst_SlaveManage::channelBlockHoldsAtMostThirtyTwoEntries()
 
 void tst_SlaveManage::channelKeysRefusedAtEntry()
 {
-    Fixture f;
+    SlaveFixture f;
     QList<int> keys;
     for (int n = 1; n <= 32; ++n)
         keys << CCommon::MakeChannelKey(1, n, 1);
@@ -402,7 +341,7 @@ void tst_SlaveManage::channelKeysRefusedAtEntry()
 
 void tst_SlaveManage::failedStoreWriteChangesNothing()
 {
-    Fixture f;
+    SlaveFixture f;
     const int id = f.add(QStringLiteral("one"), {QStringLiteral("alice")}, {10011});
     f.backEnd->calls.clear();
     f.store->failWrites = true;
@@ -423,7 +362,7 @@ void tst_SlaveManage::failedStoreWriteChangesNothing()
 
 void tst_SlaveManage::failedPushesAreToldWithTheName()
 {
-    Fixture f;
+    SlaveFixture f;
     f.backEnd->result = -1;
     f.backEnd->channelResult = -1;
     f.manager.resetEdit();
@@ -442,7 +381,7 @@ void tst_SlaveManage::failedPushesAreToldWithTheName()
 
 void tst_SlaveManage::removedDeviceTakesItsLinks()
 {
-    Fixture f;
+    SlaveFixture f;
     const int a = f.add(QStringLiteral("a"), {}, {10011, 10021, 20011});
     const int b = f.add(QStringLiteral("b"), {}, {10021});
     f.manager.removeDeviceChannels(1, 0);
@@ -456,9 +395,9 @@ void tst_SlaveManage::removedDeviceTakesItsLinks()
 
 void tst_SlaveManage::wizardTestLoginIsWithdrawn()
 {
-    Fixture f;
+    SlaveFixture f;
     const int id = f.add(QStringLiteral("one"));
-    answer(f.manager, LogicCode::LoginDevice, id, 1);
+    deliverNotice(f.manager, LogicCode::LoginDevice, id, 1);
     f.backEnd->calls.clear();
     f.manager.withdrawTestLogin(id + 1);
     f.manager.withdrawTestLogin(id);

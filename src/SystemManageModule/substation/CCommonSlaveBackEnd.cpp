@@ -2,6 +2,7 @@
 
 #include "CCommon.h"
 #include "CDevManager.h"
+#include "GroupChannelRecord.h"
 
 namespace {
 // Sub-stations log in as devices of this class.
@@ -36,4 +37,10 @@ int CCommonSlaveBackEnd::setChannels(int id, const QByteArray &block)
 bool CCommonSlaveBackEnd::device(int deviceId, DeviceDBInfo *out) const
 {
     return CDevManager::instance()->getDevice(deviceId, out);
+}
+
+QString CCommonSlaveBackEnd::channelName(int channelKey) const
+{
+    GroupChannelRecord c;
+    return CDevManager::instance()->getChannelByKey(channelKey, c) ? c.name : QString();
 }

@@ -12,4 +12,5 @@ public:
     int deleteUser(int id, const QString &name, const QString &password) override;
     int setChannels(int id, const QByteArray &block) override;
     bool device(int deviceId, DeviceDBInfo *out) const override;
+    QString channelName(int channelKey) const override;
 };

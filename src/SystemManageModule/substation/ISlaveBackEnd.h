@@ -22,4 +22,6 @@ public:
     virtual int setChannels(int id, const QByteArray &block) = 0;
     // The directory's record of a device; false when it holds none.
     virtual bool device(int deviceId, DeviceDBInfo *out) const = 0;
+    // The directory's name of a channel key; empty when it knows none.
+    virtual QString channelName(int channelKey) const = 0;
 };

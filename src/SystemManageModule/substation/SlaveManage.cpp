@@ -305,6 +305,12 @@ QString SlaveManage::checkChannelKeys(const QList<int> &keys) const
     return QString();
 }
 
+QString SlaveManage::channelName(int channelKey) const
+{
+    const QString name = m_backEnd->channelName(channelKey);
+    return name.isEmpty() ? tr("Unknown channel %1").arg(channelKey) : name;
+}
+
 SlaveManage::Outcome SlaveManage::saveEdit()
 {
     Outcome out;

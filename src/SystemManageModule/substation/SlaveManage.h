@@ -74,6 +74,9 @@ public:
     // Why these related channels cannot go to a sub-station (too many, or a
     // device whose texts do not fit a channel entry); empty when they can.
     QString checkChannelKeys(const QList<int> &keys) const;
+    // The name a related channel is listed with; a channel the directory no
+    // longer knows is listed by its key, so that it can be removed.
+    QString channelName(int channelKey) const;
     // Stores the edit state (a new sub-station, or the modified one in place
     // of its old rows) and pushes its users and channels; resets the edit
     // state once stored.
