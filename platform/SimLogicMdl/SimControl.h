@@ -3,6 +3,7 @@
 #include "SimDeviceSpec.h"
 #include "SimEvent.h"
 #include "SimLogEntry.h"
+#include "SimSubStationSpec.h"
 
 #include <QList>
 #include <QString>
@@ -51,6 +52,20 @@ public:
     void setLoseRecordSearchEnd(bool lose);
     void setPlaybackAnswerResult(int code, int value1);
     void clearPlaybackAnswerResults();
+
+    // Sub-stations: their accounts and the channel block the client handed
+    // last. Taking one offline reports alarm 801 of type 22 to every login
+    // it holds and ends them; its logins then time out until it is back.
+    // A non-zero push result makes every later user record (or channel
+    // block) fail with it; 0 puts the normal answers back.
+    bool addSubStation(const SimSubStationSpec &station, QString *error = nullptr);
+    QStringList subStationKeys() const;
+    bool setSubStationReachable(const QString &key, bool reachable);
+    QStringList subStationAccounts(const QString &key) const;
+    bool subStationAccepts(const QString &key, const QString &user, const QString &password) const;
+    QByteArray subStationChannels(const QString &key) const;
+    void setSubStationUserResult(int result);
+    void setSubStationChannelsResult(int result);
 
     // Requests and direct calls received, oldest first (login passwords blanked).
     QList<SimLogEntry> log() const;

@@ -2,6 +2,7 @@
 
 #include "SimDeviceSpec.h"
 #include "SimEvent.h"
+#include "SimSubStationSpec.h"
 
 #include <QList>
 
@@ -12,4 +13,5 @@ struct SimSiteSpec
     qint64 searchLatencyMs = 500;   // duration of one network search pass
     QList<SimDeviceSpec> devices;
     QList<SimEvent> events;
+    QList<SimSubStationSpec> subStations;
 };
