@@ -7,6 +7,7 @@
 
 #include <QMutex>
 
+#include <atomic>
 #include <chrono>
 
 namespace {
@@ -212,6 +213,24 @@ void SimControl::clearPlaybackAnswerResults()
 }
 
 // ---- Sub-stations ------------------------------------------------------------
+
+namespace {
+std::atomic<SimControl *> g_latest{nullptr};
+}
+
+SimControl *SimControl::latest()
+{
+    return g_latest.load();
+}
+
+void SimControl::setLatest(SimControl *control, bool alive)
+{
+    SimControl *expected = control;
+    if (alive)
+        g_latest.store(control);
+    else
+        g_latest.compare_exchange_strong(expected, nullptr);
+}
 
 bool SimControl::addSubStation(const SimSubStationSpec &station, QString *error)
 {

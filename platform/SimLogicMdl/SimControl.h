@@ -58,6 +58,9 @@ public:
     // it holds and ends them; its logins then time out until it is back.
     // A non-zero push result makes every later user record (or channel
     // block) fail with it; 0 puts the normal answers back.
+    // The control of the back end made last, while it lives (end-to-end
+    // tests drive the back end the client loaded itself).
+    static SimControl *latest();
     bool addSubStation(const SimSubStationSpec &station, QString *error = nullptr);
     QStringList subStationKeys() const;
     bool setSubStationReachable(const QString &key, bool reachable);
@@ -83,6 +86,7 @@ public:
     bool waitIdle(int timeoutMs = 2000);
 
     static void setLastCreateError(const QString &error);
+    static void setLatest(SimControl *control, bool alive);
 
 private:
     friend class SimLogicMdl;

@@ -52,12 +52,14 @@ SimLogicMdl::SimLogicMdl(const SimSiteSpec &site)
         return pose;
     });
     m_worker = std::thread([this] { run(); });
+    SimControl::setLatest(m_control.get(), true);
 }
 
 SimLogicMdl::~SimLogicMdl()
 {
     if (m_worker.joinable() && m_worker.get_id() == std::this_thread::get_id())
         qFatal("SimLogicMdl: the back end was destroyed from inside its own callback");
+    SimControl::setLatest(m_control.get(), false);
     stop();
 }
 
