@@ -63,20 +63,20 @@ bool SlaveFieldCheck::normaliseAddress(const QString &text, QString *out)
 QString SlaveFieldCheck::readDevice(const Device &in, SlaveDBInfo &record)
 {
     if (!bytesWithin(in.name, 1, TextMax))
-        return deviceText("Invalid name!");
+        return deviceText(QT_TRANSLATE_NOOP("SlaveInfo", "Invalid name!"));
     QString ip;
     if (!normaliseAddress(in.ip, &ip))
-        return deviceText("Invalid IP!");
+        return deviceText(QT_TRANSLATE_NOOP("SlaveInfo", "Invalid IP!"));
     bool ok = false;
     const int port = in.port.trimmed().toInt(&ok, 10);
     if (!ok || port < 1 || port > 65535)
-        return deviceText("Invalid Port!");
+        return deviceText(QT_TRANSLATE_NOOP("SlaveInfo", "Invalid Port!"));
     if (!bytesWithin(in.user, 1, TextMax))
-        return deviceText("Invalid user name!");
+        return deviceText(QT_TRANSLATE_NOOP("SlaveInfo", "Invalid user name!"));
     if (!bytesWithin(in.password, 0, TextMax))
-        return deviceText("Password is too long!");
+        return deviceText(QT_TRANSLATE_NOOP("SlaveInfo", "Password is too long!"));
     if (!bytesWithin(in.remark, 0, TextMax))
-        return deviceText("Remark is too long!");
+        return deviceText(QT_TRANSLATE_NOOP("SlaveInfo", "Remark is too long!"));
     setText(record.Name, in.name);
     setText(record.IP, ip);
     record.Port = port;
@@ -89,12 +89,12 @@ QString SlaveFieldCheck::readDevice(const Device &in, SlaveDBInfo &record)
 QString SlaveFieldCheck::readUser(const User &in, SlaveUserDBInfo &record)
 {
     if (!bytesWithin(in.name, 1, UserNameMax))
-        return userText("Invalid Name!");
+        return userText(QT_TRANSLATE_NOOP("SlaveSetAddUserWidget", "Invalid Name!"));
     const bool hasStored = record.PassWd[0] != 0;
     if (!bytesWithin(in.password, hasStored ? 0 : 1, TextMax))
-        return userText("Invalid PassWord!");
+        return userText(QT_TRANSLATE_NOOP("SlaveSetAddUserWidget", "Invalid PassWord!"));
     if (!bytesWithin(in.remark, 0, TextMax))
-        return userText("Remark is too long!");
+        return userText(QT_TRANSLATE_NOOP("SlaveSetAddUserWidget", "Remark is too long!"));
     setText(record.Name, in.name);
     keepOrSet(record.PassWd, in.password);
     setText(record.Remark, in.remark);

@@ -6,29 +6,27 @@
 
 QString SlaveStateText::tableText(int state)
 {
-    const char *const context = "SlaveTable";
     switch (state) {
-    case LoginResult::Online: return QCoreApplication::translate(context, "OnLine");
-    case LoginResult::WrongPassword: return QCoreApplication::translate(context, "Offline/Wrong passwd");
+    case LoginResult::Online: return QCoreApplication::translate("SlaveTable", "OnLine");
+    case LoginResult::WrongPassword: return QCoreApplication::translate("SlaveTable", "Offline/Wrong passwd");
     case LoginResult::Timeout:
-    case LoginResult::NoAnswer: return QCoreApplication::translate(context, "Offline/Timeout");
-    case LoginResult::Locked: return QCoreApplication::translate(context, "Offline/Device is locked");
-    case LoginResult::BlackListed: return QCoreApplication::translate(context, "Offline/Join the blacklist");
-    case LoginResult::SystemBusy: return QCoreApplication::translate(context, "Offline/System busy");
-    default: return QCoreApplication::translate(context, "OffLine");
+    case LoginResult::NoAnswer: return QCoreApplication::translate("SlaveTable", "Offline/Timeout");
+    case LoginResult::Locked: return QCoreApplication::translate("SlaveTable", "Offline/Device is locked");
+    case LoginResult::BlackListed: return QCoreApplication::translate("SlaveTable", "Offline/Join the blacklist");
+    case LoginResult::SystemBusy: return QCoreApplication::translate("SlaveTable", "Offline/System busy");
+    default: return QCoreApplication::translate("SlaveTable", "OffLine");
     }
 }
 
 QString SlaveStateText::failureText(int result)
 {
-    const char *const context = "SlaveInfo";
     switch (result) {
-    case LoginResult::WrongPassword: return QCoreApplication::translate(context, "Wrong passwd");
+    case LoginResult::WrongPassword: return QCoreApplication::translate("SlaveInfo", "Wrong passwd");
     case LoginResult::Timeout:
-    case LoginResult::NoAnswer: return QCoreApplication::translate(context, "Timeout");
-    case LoginResult::Locked: return QCoreApplication::translate(context, "Device is locked");
-    case LoginResult::BlackListed: return QCoreApplication::translate(context, "Join the blacklist");
-    case LoginResult::SystemBusy: return QCoreApplication::translate(context, "System busy");
-    default: return QCoreApplication::translate(context, "Offline");
+    case LoginResult::NoAnswer: return QCoreApplication::translate("SlaveInfo", "Timeout");
+    case LoginResult::Locked: return QCoreApplication::translate("SlaveInfo", "Device is locked");
+    case LoginResult::BlackListed: return QCoreApplication::translate("SlaveInfo", "Join the blacklist");
+    case LoginResult::SystemBusy: return QCoreApplication::translate("SlaveInfo", "System busy");
+    default: return QCoreApplication::translate("SlaveInfo", "Offline");
     }
 }
