@@ -24,6 +24,10 @@
 #include "ResourceManege.h"
 #include "SimEncoderRecord.h"
 #include "SingleScreen.h"
+#include "SlaveManage.h"
+#include "SlaveSet.h"
+#include "SlaveTable.h"
+#include "SlaveUi.h"
 #include "SqlLogDatabase.h"
 #include "TabWidget.h"
 #include "Theme.h"
@@ -130,7 +134,8 @@ int main(int argc, char *argv[])
     qputenv("VMS_LOGICMDL_DIR", QFile::encodeName(binDir));
     writeFile(QStringLiteral("site.txt"),
               "device gate encoder ip=192.168.10.21 port=37777 password=pw1 channels=4 latency=20ms\n"
-              "device yard encoder ip=192.168.10.22 port=37777 password=pw1 channels=4 latency=20ms\n");
+              "device yard encoder ip=192.168.10.22 port=37777 password=pw1 channels=4 latency=20ms\n"
+              "substation north ip=192.168.20.5 port=37777 account=admin:northpw latency=20ms\n");
     QSettings(QStringLiteral("config.ini"), QSettings::IniFormat).setValue(QStringLiteral("sim/site"), QStringLiteral("site.txt"));
     ZMessageBox::setAnswerHook([](const QString &text, int, const QString &, int) {
         std::fprintf(stderr, "vms_screenshots: message: %s\n", qPrintable(text));
@@ -181,6 +186,29 @@ int main(int argc, char *argv[])
         }
         settle(1500);
     }
+    // One sub-station with a related channel and a user, logged in.
+    SlaveManage *slaves = SlaveManage::instance();
+    slaves->setEditMode(SlaveManage::AddMode);
+    slaves->resetEdit();
+    SlaveDBInfo north;
+    north.ID = slaves->maxSlaveId() + 1;
+    Utf8Text::copy(north.Name, QStringLiteral("North"));
+    Utf8Text::copy(north.IP, QStringLiteral("192.168.20.5"));
+    north.Port = 37777;
+    Utf8Text::copy(north.UserName, QStringLiteral("admin"));
+    Utf8Text::copy(north.PassWd, QStringLiteral("northpw"));
+    Utf8Text::copy(north.Remark, QStringLiteral("harbour"));
+    slaves->setEditSlave(north);
+    slaves->setEditChannelKeys({CCommon::MakeChannelKey(1, 1, 1)});
+    SlaveUserDBInfo watch;
+    watch.ID = 10001;
+    Utf8Text::copy(watch.Name, QStringLiteral("watch"));
+    Utf8Text::copy(watch.PassWd, QStringLiteral("watchpw"));
+    slaves->appendEditUser(watch);
+    slaves->saveEdit();
+    window->showSlaveSetup();
+    slaves->onLoginTimer();
+    settle(500);
     for (int n = 1; n <= 4; ++n) {
         auto *page = qobject_cast<RealMonitorWidget *>(window->page(P::monitorPage(n)));
         if (!page)
@@ -211,7 +239,8 @@ int main(int argc, char *argv[])
         int tab;
     } pages[] = {{"home", P::Home, -1},       {"devices", P::ResManage, 0}, {"groups", P::ResManage, 1},
                  {"live-1", P::Real1, 0},     {"live-2", P::Real2, 0},      {"live-3", P::Real3, 0},
-                 {"live-4", P::Real4, 0},     {"ptz", P::Real1, 1},         {"playback", P::PlayBack, -1}};
+                 {"live-4", P::Real4, 0},     {"ptz", P::Real1, 1},         {"playback", P::PlayBack, -1},
+                 {"sub-stations", P::SlaveManage, -1}};
     bool ok = true;
     for (int skin = 1; skin <= 4; ++skin) {
         Theme::instance()->setSkin(QStringLiteral(":/skin/skin_%1").arg(skin));
@@ -219,6 +248,19 @@ int main(int argc, char *argv[])
         for (const auto &p : pages) {
             bringUp(p.page, p.tab);
             ok = save(window, folder + QLatin1String(p.file) + QStringLiteral(".png")) && ok;
+        }
+        if (auto *stations = qobject_cast<SlaveUi *>(window->page(P::SlaveManage))) {
+            stations->table()->startWizard(SlaveManage::ModifyMode, north.ID);
+            if (SlaveSet *wizard = stations->table()->wizard()) {
+                const char *const steps[] = {"sub-station-device", "sub-station-channels", "sub-station-users"};
+                for (const char *step : steps) {
+                    settle(100);
+                    ok = save(wizard, folder + QLatin1String(step) + QStringLiteral(".png")) && ok;
+                    if (wizard->step() < SlaveSet::UserStep)
+                        wizard->onNextClicked();
+                }
+                wizard->close();
+            }
         }
         bringUp(P::Real1, 0);
         login->raise();

@@ -40,6 +40,7 @@ SlaveTable::SlaveTable(SlaveManage *manager, QWidget *parent) : QTableWidget(par
 
 void SlaveTable::refresh()
 {
+    setUpdatesEnabled(false);
     clearContents();
     setRowCount(0);
     QList<SlaveDBInfo> list;
@@ -64,6 +65,7 @@ void SlaveTable::refresh()
         connect(operate, &OperatorGroupButton::deleteClicked, this, &SlaveTable::onDeleteSlave);
         setCellWidget(row, OperateColumn, operate);
     }
+    setUpdatesEnabled(true);
 }
 
 int SlaveTable::rowOf(int id) const
