@@ -33,7 +33,7 @@ SlaveInfo::SlaveInfo(SlaveManage *manager, QWidget *parent, Clock clock)
     setFixedHeight(300);
     setStyleSheet(SlaveWizardStyle::button());
     auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(180, 25, 185, 25);
+    grid->setContentsMargins(110, 25, 110, 25);
     grid->setVerticalSpacing(15);
     m_name = new QLineEdit(this);
     m_ip = new QLineEdit(this);
@@ -58,9 +58,10 @@ SlaveInfo::SlaveInfo(SlaveManage *manager, QWidget *parent, Clock clock)
         r.edit->setFixedSize(150, 22);
         r.edit->setMaxLength(SlaveFieldCheck::TextMax);
         grid->addWidget(caption, row, 0, Qt::AlignRight);
-        grid->addWidget(r.edit, row, 1, Qt::AlignRight);
-        if (r.marked)
-            grid->addWidget(new QLabel(QStringLiteral("*"), this), row, 2);
+        grid->addWidget(r.edit, row, 1, Qt::AlignLeft);
+        auto *mark = new QLabel(r.marked ? QStringLiteral("*") : QString(), this);
+        mark->setFixedWidth(12);
+        grid->addWidget(mark, row, 2);
         connect(r.edit, &QLineEdit::textEdited, this, &SlaveInfo::onEdited);
         ++row;
     }

@@ -27,6 +27,8 @@ SlaveTable::SlaveTable(SlaveManage *manager, QWidget *parent) : QTableWidget(par
     verticalHeader()->hide();
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The columns share the whole width.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setStyleSheet(QStringLiteral(
         "QTableView::Item{alternate-background-color:#eeeff1;selection-background-color:#228833;}"));
     header->setStyleSheet(SlaveWizardStyle::tableHeader());
