@@ -3,9 +3,11 @@
 #include "PageRegistry.h"
 #include "SlaveManage.h"
 #include "SlavePages.h"
+#include "UserManagePage.h"
 
 void SystemManagePages::registerWith(PageRegistry &pages)
 {
+    UserManagePage::registerWith(pages);
     SlavePages::registerWith(pages);
 }
 

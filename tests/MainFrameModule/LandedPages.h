@@ -15,13 +15,14 @@
 #include <QtTest>
 
 // The landed screens of the client as an operator meets them after login
-// (main window with the resource page and the four monitor pages open), and
+// (main window with the resource page, the four monitor pages and the
+// user-management page open), and
 // the login dialog and the lock screen, built in the current (private) data
 // folder.
 class LandedPages
 {
 public:
-    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, SubStations, Login, Lock };
+    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Users, Roles, SubStations, Login, Lock };
 
     ~LandedPages()
     {
@@ -41,7 +42,7 @@ public:
         if (!QTest::qWaitForWindowExposed(window))
             return false;
         Theme::instance()->setMainWindow(window);
-        for (P::Page p : {P::ResManage, P::Real1, P::Real2, P::Real3, P::Real4, P::SlaveManage})
+        for (P::Page p : {P::ResManage, P::Real1, P::Real2, P::Real3, P::Real4, P::UserManage, P::SlaveManage})
             window->pageSwitcher()->openPage(p);
         login = new LoginWindow;
         login->show();
@@ -60,7 +61,8 @@ public:
             int tab;
         };
         const Place places[] = {{P::Home, -1}, {P::ResManage, 0}, {P::ResManage, 1},
-                                {P::Real1, 0}, {P::Real1, 1},     {P::Real4, 0},  {P::SlaveManage, -1}};
+                                {P::Real1, 0}, {P::Real1, 1},     {P::Real4, 0},
+                                {P::UserManage, 0}, {P::UserManage, 1}, {P::SlaveManage, -1}};
         if (screen == Login)
             return login;
         if (screen == Lock)
@@ -83,8 +85,8 @@ public:
             const char *name;
             Screen screen;
         } rows[] = {{"home", Home},         {"devices", Devices}, {"groups", Groups}, {"live video", LiveVideo},
-                    {"live PTZ", LivePtz}, {"monitor 4", Live4}, {"sub-stations", SubStations},
-                    {"login", Login},   {"lock", Lock}};
+                    {"live PTZ", LivePtz}, {"monitor 4", Live4}, {"users", Users},     {"roles", Roles},
+                    {"sub-stations", SubStations}, {"login", Login}, {"lock", Lock}};
         for (const auto &r : rows)
             add(r.name, r.screen);
     }

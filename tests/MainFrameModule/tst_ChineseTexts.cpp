@@ -28,6 +28,7 @@ private slots:
     void pagesShowNoEnglish();
     void liveMenusAreTranslated();
     void deviceStatesAreTranslated();
+    void keptSourceTextsReadCorrectlyInEnglish();
 
 private:
     static QStringList english(const QStringList &texts);
@@ -153,6 +154,16 @@ void tst_ChineseTexts::deviceStatesAreTranslated()
         texts << DeviceStateText::statusText(state) << DeviceStateText::testLoginFailureText(state);
     const QStringList left = english(texts);
     QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('|'))));
+}
+
+// Two source texts of the role page keep their spelling; English readers
+// see them corrected.
+void tst_ChineseTexts::keptSourceTextsReadCorrectlyInEnglish()
+{
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral("vmsclient_en"), QCoreApplication::applicationDirPath() + QStringLiteral("/language")));
+    QCOMPARE(english.translate("RoleAddWidget", "Role modied successfully!"), QStringLiteral("Role modified successfully!"));
+    QCOMPARE(english.translate("RoleManagerWidget", "Delete this role,reallly?"), QStringLiteral("Delete this role, really?"));
 }
 
 QTEST_MAIN(tst_ChineseTexts)

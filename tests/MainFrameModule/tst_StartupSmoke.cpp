@@ -53,6 +53,8 @@ void tst_StartupSmoke::resourcePageFindsAndLogsInSimulatedDevices()
     auto *resources = qobject_cast<ResourceManege *>(window->page(PageStateModel::ResManage));
     QVERIFY2(resources, "the resource page is still a placeholder");
     QVERIFY(!qobject_cast<PlaceholderPage *>(window->page(PageStateModel::ResManage)));
+    QVERIFY2(!qobject_cast<PlaceholderPage *>(window->page(PageStateModel::UserManage)),
+             "the user-management page is still a placeholder");
     QVERIFY2(!qobject_cast<PlaceholderPage *>(window->page(PageStateModel::SlaveManage)),
              "the sub-station page is still a placeholder");
     window->showResourceManage();

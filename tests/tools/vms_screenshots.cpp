@@ -10,6 +10,8 @@
 // output folder. Under xcb (a real or virtual X screen) the pictures are
 // taken from the screen, so natively drawn video shows too.
 #include "CCommon.h"
+#include "UserAddWidget.h"
+#include "UserManagerWidget.h"
 #include "CDevManager.h"
 #include "DataFolder.h"
 #include "DragText.h"
@@ -159,6 +161,20 @@ int main(int argc, char *argv[])
     admin.role = 1;
     admin.right = 0x3FFF;
     SqlLogDatabase::instance()->addUser(&admin);
+    // The user-management page shows the administrator's role and an operator's.
+    for (const auto &r : {std::make_pair("admin", 0x3FFF), std::make_pair("operator", 0x0003)}) {
+        RoleDBInfo role;
+        Utf8Text::copy(role.name, QByteArray(r.first));
+        role.right = r.second;
+        SqlLogDatabase::instance()->addRole(role);
+    }
+    UserDBInfo guard;
+    Utf8Text::copy(guard.name, QStringLiteral("guard"));
+    Utf8Text::copy(guard.password, UserPasswordHash::make(QStringLiteral("Gu4rd-pass"), 1000));
+    Utf8Text::copy(guard.mark, QStringLiteral("gate"));
+    guard.role = 2;
+    guard.right = 0x0003;
+    SqlLogDatabase::instance()->addUser(&guard);
 
     PageModules::registerAll(PageRegistry::instance());
     auto *window = new MainWindow;
@@ -174,6 +190,7 @@ int main(int argc, char *argv[])
     window->showResourceManage();
     for (int n = 1; n <= 4; ++n)
         window->showReal();
+    window->showUserManageDlg();
 
     CDevManager *devices = CDevManager::existingInstance();
     if (devices) {
@@ -230,6 +247,8 @@ int main(int argc, char *argv[])
                 resources->tabWidget()->setCurrentIndex(tab);
             else if (auto *monitor = qobject_cast<RealMonitorWidget *>(w))
                 monitor->body()->findChild<TabWidget *>()->setCurrentIndex(tab);
+            else if (auto *tabs = w->findChild<TabWidget *>())
+                tabs->setCurrentIndex(tab);
         }
     };
     const struct
@@ -240,6 +259,7 @@ int main(int argc, char *argv[])
     } pages[] = {{"home", P::Home, -1},       {"devices", P::ResManage, 0}, {"groups", P::ResManage, 1},
                  {"live-1", P::Real1, 0},     {"live-2", P::Real2, 0},      {"live-3", P::Real3, 0},
                  {"live-4", P::Real4, 0},     {"ptz", P::Real1, 1},         {"playback", P::PlayBack, -1},
+                 {"users", P::UserManage, 0}, {"roles", P::UserManage, 1},
                  {"sub-stations", P::SlaveManage, -1}};
     bool ok = true;
     for (int skin = 1; skin <= 4; ++skin) {
@@ -248,6 +268,13 @@ int main(int argc, char *argv[])
         for (const auto &p : pages) {
             bringUp(p.page, p.tab);
             ok = save(window, folder + QLatin1String(p.file) + QStringLiteral(".png")) && ok;
+        }
+        // The user editor as "Modify" opens it on the operator's row.
+        if (auto *users = window->page(P::UserManage)->findChild<UserManagerWidget *>()) {
+            bringUp(P::UserManage, 0);
+            users->modifySelectRow(1);
+            ok = save(users->editor(), folder + QStringLiteral("user-edit.png")) && ok;
+            users->editor()->onClickedCancel();
         }
         if (auto *stations = qobject_cast<SlaveUi *>(window->page(P::SlaveManage))) {
             stations->table()->startWizard(SlaveManage::ModifyMode, north.ID);

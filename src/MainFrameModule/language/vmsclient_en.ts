@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AccountEditor</name>
+    <message>
+        <source>UserRight:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AddCruisePointWidget</name>
     <message>
         <source>Add cruise point</source>
@@ -497,6 +516,25 @@
     <message>
         <source>apply</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DetachableFrame</name>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Close</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation type="unfinished">Restore</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation type="unfinished">Return</translation>
     </message>
 </context>
 <context>
@@ -1330,6 +1368,57 @@ The user&apos;s manual is:
     </message>
 </context>
 <context>
+    <name>PermissionTree</name>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation type="unfinished">Playback</translation>
+    </message>
+    <message>
+        <source>AlarmManage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LogSearch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emap</source>
+        <translation type="unfinished">Emap</translation>
+    </message>
+    <message>
+        <source>DeviceConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PlanConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UserManage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VideoDownload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MenuRight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>please select a role!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>user&apos;s rights can&apos;t greater than the role&apos;s!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PlaceholderPage</name>
     <message>
         <source>%1: this feature is not available in this version yet.</source>
@@ -1864,6 +1953,92 @@ User: %3</source>
     <message>
         <source>Restore</source>
         <translation type="unfinished">Restore</translation>
+    </message>
+</context>
+<context>
+    <name>RoleAddWidget</name>
+    <message>
+        <source>Role Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RoleName:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Succeed to add new role!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Role modied successfully!</source>
+        <translation>Role modified successfully!</translation>
+    </message>
+    <message>
+        <source>Role&apos;s name can&apos;t be empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t contains special characters!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>role exists already!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Role&apos;s privileges can&apos;t be empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At least one user must keep the UserManage right!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to save the role!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RoleManagerWidget</name>
+    <message>
+        <source>RoleName</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AddRole</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Role</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default role can&apos;t be deleted!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete a role which holds a user accout!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete this role,reallly?</source>
+        <translation>Delete this role, really?</translation>
+    </message>
+    <message>
+        <source>Succeed to delete this role!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to delete this role!</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2543,6 +2718,167 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
     <message>
         <source>record stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UserAddWidget</name>
+    <message>
+        <source>User Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Role:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiplex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unchanged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Role:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>user added successfully!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>user modified successfully!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username can&apos;t be empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t contains special characters!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>user exists already!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password can&apos;t be empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passwords don&apos;t match!</source>
+        <translation type="unfinished">Passwords don&apos;t match!</translation>
+    </message>
+    <message>
+        <source>The password is longer than 63 bytes!</source>
+        <translation type="unfinished">The password is longer than 63 bytes!</translation>
+    </message>
+    <message>
+        <source>At least one user must keep the UserManage right!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to add user, perhaps repeat!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to update user!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UserManagerTabWidget</name>
+    <message>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Manage</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UserManagerWidget</name>
+    <message>
+        <source>UserName</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AddUser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System manager can&apos;t delete!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can&apos;t delete the account you are logged in with!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At least one user must keep the UserManage right!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To delete this user, really?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Succeed to delete this user!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to delete this user!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

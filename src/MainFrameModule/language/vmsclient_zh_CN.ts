@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AccountEditor</name>
+    <message>
+        <source>UserRight:</source>
+        <translation>用户权限：</translation>
+    </message>
+    <message>
+        <source>Mark:</source>
+        <translation>备注：</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>AddCruisePointWidget</name>
     <message>
         <source>Add cruise point</source>
@@ -496,6 +515,25 @@
     <message>
         <source>apply</source>
         <translation>应用</translation>
+    </message>
+</context>
+<context>
+    <name>DetachableFrame</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>还原</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>返回</translation>
     </message>
 </context>
 <context>
@@ -1334,6 +1372,57 @@ The user&apos;s manual is:
     </message>
 </context>
 <context>
+    <name>PermissionTree</name>
+    <message>
+        <source>Preview</source>
+        <translation>实时预览</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>录像回放</translation>
+    </message>
+    <message>
+        <source>AlarmManage</source>
+        <translation>报警管理</translation>
+    </message>
+    <message>
+        <source>LogSearch</source>
+        <translation>日志查询</translation>
+    </message>
+    <message>
+        <source>Emap</source>
+        <translation>电子地图</translation>
+    </message>
+    <message>
+        <source>DeviceConfig</source>
+        <translation>设备配置</translation>
+    </message>
+    <message>
+        <source>PlanConfig</source>
+        <translation>预案配置</translation>
+    </message>
+    <message>
+        <source>UserManage</source>
+        <translation>用户管理</translation>
+    </message>
+    <message>
+        <source>VideoDownload</source>
+        <translation>录像下载</translation>
+    </message>
+    <message>
+        <source>MenuRight</source>
+        <translation>菜单权限</translation>
+    </message>
+    <message>
+        <source>please select a role!</source>
+        <translation>请先选择角色！</translation>
+    </message>
+    <message>
+        <source>user&apos;s rights can&apos;t greater than the role&apos;s!</source>
+        <translation>用户权限不能大于角色权限！</translation>
+    </message>
+</context>
+<context>
     <name>PlaceholderPage</name>
     <message>
         <source>%1: this feature is not available in this version yet.</source>
@@ -1870,6 +1959,92 @@ User: %3</source>
     <message>
         <source>Restore</source>
         <translation>还原</translation>
+    </message>
+</context>
+<context>
+    <name>RoleAddWidget</name>
+    <message>
+        <source>Role Edit</source>
+        <translation>角色编辑</translation>
+    </message>
+    <message>
+        <source>RoleName:</source>
+        <translation>角色名称：</translation>
+    </message>
+    <message>
+        <source>Succeed to add new role!</source>
+        <translation>添加角色成功！</translation>
+    </message>
+    <message>
+        <source>Role modied successfully!</source>
+        <translation>角色修改成功！</translation>
+    </message>
+    <message>
+        <source>Role&apos;s name can&apos;t be empty!</source>
+        <translation>角色名称不能为空！</translation>
+    </message>
+    <message>
+        <source>Can&apos;t contains special characters!</source>
+        <translation>不能包含特殊字符！</translation>
+    </message>
+    <message>
+        <source>role exists already!</source>
+        <translation>角色已存在！</translation>
+    </message>
+    <message>
+        <source>Role&apos;s privileges can&apos;t be empty!</source>
+        <translation>角色权限不能为空！</translation>
+    </message>
+    <message>
+        <source>At least one user must keep the UserManage right!</source>
+        <translation>至少须有一个用户保留用户管理权限！</translation>
+    </message>
+    <message>
+        <source>Failed to save the role!</source>
+        <translation>保存角色失败！</translation>
+    </message>
+</context>
+<context>
+    <name>RoleManagerWidget</name>
+    <message>
+        <source>RoleName</source>
+        <translation>角色名称</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Operate</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>AddRole</source>
+        <translation>添加角色</translation>
+    </message>
+    <message>
+        <source>Add Role</source>
+        <translation>添加角色</translation>
+    </message>
+    <message>
+        <source>Default role can&apos;t be deleted!</source>
+        <translation>默认角色不能删除！</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete a role which holds a user accout!</source>
+        <translation>不能删除含有用户账号的角色！</translation>
+    </message>
+    <message>
+        <source>Delete this role,reallly?</source>
+        <translation>确定要删除该角色吗？</translation>
+    </message>
+    <message>
+        <source>Succeed to delete this role!</source>
+        <translation>删除角色成功！</translation>
+    </message>
+    <message>
+        <source>Failed to delete this role!</source>
+        <translation>删除角色失败！</translation>
     </message>
 </context>
 <context>
@@ -2551,6 +2726,167 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     <message>
         <source>record stop</source>
         <translation>停止记录</translation>
+    </message>
+</context>
+<context>
+    <name>UserAddWidget</name>
+    <message>
+        <source>User Edit</source>
+        <translation>用户编辑</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>用户名：</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密码：</translation>
+    </message>
+    <message>
+        <source>Confirm:</source>
+        <translation>确认密码：</translation>
+    </message>
+    <message>
+        <source>Role:</source>
+        <translation>角色：</translation>
+    </message>
+    <message>
+        <source>Multiplex</source>
+        <translation>复用</translation>
+    </message>
+    <message>
+        <source>unchanged</source>
+        <translation>不输入则保持不变</translation>
+    </message>
+    <message>
+        <source>Choose Role:</source>
+        <translation>选择角色：</translation>
+    </message>
+    <message>
+        <source>user added successfully!</source>
+        <translation>添加用户成功！</translation>
+    </message>
+    <message>
+        <source>user modified successfully!</source>
+        <translation>用户修改成功！</translation>
+    </message>
+    <message>
+        <source>Username can&apos;t be empty!</source>
+        <translation>用户名不能为空！</translation>
+    </message>
+    <message>
+        <source>Can&apos;t contains special characters!</source>
+        <translation>不能包含特殊字符！</translation>
+    </message>
+    <message>
+        <source>user exists already!</source>
+        <translation>用户已存在！</translation>
+    </message>
+    <message>
+        <source>Password can&apos;t be empty!</source>
+        <translation>密码不能为空！</translation>
+    </message>
+    <message>
+        <source>Passwords don&apos;t match!</source>
+        <translation>两次输入的密码不一致！</translation>
+    </message>
+    <message>
+        <source>The password is longer than 63 bytes!</source>
+        <translation>密码长度超过 63 字节！</translation>
+    </message>
+    <message>
+        <source>At least one user must keep the UserManage right!</source>
+        <translation>至少须有一个用户保留用户管理权限！</translation>
+    </message>
+    <message>
+        <source>Failed to add user, perhaps repeat!</source>
+        <translation>添加用户失败，可能重复！</translation>
+    </message>
+    <message>
+        <source>Failed to update user!</source>
+        <translation>更新用户失败！</translation>
+    </message>
+</context>
+<context>
+    <name>UserManagerTabWidget</name>
+    <message>
+        <source>User</source>
+        <translation>用户</translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation>角色</translation>
+    </message>
+    <message>
+        <source>User Manage</source>
+        <translation>用户管理</translation>
+    </message>
+</context>
+<context>
+    <name>UserManagerWidget</name>
+    <message>
+        <source>UserName</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation>角色</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Operate</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>AddUser</source>
+        <translation>添加用户</translation>
+    </message>
+    <message>
+        <source>Add User</source>
+        <translation>添加用户</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation>离线</translation>
+    </message>
+    <message>
+        <source>System manager can&apos;t delete!</source>
+        <translation>系统管理员不能删除！</translation>
+    </message>
+    <message>
+        <source>You can&apos;t delete the account you are logged in with!</source>
+        <translation>不能删除当前登录的账号！</translation>
+    </message>
+    <message>
+        <source>At least one user must keep the UserManage right!</source>
+        <translation>至少须有一个用户保留用户管理权限！</translation>
+    </message>
+    <message>
+        <source>To delete this user, really?</source>
+        <translation>确定要删除该用户吗？</translation>
+    </message>
+    <message>
+        <source>Succeed to delete this user!</source>
+        <translation>删除用户成功！</translation>
+    </message>
+    <message>
+        <source>Failed to delete this user!</source>
+        <translation>删除用户失败！</translation>
     </message>
 </context>
 <context>

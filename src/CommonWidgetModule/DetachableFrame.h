@@ -1,0 +1,65 @@
+#ifndef DETACHABLEFRAME_H
+#define DETACHABLEFRAME_H
+
+#include "DropShadowWidget.h"
+#include "IDetachablePage.h"
+
+class PushButton;
+class QLabel;
+class QVBoxLayout;
+
+// The frame of a top window the main window embeds as a page or shows
+// detached: embedded it is bare content; detached it gains a 40-pixel title
+// band with its icon and title and Return, Max and Close at the top right,
+// and can be dragged and maximised. It carries its own page contract.
+class DetachableFrame : public DropShadowWidget, public IDetachablePage
+{
+    Q_OBJECT
+public:
+    DetachableFrame(QWidget *parent, const QString &iconPath, int titleWidth);
+
+    void attachToMainWindow() override;
+    void detachFromMainWindow() override;
+    bool isDetached() const override { return m_detached; }
+    void connectButtons(std::function<void()> onReturn, std::function<void()> onClose) override;
+
+    bool isMaximised() const { return m_maximised; }
+    PushButton *closeButton() const { return m_close; }
+    PushButton *maxButton() const { return m_max; }
+    PushButton *returnButton() const { return m_return; }
+    QLabel *titleLabel() const { return m_title; }
+
+signals:
+    void closeWindow();
+    void returnToWidget();
+
+public slots:
+    void closeClicked();
+    void minAndMaxClicked();
+    void returnToParentSlot();
+    void onSlotChangedSkin(bool defaultSkin);
+
+protected:
+    // The frame's only child in its layout.
+    void setContent(QWidget *content);
+    void setTitleText(const QString &title);
+    void updateTitleBar();
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    void leaveMaximised();
+    void translateButtons();
+
+    bool m_detached = false;
+    bool m_maximised = false;
+    QVBoxLayout *m_outer = nullptr;
+    QLabel *m_icon = nullptr;
+    QLabel *m_title = nullptr;
+    PushButton *m_close = nullptr;
+    PushButton *m_max = nullptr;
+    PushButton *m_return = nullptr;
+};
+
+#endif

@@ -1,0 +1,261 @@
+// The user-management window as the operator uses it: the editors' fields,
+// the two tables and their delete rules, the window's tabs and frame.
+#include "AccountTestSupport.h"
+
+#include "PermissionTree.h"
+#include "PushButton.h"
+#include "RoleAddWidget.h"
+#include "RoleManagerWidget.h"
+#include "TabWidget.h"
+#include "UserAddWidget.h"
+#include "UserManagerTabWidget.h"
+#include "UserManagerWidget.h"
+#include "VmsResources.h"
+
+#include <QComboBox>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+namespace {
+
+QStringList column(QTableWidget *table, int c)
+{
+    QStringList out;
+    for (int row = 0; row < table->rowCount(); ++row)
+        out << (table->item(row, c) ? table->item(row, c)->text() : QString());
+    return out;
+}
+
+int rowOf(QTableWidget *table, const QString &name)
+{
+    return column(table, 0).indexOf(name);
+}
+
+// A window over the fixture's store and session, which outlive it.
+struct Window
+{
+    explicit Window(AccountFixture &fx)
+        : widget(nullptr, [](QWidget *parent) { return new QWidget(parent); },
+                 std::shared_ptr<AccountStore>(&fx.store, [](AccountStore *) {}),
+                 std::shared_ptr<AccountSession>(&fx.session, [](AccountSession *) {}))
+    {
+    }
+    UserManagerTabWidget widget;
+};
+
+} // namespace
+
+class tst_UserManagerWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { initResources(); }
+    void userEditorNeverShowsAPassword();
+    void nameRefusesSymbolsPasswordTakesThem();
+    void roleChoiceBoundsTheTree();
+    void failedSaveKeepsTheEditorOpen_data();
+    void failedSaveKeepsTheEditorOpen();
+    void userTableRows();
+    void userDeleteQuestion_data();
+    void userDeleteQuestion();
+    void roleChangesRefillTheUserTab_data();
+    void roleChangesRefillTheUserTab();
+    void titleBarOnlyWhenDetached();
+};
+
+void tst_UserManagerWindow::userEditorNeverShowsAPassword()
+{
+    AccountFixture fx;
+    UserAddWidget editor(nullptr, fx.store, fx.session);
+    editor.setUser(fx.user("admin"));
+    QVERIFY(editor.passwordEdit()->text().isEmpty());
+    QCOMPARE(editor.passwordEdit()->placeholderText(), QStringLiteral("unchanged"));
+    // The logged-in user is not renamed; another user may be.
+    QVERIFY(!editor.nameEdit()->isEnabled());
+    editor.setUser(fx.user("op"));
+    QVERIFY(editor.nameEdit()->isEnabled());
+    QCOMPARE(editor.roleCombo()->currentIndex(), editor.roleIndex(2));
+    QCOMPARE(editor.tree()->rights(), int(AccountFixture::Preview));
+    editor.setUser(UserDBInfo());
+    QVERIFY(editor.passwordEdit()->placeholderText().isEmpty());
+    QCOMPARE(editor.roleCombo()->currentIndex(), 0);
+}
+
+void tst_UserManagerWindow::nameRefusesSymbolsPasswordTakesThem()
+{
+    AccountFixture fx;
+    UserAddWidget editor(nullptr, fx.store, fx.session);
+    editor.setUser(UserDBInfo());
+    QTest::keyClicks(editor.passwordEdit(), QStringLiteral("a:b@c"));
+    QCOMPARE(editor.passwordEdit()->text(), QStringLiteral("a:b@c"));
+    QVERIFY(fx.messages.isEmpty());
+    QTest::keyClicks(editor.nameEdit(), QStringLiteral("ab:"));
+    QCOMPARE(editor.nameEdit()->text(), QString());
+    QCOMPARE(fx.messages, QStringList(QStringLiteral("Can't contains special characters!")));
+    QTest::keyClicks(editor.markEdit(), QStringLiteral("gate: north"));
+    QCOMPARE(editor.markEdit()->text(), QStringLiteral("gate: north"));
+}
+
+void tst_UserManagerWindow::roleChoiceBoundsTheTree()
+{
+    AccountFixture fx;
+    UserAddWidget editor(nullptr, fx.store, fx.session);
+    editor.setUser(UserDBInfo());
+    PermissionTree *tree = editor.tree();
+    QCOMPARE(tree->roleRight(), 0);
+    editor.roleCombo()->setCurrentIndex(editor.roleIndex(2));
+    QCOMPARE(tree->roleRight(), int(AccountFixture::Preview));
+    QCOMPARE(tree->rights(), int(AccountFixture::Preview));
+    editor.roleCombo()->setCurrentIndex(0);
+    QCOMPARE(tree->roleRight(), 0);
+    QCOMPARE(tree->rights(), 0);
+}
+
+void tst_UserManagerWindow::failedSaveKeepsTheEditorOpen_data()
+{
+    QTest::addColumn<bool>("fail");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("open");
+    QTest::newRow("saved") << false << "user added successfully!" << false;
+    QTest::newRow("store failed") << true << "Failed to add user, perhaps repeat!" << true;
+}
+
+void tst_UserManagerWindow::failedSaveKeepsTheEditorOpen()
+{
+    QFETCH(bool, fail);
+    QFETCH(QString, message);
+    QFETCH(bool, open);
+    AccountFixture fx;
+    fx.store.failWrites = fail;
+    UserAddWidget editor(nullptr, fx.store, fx.session);
+    editor.setUser(UserDBInfo());
+    editor.open();
+    editor.nameEdit()->setText(QStringLiteral("new"));
+    editor.passwordEdit()->setText(QStringLiteral("pw"));
+    editor.confirmEdit()->setText(QStringLiteral("pw"));
+    editor.onClickedSaveUser();
+    QCOMPARE(fx.messages, QStringList(message));
+    QCOMPARE(editor.isVisible(), open);
+    QCOMPARE(editor.result(), open ? 0 : int(QDialog::Accepted));
+}
+
+void tst_UserManagerWindow::userTableRows()
+{
+    AccountFixture fx;
+    fx.addUser("drifter", "pw", 0, 0);
+    fx.addUser("orphan", "pw", 9, 0);
+    UserManagerWidget page(nullptr, fx.store, fx.session);
+    QTableWidget *t = page.table();
+    QCOMPARE(column(t, 0), QStringList({"admin", "op", "drifter", "orphan"}));
+    QCOMPARE(column(t, 1), QStringList({"admin", "viewer", "Unknown", "Unknown"}));
+    QCOMPARE(column(t, 2), QStringList({"online", "offline", "offline", "offline"}));
+    QVERIFY(t->cellWidget(0, 4));
+
+    for (const UserDBInfo &u : fx.store.users())
+        fx.db->deleteUser(u);
+    page.freshData();
+    QCOMPARE(t->rowCount(), 0);
+}
+
+void tst_UserManagerWindow::userDeleteQuestion_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<bool>("gone");
+    QTest::newRow("yes") << "op" << int(ZMessageBox::Yes)
+                         << QStringList({"To delete this user, really?", "Succeed to delete this user!"}) << true;
+    QTest::newRow("no") << "op" << int(ZMessageBox::No) << QStringList("To delete this user, really?") << false;
+    QTest::newRow("closed") << "op" << int(ZMessageBox::NoAnswer) << QStringList("To delete this user, really?")
+                            << false;
+    QTest::newRow("user 1") << "admin" << int(ZMessageBox::Yes) << QStringList("System manager can't delete!")
+                            << false;
+}
+
+void tst_UserManagerWindow::userDeleteQuestion()
+{
+    QFETCH(QString, name);
+    QFETCH(int, answer);
+    QFETCH(QStringList, messages);
+    QFETCH(bool, gone);
+    AccountFixture fx;
+    fx.answer = answer;
+    UserManagerWidget page(nullptr, fx.store, fx.session);
+    page.deleteSelectRow(rowOf(page.table(), name));
+    QCOMPARE(fx.messages, messages);
+    QCOMPARE(rowOf(page.table(), name) < 0, gone);
+    QCOMPARE(fx.user(qPrintable(name)).id == 0, gone);
+}
+
+void tst_UserManagerWindow::roleChangesRefillTheUserTab_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("refilled");
+    QTest::newRow("modify, saved") << "save" << true;
+    QTest::newRow("modify, cancelled") << "cancel" << true;
+    QTest::newRow("delete, yes") << "delete yes" << true;
+    QTest::newRow("delete, refused") << "delete role 1" << false;
+}
+
+void tst_UserManagerWindow::roleChangesRefillTheUserTab()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, refilled);
+    AccountFixture fx;
+    fx.answer = ZMessageBox::Yes;
+    const int spare = fx.addRole("spare", 1);
+    Window w(fx);
+    UserManagerWidget *users = w.widget.userPage();
+    RoleManagerWidget *roles = w.widget.rolePage();
+    QCOMPARE(w.widget.tabs()->currentWidget(), users);
+    // Behind the window's back, so only a refill shows it.
+    fx.addUser("late", "pw", 2, 1);
+    const int before = users->table()->rowCount();
+    if (action == QLatin1String("save") || action == QLatin1String("cancel")) {
+        roles->modifySelectRow(1);
+        QVERIFY(roles->editor()->isVisible());
+        if (action == QLatin1String("save"))
+            roles->editor()->onClickedSaveUser();
+        else
+            roles->editor()->onClickedCancel();
+        QVERIFY(!roles->editor()->isVisible());
+    } else if (action == QLatin1String("delete yes")) {
+        roles->deleteSelectRow(rowOf(roles->table(), QStringLiteral("spare")));
+        QCOMPARE(fx.role(spare).id, 0);
+    } else {
+        roles->deleteSelectRow(0);
+        QCOMPARE(fx.messages, QStringList("Default role can't be deleted!"));
+    }
+    QCOMPARE(users->table()->rowCount(), refilled ? before + 1 : before);
+}
+
+void tst_UserManagerWindow::titleBarOnlyWhenDetached()
+{
+    AccountFixture fx;
+    Window w(fx);
+    UserManagerTabWidget &page = w.widget;
+    page.resize(800, 600);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(page.alarmBar());
+    QCOMPARE(page.layout()->contentsMargins(), QMargins(0, 0, 0, 0));
+    QVERIFY(!page.closeButton()->isVisible());
+    page.detachFromMainWindow();
+    QVERIFY(page.isDetached());
+    QCOMPARE(page.layout()->contentsMargins(), QMargins(0, 40, 0, 0));
+    for (PushButton *b : {page.returnButton(), page.maxButton(), page.closeButton()}) {
+        QVERIFY(b->isVisible());
+        QCOMPARE(b->y(), 0);
+    }
+    QCOMPARE(page.closeButton()->geometry().right(), page.width() - 1);
+    page.attachToMainWindow();
+    QVERIFY(!page.isDetached());
+    QCOMPARE(page.layout()->contentsMargins(), QMargins(0, 0, 0, 0));
+    QVERIFY(!page.returnButton()->isVisible());
+}
+
+QTEST_MAIN(tst_UserManagerWindow)
+#include "tst_UserManagerWindow.moc"
