@@ -212,6 +212,62 @@ void SimControl::clearPlaybackAnswerResults()
     SimReplayFamily::clearAnswerResults();
 }
 
+SimDecoderFamily *SimControl::decoders() const
+{
+    auto it = m_backEnd->m_families.find(LogicCode::DecoderFamily);
+    return it == m_backEnd->m_families.end() ? nullptr : dynamic_cast<SimDecoderFamily *>(it->second.get());
+}
+
+bool SimControl::setDecoderAnswerResult(const QString &key, int code, int value1)
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    SimDecoderFamily *f = decoders();
+    if (!f || !m_backEnd->m_site.device(key))
+        return false;
+    f->setAnswerResult(key, code, value1);
+    return true;
+}
+
+bool SimControl::setDecoderAnswerLatency(const QString &key, int code, int ms)
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    SimDecoderFamily *f = decoders();
+    if (!f || ms < 0 || !m_backEnd->m_site.device(key))
+        return false;
+    f->setAnswerLatency(key, code, ms);
+    return true;
+}
+
+bool SimControl::setDecoderAnswerLost(const QString &key, int code, bool lost)
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    SimDecoderFamily *f = decoders();
+    if (!f || !m_backEnd->m_site.device(key))
+        return false;
+    f->setAnswerLost(key, code, lost);
+    return true;
+}
+
+void SimControl::clearDecoderAnswers()
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    if (SimDecoderFamily *f = decoders())
+        f->clearAnswerOverrides();
+}
+
+QByteArray SimControl::decoderMatrix(const QString &key) const
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    SimDecoderFamily *f = decoders();
+    return f ? f->storedMatrix(key) : QByteArray();
+}
+
+QList<SimDecoderOutput> SimControl::decoderOutputs(const QString &key) const
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    const SimDeviceSpec *d = m_backEnd->m_site.device(key);
+    return d && d->kind == SimDeviceSpec::Decoder ? SimDecoderFamily::outputsOf(*d) : QList<SimDecoderOutput>();
+
 // ---- Sub-stations ------------------------------------------------------------
 
 namespace {

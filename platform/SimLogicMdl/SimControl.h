@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SimDecoderFamily.h"
 #include "SimDeviceSpec.h"
 #include "SimEvent.h"
 #include "SimLogEntry.h"
@@ -53,6 +54,18 @@ public:
     void setPlaybackAnswerResult(int code, int value1);
     void clearPlaybackAnswerResults();
 
+    // Decoders (family 10), per decoder key and request code (1006, 1008,
+    // 1010, 1011, 1016): a fixed value1 for every later answer, a latency in
+    // place of the device's, an answer that never comes (its block stays
+    // with the client); clear drops them. What a decoder keeps: the last
+    // matrix it accepted (empty before one) and the outputs it reports.
+    bool setDecoderAnswerResult(const QString &key, int code, int value1);
+    bool setDecoderAnswerLatency(const QString &key, int code, int ms);
+    bool setDecoderAnswerLost(const QString &key, int code, bool lost);
+    void clearDecoderAnswers();
+    QByteArray decoderMatrix(const QString &key) const;
+    QList<SimDecoderOutput> decoderOutputs(const QString &key) const;
+
     // Sub-stations: their accounts and the channel block the client handed
     // last. Taking one offline reports alarm 801 of type 22 to every login
     // it holds and ends them; its logins then time out until it is back.
@@ -91,6 +104,7 @@ public:
 private:
     friend class SimLogicMdl;
     explicit SimControl(SimLogicMdl *backEnd) : m_backEnd(backEnd) {}
+    SimDecoderFamily *decoders() const;  // with the back end's lock held
 
     SimLogicMdl *m_backEnd;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 // One simulated device as the site describes it.
@@ -26,4 +27,8 @@ struct SimDeviceSpec
     int loginResult = 1;  // 0 or 1 log in; a negative code refuses every login
     bool searchable = true;
     bool reverseLogin = false;
+    // Decoders: nodes of a master decoder (0-64) and the outputs (counted
+    // from 1) that report themselves unusable.
+    int nodes = 0;
+    QList<int> unusableOutputs;
 };

@@ -1,6 +1,7 @@
 #include "SimLogicMdl.h"
 
 #include "SimControl.h"
+#include "SimDecoderFamily.h"
 #include "SimDeviceFamily.h"
 #include "SimLiveFamily.h"
 #include "SimPtzFamily.h"
@@ -38,6 +39,7 @@ SimLogicMdl::SimLogicMdl(const SimSiteSpec &site)
     registerFamily(LogicCode::PtzFamily, new SimPtzFamily);
     registerFamily(LogicCode::RecordFamily, new SimReplayFamily);
     registerFamily(LogicCode::TalkFamily, new SimTalkFamily);
+    registerFamily(LogicCode::DecoderFamily, new SimDecoderFamily);
     // The test picture shows where the channel's PTZ head points.
     SimVideoRenderer::setPoseSource([](int deviceId, int channel) {
         SimVideoRenderer::Pose pose;

@@ -89,6 +89,19 @@ bool toYesNo(const QString &text, bool *out)
     return false;
 }
 
+// "3" or "3,7,16": output numbers from 1.
+bool parseOutputList(const QString &text, QList<int> *out)
+{
+    out->clear();
+    for (const QString &part : text.split(QLatin1Char(','))) {
+        int n = 0;
+        if (!toInt(part, 1, kMaxChannels, &n) || out->contains(n))
+            return false;
+        out->append(n);
+    }
+    return true;
+}
+
 bool isIpv4(const QString &text)
 {
     const QStringList parts = text.split(QLatin1Char('.'));
@@ -244,6 +257,10 @@ bool parseDevice(const QStringList &w, SimDeviceSpec *out, QString *what)
             ok = toYesNo(v, &d.searchable);
         } else if (f == QLatin1String("reverse")) {
             ok = toYesNo(v, &d.reverseLogin);
+        } else if (f == QLatin1String("nodes")) {
+            ok = d.kind == SimDeviceSpec::Decoder && toInt(v, 0, kMaxChannels, &d.nodes);
+        } else if (f == QLatin1String("unusable")) {
+            ok = d.kind == SimDeviceSpec::Decoder && parseOutputList(v, &d.unusableOutputs);
         } else {
             *what = QStringLiteral("unknown device field '%1'").arg(f);
             return false;
@@ -256,6 +273,12 @@ bool parseDevice(const QStringList &w, SimDeviceSpec *out, QString *what)
     if (d.ip.isEmpty()) {
         *what = QStringLiteral("device '%1' needs ip=").arg(d.key);
         return false;
+    }
+    for (int output : d.unusableOutputs) {
+        if (output > d.videoOut) {
+            *what = QStringLiteral("device '%1' has no output %2 to make unusable").arg(d.key).arg(output);
+            return false;
+        }
     }
     completeDevice(d);
     *out = d;

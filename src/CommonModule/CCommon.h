@@ -69,6 +69,8 @@ public:
 
     // True while a back-end interface object is held.
     bool hasBackEnd() const { return m_logic != nullptr; }
+    // True while the back end may still answer (held and not stopped).
+    bool isBackEndRunning() const { return m_logic != nullptr && !m_backEndStopped; }
 
     // ---- Blocks handed between client and back end -----------------------
     // Every block that the answer path frees (split blocks, rectangles,

@@ -11,10 +11,12 @@
 #include "LoginConfig.h"
 #include "MessageCenter.h"
 #include "MonitorPageRules.h"
+#include "NvdDataManager.h"
 #include "PageSwitcher.h"
 #include "PlaceholderPage.h"
 #include "PlanViewDatabase.h"
 #include "RememberToken.h"
+#include "ResourceManege.h"
 #include "SingleInstance.h"
 #include "SqlCompareDatabase.h"
 #include "SqlEventDatabase.h"
@@ -25,6 +27,7 @@
 #include "SystemManagePages.h"
 #include "Theme.h"
 #include "TitleWidget.h"
+#include "TvWallManage.h"
 #include "ZMessageBox.h"
 #include "ZSplashscreen.h"
 #include "lockscreen.h"
@@ -161,7 +164,9 @@ void MainWindow::shutdownServices()
     SqlCompareDatabase::release();
     MessageCenter::deleteInstance();
     GlobalDataCenter::deleteInstance();
+    TvWallManage::destroyInstance();
     LanguageManage::deleteInstance();
+    NvdDataManager::destroyInstance();
     ClearLogs::destroyInstance();
     CCommon::DeleteInstance();
 }
@@ -230,6 +235,11 @@ QWidget *MainWindow::makePage(Page page, const QString &title, int monitor)
     if (built.contract) {
         m_contractOf.insert(widget, built.contract.get());
         m_contracts.push_back(std::move(built.contract));
+    }
+    if (auto *resources = qobject_cast<ResourceManege *>(widget)) {
+        // The TV Wall tab shows every decoder's outputs: ask them afresh.
+        connect(resources, &ResourceManege::tvWallTabSelected, this,
+                [] { NvdDataManager::instance()->requestDecoderInfo(0); });
     }
     m_pageWidgets[page] = widget;
     return widget;

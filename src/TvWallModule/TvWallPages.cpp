@@ -1,8 +1,28 @@
 #include "TvWallPages.h"
 
+#include "CCommon.h"
+#include "CDevManager.h"
+#include "NvdDataManager.h"
 #include "PageRegistry.h"
+#include "TvWallManage.h"
 
 void TvWallPages::registerWith(PageRegistry &pages)
 {
-    (void)pages;
+    // While a user is logged in: a removed decoder takes the TV walls it
+    // masters or drives, and the wall pages hear of it; the decoder cache
+    // follows logins from the start.
+    pages.addServices(
+        [](QObject *) {
+            CDevManager::instance()->links().deleteTvWallsOfMaster = [](int deviceId) {
+                if (TvWallManage::instance()->deleteTvWallsOfMaster(deviceId) > 0) {
+                    if (CCommon *bridge = CCommon::existingInstance())
+                        emit bridge->signalTvWallEnable();
+                }
+            };
+            NvdDataManager::instance();
+        },
+        [] {
+            if (CDevManager *devices = CDevManager::existingInstance())
+                devices->links().deleteTvWallsOfMaster = nullptr;
+        });
 }

@@ -63,11 +63,20 @@ private slots:
                 makers.insert(d.maker);
             } else {
                 ++decoders;
-                QVERIFY(d.model.toUpper().contains(QLatin1String("NVD")));
+                // A master decoder with nodes and a TV wall's outputs, one of
+                // them unusable; a directly driven decoder with four.
+                if (d.model.startsWith(QLatin1String("KQ_DCM_5514"))) {
+                    QCOMPARE(d.videoOut, 4);
+                } else {
+                    QVERIFY(d.model.toUpper().contains(QLatin1String("NVD")));
+                    QCOMPARE(d.videoOut, 16);
+                    QCOMPARE(d.nodes, 2);
+                    QCOMPARE(d.unusableOutputs.size(), 1);
+                }
             }
         }
         QVERIFY(encoders >= 3);
-        QCOMPARE(decoders, 1);
+        QCOMPARE(decoders, 2);
         // Every pass of the encoder page's search (1, 2, 6) finds something.
         QVERIFY(makers.contains(1) && makers.contains(2) && makers.contains(6));
         QVERIFY(!site.events.isEmpty());

@@ -1,0 +1,62 @@
+// Decoders of the simulated back end (family 10). A decoder answers with its
+// nodes (1006), its outputs (1008), keeps the virtual matrix it is sent
+// (1010) and returns it (1011), and accepts the per-screen scene clearing the
+// client sends after a matrix (1016 operation 1). Reply buffers are the
+// client's: they are filled when the answer falls due and handed back in the
+// answer's data, counts never beyond their capacity. A request to an id that
+// is not a logged-in decoder answers value1 -1 with its block.
+//
+// Hook: register it with registerFamily(10, new SimDecoderFamily).
+#pragma once
+
+#include "SimDeviceSpec.h"
+#include "SimFamily.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+struct SimDecoderOutput
+{
+    QByteArray id;     // identifier text ("<key>-01"), at most 47 bytes
+    QString name;      // "Output 1"
+    int state = 1;     // 1 usable, 2 unusable
+};
+
+class SimDecoderFamily : public SimFamily
+{
+public:
+    enum { FamilyNumber = LogicCode::DecoderFamily };
+    // Sizes of the reply buffers and the matrix record.
+    enum { NodeBufferSize = 21252, OutputBufferSize = 205956, MatrixSize = 544772 };
+
+    void handle(const LogicMessage &request, int flag, SimContext &context) override;
+
+    // The outputs and nodes a decoder reports, from its description.
+    static QList<SimDecoderOutput> outputsOf(const SimDeviceSpec &decoder);
+
+    // Control, called with the back end's lock held. Per decoder key and
+    // request code: a fixed value1, a latency in place of the device's, or
+    // no answer at all (the request's block then stays with the client).
+    void setAnswerResult(const QString &key, int code, int value1);
+    void setAnswerLatency(const QString &key, int code, int ms);
+    void setAnswerLost(const QString &key, int code, bool lost);
+    void clearAnswerOverrides();
+    // The matrix the decoder keeps (empty before any 1010).
+    QByteArray storedMatrix(const QString &key) const { return m_matrices.value(key); }
+
+private:
+    struct Override
+    {
+        bool fixedResult = false;
+        int result = 0;
+        int latencyMs = -1;
+        bool lost = false;
+    };
+    using OverrideKey = QPair<QString, int>;
+
+    QHash<QString, QByteArray> m_matrices;
+    QHash<OverrideKey, Override> m_overrides;
+};

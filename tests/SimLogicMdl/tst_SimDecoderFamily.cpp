@@ -1,0 +1,241 @@
+#include "SimDecoderFamily.h"
+#include "SimManualContext.h"
+#include "SimSiteParser.h"
+
+#include "LogicMdlCodes.h"
+
+#include <QtTest>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const QByteArray kSite =
+    "device wall decoder ip=10.0.0.50 model=DCM2207-NVD outputs=16 nodes=2 unusable=16 latency=200ms\n"
+    "device hall decoder ip=10.0.0.51 model=KQ_DCM_5514_G4 outputs=4 latency=100ms\n"
+    "device gate encoder ip=10.0.0.21\n";
+
+int intAt(const void *b, int offset)
+{
+    int v;
+    std::memcpy(&v, static_cast<const char *>(b) + offset, sizeof v);
+    return v;
+}
+
+QByteArray textAt(const void *b, int offset, int size)
+{
+    const char *p = static_cast<const char *>(b) + offset;
+    return QByteArray(p, int(qstrnlen(p, uint(size))));
+}
+
+struct Fixture
+{
+    Fixture()
+    {
+        SimSiteSpec spec;
+        QString error;
+        if (!SimSiteParser::parse(kSite, QStringLiteral("test"), &spec, &error))
+            qFatal("%s", qPrintable(error));
+        context.reset(new SimManualContext(spec));
+        context->site().openSession("7", QStringLiteral("wall"));
+        context->site().openSession("8", QStringLiteral("hall"));
+        context->site().openSession("3", QStringLiteral("gate"));
+    }
+
+    // A zeroed block the test owns, like the client's reply buffers.
+    void *block(int bytes)
+    {
+        blocks.emplace_back(new unsigned char[size_t(bytes)]());
+        return blocks.back().get();
+    }
+
+    void send(int code, const char *device, void *data, int value1 = 0, intptr_t requester = 42)
+    {
+        LogicMessage m;
+        m.code = code;
+        m.requester = requester;
+        m.value1 = value1;
+        m.data = data;
+        qstrncpy(m.text1, device, sizeof m.text1);
+        qstrncpy(m.text2, "screen-1", sizeof m.text2);
+        family.handle(m, 0, *context);
+    }
+
+    SimDecoderFamily family;
+    std::unique_ptr<SimManualContext> context;
+    std::vector<std::unique_ptr<unsigned char[]>> blocks;
+};
+
+} // namespace
+
+class SimDecoderFamilyTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void nodesOfAMaster()
+    {
+        Fixture f;
+        void *b = f.block(SimDecoderFamily::NodeBufferSize);
+        f.send(LogicCode::GetDecoderNodes, "7", b);
+        QVERIFY(f.context->advance(199).isEmpty());
+        const QList<LogicMessage> a = f.context->advance(1);
+        QCOMPARE(a.size(), 1);
+        QCOMPARE(a[0].value1, 0);
+        QCOMPARE(a[0].requester, intptr_t(42));
+        QCOMPARE(a[0].data, b);
+        QCOMPARE(QByteArray(a[0].text1), QByteArray("7"));
+        QCOMPARE(intAt(b, 0), 2);
+        QCOMPARE(textAt(b, 4 + 332, 48), QByteArray("wall-node2"));
+        QCOMPARE(textAt(b, 4 + 332 + 52, 256), QByteArray("10.0.0.50"));
+        QCOMPARE(intAt(b, 4 + 332 + 48), 0);
+    }
+
+    void outputsPerDecoder_data()
+    {
+        QTest::addColumn<QByteArray>("device");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QByteArray>("lastId");
+        QTest::addColumn<int>("lastState");
+        QTest::newRow("DCM2207 master") << QByteArray("7") << 16 << QByteArray("wall-16") << 2;
+        QTest::newRow("KQ_DCM_5514") << QByteArray("8") << 4 << QByteArray("hall-04") << 1;
+    }
+
+    void outputsPerDecoder()
+    {
+        QFETCH(QByteArray, device);
+        QFETCH(int, count);
+        QFETCH(QByteArray, lastId);
+        QFETCH(int, lastState);
+        Fixture f;
+        void *b = f.block(SimDecoderFamily::OutputBufferSize);
+        f.send(LogicCode::GetDecoderMonitors, device.constData(), b);
+        QCOMPARE(f.context->advance(1000).size(), 1);
+        QCOMPARE(intAt(b, 0), count);
+        const int last = 4 + (count - 1) * 1608;
+        QCOMPARE(intAt(b, last), lastState);
+        QCOMPARE(textAt(b, last + 4, 48), lastId);
+        QCOMPARE(textAt(b, last + 52, 1556), QByteArray("Output ") + QByteArray::number(count));
+        QCOMPARE(intAt(b, 4), 1);
+    }
+
+    void theMatrixIsKeptAndReturned()
+    {
+        Fixture f;
+        void *sent = f.block(SimDecoderFamily::MatrixSize);
+        std::strcpy(static_cast<char *>(sent), "Wall A");
+        std::memcpy(static_cast<char *>(sent) + 256, "\x01\0\0\0", 4);
+        std::strcpy(static_cast<char *>(sent) + 260, "5");
+        f.send(LogicCode::SetVirtualMatrix, "7", sent);
+        QList<LogicMessage> a = f.context->advance(1000);
+        QCOMPARE(a.size(), 1);
+        QCOMPARE(a[0].value1, 0);
+        QCOMPARE(a[0].data, sent);  // handed back for the client's answer path to free
+        QCOMPARE(f.family.storedMatrix(QStringLiteral("wall")).size(), int(SimDecoderFamily::MatrixSize));
+
+        void *back = f.block(SimDecoderFamily::MatrixSize);
+        f.send(LogicCode::GetDecoderVirtualScreens, "7", back);
+        a = f.context->advance(1000);
+        QCOMPARE(a.size(), 1);
+        QVERIFY(std::memcmp(back, sent, SimDecoderFamily::MatrixSize) == 0);
+        // A decoder that was sent none returns its buffer untouched.
+        void *none = f.block(SimDecoderFamily::MatrixSize);
+        f.send(LogicCode::GetDecoderVirtualScreens, "8", none);
+        QCOMPARE(f.context->advance(1000).size(), 1);
+        QCOMPARE(intAt(none, 256), 0);
+    }
+
+    void sceneClearingIsAccepted()
+    {
+        Fixture f;
+        void *scene = f.block(64);
+        f.send(LogicCode::SetWallScene, "7", scene, 1);
+        f.send(LogicCode::SetWallScene, "7", scene, 2);  // other operations are not answered yet
+        const QList<LogicMessage> a = f.context->advance(1000);
+        QCOMPARE(a.size(), 1);
+        QCOMPARE(a[0].value1, 0);
+        QCOMPARE(a[0].value2, 1);
+        QCOMPARE(a[0].data, scene);
+        QCOMPARE(QByteArray(a[0].text2), QByteArray("screen-1"));
+    }
+
+    void requestsToOthersFail_data()
+    {
+        QTest::addColumn<QByteArray>("device");
+        QTest::newRow("an encoder") << QByteArray("3");
+        QTest::newRow("not logged in") << QByteArray("9");
+        QTest::newRow("no number") << QByteArray("wall");
+    }
+
+    void requestsToOthersFail()
+    {
+        QFETCH(QByteArray, device);
+        Fixture f;
+        void *b = f.block(SimDecoderFamily::OutputBufferSize);
+        f.send(LogicCode::GetDecoderMonitors, device.constData(), b);
+        const QList<LogicMessage> a = f.context->advance(0);
+        QCOMPARE(a.size(), 1);
+        QCOMPARE(a[0].value1, -1);
+        QCOMPARE(a[0].data, b);
+        QCOMPARE(intAt(b, 0), 0);
+    }
+
+    void answersOnCue()
+    {
+        Fixture f;
+        f.family.setAnswerResult(QStringLiteral("wall"), LogicCode::GetDecoderNodes, -7);
+        f.family.setAnswerLatency(QStringLiteral("wall"), LogicCode::GetDecoderMonitors, 5000);
+        f.family.setAnswerLost(QStringLiteral("wall"), LogicCode::GetDecoderVirtualScreens, true);
+        void *nodes = f.block(SimDecoderFamily::NodeBufferSize);
+        void *outputs = f.block(SimDecoderFamily::OutputBufferSize);
+        void *matrix = f.block(SimDecoderFamily::MatrixSize);
+        f.send(LogicCode::GetDecoderNodes, "7", nodes);
+        f.send(LogicCode::GetDecoderMonitors, "7", outputs);
+        f.send(LogicCode::GetDecoderVirtualScreens, "7", matrix);
+        QList<LogicMessage> a = f.context->advance(1000);
+        QCOMPARE(a.size(), 1);
+        QCOMPARE(a[0].code, int(LogicCode::GetDecoderNodes));
+        QCOMPARE(a[0].value1, -7);
+        QCOMPARE(intAt(nodes, 0), 0);
+        a = f.context->advance(4000);
+        QCOMPARE(a.size(), 1);
+        QCOMPARE(a[0].code, int(LogicCode::GetDecoderMonitors));
+        QVERIFY(f.context->due.empty());
+        // Another decoder is not affected.
+        f.send(LogicCode::GetDecoderVirtualScreens, "8", matrix);
+        QCOMPARE(f.context->advance(1000).size(), 1);
+        f.family.clearAnswerOverrides();
+        f.send(LogicCode::GetDecoderNodes, "7", nodes);
+        a = f.context->advance(1000);
+        QCOMPARE(a[0].value1, 0);
+    }
+
+    void siteFieldsOfDecoders_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("nodes and unusable outputs") << QByteArray("device d decoder ip=1.2.3.4 outputs=8 nodes=3 unusable=2,8") << true;
+        QTest::newRow("unusable output it lacks") << QByteArray("device d decoder ip=1.2.3.4 outputs=8 unusable=9") << false;
+        QTest::newRow("unusable twice") << QByteArray("device d decoder ip=1.2.3.4 unusable=1,1") << false;
+        QTest::newRow("too many nodes") << QByteArray("device d decoder ip=1.2.3.4 nodes=65") << false;
+        QTest::newRow("nodes of an encoder") << QByteArray("device d encoder ip=1.2.3.4 nodes=1") << false;
+    }
+
+    void siteFieldsOfDecoders()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(bool, accepted);
+        SimSiteSpec spec;
+        QString error;
+        QCOMPARE(SimSiteParser::parse(line + "\n", QStringLiteral("t"), &spec, &error), accepted);
+        if (!accepted)
+            return;
+        QCOMPARE(spec.devices[0].nodes, 3);
+        QCOMPARE(spec.devices[0].unusableOutputs, (QList<int>{2, 8}));
+    }
+};
+
+QTEST_GUILESS_MAIN(SimDecoderFamilyTest)
+#include "tst_SimDecoderFamily.moc"
