@@ -267,6 +267,7 @@ QList<SimDecoderOutput> SimControl::decoderOutputs(const QString &key) const
     std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
     const SimDeviceSpec *d = m_backEnd->m_site.device(key);
     return d && d->kind == SimDeviceSpec::Decoder ? SimDecoderFamily::outputsOf(*d) : QList<SimDecoderOutput>();
+}
 
 // ---- Sub-stations ------------------------------------------------------------
 

@@ -1,6 +1,5 @@
 #include "CheckBox.h"
 #include "SlaveFixture.h"
-#include "SlavePageContract.h"
 #include "SlaveTable.h"
 #include "SlaveUi.h"
 
@@ -125,7 +124,7 @@ void tst_SlaveTable::contractAttachesAndDetaches()
 {
     SlaveFixture f;
     SlaveUi page(&f.manager);
-    SlavePageContract contract(&page);
+    IDetachablePage &contract = page;
     QVERIFY(!contract.isDetached());
     contract.detachFromMainWindow();
     QVERIFY(contract.isDetached());

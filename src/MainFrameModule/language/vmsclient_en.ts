@@ -2486,18 +2486,6 @@ User: %3</source>
         <translation type="unfinished">Sub-station Config</translation>
     </message>
     <message>
-        <source>Return</source>
-        <translation type="unfinished">Return</translation>
-    </message>
-    <message>
-        <source>Max</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation type="unfinished">Close</translation>
-    </message>
-    <message>
         <source>Sub-station</source>
         <translation type="unfinished">Sub-station</translation>
     </message>
@@ -2512,10 +2500,6 @@ User: %3</source>
     <message>
         <source>Delete the checked sub-stations?</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation type="unfinished">Restore</translation>
     </message>
 </context>
 <context>

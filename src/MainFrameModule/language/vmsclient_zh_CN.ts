@@ -2492,18 +2492,6 @@ User: %3</source>
         <translation>分站配置</translation>
     </message>
     <message>
-        <source>Return</source>
-        <translation>返回</translation>
-    </message>
-    <message>
-        <source>Max</source>
-        <translation>最大化</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
         <source>Sub-station</source>
         <translation>分站</translation>
     </message>
@@ -2518,10 +2506,6 @@ User: %3</source>
     <message>
         <source>Delete the checked sub-stations?</source>
         <translation>删除选中的分站吗？</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>还原</translation>
     </message>
 </context>
 <context>

@@ -3,7 +3,6 @@
 #include "PageRegistry.h"
 #include "SlaveDBInfo.h"
 #include "SlaveManage.h"
-#include "SlavePageContract.h"
 #include "SlaveUi.h"
 #include "SlaveUserDBInfo.h"
 
@@ -19,8 +18,8 @@ void SlavePages::registerWith(PageRegistry &pages)
         manager->connectBridge();
         auto *page = new SlaveUi(manager, request.parent);
         PageRegistry::Built built;
-        built.widget = page;
-        built.contract = std::make_unique<SlavePageContract>(page);
+        built.widget = page;   // the page carries its contract
+        built.retranslate = [page] { page->translateLanguage(); };
         return built;
     });
 }

@@ -21,7 +21,6 @@ SlaveTable::SlaveTable(SlaveManage *manager, QWidget *parent) : QTableWidget(par
     header->setCheckable(CheckColumn, true);
     setHorizontalHeader(header);
     setColumnCount(ColumnCount);
-    setHorizontalHeaderLabels({tr("ALL"), tr("Sub-station Name"), tr("IP"), tr("State"), tr("Remark"), tr("Operate")});
     setFrameShape(QFrame::NoFrame);
     setShowGrid(false);
     verticalHeader()->hide();
@@ -43,6 +42,7 @@ SlaveTable::SlaveTable(SlaveManage *manager, QWidget *parent) : QTableWidget(par
 void SlaveTable::refresh()
 {
     setUpdatesEnabled(false);
+    setHorizontalHeaderLabels({tr("ALL"), tr("Sub-station Name"), tr("IP"), tr("State"), tr("Remark"), tr("Operate")});
     clearContents();
     setRowCount(0);
     QList<SlaveDBInfo> list;
