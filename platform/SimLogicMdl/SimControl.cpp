@@ -8,6 +8,7 @@
 
 #include <QMutex>
 
+#include <atomic>
 #include <chrono>
 
 namespace {
@@ -334,4 +335,65 @@ QList<SimDecoderOutput> SimControl::decoderOutputs(const QString &key) const
     std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
     const SimDeviceSpec *d = m_backEnd->m_site.device(key);
     return d && d->kind == SimDeviceSpec::Decoder ? SimDecoderFamily::outputsOf(*d) : QList<SimDecoderOutput>();
+}
+
+// ---- Sub-stations ------------------------------------------------------------
+
+bool SimControl::addSubStation(const SimSubStationSpec &station, QString *error)
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    return m_backEnd->m_site.addSubStation(station, error);
+}
+
+QStringList SimControl::subStationKeys() const
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    return m_backEnd->m_site.subStations().keys();
+}
+
+bool SimControl::setSubStationReachable(const QString &key, bool reachable)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+        const SimSubStationSpec *station = m_backEnd->m_site.subStations().find(key);
+        if (!station)
+            return false;
+        if (station->reachable && !reachable)
+            m_backEnd->reportAlarmLocked(key, AlarmType::DeviceOffline, 0);
+        m_backEnd->m_site.subStations().setReachable(key, reachable);
+    }
+    m_backEnd->m_wake.notify_all();
+    return true;
+}
+
+QStringList SimControl::subStationAccounts(const QString &key) const
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    const SimSubStationSpec *station = m_backEnd->m_site.subStations().find(key);
+    return station ? station->accounts.keys() : QStringList();
+}
+
+bool SimControl::subStationAccepts(const QString &key, const QString &user, const QString &password) const
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    const SimSubStationSpec *station = m_backEnd->m_site.subStations().find(key);
+    return station && station->accounts.contains(user) && station->accounts.value(user) == password;
+}
+
+QByteArray SimControl::subStationChannels(const QString &key) const
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    return m_backEnd->m_site.subStations().channels(key);
+}
+
+void SimControl::setSubStationUserResult(int result)
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    m_backEnd->m_subStationUserResult = result;
+}
+
+void SimControl::setSubStationChannelsResult(int result)
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    m_backEnd->m_subStationChannelsResult = result;
 }

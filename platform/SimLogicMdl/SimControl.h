@@ -5,6 +5,7 @@
 #include "SimEvent.h"
 #include "SimFaceServerSpec.h"
 #include "SimLogEntry.h"
+#include "SimSubStationSpec.h"
 
 #include <QList>
 #include <QString>
@@ -79,6 +80,20 @@ public:
     void clearDecoderAnswers();
     QByteArray decoderMatrix(const QString &key) const;
     QList<SimDecoderOutput> decoderOutputs(const QString &key) const;
+
+    // Sub-stations: their accounts and the channel block the client handed
+    // last. Taking one offline reports alarm 801 of type 22 to every login
+    // it holds and ends them; its logins then time out until it is back.
+    // A non-zero push result makes every later user record (or channel
+    // block) fail with it; 0 puts the normal answers back.
+    bool addSubStation(const SimSubStationSpec &station, QString *error = nullptr);
+    QStringList subStationKeys() const;
+    bool setSubStationReachable(const QString &key, bool reachable);
+    QStringList subStationAccounts(const QString &key) const;
+    bool subStationAccepts(const QString &key, const QString &user, const QString &password) const;
+    QByteArray subStationChannels(const QString &key) const;
+    void setSubStationUserResult(int result);
+    void setSubStationChannelsResult(int result);
 
     // Requests and direct calls received, oldest first (device and face-server login passwords blanked).
     QList<SimLogEntry> log() const;

@@ -82,7 +82,10 @@ void SimDeviceFamily::login(const LogicMessage &request, SimContext &context)
     if (code == LogicCode::ReloginDevice)
         site.closeSession(clientId);
     const SimDeviceSpec *target = site.findByAddress(ip, port);
-    const qint64 delay = target && site.isReachable(target->key) ? target->latencyMs : site.timeoutMs();
+    const SimSubStationSpec *station = target ? nullptr : site.subStations().findByAddress(ip, port);
+    qint64 delay = target && site.isReachable(target->key) ? target->latencyMs : site.timeoutMs();
+    if (station && station->reachable)
+        delay = station->latencyMs;
 
     context.answerAfter(delay, [=](SimSite &s, SimAnswer &a) {
         LogicMessage &m = a.message;
@@ -91,6 +94,12 @@ void SimDeviceFamily::login(const LogicMessage &request, SimContext &context)
         m.wide1 = wide1;
         SimDeviceFamily::putText(m.text3, sizeof m.text3, clientId);
         const SimDeviceSpec *d = s.findByAddress(ip, port);
+        if (const SimSubStationSpec *st = d ? nullptr : s.subStations().findByAddress(ip, port)) {
+            m.value1 = st->reachable ? SimSubStations::loginResult(*st, user, password) : int(ResultTimeout);
+            if (m.value1 == 1 && !clientId.isEmpty())
+                s.openSession(clientId, st->key);
+            return;
+        }
         int result;
         if (!d || !s.isReachable(d->key))
             result = ResultTimeout;

@@ -8,7 +8,6 @@
 #include "SimLiveFamily.h"
 #include "SimPtzFamily.h"
 #include "SimReplayFamily.h"
-#include "SimRunning.h"
 #include "SimTalkFamily.h"
 #include "SimVideoRenderer.h"
 
@@ -58,14 +57,12 @@ SimLogicMdl::SimLogicMdl(const SimSiteSpec &site)
         return pose;
     });
     m_worker = std::thread([this] { run(); });
-    SimRunning::started(m_control.get());
 }
 
 SimLogicMdl::~SimLogicMdl()
 {
     if (m_worker.joinable() && m_worker.get_id() == std::this_thread::get_id())
         qFatal("SimLogicMdl: the back end was destroyed from inside its own callback");
-    SimRunning::stopped(m_control.get());
     stop();
 }
 
@@ -552,20 +549,39 @@ int SimLogicMdl::downloadFacePicture(int id, char *destination, const void *)
     return -1;
 }
 
-int SimLogicMdl::setSubStationChannels(const char *stationId, const void *)
+// Sub-stations take users and channels through the login the client holds
+// under the station's id; without one the call fails with -1.
+int SimLogicMdl::setSubStationChannels(const char *stationId, const void *block)
 {
     logCall("setSubStationChannels", stationId);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const QString key = m_site.sessionDevice(idText(stationId));
+    if (!m_site.subStations().find(key) || !block)
+        return -1;
+    if (m_subStationChannelsResult != 0)
+        return m_subStationChannelsResult;
+    m_site.subStations().setChannels(key, static_cast<const unsigned char *>(block));
     return 0;
 }
 
 int SimLogicMdl::setSubStationUser(const char *stationId, const void *record)
 {
-    // Only the operation is logged: the record carries a password.
+    // Only the operation and the name are logged: the record carries a password.
     int op = -1;
-    if (record)
+    QString name;
+    if (record) {
         std::memcpy(&op, record, sizeof op);
-    logCall("setSubStationUser", stationId, {QString::number(op)});
-    return 0;
+        name = QString::fromUtf8(SimDeviceFamily::fieldText(static_cast<const char *>(record) + SimSubStations::NameAt,
+                                                            SimSubStations::NameBytes));
+    }
+    logCall("setSubStationUser", stationId, {QString::number(op), name});
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const QString key = m_site.sessionDevice(idText(stationId));
+    if (!m_site.subStations().find(key))
+        return -1;
+    if (m_subStationUserResult != 0)
+        return m_subStationUserResult;
+    return m_site.subStations().applyUser(key, static_cast<const unsigned char *>(record)) ? 0 : -1;
 }
 
 int SimLogicMdl::seekPlay(int handle, float position)

@@ -128,4 +128,6 @@ private:
     QList<SimLogEntry> m_log;
     std::map<int, std::unique_ptr<SimFamily>> m_families;
     std::unique_ptr<SimControl> m_control;
+    int m_subStationUserResult = 0;       // non-zero: every user record fails with it
+    int m_subStationChannelsResult = 0;   // non-zero: every channel block fails with it
 };

@@ -9,6 +9,18 @@ SimSite::SimSite(const SimSiteSpec &desc)
 {
     for (const SimDeviceSpec &d : desc.devices)
         addDevice(d, nullptr);
+    for (const SimSubStationSpec &s : desc.subStations)
+        addSubStation(s, nullptr);
+}
+
+bool SimSite::addSubStation(const SimSubStationSpec &station, QString *error)
+{
+    if (findByAddress(station.ip, station.port)) {
+        if (error)
+            *error = QStringLiteral("address %1:%2 is taken").arg(station.ip).arg(station.port);
+        return false;
+    }
+    return m_subStations.add(station, error);
 }
 
 bool SimSite::addDevice(const SimDeviceSpec &device, QString *error)
@@ -18,7 +30,7 @@ bool SimSite::addDevice(const SimDeviceSpec &device, QString *error)
         why = QStringLiteral("a device needs a key");
     else if (m_devices.contains(device.key))
         why = QStringLiteral("device '%1' exists already").arg(device.key);
-    else if (findByAddress(device.ip, device.port))
+    else if (findByAddress(device.ip, device.port) || m_subStations.findByAddress(device.ip, device.port))
         why = QStringLiteral("address %1:%2 is taken").arg(device.ip).arg(device.port);
     if (!why.isEmpty()) {
         if (error)

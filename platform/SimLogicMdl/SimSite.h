@@ -3,6 +3,7 @@
 #include "SimChannelActivity.h"
 #include "SimEvent.h"
 #include "SimSiteSpec.h"
+#include "SimSubStations.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -43,6 +44,11 @@ public:
     SimChannelActivity activity(const QByteArray &clientId, int channel) const;
     void setActivity(const QByteArray &clientId, int channel, const SimChannelActivity &activity);
 
+    // Sub-stations share the address space of the devices.
+    bool addSubStation(const SimSubStationSpec &station, QString *error);
+    SimSubStations &subStations() { return m_subStations; }
+    const SimSubStations &subStations() const { return m_subStations; }
+
     // Checks an event against the devices: the device exists and an alarm's
     // channel or alarm input exists on it.
     bool checkEvent(const SimEvent &event, QString *error) const;
@@ -55,4 +61,5 @@ private:
     QSet<QString> m_dropped;
     QMap<QByteArray, QString> m_sessions;
     QHash<QByteArray, QHash<int, SimChannelActivity>> m_activity;
+    SimSubStations m_subStations;
 };

@@ -286,6 +286,68 @@ bool parseDevice(const QStringList &w, SimDeviceSpec *out, QString *what)
     return true;
 }
 
+// substation <key> ip=<a.b.c.d> [port=] [account=<user>:<password> ...]
+// [locked=yes|no] [reachable=yes|no] [latency=<duration>]
+bool parseSubStation(const QStringList &w, SimSubStationSpec *out, QString *what)
+{
+    static const QRegularExpression keyRe(QStringLiteral("^[A-Za-z0-9_-]+$"));
+    if (w.size() < 2 || !keyRe.match(w[1]).hasMatch()) {
+        *what = QStringLiteral("'substation' needs a key of letters, digits, '-' and '_'");
+        return false;
+    }
+    SimSubStationSpec st;
+    st.key = w[1];
+    QSet<QString> seen;
+    for (int i = 2; i < w.size(); ++i) {
+        const int eq = w[i].indexOf(QLatin1Char('='));
+        if (eq <= 0) {
+            *what = QStringLiteral("expected field=value, found '%1'").arg(w[i]);
+            return false;
+        }
+        const QString f = w[i].left(eq);
+        const QString v = w[i].mid(eq + 1);
+        if (f != QLatin1String("account") && seen.contains(f)) {
+            *what = QStringLiteral("field '%1' given twice").arg(f);
+            return false;
+        }
+        seen.insert(f);
+        bool ok = true;
+        qint64 ms = 0;
+        if (f == QLatin1String("ip")) {
+            ok = isIpv4(v);
+            st.ip = v;
+        } else if (f == QLatin1String("port")) {
+            ok = toInt(v, 1, 65535, &st.port);
+        } else if (f == QLatin1String("account")) {
+            const int colon = v.indexOf(QLatin1Char(':'));
+            const QString user = v.left(colon);
+            ok = colon > 0 && fits(user, 16) && fits(v.mid(colon + 1), 128) && !st.accounts.contains(user);
+            if (ok)
+                st.accounts.insert(user, v.mid(colon + 1));
+        } else if (f == QLatin1String("locked")) {
+            ok = toYesNo(v, &st.locked);
+        } else if (f == QLatin1String("reachable")) {
+            ok = toYesNo(v, &st.reachable);
+        } else if (f == QLatin1String("latency")) {
+            ok = SimSiteParser::parseDuration(v, &ms) && ms <= kMaxDelayMs;
+            st.latencyMs = int(ms);
+        } else {
+            *what = QStringLiteral("unknown sub-station field '%1'").arg(f);
+            return false;
+        }
+        if (!ok) {
+            *what = QStringLiteral("bad value '%1' for sub-station field '%2'").arg(v, f);
+            return false;
+        }
+    }
+    if (st.ip.isEmpty()) {
+        *what = QStringLiteral("sub-station '%1' needs ip=").arg(st.key);
+        return false;
+    }
+    *out = st;
+    return true;
+}
+
 bool parseEvent(const QStringList &w, SimEvent *out, QString *what)
 {
     // at <time> <action> <device> [value] [channel=N] [every=D]
@@ -455,6 +517,22 @@ bool SimSiteParser::parse(const QByteArray &text, const QString &sourceName, Sim
                     site.devices.append(d);
                 }
             }
+        } else if (verb == QLatin1String("substation")) {
+            SimSubStationSpec st;
+            if (!parseSubStation(w, &st, &what)) {
+                fail = {n + 1, what};
+            } else if (keys.contains(st.key)) {
+                fail = {n + 1, QStringLiteral("key '%1' is defined twice").arg(st.key)};
+            } else {
+                const QString at = QStringLiteral("%1:%2").arg(st.ip).arg(st.port);
+                if (addressLine.contains(at)) {
+                    fail = {n + 1, QStringLiteral("address %1 is taken by line %2").arg(at).arg(addressLine.value(at))};
+                } else {
+                    addressLine.insert(at, n + 1);
+                    keys.insert(st.key);
+                    site.subStations.append(st);
+                }
+            }
         } else if (verb == QLatin1String("at")) {
             SimEvent e;
             if (!parseEvent(w, &e, &what)) {
@@ -467,7 +545,7 @@ bool SimSiteParser::parse(const QByteArray &text, const QString &sourceName, Sim
             if (!SimFaceSiteParser::parse(w, site, &what))
                 fail = {n + 1, what};
         } else {
-            fail = {n + 1, QStringLiteral("unknown statement '%1' (option, device, at or face-...)").arg(verb)};
+            fail = {n + 1, QStringLiteral("unknown statement '%1' (option, device, substation, at or face-...)").arg(verb)};
         }
     }
 

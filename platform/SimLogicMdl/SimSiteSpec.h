@@ -3,6 +3,7 @@
 #include "SimDeviceSpec.h"
 #include "SimEvent.h"
 #include "SimFaceServerSpec.h"
+#include "SimSubStationSpec.h"
 
 #include <QList>
 
@@ -15,4 +16,5 @@ struct SimSiteSpec
     QList<SimDeviceSpec> devices;
     QList<SimEvent> events;
     QList<SimFaceServerSpec> faceServers;
+    QList<SimSubStationSpec> subStations;
 };

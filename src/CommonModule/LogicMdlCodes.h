@@ -144,3 +144,15 @@ constexpr int LineCross = 181;
 constexpr int LineCrossOther = 182;
 constexpr int ZoneIntrusion = 183;
 } // namespace AlarmType
+
+// Results of a login answer (value1 of 401 and 402).
+namespace LoginResult {
+constexpr int NotLoggedIn = -1;   // the client's own mark: no answer yet
+constexpr int Online = 1;
+constexpr int WrongPassword = -9998;
+constexpr int Timeout = -9997;
+constexpr int Locked = -9996;
+constexpr int BlackListed = -9995;
+constexpr int SystemBusy = -9994;
+constexpr int NoAnswer = -9930;   // the back end's own time-out
+} // namespace LoginResult

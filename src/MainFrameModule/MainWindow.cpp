@@ -24,6 +24,8 @@
 #include "SqlPresetDatabase.h"
 #include "SqlVerifyServDatabase.h"
 #include "SqlVisitorDatabase.h"
+#include "SubStationLookup.h"
+#include "SystemManagePages.h"
 #include "Theme.h"
 #include "TitleWidget.h"
 #include "TvWallManage.h"
@@ -65,6 +67,9 @@ MainWindow::MainWindow(QWidget *parent) : DropShadowWidget(parent), m_pageWidget
     // The services every page relies on exist before any page.
     CCommon::instance();
     GlobalDataCenter::instance();
+    // The sub-stations are loaded before login; the pages of earlier
+    // modules read them through the lookup.
+    SubStationLookup::install(SystemManagePages::subStations());
     setMinimumSize(352, 288);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     setWindowIcon(QIcon(QStringLiteral(":/logo/logo_icon")));
@@ -108,7 +113,7 @@ void MainWindow::startServices()
     // After the login: the directory logs its devices in, and the trees and
     // the live view find their sources before the first page is built.
     CCommon::instance();
-    CDevManager::instance();
+    CDevManager::instance()->links().removeSubStationChannels = &SystemManagePages::removeDeviceChannels;
     Theme::instance()->setMainWindow(this);
     if (!m_serviceAdapters)
         m_serviceAdapters = new QObject;

@@ -2,6 +2,7 @@
 #define SYSTEMMANAGEPAGES_H
 
 class PageRegistry;
+class SubStationLookup;
 
 // What this module gives the shell: its pages and the record types its
 // signals carry.
@@ -9,6 +10,13 @@ class SystemManagePages
 {
 public:
     static void registerWith(PageRegistry &pages);
+
+    // The sub-stations' manager (made, and its file loaded, on the first
+    // call) as the lookup the earlier page modules read.
+    static SubStationLookup *subStations();
+    // The device directory removed a device: the related channels of its
+    // channels 1 to channelCount go.
+    static void removeDeviceChannels(int deviceId, int channelCount);
 };
 
 #endif

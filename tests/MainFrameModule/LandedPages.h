@@ -25,7 +25,7 @@
 class LandedPages
 {
 public:
-    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Users, Roles, FaceServers, FaceCompare, Login, Lock, PlaybackLocal };
+    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Users, Roles, FaceServers, FaceCompare, SubStations, Login, Lock, PlaybackLocal };
 
     ~LandedPages()
     {
@@ -45,7 +45,7 @@ public:
         if (!QTest::qWaitForWindowExposed(window))
             return false;
         Theme::instance()->setMainWindow(window);
-        for (P::Page p : {P::ResManage, P::Real1, P::Real2, P::Real3, P::Real4, P::UserManage})
+        for (P::Page p : {P::ResManage, P::Real1, P::Real2, P::Real3, P::Real4, P::UserManage, P::SlaveManage})
             window->pageSwitcher()->openPage(p);
         login = new LoginWindow;
         login->show();
@@ -66,7 +66,7 @@ public:
         const Place places[] = {{P::Home, -1}, {P::ResManage, 0}, {P::ResManage, 1},
                                 {P::Real1, 0}, {P::Real1, 1},     {P::Real4, 0},
                                 {P::UserManage, 0}, {P::UserManage, 1},
-                                {P::ResManage, 0}, {P::ResManage, 3}};
+                                {P::ResManage, 0}, {P::ResManage, 3}, {P::SlaveManage, -1}};
         if (screen == Login)
             return login;
         if (screen == Lock)
@@ -106,6 +106,7 @@ public:
         } rows[] = {{"home", Home},         {"devices", Devices}, {"groups", Groups}, {"live video", LiveVideo},
                     {"live PTZ", LivePtz}, {"monitor 4", Live4}, {"users", Users},     {"roles", Roles},
                     {"face servers", FaceServers}, {"face compare", FaceCompare},
+                    {"sub-stations", SubStations},
                     {"login", Login},      {"lock", Lock},       {"local playback", PlaybackLocal}};
         for (const auto &r : rows)
             add(r.name, r.screen);

@@ -31,7 +31,7 @@
 #include "RealTimeScreen.h"
 #include "SimControl.h"
 #include "SimEncoderRecord.h"
-#include "SimRunning.h"
+#include "SimControl.h"
 #include "SimVideoRenderer.h"
 #include "SingleScreen.h"
 #include "SurfaceCorner.h"
@@ -100,7 +100,7 @@ void tst_LocalPlaybackEndToEnd::recordedChannelIsFoundPlayedAndSaved()
     d.myGroup = devices->newGroupId();
     QVERIFY(devices->addDevice(d, true));
     QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().value(kDevice).loginState, 1, kWait);
-    SimControl *sim = SimRunning::control();
+    SimControl *sim = SimControl::latest();
     QVERIFY(sim);
 
     // Ten seconds of channel 2 recorded from window 1 of the first monitor,

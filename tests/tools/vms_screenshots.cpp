@@ -32,6 +32,10 @@
 #include "ResourceManege.h"
 #include "SimEncoderRecord.h"
 #include "SingleScreen.h"
+#include "SlaveManage.h"
+#include "SlaveSet.h"
+#include "SlaveTable.h"
+#include "SlaveUi.h"
 #include "SqlLogDatabase.h"
 #include "SqlVerifyServDatabase.h"
 #include "TabWidget.h"
@@ -144,7 +148,8 @@ int main(int argc, char *argv[])
               "face-server faces ip=192.168.10.60 port=8091 password=face123 latency=20ms\n"
               "face-library faces staff name=Staff\n"
               "face-library faces visitors name=Visitors\n"
-              "face-channel faces GATE-1 ip=192.168.10.21 port=37777 channel=1\n");
+              "face-channel faces GATE-1 ip=192.168.10.21 port=37777 channel=1\n"
+              "substation north ip=192.168.20.5 port=37777 account=admin:northpw latency=20ms\n");
     QSettings(QStringLiteral("config.ini"), QSettings::IniFormat).setValue(QStringLiteral("sim/site"), QStringLiteral("site.txt"));
     ZMessageBox::setAnswerHook([](const QString &text, int, const QString &, int) {
         std::fprintf(stderr, "vms_screenshots: message: %s\n", qPrintable(text));
@@ -220,6 +225,28 @@ int main(int argc, char *argv[])
         settle(1500);
     }
     FaceCompareDataManager::instance()->loginServer(faces.ip, faces.port, faces.user, faces.password);
+    // One sub-station with a related channel and a user, logged in.
+    SlaveManage *slaves = SlaveManage::instance();
+    slaves->setEditMode(SlaveManage::AddMode);
+    slaves->resetEdit();
+    SlaveDBInfo north;
+    north.ID = slaves->maxSlaveId() + 1;
+    Utf8Text::copy(north.Name, QStringLiteral("North"));
+    Utf8Text::copy(north.IP, QStringLiteral("192.168.20.5"));
+    north.Port = 37777;
+    Utf8Text::copy(north.UserName, QStringLiteral("admin"));
+    Utf8Text::copy(north.PassWd, QStringLiteral("northpw"));
+    Utf8Text::copy(north.Remark, QStringLiteral("harbour"));
+    slaves->setEditSlave(north);
+    slaves->setEditChannelKeys({CCommon::MakeChannelKey(1, 1, 1)});
+    SlaveUserDBInfo watch;
+    watch.ID = 10001;
+    Utf8Text::copy(watch.Name, QStringLiteral("watch"));
+    Utf8Text::copy(watch.PassWd, QStringLiteral("watchpw"));
+    slaves->appendEditUser(watch);
+    slaves->saveEdit();
+    window->showSlaveSetup();
+    slaves->onLoginTimer();
     settle(500);
     for (int n = 1; n <= 4; ++n) {
         auto *page = qobject_cast<RealMonitorWidget *>(window->page(P::monitorPage(n)));
@@ -274,7 +301,8 @@ int main(int argc, char *argv[])
                  {"live-1", P::Real1, 0},     {"live-2", P::Real2, 0},      {"live-3", P::Real3, 0},
                  {"live-4", P::Real4, 0},     {"ptz", P::Real1, 1},         {"playback", P::PlayBack, 0},
                  {"playback-local", P::PlayBack, 1}, {"users", P::UserManage, 0}, {"roles", P::UserManage, 1},
-                 {"face-servers", P::ResManage, faceServersTab},            {"face-compare", P::ResManage, 3}};
+                 {"face-servers", P::ResManage, faceServersTab},            {"face-compare", P::ResManage, 3},
+                 {"sub-stations", P::SlaveManage, -1}};
     bool ok = true;
     for (int skin = 1; skin <= 4; ++skin) {
         Theme::instance()->setSkin(QStringLiteral(":/skin/skin_%1").arg(skin));
@@ -289,6 +317,19 @@ int main(int argc, char *argv[])
             users->modifySelectRow(1);
             ok = save(users->editor(), folder + QStringLiteral("user-edit.png")) && ok;
             users->editor()->onClickedCancel();
+        }
+        if (auto *stations = qobject_cast<SlaveUi *>(window->page(P::SlaveManage))) {
+            stations->table()->startWizard(SlaveManage::ModifyMode, north.ID);
+            if (SlaveSet *wizard = stations->table()->wizard()) {
+                const char *const steps[] = {"sub-station-device", "sub-station-channels", "sub-station-users"};
+                for (const char *step : steps) {
+                    settle(100);
+                    ok = save(wizard, folder + QLatin1String(step) + QStringLiteral(".png")) && ok;
+                    if (wizard->step() < SlaveSet::UserStep)
+                        wizard->onNextClicked();
+                }
+                wizard->close();
+            }
         }
         bringUp(P::Real1, 0);
         login->raise();

@@ -2564,6 +2564,366 @@ User: %3</source>
     </message>
 </context>
 <context>
+    <name>SlaveInfo</name>
+    <message>
+        <source>Invalid name!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid IP!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Port!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid user name!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password is too long!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remark is too long!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub-station Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UserName:</source>
+        <translation type="unfinished">User name:</translation>
+    </message>
+    <message>
+        <source>PassWord:</source>
+        <translation type="unfinished">Password:</translation>
+    </message>
+    <message>
+        <source>Remark:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signin device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unchanged unless typed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>login successful!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign in again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong passwd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device is locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join the blacklist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System busy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SlaveManage</name>
+    <message>
+        <source>A sub-station takes at most %1 related channels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The address, user name or password of the device &quot;%1&quot; is too long for a sub-station.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown channel %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub-station &quot;%1&quot;: the user &quot;%2&quot; could not be added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub-station &quot;%1&quot;: the user &quot;%2&quot; could not be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub-station &quot;%1&quot;: the related channels could not be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SlaveSet</name>
+    <message>
+        <source>Device config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Related channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Manage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel is empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sub-station could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SlaveSetAddUserWidget</name>
+    <message>
+        <source>Invalid Name!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid PassWord!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remark is too long!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unchanged unless typed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UserName:</source>
+        <translation type="unfinished">User name:</translation>
+    </message>
+    <message>
+        <source>PassWd:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remark:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PlayBack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AlarmManage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LogFind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user name exists already!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SlaveSetChannelTable</name>
+    <message>
+        <source>Related Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SlaveSetUser</name>
+    <message>
+        <source>Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UserName</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add User</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SlaveTable</name>
+    <message>
+        <source>OnLine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline/Wrong passwd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline/Timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline/Device is locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline/Join the blacklist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline/System busy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OffLine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub-station Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sub-station could not be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub-station Config</source>
+        <translation type="unfinished">Sub-station Config</translation>
+    </message>
+</context>
+<context>
+    <name>SlaveUi</name>
+    <message>
+        <source>Sub-station Config</source>
+        <translation type="unfinished">Sub-station Config</translation>
+    </message>
+    <message>
+        <source>Sub-station</source>
+        <translation type="unfinished">Sub-station</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the checked sub-stations?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SourceInTypeButton</name>
     <message>
         <source>picture</source>

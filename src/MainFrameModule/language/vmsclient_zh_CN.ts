@@ -2570,6 +2570,366 @@ User: %3</source>
     </message>
 </context>
 <context>
+    <name>SlaveInfo</name>
+    <message>
+        <source>Invalid name!</source>
+        <translation>名称无效！</translation>
+    </message>
+    <message>
+        <source>Invalid IP!</source>
+        <translation>IP无效！</translation>
+    </message>
+    <message>
+        <source>Invalid Port!</source>
+        <translation>端口无效！</translation>
+    </message>
+    <message>
+        <source>Invalid user name!</source>
+        <translation>用户名无效！</translation>
+    </message>
+    <message>
+        <source>Password is too long!</source>
+        <translation>密码太长！</translation>
+    </message>
+    <message>
+        <source>Remark is too long!</source>
+        <translation>备注太长！</translation>
+    </message>
+    <message>
+        <source>Sub-station Name:</source>
+        <translation>分站名称：</translation>
+    </message>
+    <message>
+        <source>IP:</source>
+        <translation>IP：</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>端口：</translation>
+    </message>
+    <message>
+        <source>UserName:</source>
+        <translation>用户名：</translation>
+    </message>
+    <message>
+        <source>PassWord:</source>
+        <translation>密码：</translation>
+    </message>
+    <message>
+        <source>Remark:</source>
+        <translation>备注：</translation>
+    </message>
+    <message>
+        <source>Signin device</source>
+        <translation>登录设备</translation>
+    </message>
+    <message>
+        <source>Unchanged unless typed</source>
+        <translation>不输入则保持不变</translation>
+    </message>
+    <message>
+        <source>login successful!</source>
+        <translation>登录成功！</translation>
+    </message>
+    <message>
+        <source>Sign in again</source>
+        <translation>请重新登录</translation>
+    </message>
+    <message>
+        <source>Wrong passwd</source>
+        <translation>密码错误</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>超时</translation>
+    </message>
+    <message>
+        <source>Device is locked</source>
+        <translation>设备已锁定</translation>
+    </message>
+    <message>
+        <source>Join the blacklist</source>
+        <translation>已加入黑名单</translation>
+    </message>
+    <message>
+        <source>System busy</source>
+        <translation>系统忙</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+</context>
+<context>
+    <name>SlaveManage</name>
+    <message>
+        <source>A sub-station takes at most %1 related channels.</source>
+        <translation>一个分站最多关联 %1 个通道。</translation>
+    </message>
+    <message>
+        <source>The address, user name or password of the device &quot;%1&quot; is too long for a sub-station.</source>
+        <translation>设备“%1”的地址、用户名或密码太长，分站无法接收。</translation>
+    </message>
+    <message>
+        <source>Unknown channel %1</source>
+        <translation>未知通道 %1</translation>
+    </message>
+    <message>
+        <source>Sub-station &quot;%1&quot;: the user &quot;%2&quot; could not be added.</source>
+        <translation>分站“%1”：无法添加用户“%2”。</translation>
+    </message>
+    <message>
+        <source>Sub-station &quot;%1&quot;: the user &quot;%2&quot; could not be deleted.</source>
+        <translation>分站“%1”：无法删除用户“%2”。</translation>
+    </message>
+    <message>
+        <source>Sub-station &quot;%1&quot;: the related channels could not be sent.</source>
+        <translation>分站“%1”：无法下发关联通道。</translation>
+    </message>
+</context>
+<context>
+    <name>SlaveSet</name>
+    <message>
+        <source>Device config</source>
+        <translation>设备配置</translation>
+    </message>
+    <message>
+        <source>Related channel</source>
+        <translation>关联通道</translation>
+    </message>
+    <message>
+        <source>User Manage</source>
+        <translation>用户管理</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Channel is empty!</source>
+        <translation>通道为空！</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>The sub-station could not be saved.</source>
+        <translation>无法保存分站。</translation>
+    </message>
+    <message>
+        <source>Cancel?</source>
+        <translation>确定取消吗？</translation>
+    </message>
+</context>
+<context>
+    <name>SlaveSetAddUserWidget</name>
+    <message>
+        <source>Invalid Name!</source>
+        <translation>名称无效！</translation>
+    </message>
+    <message>
+        <source>Invalid PassWord!</source>
+        <translation>密码无效！</translation>
+    </message>
+    <message>
+        <source>Remark is too long!</source>
+        <translation>备注太长！</translation>
+    </message>
+    <message>
+        <source>Unchanged unless typed</source>
+        <translation>不输入则保持不变</translation>
+    </message>
+    <message>
+        <source>UserName:</source>
+        <translation>用户名：</translation>
+    </message>
+    <message>
+        <source>PassWd:</source>
+        <translation>密码：</translation>
+    </message>
+    <message>
+        <source>Right:</source>
+        <translation>权限：</translation>
+    </message>
+    <message>
+        <source>Remark:</source>
+        <translation>备注：</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Menu Right</source>
+        <translation>菜单权限</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>PlayBack</source>
+        <translation>回放</translation>
+    </message>
+    <message>
+        <source>AlarmManage</source>
+        <translation>报警管理</translation>
+    </message>
+    <message>
+        <source>LogFind</source>
+        <translation>日志查询</translation>
+    </message>
+    <message>
+        <source>Remote</source>
+        <translation>远程配置</translation>
+    </message>
+    <message>
+        <source>The user name exists already!</source>
+        <translation>用户名已存在！</translation>
+    </message>
+</context>
+<context>
+    <name>SlaveSetChannelTable</name>
+    <message>
+        <source>Related Channel</source>
+        <translation>关联通道</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+</context>
+<context>
+    <name>SlaveSetUser</name>
+    <message>
+        <source>Number</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>UserName</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Operate</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Add User</source>
+        <translation>添加用户</translation>
+    </message>
+</context>
+<context>
+    <name>SlaveTable</name>
+    <message>
+        <source>OnLine</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <source>Offline/Wrong passwd</source>
+        <translation>离线/密码错误</translation>
+    </message>
+    <message>
+        <source>Offline/Timeout</source>
+        <translation>离线/超时</translation>
+    </message>
+    <message>
+        <source>Offline/Device is locked</source>
+        <translation>离线/设备已锁定</translation>
+    </message>
+    <message>
+        <source>Offline/Join the blacklist</source>
+        <translation>离线/已加入黑名单</translation>
+    </message>
+    <message>
+        <source>Offline/System busy</source>
+        <translation>离线/系统繁忙</translation>
+    </message>
+    <message>
+        <source>OffLine</source>
+        <translation>离线</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Sub-station Name</source>
+        <translation>分站名称</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Operate</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>The sub-station could not be deleted.</source>
+        <translation>无法删除分站。</translation>
+    </message>
+    <message>
+        <source>Sub-station Config</source>
+        <translation>分站配置</translation>
+    </message>
+</context>
+<context>
+    <name>SlaveUi</name>
+    <message>
+        <source>Sub-station Config</source>
+        <translation>分站配置</translation>
+    </message>
+    <message>
+        <source>Sub-station</source>
+        <translation>分站</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Delete the checked sub-stations?</source>
+        <translation>删除选中的分站吗？</translation>
+    </message>
+</context>
+<context>
     <name>SourceInTypeButton</name>
     <message>
         <source>picture</source>
