@@ -130,6 +130,8 @@ EventPlanManage::EventPlanManage(const QString &fileName, EventPlanLinks links)
     receiveAlways = 0;
     openDatabase();
     loadAll();
+    if (g_popupFactory)
+        m_popup.reset(g_popupFactory());
 }
 
 EventPlanManage::~EventPlanManage()
@@ -167,8 +169,6 @@ void EventPlanManage::setPopupFactory(std::function<PlanAlarmPopup *()> factory)
 
 void EventPlanManage::startAlarmSide()
 {
-    if (g_popupFactory)
-        m_popup.reset(g_popupFactory());
     MessageCenter::instance()->addListener(this);
 }
 
