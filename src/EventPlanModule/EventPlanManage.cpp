@@ -413,58 +413,68 @@ bool EventPlanManage::deleteByPlan(int planId)
         && SqlStatement::exec(q, QStringLiteral("delete from EPLinkTv where PID=?"), {planId}, "EventPlanManage");
 }
 
+bool EventPlanManage::insertEditLists(int planId, bool deviceFromKey, StoreLists &lists)
+{
+    for (EPChannelRecord s : qAsConst(m_editSources)) {
+        s.ID = drawId(lists.sources);
+        if (!insertSourceRow(s))
+            return false;
+        lists.sources.append(s);
+    }
+    for (EPLinkChannelRecord l : qAsConst(m_editLinks)) {
+        l.ID = drawId(lists.links);
+        if (!insertLinkRow(l))
+            return false;
+        lists.links.append(l);
+    }
+    for (EPLinkSlaveRecord s : qAsConst(m_editSlaves)) {
+        s.ID = nextPushId(lists.slaves);
+        s.PID = planId;
+        if (deviceFromKey)
+            s.DeviceId = s.ChannelId / 10000;
+        if (!insertSlaveRow(s))
+            return false;
+        lists.slaves.append(s);
+    }
+    for (EPLinkTvRecord t : qAsConst(m_editTvs)) {
+        t.ID = nextPushId(lists.tvs);
+        t.PID = planId;
+        if (deviceFromKey)
+            t.DeviceId = t.ChannelId / 10000;
+        if (!insertTvRow(t))
+            return false;
+        lists.tvs.append(t);
+    }
+    return true;
+}
+
+void EventPlanManage::adopt(StoreLists &lists)
+{
+    {
+        QMutexLocker lock(&m_planMutex);
+        m_sources.swap(lists.sources);
+    }
+    m_plans.swap(lists.plans);
+    m_linkChannels.swap(lists.links);
+    m_slaves.swap(lists.slaves);
+    m_tvs.swap(lists.tvs);
+}
+
 bool EventPlanManage::addPlan()
 {
     // Built aside and swapped in after the commit, so a failure changes nothing.
-    QList<EventPlanRecord> plans = m_plans;
-    QList<EPChannelRecord> sources = m_sources;
-    QList<EPLinkChannelRecord> links = m_linkChannels;
-    QList<EPLinkSlaveRecord> slaves = m_slaves;
-    QList<EPLinkTvRecord> tvs = m_tvs;
+    StoreLists lists{m_plans, m_sources, m_linkChannels, m_slaves, m_tvs};
     {
         SqlTransaction tx(m_conn.db());
         if (!tx.isActive() || !insertPlanRow(m_edit))
             return false;
-        plans.append(m_edit);
-        for (EPChannelRecord s : qAsConst(m_editSources)) {
-            s.ID = drawId(sources);
-            if (!insertSourceRow(s))
-                return false;
-            sources.append(s);
-        }
-        for (EPLinkChannelRecord l : qAsConst(m_editLinks)) {
-            l.ID = drawId(links);
-            if (!insertLinkRow(l))
-                return false;
-            links.append(l);
-        }
-        for (EPLinkSlaveRecord s : qAsConst(m_editSlaves)) {
-            s.ID = nextPushId(slaves);
-            s.PID = m_edit.ID;
-            s.DeviceId = s.ChannelId / 10000;
-            if (!insertSlaveRow(s))
-                return false;
-            slaves.append(s);
-        }
-        for (EPLinkTvRecord t : qAsConst(m_editTvs)) {
-            t.ID = nextPushId(tvs);
-            t.PID = m_edit.ID;
-            t.DeviceId = t.ChannelId / 10000;
-            if (!insertTvRow(t))
-                return false;
-            tvs.append(t);
-        }
+        lists.plans.append(m_edit);
+        if (!insertEditLists(m_edit.ID, true, lists))
+            return false;
         if (!tx.commit())
             return false;
     }
-    {
-        QMutexLocker lock(&m_planMutex);
-        m_sources.swap(sources);
-    }
-    m_plans.swap(plans);
-    m_linkChannels.swap(links);
-    m_slaves.swap(slaves);
-    m_tvs.swap(tvs);
+    adopt(lists);
     resetEditState();
     return true;
 }
@@ -472,21 +482,17 @@ bool EventPlanManage::addPlan()
 bool EventPlanManage::modifyPlan()
 {
     const int id = m_edit.ID;
-    QList<EventPlanRecord> plans = m_plans;
-    QList<EPChannelRecord> sources = m_sources;
-    QList<EPLinkChannelRecord> links = m_linkChannels;
-    QList<EPLinkSlaveRecord> slaves = m_slaves;
-    QList<EPLinkTvRecord> tvs = m_tvs;
-    for (EventPlanRecord &p : plans) {
+    StoreLists lists{m_plans, m_sources, m_linkChannels, m_slaves, m_tvs};
+    for (EventPlanRecord &p : lists.plans) {
         if (p.ID == id) {
             p = m_edit;
             break;
         }
     }
-    removeIf(sources, [id](const EPChannelRecord &s) { return s.parentSN == id; });
-    removeIf(links, [id](const EPLinkChannelRecord &l) { return l.parentSN == id; });
-    removeIf(slaves, [id](const EPLinkSlaveRecord &s) { return s.PID == id; });
-    removeIf(tvs, [id](const EPLinkTvRecord &t) { return t.PID == id; });
+    removeIf(lists.sources, [id](const EPChannelRecord &s) { return s.parentSN == id; });
+    removeIf(lists.links, [id](const EPLinkChannelRecord &l) { return l.parentSN == id; });
+    removeIf(lists.slaves, [id](const EPLinkSlaveRecord &s) { return s.PID == id; });
+    removeIf(lists.tvs, [id](const EPLinkTvRecord &t) { return t.PID == id; });
     {
         const EventPlanRecord &p = m_edit;
         SqlTransaction tx(m_conn.db());
@@ -499,43 +505,12 @@ bool EventPlanManage::modifyPlan()
                                    "EventPlan_DB_error")
             || !deleteByPlan(id))
             return false;
-        for (EPChannelRecord s : qAsConst(m_editSources)) {
-            s.ID = drawId(sources);
-            if (!insertSourceRow(s))
-                return false;
-            sources.append(s);
-        }
-        for (EPLinkChannelRecord l : qAsConst(m_editLinks)) {
-            l.ID = drawId(links);
-            if (!insertLinkRow(l))
-                return false;
-            links.append(l);
-        }
-        for (EPLinkSlaveRecord s : qAsConst(m_editSlaves)) {
-            s.ID = nextPushId(slaves);
-            s.PID = id;
-            if (!insertSlaveRow(s))
-                return false;
-            slaves.append(s);
-        }
-        for (EPLinkTvRecord t : qAsConst(m_editTvs)) {
-            t.ID = nextPushId(tvs);
-            t.PID = id;
-            if (!insertTvRow(t))
-                return false;
-            tvs.append(t);
-        }
+        if (!insertEditLists(id, false, lists))
+            return false;
         if (!tx.commit())
             return false;
     }
-    {
-        QMutexLocker lock(&m_planMutex);
-        m_sources.swap(sources);
-    }
-    m_plans.swap(plans);
-    m_linkChannels.swap(links);
-    m_slaves.swap(slaves);
-    m_tvs.swap(tvs);
+    adopt(lists);
     resetEditState();
     m_editMode = EditSaved;
     return true;

@@ -129,7 +129,20 @@ signals:
     void signalRecyncScene();
 
 private:
+    // Copies of the memory lists a write builds and adopts after its commit.
+    struct StoreLists
+    {
+        QList<EventPlanRecord> plans;
+        QList<EPChannelRecord> sources;
+        QList<EPLinkChannelRecord> links;
+        QList<EPLinkSlaveRecord> slaves;
+        QList<EPLinkTvRecord> tvs;
+    };
+
     void loadAll();
+    // The edit lists as rows of planId: new ids, inserted, appended to lists.
+    bool insertEditLists(int planId, bool deviceFromKey, StoreLists &lists);
+    void adopt(StoreLists &lists);
     void startAlarmSide();
     bool insertPlanRow(const EventPlanRecord &plan);
     bool insertSourceRow(const EPChannelRecord &s);
