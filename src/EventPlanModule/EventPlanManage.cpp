@@ -11,6 +11,7 @@
 #include "SqlStatement.h"
 #include "SqlTransaction.h"
 #include "TvWallManage.h"
+#include "TvWallPushLinkAlarmThread.h"
 #include "TvWallWindowRecords.h"
 #include "Utf8Text.h"
 
@@ -138,6 +139,8 @@ EventPlanManage::~EventPlanManage()
 {
     if (MessageCenter *centre = MessageCenter::existingInstance())
         centre->removeListener(this);
+    if (m_thread)
+        m_thread->stopThread();
     if (g_instance == this)
         g_instance = nullptr;
 }
@@ -170,6 +173,15 @@ void EventPlanManage::setPopupFactory(std::function<PlanAlarmPopup *()> factory)
 void EventPlanManage::startAlarmSide()
 {
     MessageCenter::instance()->addListener(this);
+    m_thread = new TvWallPushLinkAlarmThread(this);
+    TvWallPushLinkAlarmThread *thread = m_thread;
+    if (!m_links.addTvWallTask) {
+        m_links.addTvWallTask = [thread](int level, int wall, int dwell, const QList<int> &keys) {
+            thread->addTask(level, wall, dwell, keys);
+        };
+    }
+    connect(thread, &TvWallPushLinkAlarmThread::signalRecyncScene, this, &EventPlanManage::signalRecyncScene);
+    thread->start(QThread::currentThread()->priority());
 }
 
 int EventPlanManage::openDatabase()
@@ -947,9 +959,12 @@ QString EventPlanManage::alarmSourceName(int deviceId, int channel, int type)
 
 void EventPlanManage::notifyTvWallWindow(int decoderId, const QString &screenId, int windowId)
 {
-    (void)decoderId;
-    (void)screenId;
-    (void)windowId;
+    if (m_thread)
+        m_thread->clearTaskList(decoderId, screenId, windowId);
 }
 
-void EventPlanManage::clearTvWallPushTasks() {}
+void EventPlanManage::clearTvWallPushTasks()
+{
+    if (m_thread)
+        m_thread->clearWindows();
+}

@@ -15,6 +15,7 @@
 #include <memory>
 
 class PlanAlarmPopup;
+class TvWallPushLinkAlarmThread;
 
 // The event plans ("db_eventplan.db", connection "EPDB"): which alarm source
 // fires which plan, and what a fired plan sets off (pushes to sub-station
@@ -171,6 +172,7 @@ private:
     int m_editMode = EditNone;
 
     std::unique_ptr<PlanAlarmPopup> m_popup;
+    TvWallPushLinkAlarmThread *m_thread = nullptr;
 };
 
 #endif
