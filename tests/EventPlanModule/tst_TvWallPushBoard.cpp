@@ -5,6 +5,12 @@
 
 namespace {
 
+QStringList g_logged;
+void keepMessage(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    g_logged.append(text);
+}
+
 const int Decoder = 11;
 const int Wall = 1;
 const int OtherWall = 2;
@@ -224,6 +230,24 @@ private slots:
         QCOMPARE(takeSent(), QStringList({"close 11 4001"}));
         QCOMPARE(m_board->tasks(2).size(), 1);
         QCOMPARE(m_board->tasks(2).value(0).window, 4002);
+    }
+
+    // The decoders need the source's password; no debug line may carry it.
+    void passwordsNeverLogged()
+    {
+        g_logged.clear();
+        QtMessageHandler previous = qInstallMessageHandler(keepMessage);
+        for (int c = 1; c <= 6; ++c)
+            m_board->addTask(c % 4, Wall, 5, {key(c)}, m_now);
+        passes(6);
+        for (int seq = 1; seq <= 4; ++seq)
+            m_board->windowOpened(Decoder, Screen, seq, 4000 + seq);
+        passes(6);
+        m_now += 5;
+        passes(12);
+        qInstallMessageHandler(previous);
+        QVERIFY(!g_logged.isEmpty());
+        QVERIFY(!g_logged.join('\n').contains(QLatin1String("secret")));
     }
 
     // Clearing one screen's scene leaves the other wall's windows to be closed later.
