@@ -1,5 +1,7 @@
 #include "MainWindow.h"
 
+#include "AlarmLevelSource.h"
+#include "AlarmSubscribeManage.h"
 #include "CCommon.h"
 #include "CDevManager.h"
 #include "ClearLogs.h"
@@ -35,6 +37,7 @@
 
 #include "BottomWidget.h"
 #include "DeviceDirectorySource.h"
+#include "EventPlanManage.h"
 #include "IPlanViewPanel.h"
 #include "PageRegistry.h"
 #include "TreeSources.h"
@@ -64,6 +67,8 @@ MainWindow::MainWindow(QWidget *parent) : DropShadowWidget(parent), m_pageWidget
 {
     setObjectName(QStringLiteral("MainWindow"));
     setAcceptDrops(true);
+    // The alarm filter is in place before the bridge can deliver an alarm.
+    CCommon::SetAlarmSubscriptionFilter(AlarmSubscribeManage::instance());
     // The services every page relies on exist before any page.
     CCommon::instance();
     GlobalDataCenter::instance();
@@ -119,6 +124,7 @@ void MainWindow::startServices()
         m_serviceAdapters = new QObject;
     TreeSources::installDefaults(m_serviceAdapters);
     PageRegistry::instance().startServices(m_serviceAdapters);
+    startAlarmLinkage();
 
     SqlEventDatabase::setChangeNotifier([](const EventDBInfo &record, bool raised) {
         // Never brings the bridge back during shutdown.
@@ -135,6 +141,25 @@ void MainWindow::startServices()
             folders.append(folder);
     }
     SqlEventDatabase::instance()->setMediaFolders(folders);
+}
+
+void MainWindow::startAlarmLinkage()
+{
+    EventPlanManage *plans = EventPlanManage::instance();
+    AlarmLevelSource::setLookup([](int alarmType, int deviceId, int channel) {
+        EventPlanManage *store = EventPlanManage::existingInstance();
+        return store ? store->getAlarmLevel(alarmType, deviceId, channel) : -1;
+    });
+    DeviceDirectoryLinks &links = CDevManager::instance()->links();
+    links.removeEventPlans = [](int deviceId, int videoInputs) {
+        if (EventPlanManage *store = EventPlanManage::existingInstance())
+            store->removeDevice(deviceId, videoInputs);
+    };
+    links.removeSubscriptions = [](int deviceId) { AlarmSubscribeManage::instance()->removeDevice(deviceId); };
+    links.deleteGroupSubscriptions = [](int groupId) {
+        AlarmSubscribeManage::instance()->deleteSubscription(groupId, 0, 0, 0);
+    };
+    TvWallPushLinks::install(plans);
 }
 
 void MainWindow::stopServices()
@@ -155,11 +180,16 @@ void MainWindow::shutdownServices()
     // Fixed order; each step deletes one process-wide service and skips one
     // that does not exist. CCommon goes last: it stops and unloads the back end.
     SqlEventDatabase::release();
+    TvWallPushLinks::install(nullptr);
+    AlarmLevelSource::setLookup(nullptr);
+    EventPlanManage::destroyInstance();
     CDevManager::deleteInstance();
     // The devices' logouts have left; from here no answer arrives while the
     // remaining services go.
     if (CCommon *common = CCommon::existingInstance())
         common->StopBackEnd();
+    CCommon::SetAlarmSubscriptionFilter(nullptr);
+    delete AlarmSubscribeManage::existingInstance();
     SqlLogDatabase::release();
     SqlVisitorDatabase::release();
     SqlCompareDatabase::release();

@@ -123,6 +123,8 @@ private:
     void startServices();
     void stopServices();
     void buildPages(class ZSplashscreen *splash);
+    // Event plans, their level lookup, device clean-up and the TV-wall links.
+    void startAlarmLinkage();
     // Through the page registry; a placeholder for a page nobody registered.
     QWidget *makePage(Page page, const QString &title, int monitor = 0);
     QWidget *makeAlarmBar(QWidget *parent);

@@ -695,6 +695,249 @@
     </message>
 </context>
 <context>
+    <name>EventPlanManage</name>
+    <message>
+        <source>N/A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk Full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATM detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATM Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATM Face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATM Except Face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATM Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATM Leave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATM Long Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATM Except Keyboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATM Except Card Region</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATM Except Shield</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiple Facial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tank detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tank Lie Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tank Baggage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tank Gathering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tank Fighting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tank Hijacking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forceful Push</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flame Detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSB detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSB Trail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSB Baggage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSB Lingering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSB LieDown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSB Gathering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSB Active Invalid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSB SUSTRAILING</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSB HIJACK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSB Human Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSB FIGHT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Except Face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face Known</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BZS detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BZS Cross Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BZS Cross Twoline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BZS Enter Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BZS_WANDER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BZS Object Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BZS LEGACY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BZS DENSITY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BZS TRAFFIC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BZS RETROGRADE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VQD detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VQD BLUR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VQD COLOR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VQD COVER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VQD SHIFT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channel not exists!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FeaturePlaceholder</name>
     <message>
         <source>%1 is not available in this version yet.</source>

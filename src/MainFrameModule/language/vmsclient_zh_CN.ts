@@ -696,6 +696,249 @@
     </message>
 </context>
 <context>
+    <name>EventPlanManage</name>
+    <message>
+        <source>N/A</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>通用</translation>
+    </message>
+    <message>
+        <source>Video Loss</source>
+        <translation>视频丢失</translation>
+    </message>
+    <message>
+        <source>Motion Detect</source>
+        <translation>移动侦测</translation>
+    </message>
+    <message>
+        <source>Video Block</source>
+        <translation>视频遮挡</translation>
+    </message>
+    <message>
+        <source>Out Alarm</source>
+        <translation>外部报警</translation>
+    </message>
+    <message>
+        <source>Disk Full</source>
+        <translation>磁盘满</translation>
+    </message>
+    <message>
+        <source>Disk Error</source>
+        <translation>磁盘错误</translation>
+    </message>
+    <message>
+        <source>Device Offline</source>
+        <translation>设备离线</translation>
+    </message>
+    <message>
+        <source>ATM detect</source>
+        <translation>ATM检测</translation>
+    </message>
+    <message>
+        <source>ATM Paste</source>
+        <translation>ATM贴条</translation>
+    </message>
+    <message>
+        <source>ATM Face</source>
+        <translation>ATM人脸</translation>
+    </message>
+    <message>
+        <source>ATM Except Face</source>
+        <translation>ATM异常人脸</translation>
+    </message>
+    <message>
+        <source>ATM Enter</source>
+        <translation>ATM进入</translation>
+    </message>
+    <message>
+        <source>ATM Leave</source>
+        <translation>ATM离开</translation>
+    </message>
+    <message>
+        <source>ATM Long Time</source>
+        <translation>ATM长时间停留</translation>
+    </message>
+    <message>
+        <source>ATM Except Keyboard</source>
+        <translation>ATM键盘异常</translation>
+    </message>
+    <message>
+        <source>ATM Except Card Region</source>
+        <translation>ATM插卡区异常</translation>
+    </message>
+    <message>
+        <source>ATM Except Shield</source>
+        <translation>ATM防护罩异常</translation>
+    </message>
+    <message>
+        <source>Multiple Facial</source>
+        <translation>多人脸</translation>
+    </message>
+    <message>
+        <source>Tank detect</source>
+        <translation>加钞间检测</translation>
+    </message>
+    <message>
+        <source>Smash</source>
+        <translation>打砸</translation>
+    </message>
+    <message>
+        <source>Tank Lie Down</source>
+        <translation>加钞间倒地</translation>
+    </message>
+    <message>
+        <source>Tank Baggage</source>
+        <translation>加钞间遗留物</translation>
+    </message>
+    <message>
+        <source>Tank Gathering</source>
+        <translation>加钞间聚集</translation>
+    </message>
+    <message>
+        <source>Tank Fighting</source>
+        <translation>加钞间打架</translation>
+    </message>
+    <message>
+        <source>Tank Hijacking</source>
+        <translation>加钞间劫持</translation>
+    </message>
+    <message>
+        <source>Forceful Push</source>
+        <translation>强行推搡</translation>
+    </message>
+    <message>
+        <source>Flame Detection</source>
+        <translation>火焰检测</translation>
+    </message>
+    <message>
+        <source>SSB detect</source>
+        <translation>自助银行检测</translation>
+    </message>
+    <message>
+        <source>SSB Trail</source>
+        <translation>自助银行尾随</translation>
+    </message>
+    <message>
+        <source>SSB Baggage</source>
+        <translation>自助银行遗留物</translation>
+    </message>
+    <message>
+        <source>SSB Lingering</source>
+        <translation>自助银行徘徊</translation>
+    </message>
+    <message>
+        <source>SSB LieDown</source>
+        <translation>自助银行倒地</translation>
+    </message>
+    <message>
+        <source>SSB Gathering</source>
+        <translation>自助银行聚集</translation>
+    </message>
+    <message>
+        <source>SSB Active Invalid</source>
+        <translation>自助银行检测失效</translation>
+    </message>
+    <message>
+        <source>SSB SUSTRAILING</source>
+        <translation>自助银行持续尾随</translation>
+    </message>
+    <message>
+        <source>SSB HIJACK</source>
+        <translation>自助银行劫持</translation>
+    </message>
+    <message>
+        <source>SSB Human Number</source>
+        <translation>自助银行人数</translation>
+    </message>
+    <message>
+        <source>SSB FIGHT</source>
+        <translation>自助银行打架</translation>
+    </message>
+    <message>
+        <source>Face detect</source>
+        <translation>人脸检测</translation>
+    </message>
+    <message>
+        <source>Face Unknown</source>
+        <translation>陌生人脸</translation>
+    </message>
+    <message>
+        <source>Except Face</source>
+        <translation>异常人脸</translation>
+    </message>
+    <message>
+        <source>Face Known</source>
+        <translation>已知人脸</translation>
+    </message>
+    <message>
+        <source>BZS detect</source>
+        <translation>周界检测</translation>
+    </message>
+    <message>
+        <source>BZS Cross Line</source>
+        <translation>周界越线</translation>
+    </message>
+    <message>
+        <source>BZS Cross Twoline</source>
+        <translation>周界双线越界</translation>
+    </message>
+    <message>
+        <source>BZS Enter Area</source>
+        <translation>周界进入区域</translation>
+    </message>
+    <message>
+        <source>BZS_WANDER</source>
+        <translation>周界徘徊</translation>
+    </message>
+    <message>
+        <source>BZS Object Move</source>
+        <translation>周界物品移动</translation>
+    </message>
+    <message>
+        <source>BZS LEGACY</source>
+        <translation>周界遗留物</translation>
+    </message>
+    <message>
+        <source>BZS DENSITY</source>
+        <translation>周界密度</translation>
+    </message>
+    <message>
+        <source>BZS TRAFFIC</source>
+        <translation>周界流量</translation>
+    </message>
+    <message>
+        <source>BZS RETROGRADE</source>
+        <translation>周界逆行</translation>
+    </message>
+    <message>
+        <source>VQD detect</source>
+        <translation>视频质量诊断</translation>
+    </message>
+    <message>
+        <source>VQD BLUR</source>
+        <translation>视频模糊</translation>
+    </message>
+    <message>
+        <source>VQD COLOR</source>
+        <translation>视频偏色</translation>
+    </message>
+    <message>
+        <source>VQD COVER</source>
+        <translation>视频遮挡诊断</translation>
+    </message>
+    <message>
+        <source>VQD SHIFT</source>
+        <translation>视频偏移</translation>
+    </message>
+    <message>
+        <source>channel not exists!</source>
+        <translation>通道不存在！</translation>
+    </message>
+</context>
+<context>
     <name>FeaturePlaceholder</name>
     <message>
         <source>%1 is not available in this version yet.</source>

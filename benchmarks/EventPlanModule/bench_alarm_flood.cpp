@@ -1,0 +1,155 @@
+// bench_alarm_flood [--rate 1000] [--seconds 60] [--channels 10000] [--plans 1000] [--sources 10000]
+//
+// A steady alarm flood on simulated time: every alarm passes the
+// subscription filter (as on the back end's thread), then the plan match and
+// the TV-wall push (as on the GUI thread); the push board runs one pass per
+// 200 ms of simulated time and decoders answer every open at once. Prints
+// the filter's time per alarm, the longest GUI-thread step (match and push
+// of one alarm, or one board pass) and the windows left open at the end.
+#include "AlarmSubscribeManage.h"
+#include "CCommon.h"
+#include "EventPlanManage.h"
+#include "TvWallPushBoard.h"
+#include "WeeklySchedule.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+int option(const QStringList &args, const char *name, int fallback)
+{
+    const int i = args.indexOf(QLatin1String(name));
+    return i >= 0 && i + 1 < args.size() ? args.at(i + 1).toInt() : fallback;
+}
+
+const int Decoder = 900;
+const int Wall = 1;
+const int ChannelsPerDevice = 16;
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const int rate = option(args, "--rate", 1000);
+    const int seconds = option(args, "--seconds", 60);
+    const int channels = option(args, "--channels", 10000);
+    const int plans = option(args, "--plans", 1000);
+    const int sources = option(args, "--sources", 10000);
+    QTextStream out(stdout);
+    QTemporaryDir dir;
+
+    // Subscriptions: every channel armed all week for its family.
+    AlarmSubscribeManage subscriptions(dir.filePath(QStringLiteral("db_subscribe.db")));
+    QMap<int, AlarmParameterRecord> armed;
+    armed.insert(1, AlarmParameterRecord{1, WeeklySchedule::allArmed()});
+    for (int c = 0; c < channels; ++c)
+        subscriptions.setSubscription(1, 1 + c / ChannelsPerDevice, 1 + c % ChannelsPerDevice, 1, 1, armed);
+
+    // Plans: sources spread over the channels, each plan pushing to the wall.
+    TvWallPushBoard *board = nullptr;
+    EventPlanLinks links;
+    links.getDevice = [](int id, DeviceDBInfo &d) {
+        d.devstyle = id == Decoder ? QStringLiteral("DCM2207") : QStringLiteral("IPC");
+        return true;
+    };
+    links.wallOfDecoder = [](int) { return Wall; };
+    links.weekday = &WeeklySchedule::today;
+    qint64 now = 0;
+    links.addTvWallTask = [&](int level, int wall, int dwell, const QList<int> &keys) {
+        board->addTask(level, wall, dwell, keys, now / 1000);
+    };
+    EventPlanManage store(dir.filePath(QStringLiteral("db_eventplan.db")), links);
+    const int perPlan = std::max(1, sources / std::max(1, plans));
+    for (int p = 0; p < plans; ++p) {
+        store.resetEditState();
+        const int id = store.getEditPlanId();
+        EventPlanRecord plan;
+        store.getEditPlan(plan);
+        plan.Level = p % 4;
+        plan.Active = 1;
+        std::memset(plan.Time, WeeklySchedule::Armed, sizeof(plan.Time));
+        store.setEditPlan(plan);
+        QList<EPChannelRecord> list;
+        for (int s = 0; s < perPlan; ++s) {
+            const int c = (p * perPlan + s) % channels;
+            EPChannelRecord r;
+            r.parentSN = id;
+            r.DeviceId = 1 + c / ChannelsPerDevice;
+            r.Num = 1 + c % ChannelsPerDevice;
+            r.AlarmType = 3;
+            r.ChannelId = CCommon::MakeChannelKey(r.DeviceId, r.Num, 1);
+            list.append(r);
+            store.setEditTvTargets(r.ChannelId, {Decoder}, {20});
+        }
+        store.setEditSources(list);
+        store.addPlan();
+    }
+
+    QList<int> opened;  // seqs waiting for their answer
+    TvWallPushPort port;
+    port.wallScreen = [](int, int &master, QString &screen) {
+        master = Decoder;
+        screen = QStringLiteral("1");
+        return true;
+    };
+    port.screenRect = [](int, const QString &) { return TvWallWindowRect{0, 0, 1920, 1080}; };
+    port.getDevice = links.getDevice;
+    port.openWindow = [&](int, const QString &, int seq, const TvWallWindowRect &) { opened.append(seq); };
+    int openWindows = 0;
+    port.closeWindow = [&](int, const QString &, int window, bool) {
+        if (window > 0)
+            --openWindows;
+    };
+    port.play = [](int, const QString &, int, const TvWallSceneSource &) {};
+    TvWallPushBoard pushes(port);
+    board = &pushes;
+
+    const qint64 total = qint64(rate) * seconds;
+    qint64 filterNs = 0, longestGuiNs = 0, passed = 0;
+    qint64 nextPassMs = 0;
+    QElapsedTimer t;
+    for (qint64 i = 0; i < total; ++i) {
+        now = i * 1000 / rate;
+        const int c = int((i * 7919) % channels);
+        const int device = 1 + c / ChannelsPerDevice, channel = 1 + c % ChannelsPerDevice;
+        const QString time = QStringLiteral("2026-12-14 10:%1:%2")
+                                 .arg((now / 60000) % 60, 2, 10, QLatin1Char('0'))
+                                 .arg((now / 1000) % 60, 2, 10, QLatin1Char('0'));
+        t.start();
+        const bool in = subscriptions.isAlarmSubscribed(device, channel, 3, time);
+        filterNs += t.nsecsElapsed();
+        if (in) {
+            ++passed;
+            t.start();
+            store.handleAlarm(device, channel, 3, time);
+            longestGuiNs = std::max(longestGuiNs, t.nsecsElapsed());
+        }
+        while (nextPassMs <= now) {
+            t.start();
+            pushes.pass(nextPassMs / 1000);
+            for (int seq : qAsConst(opened)) {
+                pushes.windowOpened(Decoder, QStringLiteral("1"), seq, 5000 + seq);
+                ++openWindows;
+            }
+            opened.clear();
+            longestGuiNs = std::max(longestGuiNs, t.nsecsElapsed());
+            nextPassMs += 200;
+        }
+    }
+    int stillOpen = 0;
+    for (const TvWallOpenWindow &w : pushes.windows())
+        stillOpen += w.window > 0 ? 1 : 0;
+    out << "alarms " << total << ", passed the filter " << passed << "\n"
+        << "filter per alarm (back end's thread): " << (total ? filterNs / total : 0) << " ns\n"
+        << "longest GUI-thread step: " << longestGuiNs / 1000 << " us\n"
+        << "windows open at the end: " << stillOpen << " (of " << pushes.windows().size() << " records)\n";
+    return 0;
+}

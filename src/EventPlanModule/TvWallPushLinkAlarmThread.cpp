@@ -1,0 +1,135 @@
+#include "TvWallPushLinkAlarmThread.h"
+
+#include "CCommon.h"
+#include "CDevManager.h"
+#include "DecoderNoticeView.h"
+#include "IAddRefAble.h"
+#include "TvWallManage.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QTimer>
+
+namespace {
+
+const int PassPauseMs = 200;
+const int StopStepMs = 50;
+const int ResyncDelayMs = 200;
+enum WindowOperation { OpenWindow = 1, CloseWindow = 2 };
+enum PlayOperation { PlaySources = 1 };
+
+qint64 nowSeconds()
+{
+    return QDateTime::currentSecsSinceEpoch();
+}
+
+} // namespace
+
+TvWallPushPort TvWallPushPort::defaults(const void *requester)
+{
+    const intptr_t who = reinterpret_cast<intptr_t>(requester);
+    TvWallPushPort p;
+    p.wallScreen = [](int wallId, int &master, QString &screenId) {
+        TvWallManage *store = TvWallManage::instance();
+        TvWallRecord wall;
+        QList<VirtualScreenRecord> screens;
+        if (!store->getTvWall(wallId, wall) || store->getVirtualScreensOfWall(wallId, screens) == 0)
+            return false;
+        master = wall.master;
+        screenId = QString::fromUtf8(screens.first().screenID);
+        return true;
+    };
+    p.screenRect = [](int wallId, const QString &screenId) {
+        const VirtualScreenRecord s = TvWallManage::instance()->getVirtualScreen(wallId, screenId);
+        return TvWallWindowRect{s.left, s.top, s.right, s.bottom};
+    };
+    p.getDevice = [](int id, DeviceDBInfo &out) { return CDevManager::instance()->getDevice(id, out); };
+    p.openWindow = [who](int decoder, const QString &screenId, int seq, const TvWallWindowRect &rect) {
+        void *block = CCommon::CopyBlock(&rect, sizeof(rect));
+        CCommon::instance()->OperateWallWindow(OpenWindow, block, seq, 0, screenId, QString::number(decoder), who, 1);
+    };
+    p.closeWindow = [who](int decoder, const QString &screenId, int window, bool stopping) {
+        CCommon::instance()->OperateWallWindow(CloseWindow, nullptr, 0, window, screenId, QString::number(decoder),
+                                               who, stopping ? 1 : 0);
+    };
+    p.play = [who](int decoder, const QString &screenId, int window, const TvWallSceneSource &source) {
+        auto *list = static_cast<TvWallSourceList *>(CCommon::AllocBlock(sizeof(TvWallSourceList)));
+        if (!list)
+            return;
+        list->count = 1;
+        list->sources[0] = source;
+        CCommon::instance()->PlayOnWallWindow(PlaySources, window, list, screenId, QString::number(decoder), who, 0);
+    };
+    return p;
+}
+
+TvWallPushLinkAlarmThread::TvWallPushLinkAlarmThread(QObject *parent, TvWallPushPort port)
+    : QThread(parent), m_board(port.openWindow ? std::move(port) : TvWallPushPort::defaults(this))
+{
+    if (CCommon *bridge = CCommon::existingInstance()) {
+        connect(bridge, &CCommon::signalDeviceNotice, this, &TvWallPushLinkAlarmThread::onSlotReceiveNoticeFunc);
+        connect(this, &TvWallPushLinkAlarmThread::signalRecyncScene, bridge, &CCommon::signalRecyncScene);
+    }
+}
+
+TvWallPushLinkAlarmThread::~TvWallPushLinkAlarmThread()
+{
+    stopThread();
+}
+
+void TvWallPushLinkAlarmThread::addTask(int level, int wallId, int dwellSeconds, const QList<int> &channelKeys)
+{
+    m_board.addTask(level, wallId, dwellSeconds, channelKeys, nowSeconds());
+}
+
+void TvWallPushLinkAlarmThread::clearTaskList(int decoderId, const QString &screenId, int window)
+{
+    m_board.clearTaskList(decoderId, screenId, window);
+}
+
+void TvWallPushLinkAlarmThread::run()
+{
+    while (!m_stop.load()) {
+        if (m_board.pass(nowSeconds()))
+            QThread::msleep(PassPauseMs);
+    }
+}
+
+void TvWallPushLinkAlarmThread::stopThread()
+{
+    m_stop.store(true);
+    while (isRunning())
+        wait(StopStepMs);
+    m_board.stop();
+}
+
+void TvWallPushLinkAlarmThread::onSlotReceiveNoticeFunc(void *notice)
+{
+    auto *n = static_cast<DEVICENOTICE *>(notice);
+    if (!n)
+        return;
+    const DecoderNoticeView view(*n);
+    if (!view.isFor(this)
+        || (view.code() != LogicCode::OperateWallWindow && view.code() != LogicCode::PlayOnWallWindow))
+        return;
+    n->AddRef();
+    // The request blocks come back with the answer and are ours to free.
+    CCommon::FreeBlock(n->data);
+    n->data = nullptr;
+    bool ok = false;
+    const int decoder = view.deviceId(&ok);
+    if (view.code() == LogicCode::OperateWallWindow) {
+        qDebug() << (view.operation() == OpenWindow ? "TvWallPushLinkAlarmThread::onSlotReceiveNoticeFunc--OpenWindow--"
+                                                    : "TvWallPushLinkAlarmThread::onSlotReceiveNoticeFunc--CloseWindow--")
+                 << n->param3 << "--result--" << view.result() << view.deviceText();
+        if (ok && view.succeeded() && view.operation() == OpenWindow)
+            m_board.windowOpened(decoder, n->text, n->param4, n->param3);
+        else if (ok && view.succeeded() && view.operation() == CloseWindow)
+            m_board.windowClosed(decoder, n->text, n->param3);
+    } else {
+        qDebug() << "TvWallPushLinkAlarmThread::onSlotReceiveNoticeFunc--ContorlWinPlay--" << view.result()
+                 << view.deviceText();
+    }
+    QTimer::singleShot(ResyncDelayMs, this, &TvWallPushLinkAlarmThread::signalRecyncScene);
+    n->Release();
+}
