@@ -50,5 +50,6 @@ void PageRegistry::clear()
     for (PageFactory &f : m_factories)
         f = nullptr;
     m_sidePanel = nullptr;
+    m_tvWallPage = nullptr;
     m_services.clear();
 }

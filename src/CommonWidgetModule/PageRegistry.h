@@ -11,6 +11,7 @@
 #include <vector>
 
 class LiveSidePanel;
+class TvWallPanelPage;
 class QObject;
 class QWidget;
 
@@ -44,6 +45,7 @@ public:
     };
     using PageFactory = std::function<Built(const Request &)>;
     using SidePanelFactory = std::function<LiveSidePanel *(QWidget *parent)>;
+    using TvWallPageFactory = std::function<TvWallPanelPage *(QWidget *panel)>;
     // Services a module's pages rely on while a user is logged in: started
     // before the first page is built, stopped after the last one went.
     using ServiceStart = std::function<void(QObject *owner)>;
@@ -60,6 +62,9 @@ public:
     // The panel shown beside each live monitor page's video panel.
     void setLiveSidePanel(SidePanelFactory factory) { m_sidePanel = std::move(factory); }
     const SidePanelFactory &liveSidePanel() const { return m_sidePanel; }
+    // The TV-wall page the first live monitor's video panel shows.
+    void setLiveTvWallPage(TvWallPageFactory factory) { m_tvWallPage = std::move(factory); }
+    const TvWallPageFactory &liveTvWallPage() const { return m_tvWallPage; }
 
     void addServices(ServiceStart start, ServiceStop stop);
     void startServices(QObject *owner) const;
@@ -72,6 +77,7 @@ public:
 private:
     PageFactory m_factories[PageId::PageCount];
     SidePanelFactory m_sidePanel;
+    TvWallPageFactory m_tvWallPage;
     std::vector<std::pair<ServiceStart, ServiceStop>> m_services;
 };
 
