@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+using Keys = QList<QPair<int, int>>;
+
 namespace {
 
 GroupChannelRecord entry(int device, int channel, int style)
@@ -45,7 +47,6 @@ private slots:
 
 void tst_DeviceGroupRecord::appendChannels_data()
 {
-    using Keys = QList<QPair<int, int>>;
     QTest::addColumn<int>("device");
     QTest::addColumn<int>("kind");
     QTest::addColumn<Keys>("expected");
@@ -62,7 +63,7 @@ void tst_DeviceGroupRecord::appendChannels()
 {
     QFETCH(int, device);
     QFETCH(int, kind);
-    QFETCH(QList<QPair<int, int>>, expected);
+    QFETCH(Keys, expected);
     QList<GroupChannelRecord> out;
     group().appendChannels(device, kind, out);
     QCOMPARE(keys(out), expected);

@@ -663,7 +663,7 @@ void RealTimeMonitor::onSlotDoubleClickedTreeToPlayFunc(PLAYDATA data)
     if (!m_screen->isHidden())
         playVedio(data);
     else if (m_tvWallPage && m_tvWallPage->isVisible())
-        m_tvWallPage->onSlotDoubleClickedPlayVideoFunc(data);
+        m_tvWallPage->playOnSelectedWindow(data.deviceId, data.channel);
 }
 
 void RealTimeMonitor::reciveDeviceNoticeSlot(void *p)

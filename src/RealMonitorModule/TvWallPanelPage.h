@@ -4,7 +4,6 @@
 #pragma once
 
 #include "PlanViewDBInfo.h"
-#include "PlayData.h"
 
 #include <QWidget>
 
@@ -27,8 +26,8 @@ public:
     virtual void setCurrentSelectPlanviewId(int viewId) = 0;
     // Starts polling the view on the selected screen or stops it (view id -1).
     virtual void setViewPolling(const PlanViewDBInfo &view, bool start) = 0;
-    // Plays a channel on the selected decoder window.
-    virtual void onSlotDoubleClickedPlayVideoFunc(const PLAYDATA &data) = 0;
+    // Plays a channel (counted from 1) of a device on the selected decoder window.
+    virtual void playOnSelectedWindow(int deviceId, int channel) = 0;
 
 signals:
     void signalBack();
