@@ -63,6 +63,8 @@ public:
     bool setDecoderAnswerLost(const QString &key, int code, bool lost);
     void clearDecoderAnswers();
     QByteArray decoderMatrix(const QString &key) const;
+    // What each window of the decoder shows (SimDecoderFamily::windowsShown).
+    QStringList decoderWindowsShown(const QString &key) const;
     QList<SimDecoderOutput> decoderOutputs(const QString &key) const;
 
     // Requests and direct calls received, oldest first (login passwords blanked).

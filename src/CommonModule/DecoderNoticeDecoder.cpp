@@ -179,7 +179,8 @@ T::Outcome setScene(DEVICENOTICE &n, const LogicMessage &m, NoticeRoad &)
 
 void DecoderNoticeDecoder::addTo(NoticeDecoderTable &table)
 {
-    table.add(LogicCode::DecodeScene, scene);
+    // The split code and window record come in the back end's own blocks.
+    table.add(LogicCode::DecodeScene, scene, T::always);
     table.add(LogicCode::DecoderWindows, windows, T::always);
     table.add(LogicCode::DecodePolling, polling, pollingReturnsBlock);
     table.add(LogicCode::RefreshDecoderOnline, online);
