@@ -117,7 +117,7 @@ void TvWallViewScreen::placePages(const TvWallPageLayout::Layout &layout)
     if (m_pages.size() < layout.count)
         setPageCount(layout.count);
     while (m_grid->count() > 0)
-        m_grid->takeAt(0);
+        delete m_grid->takeAt(0);
     for (VirtualScreen *p : qAsConst(m_pages))
         p->hide();
     for (const TvWallPageLayout::Cell &c : layout.cells) {
@@ -222,7 +222,7 @@ void TvWallViewScreen::onSlotSwitchToTvwallFunc(int id)
     int count = 0;
     store->queryGridItems(wall.id, &items, &count);
     while (m_grid->count() > 0)
-        m_grid->takeAt(0);
+        delete m_grid->takeAt(0);
     for (int i = 0; i < count; ++i) {
         const GridItemRecord &cell = items[i];
         if (cell.indxx < 0 || cell.indxx >= m_pages.size())
