@@ -1,6 +1,7 @@
 #include "TvWallViewScreen.h"
 
 #include "CCommon.h"
+#include "DecoderTestDevices.h"
 #include "CDevManager.h"
 #include "DEVICENOTICE.h"
 #include "FakeLogicMdl.h"
@@ -30,19 +31,7 @@ const int SubStation = 10001;
 
 DeviceDBInfo device(int id, int cls, const QString &style)
 {
-    DeviceDBInfo d;
-    d.deviceId = id;
-    d.name = QStringLiteral("device %1").arg(id);
-    d.ip = QStringLiteral("10.0.0.%1").arg(id);
-    d.port = 8000;
-    d.user = QStringLiteral("admin");
-    d.passwd = QStringLiteral("pw");
-    d.manufactory = 1;
-    d.addingMode = 1;
-    d.devclass = cls;
-    d.devstyle = style;
-    d.videoInNum = 4;
-    return d;
+    return decoderTestDevice(id, cls, style);
 }
 
 DecodingRecord decoding(int decoder, int screen)
