@@ -163,7 +163,7 @@ void SimDecoderFamily::handle(const LogicMessage &request, int, SimContext &cont
     // What the answer carries back of the decoder's state, taken now.
     QByteArray reply;
     if (isDecoder && code == LogicCode::DecodeScene && request.value1 == SceneAsked)
-        reply = QByteArray(reinterpret_cast<const char *>(&state.split), sizeof state.split);
+        reply = QByteArray(reinterpret_cast<const char *>(&state.splitCode), sizeof state.splitCode);
     else if (isDecoder && code == LogicCode::DecodeScene && request.value1 == WindowAsked)
         reply = state.windows.value(request.value4, QByteArray(WindowRecordSize, '\0'));
     else if (code == LogicCode::GetWallScene && request.value1 == SceneRead)
@@ -223,9 +223,9 @@ void SimDecoderFamily::apply(const QString &key, const LogicMessage &r)
     const QByteArray screen = SimDeviceFamily::fieldText(r.text2, sizeof r.text2);
     switch (r.code) {
     case LogicCode::DecoderWindows:
-        if (r.data) {
-            st.split = qMax(1, windowsOfSplitCode(getInt(r.data, 0)));
-            while (st.windows.size() < st.split)
+        if (r.data && windowsOfSplitCode(getInt(r.data, 0)) > 0) {
+            st.splitCode = getInt(r.data, 0);
+            while (st.windows.size() < windowsOfSplitCode(st.splitCode))
                 st.windows.append(QByteArray(WindowRecordSize, '\0'));
         }
         break;

@@ -73,7 +73,7 @@ private:
 
     struct DecoderState
     {
-        int split = 1;                       // windows of the split
+        int splitCode = 1;                   // the split last set (1 one window)
         QList<QByteArray> windows;           // window records (35,208 bytes each)
         QHash<QByteArray, QByteArray> scenes;  // by screen id
         bool polling = true;

@@ -150,7 +150,9 @@ void tst_TvWallPageEndToEnd::monitorOneShowsTheStoredWall()
     m_panel = monitor->body()->panel();
     QComboBox *area = m_panel->ctrlBar()->areaCombo();
     QCOMPARE(area->count(), 2);
+    // As the operator picks it from the list.
     area->setCurrentIndex(1);
+    emit area->activated(1);
     TvWallPanelPage *page = m_panel->tvWallPanelPage();
     QVERIFY2(page, "the TV-wall page is still the plain stand-in");
     QTRY_VERIFY_WITH_TIMEOUT(page->isVisible(), kWait);

@@ -224,7 +224,7 @@ void RealTimeMonitor::buildTvWallPage()
     if (m_tvWallPage) {
         m_tvWall = m_tvWallPage;
         if (QWidget *table = m_tvWallPage->bindTable()) {
-            m_layout->replaceWidget(m_bindTable, table);
+            delete m_layout->replaceWidget(m_bindTable, table);
             delete m_bindTable;
             m_bindTable = table;
             m_bindTable->hide();
