@@ -168,6 +168,18 @@ void SimDecoderFamily::handle(const LogicMessage &request, int, SimContext &cont
         reply = state.windows.value(request.value4, QByteArray(WindowRecordSize, '\0'));
     else if (code == LogicCode::GetWallScene && request.value1 == SceneRead)
         reply = state.scenes.value(text2);
+    unsigned char *sceneBlock = nullptr;
+    if (isDecoder && code == LogicCode::DecodeScene && result >= 0) {
+        const bool split = request.value1 == SceneAsked;
+        std::unique_ptr<unsigned char[]> &b = m_replyBlocks[{key, split ? -1 : request.value4}];
+        if (!b)
+            b.reset(new unsigned char[WindowRecordSize]());
+        std::memset(b.get(), 0, WindowRecordSize);
+        std::memcpy(b.get(), reply.constData(), size_t(qMin(int(WindowRecordSize), reply.size())));
+        if (!split)
+            std::memcpy(b.get(), &request.value4, sizeof request.value4);
+        sceneBlock = b.get();
+    }
     const int polling = state.polling ? 0 : 1;
     const int value3 = request.value3;
     const int value4 = request.value4;
@@ -191,17 +203,8 @@ void SimDecoderFamily::handle(const LogicMessage &request, int, SimContext &cont
         if (code == LogicCode::SetWallScene && operation == PollingReport)
             m.value3 = polling;
         if (code == LogicCode::DecodeScene) {
-            // The back end's own block, freed by the client's answer path.
-            m.data = nullptr;
-            if (result < 0 || !isDecoder)
-                return;
-            const int size = operation == SceneAsked ? int(sizeof(int)) : WindowRecordSize;
-            auto *block = new unsigned char[size]();
-            std::memcpy(block, reply.constData(), size_t(qMin(size, reply.size())));
-            if (operation == WindowAsked)
-                std::memcpy(block, &value4, sizeof value4);
-            m.data = block;
-            a.ownsBlocks = true;
+            // The back end's own block; the client only reads it.
+            m.data = sceneBlock;
             return;
         }
         if (result < 0 || !data || !isDecoder)

@@ -25,6 +25,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
+#include <memory>
+
 class SimSite;
 
 struct SimDecoderOutput
@@ -82,5 +85,8 @@ private:
 
     QHash<QString, QByteArray> m_matrices;
     QHash<QString, DecoderState> m_states;
+    // The blocks of 1001 answers stay the back end's: one per decoder and
+    // window (-1 the split), kept for the family's life.
+    std::map<std::pair<QString, int>, std::unique_ptr<unsigned char[]>> m_replyBlocks;
     QHash<OverrideKey, Override> m_overrides;
 };

@@ -179,8 +179,7 @@ T::Outcome setScene(DEVICENOTICE &n, const LogicMessage &m, NoticeRoad &)
 
 void DecoderNoticeDecoder::addTo(NoticeDecoderTable &table)
 {
-    // The split code and window record come in the back end's own blocks.
-    table.add(LogicCode::DecodeScene, scene, T::always);
+    table.add(LogicCode::DecodeScene, scene);
     table.add(LogicCode::DecoderWindows, windows, T::always);
     table.add(LogicCode::DecodePolling, polling, pollingReturnsBlock);
     table.add(LogicCode::RefreshDecoderOnline, online);

@@ -192,7 +192,6 @@ private slots:
         QCOMPARE(scene.value2, 3);
         QVERIFY(scene.data);
         QCOMPARE(intAt(scene.data, 0), code);
-        delete[] static_cast<unsigned char *>(scene.data);
         QCOMPARE(f.family.windowsShown(QStringLiteral("hall"), f.context->site()),
                  QStringList({"empty", "empty", "empty", "gate:3"}));
         // A wrong password says why the window stays dark.
