@@ -330,6 +330,13 @@ QByteArray SimControl::decoderMatrix(const QString &key) const
     return f ? f->storedMatrix(key) : QByteArray();
 }
 
+QStringList SimControl::decoderWindowsShown(const QString &key) const
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    SimDecoderFamily *f = decoders();
+    return f ? f->windowsShown(key, m_backEnd->m_site) : QStringList();
+}
+
 QList<SimDecoderOutput> SimControl::decoderOutputs(const QString &key) const
 {
     std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);

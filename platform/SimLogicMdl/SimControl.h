@@ -79,6 +79,8 @@ public:
     bool setDecoderAnswerLost(const QString &key, int code, bool lost);
     void clearDecoderAnswers();
     QByteArray decoderMatrix(const QString &key) const;
+    // What each window of the decoder shows (SimDecoderFamily::windowsShown).
+    QStringList decoderWindowsShown(const QString &key) const;
     QList<SimDecoderOutput> decoderOutputs(const QString &key) const;
 
     // Sub-stations: their accounts and the channel block the client handed

@@ -17,6 +17,51 @@ enum {
     SceneOperationClear = 1, NodeWebPort = 80
 };
 
+// The decoder window records, as the client lays them out.
+enum {
+    WindowRecordSize = 35208, WindowSourcesOffset = 8, WindowSourceSize = 2192, WindowMaxSources = 16,
+    SourceChannel = 4, SourceAddress = 20, SourcePort = 148, SourceUser = 152, SourcePassword = 168,
+    PollingWindowsOffset = 4, PollingMaxWindows = 36,
+    SceneSize = 1908808, SceneWindowsOffset = 8, SceneWindowSize = 14912, SceneMaxWindows = 128,
+    SceneWindowSources = 28, ListSourcesOffset = 4, ListSourceSize = 308, ListMaxSources = 48,
+    ListAddress = 4, ListPort = 132, ListUser = 136, ListPassword = 152, ListChannel = 168,
+    SourceListSize = 14820
+};
+enum { SceneAsked = 3, WindowAsked = 4, PollingSet = 5, PollingStart = 6, PollingStop = 7 };
+enum { SceneWrite = 1, SceneRead = 2, SceneClear = 3, PollingPause = 4, PollingResume = 5, PollingReport = 6 };
+
+int getInt(const void *buffer, int offset)
+{
+    int v = 0;
+    std::memcpy(&v, static_cast<const char *>(buffer) + offset, sizeof v);
+    return v;
+}
+
+QByteArray textAt(const QByteArray &record, int offset, int size)
+{
+    return SimDeviceFamily::fieldText(record.constData() + offset, size);
+}
+
+int windowsOfSplitCode(int code)
+{
+    static const int windows[] = {0, 1, 4, 6, 8, 8, 9, 16, 16, 16, 16, 25, 25, 36};
+    return code >= 1 && code <= 13 ? windows[code] : 0;
+}
+
+// What one source shows on the wall.
+QString shown(const SimSite &site, const QByteArray &address, int port, const QByteArray &user,
+              const QByteArray &password, int channel)
+{
+    const SimDeviceSpec *e = site.findByAddress(QString::fromUtf8(address), port);
+    if (!e || e->kind != SimDeviceSpec::Encoder)
+        return QStringLiteral("no encoder at %1:%2").arg(QString::fromUtf8(address)).arg(port);
+    if (e->user.toUtf8() != user || e->password.toUtf8() != password)
+        return QStringLiteral("login refused by %1").arg(e->key);
+    if (channel < 0 || channel >= e->videoIn)
+        return QStringLiteral("no channel %1 on %2").arg(channel + 1).arg(e->key);
+    return QStringLiteral("%1:%2").arg(e->key).arg(channel + 1);
+}
+
 void putInt(void *buffer, int offset, int value)
 {
     std::memcpy(static_cast<char *>(buffer) + offset, &value, sizeof value);
@@ -57,13 +102,18 @@ void fillOutputs(void *buffer, const SimDeviceSpec &d)
 bool isAnswered(const LogicMessage &r)
 {
     switch (r.code) {
+    case LogicCode::DecodeScene:
+    case LogicCode::DecoderWindows:
+    case LogicCode::DecodePolling:
+    case LogicCode::PlayOnWallWindow:
+    case LogicCode::GetWallScene:
     case LogicCode::GetDecoderNodes:
     case LogicCode::GetDecoderMonitors:
     case LogicCode::SetVirtualMatrix:
     case LogicCode::GetDecoderVirtualScreens:
         return true;
     case LogicCode::SetWallScene:
-        return r.value1 == SceneOperationClear;
+        return r.value1 == SceneOperationClear || (r.value1 >= SceneClear && r.value1 <= PollingReport);
     default:
         return false;
     }
@@ -107,6 +157,32 @@ void SimDecoderFamily::handle(const LogicMessage &request, int, SimContext &cont
     if (code == LogicCode::SetVirtualMatrix && isDecoder && result >= 0 && data)
         m_matrices.insert(key, QByteArray(static_cast<const char *>(data), MatrixSize));
     const QByteArray matrix = code == LogicCode::GetDecoderVirtualScreens ? m_matrices.value(key) : QByteArray();
+    if (isDecoder && result >= 0)
+        apply(key, request);
+    const DecoderState state = m_states.value(key);
+    // What the answer carries back of the decoder's state, taken now.
+    QByteArray reply;
+    if (isDecoder && code == LogicCode::DecodeScene && request.value1 == SceneAsked)
+        reply = QByteArray(reinterpret_cast<const char *>(&state.splitCode), sizeof state.splitCode);
+    else if (isDecoder && code == LogicCode::DecodeScene && request.value1 == WindowAsked)
+        reply = state.windows.value(request.value4, QByteArray(WindowRecordSize, '\0'));
+    else if (code == LogicCode::GetWallScene && request.value1 == SceneRead)
+        reply = state.scenes.value(text2);
+    unsigned char *sceneBlock = nullptr;
+    if (isDecoder && code == LogicCode::DecodeScene && result >= 0) {
+        const bool split = request.value1 == SceneAsked;
+        std::unique_ptr<unsigned char[]> &b = m_replyBlocks[{key, split ? -1 : request.value4}];
+        if (!b)
+            b.reset(new unsigned char[WindowRecordSize]());
+        std::memset(b.get(), 0, WindowRecordSize);
+        std::memcpy(b.get(), reply.constData(), size_t(qMin(int(WindowRecordSize), reply.size())));
+        if (!split)
+            std::memcpy(b.get(), &request.value4, sizeof request.value4);
+        sceneBlock = b.get();
+    }
+    const int polling = state.polling ? 0 : 1;
+    const int value3 = request.value3;
+    const int value4 = request.value4;
     const intptr_t requester = request.requester;
     const int operation = request.value1;
 
@@ -117,9 +193,19 @@ void SimDecoderFamily::handle(const LogicMessage &request, int, SimContext &cont
         m.value1 = result;
         m.data = data;
         SimDeviceFamily::putText(m.text1, sizeof m.text1, deviceId);
-        if (code == LogicCode::SetWallScene) {
+        m.value3 = value3;
+        m.value4 = value4;
+        if (code == LogicCode::SetWallScene || code == LogicCode::GetWallScene || code == LogicCode::DecodePolling
+            || code == LogicCode::PlayOnWallWindow || code == LogicCode::DecodeScene) {
             m.value2 = operation;
             SimDeviceFamily::putText(m.text2, sizeof m.text2, text2);
+        }
+        if (code == LogicCode::SetWallScene && operation == PollingReport)
+            m.value3 = polling;
+        if (code == LogicCode::DecodeScene) {
+            // The back end's own block; the client only reads it.
+            m.data = sceneBlock;
+            return;
         }
         if (result < 0 || !data || !isDecoder)
             return;
@@ -129,7 +215,101 @@ void SimDecoderFamily::handle(const LogicMessage &request, int, SimContext &cont
             fillOutputs(data, decoder);
         else if (code == LogicCode::GetDecoderVirtualScreens && matrix.size() == MatrixSize)
             std::memcpy(data, matrix.constData(), MatrixSize);
+        else if (code == LogicCode::GetWallScene && operation == SceneRead && reply.size() == SceneSize)
+            std::memcpy(data, reply.constData(), SceneSize);
     });
+}
+
+void SimDecoderFamily::apply(const QString &key, const LogicMessage &r)
+{
+    DecoderState &st = m_states[key];
+    const QByteArray screen = SimDeviceFamily::fieldText(r.text2, sizeof r.text2);
+    switch (r.code) {
+    case LogicCode::DecoderWindows:
+        if (r.data && windowsOfSplitCode(getInt(r.data, 0)) > 0) {
+            st.splitCode = getInt(r.data, 0);
+            while (st.windows.size() < windowsOfSplitCode(st.splitCode))
+                st.windows.append(QByteArray(WindowRecordSize, '\0'));
+        }
+        break;
+    case LogicCode::DecodePolling:
+        if (r.value1 == PollingStart && r.data) {
+            const int n = qBound(0, getInt(r.data, 0), int(PollingMaxWindows));
+            st.windows.clear();
+            for (int i = 0; i < n; ++i)
+                st.windows.append(QByteArray(static_cast<const char *>(r.data) + PollingWindowsOffset
+                                                 + i * WindowRecordSize, WindowRecordSize));
+        } else if (r.value1 == PollingSet && r.data && r.value4 >= 0 && r.value4 < PollingMaxWindows) {
+            while (st.windows.size() <= r.value4)
+                st.windows.append(QByteArray(WindowRecordSize, '\0'));
+            st.windows[r.value4] = QByteArray(static_cast<const char *>(r.data), WindowRecordSize);
+        } else if (r.value1 == PollingStop && r.value3 < 0) {
+            st.windows.clear();
+        }
+        break;
+    case LogicCode::GetWallScene:
+        if (r.value1 == SceneWrite && r.data)
+            st.scenes.insert(screen, QByteArray(static_cast<const char *>(r.data), SceneSize));
+        break;
+    case LogicCode::SetWallScene:
+        if (r.value1 == SceneClear)
+            st.scenes.insert(screen, QByteArray(SceneSize, '\0'));
+        else if (r.value1 == PollingPause || r.value1 == PollingResume)
+            st.polling = r.value1 == PollingResume;
+        break;
+    case LogicCode::PlayOnWallWindow: {
+        QByteArray &scene = st.scenes[screen];
+        if (!r.data || scene.size() != SceneSize)
+            break;
+        const int n = qBound(0, getInt(scene.constData(), 4), int(SceneMaxWindows));
+        for (int i = 0; i < n; ++i) {
+            const int at = SceneWindowsOffset + i * SceneWindowSize;
+            if (getInt(scene.constData(), at) == r.value3) {
+                std::memcpy(scene.data() + at + SceneWindowSources, r.data, SourceListSize);
+                break;
+            }
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+QStringList SimDecoderFamily::windowsShown(const QString &key, const SimSite &site) const
+{
+    QStringList out;
+    const DecoderState st = m_states.value(key);
+    for (int w = 0; w < st.windows.size(); ++w) {
+        const QByteArray &rec = st.windows.at(w);
+        const int n = qBound(0, getInt(rec.constData(), 4), int(WindowMaxSources));
+        if (n == 0) {
+            out << QStringLiteral("empty");
+            continue;
+        }
+        const int at = WindowSourcesOffset;
+        out << shown(site, textAt(rec, at + SourceAddress, 128), getInt(rec.constData(), at + SourcePort),
+                     textAt(rec, at + SourceUser, 16), textAt(rec, at + SourcePassword, 16),
+                     getInt(rec.constData(), at + SourceChannel));
+    }
+    for (auto it = st.scenes.cbegin(); it != st.scenes.cend(); ++it) {
+        const QByteArray &scene = it.value();
+        const int n = qBound(0, getInt(scene.constData(), 4), int(SceneMaxWindows));
+        for (int i = 0; i < n; ++i) {
+            const int at = SceneWindowsOffset + i * SceneWindowSize;
+            const int list = at + SceneWindowSources;
+            const QString prefix = QStringLiteral("%1/%2: ").arg(QString::fromUtf8(it.key())).arg(getInt(scene.constData(), at));
+            if (qBound(0, getInt(scene.constData(), list), int(ListMaxSources)) == 0) {
+                out << prefix + QStringLiteral("empty");
+                continue;
+            }
+            const int src = list + ListSourcesOffset;
+            out << prefix + shown(site, textAt(scene, src + ListAddress, 128), getInt(scene.constData(), src + ListPort),
+                                  textAt(scene, src + ListUser, 16), textAt(scene, src + ListPassword, 16),
+                                  getInt(scene.constData(), src + ListChannel));
+        }
+    }
+    return out;
 }
 
 void SimDecoderFamily::setAnswerResult(const QString &key, int code, int value1)

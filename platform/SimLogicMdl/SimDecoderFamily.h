@@ -1,7 +1,13 @@
 // Decoders of the simulated back end (family 10). A decoder answers with its
 // nodes (1006), its outputs (1008), keeps the virtual matrix it is sent
 // (1010) and returns it (1011), and accepts the per-screen scene clearing the
-// client sends after a matrix (1016 operation 1). Reply buffers are the
+// client sends after a matrix (1016 operation 1). A KQ_DCM_5514-family
+// decoder keeps its split (1002) and the sources of each window (1003
+// operations 5 and 6, stopped by 7) and reports them (1001 operations 3 and
+// 4). A DCM2207-family master keeps one scene per virtual screen: written and
+// read with 1015 (operations 1 and 2), a window's sources set with 1014,
+// cleared with 1016 operation 3; 1016 operations 4 to 6 pause, resume and
+// report its polling (value3 0 while polling). Reply buffers are the
 // client's: they are filled when the answer falls due and handed back in the
 // answer's data, counts never beyond their capacity. A request to an id that
 // is not a logged-in decoder answers value1 -1 with its block.
@@ -17,6 +23,12 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
+
+#include <map>
+#include <memory>
+
+class SimSite;
 
 struct SimDecoderOutput
 {
@@ -46,6 +58,11 @@ public:
     void clearAnswerOverrides();
     // The matrix the decoder keeps (empty before any 1010).
     QByteArray storedMatrix(const QString &key) const { return m_matrices.value(key); }
+    // What each window of the decoder shows, in window order: "address:channel"
+    // (channel from 1) of its first source when that source's address, port,
+    // user and password match an encoder of the site, else why not; a
+    // master's windows are listed per virtual screen as "screen/window: ...".
+    QStringList windowsShown(const QString &key, const SimSite &site) const;
 
 private:
     struct Override
@@ -57,6 +74,19 @@ private:
     };
     using OverrideKey = QPair<QString, int>;
 
+    struct DecoderState
+    {
+        int splitCode = 1;                   // the split last set (1 one window)
+        QList<QByteArray> windows;           // window records (35,208 bytes each)
+        QHash<QByteArray, QByteArray> scenes;  // by screen id
+        bool polling = true;
+    };
+    void apply(const QString &key, const LogicMessage &request);
+
     QHash<QString, QByteArray> m_matrices;
+    QHash<QString, DecoderState> m_states;
+    // The blocks of 1001 answers stay the back end's: one per decoder and
+    // window (-1 the split), kept for the family's life.
+    std::map<std::pair<QString, int>, std::unique_ptr<unsigned char[]>> m_replyBlocks;
     QHash<OverrideKey, Override> m_overrides;
 };

@@ -63,5 +63,6 @@ void PageRegistry::clear()
     m_sidePanel = nullptr;
     for (PanelFactory &p : m_panels)
         p = nullptr;
+    m_tvWallPage = nullptr;
     m_services.clear();
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 class LiveSidePanel;
+class TvWallPanelPage;
 class QObject;
 class QWidget;
 
@@ -47,6 +48,7 @@ public:
     // Parts of one module's page that a later module builds.
     enum EmbeddedPanel { FaceServerPanel, FaceComparePanel, EmbeddedPanelCount };
     using PanelFactory = std::function<QWidget *(QWidget *parent)>;
+    using TvWallPageFactory = std::function<TvWallPanelPage *(QWidget *panel)>;
     // Services a module's pages rely on while a user is logged in: started
     // before the first page is built, stopped after the last one went.
     using ServiceStart = std::function<void(QObject *owner)>;
@@ -67,6 +69,9 @@ public:
     // the resource window; empty until the face module registers them.
     void setEmbeddedPanel(EmbeddedPanel panel, PanelFactory factory);
     PanelFactory embeddedPanel(EmbeddedPanel panel) const;
+    // The TV-wall page the first live monitor's video panel shows.
+    void setLiveTvWallPage(TvWallPageFactory factory) { m_tvWallPage = std::move(factory); }
+    const TvWallPageFactory &liveTvWallPage() const { return m_tvWallPage; }
 
     void addServices(ServiceStart start, ServiceStop stop);
     void startServices(QObject *owner) const;
@@ -80,6 +85,7 @@ private:
     PageFactory m_factories[PageId::PageCount];
     SidePanelFactory m_sidePanel;
     PanelFactory m_panels[EmbeddedPanelCount];
+    TvWallPageFactory m_tvWallPage;
     std::vector<std::pair<ServiceStart, ServiceStop>> m_services;
 };
 

@@ -15,6 +15,10 @@ struct DeviceGroupRecord
     QString name;
     int myGroup = 0;
     QMap<int, QList<GroupChannelRecord>> channels; // by device id
+
+    // Empties out, then copies in the entries of device (of every device when
+    // device is 0 or less) whose style is kind (every style when kind is 0).
+    void appendChannels(int device, int kind, QList<GroupChannelRecord> &out) const;
 };
 
 Q_DECLARE_METATYPE(DeviceGroupRecord)

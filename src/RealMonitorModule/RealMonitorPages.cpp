@@ -25,6 +25,7 @@ PageRegistry::Built buildMonitorPage(const PageRegistry::Request &request, const
     RealMonitorWidget::Parts parts;
     parts.alarmBar = request.alarmBar;
     parts.ptzTab = pages.liveSidePanel();
+    parts.tvWallPage = pages.liveTvWallPage();
     auto *monitor = new RealMonitorWidget(request.parent, parts);
     auto contract = std::make_unique<MonitorPageContract>(monitor);
     monitor->setMonitorIndex(n);

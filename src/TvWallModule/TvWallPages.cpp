@@ -5,9 +5,11 @@
 #include "NvdDataManager.h"
 #include "PageRegistry.h"
 #include "TvWallManage.h"
+#include "TvWallViewScreen.h"
 
 void TvWallPages::registerWith(PageRegistry &pages)
 {
+    pages.setLiveTvWallPage([](QWidget *panel) -> TvWallPanelPage * { return new TvWallViewScreen(panel); });
     // While a user is logged in: a removed decoder takes the TV walls it
     // masters or drives, and the wall pages hear of it; the decoder cache
     // follows logins from the start.

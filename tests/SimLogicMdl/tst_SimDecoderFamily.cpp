@@ -161,6 +161,47 @@ private slots:
         QCOMPARE(QByteArray(a[0].text2), QByteArray("screen-1"));
     }
 
+    // A KQ_DCM_5514 decoder keeps its split and the sources of its windows,
+    // reports both, and shows a source only when it matches an encoder.
+    void splitAndWindowSourcesOfADirectDecoder()
+    {
+        Fixture f;
+        void *split = f.block(132);
+        const int code = 2;  // four windows
+        std::memcpy(split, &code, sizeof code);
+        f.send(LogicCode::DecoderWindows, "8", split);
+        void *window = f.block(35208);
+        const int one = 1, port = 8000, channel = 2;
+        std::memcpy(static_cast<char *>(window) + 4, &one, sizeof one);
+        std::memcpy(static_cast<char *>(window) + 8 + 4, &channel, sizeof channel);
+        qstrncpy(static_cast<char *>(window) + 8 + 20, "10.0.0.21", 128);
+        std::memcpy(static_cast<char *>(window) + 8 + 148, &port, sizeof port);
+        qstrncpy(static_cast<char *>(window) + 8 + 152, "admin", 16);
+        LogicMessage set;
+        set.code = LogicCode::DecodePolling;
+        set.value1 = 5;
+        set.value3 = 1;
+        set.value4 = 3;
+        set.data = window;
+        qstrncpy(set.text1, "8", sizeof set.text1);
+        f.family.handle(set, 0, *f.context);
+        f.send(LogicCode::DecodeScene, "8", nullptr, 3);
+        QList<LogicMessage> a = f.context->advance(1000);
+        QCOMPARE(a.size(), 3);
+        const LogicMessage &scene = a.last();
+        QCOMPARE(scene.value2, 3);
+        QVERIFY(scene.data);
+        QCOMPARE(intAt(scene.data, 0), code);
+        QCOMPARE(f.family.windowsShown(QStringLiteral("hall"), f.context->site()),
+                 QStringList({"empty", "empty", "empty", "gate:3"}));
+        // A wrong password says why the window stays dark.
+        qstrncpy(static_cast<char *>(window) + 8 + 168, "nope", 16);
+        f.family.handle(set, 0, *f.context);
+        f.context->advance(1000);
+        QCOMPARE(f.family.windowsShown(QStringLiteral("hall"), f.context->site()).last(),
+                 QStringLiteral("login refused by gate"));
+    }
+
     void requestsToOthersFail_data()
     {
         QTest::addColumn<QByteArray>("device");

@@ -1,6 +1,7 @@
 #include "NvdDataManager.h"
 
 #include "CCommon.h"
+#include "DecoderTestDevices.h"
 #include "CDevManager.h"
 #include "DEVICENOTICE.h"
 #include "DecoderReplyBuffers.h"
@@ -25,18 +26,7 @@ const int Encoder = 3;
 
 DeviceDBInfo device(int id, int cls, const QString &style)
 {
-    DeviceDBInfo d;
-    d.deviceId = id;
-    d.name = QStringLiteral("device %1").arg(id);
-    d.ip = QStringLiteral("10.0.0.%1").arg(id);
-    d.port = 8000;
-    d.user = QStringLiteral("admin");
-    d.passwd = QStringLiteral("pw");
-    d.manufactory = 1;
-    d.addingMode = 1;
-    d.devclass = cls;
-    d.devstyle = style;
-    return d;
+    return decoderTestDevice(id, cls, style);
 }
 
 // The bridge over the recording back end, the device directory with a

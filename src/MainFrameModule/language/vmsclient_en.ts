@@ -2121,6 +2121,53 @@ The user&apos;s manual is:
     </message>
 </context>
 <context>
+    <name>PoorCtrBar</name>
+    <message>
+        <source>free open window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sync scene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>save view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Polling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bind Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>back to Live</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Scenes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Scene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub-station:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty tvwall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Polling</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PresetBook</name>
     <message>
         <source>The prepoint is empty!</source>
@@ -3374,6 +3421,84 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
 </context>
 <context>
+    <name>TvWallSourceBindTable</name>
+    <message>
+        <source>Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time(S)</source>
+        <translation type="unfinished">Time (s)</translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TvWallViewScreen</name>
+    <message>
+        <source>not support opening window!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>window splitting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmatch TvWall structure, reconfig please!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbound Decoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>window split failed!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None Decode Binded!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None VirtualScreen Selected!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a planview!</source>
+        <translation type="unfinished">Please select a planview!</translation>
+    </message>
+    <message>
+        <source>No selected view!</source>
+        <translation type="unfinished">No selected view!</translation>
+    </message>
+    <message>
+        <source>Window split error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UserAddWidget</name>
     <message>
         <source>User Edit</source>
@@ -3625,6 +3750,49 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     <message>
         <source>File is not exists!</source>
         <translation></translation>
+    </message>
+</context>
+<context>
+    <name>VirtualScreen</name>
+    <message>
+        <source>timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geting information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbound Decoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The decoder did not answer; the window split was not confirmed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No window in this scene!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>binded %1 video sources</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please bind a decoder first!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable operate this window!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>window splitting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fetching information,please wait operation.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -2125,6 +2125,53 @@ The user&apos;s manual is:
     </message>
 </context>
 <context>
+    <name>PoorCtrBar</name>
+    <message>
+        <source>free open window</source>
+        <translation>自由开窗</translation>
+    </message>
+    <message>
+        <source>sync scene</source>
+        <translation>同步场景</translation>
+    </message>
+    <message>
+        <source>save view</source>
+        <translation>保存视图</translation>
+    </message>
+    <message>
+        <source>Open Polling</source>
+        <translation>开启轮巡</translation>
+    </message>
+    <message>
+        <source>Bind Details</source>
+        <translation>绑定详情</translation>
+    </message>
+    <message>
+        <source>back to Live</source>
+        <translation>返回实时预览</translation>
+    </message>
+    <message>
+        <source>Clear Scenes</source>
+        <translation>清除所有场景</translation>
+    </message>
+    <message>
+        <source>Clear Scene</source>
+        <translation>清除场景</translation>
+    </message>
+    <message>
+        <source>Sub-station:</source>
+        <translation>分站：</translation>
+    </message>
+    <message>
+        <source>empty tvwall</source>
+        <translation>无电视墙</translation>
+    </message>
+    <message>
+        <source>Stop Polling</source>
+        <translation>停止轮巡</translation>
+    </message>
+</context>
+<context>
     <name>PresetBook</name>
     <message>
         <source>The prepoint is empty!</source>
@@ -3381,6 +3428,84 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
 </context>
 <context>
+    <name>TvWallSourceBindTable</name>
+    <message>
+        <source>Index</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Time(S)</source>
+        <translation>时间(秒)</translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation>码流类型</translation>
+    </message>
+    <message>
+        <source>Operate</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>主码流</translation>
+    </message>
+    <message>
+        <source>Sub</source>
+        <translation>子码流</translation>
+    </message>
+</context>
+<context>
+    <name>TvWallViewScreen</name>
+    <message>
+        <source>not support opening window!</source>
+        <translation>不支持开窗！</translation>
+    </message>
+    <message>
+        <source>window splitting...</source>
+        <translation>窗口分割中...</translation>
+    </message>
+    <message>
+        <source>Unmatch TvWall structure, reconfig please!</source>
+        <translation>电视墙结构不匹配，请重新配置！</translation>
+    </message>
+    <message>
+        <source>Unbound Decoder</source>
+        <translation>未绑定解码器</translation>
+    </message>
+    <message>
+        <source>window split failed!!!</source>
+        <translation>窗口分割失败！</translation>
+    </message>
+    <message>
+        <source>None Decode Binded!</source>
+        <translation>未绑定解码器！</translation>
+    </message>
+    <message>
+        <source>None VirtualScreen Selected!</source>
+        <translation>未选择虚拟屏！</translation>
+    </message>
+    <message>
+        <source>Please select a planview!</source>
+        <translation>请选择一个视图！</translation>
+    </message>
+    <message>
+        <source>No selected view!</source>
+        <translation>未选择视图！</translation>
+    </message>
+    <message>
+        <source>Window split error</source>
+        <translation>窗口分割出错</translation>
+    </message>
+</context>
+<context>
     <name>UserAddWidget</name>
     <message>
         <source>User Edit</source>
@@ -3632,6 +3757,49 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     <message>
         <source>File is not exists!</source>
         <translation>文件不存在！</translation>
+    </message>
+</context>
+<context>
+    <name>VirtualScreen</name>
+    <message>
+        <source>timeout</source>
+        <translation>超时</translation>
+    </message>
+    <message>
+        <source>Geting information</source>
+        <translation>正在获取信息</translation>
+    </message>
+    <message>
+        <source>Unbound Decoder</source>
+        <translation>未绑定解码器</translation>
+    </message>
+    <message>
+        <source>The decoder did not answer; the window split was not confirmed.</source>
+        <translation>解码器无应答，窗口分割未得到确认。</translation>
+    </message>
+    <message>
+        <source>No window in this scene!</source>
+        <translation>此场景中没有窗口！</translation>
+    </message>
+    <message>
+        <source>binded %1 video sources</source>
+        <translation>已绑定 %1 个视频源</translation>
+    </message>
+    <message>
+        <source>Please bind a decoder first!</source>
+        <translation>请先绑定解码器！</translation>
+    </message>
+    <message>
+        <source>Unable operate this window!</source>
+        <translation>无法操作此窗口！</translation>
+    </message>
+    <message>
+        <source>window splitting...</source>
+        <translation>窗口分割中...</translation>
+    </message>
+    <message>
+        <source>Fetching information,please wait operation.</source>
+        <translation>正在获取信息，请稍后操作。</translation>
     </message>
 </context>
 <context>

@@ -102,3 +102,14 @@ bool MonitorPageContract::isClosed() const
 {
     return !m_page || m_page->isClosed();
 }
+
+bool MonitorPageContract::isTvWallPageVisible() const
+{
+    return m_page && m_page->body()->panel()->isTvWallPageVisible();
+}
+
+void MonitorPageContract::runViewOnTvWall(int viewId)
+{
+    if (m_page)
+        m_page->onSlotDoubleClickedRunPlanviewFunc(viewId);
+}

@@ -41,8 +41,8 @@ public:
     void applyCustomSplit(int splitId) override;
     void setSelectedWindow(int window) override;
     void reapplyImageRatio() override;
-    bool isTvWallPageVisible() const override { return false; }
-    void runViewOnTvWall(int viewId) override { Q_UNUSED(viewId); }
+    bool isTvWallPageVisible() const override;
+    void runViewOnTvWall(int viewId) override;
     void dropChannelText(const QString &text, const QPoint &globalPos) override;
     void connectRequests(std::function<void(const QString &viewText)> playView,
                          std::function<void(bool on)> polling) override;

@@ -38,6 +38,7 @@ RealMonitorWidget::RealMonitorWidget(QWidget *parent, const Parts &parts)
     inner->setContentsMargins(4, 4, 4, 4);
     inner->setSpacing(0);
     m_body = new MonitorWidget(container, parts.ptzTab);
+    m_body->panel()->setTvWallPageFactory(parts.tvWallPage);
     inner->addWidget(m_body);
 
     m_layout = new QVBoxLayout(this);

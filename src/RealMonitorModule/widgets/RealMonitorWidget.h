@@ -8,6 +8,7 @@
 #include <functional>
 
 class LiveSidePanel;
+class TvWallPanelPage;
 class MonitorWidget;
 class PushButton;
 class QLabel;
@@ -23,6 +24,8 @@ public:
     {
         std::function<QWidget *(QWidget *parent)> alarmBar;
         std::function<LiveSidePanel *(QWidget *parent)> ptzTab;
+        // The first monitor's TV-wall page; a plain page stands in without it.
+        std::function<TvWallPanelPage *(QWidget *panel)> tvWallPage;
     };
     explicit RealMonitorWidget(QWidget *parent = nullptr, const Parts &parts = Parts());
 

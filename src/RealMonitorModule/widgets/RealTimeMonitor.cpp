@@ -211,22 +211,41 @@ void RealTimeMonitor::setMonitorMode(int mode)
     m_mode = mode;
     m_screen->setMonitorMode(mode);
     if (mode == 1) {
-        if (!m_tvWall) {
-            // The TV wall's own page takes this place when it is built; until
-            // then a plain page says so and leads back to the video.
-            m_tvWall = new QWidget(this);
-            auto *v = new QVBoxLayout(m_tvWall);
-            auto *label = new QLabel(tr("Video-wall"), m_tvWall);
-            label->setAlignment(Qt::AlignCenter);
-            auto *back = new QPushButton(tr("Return"), m_tvWall);
-            v->addWidget(label, 1);
-            v->addWidget(back, 0, Qt::AlignHCenter);
-            connect(back, &QPushButton::clicked, this, &RealTimeMonitor::returnToVideo);
-            m_tvWall->hide();
-        }
+        if (!m_tvWall)
+            buildTvWallPage();
     } else {
         m_bar->removeVideoWallArea();
     }
+}
+
+void RealTimeMonitor::buildTvWallPage()
+{
+    m_tvWallPage = m_tvWallFactory ? m_tvWallFactory(this) : nullptr;
+    if (m_tvWallPage) {
+        m_tvWall = m_tvWallPage;
+        if (QWidget *table = m_tvWallPage->bindTable()) {
+            delete m_layout->replaceWidget(m_bindTable, table);
+            delete m_bindTable;
+            m_bindTable = table;
+            m_bindTable->hide();
+        }
+        connect(m_tvWallPage, &TvWallPanelPage::signalBack, this, &RealTimeMonitor::returnToVideo);
+        connect(m_tvWallPage, &TvWallPanelPage::pollingSignal, this,
+                &RealTimeMonitor::onSlotDealwithPollingSignalFunc);
+        connect(m_tvWallPage, &TvWallPanelPage::signalSwitchDetail, m_bindTable, &QWidget::setVisible);
+        m_tvWallPage->hide();
+        return;
+    }
+    // Without the TV-wall module a plain page says so and leads back to the video.
+    m_tvWall = new QWidget(this);
+    auto *v = new QVBoxLayout(m_tvWall);
+    auto *label = new QLabel(tr("Video-wall"), m_tvWall);
+    label->setAlignment(Qt::AlignCenter);
+    auto *back = new QPushButton(tr("Return"), m_tvWall);
+    v->addWidget(label, 1);
+    v->addWidget(back, 0, Qt::AlignHCenter);
+    connect(back, &QPushButton::clicked, this, &RealTimeMonitor::returnToVideo);
+    m_tvWall->hide();
 }
 
 void RealTimeMonitor::setMonitorNumber(int n)
@@ -408,6 +427,8 @@ void RealTimeMonitor::setCurrentSelectPlanviewId(int id)
     if (id <= 0 && m_selectedViewId > 0)
         qDebug() << "RealTimeMonitor::setCurrentSelectPlanviewId" << m_selectedViewId << id;
     m_selectedViewId = id;
+    if (m_tvWallPage)
+        m_tvWallPage->setCurrentSelectPlanviewId(id);
 }
 
 void RealTimeMonitor::dropTextAt(const QString &text, const QPoint &globalPos)
@@ -456,8 +477,18 @@ void RealTimeMonitor::onSlotDealwithPollingSignalFunc(bool on)
         !m_tvWall || m_tvWall->isHidden());
     if (route == PanelRules::PollingGrid)
         emit pollingSignal(on);
-    // Polling on the TV wall belongs to the TV wall's own page, which
-    // takes it over when it is built.
+    else if (route == PanelRules::PollingTvWall && m_tvWallPage)
+        m_tvWallPage->setViewPolling(tvWallPollingView(on), on);
+}
+
+PlanViewDBInfo RealTimeMonitor::tvWallPollingView(bool start) const
+{
+    // Stopping always goes without a view; starting takes the view selected
+    // in the view list, when there is one.
+    PlanViewDBInfo view;
+    if (start && m_selectedViewId > 0)
+        CCommon::instance()->GetPlanViewCache(m_selectedViewId, &view);
+    return view;
 }
 
 void RealTimeMonitor::addViewSlot()
@@ -631,6 +662,8 @@ void RealTimeMonitor::onSlotDoubleClickedTreeToPlayFunc(PLAYDATA data)
     // The grid is hidden only while the TV-wall page stands in its place.
     if (!m_screen->isHidden())
         playVedio(data);
+    else if (m_tvWallPage && m_tvWallPage->isVisible())
+        m_tvWallPage->playOnSelectedWindow(data.deviceId, data.channel);
 }
 
 void RealTimeMonitor::reciveDeviceNoticeSlot(void *p)
@@ -674,12 +707,18 @@ void RealTimeMonitor::onSlotAreaSwitch(int area)
         m_tvWall->show();
         m_stack->removeWidget(m_screen);
         m_screen->hide();
+        if (m_tvWallPage) {
+            m_tvWallPage->onSlotRefreshTvWallStatusFunc();
+            m_tvWallPage->setPageActive(1);
+        }
     } else {
         showGridPage();
         if (m_tvWall) {
             m_stack->removeWidget(m_tvWall);
             m_tvWall->hide();
         }
+        if (m_tvWallPage)
+            m_tvWallPage->setPageActive(0);
     }
 }
 

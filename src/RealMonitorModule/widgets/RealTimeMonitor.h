@@ -5,6 +5,7 @@
 
 #include "FullScreenChoreography.h"
 #include "PlayData.h"
+#include "TvWallPanelPage.h"
 #include "WndSplit.h"
 
 #include <QList>
@@ -88,6 +89,10 @@ public:
     void setFullScreenHolderResolver(std::function<QWidget *()> resolver) { m_holderResolver = std::move(resolver); }
     // The custom split store; the panel makes the dialog on first use.
     void setCustomSplitStorage(CustomSplitStorage *storage) { m_splitStorage = storage; }
+    // Builds the TV-wall page when the panel becomes the first monitor's;
+    // without one a plain page stands in.
+    void setTvWallPageFactory(TvWallPanelPage::Factory factory) { m_tvWallFactory = std::move(factory); }
+    TvWallPanelPage *tvWallPanelPage() const { return m_tvWallPage; }
 
 signals:
     void rightKeyPlay(PLAYDATA data);
@@ -146,12 +151,16 @@ private:
     void runSteps(const QList<FullScreenChoreography::Step> &steps);
     QWidget *holder() const;
     void showGridPage();
+    void buildTvWallPage();
+    PlanViewDBInfo tvWallPollingView(bool start) const;
 
     bool m_barLock = false;
     QVBoxLayout *m_layout = nullptr;
     QStackedWidget *m_stack = nullptr;
     RealTimeScreen *m_screen = nullptr;
     QWidget *m_tvWall = nullptr;
+    TvWallPanelPage *m_tvWallPage = nullptr;
+    TvWallPanelPage::Factory m_tvWallFactory;
     PlayControlSlider *m_slider = nullptr;
     RealCtrlBar *m_bar = nullptr;
     QWidget *m_bindTable = nullptr;

@@ -1,0 +1,131 @@
+#include "PoorCtrBar.h"
+
+#include "SubStationLookup.h"
+#include "TvWallManage.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+PoorCtrBar::PoorCtrBar(QWidget *parent) : QWidget(parent)
+{
+    setFixedHeight(44);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(30, 0, 30, 0);
+    layout->setSpacing(10);
+    m_walls = new QComboBox(this);
+    m_walls->setFixedWidth(100);
+    m_walls->setStyleSheet(QStringLiteral("QComboBox{border:none;background:#323232;border-radius:10px;"
+                                          "color:#b5b5b6;font-size:12px;padding-right:5px;}"));
+    layout->addWidget(m_walls);
+    const int sides[] = {1, 2, 3, 4, 5, 6, 8};
+    for (int side : sides) {
+        auto *b = new QPushButton(this);
+        b->setFixedSize(24, 19);
+        const QString picture = QStringLiteral("spt%1").arg(side * side);
+        b->setStyleSheet(QStringLiteral("QPushButton{border:none;background-image:url(:/realCtrlBar/%1-normal);}"
+                                        "QPushButton:hover,QPushButton:pressed{background-image:url(:/realCtrlBar/%1-hover);}")
+                             .arg(picture));
+        connect(b, &QPushButton::clicked, this, [this, side] { emit signalSplitNum(side, side); });
+        layout->addWidget(b);
+    }
+    layout->addStretch();
+    connect(commandButton(tr("free open window"), QStringLiteral(":/poorbar/free")), &QPushButton::clicked, this,
+            &PoorCtrBar::signalOpen);
+    connect(commandButton(tr("sync scene"), QStringLiteral(":/poorbar/sync")), &QPushButton::clicked, this,
+            &PoorCtrBar::signalSync);
+    connect(commandButton(tr("save view"), QStringLiteral(":/realCtrlBar/save")), &QPushButton::clicked, this,
+            &PoorCtrBar::signalSave);
+    m_pollingButton = commandButton(tr("Open Polling"), QStringLiteral(":/realCtrlBar/seq"));
+    connect(m_pollingButton, &QPushButton::clicked, this, &PoorCtrBar::onPollingClicked);
+    m_detail = commandButton(tr("Bind Details"), QStringLiteral(":/poorbar/sync"));
+    m_detail->setCheckable(true);
+    connect(m_detail, &QPushButton::toggled, this, &PoorCtrBar::signalSwitchDetail);
+    connect(commandButton(tr("back to Live"), QStringLiteral(":/poorbar/poorbar_back")), &QPushButton::clicked,
+            this, [this] {
+                // The table goes with the page; the switch is left collapsed.
+                emit signalSwitchDetail(false);
+                m_detail->blockSignals(true);
+                m_detail->setChecked(false);
+                m_detail->blockSignals(false);
+                emit signalBack();
+            });
+    layout->addSpacing(20);
+    connect(commandButton(tr("Clear Scenes"), QStringLiteral(":/poorbar/poorbar_clear")), &QPushButton::clicked,
+            this, &PoorCtrBar::signalClear);
+    connect(commandButton(tr("Clear Scene"), QStringLiteral(":/poorbar/poorbar_stop")), &QPushButton::clicked,
+            this, &PoorCtrBar::signalStop);
+    connect(m_walls, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int row) { emit signalChangeTvwall(tvWallIdAt(row)); });
+}
+
+QPushButton *PoorCtrBar::commandButton(const QString &tip, const QString &picture)
+{
+    auto *b = new QPushButton(this);
+    b->setFixedSize(17, 17);
+    b->setToolTip(tip);
+    b->setStyleSheet(QStringLiteral("QPushButton{border:none;background:transparent;background-image:url(%1);}"
+                                    "QPushButton:hover{background-image:url(%1_hover);}")
+                         .arg(picture));
+    layout()->addWidget(b);
+    return b;
+}
+
+void PoorCtrBar::refreshTvWallList()
+{
+    m_walls->clear();
+    QList<TvWallRecord> walls;
+    if (TvWallManage *store = TvWallManage::instance())
+        store->getAllTvWalls(walls);
+    int listed = 0;
+    for (const TvWallRecord &w : walls) {
+        if (w.active <= 0)
+            continue;
+        const QString name = QString::fromUtf8(w.name);
+        m_walls->addItem(name, w.id);
+        m_walls->setItemData(m_walls->count() - 1, name, Qt::ToolTipRole);
+        ++listed;
+    }
+    QList<SlaveDBInfo> slaves;
+    SubStationLookup::instance()->getSlaveList(slaves);
+    for (const SlaveDBInfo &s : slaves)
+        m_walls->addItem(tr("Sub-station:") + SubStationLookup::instance()->getSlaveName(s.ID), s.ID);
+    if (listed == 0)
+        m_walls->addItem(tr("empty tvwall"));
+    m_walls->setCurrentIndex(0);
+}
+
+void PoorCtrBar::setPollingButtonState(bool on)
+{
+    m_polling = on;
+    m_pollingButton->setToolTip(on ? tr("Stop Polling") : tr("Open Polling"));
+    const QString picture = on ? QStringLiteral(":/realCtrlBar/seqstop") : QStringLiteral(":/realCtrlBar/seq");
+    m_pollingButton->setStyleSheet(QStringLiteral("QPushButton{border:none;background:transparent;"
+                                                  "background-image:url(%1);}"
+                                                  "QPushButton:hover{background-image:url(%1_hover);}"
+                                                  "QPushButton:disabled{background-image:url(:/poorbar/polling_distvwall);}")
+                                       .arg(picture));
+}
+
+void PoorCtrBar::onPollingClicked()
+{
+    setPollingButtonState(!m_polling);
+    emit signalPolling(m_polling);
+}
+
+int PoorCtrBar::currentTvWallId() const
+{
+    return m_walls->currentData().toInt();
+}
+
+int PoorCtrBar::tvWallIdAt(int row) const
+{
+    return m_walls->itemData(row).toInt();
+}
+
+void PoorCtrBar::switchToTvwall(int wallId)
+{
+    const int row = m_walls->findData(wallId);
+    if (row >= 0)
+        m_walls->setCurrentIndex(row);
+}

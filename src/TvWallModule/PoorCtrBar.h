@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QWidget>
+
+class QComboBox;
+class QPushButton;
+
+// The bar along the bottom of the TV-wall page: the wall or sub-station
+// shown, the split of the selected screen and the page's commands. It only
+// emits; the page does the work.
+class PoorCtrBar : public QWidget
+{
+    Q_OBJECT
+public:
+    enum { SubStationIdBase = 10000 };
+
+    explicit PoorCtrBar(QWidget *parent = nullptr);
+
+    // Active walls, then sub-stations, then "empty tvwall" when no wall was
+    // listed; row 0 becomes current, which switches the page to it.
+    void refreshTvWallList();
+    void setPollingButtonState(bool on);
+    bool pollingButtonState() const { return m_polling; }
+    int currentTvWallId() const;
+    int tvWallIdAt(int row) const;
+    void switchToTvwall(int wallId);
+    QComboBox *wallChoice() const { return m_walls; }
+
+signals:
+    void signalSplitNum(int rows, int columns);
+    void signalOpen();
+    void signalSync();
+    void signalSave();
+    void signalClear();
+    void signalBack();
+    void signalStop();
+    void signalChangeTvwall(int id);
+    void signalPolling(bool start);
+    void signalSwitchDetail(bool show);
+
+private:
+    QPushButton *commandButton(const QString &tip, const QString &picture);
+    void onPollingClicked();
+
+    QComboBox *m_walls = nullptr;
+    QPushButton *m_pollingButton = nullptr;
+    QPushButton *m_detail = nullptr;
+    bool m_polling = false;
+};

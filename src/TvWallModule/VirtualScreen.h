@@ -1,0 +1,134 @@
+#pragma once
+
+#include "DeviceDBInfo.h"
+#include "TvWallRecords.h"
+#include "TvWallSceneRules.h"
+#include "TvWallWindowRecords.h"
+
+#include <QList>
+#include <QTimer>
+#include <QVector>
+#include <QWidget>
+
+#include <memory>
+
+class QGridLayout;
+class QLabel;
+
+// One virtual screen of the TV-wall page: a decoder output, or a virtual
+// screen of a master decoder's matrix. Shows the decoder windows as a grid,
+// plays dropped or double-clicked channels on them and keeps the scene the
+// decoder reports.
+class VirtualScreen : public QWidget
+{
+    Q_OBJECT
+public:
+    enum Family { NoFamily, Dcm2207, Kq5514 };
+    enum { BusyTimeoutMs = 10000, FetchTimeoutMs = 10000, MaxGroupSources = 16 };
+
+    explicit VirtualScreen(QWidget *parent = nullptr);
+    ~VirtualScreen() override;
+
+    static Family familyOf(const DeviceDBInfo &decoder);
+
+    void setPageNumber(int n) { m_page = n; }
+    int pageNumber() const { return m_page; }
+    void setMasterDecoder(int deviceId) { m_master = deviceId; }
+    int masterDecoder() const { return m_master; }
+    void setScreen(int wallId, const QString &screenId, const TvWallSceneRules::Screen &rect);
+    QString screenId() const { return m_screenId; }
+    TvWallSceneRules::Screen screenRect() const { return m_rect; }
+
+    // Binds a decoder output; a KQ_DCM_5514-family decoder is asked for its
+    // windows at once.
+    void setDecodingRecord(const DecodingRecord &decoding);
+    DecodingRecord getDecodingRecord() const { return m_decoding; }
+    DeviceDBInfo getDecoderDevice() const { return m_decoder; }
+    Family family() const { return familyOf(m_decoder); }
+    bool isBound() const { return m_decoding.deviceid > 0; }
+    void resetBinding();
+    void clearAll();
+
+    // Busy while a split or scene write this screen asked for is
+    // outstanding; it ends with the answer or after 10 s with a message.
+    void setSplitting(bool busy);
+    bool isSplitting() const { return m_busy; }
+    QTimer *busyTimer() { return &m_busyTimer; }
+
+    void loadScene(const TvWallScene &scene);
+    // The scene last loaded or built (nullptr before any).
+    const TvWallScene *gridScene() const { return m_scene.get(); }
+    int sceneWindowCount() const { return m_scene ? m_scene->usedWindows() : 0; }
+    void setWindowCount(int windows);
+    void setWindowGrid(int rows, int columns);
+    int windowCount() const { return m_windows.size(); }
+    void addWindowSource(const TvWallWindowInfo &one);
+    const TvWallWindowInfo *windowRecord(int window) const;
+    int selectedWindow() const { return m_selected; }
+    void selectWindow(int window);
+    bool getSelectedWindowInfo(TvWallWindowInfo *out) const;
+
+    // The copy of the scene kept while view polling runs; allocated only
+    // when polling starts.
+    void saveSceneSnapshot(bool keep);
+    const TvWallScene *savedScene() const { return m_saved.get(); }
+    void setPollingState(bool polling);
+    bool pollingState() const { return m_polling; }
+
+    void setSelectionVisible(bool on);
+    QString noticeText() const;
+    void setNoticeText(const QString &text);
+
+    // Plays a channel (counted from 1) of a device on the selected window.
+    void playVideo(int deviceId, int channel);
+    // Adds the channels to window (from 1) and sends the window to the decoder.
+    bool playChannels(int window, const QList<QPair<int, int>> &deviceChannels, bool replace);
+
+public slots:
+    void onSlotReceiveNoticeFunc(void *notice);
+    void onSlotSyncDecodeSceneFunc();
+
+signals:
+    void signalSelectedMe();
+    void signalUpdateBindTable();
+    void signalPollingState(bool polling);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    struct BlockDeleter
+    {
+        void operator()(void *p) const;
+    };
+    void recoverNotice();
+    void refreshCellTexts();
+    void sendWindow(int window);
+    int cellAt(const QPoint &pos) const;
+    void onBusyExpired();
+
+    int m_page = -1;
+    int m_master = 0;
+    int m_wallId = 0;
+    QString m_screenId;
+    TvWallSceneRules::Screen m_rect;
+    DecodingRecord m_decoding;
+    DeviceDBInfo m_decoder;
+    bool m_busy = false;
+    bool m_fetching = false;
+    bool m_polling = false;
+    bool m_selectionVisible = false;
+    QTimer m_busyTimer;
+    QTimer m_fetchTimer;
+    std::unique_ptr<TvWallScene, BlockDeleter> m_scene;
+    std::unique_ptr<TvWallScene, BlockDeleter> m_saved;
+    QVector<TvWallWindowInfo> m_windows;  // window k + 1 shows m_windows[k]
+    int m_selected = 1;
+    QLabel *m_label = nullptr;
+    QWidget *m_grid = nullptr;
+    QGridLayout *m_gridLayout = nullptr;
+    QList<QLabel *> m_cells;
+};

@@ -1,0 +1,175 @@
+// The road of the TV-wall page, headless, over the simulated back end: login,
+// an encoder and a KQ_DCM_5514 decoder in the directory, a stored wall the
+// decoder drives; monitor 1's "Video-wall" area shows the wall, a channel
+// played on the selected decoder window reaches the decoder's output.
+#include "LoginTestSupport.h"
+
+#include "CDevManager.h"
+#include "MainWindow.h"
+#include "MonitorWidget.h"
+#include "PageModules.h"
+#include "PageRegistry.h"
+#include "PageStateModel.h"
+#include "RealCtrlBar.h"
+#include "RealMonitorWidget.h"
+#include "RealTimeMonitor.h"
+#include "SimControl.h"
+#include "TvWallManage.h"
+#include "TvWallPanelPage.h"
+#include "VmsResources.h"
+
+#include <QComboBox>
+#include <QPointer>
+
+#include <memory>
+
+extern "C" {
+void InitLogicMdl();
+ILogicMdl *CreateLogicMdl();
+void DestroyLogicMdl(ILogicMdl *backEnd);
+void UninitLogicMdl();
+}
+
+namespace {
+
+const int kWait = 8000;
+const int kCamera = 1;
+const int kDecoder = 2;
+ILogicMdl *g_backEnd = nullptr;
+
+ILogicMdl *createAndKeep()
+{
+    g_backEnd = CreateLogicMdl();
+    return g_backEnd;
+}
+
+void destroyAndForget(ILogicMdl *backEnd)
+{
+    g_backEnd = nullptr;
+    DestroyLogicMdl(backEnd);
+}
+
+DeviceDBInfo siteDevice(int id, const char *ip, int cls, const char *model)
+{
+    DeviceDBInfo d;
+    d.deviceId = id;
+    d.name = QString::fromLatin1(model);
+    d.ip = QString::fromLatin1(ip);
+    d.port = 8000;
+    d.user = QStringLiteral("admin");
+    d.passwd = QStringLiteral("pw1");
+    d.manufactory = 1;
+    d.addingMode = 1;
+    d.devclass = cls;
+    d.devstyle = QString::fromLatin1(model);
+    d.videoInNum = cls == 1 ? 4 : 0;
+    d.myGroup = CDevManager::existingInstance()->newGroupId();
+    return d;
+}
+
+} // namespace
+
+class tst_TvWallPageEndToEnd : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void monitorOneShowsTheStoredWall();
+    void aChannelPlayedOnADecoderWindowReachesTheOutput();
+
+private:
+    std::unique_ptr<LoginFixture> m_fx;
+    QPointer<MainWindow> m_window;
+    SimControl *m_sim = nullptr;
+    RealTimeMonitor *m_panel = nullptr;
+};
+
+void tst_TvWallPageEndToEnd::initTestCase()
+{
+    initResources();
+    PageModules::registerAll(PageRegistry::instance());
+    m_fx.reset(new LoginFixture);
+    QVERIFY(m_fx->dir.isValid());
+    LoginFixture::writeFile(m_fx->dir.filePath(QStringLiteral("site.txt")),
+                            "option timeout=300ms search-latency=100ms\n"
+                            "device cam encoder ip=192.168.10.21 channels=4 password=pw1 latency=20ms\n"
+                            "device hall decoder ip=192.168.10.51 model=KQ_DCM_5514_NVD outputs=4 password=pw1 "
+                            "latency=20ms\n");
+    LoginFixture::writeFile(m_fx->dir.filePath(QStringLiteral("config.ini")), "[sim]\nsite=site.txt\n");
+    LogicMdlEntryPoints entry;
+    entry.init = &InitLogicMdl;
+    entry.create = &createAndKeep;
+    entry.destroy = &destroyAndForget;
+    entry.uninit = &UninitLogicMdl;
+    LogicMdlLibrary::setOverride(entry);
+    QVERIFY(m_fx->addUser(QStringLiteral("admin"), QStringLiteral("Adm1n-pass")) > 0);
+}
+
+void tst_TvWallPageEndToEnd::cleanupTestCase()
+{
+    delete m_window.data();
+    QVERIFY(!CCommon::existingInstance());
+    LogicMdlLibrary::clearOverride();
+    m_fx.reset();
+}
+
+void tst_TvWallPageEndToEnd::monitorOneShowsTheStoredWall()
+{
+    m_window = new MainWindow;
+    m_sim = SimControl::of(g_backEnd);
+    QVERIFY(m_sim);
+    QVERIFY(CCommon::instance()->SetCurrentUser(QStringLiteral("admin"), QString(), 0x3FFF));
+    m_window->showMainWidget();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    CDevManager *devices = CDevManager::existingInstance();
+    devices->setShutdownWaitMs(0);
+    DeviceDBInfo camera = siteDevice(kCamera, "192.168.10.21", 1, "IPC");
+    DeviceDBInfo decoder = siteDevice(kDecoder, "192.168.10.51", 2, "KQ_DCM_5514_NVD");
+    QVERIFY(devices->addDevice(camera, true));
+    QVERIFY(devices->addDevice(decoder, true));
+    QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().value(kCamera).loginState, 1, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().value(kDecoder).loginState, 1, kWait);
+
+    TvWallManage *walls = TvWallManage::instance();
+    walls->setEditMode(TvWallManage::EditNewWall);
+    QVERIFY(walls->setEditNameNote(QStringLiteral("Hall"), QString()));
+    walls->setEditActive(true);
+    walls->setEditGrid(1, 1, 1);
+    walls->setEditMaster(0);
+    DecodingRecord binding;
+    binding.deviceid = kDecoder;
+    binding.channel = 1;
+    binding.screen = 1;
+    walls->updateEditDecoding(binding);
+    QCOMPARE(walls->saveEditTvWall(), 0);
+
+    m_window->showReal();
+    auto *monitor = qobject_cast<RealMonitorWidget *>(m_window->page(PageStateModel::monitorPage(1)));
+    QVERIFY(monitor);
+    m_panel = monitor->body()->panel();
+    QComboBox *area = m_panel->ctrlBar()->areaCombo();
+    QCOMPARE(area->count(), 2);
+    // As the operator picks it from the list.
+    area->setCurrentIndex(1);
+    emit area->activated(1);
+    TvWallPanelPage *page = m_panel->tvWallPanelPage();
+    QVERIFY2(page, "the TV-wall page is still the plain stand-in");
+    QTRY_VERIFY_WITH_TIMEOUT(page->isVisible(), kWait);
+}
+
+void tst_TvWallPageEndToEnd::aChannelPlayedOnADecoderWindowReachesTheOutput()
+{
+    QVERIFY(m_panel);
+    TvWallPanelPage *page = m_panel->tvWallPanelPage();
+    QVERIFY(page);
+    // The decoder reports its split before a window takes a channel.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_sim->requests(LogicCode::DecodeScene).isEmpty(), kWait);
+    QTest::qWait(200);
+    page->playOnSelectedWindow(kCamera, 2);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->decoderWindowsShown(QStringLiteral("hall")).value(0), QStringLiteral("cam:2"),
+                              kWait);
+}
+
+QTEST_MAIN(tst_TvWallPageEndToEnd)
+#include "tst_TvWallPageEndToEnd.moc"

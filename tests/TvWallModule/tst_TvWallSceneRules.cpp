@@ -1,0 +1,232 @@
+#include "TvWallSceneRules.h"
+
+#include <QtTest>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+struct SceneDeleter
+{
+    void operator()(void *p) const { ::operator delete(p); }
+};
+template <typename T>
+std::unique_ptr<T, SceneDeleter> zeroed()
+{
+    void *p = ::operator new(sizeof(T));
+    std::memset(p, 0, sizeof(T));
+    return std::unique_ptr<T, SceneDeleter>(static_cast<T *>(p));
+}
+
+void addSceneSource(TvWallSceneWindow &w, const char *address, int channel)
+{
+    TvWallSceneSource &s = w.sources.sources[w.sources.count++];
+    std::strncpy(s.address, address, sizeof s.address - 1);
+    s.port = 8000;
+    s.channel = channel;
+    s.dwellSeconds = 20;
+}
+
+ChannelBindDBInfo binding(int window, int device, int channel, int tvSN = 0)
+{
+    ChannelBindDBInfo b;
+    b.wndIndex = window;
+    b.deviceId = device;
+    b.waynum = channel;
+    b.playTime = 15;
+    b.tvSN = tvSN;
+    return b;
+}
+
+DeviceDBInfo device(int id)
+{
+    DeviceDBInfo d;
+    d.deviceId = id;
+    d.ip = QStringLiteral("10.0.0.%1").arg(id);
+    d.port = 8000;
+    d.user = QStringLiteral("admin");
+    d.passwd = QStringLiteral("pw");
+    return d;
+}
+
+} // namespace
+
+class tst_TvWallSceneRules : public QObject
+{
+    Q_OBJECT
+private slots:
+    void splitKeepsSourcesAndFreeWindow();
+    void splitKeepsFreeWindowsOnlyWhileThereIsRoom();
+    void splitRefusesImpossibleSplits();
+    void closingAFreeWindowMovesTheLaterOnesUp();
+    void appendingStopsWhenFull();
+    void viewPolling_data();
+    void viewPolling();
+    void viewPollingChannels();
+    void restoringKeptWindows();
+};
+
+void tst_TvWallSceneRules::splitKeepsSourcesAndFreeWindow()
+{
+    auto old = zeroed<TvWallScene>();
+    for (int i = 0; i < 4; ++i) {
+        old->windows[i].id = i;
+        addSceneSource(old->windows[i], "10.0.0.1", i);
+    }
+    old->windows[4].id = 1024;
+    old->windows[4].freeWindow = 1;
+    addSceneSource(old->windows[4], "10.0.0.2", 7);
+    old->windowCount = 5;
+    auto out = zeroed<TvWallScene>();
+    TvWallSceneRules::Screen screen{0, 0, 900, 600};
+    QVERIFY(TvWallSceneRules::splitScene(*old, screen, 3, 3, *out));
+    QCOMPARE(out->windowCount, 10);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(out->windows[i].sources.sources[0].channel, i);
+    for (int i = 4; i < 9; ++i)
+        QCOMPARE(out->windows[i].sources.count, 0);
+    // Window 4 is row 1, column 1.
+    QCOMPARE(out->windows[4].left, 300);
+    QCOMPARE(out->windows[4].top, 200);
+    QCOMPARE(out->windows[4].right, 600);
+    QCOMPARE(out->windows[4].bottom, 400);
+    QCOMPARE(out->windows[9].id, 1024);
+    QCOMPARE(out->windows[9].sources.sources[0].channel, 7);
+}
+
+void tst_TvWallSceneRules::splitKeepsFreeWindowsOnlyWhileThereIsRoom()
+{
+    auto old = zeroed<TvWallScene>();
+    for (int i = 0; i < TvWallScene::MaxWindows; ++i)
+        old->windows[i].id = 1024 + i;
+    old->windowCount = 5000; // a count beyond the array, as a bad answer may carry
+    auto out = zeroed<TvWallScene>();
+    QVERIFY(TvWallSceneRules::splitScene(*old, {0, 0, 800, 800}, 8, 8, *out));
+    QCOMPARE(out->windowCount, int(TvWallScene::MaxWindows));
+    QCOMPARE(out->windows[64].id, 1024);
+    QCOMPARE(out->windows[127].id, 1024 + 63);
+}
+
+void tst_TvWallSceneRules::splitRefusesImpossibleSplits()
+{
+    auto old = zeroed<TvWallScene>();
+    auto out = zeroed<TvWallScene>();
+    QVERIFY(!TvWallSceneRules::splitScene(*old, {}, 0, 3, *out));
+    QVERIFY(!TvWallSceneRules::splitScene(*old, {}, 12, 12, *out));
+    QCOMPARE(out->windowCount, 0);
+}
+
+void tst_TvWallSceneRules::closingAFreeWindowMovesTheLaterOnesUp()
+{
+    auto scene = zeroed<TvWallScene>();
+    const int ids[] = {0, 1, 1024, 1025, 1026};
+    for (int id : ids) {
+        TvWallSceneWindow w{};
+        w.id = id;
+        QVERIFY(TvWallSceneRules::appendWindow(*scene, w));
+    }
+    QVERIFY(TvWallSceneRules::removeWindow(*scene, 1025));
+    QCOMPARE(scene->windowCount, 4);
+    QCOMPARE(scene->windows[2].id, 1024);
+    QCOMPARE(scene->windows[3].id, 1026);
+    QCOMPARE(scene->windows[4].id, 0);
+    QVERIFY(!TvWallSceneRules::removeWindow(*scene, 1025));
+    QCOMPARE(scene->windowCount, 4);
+}
+
+void tst_TvWallSceneRules::appendingStopsWhenFull()
+{
+    auto scene = zeroed<TvWallScene>();
+    scene->windowCount = TvWallScene::MaxWindows;
+    TvWallSceneWindow w{};
+    w.id = 1024;
+    QVERIFY(!TvWallSceneRules::appendWindow(*scene, w));
+    QCOMPARE(scene->windowCount, int(TvWallScene::MaxWindows));
+}
+
+using Counts = QVector<int>;
+
+void tst_TvWallSceneRules::viewPolling_data()
+{
+    QTest::addColumn<int>("windows");
+    QTest::addColumn<QList<ChannelBindDBInfo>>("bindings");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<Counts>("sources");   // per window of the result
+    QTest::addColumn<Counts>("numbers");   // window numbers of the result
+
+    QTest::newRow("bindings on 1, 1, 3 of four")
+        << 4 << QList<ChannelBindDBInfo>{binding(1, 1, 1), binding(1, 2, 1), binding(3, 3, 1)} << 4
+        << Counts{2, 0, 1, 0} << Counts{0, 1, 2, 3};
+    QList<ChannelBindDBInfo> seventeen;
+    for (int i = 0; i < 17; ++i)
+        seventeen << binding(1, 1, i + 1);
+    QTest::newRow("17 bindings keep 16") << 1 << seventeen << 1 << Counts{16} << Counts{0};
+    QTest::newRow("window 0 and beyond the count skipped")
+        << 2 << QList<ChannelBindDBInfo>{binding(0, 1, 1), binding(3, 1, 1), binding(2, 1, 1)} << 2
+        << Counts{0, 1} << Counts{0, 1};
+    QList<ChannelBindDBInfo> forty;
+    for (int i = 1; i <= 40; ++i)
+        forty << binding(i, 1, 1);
+    Counts ones(36, 1);
+    Counts numbers;
+    for (int i = 0; i < 36; ++i)
+        numbers << i;
+    QTest::newRow("40-window view capped at 36") << 40 << forty << 36 << ones << numbers;
+    QTest::newRow("no windows") << 0 << QList<ChannelBindDBInfo>{binding(1, 1, 1)} << 0 << Counts{} << Counts{};
+}
+
+void tst_TvWallSceneRules::viewPolling()
+{
+    QFETCH(int, windows);
+    QFETCH(QList<ChannelBindDBInfo>, bindings);
+    QFETCH(int, count);
+    QFETCH(Counts, sources);
+    QFETCH(Counts, numbers);
+    auto data = zeroed<DecodePollingData>();
+    QCOMPARE(TvWallSceneRules::viewPollingData(windows, bindings, device, *data), count);
+    QCOMPARE(data->windowCount, count);
+    Counts gotSources, gotNumbers;
+    for (int w = 0; w < count; ++w) {
+        gotSources << data->windows[w].sourceCount;
+        gotNumbers << data->windows[w].window;
+    }
+    QCOMPARE(gotSources, sources);
+    QCOMPARE(gotNumbers, numbers);
+}
+
+void tst_TvWallSceneRules::viewPollingChannels()
+{
+    auto data = zeroed<DecodePollingData>();
+    TvWallSceneRules::viewPollingData(2, {binding(1, 4, 3, 5), binding(2, 4, 3, 0)}, device, *data);
+    QCOMPARE(data->windows[0].sources[0].channel, 3);
+    QCOMPARE(data->windows[1].sources[0].channel, 2);
+    QCOMPARE(QByteArray(data->windows[1].sources[0].address), QByteArray("10.0.0.4"));
+    QCOMPARE(data->windows[1].sources[0].port, 8000);
+    QCOMPARE(data->windows[1].sources[0].dwellSeconds, 15);
+    // A device the directory does not hold still adds a source, empty.
+    TvWallSceneRules::viewPollingData(1, {binding(1, 9, 1)}, [](int) { return DeviceDBInfo(); }, *data);
+    QCOMPARE(data->windows[0].sourceCount, 1);
+    QCOMPARE(data->windows[0].sources[0].port, 0);
+}
+
+void tst_TvWallSceneRules::restoringKeptWindows()
+{
+    auto kept = zeroed<TvWallScene>();
+    const int ids[] = {0, 5, 40, 3};
+    for (int i = 0; i < 4; ++i) {
+        kept->windows[i].id = ids[i];
+        if (ids[i] != 3)
+            addSceneSource(kept->windows[i], "10.0.0.1", i);
+    }
+    kept->windowCount = 4;
+    const QVector<TvWallWindowInfo> out = TvWallSceneRules::windowsToRestore(*kept);
+    QCOMPARE(out.size(), 2);
+    QCOMPARE(out[0].window, 0);
+    QCOMPARE(out[1].window, 5);
+    QCOMPARE(out[1].sourceCount, 1);
+    QCOMPARE(out[1].sources[0].channel, 1);
+}
+
+QTEST_APPLESS_MAIN(tst_TvWallSceneRules)
+#include "tst_TvWallSceneRules.moc"
