@@ -50,5 +50,7 @@ void PageRegistry::clear()
     for (PageFactory &f : m_factories)
         f = nullptr;
     m_sidePanel = nullptr;
+    m_tvWallConfig = nullptr;
+    m_decoderConfig = nullptr;
     m_services.clear();
 }

@@ -44,6 +44,8 @@ public:
     };
     using PageFactory = std::function<Built(const Request &)>;
     using SidePanelFactory = std::function<LiveSidePanel *(QWidget *parent)>;
+    using PanelFactory = std::function<QWidget *(QWidget *parent)>;
+    using DeviceDialog = std::function<void(int deviceId, QWidget *parent)>;
     // Services a module's pages rely on while a user is logged in: started
     // before the first page is built, stopped after the last one went.
     using ServiceStart = std::function<void(QObject *owner)>;
@@ -61,6 +63,14 @@ public:
     void setLiveSidePanel(SidePanelFactory factory) { m_sidePanel = std::move(factory); }
     const SidePanelFactory &liveSidePanel() const { return m_sidePanel; }
 
+    // What the resource window shows of modules built after it: the page of
+    // its "TV Wall" tab and the configuration dialog of a master decoder.
+    // Unset, the tab says the feature is missing and the dialog is refused.
+    void setTvWallConfigPanel(PanelFactory factory) { m_tvWallConfig = std::move(factory); }
+    const PanelFactory &tvWallConfigPanel() const { return m_tvWallConfig; }
+    void setDecoderConfigDialog(DeviceDialog dialog) { m_decoderConfig = std::move(dialog); }
+    const DeviceDialog &decoderConfigDialog() const { return m_decoderConfig; }
+
     void addServices(ServiceStart start, ServiceStop stop);
     void startServices(QObject *owner) const;
     // In the reverse order of their start.
@@ -72,6 +82,8 @@ public:
 private:
     PageFactory m_factories[PageId::PageCount];
     SidePanelFactory m_sidePanel;
+    PanelFactory m_tvWallConfig;
+    DeviceDialog m_decoderConfig;
     std::vector<std::pair<ServiceStart, ServiceStop>> m_services;
 };
 

@@ -3,6 +3,7 @@
 #include "DeviceManage.h"
 #include "FeaturePlaceholder.h"
 #include "GroupManage.h"
+#include "PageRegistry.h"
 #include "PushButton.h"
 #include "TabWidget.h"
 #include "Theme.h"
@@ -44,7 +45,12 @@ ResourceManege::ResourceManege(QWidget *parent) : DropShadowWidget(parent)
     m_tabs = new TabWidget(this);
     m_tabs->addTab(m_deviceManage, tr("Device Manage"));
     m_tabs->addTab(m_groupManage, tr("Group Manage"));
-    m_tabs->addTab(new FeaturePlaceholder(tr("TV wall configuration"), this), tr("TV Wall"));
+    // The TV-wall module offers the tab's page; without it the tab says so.
+    const PageRegistry::PanelFactory &tvWall = PageRegistry::instance().tvWallConfigPanel();
+    QWidget *tvWallPage = tvWall ? tvWall(this) : nullptr;
+    if (!tvWallPage)
+        tvWallPage = new FeaturePlaceholder(tr("TV wall configuration"), this);
+    m_tabs->addTab(tvWallPage, tr("TV Wall"));
     m_tabs->addTab(new FeaturePlaceholder(tr("Face comparison configuration"), this), tr("Compare Manage"));
 
     m_layout = new QVBoxLayout(this);
