@@ -4,10 +4,14 @@
 #include "CDevManager.h"
 #include "NvdDataManager.h"
 #include "PageRegistry.h"
+#include "TvWallCfg.h"
 #include "TvWallManage.h"
 
 void TvWallPages::registerWith(PageRegistry &pages)
 {
+    // The resource window's "TV Wall" tab.
+    pages.setTvWallConfigPanel([](QWidget *parent) { return new TvWallCfg(parent); });
+
     // While a user is logged in: a removed decoder takes the TV walls it
     // masters or drives, and the wall pages hear of it; the decoder cache
     // follows logins from the start.
