@@ -9,6 +9,7 @@
 // bridge's 100 ms tick, the longest time the GUI thread spent on one answer,
 // the time of one day's paging, the memory the results take and the time to
 // open the view.
+#include "BenchProcess.h"
 #include "DEVICENOTICE.h"
 #include "FakeLiveBridge.h"
 #include "FakePlaybackBackEnd.h"
@@ -22,7 +23,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -32,17 +32,6 @@
 namespace {
 
 const int kTickMs = 100;   // the bridge turns one answer into a notice per tick
-
-qint64 residentKb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    return 0;
-}
 
 // The notice the bridge makes of one answer 501: its own copy of the block.
 DEVICENOTICE *noticeOf(const LogicMessage &m)
@@ -69,8 +58,7 @@ DEVICENOTICE *noticeOf(const LogicMessage &m)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchProcess::choosePlatform();
     QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
@@ -120,7 +108,7 @@ int main(int argc, char **argv)
     }
     cond.beginTime = quint32(QDateTime(first, QTime(0, 0)).toSecsSinceEpoch());
     cond.endTime = quint32(QDateTime(last, QTime(23, 59, 59)).toSecsSinceEpoch());
-    const qint64 rssBefore = residentKb();
+    const qint64 rssBefore = BenchProcess::residentKb();
 
     page.onSlotSearchRecord(cond.toVariant());
     for (const auto &s : backEnd->searches) {
@@ -150,7 +138,7 @@ int main(int argc, char **argv)
         n->Release();
     }
     const double busyMs = total.nsecsElapsed() / 1e6;
-    const qint64 rssAfter = residentKb();
+    const qint64 rssAfter = BenchProcess::residentKb();
 
     QElapsedTimer paging;
     paging.start();

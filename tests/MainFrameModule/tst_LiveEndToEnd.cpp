@@ -4,26 +4,33 @@
 // picture of the right channel in the right window, split changes, the layout
 // saved as a view and run again from the page's view list; then the playback
 // page: a day's recordings searched on two channels, played, paused, stepped
-// and stopped, the page detached and returned.
+// and stopped, the page detached and returned; its time line showing the
+// recordings, playing from a double click, marking and cutting.
 #include "LoginTestSupport.h"
 
 #include "AddDevicePage.h"
 #include "AddViewWidget.h"
+#include "ChannelWindowWidget.h"
 #include "CDevManager.h"
 #include "CSearchTree.h"
 #include "DeviceTree.h"
 #include "DeviceManage.h"
+#include "DeviceTabPlaceholder.h"
 #include "DragText.h"
 #include "Encoder.h"
 #include "FirstRun.h"
 #include "HasManageDeviceWidget.h"
+#include "KQTimeLineWidget.h"
+#include "LeftWindowWidget.h"
 #include "LoginWindow.h"
 #include "MainWindow.h"
 #include "PageModules.h"
 #include "PageRegistry.h"
 #include "MonitorWidget.h"
 #include "PageSwitcher.h"
+#include "PlaybackSearchSupport.h"
 #include "PlanViewDatabase.h"
+#include "PlayTimeAxisWidget.h"
 #include "PlaybackWidget.h"
 #include "QueryRecordWidget.h"
 #include "RealCtrlBar.h"
@@ -36,16 +43,18 @@
 #include "SimVideoRenderer.h"
 #include "SingleScreen.h"
 #include "StartupSteps.h"
-#include "TimeLinePlaceholder.h"
+#include "TimeScale.h"
 #include "TitleTabButton.h"
 #include "TitleWidget.h"
 #include "VideoSurfaceRegistry.h"
 #include "ViewWidget.h"
+#include "WindowLogInfoWidget.h"
 #include "VmsResources.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
@@ -54,6 +63,8 @@
 #include <QSplitter>
 #include <QStackedWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -95,6 +106,32 @@ QColor surfaceCorner(SingleScreen *w)
     return QColor(img.pixel(1, img.height() - 2));
 }
 
+// A day with recordings, and the day before too, some days back.
+QDate recordedDay()
+{
+    QDate day = QDate::currentDate().addDays(-2);
+    while (!SimRecordedHistory::dayRecords(day) || !SimRecordedHistory::dayRecords(day.addDays(-1)))
+        day = day.addDays(-1);
+    return day;
+}
+
+// Channels 1 and 2 of the first device searched over a day.
+void searchTwoChannels(PlaybackWidget *page, const QDate &day)
+{
+    page->onSlotSearchRecord(channelDaysSearch(1, {1, 2}, day, day).toVariant());
+}
+
+// The time line zoomed to minutes with a time in view, and the point of
+// that time in a row (on the time or within a pixel after it).
+QPoint timeLinePoint(KQTimeLineWidget *line, const QTime &t, int row)
+{
+    while (line->ruler()->level() < 60)
+        line->zoom_in();
+    line->scrollBarToValue(QDateTime(QDate::currentDate(), t.addSecs(-600)));
+    const double x = TimeScale::timeToX(line->rows()->width(), t);
+    return QPoint(int(std::ceil(x)), (row - 1) * TimeScale::RowPitch + 15);
+}
+
 } // namespace
 
 class tst_LiveEndToEnd : public QObject
@@ -111,6 +148,7 @@ private slots:
     void failedOpenIsReportedOnTheWindow();
     void deviceDialogRefusesAnInvalidAddress();
     void recordingSearchedAndPlayedOnThePlaybackPage();
+    void timeLinePlaysMarksAndCutsTheSearchedDay();
 
 private:
     RealMonitorWidget *monitor(int n) const;
@@ -604,23 +642,10 @@ void tst_LiveEndToEnd::recordingSearchedAndPlayedOnThePlaybackPage()
 
     // A recorded day on channels 1 and 2 of the first device, sent as the
     // device tab sends it.
-    QDate day = QDate::currentDate().addDays(-2);
-    while (!SimRecordedHistory::dayRecords(day) || !SimRecordedHistory::dayRecords(day.addDays(-1)))
-        day = day.addDays(-1);
-    RecordSearchCond cond;
-    for (int channel : {1, 2}) {
-        TreeNodeData node;
-        node.nodeType = TreeNodeData::VideoChannel;
-        node.deviceId = 1;
-        node.channel = channel;
-        cond.channels << node;
-    }
+    const QDate day = recordedDay();
     const qint64 from = QDateTime(day, QTime(0, 0)).toSecsSinceEpoch();
     const qint64 to = QDateTime(day, QTime(23, 59, 59)).toSecsSinceEpoch();
-    cond.beginTime = quint32(from);
-    cond.endTime = quint32(to);
-    cond.flagA = cond.flagB = 1;
-    page->onSlotSearchRecord(cond.toVariant());
+    searchTwoChannels(page, day);
     QVERIFY(page->isBusy());
     QTRY_VERIFY_WITH_TIMEOUT(!page->isBusy(), kWait);
     for (int window : {1, 2})
@@ -629,11 +654,14 @@ void tst_LiveEndToEnd::recordingSearchedAndPlayedOnThePlaybackPage()
     QCOMPARE(page->currentDay(), day);
 
     // Window 1 from 10:30: the first device's first channel, from that time.
-    auto *timeLine = dynamic_cast<TimeLinePlaceholder *>(page->timeLine());
+    auto *timeLine = dynamic_cast<KQTimeLineWidget *>(page->timeLine());
     QVERIFY(timeLine);
-    const qint64 picked = QDateTime(day, QTime(10, 30)).toSecsSinceEpoch();
-    timeLine->pickTime(QDateTime(day, QTime(10, 30)));
     page->panel()->setSelectedWnd(1);
+    QTest::mouseDClick(timeLine->rows(), Qt::LeftButton, Qt::NoModifier,
+                       timeLinePoint(timeLine, QTime(10, 30), 1));
+    const qint64 picked = timeLine->pickedTime().toSecsSinceEpoch();
+    QVERIFY(picked >= QDateTime(day, QTime(10, 30)).toSecsSinceEpoch());
+    QVERIFY(picked < QDateTime(day, QTime(10, 31)).toSecsSinceEpoch());
     page->onSlotStartPlaybackByPos(1);
     SingleScreen *w = page->panel()->windowAt(1);
     const int handle = w->videoHandle();
@@ -670,6 +698,88 @@ void tst_LiveEndToEnd::recordingSearchedAndPlayedOnThePlaybackPage()
     QTRY_VERIFY_WITH_TIMEOUT(!frame->isWindow() && !frame->isDetached(), kWait);
     QVERIFY(!frame->alarmBar()->isVisible());
     QCOMPARE(m_window->pageStack()->currentWidget(), frame);
+    QVERIFY2(m_fx->messages.isEmpty(), qPrintable(m_fx->messages.join('|')));
+}
+
+void tst_LiveEndToEnd::timeLinePlaysMarksAndCutsTheSearchedDay()
+{
+    QVERIFY(m_window);
+    m_window->showPlayback();
+    auto *frame = qobject_cast<QueryRecordWidget *>(m_window->page(PageStateModel::PlayBack));
+    QVERIFY(frame);
+    QTRY_VERIFY_WITH_TIMEOUT(frame->isVisible(), kWait);
+    PlaybackWidget *page = frame->page();
+    auto *line = dynamic_cast<KQTimeLineWidget *>(page->timeLine());
+    QVERIFY(line);
+    auto *deviceTab = dynamic_cast<DeviceTabPlaceholder *>(page->deviceTab());
+    QVERIFY(deviceTab);
+    page->onSlotStopAllPlayback();
+    const int queuedBefore = deviceTab->queuedTasks().size();
+
+    // Rows 1 and 2 show bars where the stand-in records, hour by hour.
+    const QDate day = recordedDay().addDays(-1);
+    searchTwoChannels(page, day);
+    QTRY_VERIFY_WITH_TIMEOUT(!page->isBusy(), kWait);
+    QCOMPARE(line->currentDate(), day);
+    ChannelWindowWidget *rows = line->rows();
+    const qint64 dayStart = QDateTime(day, QTime(0, 0)).toSecsSinceEpoch();
+    for (int window : {1, 2}) {
+        const auto recorded = SimRecordedHistory::segments(4, window - 1, dayStart, dayStart + 86399, 0);
+        QVERIFY(!recorded.isEmpty());
+        for (int hour = 0; hour < 24; ++hour) {
+            const QDateTime t(day, QTime(hour, 30));
+            const qint64 secs = t.toSecsSinceEpoch();
+            const bool expected = std::any_of(recorded.begin(), recorded.end(), [secs](const auto &s) {
+                return s.begin <= secs && s.end >= secs;
+            });
+            QVERIFY2(line->hasRecords(window, t, t) == expected,
+                     qPrintable(QStringLiteral("window %1 at %2:30").arg(window).arg(hour)));
+        }
+    }
+
+    // Window 2 picked in the label column, played by a double click on its bar.
+    QTest::mouseClick(line->block()->labels(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 31 + 15));
+    QCOMPARE(page->panel()->selectedWindowIndex(), 2);
+    const QPoint at = timeLinePoint(line, QTime(10, 30), 2);
+    QTest::mouseDClick(rows, Qt::LeftButton, Qt::NoModifier, at);
+    const QDateTime picked(day, TimeScale::timeAt(rows->width(), at.x()));
+    SingleScreen *w = page->panel()->windowAt(2);
+    QTRY_VERIFY_WITH_TIMEOUT(w->isReplaying(), kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(surfaceCorner(w), SimVideoRenderer::colourFor(1, 2, 0), kWait);
+    // The play line follows the play time the back end reports.
+    QTRY_VERIFY_WITH_TIMEOUT(rows->playTime() > picked && rows->playTime() < picked.addSecs(120), kWait);
+
+    // A mark added on the bar and removed again.
+    line->setMarkMode(true);
+    const QPoint markAt = timeLinePoint(line, QTime(10, 40), 2);
+    for (int wanted : {1, 0}) {
+        QTest::mouseClick(rows, Qt::RightButton, Qt::NoModifier, markAt);
+        QVERIFY(rows->markMenu()->isVisible());
+        rows->markMenu()->hide();
+        if (wanted)
+            rows->onSlotMenuNewFlag();
+        else
+            rows->onSlotMenuDeleteFlag();
+        QCOMPARE(rows->rows().marks(2).size(), wanted);
+    }
+    line->setMarkMode(false);
+
+    // A cut from the played time to 10:50 goes to the device tab as a download.
+    page->onSlotCutRecord(true);
+    QVERIFY(rows->cutMode());
+    const QTime start = rows->cutRange().start();
+    const QPoint to = timeLinePoint(line, QTime(10, 50), 2);
+    QTest::mousePress(rows, Qt::LeftButton, Qt::NoModifier, to);
+    QTest::mouseRelease(rows, Qt::LeftButton, Qt::NoModifier, to);
+    page->onSlotCutRecord(false);
+    QCOMPARE(deviceTab->queuedTasks().size(), queuedBefore + 1);
+    const TaskDownInfo task = deviceTab->queuedTasks().last();
+    QCOMPARE(task.devId, 1);
+    QCOMPARE(task.channel, 2);
+    QCOMPARE(task.start, QDateTime(day, start));
+    QCOMPARE(task.stop, QDateTime(day, TimeScale::timeAt(rows->width(), to.x())));
+    QVERIFY(task.start.time() >= QTime(10, 0) && task.start < task.stop);
+    page->onSlotStopAllPlayback();
     QVERIFY2(m_fx->messages.isEmpty(), qPrintable(m_fx->messages.join('|')));
 }
 

@@ -1,22 +1,31 @@
 // The playback page driven through its slots over a fake back end and the
 // live view's panel: searches and their answers, playback controls,
 // notices, stall watch, cuts and marks.
+#include "ChannelWindowWidget.h"
 #include "DEVICENOTICE.h"
 #include "DeviceTabPlaceholder.h"
 #include "FakeLiveBridge.h"
 #include "FakePlaybackBackEnd.h"
+#include "FakeTimeLine.h"
+#include "KQTimeLineWidget.h"
+#include "LeftWindowWidget.h"
+#include "OperatorToolwidget.h"
 #include "LocalPanelPlaceholder.h"
 #include "PlanViewDatabase.h"
 #include "PlaybackWidget.h"
 #include "RealTimeMonitor.h"
 #include "SingleScreen.h"
 #include "SqlLogDatabase.h"
-#include "TimeLinePlaceholder.h"
+#include "TimeScale.h"
+#include "WindowLogInfoWidget.h"
 #include "ZMessageBox.h"
 
+#include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
 #include <tuple>
 
 namespace {
@@ -43,22 +52,27 @@ RecordSearchCond search(int channels, int device = 7)
     return c;
 }
 
-// One page with its fake back end, a fake live bridge and a manual clock.
+// One page with its fake back end, a fake live bridge and a manual clock;
+// with the fake time line or the real one.
 struct Page
 {
     FakeLiveBridge bridge;
     FakePlaybackBackEnd *backEnd = new FakePlaybackBackEnd;
-    TimeLinePlaceholder *timeLine = new TimeLinePlaceholder;
+    FakeTimeLine *timeLine = new FakeTimeLine;
     DeviceTabPlaceholder *deviceTab = new DeviceTabPlaceholder;
     LocalPanelPlaceholder *local = new LocalPanelPlaceholder;
     std::unique_ptr<PlaybackWidget> page;
     qint64 nowMs = 1000;
     QStringList messages;
 
-    Page()
+    explicit Page(bool realTimeLine = false)
     {
         PlaybackParts parts;
         parts.backEnd = backEnd;
+        if (realTimeLine) {
+            delete timeLine;
+            timeLine = nullptr;
+        }
         parts.timeLine = timeLine;
         parts.deviceTab = deviceTab;
         parts.localPanel = local;
@@ -140,6 +154,7 @@ private slots:
     void stepsWithoutPlaybackOnlyReset();
     void localFileWithoutTrailerIsNotPlayed();
     void viewRepeatingATripleSearchesItOnce();
+    void timeLineDrivesThePage();
 
 private:
     QTemporaryDir m_dir;
@@ -501,6 +516,64 @@ void tst_PlaybackWidget::viewRepeatingATripleSearchesItOnce()
     QCOMPARE(p.messages, QStringList{QStringLiteral("No channels found!")});
     p.page->onSlotPlanviewDoubleClicked(QStringLiteral("1200011"));
     QCOMPARE(p.backEnd->searches.size(), 3);
+}
+
+void tst_PlaybackWidget::timeLineDrivesThePage()
+{
+    Page p(true);
+    auto *line = dynamic_cast<KQTimeLineWidget *>(p.page->timeLine());
+    QVERIFY(line);
+    p.page->show();
+    p.searchOne();
+    QCOMPARE(line->currentDate(), kDay);
+    ChannelWindowWidget *rows = line->rows();
+    QCOMPARE(rows->rows().segments(1).size(), 1);
+    auto pointAt = [rows](const QTime &t, int row = 1) {
+        return QPoint(int(std::ceil(TimeScale::timeToX(rows->width(), t))), (row - 1) * TimeScale::RowPitch + 15);
+    };
+
+    // A double click on the bar plays window 1 from the time clicked.
+    const QPoint half = pointAt(QTime(10, 30));
+    QTest::mouseDClick(rows, Qt::LeftButton, Qt::NoModifier, half);
+    QVERIFY(!p.backEnd->starts.isEmpty());
+    QCOMPARE(p.backEnd->starts.last().hwnd, p.handle(1));
+    const qint64 from = p.backEnd->starts.last().record.begin;
+    QCOMPARE(from, QDateTime(kDay, TimeScale::timeAt(rows->width(), half.x())).toSecsSinceEpoch());
+    QVERIFY(from >= at(10, 30) && from < at(10, 32));
+
+    // The label column and the rows select the window on the panel.
+    QTest::mouseClick(line->block()->labels(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 31 + 15));
+    QCOMPARE(p.panel()->selectedWindowIndex(), 2);
+    QTest::mouseClick(rows, Qt::LeftButton, Qt::NoModifier, pointAt(QTime(12, 0)));
+    QCOMPARE(p.panel()->selectedWindowIndex(), 1);
+
+    // A cut from the play point to 10:50 is queued for download.
+    QTest::mouseDClick(rows, Qt::LeftButton, Qt::NoModifier, half);
+    p.page->onSlotCutRecord(true);
+    QVERIFY(rows->cutMode());
+    const QPoint to = pointAt(QTime(10, 50));
+    QTest::mousePress(rows, Qt::LeftButton, Qt::NoModifier, to);
+    QTest::mouseRelease(rows, Qt::LeftButton, Qt::NoModifier, to);
+    p.page->onSlotCutRecord(false);
+    QCOMPARE(p.deviceTab->queuedTasks().size(), 1);
+    const TaskDownInfo task = p.deviceTab->queuedTasks().first();
+    QCOMPARE(task.start, QDateTime(kDay, TimeScale::timeAt(rows->width(), half.x())));
+    QCOMPARE(task.stop, QDateTime(kDay, TimeScale::timeAt(rows->width(), to.x())));
+    QCOMPARE(task.channel, 1);
+
+    // A mark proposed on the bar comes back from the page and is drawn.
+    line->setMarkMode(true);
+    QTest::mouseClick(rows, Qt::RightButton, Qt::NoModifier, pointAt(QTime(10, 40)));
+    rows->markMenu()->hide();
+    rows->onSlotMenuNewFlag();
+    QCOMPARE(rows->rows().marks(1).size(), 1);
+    QCOMPARE(rows->rows().marks(1).first().date(), kDay);
+
+    // A one-day search has no other day to page to.
+    line->toolBar()->nextDayButton()->click();
+    line->toolBar()->prevDayButton()->click();
+    QCOMPARE(line->currentDate(), kDay);
+    QVERIFY2(p.messages.isEmpty(), qPrintable(p.messages.join('|')));
 }
 
 QTEST_MAIN(tst_PlaybackWidget)

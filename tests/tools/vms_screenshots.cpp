@@ -21,6 +21,9 @@
 #include "PageModules.h"
 #include "PageRegistry.h"
 #include "PageSwitcher.h"
+#include "PlaybackSearchSupport.h"
+#include "PlaybackWidget.h"
+#include "QueryRecordWidget.h"
 #include "RealMonitorWidget.h"
 #include "RealTimeMonitor.h"
 #include "ResourceManege.h"
@@ -208,6 +211,15 @@ int main(int argc, char *argv[])
             playChannel(page, i + 1, 1 + (i + n) % 2, 1 + (i + n) % 4);
     }
     settle(1500);
+
+    // The playback page with two channels' recordings of the last days on
+    // its time line.
+    window->showPlayback();
+    if (auto *frame = qobject_cast<QueryRecordWidget *>(window->page(P::PlayBack))) {
+        const QDate last = QDate::currentDate().addDays(-2);
+        frame->page()->onSlotSearchRecord(channelDaysSearch(1, {1, 2}, last.addDays(-2), last).toVariant());
+        settle(1500);
+    }
 
     auto bringUp = [window](P::Page page, int tab) {
         if (page == P::PlayBack)

@@ -305,6 +305,21 @@
     </message>
 </context>
 <context>
+    <name>ChannelWindowWidget</name>
+    <message>
+        <source>Add mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No records here!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ContentWidget</name>
     <message>
         <source>Toolkit</source>
@@ -823,6 +838,24 @@
     <message>
         <source>Language failed to load!</source>
         <translation>Language failed to load!</translation>
+    </message>
+</context>
+<context>
+    <name>LeftTopNameWidget</name>
+    <message>
+        <source>channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LeftWindowWidget</name>
+    <message>
+        <source>channel not exists!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>window</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1353,6 +1386,37 @@ The user&apos;s manual is:
     </message>
     <message>
         <source>Operate</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OperatorToolwidget</name>
+    <message>
+        <source>prev day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>next day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ShiftLeft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ShiftRight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZoomIn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZoomOut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2205,13 +2269,6 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
     <message>
         <source>export</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TimeLinePlaceholder</name>
-    <message>
-        <source>The time line comes with a later version: playback starts at the first recording of the selected window.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

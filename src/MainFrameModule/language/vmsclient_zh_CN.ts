@@ -305,6 +305,21 @@
     </message>
 </context>
 <context>
+    <name>ChannelWindowWidget</name>
+    <message>
+        <source>Add mark</source>
+        <translation>添加标记</translation>
+    </message>
+    <message>
+        <source>Delete mark</source>
+        <translation>删除标记</translation>
+    </message>
+    <message>
+        <source>No records here!</source>
+        <translation>此处没有录像！</translation>
+    </message>
+</context>
+<context>
     <name>ContentWidget</name>
     <message>
         <source>Toolkit</source>
@@ -824,6 +839,24 @@
     <message>
         <source>Language failed to load!</source>
         <translation>语言加载失败！</translation>
+    </message>
+</context>
+<context>
+    <name>LeftTopNameWidget</name>
+    <message>
+        <source>channel</source>
+        <translation>通道</translation>
+    </message>
+</context>
+<context>
+    <name>LeftWindowWidget</name>
+    <message>
+        <source>channel not exists!</source>
+        <translation>通道不存在！</translation>
+    </message>
+    <message>
+        <source>window</source>
+        <translation>窗口</translation>
     </message>
 </context>
 <context>
@@ -1358,6 +1391,37 @@ The user&apos;s manual is:
     <message>
         <source>Operate</source>
         <translation>操作</translation>
+    </message>
+</context>
+<context>
+    <name>OperatorToolwidget</name>
+    <message>
+        <source>prev day</source>
+        <translation>前一天</translation>
+    </message>
+    <message>
+        <source>next day</source>
+        <translation>后一天</translation>
+    </message>
+    <message>
+        <source>ShiftLeft</source>
+        <translation>左移</translation>
+    </message>
+    <message>
+        <source>ShiftRight</source>
+        <translation>右移</translation>
+    </message>
+    <message>
+        <source>ZoomIn</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>ZoomOut</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>标记</translation>
     </message>
 </context>
 <context>
@@ -2213,13 +2277,6 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     <message>
         <source>export</source>
         <translation>导出</translation>
-    </message>
-</context>
-<context>
-    <name>TimeLinePlaceholder</name>
-    <message>
-        <source>The time line comes with a later version: playback starts at the first recording of the selected window.</source>
-        <translation>时间轴将在后续版本中提供：回放从所选窗口的第一段录像开始。</translation>
     </message>
 </context>
 <context>

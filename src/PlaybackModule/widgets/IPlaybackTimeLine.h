@@ -23,6 +23,9 @@ public:
     virtual void setMarkMode(bool on) = 0;
     // Off also drops the cut band.
     virtual void setCutMode(bool on) = 0;
+    // On places a cut band from the play position; off hands the band over
+    // (the time line's signalCutTimeLine) when one is shown.
+    virtual void enableCutRange(bool on) = 0;
     virtual void showCutRange(bool on) = 0;
     // Marks the selected row as the one playing, or clears that mark.
     virtual void setPlayingRow(bool playing) = 0;

@@ -6,9 +6,11 @@
 #include "DEVICENOTICE.h"
 #include "DeviceTabPlaceholder.h"
 #include "GlobalDataCenter.h"
+#include "GroupChannelRecord.h"
 #include "IDeviceRecordTab.h"
 #include "ILocalRecordPanel.h"
 #include "IPlaybackTimeLine.h"
+#include "KQTimeLineWidget.h"
 #include "LocalPanelPlaceholder.h"
 #include "PlanViewDatabase.h"
 #include "PlaybackNotice.h"
@@ -16,7 +18,6 @@
 #include "RealTimeMonitor.h"
 #include "SingleScreen.h"
 #include "SqlLogDatabase.h"
-#include "TimeLinePlaceholder.h"
 #include "ZMessageBox.h"
 
 #include <QDebug>
@@ -40,6 +41,8 @@ PlaybackWidget *s_page = nullptr;
 std::atomic<int> s_taskCounter{0};
 
 const QString kDayFormat = QStringLiteral("yyyy-MM-dd");
+// GroupChannelRecord::style of a video input.
+const int kVideoInputStyle = 1;
 
 QDateTime dayAt(const QDate &day, const QTime &time)
 {
@@ -57,7 +60,7 @@ PlaybackWidget::PlaybackWidget(QWidget *parent, Parts parts)
 {
     s_page = this;
     if (!m_timeLine)
-        m_timeLine = new TimeLinePlaceholder(this);
+        m_timeLine = makeTimeLine();
     if (!m_deviceTab)
         m_deviceTab = new DeviceTabPlaceholder(this);
     if (!m_localPanel)
@@ -137,6 +140,27 @@ PlaybackWidget::PlaybackWidget(QWidget *parent, Parts parts)
     m_panel->setSelectedWnd(1);
     m_timeLine->selectRow(1);
     m_playTimer->start(PlayTimeIntervalMs);
+}
+
+IPlaybackTimeLine *PlaybackWidget::makeTimeLine()
+{
+    auto *line = new KQTimeLineWidget(this);
+    connect(line, &KQTimeLineWidget::rowSelected, this, &PlaybackWidget::setSelectedRow);
+    connect(line, &KQTimeLineWidget::timeSelected, this, &PlaybackWidget::onSlotSelectedTime);
+    connect(line, &KQTimeLineWidget::signalCutTimeLine, this, &PlaybackWidget::onSlotCutTimeLine);
+    connect(line, &KQTimeLineWidget::signalMarkTimeMake, this, &PlaybackWidget::onSlotNewMarkTime);
+    connect(line, &KQTimeLineWidget::signalSelectPrevDay, this, &PlaybackWidget::onSlotPagePrevDay);
+    connect(line, &KQTimeLineWidget::signalSelectNextDay, this, &PlaybackWidget::onSlotPageNextDay);
+    line->setWindowNamer([this](int window) {
+        int deviceId = 0, channel = 0;
+        getWndDevChannel(&deviceId, &channel, window);
+        GroupChannelRecord record;
+        CDevManager *devices = CDevManager::existingInstance();
+        if (!devices || !devices->getChannel(deviceId, channel, kVideoInputStyle, record))
+            return QString();
+        return record.name;
+    });
+    return line;
 }
 
 PlaybackWidget::~PlaybackWidget()
@@ -1066,12 +1090,12 @@ void PlaybackWidget::onSlotCutRecord(bool status)
         if (status) {
             m_cutStart = m_cutStop = QDateTime::fromMSecsSinceEpoch(now());
             m_cutMode = true;
-            m_timeLine->setCutMode(true);
+            m_timeLine->enableCutRange(true);
             emit signalEnableCutTimeLine(true);
             return;
         }
         m_cutMode = false;
-        m_timeLine->setCutMode(false);
+        m_timeLine->enableCutRange(false);
         emit signalEnableCutTimeLine(false);
         if (m_session.condition().channels.size() <= 4) {
             const auto b = m_session.binding(window);

@@ -137,6 +137,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The time line the page builds when none is given, wired to its slots.
+    IPlaybackTimeLine *makeTimeLine();
     IPlaybackBackEnd::Kind kind() const;
     int selectedWindow() const;
     int selectedHandle() const;

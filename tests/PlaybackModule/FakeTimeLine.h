@@ -1,39 +1,58 @@
-// Stands in for the time line until it is built: keeps what the page sets
-// so that playback works from a row's first recording or a picked time, and
-// says that the time line is missing.
+// Records what the playback page asks of its time line, and answers with
+// a picked time and each row's first recording, for the page's tests.
 #pragma once
 
 #include "IPlaybackTimeLine.h"
 
-#include <QLabel>
+#include <QDateTime>
 #include <QMap>
+#include <QWidget>
 
-class TimeLinePlaceholder : public QLabel, public IPlaybackTimeLine
+class FakeTimeLine : public QWidget, public IPlaybackTimeLine
 {
-    Q_OBJECT
 public:
-    explicit TimeLinePlaceholder(QWidget *parent = nullptr);
-
     QWidget *widget() override { return this; }
     void selectRow(int row) override { m_selectedRow = row; }
     int selectedRow() const override { return m_selectedRow; }
     void setMarkMode(bool on) override { m_markMode = on; }
     void setCutMode(bool on) override { m_cutMode = on; }
+    void enableCutRange(bool on) override { m_cutMode = on; }
     void showCutRange(bool on) override { m_cutRange = on; }
-    void setPlayingRow(bool playing) override;
+    void setPlayingRow(bool playing) override { m_playingRow = playing ? m_selectedRow : 0; }
     void setPlayCursor(int row, const QDateTime &time) override { m_cursors.insert(row, time); }
     void setSyncMode(bool on) override { m_syncMode = on; }
     void showDay(const QDate &day) override { m_day = day; }
     QDate shownDay() const override { return m_day; }
-    void setRowSegments(int row, const QVector<RecordAttribute> &segments) override;
+    void setRowSegments(int row, const QVector<RecordAttribute> &segments) override
+    {
+        m_segments.insert(row, segments);
+    }
     void setRowMarks(int row, const QList<QDateTime> &marks) override { m_marks.insert(row, marks); }
-    void resetRows(int row) override;
+    void resetRows(int row) override
+    {
+        if (row <= 0) {
+            m_segments.clear();
+            m_marks.clear();
+            m_cursors.clear();
+            return;
+        }
+        m_segments.remove(row);
+        m_marks.remove(row);
+        m_cursors.remove(row);
+    }
     void resetScale() override {}
     void scrollTo(const QDateTime &time) override { m_scrolledTo = time; }
     QDateTime pickedTime() const override { return m_picked; }
-    QDateTime firstRecordedTime(int row) const override;
+    QDateTime firstRecordedTime(int row) const override
+    {
+        const QVector<RecordAttribute> segments = m_segments.value(row);
+        if (segments.isEmpty() || !m_day.isValid())
+            return QDateTime();
+        const qint64 dayStart = QDateTime(m_day, QTime(0, 0)).toSecsSinceEpoch();
+        return QDateTime::fromSecsSinceEpoch(qMax(dayStart, segments.first().begin));
+    }
 
-    // Until the time line exists: the page's own time pick.
+    // The operator's time pick.
     void pickTime(const QDateTime &time) { m_picked = time; }
     bool markMode() const { return m_markMode; }
     bool cutMode() const { return m_cutMode; }
@@ -42,8 +61,6 @@ public:
     QDateTime cursor(int row) const { return m_cursors.value(row); }
     QVector<RecordAttribute> rowSegments(int row) const { return m_segments.value(row); }
     QList<QDateTime> rowMarks(int row) const { return m_marks.value(row); }
-
-    void translateLanguage();
 
 private:
     int m_selectedRow = 1;
