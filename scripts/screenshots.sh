@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the client with its screenshot driver and writes a picture of every
 # landed page (home, devices, groups, the four live monitor pages with video,
-# the PTZ tab, playback, users and roles, login, lock) in each built-in skin and in both languages:
+# the PTZ tab, playback with its two tabs, users and roles, login, lock) in each built-in skin and in both languages:
 #   scripts/screenshots.sh [output folder]        (default: screenshots)
 # The pictures land in <folder>/<language>/skin-<n>/<page>.png. The client runs
 # on a virtual X screen (Xvfb) over the simulated back end; nothing is clicked.

@@ -3,6 +3,7 @@
 #include "SimControl.h"
 #include "SimLiveFamily.h"
 #include "SimLogicMdl.h"
+#include "SimLocalPlayback.h"
 #include "SimReplayFamily.h"
 #include "SimTalkFamily.h"
 #include "SimSiteSource.h"
@@ -30,6 +31,7 @@ LOGICMDL_EXPORT void DestroyLogicMdl(ILogicMdl *backEnd)
     // Pictures and recordings live on the GUI thread, where the client
     // destroys the back end; they go before the library can be unloaded.
     SimReplayFamily::shutdown();
+    SimLocalPlayback::shutdown();
     SimTalkFamily::shutdown();
     SimLiveFamily::shutdown();
 }

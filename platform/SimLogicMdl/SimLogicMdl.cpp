@@ -3,9 +3,11 @@
 #include "SimControl.h"
 #include "SimDecoderFamily.h"
 #include "SimDeviceFamily.h"
+#include "SimLocalPlayback.h"
 #include "SimLiveFamily.h"
 #include "SimPtzFamily.h"
 #include "SimReplayFamily.h"
+#include "SimRunning.h"
 #include "SimTalkFamily.h"
 #include "SimVideoRenderer.h"
 
@@ -54,12 +56,14 @@ SimLogicMdl::SimLogicMdl(const SimSiteSpec &site)
         return pose;
     });
     m_worker = std::thread([this] { run(); });
+    SimRunning::started(m_control.get());
 }
 
 SimLogicMdl::~SimLogicMdl()
 {
     if (m_worker.joinable() && m_worker.get_id() == std::this_thread::get_id())
         qFatal("SimLogicMdl: the back end was destroyed from inside its own callback");
+    SimRunning::stopped(m_control.get());
     stop();
 }
 
@@ -408,43 +412,64 @@ int SimLogicMdl::openLocalFile(int valueA, const char *path, int valueB)
 {
     logCall("openLocalFile", nullptr,
             {QString::number(valueA), QString::fromUtf8(path ? path : ""), QString::number(valueB)});
-    return -1;   // no local player yet
+    if (!path)
+        return -1;
+    int result = -1;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_stopping)
+            result = SimLocalPlayback::open(QString::fromUtf8(path), valueB, *this);
+    }
+    m_wake.notify_all();
+    return result;
 }
 
 int SimLogicMdl::stopPlay(int handle)
 {
     logCall("stopPlay", nullptr, {QString::number(handle)});
-    return 0;
+    return SimLocalPlayback::stop(handle);
 }
 
 int SimLogicMdl::pausePlay(int handle)
 {
     logCall("pausePlay", nullptr, {QString::number(handle)});
-    return 0;
+    int result = -1;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        result = SimLocalPlayback::pause(handle, *this);
+    }
+    m_wake.notify_all();
+    return result;
 }
 
 int SimLogicMdl::localPlayFaster(int handle)
 {
     logCall("localPlayFaster", nullptr, {QString::number(handle)});
-    return 0;
+    return SimLocalPlayback::faster(handle);
 }
 
 int SimLogicMdl::localPlaySlower(int handle)
 {
     logCall("localPlaySlower", nullptr, {QString::number(handle)});
-    return 0;
+    return SimLocalPlayback::slower(handle);
 }
 
 int SimLogicMdl::localPlayNormal(int handle)
 {
     logCall("localPlayNormal", nullptr, {QString::number(handle)});
-    return 0;
+    int result = -1;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        result = SimLocalPlayback::normal(handle, *this);
+    }
+    m_wake.notify_all();
+    return result;
 }
 
 int SimLogicMdl::localPlayStep(int handle, int backward)
 {
     logCall("localPlayStep", nullptr, {QString::number(handle), QString::number(backward)});
-    return 0;
+    return SimLocalPlayback::step(handle, backward != 0);
 }
 
 int64_t SimLogicMdl::getPlayInfo(int kind, int handle, int *out1, int *out2, int *out3, int *out4,
@@ -457,6 +482,8 @@ int64_t SimLogicMdl::getPlayInfo(int kind, int handle, int *out1, int *out2, int
         return SimLiveFamily::playInfo(handle, m_clock.nowMs(), out1, out2, out3, out4, out5, out6);
     if (kind == 1 && SimReplayFamily::isReplayHandle(handle))
         return SimReplayFamily::playInfo(handle, out1, out2, out3, out4, out5, out6);
+    if (kind == 2)
+        return SimLocalPlayback::playInfo(handle, out1, out2, out3, out4, out5, out6);
     return 0;
 }
 
@@ -540,25 +567,25 @@ int SimLogicMdl::setSubStationUser(const char *stationId, const void *record)
 int SimLogicMdl::seekPlay(int handle, float position)
 {
     logCall("seekPlay", nullptr, {QString::number(handle), QString::number(double(position))});
-    return 0;
+    return SimLocalPlayback::seek(handle, position);
 }
 
 float SimLogicMdl::getPlayPos(int handle)
 {
     logCall("getPlayPos", nullptr, {QString::number(handle)});
-    return 0.0f;
+    return SimLocalPlayback::position(handle);
 }
 
 int SimLogicMdl::getPlayTime(int handle)
 {
     logCall("getPlayTime", nullptr, {QString::number(handle)});
-    return 0;
+    return SimLocalPlayback::playedSeconds(handle);
 }
 
 int SimLogicMdl::getFileTime(int handle)
 {
     logCall("getFileTime", nullptr, {QString::number(handle)});
-    return 0;
+    return SimLocalPlayback::fileSeconds(handle);
 }
 
 int SimLogicMdl::setAlarmVideoLocalAbility(const char *deviceId, bool storeLocally)

@@ -11,6 +11,13 @@ QString WidgetStyles::uiFontFamily()
     return QString::fromUtf8("\xe5\xbe\xae\xe8\xbd\xaf\xe9\x9b\x85\xe9\xbb\x91");
 }
 
+QString WidgetStyles::exitButton()
+{
+    return QStringLiteral("QPushButton{ background:transparent;image:url(:/sysButton/exit); }"
+                          "QPushButton::hover{ image:url(:/sysButton/exit-hover); }"
+                          "QPushButton::pressed{ image:url(:/sysButton/exit-pressed); }");
+}
+
 QString WidgetStyles::thinVerticalScrollBar()
 {
     return QStringLiteral(

@@ -15,6 +15,8 @@ public:
     // The thin scroll bars of lists, trees and table pages.
     static QString thinVerticalScrollBar();
     static QString thinHorizontalScrollBar();
+    // The 20 x 20 close button of a pop-up's title band.
+    static QString exitButton();
     // Drag picture of a tree item: its icon at 16 x 16, then its text.
     static QPixmap dragPixmap(const QIcon &icon, const QString &text);
 };

@@ -12,6 +12,7 @@
 #include "lockscreen.h"
 
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QtTest>
 
 // The landed screens of the client as an operator meets them after login
@@ -22,7 +23,7 @@
 class LandedPages
 {
 public:
-    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Users, Roles, Login, Lock };
+    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Users, Roles, Login, Lock, PlaybackLocal };
 
     ~LandedPages()
     {
@@ -67,6 +68,14 @@ public:
             return login;
         if (screen == Lock)
             return lock;
+        if (screen == PlaybackLocal) {
+            // Opened as the home page's tile opens it, on its "Local record" tab.
+            window->showPlayback();
+            if (auto *tabs = window->page(P::PlayBack)->findChild<QTabWidget *>())
+                tabs->setCurrentIndex(1);
+            QCoreApplication::processEvents();
+            return window;
+        }
         const Place &place = places[screen];
         QWidget *page = window->page(place.page);
         window->pageStack()->setCurrentWidget(page);
@@ -86,7 +95,7 @@ public:
             Screen screen;
         } rows[] = {{"home", Home},         {"devices", Devices}, {"groups", Groups}, {"live video", LiveVideo},
                     {"live PTZ", LivePtz}, {"monitor 4", Live4}, {"users", Users},     {"roles", Roles},
-                    {"login", Login},      {"lock", Lock}};
+                    {"login", Login},      {"lock", Lock},       {"local playback", PlaybackLocal}};
         for (const auto &r : rows)
             add(r.name, r.screen);
     }

@@ -43,6 +43,7 @@
 #include "SimVideoRenderer.h"
 #include "SingleScreen.h"
 #include "StartupSteps.h"
+#include "SurfaceCorner.h"
 #include "TimeScale.h"
 #include "TitleTabButton.h"
 #include "TitleWidget.h"
@@ -99,11 +100,7 @@ bool dropAt(QWidget *window, const QPoint &windowPos, const QMimeData *mime)
 // picture keeps its corners in the stream's colour).
 QColor surfaceCorner(SingleScreen *w)
 {
-    QWidget *surface = VideoSurfaceRegistry::instance().surface(w->videoHandle());
-    if (!surface || surface->width() < 4 || surface->height() < 4)
-        return QColor();
-    const QImage img = surface->grab().toImage();
-    return QColor(img.pixel(1, img.height() - 2));
+    return surfaceCornerColour(VideoSurfaceRegistry::instance().surface(w->videoHandle()));
 }
 
 // A day with recordings, and the day before too, some days back.

@@ -1,6 +1,7 @@
 // The records of a recording search and the small decisions of playback
 // control: type mapping, the record for a picked time, pause field, stall
 // watch, local refresh, trailer and file names, marks, cuts, view bindings.
+#include "LocalMediaFile.h"
 #include "PlaybackRules.h"
 #include "RecordSearchCond.h"
 #include "StallWatch.h"
@@ -223,15 +224,15 @@ void tst_PlaybackRules::localFileTrailerAndName()
     QFETCH(bool, readable);
     QFETCH(int, value);
     int got = 0;
-    QCOMPARE(PlaybackRules::trailerValue(trailer, &got), readable);
+    QCOMPARE(LocalMediaFile::trailerValue(trailer, &got), readable);
     QCOMPARE(got, value);
 
     int d = 0, c = 0;
-    QVERIFY(PlaybackRules::fileChannel(QStringLiteral("12_0_20260310101010"), &d, &c));
+    QVERIFY(LocalMediaFile::fileChannel(QStringLiteral("12_0_20260310101010"), &d, &c));
     QCOMPARE(d, 12);
     QCOMPARE(c, 1);
-    QVERIFY(!PlaybackRules::fileChannel(QStringLiteral("clip"), &d, &c));
-    QVERIFY(!PlaybackRules::fileChannel(QStringLiteral("x_1_2"), &d, &c));
+    QVERIFY(!LocalMediaFile::fileChannel(QStringLiteral("clip"), &d, &c));
+    QVERIFY(!LocalMediaFile::fileChannel(QStringLiteral("x_1_2"), &d, &c));
 }
 
 void tst_PlaybackRules::marks_data()

@@ -6,11 +6,11 @@
 #include "DeviceTabPlaceholder.h"
 #include "FakeLiveBridge.h"
 #include "FakePlaybackBackEnd.h"
+#include "FakeLocalPanel.h"
 #include "FakeTimeLine.h"
 #include "KQTimeLineWidget.h"
 #include "LeftWindowWidget.h"
 #include "OperatorToolwidget.h"
-#include "LocalPanelPlaceholder.h"
 #include "PlanViewDatabase.h"
 #include "PlaybackWidget.h"
 #include "RealTimeMonitor.h"
@@ -60,7 +60,7 @@ struct Page
     FakePlaybackBackEnd *backEnd = new FakePlaybackBackEnd;
     FakeTimeLine *timeLine = new FakeTimeLine;
     DeviceTabPlaceholder *deviceTab = new DeviceTabPlaceholder;
-    LocalPanelPlaceholder *local = new LocalPanelPlaceholder;
+    std::unique_ptr<FakeLocalPanel> local{new FakeLocalPanel};
     std::unique_ptr<PlaybackWidget> page;
     qint64 nowMs = 1000;
     QStringList messages;
@@ -75,9 +75,8 @@ struct Page
         }
         parts.timeLine = timeLine;
         parts.deviceTab = deviceTab;
-        parts.localPanel = local;
+        parts.localPanel = local.get();
         page.reset(new PlaybackWidget(nullptr, parts));
-        local->setParent(page.get());
         page->setClock([this] { return nowMs; });
         page->resize(1000, 700);
         ZMessageBox::setAnswerHook([this](const QString &text, int, const QString &, int) {

@@ -45,6 +45,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTabWidget>
 #include <QPointer>
 #include <QScreen>
 #include <QSettings>
@@ -233,6 +234,8 @@ int main(int argc, char *argv[])
                 monitor->body()->findChild<TabWidget *>()->setCurrentIndex(tab);
             else if (auto *tabs = w->findChild<TabWidget *>())
                 tabs->setCurrentIndex(tab);
+            else if (auto *searchTabs = w->findChild<QTabWidget *>())
+                searchTabs->setCurrentIndex(tab);   // the playback page's device and local tabs
         }
     };
     const struct
@@ -242,8 +245,8 @@ int main(int argc, char *argv[])
         int tab;
     } pages[] = {{"home", P::Home, -1},       {"devices", P::ResManage, 0}, {"groups", P::ResManage, 1},
                  {"live-1", P::Real1, 0},     {"live-2", P::Real2, 0},      {"live-3", P::Real3, 0},
-                 {"live-4", P::Real4, 0},     {"ptz", P::Real1, 1},         {"playback", P::PlayBack, -1},
-                 {"users", P::UserManage, 0}, {"roles", P::UserManage, 1}};
+                 {"live-4", P::Real4, 0},     {"ptz", P::Real1, 1},         {"playback", P::PlayBack, 0},
+                 {"playback-local", P::PlayBack, 1}, {"users", P::UserManage, 0}, {"roles", P::UserManage, 1}};
     bool ok = true;
     for (int skin = 1; skin <= 4; ++skin) {
         Theme::instance()->setSkin(QStringLiteral(":/skin/skin_%1").arg(skin));

@@ -669,6 +669,21 @@
     </message>
 </context>
 <context>
+    <name>DownloadProgressDialog</name>
+    <message>
+        <source>Please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A copy is still running; wait for it or cancel it first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saveas: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FeaturePlaceholder</name>
     <message>
         <source>%1 is not available in this version yet.</source>
@@ -807,6 +822,17 @@
     </message>
 </context>
 <context>
+    <name>HCalendarWidget</name>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HasManageDeviceWidget</name>
     <message>
         <source>Managed Devices</source>
@@ -830,6 +856,21 @@
     </message>
     <message>
         <source>No match record!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KeepOperatorWidget</name>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -966,13 +1007,134 @@
     </message>
 </context>
 <context>
-    <name>LocalPanelPlaceholder</name>
+    <name>LocalFileSaver</name>
     <message>
-        <source>Searching local recordings and pictures comes with a later version.</source>
+        <source>Save video</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The list of local recordings and pictures comes with a later version.</source>
+        <source>Save Video Files (*.dav)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Capture Files (*.%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A file cannot be saved over itself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LocalInfoWidget</name>
+    <message>
+        <source>No find any local file!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a record,please!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File is not exists!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LocalTableWidget</name>
+    <message>
+        <source>Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size(KB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LocalVideoWidget</name>
+    <message>
+        <source>Org Tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Begin Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select channel,please!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup time,please!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time is not a valid time!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End time must be greater than start time!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1495,6 +1657,52 @@ The user&apos;s manual is:
     <message>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>PlayCtrlBar</name>
+    <message>
+        <source>stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stepnext</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>speedsub</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>speedadd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation type="unfinished">Save</translation>
+    </message>
+</context>
+<context>
+    <name>PlayFileVideoWidget</name>
+    <message>
+        <source>File is not exists!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be played.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2707,6 +2915,57 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     <message>
         <source>Failed to delete this user!</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoDisplayWidget</name>
+    <message>
+        <source>Live video of an alarm&apos;s channel is shown here once alarm handling is installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An alarm&apos;s recording is shown here once alarm handling is installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation type="unfinished">Close</translation>
+    </message>
+</context>
+<context>
+    <name>VideoKeepToWidget</name>
+    <message>
+        <source>clean all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>total %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>complete downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File is not a video!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File is not exists!</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>WorkThread</name>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation></translation>
     </message>
 </context>
 <context>

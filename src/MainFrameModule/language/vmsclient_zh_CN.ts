@@ -670,6 +670,21 @@
     </message>
 </context>
 <context>
+    <name>DownloadProgressDialog</name>
+    <message>
+        <source>Please wait...</source>
+        <translation>请稍候...</translation>
+    </message>
+    <message>
+        <source>A copy is still running; wait for it or cancel it first.</source>
+        <translation>另一个复制仍在进行，请等待其完成或先取消。</translation>
+    </message>
+    <message>
+        <source>Saveas: %1</source>
+        <translation>另存为：%1</translation>
+    </message>
+</context>
+<context>
     <name>FeaturePlaceholder</name>
     <message>
         <source>%1 is not available in this version yet.</source>
@@ -808,6 +823,17 @@
     </message>
 </context>
 <context>
+    <name>HCalendarWidget</name>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>HasManageDeviceWidget</name>
     <message>
         <source>Managed Devices</source>
@@ -832,6 +858,21 @@
     <message>
         <source>No match record!</source>
         <translation>没有匹配的记录！</translation>
+    </message>
+</context>
+<context>
+    <name>KeepOperatorWidget</name>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>删除</translation>
     </message>
 </context>
 <context>
@@ -967,14 +1008,135 @@
     </message>
 </context>
 <context>
-    <name>LocalPanelPlaceholder</name>
+    <name>LocalFileSaver</name>
     <message>
-        <source>Searching local recordings and pictures comes with a later version.</source>
-        <translation>搜索本地录像和图片将在后续版本中提供。</translation>
+        <source>Save video</source>
+        <translation>保存录像</translation>
     </message>
     <message>
-        <source>The list of local recordings and pictures comes with a later version.</source>
-        <translation>本地录像和图片列表将在后续版本中提供。</translation>
+        <source>Save Video Files (*.dav)</source>
+        <translation>录像文件 (*.dav)</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>保存图片</translation>
+    </message>
+    <message>
+        <source>Save Capture Files (*.%1)</source>
+        <translation>抓图文件 (*.%1)</translation>
+    </message>
+    <message>
+        <source>A file cannot be saved over itself.</source>
+        <translation>文件不能保存到它自身。</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 已存在，是否替换？</translation>
+    </message>
+</context>
+<context>
+    <name>LocalInfoWidget</name>
+    <message>
+        <source>No find any local file!!!</source>
+        <translation>没有找到任何本地文件！</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>录像</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Select a record,please!</source>
+        <translation>请选择一条记录！</translation>
+    </message>
+    <message>
+        <source>File is not exists!</source>
+        <translation>文件不存在！</translation>
+    </message>
+</context>
+<context>
+    <name>LocalTableWidget</name>
+    <message>
+        <source>Index</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Size(KB)</source>
+        <translation>大小(千字节)</translation>
+    </message>
+</context>
+<context>
+    <name>LocalVideoWidget</name>
+    <message>
+        <source>Org Tree</source>
+        <translation>组织树</translation>
+    </message>
+    <message>
+        <source>View List</source>
+        <translation>视图列表</translation>
+    </message>
+    <message>
+        <source>Begin Time:</source>
+        <translation>开始时间：</translation>
+    </message>
+    <message>
+        <source>End Time:</source>
+        <translation>结束时间：</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>录像</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Select channel,please!</source>
+        <translation>请选择通道！</translation>
+    </message>
+    <message>
+        <source>Setup time,please!</source>
+        <translation>请设置时间！</translation>
+    </message>
+    <message>
+        <source>Time is not a valid time!</source>
+        <translation>时间无效！</translation>
+    </message>
+    <message>
+        <source>End time must be greater than start time!</source>
+        <translation>结束时间必须大于开始时间！</translation>
     </message>
 </context>
 <context>
@@ -1499,6 +1661,52 @@ The user&apos;s manual is:
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>PlayCtrlBar</name>
+    <message>
+        <source>stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>stepnext</source>
+        <translation>单帧</translation>
+    </message>
+    <message>
+        <source>speedsub</source>
+        <translation>减速</translation>
+    </message>
+    <message>
+        <source>speedadd</source>
+        <translation>加速</translation>
+    </message>
+    <message>
+        <source>sound</source>
+        <translation>声音</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>另存为</translation>
+    </message>
+</context>
+<context>
+    <name>PlayFileVideoWidget</name>
+    <message>
+        <source>File is not exists!</source>
+        <translation>文件不存在！</translation>
+    </message>
+    <message>
+        <source>The file cannot be played.</source>
+        <translation>该文件无法播放。</translation>
     </message>
 </context>
 <context>
@@ -2714,6 +2922,59 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     <message>
         <source>Failed to delete this user!</source>
         <translation>删除用户失败！</translation>
+    </message>
+</context>
+<context>
+    <name>VideoDisplayWidget</name>
+    <message>
+        <source>Live video of an alarm&apos;s channel is shown here once alarm handling is installed.</source>
+        <translation>报警处理安装后，报警通道的实时视频将在此显示。</translation>
+    </message>
+    <message>
+        <source>An alarm&apos;s recording is shown here once alarm handling is installed.</source>
+        <translation>报警处理安装后，报警录像将在此显示。</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>VideoKeepToWidget</name>
+    <message>
+        <source>clean all</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>total %1</source>
+        <translation>共 %1 个</translation>
+    </message>
+    <message>
+        <source>complete downloaded</source>
+        <translation>已完成下载</translation>
+    </message>
+    <message>
+        <source>File is not a video!</source>
+        <translation>文件不是录像！</translation>
+    </message>
+    <message>
+        <source>File is not exists!</source>
+        <translation>文件不存在！</translation>
+    </message>
+</context>
+<context>
+    <name>WorkThread</name>
+    <message>
+        <source>Cannot read file %1:
+%2.</source>
+        <translation>无法读取文件 %1：
+%2。</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1:
+%2.</source>
+        <translation>无法写入文件 %1：
+%2。</translation>
     </message>
 </context>
 <context>

@@ -25,35 +25,6 @@ RecordAttribute PlaybackRules::recordFrom(const QDate &day, const QTime &time)
                                      QDateTime(day, QTime(23, 59, 59)).toSecsSinceEpoch());
 }
 
-bool PlaybackRules::trailerValue(const QByteArray &trailer, int *value)
-{
-    const int colon = trailer.indexOf(':');
-    if (colon < 0)
-        return false;
-    bool ok = false;
-    const int v = trailer.mid(colon + 1).trimmed().split('\0').value(0).toInt(&ok);
-    if (!ok)
-        return false;
-    if (value)
-        *value = v;
-    return true;
-}
-
-bool PlaybackRules::fileChannel(const QString &baseName, int *deviceId, int *channel)
-{
-    const QStringList parts = baseName.split(QLatin1Char('_'));
-    bool okDevice = false, okChannel = false;
-    const int d = parts.value(0).toInt(&okDevice);
-    const int c = parts.value(1).toInt(&okChannel);
-    if (parts.size() < 2 || !okDevice || !okChannel || d <= 0 || c < 0)
-        return false;
-    if (deviceId)
-        *deviceId = d;
-    if (channel)
-        *channel = c + 1;
-    return true;
-}
-
 PlaybackRules::MarkCheck PlaybackRules::checkMark(int row, bool rowHasSearch, const QTime &time)
 {
     if (row < 1 || row > MaxMarkRow || !rowHasSearch)

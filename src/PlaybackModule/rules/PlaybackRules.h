@@ -25,11 +25,6 @@ public:
     // The record a playback from a picked time asks for: from that time of
     // the day to 23:59:59 of the same day.
     static RecordAttribute recordFrom(const QDate &day, const QTime &time);
-    // The number after the colon of a local recording's 16-byte trailer.
-    static bool trailerValue(const QByteArray &trailer, int *value);
-    // Device id and channel (from 1) of a local file's base name
-    // "<device>_<channel from 0>_...".
-    static bool fileChannel(const QString &baseName, int *deviceId, int *channel);
     // A mark on a time-line row: rows 1 to 36 with a search only; 00:00:00
     // means nothing was picked.
     static MarkCheck checkMark(int row, bool rowHasSearch, const QTime &time);

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 
+class PlaybackWidget;
 class QWidget;
 
 class ILocalRecordPanel
@@ -22,4 +23,6 @@ public:
     virtual void clearSearch() = 0;
     virtual void hidePopup() = 0;
     virtual void resetSearchFields() = 0;
+    // Connects the panel's requests to the page that shows it.
+    virtual void attachTo(PlaybackWidget *) {}
 };

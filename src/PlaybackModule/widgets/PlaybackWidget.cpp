@@ -11,7 +11,8 @@
 #include "ILocalRecordPanel.h"
 #include "IPlaybackTimeLine.h"
 #include "KQTimeLineWidget.h"
-#include "LocalPanelPlaceholder.h"
+#include "LocalMediaFile.h"
+#include "LocalRecordPanel.h"
 #include "PlanViewDatabase.h"
 #include "PlaybackNotice.h"
 #include "PlaybackRules.h"
@@ -64,7 +65,7 @@ PlaybackWidget::PlaybackWidget(QWidget *parent, Parts parts)
     if (!m_deviceTab)
         m_deviceTab = new DeviceTabPlaceholder(this);
     if (!m_localPanel)
-        m_localPanel = new LocalPanelPlaceholder(this);
+        m_localPanel = new LocalRecordPanel(this);
     m_currentDay = QDateTime::fromMSecsSinceEpoch(now());
     m_selectedTime = QDateTime(m_currentDay.date(), QTime(0, 0));
 
@@ -131,6 +132,7 @@ PlaybackWidget::PlaybackWidget(QWidget *parent, Parts parts)
     connect(this, &PlaybackWidget::signalRateChanged, m_panel, &RealTimeMonitor::signalRateChanged);
     connect(this, &PlaybackWidget::freshPlaybackButtonStatus, this,
             &PlaybackWidget::onSlotFreshPlaybackButtonStatus);
+    m_localPanel->attachTo(this);
     if (CCommon *c = CCommon::existingInstance())
         connect(c, &CCommon::signalDeviceNotice, this, &PlaybackWidget::onSlotDeviceNotice);
     if (CDevManager *d = CDevManager::existingInstance())
@@ -640,13 +642,13 @@ void PlaybackWidget::onSlotStartPlaybackByPos(int pos)
     int value = 0;
     int deviceId = 0, channel = 0;
     // A file the back end refuses, or one without its trailer, does not play.
-    if (!PlaybackRules::trailerValue(file.read(16), &value)
+    if (!LocalMediaFile::trailerValue(file.read(16), &value)
         || m_backEnd->openLocalFile(value, path, handle) < 0) {
         resetButtons();
         tell(tr("The file cannot be played."));
         return;
     }
-    if (PlaybackRules::fileChannel(QFileInfo(path).completeBaseName(), &deviceId, &channel))
+    if (LocalMediaFile::fileChannel(QFileInfo(path).completeBaseName(), &deviceId, &channel))
         m_panel->bindPlaybackWindow(window, deviceId, channel, 0);
     if (SingleScreen *w = m_panel->windowAt(window))
         w->setReplaying(true);

@@ -1,16 +1,15 @@
-// Stands in for the "Local record" tab and the local list until they are
-// built: no file is ever selected, so local playback says so.
+// A plain stand-in for the page's local tab and list: the test chooses the
+// selected file.
 #pragma once
 
 #include "ILocalRecordPanel.h"
 
 #include <QLabel>
 
-class LocalPanelPlaceholder : public QObject, public ILocalRecordPanel
+class FakeLocalPanel : public ILocalRecordPanel
 {
-    Q_OBJECT
 public:
-    explicit LocalPanelPlaceholder(QWidget *parent = nullptr);
+    FakeLocalPanel() : m_tab(new QLabel), m_list(new QLabel) {}
 
     QWidget *tabWidget() override { return m_tab; }
     QWidget *listWidget() override { return m_list; }
@@ -22,9 +21,7 @@ public:
     void hidePopup() override {}
     void resetSearchFields() override {}
 
-    // Until the list exists: the file the page plays next.
     void selectFile(const QString &path) { m_selected = path; }
-    void translateLanguage();
 
 private:
     QLabel *m_tab;

@@ -1,0 +1,20 @@
+// The local-file player's port over the program's back-end bridge.
+#pragma once
+
+#include "LocalFilePort.h"
+
+class CCommonLocalFilePort : public LocalFilePort
+{
+public:
+    State state(int handle) override;
+    int open(int kind, const QString &path, int handle) override;
+    int stop(int handle) override;
+    int pause(int handle) override;
+    int normal(int handle) override;
+    int step(int handle, bool backward) override;
+    int faster(int handle) override;
+    int slower(int handle) override;
+    int openSound(int handle) override;
+    int closeSound() override;
+    int setVolume(int handle, int volume) override;
+};

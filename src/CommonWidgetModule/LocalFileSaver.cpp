@@ -1,0 +1,79 @@
+#include "LocalFileSaver.h"
+
+#include "DownloadProgressDialog.h"
+#include "LocalMediaFile.h"
+#include "ZMessageBox.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace {
+
+LocalFileSaver::AskName &askHook()
+{
+    static LocalFileSaver::AskName hook;
+    return hook;
+}
+
+} // namespace
+
+void LocalFileSaver::setAskHook(AskName hook)
+{
+    askHook() = std::move(hook);
+}
+
+bool LocalFileSaver::dialogFor(const QString &suffix, QString *caption, QString *proposed, QString *filter)
+{
+    const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
+    if (suffix == QLatin1String("dav")) {
+        *caption = QCoreApplication::translate("LocalFileSaver", "Save video");
+        *filter = QCoreApplication::translate("LocalFileSaver", "Save Video Files (*.dav)");
+    } else if (suffix == QLatin1String("bmp") || suffix == QLatin1String("jpg")
+               || suffix == QLatin1String("png")) {
+        *caption = QCoreApplication::translate("LocalFileSaver", "Save picture");
+        *filter = QCoreApplication::translate("LocalFileSaver", "Save Capture Files (*.%1)").arg(suffix);
+    } else {
+        return false;
+    }
+    *proposed = QStringLiteral("./%1.%2").arg(now, suffix);
+    return true;
+}
+
+LocalFileSaver::Outcome LocalFileSaver::saveAs(const QString &source, DownloadProgressDialog *dialog,
+                                               QWidget *parent)
+{
+    QString caption, proposed, filter;
+    // A ".DAV" recording is saved as a video too.
+    const QString suffix = LocalMediaFile::isVideo(source) ? QStringLiteral("dav") : QFileInfo(source).suffix();
+    if (!dialog || !dialogFor(suffix, &caption, &proposed, &filter))
+        return NotAsked;
+    if (dialog->refuseWhileCopying())
+        return Busy;
+    const QString chosen = askHook() ? askHook()(parent, caption, proposed, filter)
+                                     : QFileDialog::getSaveFileName(parent, caption, proposed, filter);
+    if (chosen.isEmpty())
+        return NotAsked;
+    const QString target = LocalMediaFile::copyTarget(source, chosen);
+    const QString sourceReal = LocalMediaFile::canonical(source);
+    if (target.isEmpty() || LocalMediaFile::canonical(target) == sourceReal) {
+        ZMessageBox::showMessage(
+            QCoreApplication::translate("LocalFileSaver", "A file cannot be saved over itself."), ZMessageBox::Ok);
+        return Refused;
+    }
+    // The real target carries the prefix: the dialog's own question was
+    // about another name.
+    if (QFileInfo::exists(target)
+        && ZMessageBox::showMessage(QCoreApplication::translate("LocalFileSaver", "%1 already exists. Replace it?")
+                                        .arg(QFileInfo(target).fileName()),
+                                    ZMessageBox::Yes | ZMessageBox::No) != ZMessageBox::Yes)
+        return Declined;
+    if (!dialog->startCopy(source, target))
+        return Busy;
+    if (QWidget *top = parent ? parent->window() : nullptr)
+        dialog->move(top->x() + (top->width() - dialog->width()) / 2,
+                     top->y() + (top->height() - dialog->height()) / 2);
+    dialog->show();
+    return Started;
+}

@@ -1,0 +1,214 @@
+#include "LocalInfoWidget.h"
+
+#include "DeviceDirectorySource.h"
+#include "DownloadProgressDialog.h"
+#include "LocalFileSaver.h"
+#include "LocalMediaFile.h"
+#include "LocalTableWidget.h"
+#include "WidgetStyles.h"
+#include "ZMessageBox.h"
+
+#include <QFileInfo>
+#include <QPainter>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+
+LocalInfoWidget::LocalInfoWidget(QWidget *parent) : QWidget(parent)
+{
+    setContentsMargins(0, 0, 0, 0);
+    setStyleSheet(QStringLiteral("LocalInfoWidget{ background:#f2f6fc; font-family:\"%1\"; }")
+                      .arg(WidgetStyles::uiFontFamily()));
+    auto *layout = new QVBoxLayout(this);
+    layout->setSpacing(0);
+    layout->setContentsMargins(2, 2, 2, 2);
+    m_table = new LocalTableWidget(this);
+    m_table->setStyleSheet(QStringLiteral(
+        "QHeaderView::section{ min-height:33px; background:#f2f5fc; color:#333333; border:none;"
+        " border-right:1px solid #c8c9cd; border-bottom:1px solid #c8c9cd; }"
+        "QTableWidget{ alternate-background-color:#eeeff1; }"
+        "QTableWidget::item:selected{ background:#228833; color:#ffffff; }"));
+    layout->addWidget(m_table);
+    m_saveDialog = new DownloadProgressDialog(this);
+    m_saveDialog->hide();
+    m_filler = new QTimer(this);
+    m_filler->setInterval(0);
+    connect(m_filler, &QTimer::timeout, this, &LocalInfoWidget::addBatch);
+    connect(m_table, &LocalTableWidget::cellDoubleClicked, this, &LocalInfoWidget::onSlotDoubleClicked);
+    connect(m_saveDialog, &DownloadProgressDialog::signalRefreshKeepFileList, this,
+            &LocalInfoWidget::signalRefreshKeepFileList);
+}
+
+LocalInfoWidget::~LocalInfoWidget()
+{
+    // A search still running finishes into nothing.
+    ++m_generation;
+    for (QThread *t : qAsConst(m_searches)) {
+        t->wait();
+        delete t;
+    }
+}
+
+void LocalInfoWidget::translateLanguage()
+{
+    m_table->translateLanguage();
+}
+
+void LocalInfoWidget::searchLocalFiles(const QVariant &variant)
+{
+    const RecordSearchCond cond = RecordSearchCond::fromVariant(variant);
+    const LocalFileSearch::Folders folders = m_ownFolders ? m_folders : LocalFileSearch::configuredFolders();
+    clearList();
+    m_searching = true;
+    const quint64 generation = ++m_generation;
+    QThread *search = QThread::create([this, cond, folders, generation] {
+        const QStringList files = LocalFileSearch::find(cond, folders);
+        QMetaObject::invokeMethod(this, [this, generation, files] { searchEnded(generation, files); },
+                                  Qt::QueuedConnection);
+    });
+    m_searches.append(search);
+    connect(search, &QThread::finished, this, [this, search] {
+        m_searches.removeOne(search);
+        search->deleteLater();
+    });
+    search->start();
+}
+
+void LocalInfoWidget::searchEnded(quint64 generation, const QStringList &files)
+{
+    // Only the last search fills the list.
+    if (generation != m_generation)
+        return;
+    m_searching = false;
+    setFileList(files);
+    if (files.isEmpty())
+        ZMessageBox::showMessage(tr("No find any local file!!!"), ZMessageBox::Ok);
+}
+
+void LocalInfoWidget::clearList()
+{
+    // A search still running no longer fills the list.
+    if (m_searching) {
+        ++m_generation;
+        m_searching = false;
+    }
+    m_filler->stop();
+    m_waiting.clear();
+    m_nextRow = 0;
+    m_table->setRowCount(0);
+}
+
+QString LocalInfoWidget::selectedFilePath() const
+{
+    const int row = m_table->currentRow();
+    const QTableWidgetItem *item = row < 0 ? nullptr : m_table->item(row, LocalTableWidget::TimeColumn);
+    return item ? item->data(Qt::UserRole).toString() : QString();
+}
+
+void LocalInfoWidget::setFileList(const QStringList &paths)
+{
+    clearList();
+    m_waiting = paths;
+    m_table->setRowCount(0);
+    addBatch();
+}
+
+bool LocalInfoWidget::isFilling() const
+{
+    return m_searching || m_nextRow < m_waiting.size();
+}
+
+void LocalInfoWidget::finishFilling()
+{
+    while (m_nextRow < m_waiting.size())
+        addBatch();
+}
+
+void LocalInfoWidget::addBatch()
+{
+    const int end = qMin(m_waiting.size(), m_nextRow + int(RowBatch));
+    m_table->setUpdatesEnabled(false);
+    m_table->setRowCount(end);
+    for (; m_nextRow < end; ++m_nextRow)
+        addFileRow(m_waiting.at(m_nextRow), m_nextRow);
+    m_table->setUpdatesEnabled(true);
+    if (m_nextRow < m_waiting.size()) {
+        m_filler->start();
+        return;
+    }
+    m_filler->stop();
+    emit listFilled(m_table->rowCount());
+}
+
+QString LocalInfoWidget::channelName(int deviceId, int channel) const
+{
+    DeviceDirectorySource *dir = DeviceDirectorySource::instance();
+    DeviceTreeDevice device;
+    if (!dir || !dir->device(deviceId, &device))
+        return QString();
+    DeviceTreeGroup group;
+    if (!dir->group(device.myGroup, &group))
+        return QString();
+    for (const DeviceTreeChannel &c : group.channels.value(deviceId))
+        if (c.waynum == channel && c.style == 1)
+            return c.name;
+    return QString();
+}
+
+void LocalInfoWidget::addFileRow(const QString &path, int row)
+{
+    if (row >= m_table->rowCount())
+        m_table->insertRow(row);
+    const QFileInfo info(path);
+    const QString base = info.completeBaseName();
+    const QDateTime time = LocalMediaFile::nameTime(base);
+    int deviceId = 0, channel = 0;
+    LocalMediaFile::fileChannel(base, &deviceId, &channel);
+    const QString cells[LocalTableWidget::ColumnCount] = {
+        QString::number(row + 1),
+        time.isValid() ? time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) : QString(),
+        LocalMediaFile::isVideo(path) ? tr("Video") : tr("Picture"),
+        deviceId > 0 ? channelName(deviceId, channel) : QString(),
+        base,
+        QString::number(info.size() / 1024)};
+    for (int column = 0; column < LocalTableWidget::ColumnCount; ++column) {
+        auto *item = new QTableWidgetItem(cells[column]);
+        item->setTextAlignment(Qt::AlignCenter);
+        if (column == LocalTableWidget::TimeColumn)
+            item->setData(Qt::UserRole, path);
+        m_table->setItem(row, column, item);
+    }
+}
+
+void LocalInfoWidget::onSlotDoubleClicked(int, int)
+{
+    emit signalShowSelectFileInfo(selectedFilePath());
+}
+
+void LocalInfoWidget::onSlotSaveRecord()
+{
+    const QString path = selectedFilePath();
+    if (path.isEmpty()) {
+        ZMessageBox::showMessage(tr("Select a record,please!"), ZMessageBox::Ok);
+        return;
+    }
+    const QFileInfo info(path);
+    if (!info.isFile() || !info.isReadable()) {
+        ZMessageBox::showMessage(tr("File is not exists!"), ZMessageBox::Ok);
+        return;
+    }
+    LocalFileSaver::saveAs(path, m_saveDialog, this);
+}
+
+void LocalInfoWidget::onSlotDownloadRecord()
+{
+    onSlotSaveRecord();
+}
+
+void LocalInfoWidget::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(QColor(QStringLiteral("#c7caca")));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}

@@ -1,0 +1,369 @@
+// The playback page's local side: the tab's search condition, the search
+// of the client's own folders, the rows of the list and saving from it.
+#include "DeviceTree.h"
+#include "DownloadProgressDialog.h"
+#include "FakeSources.h"
+#include "LocalFileSaver.h"
+#include "LocalFileSearch.h"
+#include "LocalInfoWidget.h"
+#include "LocalRecordPanel.h"
+#include "LocalTableWidget.h"
+#include "LocalVideoWidget.h"
+#include "PushButton.h"
+#include "RecordSearchCond.h"
+#include "WorkThread.h"
+#include "ZMessageBox.h"
+
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QDateTime kNow(QDate(2026, 3, 10), QTime(9, 30));
+
+QString touch(const QString &path, const QDateTime &modified = QDateTime(), int bytes = 1)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(QByteArray(bytes, 'x'));
+    f.flush();
+    if (modified.isValid())
+        f.setFileTime(modified, QFileDevice::FileModificationTime);
+    return path;
+}
+
+RecordSearchCond cond(int device, int channel, int media, const QDateTime &begin, const QDateTime &end)
+{
+    RecordSearchCond c;
+    c.deviceId = device;
+    c.channel = channel;
+    c.flagB = media;
+    c.beginTime = quint32(begin.toSecsSinceEpoch());
+    c.endTime = quint32(end.toSecsSinceEpoch());
+    return c;
+}
+
+QDateTime at(int h, int m = 0, int s = 0)
+{
+    return QDateTime(kNow.date(), QTime(h, m, s));
+}
+
+} // namespace
+
+class tst_LocalRecordPanel : public QObject
+{
+    Q_OBJECT
+    FakeDirectory directory;
+    QTemporaryDir dir;
+    QStringList messages;
+    LocalFileSearch::Folders folders;
+
+private slots:
+    void initTestCase()
+    {
+        TreeNodeData::registerMetaTypes();
+        RecordSearchCond::registerMetaTypes();
+        directory.addDevice(12, QStringLiteral("Gate"), 4, 0, 0, 1, 1);
+        directory.addGroup(1, QStringLiteral("Site"),
+                           {FakeDirectory::channel(12, 1, QStringLiteral("Gate 1")),
+                            FakeDirectory::channel(12, 2, QStringLiteral("Gate 2"))});
+        DeviceDirectorySource::setInstance(&directory);
+        folders.capture = dir.filePath(QStringLiteral("capture"));
+        folders.video = dir.filePath(QStringLiteral("video"));
+        folders.download = dir.filePath(QStringLiteral("download"));
+    }
+    void cleanupTestCase() { DeviceDirectorySource::setInstance(nullptr); }
+    void init()
+    {
+        messages.clear();
+        ZMessageBox::setAnswerHook([this](const QString &text, int, const QString &, int) {
+            messages << text;
+            return int(ZMessageBox::Ok);
+        });
+    }
+    void cleanup()
+    {
+        ZMessageBox::setAnswerHook(nullptr);
+        LocalFileSaver::setAskHook(nullptr);
+    }
+
+    void tabCondition_data()
+    {
+        QTest::addColumn<int>("node");   // -1 none, else the node type chosen
+        QTest::addColumn<QDateTime>("begin");
+        QTest::addColumn<QDateTime>("end");
+        QTest::addColumn<bool>("pictures");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("media");
+        QTest::newRow("no channel") << -1 << at(0) << at(23) << false << "Select channel,please!" << 0;
+        QTest::newRow("a group") << int(TreeNodeData::Group) << at(0) << at(23) << false
+                                 << "Select channel,please!" << 0;
+        QTest::newRow("start equal to end") << int(TreeNodeData::VideoChannel) << at(8) << at(8) << false
+                                            << "End time must be greater than start time!" << 0;
+        QTest::newRow("end before start") << int(TreeNodeData::VideoChannel) << at(9) << at(8) << false
+                                          << "End time must be greater than start time!" << 0;
+        QTest::newRow("videos") << int(TreeNodeData::VideoChannel) << at(0) << at(23) << false << "" << 1;
+        QTest::newRow("picture mode") << int(TreeNodeData::VideoChannel) << at(0) << at(23) << true << "" << 2;
+        QTest::newRow("months long") << int(TreeNodeData::VideoChannel) << at(0).addMonths(-5) << at(23) << false
+                                     << "" << 1;
+    }
+    void tabCondition()
+    {
+        QFETCH(int, node);
+        QFETCH(QDateTime, begin);
+        QFETCH(QDateTime, end);
+        QFETCH(bool, pictures);
+        QFETCH(QString, message);
+        QFETCH(int, media);
+        LocalVideoWidget tab;
+        tab.setClock([] { return kNow; });
+        // Every check starts from the panel's start state.
+        QSignalSpy videoMode(&tab, &LocalVideoWidget::signalShowVideoModel);
+        tab.resetPanel();
+        QCOMPARE(videoMode.count(), 1);
+        QVERIFY(tab.videoRadio()->isChecked());
+        QCOMPARE(tab.beginEdit()->dateTime(), at(0));
+        QCOMPARE(tab.endEdit()->dateTime(), at(23, 59, 59));
+        QVERIFY(!tab.downButton()->isEnabled());
+        if (node == TreeNodeData::VideoChannel)
+            tab.orgTree()->setCurrentChannel(1, 12, 2, TreeNodeData::VideoChannel);
+        else if (node == TreeNodeData::Group)
+            tab.orgTree()->setCurrentItem(tab.orgTree()->topLevelItem(0));
+        tab.beginEdit()->setDateTime(begin);
+        tab.endEdit()->setDateTime(end);
+        if (pictures)
+            tab.pictureRadio()->click();
+        QCOMPARE(tab.pictureModeValue(), pictures ? 1000 : 0);
+        QSignalSpy searched(&tab, &LocalVideoWidget::onSignalSearchRecord);
+        tab.searchButton()->click();
+        QCOMPARE(messages, message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(searched.count(), message.isEmpty() ? 1 : 0);
+        if (!message.isEmpty())
+            return;
+        const RecordSearchCond c = RecordSearchCond::fromVariant(searched.at(0).at(0));
+        QCOMPARE(c.deviceId, 12);
+        QCOMPARE(c.channel, 2);
+        QCOMPARE(c.flagB, media);
+        QCOMPARE(c.flagA, 1);
+        QCOMPARE(c.searchKind, int(RecordSearchCond::PerChannel));
+        QCOMPARE(qint64(c.beginTime), begin.toSecsSinceEpoch());
+        QCOMPARE(qint64(c.endTime), end.toSecsSinceEpoch());
+    }
+
+    void localSearch_data()
+    {
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<int>("media");
+        QTest::addColumn<QDateTime>("begin");
+        QTest::addColumn<QDateTime>("end");
+        QTest::addColumn<QStringList>("found");
+        const QStringList dayVideos{"video/12_1_20260310080000.dav", "video/12_1_20260310235959.DAV",
+                                    "video/12_1_clip.dav", "download/12_1_20260310090000_20260310091000.dav"};
+        QTest::newRow("channel 2, not 11 to 19") << 2 << 1 << at(0) << at(23, 59, 59) << dayVideos;
+        QTest::newRow("begin bound included") << 2 << 1 << at(8) << at(8, 30)
+                                              << QStringList{"video/12_1_20260310080000.dav", "video/12_1_clip.dav"};
+        QTest::newRow("end bound included") << 2 << 1 << at(23) << at(23, 59, 59)
+                                            << QStringList{"video/12_1_20260310235959.DAV"};
+        QTest::newRow("pictures") << 2 << 2 << at(0) << at(23, 59, 59)
+                                  << QStringList{"capture/12_1_20260310100000.JPG", "capture/12_1_20260310110000.png"};
+        QTest::newRow("other media") << 2 << 3 << at(0) << at(23, 59, 59) << QStringList();
+        QTest::newRow("next day") << 2 << 1 << at(0).addDays(1) << at(23).addDays(1)
+                                  << QStringList{"video/12_1_20260311000000.dav"};
+        QTest::newRow("nothing that day") << 2 << 1 << at(0).addDays(2) << at(23).addDays(2) << QStringList();
+        QTest::newRow("channel 11") << 11 << 1 << at(0) << at(23, 59, 59)
+                                    << QStringList{"video/12_10_20260310080000.dav"};
+    }
+    void localSearch()
+    {
+        QFETCH(int, channel);
+        QFETCH(int, media);
+        QFETCH(QDateTime, begin);
+        QFETCH(QDateTime, end);
+        QFETCH(QStringList, found);
+        QTemporaryDir root;
+        LocalFileSearch::Folders f{root.filePath(QStringLiteral("capture")), root.filePath(QStringLiteral("video")),
+                                   root.filePath(QStringLiteral("download"))};
+        for (const char *name : {"video/12_1_20260310080000.dav", "video/12_1_20260310235959.DAV",
+                                 "video/12_10_20260310080000.dav", "video/12_11_20260310080000.dav",
+                                 "video/12_1_20260310080000.jpg", "video/121_20260310080000.dav",
+                                 "video/12_1_20260311000000.dav", "download/12_1_20260310090000_20260310091000.dav",
+                                 "capture/12_1_20260310100000.JPG", "capture/12_1_20260310110000.png",
+                                 "capture/12_1_20260310120000.dav"})
+            touch(root.filePath(QString::fromLatin1(name)));
+        // A saved copy without a time in its name goes by its modification time.
+        touch(root.filePath(QStringLiteral("video/12_1_clip.dav")), at(8, 15));
+        // A link into another folder is not listed.
+        touch(root.filePath(QStringLiteral("elsewhere/12_1_20260310070000.dav")));
+        QFile::link(root.filePath(QStringLiteral("elsewhere/12_1_20260310070000.dav")),
+                    root.filePath(QStringLiteral("video/12_1_20260310070000.dav")));
+        QStringList relative;
+        for (const QString &path : LocalFileSearch::find(cond(12, channel, media, begin, end), f)) {
+            QVERIFY(!path.contains(QLatin1Char('\\')));
+            relative << QDir(root.path()).relativeFilePath(path);
+        }
+        QCOMPARE(relative, found);
+    }
+
+    void missingFoldersFindNothing()
+    {
+        LocalFileSearch::Folders f{dir.filePath(QStringLiteral("none1")), dir.filePath(QStringLiteral("none2")),
+                                   QString()};
+        QVERIFY(LocalFileSearch::find(cond(12, 2, 1, at(0), at(23)), f).isEmpty());
+        LocalInfoWidget list;
+        list.setFolders(f);
+        list.searchLocalFiles(cond(12, 2, 1, at(0), at(23)).toVariant());
+        QVERIFY(list.isFilling());
+        QTRY_VERIFY(!list.isFilling());
+        QCOMPARE(messages, QStringList{"No find any local file!!!"});
+        QCOMPARE(list.table()->rowCount(), 0);
+    }
+
+    void rowsOfTheList()
+    {
+        QTemporaryDir root;
+        const QString video = touch(root.filePath(QStringLiteral("12_1_20260310080000.DAV")), QDateTime(), 4096);
+        const QString picture = touch(root.filePath(QStringLiteral("12_2_20260310090000.jpg")), QDateTime(), 100);
+        const QString bare = touch(root.filePath(QStringLiteral("clip.dav")));
+        LocalInfoWidget list;
+        QSignalSpy filled(&list, &LocalInfoWidget::listFilled);
+        list.setFileList({video, picture, bare});
+        QCOMPARE(filled.count(), 1);
+        LocalTableWidget *t = list.table();
+        QCOMPARE(t->rowCount(), 3);
+        auto cell = [t](int row, int column) { return t->item(row, column)->text(); };
+        QCOMPARE(cell(0, 0), QStringLiteral("1"));
+        QCOMPARE(cell(0, 1), QStringLiteral("2026-03-10 08:00:00"));
+        QCOMPARE(cell(0, 2), QStringLiteral("Video"));
+        QCOMPARE(cell(0, 3), QStringLiteral("Gate 2"));
+        QCOMPARE(cell(0, 4), QStringLiteral("12_1_20260310080000"));
+        QCOMPARE(cell(0, 5), QStringLiteral("4"));
+        QCOMPARE(cell(1, 2), QStringLiteral("Picture"));
+        QCOMPARE(cell(1, 3), QString());
+        QCOMPARE(cell(1, 5), QStringLiteral("0"));
+        QCOMPARE(cell(2, 1), QString());
+        QCOMPARE(list.selectedFilePath(), QString());
+        t->setCurrentCell(1, 3);
+        QCOMPARE(list.selectedFilePath(), picture);
+        QSignalSpy show(&list, &LocalInfoWidget::signalShowSelectFileInfo);
+        emit t->cellDoubleClicked(1, 3);
+        QCOMPARE(show.count(), 1);
+        QCOMPARE(show.at(0).at(0).toString(), picture);
+        list.clearList();
+        QCOMPARE(t->rowCount(), 0);
+    }
+
+    void longListsFillInTurns()
+    {
+        QStringList paths;
+        for (int i = 0; i < LocalInfoWidget::RowBatch * 2 + 7; ++i)
+            paths << QStringLiteral("/nowhere/12_1_20260310%1.jpg").arg(i % 10000, 6, 10, QLatin1Char('0'));
+        LocalInfoWidget list;
+        QSignalSpy filled(&list, &LocalInfoWidget::listFilled);
+        list.setFileList(paths);
+        QCOMPARE(list.table()->rowCount(), int(LocalInfoWidget::RowBatch));
+        QVERIFY(list.isFilling());
+        QVERIFY(filled.wait(5000));
+        QCOMPARE(list.table()->rowCount(), paths.size());
+        QCOMPARE(list.table()->item(paths.size() - 1, 0)->text(), QString::number(paths.size()));
+        // A new list replaces one still filling.
+        list.setFileList(paths);
+        list.setFileList(paths.mid(0, 3));
+        QCOMPARE(list.table()->rowCount(), 3);
+        QVERIFY(!list.isFilling());
+    }
+
+    void onlyTheLastSearchFills()
+    {
+        QTemporaryDir root;
+        LocalFileSearch::Folders f{root.filePath(QStringLiteral("capture")), root.filePath(QStringLiteral("video")),
+                                   root.filePath(QStringLiteral("download"))};
+        touch(root.filePath(QStringLiteral("video/12_1_20260310080000.dav")));
+        touch(root.filePath(QStringLiteral("capture/12_1_20260310080000.jpg")));
+        touch(root.filePath(QStringLiteral("capture/12_1_20260310090000.jpg")));
+        LocalInfoWidget list;
+        list.setFolders(f);
+        QSignalSpy filled(&list, &LocalInfoWidget::listFilled);
+        list.searchLocalFiles(cond(12, 2, 1, at(0), at(23)).toVariant());
+        list.searchLocalFiles(cond(12, 2, 2, at(0), at(23)).toVariant());
+        QTRY_VERIFY(!list.isFilling());
+        QCOMPARE(filled.count(), 1);
+        QCOMPARE(list.table()->rowCount(), 2);
+        // Cleared while it runs: the search no longer counts.
+        list.searchLocalFiles(cond(12, 2, 1, at(0), at(23)).toVariant());
+        list.clearList();
+        QVERIFY(!list.isFilling());
+        QCOMPARE(list.table()->rowCount(), 0);
+        list.searchLocalFiles(cond(12, 2, 2, at(0), at(23)).toVariant());
+        QTRY_VERIFY(!list.isFilling());
+        QCOMPARE(filled.count(), 2);
+        QCOMPARE(list.table()->rowCount(), 2);
+        // Destroyed while one runs: nothing is left behind.
+        auto *gone = new LocalInfoWidget;
+        gone->setFolders(f);
+        gone->searchLocalFiles(cond(12, 2, 2, at(0), at(23)).toVariant());
+        delete gone;
+        QVERIFY(messages.isEmpty());
+    }
+
+    void columnWidths()
+    {
+        QCOMPARE(LocalTableWidget::columnWidths(1000), (QList<int>{100, 200, 200, 200, 200, 100}));
+        QCOMPARE(LocalTableWidget::columnWidths(999), (QList<int>{99, 199, 199, 199, 199, 99}));
+    }
+
+    void savingFromTheList()
+    {
+        QTemporaryDir root;
+        const QString video = touch(root.filePath(QStringLiteral("video/12_1_20260310080000.DAV")), QDateTime(), 64);
+        LocalInfoWidget list;
+        list.saveDialog()->thread()->setBlockPause(0);
+        list.onSlotSaveRecord();
+        QCOMPARE(messages, QStringList{"Select a record,please!"});
+        list.setFileList({video, root.filePath(QStringLiteral("video/12_1_gone.dav"))});
+        list.table()->setCurrentCell(1, 0);
+        list.onSlotSaveRecord();
+        QCOMPARE(messages.last(), QStringLiteral("File is not exists!"));
+        QString caption;
+        LocalFileSaver::setAskHook([&](QWidget *, const QString &c, const QString &, const QString &) {
+            caption = c;
+            return root.filePath(QStringLiteral("out/clip.dav"));
+        });
+        QDir(root.path()).mkpath(QStringLiteral("out"));
+        list.table()->setCurrentCell(0, 0);
+        list.onSlotSaveRecord();
+        QCOMPARE(caption, QStringLiteral("Save video"));
+        QTRY_VERIFY(!list.saveDialog()->isCopying());
+        QCOMPARE(QFileInfo(root.filePath(QStringLiteral("out/12_1_clip.dav"))).size(), qint64(64));
+        QCOMPARE(messages.size(), 2);
+    }
+
+    void panelTiesTabAndList()
+    {
+        QWidget host;
+        auto *panel = new LocalRecordPanel(&host);
+        QCOMPARE(panel->mode(), 0);
+        panel->tab()->pictureRadio()->click();
+        QCOMPARE(panel->mode(), 1000);
+        panel->resetSearchFields();
+        QCOMPARE(panel->mode(), 0);
+        panel->list()->setFileList({touch(dir.filePath(QStringLiteral("12_1_20260310080000.dav")))});
+        panel->list()->table()->setCurrentCell(0, 0);
+        QCOMPARE(panel->selectedFile(), dir.filePath(QStringLiteral("12_1_20260310080000.dav")));
+        panel->clearList();
+        QCOMPARE(panel->selectedFile(), QString());
+        QSignalSpy save(panel->tab(), &LocalVideoWidget::onSignalSaveRecord);
+        panel->tab()->saveButton()->click();
+        QCOMPARE(save.count(), 1);
+        QCOMPARE(messages, QStringList{"Select a record,please!"});
+    }
+};
+
+QTEST_MAIN(tst_LocalRecordPanel)
+#include "tst_LocalRecordPanel.moc"
