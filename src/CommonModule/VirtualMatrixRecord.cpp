@@ -49,6 +49,12 @@ const VirtualMatrixRecord::Entry *VirtualMatrixRecord::findEntry(const QByteArra
 
 void VirtualMatrixRecord::cellRect(int row, int col, int rows, int cols, int *x1, int *y1, int *x2, int *y2)
 {
+    blockRect(row, col, 1, 1, rows, cols, x1, y1, x2, y2);
+}
+
+void VirtualMatrixRecord::blockRect(int row, int col, int rowSpan, int colSpan, int rows, int cols, int *x1, int *y1,
+                                    int *x2, int *y2)
+{
     if (rows < 1 || cols < 1) {
         *x1 = *y1 = *x2 = *y2 = 0;
         return;
@@ -56,6 +62,6 @@ void VirtualMatrixRecord::cellRect(int row, int col, int rows, int cols, int *x1
     const float units = float(Units);
     *x1 = int(float(col) / float(cols) * units);
     *y1 = int(float(row) / float(rows) * units);
-    *x2 = int(float(col + 1) / float(cols) * units);
-    *y2 = int(float(row + 1) / float(rows) * units);
+    *x2 = int(float(col + colSpan) / float(cols) * units);
+    *y2 = int(float(row + rowSpan) / float(rows) * units);
 }

@@ -67,6 +67,9 @@ struct VirtualMatrixRecord
     // The rectangle of the screen at (row, col) of a rows x cols wall, in
     // wall units, computed in single precision and truncated.
     static void cellRect(int row, int col, int rows, int cols, int *x1, int *y1, int *x2, int *y2);
+    // The same for a block of rowSpan x colSpan screens from (row, col).
+    static void blockRect(int row, int col, int rowSpan, int colSpan, int rows, int cols, int *x1, int *y1, int *x2,
+                          int *y2);
 };
 
 #pragma pack(pop)

@@ -64,5 +64,6 @@ void PageRegistry::clear()
     for (PanelFactory &p : m_panels)
         p = nullptr;
     m_tvWallPage = nullptr;
+    m_decoderConfig = nullptr;
     m_services.clear();
 }

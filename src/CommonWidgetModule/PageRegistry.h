@@ -46,9 +46,10 @@ public:
     using PageFactory = std::function<Built(const Request &)>;
     using SidePanelFactory = std::function<LiveSidePanel *(QWidget *parent)>;
     // Parts of one module's page that a later module builds.
-    enum EmbeddedPanel { FaceServerPanel, FaceComparePanel, EmbeddedPanelCount };
+    enum EmbeddedPanel { FaceServerPanel, FaceComparePanel, TvWallConfigPanel, EmbeddedPanelCount };
     using PanelFactory = std::function<QWidget *(QWidget *parent)>;
     using TvWallPageFactory = std::function<TvWallPanelPage *(QWidget *panel)>;
+    using DeviceDialog = std::function<void(int deviceId, QWidget *parent)>;
     // Services a module's pages rely on while a user is logged in: started
     // before the first page is built, stopped after the last one went.
     using ServiceStart = std::function<void(QObject *owner)>;
@@ -65,13 +66,18 @@ public:
     // The panel shown beside each live monitor page's video panel.
     void setLiveSidePanel(SidePanelFactory factory) { m_sidePanel = std::move(factory); }
     const SidePanelFactory &liveSidePanel() const { return m_sidePanel; }
-    // The face-server page of the device tab and the "Compare Manage" tab of
-    // the resource window; empty until the face module registers them.
+    // The face-server page of the device tab, the "TV Wall" and "Compare
+    // Manage" tabs of the resource window; empty until their modules register
+    // them, and the resource window then says the feature is missing.
     void setEmbeddedPanel(EmbeddedPanel panel, PanelFactory factory);
     PanelFactory embeddedPanel(EmbeddedPanel panel) const;
     // The TV-wall page the first live monitor's video panel shows.
     void setLiveTvWallPage(TvWallPageFactory factory) { m_tvWallPage = std::move(factory); }
     const TvWallPageFactory &liveTvWallPage() const { return m_tvWallPage; }
+
+    // The configuration dialog of a master decoder; unset, it is refused.
+    void setDecoderConfigDialog(DeviceDialog dialog) { m_decoderConfig = std::move(dialog); }
+    const DeviceDialog &decoderConfigDialog() const { return m_decoderConfig; }
 
     void addServices(ServiceStart start, ServiceStop stop);
     void startServices(QObject *owner) const;
@@ -86,6 +92,7 @@ private:
     SidePanelFactory m_sidePanel;
     PanelFactory m_panels[EmbeddedPanelCount];
     TvWallPageFactory m_tvWallPage;
+    DeviceDialog m_decoderConfig;
     std::vector<std::pair<ServiceStart, ServiceStop>> m_services;
 };
 

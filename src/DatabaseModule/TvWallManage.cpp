@@ -690,7 +690,7 @@ bool TvWallManage::insertDecoding(const DecodingRecord &d)
                               "TvWallManage::insertDecoding");
 }
 
-int TvWallManage::saveEditTvWall()
+int TvWallManage::saveEditTvWall(const QList<GridItemRecord> *cells)
 {
     TvWallRecord wall;
     QList<DecodingRecord> decodings;
@@ -762,6 +762,8 @@ int TvWallManage::saveEditTvWall()
                                     {wall.id, RecordText::of(wall.name), wall.tvsize, wall.row, wall.col, wall.active,
                                      RecordText::of(wall.note), wall.master}, context);
         }
+        if (ok && cells)
+            ok = replaceGridItems(wall.id, *cells);
         if (!ok || !tx.commit()) {
             m_lastRefusal = StoreFailed;
             return -1;
@@ -805,6 +807,14 @@ void TvWallManage::queryGridItems(int wallId, GridItemRecord **out, int *count)
 
 bool TvWallManage::saveGridItems(int wallId, const QList<GridItemRecord> &cells)
 {
+    SqlTransaction tx(m_conn.db());
+    if (!tx.isActive() || !replaceGridItems(wallId, cells))
+        return false;
+    return tx.commit();
+}
+
+bool TvWallManage::replaceGridItems(int wallId, const QList<GridItemRecord> &cells)
+{
     QVariantList tvSN, row, col, rowSpan, colSpan, indxx, screenID, show;
     for (const GridItemRecord &g : cells) {
         tvSN << wallId;
@@ -816,18 +826,15 @@ bool TvWallManage::saveGridItems(int wallId, const QList<GridItemRecord> &cells)
         screenID << RecordText::of(g.screenID);
         show << g.show;
     }
-    SqlTransaction tx(m_conn.db());
-    if (!tx.isActive() || !deleteGridItems(wallId))
+    if (!deleteGridItems(wallId))
         return false;
-    if (!cells.isEmpty()) {
-        QSqlQuery q(m_conn.db());
-        if (!SqlStatement::execBatch(q, QStringLiteral("insert into gridItem (tvSN, \"row\", col, rowSpan, colSpan, "
-                                                       "indxx, screenID, show) values (?,?,?,?,?,?,?,?)"),
-                                     {tvSN, row, col, rowSpan, colSpan, indxx, screenID, show},
-                                     "TvWallManage::saveGridItems"))
-            return false;
-    }
-    return tx.commit();
+    if (cells.isEmpty())
+        return true;
+    QSqlQuery q(m_conn.db());
+    return SqlStatement::execBatch(q, QStringLiteral("insert into gridItem (tvSN, \"row\", col, rowSpan, colSpan, "
+                                                     "indxx, screenID, show) values (?,?,?,?,?,?,?,?)"),
+                                   {tvSN, row, col, rowSpan, colSpan, indxx, screenID, show},
+                                   "TvWallManage::saveGridItems");
 }
 
 bool TvWallManage::deleteGridItems(int wallId)

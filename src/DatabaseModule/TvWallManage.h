@@ -123,8 +123,9 @@ public:
     // id, as setCurrentData loaded them, are not kept). 0 on success, after
     // which the edit record and lists are back at their defaults (the mode
     // stays); -1 otherwise, with the edit state and the store unchanged and
-    // the reason in lastRefusal().
-    int saveEditTvWall();
+    // the reason in lastRefusal(). With cells, the wall's grid cells are
+    // replaced by them in the same transaction.
+    int saveEditTvWall(const QList<GridItemRecord> *cells = nullptr);
     SaveRefusal lastRefusal() const { return m_lastRefusal; }
 
     // ---- Grid cells, virtual-screen rows and task plans (tables only) -----
@@ -172,6 +173,8 @@ private:
     bool insertVirtualScreen(const VirtualScreenRecord &screen);
     bool insertDecoding(const DecodingRecord &decoding);
     bool deleteWallRows(int wallId, bool withTaskPlans);
+    // Inside the caller's transaction.
+    bool replaceGridItems(int wallId, const QList<GridItemRecord> &cells);
     void resetEditLocked();
 
     StoreConnection m_conn;

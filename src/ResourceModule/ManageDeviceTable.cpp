@@ -6,6 +6,7 @@
 #include "CheckStateRules.h"
 #include "DeviceStateText.h"
 #include "OperatorGroupButton.h"
+#include "PageRegistry.h"
 #include "RemoteConfigDialog.h"
 #include "ZHeaderView.h"
 #include "ZMessageBox.h"
@@ -284,8 +285,13 @@ void ManageDeviceTable::slotDeviceConfig(int deviceId)
         config.Init(d.ip, d.port, d.user, d.passwd, this);
         return;
     }
-    if (d.devstyle.startsWith(QLatin1String("DCM2207")))
-        ZMessageBox::showMessage(tr("Decoder configuration is not available in this version yet."), ZMessageBox::Ok);
+    if (d.devstyle.startsWith(QLatin1String("DCM2207"))) {
+        // The TV-wall module offers the node dialog of a master decoder.
+        if (const PageRegistry::DeviceDialog &dialog = PageRegistry::instance().decoderConfigDialog())
+            dialog(deviceId, this);
+        else
+            ZMessageBox::showMessage(tr("Decoder configuration is not available in this version yet."), ZMessageBox::Ok);
+    }
     else if (d.devstyle.startsWith(QLatin1String("KQ_DCM_5514")))
         ZMessageBox::showMessage(tr("No support!"), ZMessageBox::Ok);
 }

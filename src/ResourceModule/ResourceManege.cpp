@@ -3,6 +3,7 @@
 #include "DeviceManage.h"
 #include "FeaturePlaceholder.h"
 #include "GroupManage.h"
+#include "PageRegistry.h"
 #include "PushButton.h"
 #include "TabWidget.h"
 #include "Theme.h"
@@ -44,7 +45,11 @@ ResourceManege::ResourceManege(QWidget *parent, const Panels &panels) : DropShad
     m_tabs = new TabWidget(this);
     m_tabs->addTab(m_deviceManage, tr("Device Manage"));
     m_tabs->addTab(m_groupManage, tr("Group Manage"));
-    m_tabs->addTab(new FeaturePlaceholder(tr("TV wall configuration"), this), tr("TV Wall"));
+    // Later modules offer these tabs' pages; without them the tabs say so.
+    QWidget *tvWallPage = panels.tvWallTab ? panels.tvWallTab(this) : nullptr;
+    if (!tvWallPage)
+        tvWallPage = new FeaturePlaceholder(tr("TV wall configuration"), this);
+    m_tabs->addTab(tvWallPage, tr("TV Wall"));
     QWidget *compare = panels.compareTab ? panels.compareTab(this) : nullptr;
     if (!compare)
         compare = new FeaturePlaceholder(tr("Face comparison configuration"), this);

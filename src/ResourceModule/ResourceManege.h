@@ -22,6 +22,7 @@ public:
     {
         std::function<QWidget *(QWidget *parent)> verifyServerPage;
         std::function<QWidget *(QWidget *parent)> compareTab;
+        std::function<QWidget *(QWidget *parent)> tvWallTab;
     };
 
     explicit ResourceManege(QWidget *parent = nullptr, const Panels &panels = Panels());

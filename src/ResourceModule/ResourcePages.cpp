@@ -11,6 +11,7 @@ void ResourcePages::registerWith(PageRegistry &pages)
         ResourceManege::Panels panels;
         panels.verifyServerPage = pages.embeddedPanel(PageRegistry::FaceServerPanel);
         panels.compareTab = pages.embeddedPanel(PageRegistry::FaceComparePanel);
+        panels.tvWallTab = pages.embeddedPanel(PageRegistry::TvWallConfigPanel);
         auto *resources = new ResourceManege(request.parent, panels);
         built.widget = resources;
         built.contract = std::make_unique<ResourcePageContract>(resources);

@@ -4,12 +4,16 @@
 #include "CDevManager.h"
 #include "NvdDataManager.h"
 #include "PageRegistry.h"
+#include "TvWallCfg.h"
 #include "TvWallManage.h"
 #include "TvWallViewScreen.h"
 
 void TvWallPages::registerWith(PageRegistry &pages)
 {
     pages.setLiveTvWallPage([](QWidget *panel) -> TvWallPanelPage * { return new TvWallViewScreen(panel); });
+    // The resource window's "TV Wall" tab.
+    pages.setEmbeddedPanel(PageRegistry::TvWallConfigPanel, [](QWidget *parent) { return new TvWallCfg(parent); });
+
     // While a user is logged in: a removed decoder takes the TV walls it
     // masters or drives, and the wall pages hear of it; the decoder cache
     // follows logins from the start.

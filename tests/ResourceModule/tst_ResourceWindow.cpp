@@ -6,6 +6,7 @@
 #include "DiscoveryAccount.h"
 #include "Encoder.h"
 #include "FeaturePlaceholder.h"
+#include "PageRegistry.h"
 #include "OnlineDeviceWidget.h"
 #include "PushButton.h"
 #include "RemoteConfigDialog.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QLabel>
 #include <QSignalSpy>
 
 class TestResourceWindow : public QObject
@@ -64,13 +66,29 @@ private slots:
         QCoreApplication::sendEvent(&window, &move);
         QCOMPARE(window.pos(), before);
 
-        // The later subsystems' tabs say plainly that they are not there.
+        // Without the TV-wall module the tab says plainly that it is not there.
         auto *tv = qobject_cast<FeaturePlaceholder *>(window.findChildren<FeaturePlaceholder *>().value(0));
         QVERIFY(tv);
         QVERIFY(tv->text().contains(QStringLiteral("not available")));
         QSignalSpy wall(&window, &ResourceManege::tvWallTabSelected);
         emit window.tabWidget()->currentChanged(2);
         QCOMPARE(wall.count(), 1);
+    }
+
+    // The "TV Wall" tab shows the page the TV-wall module registered.
+    void tvWallTabShowsTheRegisteredPage()
+    {
+        ResourceFixture fx;
+        QWidget *made = nullptr;
+        ResourceManege::Panels panels;
+        panels.tvWallTab = [&made](QWidget *parent) {
+            made = new QLabel(QStringLiteral("walls"), parent);
+            return made;
+        };
+        ResourceManege window(nullptr, panels);
+        QVERIFY(made);
+        window.tabWidget()->setCurrentIndex(2);
+        QCOMPARE(window.tabWidget()->currentWidget(), made);
     }
 
     void devicePagesSearchAndFold()

@@ -3225,6 +3225,21 @@ User: %3</source>
     </message>
 </context>
 <context>
+    <name>SplitViewWidget</name>
+    <message>
+        <source>enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the TvWall?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StartupSteps</name>
     <message>
         <source>%1 is damaged or cannot be read, and could not be moved aside. It is kept as it is; its contents are not available.</source>
@@ -3421,6 +3436,71 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
 </context>
 <context>
+    <name>TvWallCfg</name>
+    <message>
+        <source>The decoder %1 did not take the TV wall (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to cancel?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TvWallRichScreen</name>
+    <message>
+        <source>Row:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Col:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>joint screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unjoint screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unbind decoder!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unsupported operation!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unsupported operation between the decoders!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TvWallSmallScreen</name>
+    <message>
+        <source>Unbound Decoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid operator!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diffrent nvd master!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat bind!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TvWallSourceBindTable</name>
     <message>
         <source>Index</source>
@@ -3452,6 +3532,29 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
     <message>
         <source>Sub</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TvWallSteps</name>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no decode!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3495,6 +3598,49 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
     <message>
         <source>Window split error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TvWallWizard</name>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tvwall name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>note:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>decoding bind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tvwall combine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name is empty!</source>
+        <translation type="unfinished">The name is empty!</translation>
+    </message>
+    <message>
+        <source>The name or the note is too long!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name exist already!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The wall has more virtual screens or outputs than the decoder takes!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The TV wall could not be saved!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3231,6 +3231,21 @@ User: %3</source>
     </message>
 </context>
 <context>
+    <name>SplitViewWidget</name>
+    <message>
+        <source>enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>Delete the TvWall?</source>
+        <translation>删除该电视墙？</translation>
+    </message>
+</context>
+<context>
     <name>StartupSteps</name>
     <message>
         <source>%1 is damaged or cannot be read, and could not be moved aside. It is kept as it is; its contents are not available.</source>
@@ -3428,6 +3443,71 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
 </context>
 <context>
+    <name>TvWallCfg</name>
+    <message>
+        <source>The decoder %1 did not take the TV wall (%2).</source>
+        <translation>解码器 %1 未接受该电视墙（%2）。</translation>
+    </message>
+    <message>
+        <source>Are you sure to cancel?</source>
+        <translation>确定要取消吗？</translation>
+    </message>
+</context>
+<context>
+    <name>TvWallRichScreen</name>
+    <message>
+        <source>Row:</source>
+        <translation>行：</translation>
+    </message>
+    <message>
+        <source>Col:</source>
+        <translation>列：</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>joint screen</source>
+        <translation>拼接屏幕</translation>
+    </message>
+    <message>
+        <source>unjoint screen</source>
+        <translation>取消拼接</translation>
+    </message>
+    <message>
+        <source>unbind decoder!</source>
+        <translation>未绑定解码器！</translation>
+    </message>
+    <message>
+        <source>unsupported operation!</source>
+        <translation>不支持的操作！</translation>
+    </message>
+    <message>
+        <source>unsupported operation between the decoders!</source>
+        <translation>不支持不同解码器之间的操作！</translation>
+    </message>
+</context>
+<context>
+    <name>TvWallSmallScreen</name>
+    <message>
+        <source>Unbound Decoder</source>
+        <translation>未绑定解码器</translation>
+    </message>
+    <message>
+        <source>invalid operator!</source>
+        <translation>无效操作！</translation>
+    </message>
+    <message>
+        <source>Diffrent nvd master!</source>
+        <translation>解码器主机不同！</translation>
+    </message>
+    <message>
+        <source>Repeat bind!</source>
+        <translation>重复绑定！</translation>
+    </message>
+</context>
+<context>
     <name>TvWallSourceBindTable</name>
     <message>
         <source>Index</source>
@@ -3460,6 +3540,29 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     <message>
         <source>Sub</source>
         <translation>子码流</translation>
+    </message>
+</context>
+<context>
+    <name>TvWallSteps</name>
+    <message>
+        <source>Previous</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>no decode!</source>
+        <translation>没有绑定解码输出！</translation>
     </message>
 </context>
 <context>
@@ -3503,6 +3606,49 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     <message>
         <source>Window split error</source>
         <translation>窗口分割出错</translation>
+    </message>
+</context>
+<context>
+    <name>TvWallWizard</name>
+    <message>
+        <source>Active</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>tvwall name:</source>
+        <translation>电视墙名称：</translation>
+    </message>
+    <message>
+        <source>note:</source>
+        <translation>备注：</translation>
+    </message>
+    <message>
+        <source>decoding bind</source>
+        <translation>解码绑定</translation>
+    </message>
+    <message>
+        <source>tvwall combine</source>
+        <translation>电视墙拼接</translation>
+    </message>
+    <message>
+        <source>Name is empty!</source>
+        <translation>名称为空！</translation>
+    </message>
+    <message>
+        <source>The name or the note is too long!</source>
+        <translation>名称或备注过长！</translation>
+    </message>
+    <message>
+        <source>name exist already!</source>
+        <translation>名称已存在！</translation>
+    </message>
+    <message>
+        <source>The wall has more virtual screens or outputs than the decoder takes!</source>
+        <translation>该电视墙的虚拟屏或输出数量超出解码器的容量！</translation>
+    </message>
+    <message>
+        <source>The TV wall could not be saved!</source>
+        <translation>电视墙保存失败！</translation>
     </message>
 </context>
 <context>

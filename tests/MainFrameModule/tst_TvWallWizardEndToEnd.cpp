@@ -1,0 +1,205 @@
+// The road of the wall wizard, headless, over the simulated back end: the
+// master decoder added on the resource page, the TV Wall tab's add card, a
+// 2 x 2 wall bound from the decoder tree's drag texts, Finish; the master
+// then holds the wall's virtual matrix and the card list shows the wall.
+#include "LoginTestSupport.h"
+
+#include "CDevManager.h"
+#include "CTvWallCardList.h"
+#include "DecodeText.h"
+#include "DecodingTree.h"
+#include "DeviceManage.h"
+#include "Encoder.h"
+#include "MainWindow.h"
+#include "NvdDataManager.h"
+#include "OnlineDeviceTable.h"
+#include "OnlineDeviceWidget.h"
+#include "PageModules.h"
+#include "PageRegistry.h"
+#include "ResourceManege.h"
+#include "SimControl.h"
+#include "SplitViewWidget.h"
+#include "TabWidget.h"
+#include "TvWallCfg.h"
+#include "TvWallManage.h"
+#include "TvWallRichScreen.h"
+#include "TvWallSmallScreen.h"
+#include "TvWallSteps.h"
+#include "TvWallWizard.h"
+#include "VirtualMatrixRecord.h"
+#include "VmsResources.h"
+
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include <cstring>
+#include <memory>
+
+extern "C" {
+void InitLogicMdl();
+ILogicMdl *CreateLogicMdl();
+void DestroyLogicMdl(ILogicMdl *backEnd);
+void UninitLogicMdl();
+}
+
+namespace {
+
+const int kWait = 8000;
+ILogicMdl *g_backEnd = nullptr;
+
+ILogicMdl *createAndKeep()
+{
+    g_backEnd = CreateLogicMdl();
+    return g_backEnd;
+}
+
+void destroyAndForget(ILogicMdl *backEnd)
+{
+    g_backEnd = nullptr;
+    DestroyLogicMdl(backEnd);
+}
+
+void dropOn(QWidget *cell, const QByteArray &text)
+{
+    QMimeData data;
+    data.setData(QLatin1String(DecodeText::mimeType()), text);
+    const QPoint at = cell->rect().center();
+    QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(cell, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(cell, &drop);
+    QVERIFY(drop.isAccepted());
+}
+
+} // namespace
+
+class tst_TvWallWizardEndToEnd : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void aWallBuiltInTheWizardReachesTheMaster();
+
+private:
+    std::unique_ptr<LoginFixture> m_fx;
+    QPointer<MainWindow> m_window;
+};
+
+void tst_TvWallWizardEndToEnd::initTestCase()
+{
+    initResources();
+    PageModules::registerAll(PageRegistry::instance());
+    m_fx.reset(new LoginFixture);
+    QVERIFY(m_fx->dir.isValid());
+    // Adding the DCM2207 decoder as master is agreed to; every other box too.
+    m_fx->answer = ZMessageBox::Yes;
+    LoginFixture::writeFile(m_fx->dir.filePath(QStringLiteral("site.txt")),
+                            "option timeout=300ms search-latency=100ms\n"
+                            "device wall decoder ip=192.168.10.50 model=DCM2207-NVD outputs=8 nodes=2 "
+                            "password=pw1 latency=20ms\n");
+    LoginFixture::writeFile(m_fx->dir.filePath(QStringLiteral("config.ini")), "[sim]\nsite=site.txt\n");
+    LogicMdlEntryPoints entry;
+    entry.init = &InitLogicMdl;
+    entry.create = &createAndKeep;
+    entry.destroy = &destroyAndForget;
+    entry.uninit = &UninitLogicMdl;
+    LogicMdlLibrary::setOverride(entry);
+    QVERIFY(m_fx->addUser(QStringLiteral("admin"), QStringLiteral("Adm1n-pass")) > 0);
+}
+
+void tst_TvWallWizardEndToEnd::cleanupTestCase()
+{
+    delete m_window.data();
+    QVERIFY(!TvWallManage::existingInstance());
+    LogicMdlLibrary::clearOverride();
+    m_fx.reset();
+}
+
+void tst_TvWallWizardEndToEnd::aWallBuiltInTheWizardReachesTheMaster()
+{
+    m_window = new MainWindow;
+    SimControl *sim = SimControl::of(g_backEnd);
+    QVERIFY(sim);
+    QVERIFY(CCommon::instance()->SetCurrentUser(QStringLiteral("admin"), QString(), 0x3FFF));
+    m_window->showMainWidget();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    CDevManager::existingInstance()->setShutdownWaitMs(0);
+
+    auto *resources = qobject_cast<ResourceManege *>(m_window->page(PageStateModel::ResManage));
+    QVERIFY(resources);
+    OnlineDeviceWidget *pane = resources->deviceManage()->decoderPage()->onlinePane();
+    QSignalSpy searched(pane->table(), &OnlineDeviceTable::signalRefreshSuccessful);
+    pane->refreshButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(searched.count(), 1, kWait);
+    pane->table()->checkAll(true);
+    pane->passwordEdit()->setText(QStringLiteral("pw1"));
+    pane->addButton()->click();
+    DeviceDBInfo master;
+    QTRY_VERIFY_WITH_TIMEOUT(CDevManager::existingInstance()->findDeviceByAddress(QStringLiteral("192.168.10.50"),
+                                                                                   8000, &master),
+                             kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(CDevManager::existingInstance()->isDeviceOnline(master.deviceId), kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(NvdDataManager::instance()->pendingRequests(), 0, kWait);
+
+    // The TV Wall tab is the wall configuration; its add card opens the wizard.
+    resources->tabWidget()->setCurrentIndex(2);
+    auto *cfg = qobject_cast<TvWallCfg *>(resources->tabWidget()->currentWidget());
+    QVERIFY2(cfg, "the TV Wall tab is still a placeholder");
+    QVERIFY(cfg->cardList()->cards().isEmpty());
+    QTest::mouseClick(cfg->cardList()->addCard(), Qt::LeftButton);
+    TvWallWizard *wizard = cfg->wizard();
+    QVERIFY(wizard);
+    QCOMPARE(cfg->currentWidget(), wizard);
+    TvWallRichScreen *matrix = wizard->steps()->matrix();
+    int rows = 0, cols = 0;
+    QCOMPARE(matrix->getSplitInfo(rows, cols), 4);
+
+    // The tree offers the master's outputs; each of the first four goes to a screen.
+    DecodingTree *tree = wizard->steps()->tree();
+    QTRY_VERIFY_WITH_TIMEOUT(tree->topLevelItemCount() == 1 && tree->topLevelItem(0)->childCount() == 8, kWait);
+    QList<QByteArray> outputs;
+    for (int n = 1; n <= 4; ++n) {
+        const QByteArray text = DecodingTree::dragText(tree->topLevelItem(0)->child(n - 1));
+        dropOn(matrix->cell(n), text);
+        DecodeText::Parsed p;
+        QVERIFY(DecodeText::parse(text, &p));
+        outputs << p.middle;
+    }
+    wizard->nameEdit()->setText(QStringLiteral("Lobby"));
+    wizard->steps()->button(TvWallSteps::Next)->click();
+    QCOMPARE(wizard->steps()->step(), 2);
+    wizard->steps()->button(TvWallSteps::Finish)->click();
+
+    // The master holds the wall's matrix: four screens of one output each.
+    QTRY_VERIFY_WITH_TIMEOUT(sim->decoderMatrix(QStringLiteral("wall")).size() == int(sizeof(VirtualMatrixRecord)),
+                             kWait);
+    const QByteArray bytes = sim->decoderMatrix(QStringLiteral("wall"));
+    std::unique_ptr<VirtualMatrixRecord> held(new VirtualMatrixRecord);
+    std::memcpy(held.get(), bytes.constData(), sizeof(VirtualMatrixRecord));
+    QCOMPARE(QByteArray(held->wallName), QByteArray("Lobby"));
+    QCOMPARE(held->usedEntries(), 4);
+    const VirtualMatrixRecord::Entry *topRight = held->findEntry("2");
+    QVERIFY(topRight);
+    QCOMPARE(QList<int>() << topRight->left << topRight->top << topRight->right << topRight->bottom,
+             QList<int>() << 4096 << 0 << 8192 << 4096);
+    QCOMPARE(topRight->usedSlots(), 1);
+    QCOMPARE(QByteArray(topRight->outputs[0].outputId), outputs.at(1));
+
+    // The wall is stored with its screen count and shows as a card.
+    QList<TvWallRecord> walls;
+    QCOMPARE(TvWallManage::instance()->getAllTvWalls(walls), 1);
+    QCOMPARE(walls.first().tvsize, 4);
+    QCOMPARE(walls.first().master, master.deviceId);
+    QTRY_VERIFY_WITH_TIMEOUT(!cfg->wizard(), kWait);
+    QCOMPARE(cfg->currentWidget(), cfg->cardList());
+    QCOMPARE(cfg->cardList()->cards().size(), 1);
+    QCOMPARE(cfg->cardList()->cards().first()->wallId(), walls.first().id);
+}
+
+QTEST_MAIN(tst_TvWallWizardEndToEnd)
+#include "tst_TvWallWizardEndToEnd.moc"
