@@ -44,22 +44,22 @@ QString pictureCode(const QString &address, int port, int channel)
 
 SimFaceFamily::SimFaceFamily(const SimSiteSpec &site) : m_timeoutMs(site.timeoutMs)
 {
-    for (const SimFaceServerSpec &spec : site.faceServers)
-        m_servers.append(Server{spec, {}});
+    for (const SimFaceServerSpec &setup : site.faceServers)
+        m_servers.append(Server{setup, {}});
 }
 
 QStringList SimFaceFamily::serverKeys() const
 {
     QStringList keys;
     for (const Server &s : m_servers)
-        keys << s.spec.key;
+        keys << s.setup.key;
     return keys;
 }
 
 QList<SimFaceBinding> SimFaceFamily::bindings(const QString &serverKey) const
 {
     for (const Server &s : m_servers) {
-        if (s.spec.key == serverKey)
+        if (s.setup.key == serverKey)
             return s.bindings;
     }
     return {};
@@ -73,8 +73,8 @@ QList<int> SimFaceFamily::sessionsOf(const QString &serverKey) const
 bool SimFaceFamily::setLoginResult(const QString &serverKey, int result)
 {
     for (Server &s : m_servers) {
-        if (s.spec.key == serverKey) {
-            s.spec.loginResult = result;
+        if (s.setup.key == serverKey) {
+            s.setup.loginResult = result;
             return true;
         }
     }
@@ -93,7 +93,7 @@ SimFaceFamily::Server *SimFaceFamily::serverOfSession(int serverId)
 {
     const QString key = m_sessions.value(serverId);
     for (Server &s : m_servers) {
-        if (!key.isEmpty() && s.spec.key == key)
+        if (!key.isEmpty() && s.setup.key == key)
             return &s;
     }
     return nullptr;
@@ -114,7 +114,7 @@ void SimFaceFamily::answer(SimContext &context, const Server *server, const Logi
     m.code = code;
     m.requester = requester;
     fill(m);
-    context.answerAfter(server ? server->spec.latencyMs : 0, [m, lost](SimSite &, SimAnswer &a) {
+    context.answerAfter(server ? server->setup.latencyMs : 0, [m, lost](SimSite &, SimAnswer &a) {
         LogicMessage::copy(a.message, m);
         a.send = !lost;
     });
@@ -144,26 +144,26 @@ void SimFaceFamily::login(const LogicMessage &request, SimContext &context)
     const QString password = text(request.text3, sizeof request.text3);
     const Server *server = nullptr;
     for (const Server &s : m_servers) {
-        if (s.spec.ip == ip && s.spec.port == port)
+        if (s.setup.ip == ip && s.setup.port == port)
             server = &s;
     }
     int result = ResultTimeout;
     int session = 0;
     if (server) {
-        if (server->spec.loginResult < 0)
-            result = server->spec.loginResult;
-        else if (server->spec.user != user || server->spec.password != password)
+        if (server->setup.loginResult < 0)
+            result = server->setup.loginResult;
+        else if (server->setup.user != user || server->setup.password != password)
             result = ResultWrongPassword;
         else {
             result = 0;
             session = m_nextSession++;
-            m_sessions.insert(session, server->spec.key);
+            m_sessions.insert(session, server->setup.key);
         }
     }
     const QByteArray address = ip.toUtf8(), name = user.toUtf8(), secret = password.toUtf8();
     const bool lost = m_lostCodes.contains(request.code);
     const intptr_t requester = request.requester;
-    context.answerAfter(server ? server->spec.latencyMs : m_timeoutMs, [=](SimSite &, SimAnswer &a) {
+    context.answerAfter(server ? server->setup.latencyMs : m_timeoutMs, [=](SimSite &, SimAnswer &a) {
         LogicMessage &m = a.message;
         m.code = LogicCode::LoginFaceServer;
         m.requester = requester;
@@ -197,12 +197,12 @@ void SimFaceFamily::searchLibraries(const LogicMessage &request, SimContext &con
     if (server && request.data) {
         QList<SimFaceLibrarySpec> found;
         if (kind == 3) {
-            found = server->spec.libraries;
+            found = server->setup.libraries;
         } else if (kind == 0) {
             for (const SimFaceBinding &b : server->bindings) {
                 if (b.code != filter)
                     continue;
-                for (const SimFaceLibrarySpec &l : server->spec.libraries) {
+                for (const SimFaceLibrarySpec &l : server->setup.libraries) {
                     if (b.libraries.contains(l.id))
                         found << l;
                 }
@@ -242,13 +242,13 @@ void SimFaceFamily::bind(const LogicMessage &request, SimContext &context)
         const int port = readInt(entry + kChannelPort);
         const int channel = readInt(entry + kChannelNumber) + 1;
         bool libraryKnown = false;
-        for (const SimFaceLibrarySpec &l : server->spec.libraries)
+        for (const SimFaceLibrarySpec &l : server->setup.libraries)
             libraryKnown = libraryKnown || l.id == libraryId;
         SimFaceBinding found;
         found.sourceType = sourceType;
         if (sourceType == 2) {
             code = text(reinterpret_cast<const char *>(entry + kChannelCode), kCodeSize);
-            for (const SimFaceChannelSpec &c : server->spec.channels) {
+            for (const SimFaceChannelSpec &c : server->setup.channels) {
                 if (c.code == code) {
                     found.code = code;
                     found.address = c.address;
@@ -327,7 +327,7 @@ void SimFaceFamily::listChannels(const LogicMessage &request, SimContext &contex
     int written = 0;
     if (server && request.data) {
         auto *out = static_cast<unsigned char *>(request.data);
-        for (const SimFaceChannelSpec &c : server->spec.channels) {
+        for (const SimFaceChannelSpec &c : server->setup.channels) {
             if (written >= request.value1)
                 break;
             unsigned char *e = out + size_t(written++) * ChannelEntrySize;
@@ -359,7 +359,7 @@ void SimFaceFamily::analyse(const LogicMessage &request, SimContext &context)
         for (SimFaceBinding &b : server->bindings) {
             if (b.code != code)
                 continue;
-            ok = !on || b.analysing || running < server->spec.capacity;
+            ok = !on || b.analysing || running < server->setup.capacity;
             if (ok)
                 b.analysing = on;
         }
@@ -382,8 +382,8 @@ void SimFaceFamily::counters(const LogicMessage &request, SimContext &context)
     answer(context, server, request, [&](LogicMessage &m) {
         m.value1 = server ? 0 : -1;
         // Total, free and total again: clients show "free: free/total".
-        m.value2 = server ? server->spec.capacity : 0;
-        m.value3 = server ? server->spec.capacity - running : 0;
+        m.value2 = server ? server->setup.capacity : 0;
+        m.value3 = server ? server->setup.capacity - running : 0;
         m.value4 = m.value2;
         m.wide1 = request.value3;
     });

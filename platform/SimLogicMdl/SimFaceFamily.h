@@ -50,7 +50,7 @@ public:
 private:
     struct Server
     {
-        SimFaceServerSpec spec;
+        SimFaceServerSpec setup;
         QList<SimFaceBinding> bindings;
     };
 

@@ -34,11 +34,11 @@ struct Fixture
 {
     Fixture()
     {
-        SimSiteSpec spec;
+        SimSiteSpec setup;
         QString error;
-        if (!SimSiteParser::parse(kSite, QStringLiteral("test"), &spec, &error))
+        if (!SimSiteParser::parse(kSite, QStringLiteral("test"), &setup, &error))
             qFatal("%s", qPrintable(error));
-        context.reset(new SimManualContext(spec));
+        context.reset(new SimManualContext(setup));
         context->site().openSession("7", QStringLiteral("wall"));
         context->site().openSession("8", QStringLiteral("hall"));
         context->site().openSession("3", QStringLiteral("gate"));
@@ -268,13 +268,13 @@ private slots:
     {
         QFETCH(QByteArray, line);
         QFETCH(bool, accepted);
-        SimSiteSpec spec;
+        SimSiteSpec setup;
         QString error;
-        QCOMPARE(SimSiteParser::parse(line + "\n", QStringLiteral("t"), &spec, &error), accepted);
+        QCOMPARE(SimSiteParser::parse(line + "\n", QStringLiteral("t"), &setup, &error), accepted);
         if (!accepted)
             return;
-        QCOMPARE(spec.devices[0].nodes, 3);
-        QCOMPARE(spec.devices[0].unusableOutputs, (QList<int>{2, 8}));
+        QCOMPARE(setup.devices[0].nodes, 3);
+        QCOMPARE(setup.devices[0].unusableOutputs, (QList<int>{2, 8}));
     }
 };
 

@@ -28,11 +28,11 @@ face-channel face CH-2 ip=10.0.0.5 port=8000 channel=2
 
 SimSiteSpec parsedSite()
 {
-    SimSiteSpec spec;
+    SimSiteSpec setup;
     QString error;
-    if (!SimSiteParser::parse(kSite, QStringLiteral("test"), &spec, &error))
+    if (!SimSiteParser::parse(kSite, QStringLiteral("test"), &setup, &error))
         qWarning() << error;
-    return spec;
+    return setup;
 }
 
 LogicMessage request(int code, int server = 0)
@@ -80,9 +80,9 @@ std::vector<unsigned char> channelEntry(const char *code, const char *address, i
 // The family on a manual clock, logged in to the site's face server.
 struct FaceRun
 {
-    SimSiteSpec spec = parsedSite();
-    SimManualContext context{spec};
-    SimFaceFamily family{spec};
+    SimSiteSpec setup = parsedSite();
+    SimManualContext context{setup};
+    SimFaceFamily family{setup};
     int server = 0;
 
     QList<LogicMessage> send(const LogicMessage &m)
@@ -142,9 +142,9 @@ private slots:
 
 void TestSimFaceFamily::siteStatements()
 {
-    const SimSiteSpec spec = parsedSite();
-    QCOMPARE(spec.faceServers.size(), 1);
-    const SimFaceServerSpec &s = spec.faceServers[0];
+    const SimSiteSpec setup = parsedSite();
+    QCOMPARE(setup.faceServers.size(), 1);
+    const SimFaceServerSpec &s = setup.faceServers[0];
     QCOMPARE(s.port, 8091);
     QCOMPARE(s.capacity, 2);
     QCOMPARE(s.latencyMs, 50);
@@ -177,9 +177,9 @@ void TestSimFaceFamily::siteFaults()
 {
     QFETCH(QByteArray, text);
     QFETCH(QString, error);
-    SimSiteSpec spec;
+    SimSiteSpec setup;
     QString got;
-    QVERIFY(!SimSiteParser::parse(text, QStringLiteral("t"), &spec, &got));
+    QVERIFY(!SimSiteParser::parse(text, QStringLiteral("t"), &setup, &got));
     QVERIFY2(got.contains(error), qPrintable(got));
 }
 

@@ -70,10 +70,10 @@ class tst_SimSubStations : public QObject
 
     void start()
     {
-        SimSiteSpec spec;
+        SimSiteSpec setup;
         QString error;
-        QVERIFY2(SimSiteParser::parse(kSite, QStringLiteral("test"), &spec, &error), qPrintable(error));
-        m_mdl = new SimLogicMdl(spec);
+        QVERIFY2(SimSiteParser::parse(kSite, QStringLiteral("test"), &setup, &error), qPrintable(error));
+        m_mdl = new SimLogicMdl(setup);
         m_mdl->setMessageCallback(onMessage, 0);
         m_ctl = m_mdl->control();
         m_ctl->setManualClock(true);
@@ -119,9 +119,9 @@ private slots:
     {
         QFETCH(QByteArray, line);
         QFETCH(QString, fault);
-        SimSiteSpec spec;
+        SimSiteSpec setup;
         QString error;
-        QVERIFY(!SimSiteParser::parse("device cam encoder ip=10.2.0.11\n" + line + "\n", QStringLiteral("f"), &spec,
+        QVERIFY(!SimSiteParser::parse("device cam encoder ip=10.2.0.11\n" + line + "\n", QStringLiteral("f"), &setup,
                                       &error));
         QVERIFY2(error.contains(QStringLiteral("line 2")) && error.contains(fault), qPrintable(error));
     }
