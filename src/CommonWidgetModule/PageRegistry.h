@@ -3,6 +3,7 @@
 
 #include "IDetachablePage.h"
 #include "PageId.h"
+#include "TvWallPanelPage.h"
 
 #include <QString>
 
@@ -11,7 +12,6 @@
 #include <vector>
 
 class LiveSidePanel;
-class TvWallPanelPage;
 class QObject;
 class QWidget;
 
@@ -48,7 +48,7 @@ public:
     // Parts of one module's page that a later module builds.
     enum EmbeddedPanel { FaceServerPanel, FaceComparePanel, TvWallConfigPanel, EmbeddedPanelCount };
     using PanelFactory = std::function<QWidget *(QWidget *parent)>;
-    using TvWallPageFactory = std::function<TvWallPanelPage *(QWidget *panel)>;
+    using TvWallPageFactory = TvWallPanelPage::Factory;
     using DeviceDialog = std::function<void(int deviceId, QWidget *parent)>;
     // Services a module's pages rely on while a user is logged in: started
     // before the first page is built, stopped after the last one went.

@@ -103,6 +103,20 @@ public:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
 
+    // The simulated back end the program itself loads, beside the test in the
+    // bin folder, in place of none.
+    static void useBackEndBesideTest()
+    {
+        qputenv("VMS_LOGICMDL_DIR", QFile::encodeName(QCoreApplication::applicationDirPath()));
+    }
+
+    // The site the simulated back end runs, named by the data folder's config.ini.
+    void writeSimulatedSite(const QByteArray &site) const
+    {
+        writeFile(dir.filePath(QStringLiteral("site.txt")), site);
+        writeFile(dir.filePath(QStringLiteral("config.ini")), "[sim]\nsite=site.txt\n");
+    }
+
     static void writeFile(const QString &path, const QByteArray &bytes)
     {
         QFile f(path);

@@ -63,14 +63,12 @@ void tst_FaceServerEndToEnd::initTestCase()
     PageModules::registerAll(PageRegistry::instance());
     m_fx.reset(new LoginFixture);
     QVERIFY(m_fx->dir.isValid());
-    qputenv("VMS_LOGICMDL_DIR", QFile::encodeName(QCoreApplication::applicationDirPath()));
-    LoginFixture::writeFile(m_fx->dir.filePath(QStringLiteral("site.txt")),
-                            "option timeout=300ms\n"
-                            "device gate encoder ip=192.168.10.21 port=37777 password=pw1 channels=4 latency=20ms\n"
-                            "face-server faces ip=192.168.10.60 port=8091 password=face123 latency=20ms\n"
-                            "face-library faces staff name=Staff\n"
-                            "face-library faces visitors name=Visitors\n");
-    LoginFixture::writeFile(m_fx->dir.filePath(QStringLiteral("config.ini")), "[sim]\nsite=site.txt\n");
+    LoginFixture::useBackEndBesideTest();
+    m_fx->writeSimulatedSite("option timeout=300ms\n"
+                             "device gate encoder ip=192.168.10.21 port=37777 password=pw1 channels=4 latency=20ms\n"
+                             "face-server faces ip=192.168.10.60 port=8091 password=face123 latency=20ms\n"
+                             "face-library faces staff name=Staff\n"
+                             "face-library faces visitors name=Visitors\n");
 }
 
 void tst_FaceServerEndToEnd::cleanupTestCase()

@@ -272,13 +272,10 @@ void tst_LiveEndToEnd::initTestCase()
     PageModules::registerAll(PageRegistry::instance());
     m_fx.reset(new LoginFixture);
     QVERIFY(m_fx->dir.isValid());
-    // The back end the program itself loads, beside this test in the bin folder.
-    qputenv("VMS_LOGICMDL_DIR", QFile::encodeName(QCoreApplication::applicationDirPath()));
-    LoginFixture::writeFile(m_fx->dir.filePath(QStringLiteral("site.txt")),
-                            "option timeout=300ms\n"
-                            "device gate encoder ip=192.168.10.21 port=37777 password=pw1 channels=4 latency=20ms\n"
-                            "device yard encoder ip=192.168.10.22 port=37777 password=pw1 channels=6 latency=20ms\n");
-    LoginFixture::writeFile(m_fx->dir.filePath(QStringLiteral("config.ini")), "[sim]\nsite=site.txt\n");
+    LoginFixture::useBackEndBesideTest();
+    m_fx->writeSimulatedSite("option timeout=300ms\n"
+                             "device gate encoder ip=192.168.10.21 port=37777 password=pw1 channels=4 latency=20ms\n"
+                             "device yard encoder ip=192.168.10.22 port=37777 password=pw1 channels=6 latency=20ms\n");
 }
 
 void tst_LiveEndToEnd::cleanupTestCase()

@@ -34,13 +34,10 @@ void tst_StartupSmoke::resourcePageFindsAndLogsInSimulatedDevices()
 {
     LoginFixture fx;
     QVERIFY(fx.dir.isValid());
-    // The back end the program itself loads, beside this test in the bin folder.
-    qputenv("VMS_LOGICMDL_DIR", QFile::encodeName(QCoreApplication::applicationDirPath()));
-    LoginFixture::writeFile(fx.dir.filePath(QStringLiteral("site.txt")),
-                            "option search-latency=100ms timeout=300ms\n"
-                            "device cam1 encoder ip=192.168.10.10 port=37777 password=pw1 channels=4 maker=1\n"
-                            "device cam2 encoder ip=192.168.10.9 port=37777 password=pw1 maker=1\n");
-    LoginFixture::writeFile(fx.dir.filePath(QStringLiteral("config.ini")), "[sim]\nsite=site.txt\n");
+    LoginFixture::useBackEndBesideTest();
+    fx.writeSimulatedSite("option search-latency=100ms timeout=300ms\n"
+                          "device cam1 encoder ip=192.168.10.10 port=37777 password=pw1 channels=4 maker=1\n"
+                          "device cam2 encoder ip=192.168.10.9 port=37777 password=pw1 maker=1\n");
     QVERIFY(fx.addUser(QStringLiteral("admin"), QStringLiteral("Adm1n-pass")) > 0);
 
     auto *window = new MainWindow;

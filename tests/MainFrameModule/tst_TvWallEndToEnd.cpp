@@ -111,13 +111,11 @@ void tst_TvWallEndToEnd::initTestCase()
     // The decoder search finds a DCM2207 that is not stored as master yet: the
     // operator agrees to add it as one.
     m_fx->answer = ZMessageBox::Yes;
-    LoginFixture::writeFile(m_fx->dir.filePath(QStringLiteral("site.txt")),
-                            "option timeout=300ms search-latency=100ms\n"
-                            "device wall decoder ip=192.168.10.50 model=DCM2207-NVD outputs=16 nodes=2 unusable=16 "
-                            "password=pw1 latency=20ms\n"
-                            "device hall decoder ip=192.168.10.51 model=KQ_DCM_5514_NVD outputs=4 password=pw1 "
-                            "latency=20ms\n");
-    LoginFixture::writeFile(m_fx->dir.filePath(QStringLiteral("config.ini")), "[sim]\nsite=site.txt\n");
+    m_fx->writeSimulatedSite("option timeout=300ms search-latency=100ms\n"
+                             "device wall decoder ip=192.168.10.50 model=DCM2207-NVD outputs=16 nodes=2 unusable=16 "
+                             "password=pw1 latency=20ms\n"
+                             "device hall decoder ip=192.168.10.51 model=KQ_DCM_5514_NVD outputs=4 password=pw1 "
+                             "latency=20ms\n");
     LogicMdlEntryPoints entry;
     entry.init = &InitLogicMdl;
     entry.create = &createAndKeep;

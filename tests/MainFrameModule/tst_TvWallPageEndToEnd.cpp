@@ -91,12 +91,10 @@ void tst_TvWallPageEndToEnd::initTestCase()
     PageModules::registerAll(PageRegistry::instance());
     m_fx.reset(new LoginFixture);
     QVERIFY(m_fx->dir.isValid());
-    LoginFixture::writeFile(m_fx->dir.filePath(QStringLiteral("site.txt")),
-                            "option timeout=300ms search-latency=100ms\n"
-                            "device cam encoder ip=192.168.10.21 channels=4 password=pw1 latency=20ms\n"
-                            "device hall decoder ip=192.168.10.51 model=KQ_DCM_5514_NVD outputs=4 password=pw1 "
-                            "latency=20ms\n");
-    LoginFixture::writeFile(m_fx->dir.filePath(QStringLiteral("config.ini")), "[sim]\nsite=site.txt\n");
+    m_fx->writeSimulatedSite("option timeout=300ms search-latency=100ms\n"
+                             "device cam encoder ip=192.168.10.21 channels=4 password=pw1 latency=20ms\n"
+                             "device hall decoder ip=192.168.10.51 model=KQ_DCM_5514_NVD outputs=4 password=pw1 "
+                             "latency=20ms\n");
     LogicMdlEntryPoints entry;
     entry.init = &InitLogicMdl;
     entry.create = &createAndKeep;

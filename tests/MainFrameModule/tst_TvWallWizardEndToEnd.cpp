@@ -98,11 +98,9 @@ void tst_TvWallWizardEndToEnd::initTestCase()
     QVERIFY(m_fx->dir.isValid());
     // Adding the DCM2207 decoder as master is agreed to; every other box too.
     m_fx->answer = ZMessageBox::Yes;
-    LoginFixture::writeFile(m_fx->dir.filePath(QStringLiteral("site.txt")),
-                            "option timeout=300ms search-latency=100ms\n"
-                            "device wall decoder ip=192.168.10.50 model=DCM2207-NVD outputs=8 nodes=2 "
-                            "password=pw1 latency=20ms\n");
-    LoginFixture::writeFile(m_fx->dir.filePath(QStringLiteral("config.ini")), "[sim]\nsite=site.txt\n");
+    m_fx->writeSimulatedSite("option timeout=300ms search-latency=100ms\n"
+                             "device wall decoder ip=192.168.10.50 model=DCM2207-NVD outputs=8 nodes=2 "
+                             "password=pw1 latency=20ms\n");
     LogicMdlEntryPoints entry;
     entry.init = &InitLogicMdl;
     entry.create = &createAndKeep;

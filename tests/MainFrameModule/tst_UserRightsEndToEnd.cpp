@@ -44,8 +44,6 @@ private slots:
     void thatUserSeesOnlyItsPages();
 
 private:
-    bool logIn(const QString &name, const QString &password);
-
     std::unique_ptr<LoginFixture> m_fx;
     QPointer<MainWindow> m_window;
 };
@@ -56,10 +54,8 @@ void tst_UserRightsEndToEnd::initTestCase()
     PageModules::registerAll(PageRegistry::instance());
     m_fx.reset(new LoginFixture);
     QVERIFY(m_fx->dir.isValid());
-    qputenv("VMS_LOGICMDL_DIR", QFile::encodeName(QCoreApplication::applicationDirPath()));
-    LoginFixture::writeFile(m_fx->dir.filePath(QStringLiteral("site.txt")),
-                            "device gate encoder ip=192.168.10.21 port=37777 password=pw1 channels=4\n");
-    LoginFixture::writeFile(m_fx->dir.filePath(QStringLiteral("config.ini")), "[sim]\nsite=site.txt\n");
+    LoginFixture::useBackEndBesideTest();
+    m_fx->writeSimulatedSite("device gate encoder ip=192.168.10.21 port=37777 password=pw1 channels=4\n");
     // What the first run leaves: the administrator's role and account.
     RoleDBInfo role;
     Utf8Text::copy(role.name, QByteArray("admin"));
@@ -74,26 +70,12 @@ void tst_UserRightsEndToEnd::cleanupTestCase()
     m_fx.reset();
 }
 
-// As start-up does it: the login dialog over the main window.
-bool tst_UserRightsEndToEnd::logIn(const QString &name, const QString &password)
-{
-    QPointer<LoginWindow> login = new LoginWindow;
-    login->setLoginPause(0);
-    login->show();
-    login->userEdit()->setText(name);
-    login->passwordEdit()->setText(password);
-    QSignalSpy accepted(login.data(), &QDialog::accepted);
-    QTest::mouseClick(login->loginButton(), Qt::LeftButton);
-    const bool ok = accepted.count() == 1;
-    delete login.data();
-    return ok && CCommon::instance()->GetUserName() == name;
-}
-
 void tst_UserRightsEndToEnd::administratorLogsIn()
 {
     m_window = new MainWindow;
     QVERIFY(CCommon::instance()->hasBackEnd());
-    QVERIFY2(logIn(QStringLiteral("admin"), QStringLiteral("Adm1n-pass")), qPrintable(m_fx->messages.join('|')));
+    QVERIFY2(LoginFixture::logInThroughDialog(QStringLiteral("admin"), QStringLiteral("Adm1n-pass")),
+             qPrintable(m_fx->messages.join('|')));
     m_window->showMainWidget();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
 }
@@ -118,7 +100,8 @@ void tst_UserRightsEndToEnd::roleWithPreviewAndItsUserAreMade()
     roleEditor->tree()->onClickedItem(preview, 0);
     QTest::mouseClick(roleEditor->saveButton(), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!roleEditor->isVisible(), kWait);
-    QVERIFY2(m_fx->messages.contains(QStringLiteral("Succeed to add new role!")), qPrintable(m_fx->messages.join('|')));
+    QVERIFY2(m_fx->messages.contains(QStringLiteral("Succeed to add new role!")),
+             qPrintable(m_fx->messages.join('|')));
     QTRY_COMPARE_WITH_TIMEOUT(roles->table()->rowCount(), 2, kWait);
 
     // "User": a user of that role; the editor offers exactly the role's rights.
@@ -133,7 +116,8 @@ void tst_UserRightsEndToEnd::roleWithPreviewAndItsUserAreMade()
     QCOMPARE(userEditor->tree()->rights(), 0x0001);
     QTest::mouseClick(userEditor->saveButton(), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!userEditor->isVisible(), kWait);
-    QVERIFY2(m_fx->messages.contains(QStringLiteral("user added successfully!")), qPrintable(m_fx->messages.join('|')));
+    QVERIFY2(m_fx->messages.contains(QStringLiteral("user added successfully!")),
+             qPrintable(m_fx->messages.join('|')));
     QTRY_COMPARE_WITH_TIMEOUT(users->table()->rowCount(), 2, kWait);
     QCOMPARE(users->table()->item(1, 1)->text(), QStringLiteral("watch"));
 }
@@ -141,7 +125,8 @@ void tst_UserRightsEndToEnd::roleWithPreviewAndItsUserAreMade()
 void tst_UserRightsEndToEnd::thatUserSeesOnlyItsPages()
 {
     QVERIFY(m_window);
-    QVERIFY2(logIn(QStringLiteral("guard"), QStringLiteral("Gu4rd!pass")), qPrintable(m_fx->messages.join('|')));
+    QVERIFY2(LoginFixture::logInThroughDialog(QStringLiteral("guard"), QStringLiteral("Gu4rd!pass")),
+             qPrintable(m_fx->messages.join('|')));
     QCOMPARE(CCommon::instance()->GetUserRight(), 0x0001);
 
     // Live video opens a monitor page.

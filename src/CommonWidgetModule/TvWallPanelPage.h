@@ -1,6 +1,6 @@
 // The TV-wall page the first live monitor's video panel shows in its
 // "Video-wall" area. Built by the TV-wall module through the factory the
-// shell hands the panel; this module never links it.
+// registry hands the panel, so the live view never links the TV walls.
 #pragma once
 
 #include "PlanViewDBInfo.h"
