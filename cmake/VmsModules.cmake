@@ -1,7 +1,8 @@
 # Helpers shared by every module, stand-in and test folder.
 
 # vms_add_module(NAME [DEPS lib...] [PRIVATE_DIRS subfolder...])
-# A static library of every source below the calling folder. The folder's
+# A shared library of every source below the calling folder (shared so that
+# the many test programs do not each carry a copy of the whole client). The folder's
 # root is the module's public surface: modules linking it include from there
 # only. PRIVATE_DIRS are subfolders whose headers the module keeps to itself.
 function(vms_add_module NAME)
@@ -11,7 +12,7 @@ function(vms_add_module NAME)
         ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
     # A folder's main.cpp is its program, not part of its library.
     list(FILTER srcs EXCLUDE REGEX "/main\\.cpp$")
-    add_library(${NAME} STATIC ${srcs})
+    add_library(${NAME} SHARED ${srcs})
     target_include_directories(${NAME} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     set(private_dirs)
     foreach(d ${M_PRIVATE_DIRS})
