@@ -83,6 +83,15 @@ std::unique_ptr<QSettings> GlobalDataCenter::openConfig() const
     return settings;
 }
 
+QString GlobalDataCenter::shippedSound(const QString &key)
+{
+    for (const SoundDefault &d : kSoundDefaults) {
+        if (key == QLatin1String(d.key))
+            return QLatin1String(d.file);
+    }
+    return QString();
+}
+
 void GlobalDataCenter::fillMissingSoundKeys()
 {
     auto settings = openConfig();

@@ -33,6 +33,10 @@ public:
     // config.ini of the data folder, with the UTF-8 codec every reader uses.
     std::unique_ptr<QSettings> openConfig() const;
 
+    // The shipped sound of a "SoundFile/..." key, below the data folder
+    // ("/wave/..."); empty for any other key.
+    static QString shippedSound(const QString &key);
+
     bool isSmartEnabled() const;
 
     QString getFaceDetectSound() const;

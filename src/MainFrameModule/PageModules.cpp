@@ -4,6 +4,7 @@
 #include "EventCenterPages.h"
 #include "EventPlanPages.h"
 #include "FaceVerifyPages.h"
+#include "LanguageManage.h"
 #include "PlanViewPages.h"
 #include "PlaybackPages.h"
 #include "PtzPages.h"
@@ -27,5 +28,10 @@ void PageModules::registerAll(PageRegistry &pages)
     FaceVerifyPages::registerWith(pages);
     VisitorPages::registerWith(pages);
     EMapPages::registerWith(pages);
-    SystemManagePages::registerWith(pages);
+    SystemManagePages::registerWith(pages, [] {
+        QStringList names;
+        for (const QString &entry : LanguageManage::instance()->languageList())
+            names << entry.section(QLatin1Char('-'), 0, 0);
+        return names;
+    });
 }

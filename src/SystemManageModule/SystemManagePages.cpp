@@ -3,10 +3,12 @@
 #include "PageRegistry.h"
 #include "SlaveManage.h"
 #include "SlavePages.h"
+#include "SystemSetupPages.h"
 #include "UserManagePage.h"
 
-void SystemManagePages::registerWith(PageRegistry &pages)
+void SystemManagePages::registerWith(PageRegistry &pages, std::function<QStringList()> languages)
 {
+    SystemSetupPages::registerWith(pages, std::move(languages));
     UserManagePage::registerWith(pages);
     SlavePages::registerWith(pages);
 }

@@ -1,6 +1,10 @@
 #ifndef SYSTEMMANAGEPAGES_H
 #define SYSTEMMANAGEPAGES_H
 
+#include <QStringList>
+
+#include <functional>
+
 class PageRegistry;
 class SubStationLookup;
 
@@ -9,7 +13,9 @@ class SubStationLookup;
 class SystemManagePages
 {
 public:
-    static void registerWith(PageRegistry &pages);
+    // languages gives the names of the shell's language list for the
+    // system set-up page.
+    static void registerWith(PageRegistry &pages, std::function<QStringList()> languages = {});
 
     // The sub-stations' manager (made, and its file loaded, on the first
     // call) as the lookup the earlier page modules read.

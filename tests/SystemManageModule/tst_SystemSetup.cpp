@@ -1,0 +1,332 @@
+#include "BasicDeviceWidget.h"
+#include "BasicSettings.h"
+#include "CCommon.h"
+#include "FileConfigWidget.h"
+#include "FileSettings.h"
+#include "GlobalDataCenter.h"
+#include "ISoundPlayer.h"
+#include "SystemSetupTabWidget.h"
+#include "TabWidget.h"
+#include "Theme.h"
+#include "VersionWidget.h"
+#include "ZMessageBox.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// A private data folder as the working directory, with its config.ini, a
+// WAV file and a text file; message boxes answer with `answer` and are noted.
+struct SetupFixture
+{
+    QTemporaryDir dir;
+    QString oldCwd = QDir::currentPath();
+    QStringList messages;
+    int answer = ZMessageBox::Yes;
+
+    explicit SetupFixture(const QByteArray &config = QByteArray())
+    {
+        QDir::setCurrent(dir.path());
+        writeFile(QStringLiteral("config.ini"), config);
+        writeFile(QStringLiteral("alarm.wav"), QByteArray("RIFF\x24\x00\x00\x00WAVEfmt ", 16));
+        writeFile(QStringLiteral("notes.txt"), "not a sound at all");
+        GlobalDataCenter::deleteInstance();
+        GlobalDataCenter::instance()->setSoundPlayer(nullptr);
+        ZMessageBox::setAnswerHook([this](const QString &text, int, const QString &, int) {
+            messages << text;
+            return answer;
+        });
+    }
+    ~SetupFixture()
+    {
+        ZMessageBox::setAnswerHook(nullptr);
+        GlobalDataCenter::deleteInstance();
+        QDir::setCurrent(oldCwd);
+    }
+    QString path(const QString &name) const { return dir.path() + QLatin1Char('/') + name; }
+    void writeFile(const QString &name, const QByteArray &bytes) const
+    {
+        QFile f(path(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray config() const
+    {
+        QFile f(path(QStringLiteral("config.ini")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QVariant key(const QString &name) const { return QSettings(path(QStringLiteral("config.ini")), QSettings::IniFormat).value(name); }
+};
+
+} // namespace
+
+class tst_SystemSetup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void basicCheck_data();
+    void basicCheck();
+    void refusedBasicSaveWritesNothing_data();
+    void refusedBasicSaveWritesNothing();
+    void basicSaveWritesAndRestarts();
+    void comboWithoutSelectionKeepsStoredValue();
+    void showingBasicPageWritesNothing();
+    void fileCheck_data();
+    void fileCheck();
+    void fileDefaultsLieInDataFolder();
+    void refusedFileSaveWritesNothing();
+    void fileSaveMakesDefaultFolders();
+    void setupWindowOpensOnFirstTab();
+    void versionLine();
+};
+
+void tst_SystemSetup::basicCheck_data()
+{
+    QTest::addColumn<QString>("days");
+    QTest::addColumn<QString>("space");
+    QTest::addColumn<int>("field");
+    QTest::newRow("days 0") << "0" << "5" << int(BasicSettings::NoField);
+    QTest::newRow("days 299") << "299" << "2147483647" << int(BasicSettings::NoField);
+    QTest::newRow("days 300") << "300" << "5" << int(BasicSettings::AlarmPicDays);
+    QTest::newRow("days -1") << "-1" << "5" << int(BasicSettings::AlarmPicDays);
+    QTest::newRow("days empty") << "" << "5" << int(BasicSettings::AlarmPicDays);
+    QTest::newRow("days abc") << "abc" << "5" << int(BasicSettings::AlarmPicDays);
+    QTest::newRow("space below its field") << "10" << "3" << int(BasicSettings::KeepSize);
+    QTest::newRow("space empty") << "10" << "" << int(BasicSettings::KeepSize);
+    QTest::newRow("space past int") << "10" << "2147483648" << int(BasicSettings::KeepSize);
+    QTest::newRow("space 0") << "10" << "0" << int(BasicSettings::KeepSize);
+}
+
+void tst_SystemSetup::basicCheck()
+{
+    QFETCH(QString, days);
+    QFETCH(QString, space);
+    QFETCH(int, field);
+    BasicSettings s;
+    s.alarmPicDaysText = days;
+    s.keepSizeText = space;
+    const BasicSettings::Problem problem = s.check();
+    QCOMPARE(int(problem.field), field);
+    QCOMPARE(problem.message.isEmpty(), field == BasicSettings::NoField);
+}
+
+void tst_SystemSetup::refusedBasicSaveWritesNothing_data()
+{
+    QTest::addColumn<QString>("days");
+    QTest::addColumn<QString>("space");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("days not a number") << "abc" << "20" << "Alarm storage days input is illegal!";
+    QTest::newRow("days too many") << "300" << "20"
+                                   << "Number of alarm storage days:\nGreater than or equal to 0, less than 300";
+    QTest::newRow("space limit too small") << "10" << "3" << "Space limit";
+}
+
+void tst_SystemSetup::refusedBasicSaveWritesNothing()
+{
+    QFETCH(QString, days);
+    QFETCH(QString, space);
+    QFETCH(QString, message);
+    SetupFixture fx("[system]\nlogkeep=2\naspect=1\nkeepsize=40\nalarmpicover=30\n");
+    BasicDeviceWidget page({QStringLiteral("English"), QStringLiteral("Chinese")});
+    const QByteArray before = fx.config();
+    QSignalSpy reboot(CCommon::instance(), &CCommon::signalAppReboot);
+    // Fields the operator changed before the refused one must not reach the file.
+    page.logKeepCombo()->setCurrentIndex(4);
+    page.aspectCombo()->setCurrentIndex(3);
+    page.alarmPicDaysEdit()->setText(days);
+    page.keepSizeEdit()->setText(space);
+    page.onClickedSave(true);
+    QCOMPARE(fx.messages.size(), 1);
+    QVERIFY2(fx.messages.first().startsWith(message), qPrintable(fx.messages.first()));
+    QCOMPARE(fx.config(), before);
+    QCOMPARE(reboot.count(), 0);
+}
+
+void tst_SystemSetup::basicSaveWritesAndRestarts()
+{
+    SetupFixture fx("[system]\nlogkeep=2\nkeepsize=40\nalarmpicover=30\n");
+    BasicDeviceWidget page({QStringLiteral("English"), QStringLiteral("Chinese")});
+    QSignalSpy reboot(CCommon::instance(), &CCommon::signalAppReboot);
+    page.logKeepCombo()->setCurrentIndex(3);
+    page.languageCombo()->setCurrentIndex(1);
+    page.fluentButton()->setChecked(true);
+    page.alarmPicDaysEdit()->setText(QStringLiteral("0"));
+
+    fx.answer = ZMessageBox::No;
+    page.onClickedSave(true);
+    QCOMPARE(fx.key("system/logkeep").toInt(), 2);
+    QCOMPARE(reboot.count(), 0);
+
+    fx.answer = ZMessageBox::Yes;
+    page.onClickedReback(); // only "save" writes
+    QCOMPARE(fx.key("system/logkeep").toInt(), 2);
+    page.logKeepCombo()->setCurrentIndex(3);
+    page.fluentButton()->setChecked(true);
+    page.onClickedSave(true);
+    QCOMPARE(fx.key("system/logkeep").toInt(), 3);
+    QCOMPARE(fx.key("system/playprofile").toInt(), 1);
+    QCOMPARE(fx.key("system/syslang").toInt(), 0);
+    QCOMPARE(fx.key("system/alarmpicover").toInt(), 0);
+    QCOMPARE(fx.key("system/keepsize").toInt(), 40);
+    QCOMPARE(reboot.count(), 1);
+}
+
+void tst_SystemSetup::comboWithoutSelectionKeepsStoredValue()
+{
+    SetupFixture fx("[system]\naspect=9\ntimefmt=-1\nkeepsize=40\nalarmpicover=30\n");
+    BasicDeviceWidget page({QStringLiteral("English")});
+    QCOMPARE(page.aspectCombo()->currentIndex(), -1);
+    QCOMPARE(page.timeFormatCombo()->currentIndex(), -1);
+    page.onClickedSave(true);
+    QCOMPARE(fx.key("system/aspect").toInt(), 9);
+    QCOMPARE(fx.key("system/timefmt").toInt(), -1);
+    // Nothing was chosen as the event store: the key stays absent.
+    QVERIFY(!fx.key("system/storepath").isValid());
+}
+
+void tst_SystemSetup::showingBasicPageWritesNothing()
+{
+    SetupFixture fx("[system]\nstorepath=/no/such/folder\n");
+    const QByteArray before = fx.config();
+    BasicDeviceWidget page({QStringLiteral("English")});
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.readConfig();
+    QCOMPARE(fx.config(), before);
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/no/such/folder/alarmpic")));
+    // The stored folder is offered first and chosen; a missing one is refused on save.
+    QCOMPARE(page.diskCombo()->currentText(), QStringLiteral("/no/such/folder"));
+    page.alarmPicDaysEdit()->setText(QStringLiteral("5"));
+    page.keepSizeEdit()->setText(QStringLiteral("50"));
+    page.onClickedSave(true);
+    QCOMPARE(fx.config(), before);
+    QCOMPARE(fx.messages.size(), 1);
+    QVERIFY(fx.messages.first().contains(QStringLiteral("/no/such/folder")));
+}
+
+void tst_SystemSetup::fileCheck_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("value"); // relative to the data folder
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("empty sound means none") << 0 << QString() << false;
+    QTest::newRow("wav sound") << 3 << "alarm.wav" << false;
+    QTest::newRow("text file as sound") << 1 << "notes.txt" << true;
+    QTest::newRow("missing sound") << 7 << "gone.wav" << true;
+    QTest::newRow("folder as sound") << 2 << "." << true;
+    QTest::newRow("existing folder") << 8 << "." << false;
+    QTest::newRow("missing folder") << 9 << "nowhere" << true;
+    QTest::newRow("file as folder") << 10 << "notes.txt" << true;
+}
+
+void tst_SystemSetup::fileCheck()
+{
+    QFETCH(int, field);
+    QFETCH(QString, value);
+    QFETCH(bool, refused);
+    SetupFixture fx;
+    FileSettings s = FileSettings::defaults(fx.dir.path());
+    for (int i = 0; i < FileSettings::SoundCount; ++i)
+        s.fields[i].clear();
+    s.fields[field] = value.isEmpty() ? value : fx.path(value);
+    const FileSettings::Problem problem = s.check(fx.dir.path());
+    QCOMPARE(bool(problem), refused);
+    if (refused)
+        QCOMPARE(problem.field, field);
+}
+
+void tst_SystemSetup::fileDefaultsLieInDataFolder()
+{
+    SetupFixture fx("[SoundFile]\nvideoblock=\n");
+    FileConfigWidget page;
+    const QString data = GlobalDataCenter::instance()->dataFolder();
+    for (int i = FileSettings::SoundCount; i < FileSettings::FieldCount; ++i)
+        QVERIFY2(page.field(i)->text().startsWith(data + QLatin1Char('/')), qPrintable(page.field(i)->text()));
+    QCOMPARE(page.field(0)->text(), QString());
+    page.onClickedReback();
+    for (int i = 0; i < FileSettings::FieldCount; ++i)
+        QVERIFY(page.field(i)->text().startsWith(data + QLatin1Char('/')));
+}
+
+void tst_SystemSetup::refusedFileSaveWritesNothing()
+{
+    SetupFixture fx;
+    FileConfigWidget page;
+    const QByteArray before = fx.config();
+    QSignalSpy reboot(CCommon::instance(), &CCommon::signalAppReboot);
+    for (int i = 0; i < FileSettings::SoundCount; ++i)
+        page.field(i)->clear();
+    page.field(0)->setText(fx.path(QStringLiteral("alarm.wav")));
+    page.field(5)->setText(fx.path(QStringLiteral("notes.txt")));
+    page.onClickedSave(true);
+    QCOMPARE(fx.messages.size(), 1);
+    QVERIFY(fx.messages.first().contains(QStringLiteral("notes.txt")));
+    QCOMPARE(fx.config(), before);
+    QCOMPARE(reboot.count(), 0);
+}
+
+void tst_SystemSetup::fileSaveMakesDefaultFolders()
+{
+    SetupFixture fx;
+    FileConfigWidget page;
+    QSignalSpy reboot(CCommon::instance(), &CCommon::signalAppReboot);
+    for (int i = 0; i < FileSettings::SoundCount; ++i)
+        page.field(i)->clear();
+    page.field(6)->setText(fx.path(QStringLiteral("alarm.wav")));
+    page.onClickedSave(true);
+    QCOMPARE(reboot.count(), 1);
+    QCOMPARE(fx.key(QStringLiteral("SoundFile/diskerror")).toString(), fx.path(QStringLiteral("alarm.wav")));
+    QCOMPARE(fx.key(QStringLiteral("SoundFile/videoblock")).toString(), QString());
+    QVERIFY(QFileInfo(fx.path(QStringLiteral("capture"))).isDir());
+    QCOMPARE(fx.key(QStringLiteral("FilePath/downfile")).toString(),
+             GlobalDataCenter::instance()->dataFolder() + QStringLiteral("/download"));
+}
+
+void tst_SystemSetup::setupWindowOpensOnFirstTab()
+{
+    SetupFixture fx;
+    SystemSetupTabWidget window({QStringLiteral("English")});
+    QAbstractButton *fileTab = nullptr;
+    for (QAbstractButton *button : window.tabs()->findChildren<QAbstractButton *>())
+        if (button->text() == QStringLiteral("File Config"))
+            fileTab = button;
+    QVERIFY(fileTab);
+    fileTab->click();
+    QCOMPARE(window.tabs()->currentIndex(), 1);
+    QCOMPARE(window.titleLabel()->text(), QStringLiteral("File Config"));
+    window.pageShown();
+    QCOMPARE(window.tabs()->currentIndex(), 0);
+    QCOMPARE(window.titleLabel()->text(), QStringLiteral("Basic Config"));
+    window.tabs()->setCurrentIndex(1);
+    window.detachFromMainWindow();
+    QCOMPARE(window.tabs()->currentIndex(), 0);
+}
+
+void tst_SystemSetup::versionLine()
+{
+    SetupFixture fx;
+    QDir().mkpath(QStringLiteral("Theme"));
+    fx.writeFile(QStringLiteral("Theme/tc.ini"), "[string]\nversion=V3.2.1\n");
+    Theme::instance()->loadTheme();
+    VersionWidget version;
+    QCOMPARE(version.versionLabel()->text(), QStringLiteral("Version: V3.2.1"));
+    fx.writeFile(QStringLiteral("Theme/tc.ini"), "");
+    Theme::instance()->loadTheme();
+    version.translateLanguage();
+    QCOMPARE(version.versionLabel()->text(), QStringLiteral("Version: "));
+    version.resize(600, 400);
+    QCOMPARE(version.background()->pixmap() ? version.background()->pixmap()->width() : 601, 601);
+}
+
+QTEST_MAIN(tst_SystemSetup)
+#include "tst_SystemSetup.moc"
