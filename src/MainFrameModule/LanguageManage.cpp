@@ -32,6 +32,11 @@ LanguageManage *LanguageManage::instance()
     return g_languageManage;
 }
 
+LanguageManage *LanguageManage::existingInstance()
+{
+    return g_languageManage;
+}
+
 void LanguageManage::deleteInstance()
 {
     delete g_languageManage;

@@ -16,6 +16,8 @@ public:
     ~LanguageManage() override;
 
     static LanguageManage *instance();
+    // Null until instance() made it (start-up does).
+    static LanguageManage *existingInstance();
     static void deleteInstance();
 
     // Reads "language.ini" from the working directory again.

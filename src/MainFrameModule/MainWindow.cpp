@@ -468,6 +468,8 @@ void MainWindow::initConnections()
 {
     CCommon *common = CCommon::instance();
     connect(common, &CCommon::signalAppReboot, this, [this] {
+        // As logout does: the guard starts the client again.
+        SingleInstance::writeRestartMarker();
         hide();
         emit MainWidgetLogout();
     });

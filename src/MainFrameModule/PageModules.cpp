@@ -30,7 +30,8 @@ void PageModules::registerAll(PageRegistry &pages)
     EMapPages::registerWith(pages);
     SystemManagePages::registerWith(pages, [] {
         QStringList names;
-        for (const QString &entry : LanguageManage::instance()->languageList())
+        const LanguageManage *languages = LanguageManage::existingInstance();
+        for (const QString &entry : languages ? languages->languageList() : QStringList())
             names << entry.section(QLatin1Char('-'), 0, 0);
         return names;
     });

@@ -25,7 +25,7 @@
 class LandedPages
 {
 public:
-    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Users, Roles, FaceServers, FaceCompare, SubStations, Login, Lock, PlaybackLocal };
+    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Users, Roles, FaceServers, FaceCompare, SubStations, BasicSetup, FileSetup, Version, Login, Lock, PlaybackLocal };
 
     ~LandedPages()
     {
@@ -45,7 +45,7 @@ public:
         if (!QTest::qWaitForWindowExposed(window))
             return false;
         Theme::instance()->setMainWindow(window);
-        for (P::Page p : {P::ResManage, P::Real1, P::Real2, P::Real3, P::Real4, P::UserManage, P::SlaveManage})
+        for (P::Page p : {P::ResManage, P::Real1, P::Real2, P::Real3, P::Real4, P::UserManage, P::SlaveManage, P::BasicManage, P::VersionManage})
             window->pageSwitcher()->openPage(p);
         login = new LoginWindow;
         login->show();
@@ -66,7 +66,8 @@ public:
         const Place places[] = {{P::Home, -1}, {P::ResManage, 0}, {P::ResManage, 1},
                                 {P::Real1, 0}, {P::Real1, 1},     {P::Real4, 0},
                                 {P::UserManage, 0}, {P::UserManage, 1},
-                                {P::ResManage, 0}, {P::ResManage, 3}, {P::SlaveManage, -1}};
+                                {P::ResManage, 0}, {P::ResManage, 3}, {P::SlaveManage, -1},
+                                {P::BasicManage, 0}, {P::BasicManage, 1}, {P::VersionManage, -1}};
         if (screen == Login)
             return login;
         if (screen == Lock)
@@ -106,7 +107,8 @@ public:
         } rows[] = {{"home", Home},         {"devices", Devices}, {"groups", Groups}, {"live video", LiveVideo},
                     {"live PTZ", LivePtz}, {"monitor 4", Live4}, {"users", Users},     {"roles", Roles},
                     {"face servers", FaceServers}, {"face compare", FaceCompare},
-                    {"sub-stations", SubStations},
+                    {"sub-stations", SubStations}, {"basic set-up", BasicSetup}, {"file set-up", FileSetup},
+                    {"version", Version},
                     {"login", Login},      {"lock", Lock},       {"local playback", PlaybackLocal}};
         for (const auto &r : rows)
             add(r.name, r.screen);

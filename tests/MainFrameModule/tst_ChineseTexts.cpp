@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTranslator>
+#include <QFileInfo>
 #include <QtTest>
 
 #include <memory>
@@ -59,13 +60,16 @@ void tst_ChineseTexts::cleanupTestCase()
     m_fx.reset();
 }
 
-// Texts holding a Latin word that is not a name of its own (IP, PTZ, ...).
+// Texts holding a Latin word that is not a name of its own (IP, PTZ, ...);
+// paths of existing files and folders are the operator's data.
 QStringList tst_ChineseTexts::english(const QStringList &texts)
 {
     static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
-    static const QStringList names{"IP", "PTZ", "ONVIF", "P2P", "TV", "ID", "admin", "px", "Maker"};
+    static const QStringList names{"IP", "PTZ", "ONVIF", "P2P", "TV", "ID", "admin", "px", "Maker", "BMP", "GB"};
     QStringList found;
     for (const QString &text : texts) {
+        if (text.startsWith(QLatin1Char('/')) && QFileInfo::exists(text))
+            continue;
         auto it = word.globalMatch(text);
         while (it.hasNext()) {
             if (!names.contains(it.next().captured(0))) {

@@ -262,6 +262,8 @@ int main(int argc, char *argv[])
     // The playback page with two channels' recordings of the last days on
     // its time line.
     window->showPlayback();
+    window->showBasicSetupDlg();
+    window->showVersionSetupDlg();
     if (auto *frame = qobject_cast<QueryRecordWidget *>(window->page(P::PlayBack))) {
         const QDate last = QDate::currentDate().addDays(-2);
         frame->page()->onSlotSearchRecord(channelDaysSearch(1, {1, 2}, last.addDays(-2), last).toVariant());
@@ -302,7 +304,8 @@ int main(int argc, char *argv[])
                  {"live-4", P::Real4, 0},     {"ptz", P::Real1, 1},         {"playback", P::PlayBack, 0},
                  {"playback-local", P::PlayBack, 1}, {"users", P::UserManage, 0}, {"roles", P::UserManage, 1},
                  {"face-servers", P::ResManage, faceServersTab},            {"face-compare", P::ResManage, 3},
-                 {"sub-stations", P::SlaveManage, -1}};
+                 {"sub-stations", P::SlaveManage, -1}, {"basic-setup", P::BasicManage, 0},
+                 {"file-setup", P::BasicManage, 1},     {"version", P::VersionManage, -1}};
     bool ok = true;
     for (int skin = 1; skin <= 4; ++skin) {
         Theme::instance()->setSkin(QStringLiteral(":/skin/skin_%1").arg(skin));
