@@ -1,5 +1,7 @@
 #include "SimControl.h"
 
+#include "SimDownloads.h"
+
 #include "SimFaceFamily.h"
 #include "SimRecordSearch.h"
 #include "SimReplayFamily.h"
@@ -231,6 +233,31 @@ void SimControl::setPlaybackAnswerResult(int code, int value1)
 void SimControl::clearPlaybackAnswerResults()
 {
     SimReplayFamily::clearAnswerResults();
+}
+
+void SimControl::setDownloadPace(int stepMs, int stepPercent)
+{
+    SimDownloads::setPace(stepMs, stepPercent);
+}
+
+void SimControl::setDownloadStartResult(int value1)
+{
+    SimDownloads::setStartResult(value1);
+}
+
+void SimControl::setDownloadStallAt(int percent)
+{
+    SimDownloads::setStallAt(percent);
+}
+
+void SimControl::setDownloadSilent(bool silent)
+{
+    SimDownloads::setSilent(silent);
+}
+
+int SimControl::runningDownloads() const
+{
+    return SimDownloads::runningCount();
 }
 
 // ---- Face servers ------------------------------------------------------------

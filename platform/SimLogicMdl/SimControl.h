@@ -54,6 +54,15 @@ public:
     void setLoseRecordSearchEnd(bool lose);
     void setPlaybackAnswerResult(int code, int value1);
     void clearPlaybackAnswerResults();
+    // Downloads (510): a progress report every stepMs of back-end time,
+    // stepPercent further each; a negative value1 refuses every later start
+    // (0 accepts again); reports stop at a percent (-1: never); downloads
+    // that never report. A dropped device stops its downloads silently.
+    void setDownloadPace(int stepMs, int stepPercent);
+    void setDownloadStartResult(int value1);
+    void setDownloadStallAt(int percent);
+    void setDownloadSilent(bool silent);
+    int runningDownloads() const;
 
     // Face servers (keys of the site's face-server statements): the
     // channels bound on each with their libraries and analysis state, the
