@@ -25,7 +25,7 @@
 class LandedPages
 {
 public:
-    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Users, Roles, FaceServers, FaceCompare, SubStations, Login, Lock, PlaybackLocal };
+    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Users, Roles, FaceServers, FaceCompare, SubStations, Login, Lock, PlaybackLocal, PlaybackDevice, Downloads };
 
     ~LandedPages()
     {
@@ -67,17 +67,31 @@ public:
                                 {P::Real1, 0}, {P::Real1, 1},     {P::Real4, 0},
                                 {P::UserManage, 0}, {P::UserManage, 1},
                                 {P::ResManage, 0}, {P::ResManage, 3}, {P::SlaveManage, -1}};
+        // The download window is modal: it goes before any other screen.
+        if (QWidget *open = window->page(P::PlayBack)
+                                ? window->page(P::PlayBack)->findChild<QWidget *>(QStringLiteral("videoDownload"))
+                                : nullptr)
+            if (screen != Downloads)
+                open->hide();
         if (screen == Login)
             return login;
         if (screen == Lock)
             return lock;
-        if (screen == PlaybackLocal) {
-            // Opened as the home page's tile opens it, on its "Local record" tab.
+        if (screen == PlaybackLocal || screen == PlaybackDevice || screen == Downloads) {
+            // Opened as the home page's tile opens it, on its "Local record"
+            // or "Device record" tab; the download window over it.
             window->showPlayback();
             if (auto *tabs = window->page(P::PlayBack)->findChild<QTabWidget *>())
-                tabs->setCurrentIndex(1);
+                tabs->setCurrentIndex(screen == PlaybackLocal ? 1 : 0);
             QCoreApplication::processEvents();
-            return window;
+            if (screen != Downloads)
+                return window;
+            auto *downloads = window->page(P::PlayBack)->findChild<QWidget *>(QStringLiteral("videoDownload"));
+            if (downloads) {
+                downloads->show();
+                QCoreApplication::processEvents();
+            }
+            return downloads;
         }
         const Place &place = places[screen];
         QWidget *page = window->page(place.page);
@@ -107,7 +121,8 @@ public:
                     {"live PTZ", LivePtz}, {"monitor 4", Live4}, {"users", Users},     {"roles", Roles},
                     {"face servers", FaceServers}, {"face compare", FaceCompare},
                     {"sub-stations", SubStations},
-                    {"login", Login},      {"lock", Lock},       {"local playback", PlaybackLocal}};
+                    {"login", Login},      {"lock", Lock},       {"local playback", PlaybackLocal},
+                    {"device playback", PlaybackDevice}, {"downloads", Downloads}};
         for (const auto &r : rows)
             add(r.name, r.screen);
     }

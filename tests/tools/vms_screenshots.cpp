@@ -26,6 +26,8 @@
 #include "PageSwitcher.h"
 #include "PlaybackSearchSupport.h"
 #include "PlaybackWidget.h"
+#include "DeviceVideoWidget.h"
+#include "VideoDownloadWidget.h"
 #include "QueryRecordWidget.h"
 #include "RealMonitorWidget.h"
 #include "RealTimeMonitor.h"
@@ -266,6 +268,18 @@ int main(int argc, char *argv[])
         const QDate last = QDate::currentDate().addDays(-2);
         frame->page()->onSlotSearchRecord(channelDaysSearch(1, {1, 2}, last.addDays(-2), last).toVariant());
         settle(1500);
+        // Two waiting downloads for the download window's pictures.
+        if (auto *tab = dynamic_cast<DeviceVideoWidget *>(frame->page()->deviceTab())) {
+            for (int channel : {1, 2}) {
+                TaskDownInfo t;
+                t.taskId = channel;
+                t.devId = 1;
+                t.channel = channel;
+                t.start = QDateTime(last, QTime(10, 0));
+                t.stop = QDateTime(last, QTime(10, 5));
+                tab->newDownloadTask(t);
+            }
+        }
     }
 
     const int faceServersTab = 100;  // the device tab, showing its face servers
@@ -329,6 +343,20 @@ int main(int argc, char *argv[])
                         wizard->onNextClicked();
                 }
                 wizard->close();
+            }
+        }
+        if (auto *frame = qobject_cast<QueryRecordWidget *>(window->page(P::PlayBack))) {
+            if (auto *tab = dynamic_cast<DeviceVideoWidget *>(frame->page()->deviceTab())) {
+                bringUp(P::PlayBack, 0);
+                tab->downButton()->click();
+                VideoDownloadWidget *downloads = tab->downloadWindow();
+                for (int t : {0, 1}) {
+                    downloads->setCurrentTab(t);
+                    settle(100);
+                    ok = save(downloads, folder + QLatin1String(t ? "downloads-finished" : "downloads")
+                                             + QStringLiteral(".png")) && ok;
+                }
+                downloads->hide();
             }
         }
         bringUp(P::Real1, 0);

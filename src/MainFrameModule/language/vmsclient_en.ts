@@ -680,6 +680,202 @@
     </message>
 </context>
 <context>
+    <name>DeviceVideoWidget</name>
+    <message>
+        <source>Org Tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Senior Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event Search:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alarm video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>motion detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>out alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATM Search:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intell Search:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intell</source>
+        <translation type="unfinished">Intell</translation>
+    </message>
+    <message>
+        <source>rule1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rule2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CutOk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsupport great than 36 channels!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select channel,please!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time is not a valid time!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End time must be greater than start time!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End time must be greater than start time!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time between start and stop must less than 10 days!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card can&apos;t be empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select view,please!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>you have not the download right!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DownOperatorWidget</name>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DownloadDetailWidget</name>
+    <message>
+        <source>download progress:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>start all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cancel all</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DownloadFinishedWidget</name>
+    <message>
+        <source>complete downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Break off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clean all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>downloaded %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channel not exists!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File is not exists!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DownloadProgressDialog</name>
     <message>
         <source>Please wait...</source>
@@ -691,6 +887,13 @@
     </message>
     <message>
         <source>Saveas: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DownloadQueue</name>
+    <message>
+        <source>user %1 add new download(%2) task!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -941,6 +1144,21 @@
     <name>FeaturePlaceholder</name>
     <message>
         <source>%1 is not available in this version yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FinishedOperatorWidget</name>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3873,6 +4091,25 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     <message>
         <source>close</source>
         <translation type="unfinished">Close</translation>
+    </message>
+</context>
+<context>
+    <name>VideoDownloadWidget</name>
+    <message>
+        <source>downloading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Close</translation>
+    </message>
+    <message>
+        <source>The device did not start the download %1; it waits in the queue.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

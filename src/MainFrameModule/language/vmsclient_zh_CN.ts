@@ -681,6 +681,202 @@
     </message>
 </context>
 <context>
+    <name>DeviceVideoWidget</name>
+    <message>
+        <source>Org Tree</source>
+        <translation>组织树</translation>
+    </message>
+    <message>
+        <source>View Tree</source>
+        <translation>视图列表</translation>
+    </message>
+    <message>
+        <source>Senior Search</source>
+        <translation>高级搜索</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>开始时间:</translation>
+    </message>
+    <message>
+        <source>End Time:</source>
+        <translation>结束时间:</translation>
+    </message>
+    <message>
+        <source>Event Search:</source>
+        <translation>事件搜索:</translation>
+    </message>
+    <message>
+        <source>all</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>alarm video</source>
+        <translation>报警录像</translation>
+    </message>
+    <message>
+        <source>motion detect</source>
+        <translation>移动侦测</translation>
+    </message>
+    <message>
+        <source>out alarm</source>
+        <translation>外部报警</translation>
+    </message>
+    <message>
+        <source>ATM Search:</source>
+        <translation>ATM搜索:</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>卡号</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>金额</translation>
+    </message>
+    <message>
+        <source>Intell Search:</source>
+        <translation>智能搜索:</translation>
+    </message>
+    <message>
+        <source>Intell</source>
+        <translation>智能</translation>
+    </message>
+    <message>
+        <source>rule1</source>
+        <translation>规则1</translation>
+    </message>
+    <message>
+        <source>rule2</source>
+        <translation>规则2</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>CutOk</source>
+        <translation>确定剪切</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Unsupport great than 36 channels!</source>
+        <translation>不支持超过36个通道!</translation>
+    </message>
+    <message>
+        <source>Select channel,please!</source>
+        <translation>请选择通道!</translation>
+    </message>
+    <message>
+        <source>Time is not a valid time!</source>
+        <translation>时间不是有效的时间!</translation>
+    </message>
+    <message>
+        <source>End time must be greater than start time!!</source>
+        <translation>结束时间必须大于开始时间!!</translation>
+    </message>
+    <message>
+        <source>End time must be greater than start time!</source>
+        <translation>结束时间必须大于开始时间!</translation>
+    </message>
+    <message>
+        <source>Time between start and stop must less than 10 days!</source>
+        <translation>开始与结束之间的时间必须少于10天!</translation>
+    </message>
+    <message>
+        <source>Card can&apos;t be empty!</source>
+        <translation>卡号不能为空!</translation>
+    </message>
+    <message>
+        <source>Select view,please!</source>
+        <translation>请选择视图!</translation>
+    </message>
+    <message>
+        <source>you have not the download right!</source>
+        <translation>您没有下载权限!</translation>
+    </message>
+</context>
+<context>
+    <name>DownOperatorWidget</name>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadDetailWidget</name>
+    <message>
+        <source>download progress:</source>
+        <translation>下载进度:</translation>
+    </message>
+    <message>
+        <source>start all</source>
+        <translation>全部开始</translation>
+    </message>
+    <message>
+        <source>cancel all</source>
+        <translation>全部取消</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadFinishedWidget</name>
+    <message>
+        <source>complete downloaded</source>
+        <translation>已完成下载</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>已下载</translation>
+    </message>
+    <message>
+        <source>Break off</source>
+        <translation>已中断</translation>
+    </message>
+    <message>
+        <source>clean all</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>downloaded %1</source>
+        <translation>已下载 %1</translation>
+    </message>
+    <message>
+        <source>channel not exists!</source>
+        <translation>通道不存在!</translation>
+    </message>
+    <message>
+        <source>File is not exists!</source>
+        <translation>文件不存在!</translation>
+    </message>
+</context>
+<context>
     <name>DownloadProgressDialog</name>
     <message>
         <source>Please wait...</source>
@@ -693,6 +889,13 @@
     <message>
         <source>Saveas: %1</source>
         <translation>另存为：%1</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadQueue</name>
+    <message>
+        <source>user %1 add new download(%2) task!</source>
+        <translation>用户 %1 添加了新的下载(%2)任务!</translation>
     </message>
 </context>
 <context>
@@ -943,6 +1146,21 @@
     <message>
         <source>%1 is not available in this version yet.</source>
         <translation>此版本暂不提供%1。</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedOperatorWidget</name>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>删除</translation>
     </message>
 </context>
 <context>
@@ -3880,6 +4098,25 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     <message>
         <source>close</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>VideoDownloadWidget</name>
+    <message>
+        <source>downloading</source>
+        <translation>正在下载</translation>
+    </message>
+    <message>
+        <source>downloaded</source>
+        <translation>已下载</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>The device did not start the download %1; it waits in the queue.</source>
+        <translation>设备未开始下载 %1,该任务仍在队列中等待。</translation>
     </message>
 </context>
 <context>

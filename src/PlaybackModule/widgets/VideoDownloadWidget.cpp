@@ -20,6 +20,7 @@ VideoDownloadWidget::VideoDownloadWidget(QWidget *parent, std::shared_ptr<Downlo
       m_queue(new DownloadQueue(m_port, this)),
       m_close(new QPushButton(this))
 {
+    setObjectName(QStringLiteral("videoDownload"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(640, 480);
