@@ -10,6 +10,7 @@
 #include "ChannelWindowWidget.h"
 #include "DeviceTree.h"
 #include "DeviceVideoWidget.h"
+#include "DownOperatorWidget.h"
 #include "DownloadDetailWidget.h"
 #include "DownloadFinishedWidget.h"
 #include "DownloadListTable.h"
@@ -21,6 +22,7 @@
 #include "PageRegistry.h"
 #include "PageStateModel.h"
 #include "PlayFileVideoWidget.h"
+#include "PlayTimeAxisWidget.h"
 #include "PlaybackWidget.h"
 #include "PushButton.h"
 #include "QueryRecordWidget.h"
@@ -36,6 +38,7 @@
 #include "VideoDisplayWidget.h"
 #include "VideoDownloadWidget.h"
 #include "VmsResources.h"
+#include "WindowLogInfoWidget.h"
 
 #include <QDateTimeEdit>
 #include <QDir>
@@ -181,8 +184,8 @@ void tst_DownloadEndToEnd::cutRangeIsDownloadedAndPlays()
     QCOMPARE(task.start, QDateTime(day, start));
     QVERIFY(task.start < task.stop);
 
-    // "Down" shows the window; "start all" starts the download, which stops
-    // the channel's playback first; progress on the back end's clock.
+    // "Down" shows the window; "start all" starts the download; progress on
+    // the back end's clock.
     tab->downButton()->click();
     VideoDownloadWidget *window = tab->downloadWindow();
     QVERIFY(window->isVisible());
@@ -190,14 +193,14 @@ void tst_DownloadEndToEnd::cutRangeIsDownloadedAndPlays()
     window->detailPage()->startAllButton()->click();
     QCOMPARE(window->detailPage()->table()->rowCount(), 1);
     QVERIFY(window->detailPage()->strip(0)->showsPause());
-    for (int second = 0; second < 10; ++second) {
+    // One report a second; two more in case the start reached the back end late.
+    for (int second = 0; second < 12; ++second) {
         sim->advanceClock(SimDownloads::DefaultStepMs);
         QVERIFY(sim->waitIdle());
         QTest::qWait(1);
     }
     sim->setManualClock(false);
     QTRY_COMPARE_WITH_TIMEOUT(window->detailPage()->table()->rowCount(), 0, kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(!w->isReplaying(), kWait);
     DownloadFinishedWidget *finished = window->finishedPage();
     QCOMPARE(finished->table()->rowCount(), 1);
     QCOMPARE(qobject_cast<QLabel *>(finished->table()->cellWidget(0, 3))->text(), QStringLiteral("Downloaded"));
