@@ -70,13 +70,13 @@ bool DownloadQueue::add(const TaskDownInfo &task)
     e.task.progress = 0;
     e.task.lastReport = QDateTime();
     e.folder = task.path.isEmpty() ? m_port->downloadFolder() : task.path;
-    QList<TaskDownInfo> copy;
+    int at = 0;
     {
         QMutexLocker lock(&m_lock);
         if (indexOf(task, false) >= 0)
             return false;
         // Tasks of one channel stand together, groups in order of arrival.
-        int at = m_entries.size();
+        at = m_entries.size();
         for (int i = m_entries.size() - 1; i >= 0; --i) {
             if (sameChannel(m_entries.at(i).task, task)) {
                 at = i + 1;
@@ -84,15 +84,13 @@ bool DownloadQueue::add(const TaskDownInfo &task)
             }
         }
         m_entries.insert(at, e);
-        for (const Entry &x : qAsConst(m_entries))
-            copy << x.task;
     }
     const QString user = m_port->userName();
     LogDBInfo log = DownloadRecords::queuedLog(
         e.task, user, tr("user %1 add new download(%2) task!").arg(user, DownloadRecords::logSubject(e.task)),
         now());
     m_port->addOperationLog(log);
-    emit tasksChanged(copy);
+    emit taskAdded(e.task, at);
     return true;
 }
 

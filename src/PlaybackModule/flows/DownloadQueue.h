@@ -55,6 +55,8 @@ public:
 signals:
     // The queue's order or membership changed: rows are built again.
     void tasksChanged(const QList<TaskDownInfo> &tasks);
+    // A task joined the queue at that position.
+    void taskAdded(const TaskDownInfo &task, int position);
     // One task's state or progress changed.
     void taskChanged(const TaskDownInfo &task);
     // A task left the queue after it completed or was broken off.

@@ -59,6 +59,10 @@ DownloadDetailWidget::DownloadDetailWidget(DownloadQueue *queue, QWidget *parent
     connect(m_startAll, &QPushButton::clicked, m_queue, &DownloadQueue::startAll);
     connect(m_cancelAll, &QPushButton::clicked, m_queue, &DownloadQueue::cancelAll);
     connect(m_queue, &DownloadQueue::tasksChanged, this, &DownloadDetailWidget::setTaskList);
+    connect(m_queue, &DownloadQueue::taskAdded, this, [this](const TaskDownInfo &task, int position) {
+        addTaskRow(qBound(0, position, m_table->rowCount()), task);
+        onSlotCountProgressRate();
+    });
     connect(m_queue, &DownloadQueue::taskChanged, this, &DownloadDetailWidget::updateTask);
     connect(m_queue, &DownloadQueue::taskEnded, this, &DownloadDetailWidget::removeTask);
     translateLanguage();
