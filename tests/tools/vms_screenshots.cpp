@@ -28,6 +28,7 @@
 #include "PlaybackWidget.h"
 #include "DeviceVideoWidget.h"
 #include "VideoDownloadWidget.h"
+#include "PushButton.h"
 #include "QueryRecordWidget.h"
 #include "RealMonitorWidget.h"
 #include "RealTimeMonitor.h"
