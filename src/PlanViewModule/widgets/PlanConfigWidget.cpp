@@ -48,7 +48,7 @@ PlanConfigWidget::PlanConfigWidget(QWidget *parent, std::unique_ptr<PlanViewPort
                                         PlanConfigPageState::TaskPage})
         m_stack->addWidget(m_pages.value(p));
     translateLanguage();
-    show(PlanConfigPageState::CardPage);
+    showPage(PlanConfigPageState::CardPage);
 
     connect(m_bar, &PlanConfigCtrlBar::planViewClicked, this, &PlanConfigWidget::showPlanView);
     connect(m_bar, &PlanConfigCtrlBar::planEventClicked, this, &PlanConfigWidget::showPlanEvent);
@@ -99,7 +99,7 @@ void PlanConfigWidget::translateLanguage()
     }
 }
 
-void PlanConfigWidget::show(PlanConfigPageState::Page page)
+void PlanConfigWidget::showPage(PlanConfigPageState::Page page)
 {
     QWidget *w = page == PlanConfigPageState::WizardPage ? m_wizard : m_pages.value(page);
     if (w) {
@@ -125,24 +125,24 @@ void PlanConfigWidget::showPlanView()
 {
     const PlanConfigPageState::Page page = m_state.selectTab(PlanConfigPageState::ViewTab);
     dropWizardIfClosed();
-    show(page);
+    showPage(page);
 }
 
 void PlanConfigWidget::showPlanEvent()
 {
-    show(m_state.selectTab(PlanConfigPageState::EventTab));
+    showPage(m_state.selectTab(PlanConfigPageState::EventTab));
 }
 
 void PlanConfigWidget::showTvwallTask()
 {
-    show(m_state.selectTab(PlanConfigPageState::TaskTab));
+    showPage(m_state.selectTab(PlanConfigPageState::TaskTab));
 }
 
 void PlanConfigWidget::showAlarmSub()
 {
     const PlanConfigPageState::Page page = m_state.selectTab(PlanConfigPageState::SubscribeTab);
     dropWizardIfClosed();
-    show(page);
+    showPage(page);
 }
 
 void PlanConfigWidget::delAllPlanSlot()
@@ -170,7 +170,7 @@ void PlanConfigWidget::addNewPlanSlot()
         }
         m_stack->addWidget(m_wizard);
     }
-    show(m_state.openWizard());
+    showPage(m_state.openWizard());
 }
 
 void PlanConfigWidget::finishNavigationSlot()
@@ -178,7 +178,7 @@ void PlanConfigWidget::finishNavigationSlot()
     emit signalDoneNavigation();
     m_state.closeWizard();
     dropWizardIfClosed();
-    show(m_state.selectTab(PlanConfigPageState::EventTab));
+    showPage(m_state.selectTab(PlanConfigPageState::EventTab));
 }
 
 void PlanConfigWidget::cancelNavigationSlot()
@@ -190,14 +190,14 @@ void PlanConfigWidget::addNewPlanViewSlot()
 {
     const int viewId = PlanViewSaveRules::nextViewId(m_port->cachedViews());
     m_editor->openNew(tr("View Plan_") + PlanViewSaveRules::nameSuffix(viewId), viewId);
-    show(m_state.openEditor());
+    showPage(m_state.openEditor());
 }
 
 void PlanConfigWidget::showModifyPlanViewSlot(int viewId)
 {
     if (!m_editor->openView(viewId))
         return;
-    show(m_state.openEditor());
+    showPage(m_state.openEditor());
 }
 
 void PlanConfigWidget::addNewViewSuccessSlot(int viewId)
@@ -218,12 +218,12 @@ void PlanConfigWidget::showCardsUnlessEditing()
     if (!m_editor->isIdle())
         return;
     m_bar->selectTab(m_bar->planViewButton());
-    show(m_state.closeEditor());
+    showPage(m_state.closeEditor());
 }
 
 void PlanConfigWidget::cancelPlanViewSlot()
 {
-    show(m_state.closeEditor());
+    showPage(m_state.closeEditor());
     m_bar->planViewSlot();
 }
 

@@ -59,7 +59,7 @@ signals:
     void signalDoneNavigation();
 
 private:
-    void show(PlanConfigPageState::Page page);
+    void showPage(PlanConfigPageState::Page page);
     void dropWizardIfClosed();
     void showCardsUnlessEditing();
     QWidget *tabPage(int tab, const QString &feature);
