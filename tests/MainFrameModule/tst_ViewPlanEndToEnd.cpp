@@ -111,18 +111,8 @@ void tst_ViewPlanEndToEnd::loginWithACamera()
     CDevManager *devices = CDevManager::existingInstance();
     QVERIFY(devices);
     devices->setShutdownWaitMs(0);
-    DeviceDBInfo d;
-    d.deviceId = kCamera;
-    d.name = QStringLiteral("gate");
-    d.ip = QStringLiteral("192.168.10.21");
-    d.port = 37777;
-    d.user = QStringLiteral("admin");
-    d.passwd = QStringLiteral("pw1");
-    d.manufactory = 1;
-    d.addingMode = 1;
-    d.devclass = 1;
-    d.videoInNum = 4;
-    d.myGroup = devices->newGroupId();
+    DeviceDBInfo d = LoginFixture::siteEncoder(kCamera, QStringLiteral("gate"), QStringLiteral("192.168.10.21"), 4,
+                                               QStringLiteral("pw1"));
     QVERIFY(devices->addDevice(d, true));
     QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().value(kCamera).loginState, 1, kWait);
 }
