@@ -14,7 +14,13 @@ SpinBox::SpinBox(int window, QWidget *parent)
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(12);
     setFont(font);
+    // Its own white ground, so the label stays readable over a selected row.
+    setAutoFillBackground(true);
+    QPalette ground = palette();
+    ground.setColor(QPalette::Window, Qt::white);
+    setPalette(ground);
     m_label = new QLabel(this);
+    m_label->setStyleSheet(QStringLiteral("QLabel{color:#333333;}"));
     m_label->setFixedSize(55, 16);
     m_box = new QSpinBox(this);
     m_box->setFixedSize(60, 16);
