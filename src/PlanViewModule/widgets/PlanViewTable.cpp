@@ -38,7 +38,7 @@ PlanViewTable::PlanViewTable(QWidget *parent)
     horizontalHeader()->setHighlightSections(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAlternatingRowColors(true);
-    setStyleSheet(QStringLiteral("QTableWidget{alternate-background-color:#eeeff1;selection-background-color:#228833;}"
+    setStyleSheet(QStringLiteral("QTableWidget{alternate-background-color:#eeeff1;selection-background-color:#228833;selection-color:white;}"
                                  "QHeaderView::section{background-color:white;color:#3a6888;}"));
     connect(this, &QTableWidget::cellClicked, this, &PlanViewTable::cellClickedSlot);
     setWindowCount(4);
