@@ -13,6 +13,7 @@
 #include "PlanViewSetWidget.h"
 #include "PlanViewTable.h"
 #include "RealTimeMonitor.h"
+#include "SingleScreen.h"
 #include "ZMessageBox.h"
 
 #include <QDir>
@@ -40,6 +41,7 @@ private slots:
     void refusedSaveKeepsTheEditorOpen();
     void removedDeviceLeavesTheEditor_data();
     void removedDeviceLeavesTheEditor();
+    void previewRotatesTheEditedView();
     void wizardKeepsItsTabWithoutActions();
     void missingTabsSaySo();
 
@@ -181,6 +183,31 @@ void tst_PlanConfigWidget::removedDeviceLeavesTheEditor()
         shown += list.size();
     QCOMPARE(shown, bindingsLeft);
     QCOMPARE(m_window->editor()->left()->table()->bindingText(1).isEmpty(), mode == 2);
+}
+
+void tst_PlanConfigWidget::previewRotatesTheEditedView()
+{
+    qint64 now = 1000;
+    CCommon *common = CCommon::instance();
+    common->SetNoticeClock([&now] { return now; });
+    build();
+    m_window->cardPage()->cardOf(41)->modifyButton()->click();
+    RealTimeMonitor *monitor = m_window->editor()->left()->monitor();
+    common->PreviewStep();
+    QCOMPARE(monitor->windowAt(1)->playData().channel, 1);
+    QCOMPARE(monitor->windowAt(2)->playData().deviceId, 11);
+    now += 29; // window 1 dwells 30 s
+    common->PreviewStep();
+    QCOMPARE(monitor->windowAt(1)->playData().channel, 1);
+    now += 1;
+    common->PreviewStep();
+    QCOMPARE(monitor->windowAt(1)->playData().channel, 2);
+    // The editor takes its panel away when it goes.
+    m_window.reset();
+    now += 100;
+    common->LoadEditBindings(41, 1);
+    common->PreviewStep();
+    common->SetNoticeClock(nullptr);
 }
 
 void tst_PlanConfigWidget::wizardKeepsItsTabWithoutActions()
