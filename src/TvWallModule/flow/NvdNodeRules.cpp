@@ -19,27 +19,27 @@ QString text(const char *source)
 QString NvdNodeRules::linkStateText(int state)
 {
     switch (state) {
-    case DecoderNodeRecord::Online: return text("online");
-    case DecoderNodeRecord::NetworkTimeout: return text("net error, time out!");
-    case DecoderNodeRecord::LoginRefused: return text("user or pass invalid");
-    case DecoderNodeRecord::NotADecoder: return text("not nvd device!");
-    case DecoderNodeRecord::NodeExists: return text("node exists!");
-    case DecoderNodeRecord::OtherMaster: return text("added by other!");
-    default: return text("unknown");
+    case DecoderNodeRecord::Online: return text(QT_TRANSLATE_NOOP("NVDConfigWidget", "online"));
+    case DecoderNodeRecord::NetworkTimeout: return text(QT_TRANSLATE_NOOP("NVDConfigWidget", "net error, time out!"));
+    case DecoderNodeRecord::LoginRefused: return text(QT_TRANSLATE_NOOP("NVDConfigWidget", "user or pass invalid"));
+    case DecoderNodeRecord::NotADecoder: return text(QT_TRANSLATE_NOOP("NVDConfigWidget", "not nvd device!"));
+    case DecoderNodeRecord::NodeExists: return text(QT_TRANSLATE_NOOP("NVDConfigWidget", "node exists!"));
+    case DecoderNodeRecord::OtherMaster: return text(QT_TRANSLATE_NOOP("NVDConfigWidget", "added by other!"));
+    default: return text(QT_TRANSLATE_NOOP("NVDConfigWidget", "unknown"));
     }
 }
 
 QString NvdNodeRules::linkResultText(int result)
 {
     switch (result) {
-    case -9998: return text("add failed!");
-    case -9997: return text("user or pass invalid!");
-    case -9996: return text("net error, time out!");
-    case -9995: return text("locked!");
-    case -9992: return text("not nvd device!");
-    case -9991: return text("node exists!");
-    case -9990: return text("added by other!");
-    default: return text("unknown");
+    case -9998: return text(QT_TRANSLATE_NOOP("NVDConfigWidget", "add failed!"));
+    case -9997: return text(QT_TRANSLATE_NOOP("NVDConfigWidget", "user or pass invalid!"));
+    case -9996: return text(QT_TRANSLATE_NOOP("NVDConfigWidget", "net error, time out!"));
+    case -9995: return text(QT_TRANSLATE_NOOP("NVDConfigWidget", "locked!"));
+    case -9992: return text(QT_TRANSLATE_NOOP("NVDConfigWidget", "not nvd device!"));
+    case -9991: return text(QT_TRANSLATE_NOOP("NVDConfigWidget", "node exists!"));
+    case -9990: return text(QT_TRANSLATE_NOOP("NVDConfigWidget", "added by other!"));
+    default: return text(QT_TRANSLATE_NOOP("NVDConfigWidget", "unknown"));
     }
 }
 
