@@ -2,17 +2,11 @@
 // list, the search, links, unlinks and edits, and what reaches the log.
 #include "NVDConfigWidget.h"
 
-#include "CCommon.h"
-#include "CDevManager.h"
 #include "DecoderReplyBuffers.h"
-#include "DecoderTestDevices.h"
-#include "FakeLogicMdl.h"
-#include "GlobalDataCenter.h"
+#include "DecoderBridgeFixture.h"
 #include "LogicMdlCodes.h"
-#include "MessageCenter.h"
 #include "NVDEditWidget.h"
 #include "NVDOperatorWidget.h"
-#include "NvdDataManager.h"
 #include "NvdLinkRecords.h"
 #include "SecretSeal.h"
 #include "SqlDeviceDatabase.h"
@@ -58,18 +52,7 @@ public:
         config.open(QIODevice::WriteOnly);
         config.write("[decoder]\nnodepass=" + SecretSeal::seal(QString::fromLatin1(LinkPassword)).toUtf8() + "\n");
         config.close();
-        FakeLogicMdl::resetLifecycle();
-        LogicMdlLibrary::setOverride(FakeLogicMdl::entryPoints());
-        bridge = CCommon::instance();
-        fake = FakeLogicMdl::current();
-        CDevManager *directory = CDevManager::instance();
-        directory->setShutdownWaitMs(0);
-        DeviceDirectoryLinks links = DeviceDirectoryLinks::defaults();
-        links.login = [](const DeviceDBInfo &, bool) {};
-        directory->setLinks(links);
-        DeviceDBInfo m = decoderTestDevice(Master, 2, QStringLiteral("DCM2207-master"));
-        m.videoOutNum = 1;
-        directory->addDevice(m, true);
+        backEnd.addDecoder(Master, QStringLiteral("DCM2207-master"), 1);
         TvWallManage *s = wallsFixture.store();
         s->setEditMode(TvWallManage::EditNewWall);
         s->setEditNameNote(QStringLiteral("Lobby"), QString());
@@ -86,13 +69,6 @@ public:
         ZMessageBox::setAnswerHook(nullptr);
         delete dialog;
         answerAll();
-        bridge->StopBackEnd();
-        NvdDataManager::destroyInstance();
-        CDevManager::deleteInstance();
-        MessageCenter::deleteInstance();
-        CCommon::DeleteInstance();
-        LogicMdlLibrary::clearOverride();
-        GlobalDataCenter::deleteInstance();
     }
 
     void storeNode(const QString &id, const QString &address, int port)
@@ -196,8 +172,9 @@ public:
     }
 
     WallEditFixture wallsFixture;
-    CCommon *bridge = nullptr;
-    FakeLogicMdl *fake = nullptr;
+    DecoderBridgeFixture backEnd;
+    CCommon *bridge = backEnd.bridge;
+    FakeLogicMdl *fake = backEnd.fake;
     NVDConfigWidget *dialog = nullptr;
     QStringList messages;
     QHash<int, int> answered;

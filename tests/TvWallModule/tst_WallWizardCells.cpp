@@ -1,15 +1,9 @@
 // The screen matrix of the wall wizard as the operator meets it: the
 // context menu's clears, the check of stored bindings against the outputs
 // their decoder reports, the scene counters of a bound cell, and labels.
-#include "CCommon.h"
-#include "CDevManager.h"
 #include "DEVICENOTICE.h"
-#include "DecoderTestDevices.h"
-#include "FakeLogicMdl.h"
-#include "GlobalDataCenter.h"
+#include "DecoderBridgeFixture.h"
 #include "LogicMdlCodes.h"
-#include "MessageCenter.h"
-#include "NvdDataManager.h"
 #include "SubStationLookup.h"
 #include "TvWallRichScreen.h"
 #include "TvWallSmallScreen.h"
@@ -32,20 +26,8 @@ class Fixture
 public:
     Fixture()
     {
-        FakeLogicMdl::resetLifecycle();
-        LogicMdlLibrary::setOverride(FakeLogicMdl::entryPoints());
-        bridge = CCommon::instance();
-        fake = FakeLogicMdl::current();
-        CDevManager *directory = CDevManager::instance();
-        directory->setShutdownWaitMs(0);
-        DeviceDirectoryLinks links = DeviceDirectoryLinks::defaults();
-        links.login = [](const DeviceDBInfo &, bool) {};
-        directory->setLinks(links);
-        DeviceDBInfo master = decoderTestDevice(Master, 2, QStringLiteral("DCM2207-master"));
-        directory->addDevice(master, true);
-        DeviceDBInfo kq = decoderTestDevice(Direct, 2, QStringLiteral("KQ_DCM_5514_G4"));
-        kq.videoOutNum = 4;
-        directory->addDevice(kq, true);
+        backEnd.addDecoder(Master, QStringLiteral("DCM2207-master"), 0);
+        backEnd.addDecoder(Direct, QStringLiteral("KQ_DCM_5514_G4"), 4);
         TvWallManage *s = walls.store();
         s->setEditMode(TvWallManage::EditNewWall);
         matrix.reset(new TvWallRichScreen);
@@ -56,17 +38,7 @@ public:
         matrix->resize(400, 344);
         fake->clearRequests();
     }
-    ~Fixture()
-    {
-        matrix.reset();
-        bridge->StopBackEnd();
-        NvdDataManager::destroyInstance();
-        CDevManager::deleteInstance();
-        MessageCenter::deleteInstance();
-        CCommon::DeleteInstance();
-        LogicMdlLibrary::clearOverride();
-        GlobalDataCenter::deleteInstance();
-    }
+    ~Fixture() { matrix.reset(); }
 
     // Binds output "O<n>" of the master to screen n, as a loaded wall does.
     void bind(int n)
@@ -97,8 +69,9 @@ public:
     }
 
     WallEditFixture walls;
-    CCommon *bridge = nullptr;
-    FakeLogicMdl *fake = nullptr;
+    DecoderBridgeFixture backEnd;
+    CCommon *bridge = backEnd.bridge;
+    FakeLogicMdl *fake = backEnd.fake;
     std::unique_ptr<TvWallRichScreen> matrix;
 };
 
