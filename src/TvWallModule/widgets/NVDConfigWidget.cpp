@@ -698,11 +698,11 @@ void NVDConfigWidget::onSlotReceiveNoticeFunc(void *pMsg)
 bool NVDConfigWidget::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonRelease && m_editedRow >= 0) {
+        // A release on either table's free area, or on another row, ends the edit.
         const auto *me = static_cast<QMouseEvent *>(event);
         const bool onEditedRow = watched == m_managed->viewport() && m_managed->itemAt(me->pos())
                                  && m_managed->rowAt(me->pos().y()) == m_editedRow;
-        const bool onEditedCell = watched != m_managed->viewport() && watched != m_online->viewport();
-        if (!onEditedRow && !onEditedCell)
+        if (!onEditedRow)
             closeEditors();
     }
     return QDialog::eventFilter(watched, event);
