@@ -364,6 +364,40 @@ QStringList SimControl::decoderWindowsShown(const QString &key) const
     return f ? f->windowsShown(key, m_backEnd->m_site) : QStringList();
 }
 
+QList<SimDecoderNode> SimControl::decoderNodes(const QString &key) const
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    SimDecoderFamily *f = decoders();
+    const SimDeviceSpec *d = m_backEnd->m_site.device(key);
+    return f && d && d->kind == SimDeviceSpec::Decoder ? f->nodes().nodes(key, *d) : QList<SimDecoderNode>();
+}
+
+bool SimControl::setDecoderNodes(const QString &key, const QList<SimDecoderNode> &nodes)
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    SimDecoderFamily *f = decoders();
+    const SimDeviceSpec *d = m_backEnd->m_site.device(key);
+    if (!f || !d || d->kind != SimDeviceSpec::Decoder)
+        return false;
+    f->nodes().setNodes(key, *d, nodes);
+    return true;
+}
+
+bool SimControl::setDecoderNodeLinkState(const QString &key, const QByteArray &nodeId, int state)
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    SimDecoderFamily *f = decoders();
+    const SimDeviceSpec *d = m_backEnd->m_site.device(key);
+    return f && d && d->kind == SimDeviceSpec::Decoder && f->nodes().setLinkState(key, *d, nodeId, state);
+}
+
+QStringList SimControl::decoderPositionsShown(const QString &key) const
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    SimDecoderFamily *f = decoders();
+    return f ? f->nodes().positionsShown(key) : QStringList();
+}
+
 QList<SimDecoderOutput> SimControl::decoderOutputs(const QString &key) const
 {
     std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);

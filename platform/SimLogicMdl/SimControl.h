@@ -91,6 +91,13 @@ public:
     // What each window of the decoder shows (SimDecoderFamily::windowsShown).
     QStringList decoderWindowsShown(const QString &key) const;
     QList<SimDecoderOutput> decoderOutputs(const QString &key) const;
+    // A master's nodes as 1006 reports them (links and unlinks through 1005
+    // change them), set wholesale or one node's link state; the outputs whose
+    // position 1007 shows (identifiers, sorted).
+    QList<SimDecoderNode> decoderNodes(const QString &key) const;
+    bool setDecoderNodes(const QString &key, const QList<SimDecoderNode> &nodes);
+    bool setDecoderNodeLinkState(const QString &key, const QByteArray &nodeId, int state);
+    QStringList decoderPositionsShown(const QString &key) const;
 
     // Sub-stations: their accounts and the channel block the client handed
     // last. Taking one offline reports alarm 801 of type 22 to every login

@@ -10,11 +10,9 @@ namespace {
 
 // Layout of the reply buffers, as the decoders write them.
 enum {
-    NodeRecordSize = 332, NodeMax = 64, NodeStateOffset = 48, NodeAddressOffset = 52, NodeAddressSize = 256,
-    NodePortOffset = 308, NodeWebPortOffset = 312, NodeIdSize = 48,
     OutputEntrySize = 1608, OutputMax = 128, OutputIdOffset = 4, OutputIdSize = 48, OutputNameOffset = 52,
     OutputNameSize = 1556,
-    SceneOperationClear = 1, NodeWebPort = 80
+    SceneOperationClear = 1
 };
 
 // The decoder window records, as the client lays them out.
@@ -72,20 +70,6 @@ void putField(void *buffer, int offset, int size, const QByteArray &text)
     SimDeviceFamily::putText(static_cast<char *>(buffer) + offset, size, text);
 }
 
-void fillNodes(void *buffer, const SimDeviceSpec &d)
-{
-    const int n = qBound(0, d.nodes, int(NodeMax));
-    putInt(buffer, 0, n);
-    for (int i = 0; i < n; ++i) {
-        const int at = 4 + i * NodeRecordSize;
-        putField(buffer, at, NodeIdSize, QStringLiteral("%1-node%2").arg(d.key).arg(i + 1).toUtf8());
-        putInt(buffer, at + NodeStateOffset, 0);
-        putField(buffer, at + NodeAddressOffset, NodeAddressSize, d.ip.toUtf8());
-        putInt(buffer, at + NodePortOffset, d.port + i + 1);
-        putInt(buffer, at + NodeWebPortOffset, NodeWebPort);
-    }
-}
-
 void fillOutputs(void *buffer, const SimDeviceSpec &d)
 {
     const QList<SimDecoderOutput> outputs = SimDecoderFamily::outputsOf(d);
@@ -107,7 +91,6 @@ bool isAnswered(const LogicMessage &r)
     case LogicCode::DecodePolling:
     case LogicCode::PlayOnWallWindow:
     case LogicCode::GetWallScene:
-    case LogicCode::GetDecoderNodes:
     case LogicCode::GetDecoderMonitors:
     case LogicCode::SetVirtualMatrix:
     case LogicCode::GetDecoderVirtualScreens:
@@ -136,7 +119,7 @@ QList<SimDecoderOutput> SimDecoderFamily::outputsOf(const SimDeviceSpec &decoder
 
 void SimDecoderFamily::handle(const LogicMessage &request, int, SimContext &context)
 {
-    if (!isAnswered(request))
+    if (!isAnswered(request) && !SimDecoderNodes::handles(request.code))
         return;
     const int code = request.code;
     const QByteArray deviceId = SimDeviceFamily::fieldText(request.text1, sizeof request.text1);
@@ -152,6 +135,10 @@ void SimDecoderFamily::handle(const LogicMessage &request, int, SimContext &cont
         return;
     const int result = o.fixedResult ? o.result : isDecoder ? 0 : -1;
     const qint64 latency = o.latencyMs >= 0 ? o.latencyMs : isDecoder ? decoder.latencyMs : 0;
+    if (SimDecoderNodes::handles(code)) {
+        m_nodes.handle(request, key, decoder, isDecoder, o.fixedResult ? &o.result : nullptr, latency, context);
+        return;
+    }
     void *const data = request.data;
     // A matrix block stays valid until its answer: it is kept now.
     if (code == LogicCode::SetVirtualMatrix && isDecoder && result >= 0 && data)
@@ -209,9 +196,7 @@ void SimDecoderFamily::handle(const LogicMessage &request, int, SimContext &cont
         }
         if (result < 0 || !data || !isDecoder)
             return;
-        if (code == LogicCode::GetDecoderNodes)
-            fillNodes(data, decoder);
-        else if (code == LogicCode::GetDecoderMonitors)
+        if (code == LogicCode::GetDecoderMonitors)
             fillOutputs(data, decoder);
         else if (code == LogicCode::GetDecoderVirtualScreens && matrix.size() == MatrixSize)
             std::memcpy(data, matrix.constData(), MatrixSize);

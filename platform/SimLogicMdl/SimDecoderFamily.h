@@ -1,5 +1,6 @@
 // Decoders of the simulated back end (family 10). A decoder answers with its
-// nodes (1006), its outputs (1008), keeps the virtual matrix it is sent
+// nodes (1006; with the search, links and position display of 1004, 1005 and
+// 1007 in SimDecoderNodes), its outputs (1008), keeps the virtual matrix it is sent
 // (1010) and returns it (1011), and accepts the per-screen scene clearing the
 // client sends after a matrix (1016 operation 1). A KQ_DCM_5514-family
 // decoder keeps its split (1002) and the sources of each window (1003
@@ -15,6 +16,7 @@
 // Hook: register it with registerFamily(10, new SimDecoderFamily).
 #pragma once
 
+#include "SimDecoderNodes.h"
 #include "SimDeviceSpec.h"
 #include "SimFamily.h"
 
@@ -63,6 +65,8 @@ public:
     // user and password match an encoder of the site, else why not; a
     // master's windows are listed per virtual screen as "screen/window: ...".
     QStringList windowsShown(const QString &key, const SimSite &site) const;
+    // Nodes, network search, links and position display (1004 to 1007).
+    SimDecoderNodes &nodes() { return m_nodes; }
 
 private:
     struct Override
@@ -89,4 +93,5 @@ private:
     // window (-1 the split), kept for the family's life.
     std::map<std::pair<QString, int>, std::unique_ptr<unsigned char[]>> m_replyBlocks;
     QHash<OverrideKey, Override> m_overrides;
+    SimDecoderNodes m_nodes;
 };

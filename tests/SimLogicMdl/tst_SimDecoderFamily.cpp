@@ -51,7 +51,8 @@ struct Fixture
         return blocks.back().get();
     }
 
-    void send(int code, const char *device, void *data, int value1 = 0, intptr_t requester = 42)
+    void send(int code, const char *device, void *data, int value1 = 0, intptr_t requester = 42,
+              const char *text2 = "screen-1", int value3 = 0)
     {
         LogicMessage m;
         m.code = code;
@@ -59,7 +60,8 @@ struct Fixture
         m.value1 = value1;
         m.data = data;
         qstrncpy(m.text1, device, sizeof m.text1);
-        qstrncpy(m.text2, "screen-1", sizeof m.text2);
+        qstrncpy(m.text2, text2, sizeof m.text2);
+        m.value3 = value3;
         family.handle(m, 0, *context);
     }
 
@@ -91,6 +93,114 @@ private slots:
         QCOMPARE(textAt(b, 4 + 332, 48), QByteArray("wall-node2"));
         QCOMPARE(textAt(b, 4 + 332 + 52, 256), QByteArray("10.0.0.50"));
         QCOMPARE(intAt(b, 4 + 332 + 48), 0);
+    }
+
+    // A search on the master's network finds its nodes, free decoders of its
+    // family and one of another type, never more than the buffer holds.
+    void searchOnTheMastersNetwork_data()
+    {
+        QTest::addColumn<int>("room");
+        QTest::addColumn<int>("count");
+        QTest::newRow("room for 200") << 200 << 6;
+        QTest::newRow("room for 2") << 2 << 2;
+        QTest::newRow("room claimed past the buffer") << 100000 << 6;
+    }
+    void searchOnTheMastersNetwork()
+    {
+        QFETCH(int, room);
+        QFETCH(int, count);
+        Fixture f;
+        void *b = f.block(80000);
+        f.send(LogicCode::RefreshDecoderOnline, "7", b, room);
+        const QList<LogicMessage> a = f.context->advance(200);
+        QCOMPARE(a.size(), 1);
+        QCOMPARE(a[0].value1, 0);
+        QCOMPARE(a[0].value2, count);
+        QCOMPARE(textAt(b, 40, 256), QByteArray("10.0.0.50"));
+        QCOMPARE(intAt(b, 296), 8001);
+        QCOMPARE(textAt(b, 304, 32), QByteArray("DCM2207-NVD"));
+        if (count == 6) {
+            QCOMPARE(textAt(b, 2 * 400 + 40, 256), QByteArray("10.0.0.201"));
+            QCOMPARE(textAt(b, 5 * 400 + 304, 32), QByteArray("NVD-4HD"));
+        }
+        QCOMPARE(intAt(b, count * 400 + 296), 0);
+    }
+
+    // Links by address and port: value1 is one less than the result the
+    // client shows; a linked node is listed by 1006 with its new identifier.
+    void linkingANode_data()
+    {
+        QTest::addColumn<QByteArray>("address");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<int>("fixed");
+        QTest::addColumn<int>("value1");
+        QTest::addColumn<QByteArray>("nodeId");
+        QTest::addColumn<int>("nodes");
+        QTest::newRow("free decoder") << QByteArray("10.0.0.201") << 8000 << 1 << 0 << QByteArray("wall-node3") << 3;
+        QTest::newRow("already a node") << QByteArray("10.0.0.50") << 8001 << 1 << -9992 << QByteArray() << 2;
+        QTest::newRow("nobody there") << QByteArray("10.9.9.9") << 8000 << 1 << -9997 << QByteArray() << 2;
+        QTest::newRow("another type") << QByteArray("10.0.0.210") << 8000 << 1 << -9999 << QByteArray() << 2;
+        QTest::newRow("result set: locked") << QByteArray("10.0.0.201") << 8000 << -9996 << -9996 << QByteArray()
+                                            << 2;
+    }
+    void linkingANode()
+    {
+        QFETCH(QByteArray, address);
+        QFETCH(int, port);
+        QFETCH(int, fixed);
+        QFETCH(int, value1);
+        QFETCH(QByteArray, nodeId);
+        QFETCH(int, nodes);
+        Fixture f;
+        if (fixed != 1)
+            f.family.setAnswerResult(QStringLiteral("wall"), LogicCode::ModifyNVDecoder, fixed);
+        void *record = f.block(360);
+        std::memcpy(record, address.constData(), size_t(address.size()));
+        std::memcpy(static_cast<char *>(record) + 256, &port, sizeof port);
+        f.send(LogicCode::ModifyNVDecoder, "7", record, 1);
+        const QList<LogicMessage> a = f.context->advance(200);
+        QCOMPARE(a.size(), 1);
+        QCOMPARE(a[0].value1, value1);
+        QCOMPARE(a[0].value2, 1);
+        QCOMPARE(a[0].data, record);
+        if (!nodeId.isEmpty())
+            QCOMPARE(QByteArray(a[0].text2), nodeId);
+        void *b = f.block(SimDecoderFamily::NodeBufferSize);
+        f.send(LogicCode::GetDecoderNodes, "7", b);
+        QCOMPARE(f.context->advance(200).size(), 1);
+        QCOMPARE(intAt(b, 0), nodes);
+        QCOMPARE(textAt(b, 4 + (nodes - 1) * 332, 48), nodes == 3 ? nodeId : QByteArray("wall-node2"));
+    }
+
+    void unlinkingANodeAndItsState()
+    {
+        Fixture f;
+        f.send(LogicCode::ModifyNVDecoder, "7", nullptr, 2, 42, "wall-node1");
+        const QList<LogicMessage> a = f.context->advance(200);
+        QCOMPARE(a.size(), 1);
+        QCOMPARE(a[0].value1, 0);
+        QCOMPARE(a[0].value2, 2);
+        QCOMPARE(QByteArray(a[0].text2), QByteArray("wall-node1"));
+        QVERIFY(f.family.nodes().setLinkState(QStringLiteral("wall"), SimDeviceSpec(), "wall-node2", 3));
+        void *b = f.block(SimDecoderFamily::NodeBufferSize);
+        f.send(LogicCode::GetDecoderNodes, "7", b);
+        QCOMPARE(f.context->advance(200).size(), 1);
+        QCOMPARE(intAt(b, 0), 1);
+        QCOMPARE(textAt(b, 4, 48), QByteArray("wall-node2"));
+        QCOMPARE(intAt(b, 4 + 48), 3);
+    }
+
+    void positionDisplayPerOutput()
+    {
+        Fixture f;
+        f.send(LogicCode::PositionDecoderNode, "7", nullptr, 0, 42, "wall-01", 1);
+        f.send(LogicCode::PositionDecoderNode, "7", nullptr, 0, 42, "wall-02", 1);
+        f.send(LogicCode::PositionDecoderNode, "7", nullptr, 0, 42, "wall-01", 2);
+        const QList<LogicMessage> a = f.context->advance(200);
+        QCOMPARE(a.size(), 3);
+        QCOMPARE(a[0].value3, 1);
+        QCOMPARE(QByteArray(a[2].text2), QByteArray("wall-01"));
+        QCOMPARE(f.family.nodes().positionsShown(QStringLiteral("wall")), QStringList{QStringLiteral("wall-02")});
     }
 
     void outputsPerDecoder_data()

@@ -545,6 +545,13 @@
     </message>
 </context>
 <context>
+    <name>DecodingTree</name>
+    <message>
+        <source>node position</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DetachableFrame</name>
     <message>
         <source>Close</source>
@@ -1949,6 +1956,124 @@ The user&apos;s manual is:
     <message>
         <source>Haeundae</source>
         <translation>PTZ</translation>
+    </message>
+</context>
+<context>
+    <name>NVDConfigWidget</name>
+    <message>
+        <source>refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>device config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Close</translation>
+    </message>
+    <message>
+        <source>online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>managed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UnManaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid address or port!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The TV wall of this decoder was deleted: its nodes changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>net error, time out!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>user or pass invalid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not nvd device!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>node exists!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>added by other!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>user or pass invalid!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>locked!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NVDOperatorWidget</name>
+    <message>
+        <source>modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unlink</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3883,6 +4008,14 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
         <source>unsupported operation between the decoders!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>clear current bind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clear all bind</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TvWallSmallScreen</name>
@@ -3900,6 +4033,14 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
     <message>
         <source>Repeat bind!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geting information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoder losing</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

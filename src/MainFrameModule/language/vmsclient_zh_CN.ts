@@ -544,6 +544,13 @@
     </message>
 </context>
 <context>
+    <name>DecodingTree</name>
+    <message>
+        <source>node position</source>
+        <translation>节点位置</translation>
+    </message>
+</context>
+<context>
     <name>DetachableFrame</name>
     <message>
         <source>Close</source>
@@ -1953,6 +1960,124 @@ The user&apos;s manual is:
     <message>
         <source>Haeundae</source>
         <translation>云台</translation>
+    </message>
+</context>
+<context>
+    <name>NVDConfigWidget</name>
+    <message>
+        <source>refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>用户</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>device config</source>
+        <translation>设备配置</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <source>managed</source>
+        <translation>已管理</translation>
+    </message>
+    <message>
+        <source>UnManaged</source>
+        <translation>未管理</translation>
+    </message>
+    <message>
+        <source>Invalid address or port!</source>
+        <translation>地址或端口无效！</translation>
+    </message>
+    <message>
+        <source>The TV wall of this decoder was deleted: its nodes changed.</source>
+        <translation>该解码器的节点已改变，其电视墙已被删除。</translation>
+    </message>
+    <message>
+        <source>net error, time out!</source>
+        <translation>网络错误，超时！</translation>
+    </message>
+    <message>
+        <source>user or pass invalid</source>
+        <translation>用户名或密码无效</translation>
+    </message>
+    <message>
+        <source>not nvd device!</source>
+        <translation>不是解码设备！</translation>
+    </message>
+    <message>
+        <source>node exists!</source>
+        <translation>节点已存在！</translation>
+    </message>
+    <message>
+        <source>added by other!</source>
+        <translation>已被其他主机添加！</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>add failed!</source>
+        <translation>添加失败！</translation>
+    </message>
+    <message>
+        <source>user or pass invalid!</source>
+        <translation>用户名或密码无效！</translation>
+    </message>
+    <message>
+        <source>locked!</source>
+        <translation>已锁定！</translation>
+    </message>
+</context>
+<context>
+    <name>NVDOperatorWidget</name>
+    <message>
+        <source>modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>link</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>unlink</source>
+        <translation>移除</translation>
     </message>
 </context>
 <context>
@@ -3892,6 +4017,14 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
         <source>unsupported operation between the decoders!</source>
         <translation>不支持不同解码器之间的操作！</translation>
     </message>
+    <message>
+        <source>clear current bind</source>
+        <translation>清除当前绑定</translation>
+    </message>
+    <message>
+        <source>clear all bind</source>
+        <translation>清除所有绑定</translation>
+    </message>
 </context>
 <context>
     <name>TvWallSmallScreen</name>
@@ -3910,6 +4043,14 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     <message>
         <source>Repeat bind!</source>
         <translation>重复绑定！</translation>
+    </message>
+    <message>
+        <source>Geting information</source>
+        <translation>正在获取信息</translation>
+    </message>
+    <message>
+        <source>Decoder losing</source>
+        <translation>解码器丢失</translation>
     </message>
 </context>
 <context>
