@@ -37,6 +37,8 @@
 
 #include "BottomWidget.h"
 #include "DeviceDirectorySource.h"
+#include "EventCenterPages.h"
+#include "EventCentrePage.h"
 #include "EventPlanManage.h"
 #include "IPlanViewPanel.h"
 #include "PageRegistry.h"
@@ -107,6 +109,8 @@ void MainWindow::destroyPages()
     m_title = nullptr;
     m_stack = nullptr;
     m_home = nullptr;
+    m_eventCentre = nullptr;
+    m_eventCentreWidget = nullptr;
     m_pageWidgets.fill(nullptr);
     for (int n = 1; n <= 4; ++n)
         CCommon::SetMonitorPanel(n, nullptr);
@@ -145,6 +149,8 @@ void MainWindow::startServices()
 
 void MainWindow::startAlarmLinkage()
 {
+    // The pop-up of a fired plan's linked channels comes from the event centre.
+    EventPlanManage::setPopupFactory(EventCenterPages::popupFactory());
     EventPlanManage *plans = EventPlanManage::instance();
     AlarmLevelSource::setLookup([](int alarmType, int deviceId, int channel) {
         EventPlanManage *store = EventPlanManage::existingInstance();
@@ -251,8 +257,14 @@ QWidget *MainWindow::makePage(Page page, const QString &title, int monitor)
     request.parent = this;
     request.monitor = monitor;
     request.window = this;
-    request.alarmBar = [this](QWidget *parent) -> QWidget * { return makeAlarmBar(parent); };
+    BottomWidget *bar = nullptr;
+    request.alarmBar = [this, &bar](QWidget *parent) -> QWidget * {
+        bar = static_cast<BottomWidget *>(makeAlarmBar(parent));
+        return bar;
+    };
     PageRegistry::Built built = PageRegistry::instance().build(request);
+    if (auto *centre = dynamic_cast<EventCentrePage *>(built.widget))
+        connectEventCentre(built.widget, centre, bar);
     if (!built.widget) {
         auto *placeholder = new PlaceholderPage(title, this);
         connect(this, &MainWindow::signalTranslateLanguage, placeholder, &PlaceholderPage::translateLanguage);
@@ -275,6 +287,29 @@ QWidget *MainWindow::makePage(Page page, const QString &title, int monitor)
     }
     m_pageWidgets[page] = widget;
     return widget;
+}
+
+void MainWindow::connectEventCentre(QWidget *widget, EventCentrePage *centre, BottomWidget *bar)
+{
+    centre->connectShell(
+        [this](const EventDBInfo &event, bool showPop) {
+            EventDBInfo copy = event;
+            onSlotGotoHandleEvent(copy, showPop);
+        },
+        [bar](bool paused) {
+            if (bar)
+                bar->setPauseLook(paused);
+        });
+    if (bar) {
+        // The event centre's bar pauses its cards instead of offering the pop-up link.
+        bar->setCheckBoxPanelHidden(true);
+        connect(bar, &BottomWidget::onClickedPauseRefresh, widget, [centre] { centre->onSlotPauseCardAlarm(); });
+    }
+    connect(this, &MainWindow::winFullStatusNow, widget, [centre](bool full) { centre->onWindowFullStatus(full); });
+    connect(this, &MainWindow::signalWindowResized, widget, [centre] { centre->onWindowResized(); },
+            Qt::QueuedConnection);
+    m_eventCentre = centre;
+    m_eventCentreWidget = widget;
 }
 
 QWidget *MainWindow::makeAlarmBar(QWidget *parent)
@@ -483,6 +518,11 @@ void MainWindow::initConnections()
     connect(m_title, &TitleWidget::closeWidget, this, &MainWindow::closeApp);
 
     m_pages->connectTitle();
+    if (m_eventCentre) {
+        EventCentrePage *centre = m_eventCentre;
+        connect(m_pages, &PageSwitcher::eventLevelRequested, m_eventCentreWidget,
+                [centre](int level) { centre->showLevelTab(level); });
+    }
     connect(m_pages, &PageSwitcher::fullStatusNow, this, &MainWindow::winFullStatusNow);
     connect(m_pages, &PageSwitcher::monitorShown, this, [this](int n) {
         if (auto *contract = pageContract(m_pageWidgets.at(PageStateModel::monitorPage(n))))
