@@ -63,6 +63,13 @@ public:
     // user and password match an encoder of the site, else why not; a
     // master's windows are listed per virtual screen as "screen/window: ...".
     QStringList windowsShown(const QString &key, const SimSite &site) const;
+    // What the decoder keeps, raw: split code (0 for a decoder never set),
+    // window records, scenes by screen id, polling (true until paused).
+    int splitOf(const QString &key) const;
+    QList<QByteArray> windowRecords(const QString &key) const { return m_states.value(key).windows; }
+    QStringList sceneScreens(const QString &key) const;
+    QByteArray sceneOf(const QString &key, const QByteArray &screen) const { return m_states.value(key).scenes.value(screen); }
+    bool isPolling(const QString &key) const { return m_states.value(key).polling; }
 
 private:
     struct Override

@@ -218,11 +218,16 @@ qint64 SimLogicMdl::nextDueLocked() const
         if (next < 0 || e.atMs < next)
             next = e.atMs;
     }
+    const qint64 flood = m_flood.nextDueMs();
+    if (flood >= 0 && (next < 0 || flood < next))
+        next = flood;
     return next;
 }
 
 void SimLogicMdl::fireDueEventsLocked(qint64 now)
 {
+    while (m_flood.running() && m_flood.nextDueMs() <= now)
+        reportAlarmLocked(m_flood.take());
     // Fire in time order. On the manual clock a repeating event fires once
     // for every period passed, so tests miss none; on the real clock a stall
     // (a suspended machine) gives one firing, not a burst.
@@ -277,22 +282,48 @@ void SimLogicMdl::executeLocked(const SimEvent &event)
 
 void SimLogicMdl::reportAlarmLocked(const QString &key, int type, int channel)
 {
-    const QByteArray when = m_clock.wallTime(m_clock.nowMs())
-                                .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toUtf8();
-    const QList<QByteArray> ids = m_site.sessionsOf(key);
+    SimAlarm alarm;
+    alarm.device = key;
+    alarm.type = type;
+    alarm.channel = channel;
+    reportAlarmLocked(alarm);
+}
+
+void SimLogicMdl::reportAlarmLocked(const SimAlarm &alarm)
+{
+    const QByteArray when = alarm.timeText.isEmpty()
+        ? m_clock.wallTime(m_clock.nowMs()).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toUtf8()
+        : alarm.timeText.toUtf8();
+    const QByteArray extra = alarm.extraText.toUtf8();
+    const int count = alarm.withItems ? qMax(0, alarm.itemCount) : 0;
+    const int itemBytes = count * SimAlarm::itemSize(alarm.type);
+    QByteArray items = alarm.items.left(itemBytes);
+    items.append(QByteArray(itemBytes - items.size(), '\0'));
+    const QList<QByteArray> ids = m_site.sessionsOf(alarm.device);
     for (const QByteArray &id : ids) {
         // Reported now, in firing order, ahead of nothing due later.
         m_pending.emplace(DueKey(m_clock.nowMs(), m_sequence++), [=](SimSite &, SimAnswer &a) {
             LogicMessage &m = a.message;
-            m.code = kAlarmCode;
-            m.value1 = type;
-            m.value2 = 1;        // the alarm begins
-            m.value3 = channel;  // counted from 0
+            m.code = alarm.withItems ? LogicCode::ItemAlarm : kAlarmCode;
+            m.value1 = alarm.type;
+            m.value2 = alarm.withItems ? count : 1;   // an 801 with 1 is an alarm that begins
+            m.value3 = alarm.channel;                 // counted from 0
+            m.value4 = alarm.param;
             qstrncpy(m.text1, id.constData(), sizeof m.text1);
             qstrncpy(m.text2, when.constData(), sizeof m.text2);
+            if (alarm.withItems)
+                qstrncpy(m.text3, extra.constData(), sizeof m.text3);
+            if (!items.isEmpty()) {
+                // Each login gets its own block, freed by the client.
+                auto *block = new unsigned char[size_t(items.size())];
+                std::memcpy(block, items.constData(), size_t(items.size()));
+                const int size = SimAlarm::itemSize(alarm.type);
+                (size == 244 ? m.items244 : size == 1080 ? m.items1080 : m.data) = block;
+                a.ownsBlocks = true;
+            }
         });
         // An offline device keeps no login: the client has to log in again.
-        if (type == kDeviceOfflineAlarm)
+        if (alarm.type == kDeviceOfflineAlarm)
             m_site.closeSession(id);
     }
 }
