@@ -19,6 +19,10 @@ struct SimAlarm
     QByteArray items;      // their bytes; zero-filled up to the count, never beyond
     int param = 0;         // value4 of the record
     QString extraText;     // text3 of an item alarm
+    // The device takes a picture: a JPEG in the alarm-picture folder the
+    // client named, its path in text3 (an item alarm), and, without items of
+    // its own, one item holding the target rectangle.
+    bool withPicture = false;
 
     // The size of one item of an item alarm of this type.
     static int itemSize(int type)

@@ -31,6 +31,7 @@ SimAlarm SimAlarmFlood::take()
     a.device = s.device;
     a.type = m_spec.types.at(int(draw() % quint32(m_spec.types.size())));
     a.timeText = m_spec.timeText;
+    a.withPicture = m_spec.withPictures;
     const quint32 pick = draw();
     const bool deviceLevel = a.type >= AlarmType::DiskFull && a.type <= AlarmType::DiskFull + 4;  // 20 to 24: the device's own
     if (a.type == AlarmType::AlarmInput && s.alarmInputs <= 0)

@@ -15,6 +15,7 @@ struct SimFloodSpec
     qint64 lengthMs = 60000;
     quint32 seed = 1;      // the same seed gives the same alarms in the same order
     QString timeText;      // every alarm's time text; empty: the back end's clock
+    bool withPictures = false;  // every alarm an item alarm with its picture
 };
 
 // A deterministic mix of alarms at a fixed rate over the back end's clock

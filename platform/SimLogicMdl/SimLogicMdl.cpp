@@ -1,5 +1,7 @@
 #include "SimLogicMdl.h"
 
+#include "SimAlarmPicture.h"
+
 #include "SimControl.h"
 #include "SimDecoderFamily.h"
 #include "SimDeviceFamily.h"
@@ -294,24 +296,35 @@ void SimLogicMdl::reportAlarmLocked(const SimAlarm &alarm)
     const QByteArray when = alarm.timeText.isEmpty()
         ? m_clock.wallTime(m_clock.nowMs()).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toUtf8()
         : alarm.timeText.toUtf8();
-    const QByteArray extra = alarm.extraText.toUtf8();
-    const int count = alarm.withItems ? qMax(0, alarm.itemCount) : 0;
+    QByteArray extra = alarm.extraText.toUtf8();
+    const bool withItems = alarm.withItems || alarm.withPicture;
+    int count = withItems ? qMax(0, alarm.itemCount) : 0;
     const int itemBytes = count * SimAlarm::itemSize(alarm.type);
     QByteArray items = alarm.items.left(itemBytes);
     items.append(QByteArray(itemBytes - items.size(), '\0'));
+    if (alarm.withPicture) {
+        const QString picture = SimAlarmPicture::write(m_alarmPictureFolder, alarm.device, alarm.channel, alarm.type,
+                                                       QString::fromUtf8(when), m_sequence);
+        if (!picture.isEmpty())
+            extra = picture.toUtf8();
+        if (count == 0) {
+            items = SimAlarmPicture::targetItem(alarm.type);
+            count = 1;
+        }
+    }
     const QList<QByteArray> ids = m_site.sessionsOf(alarm.device);
     for (const QByteArray &id : ids) {
         // Reported now, in firing order, ahead of nothing due later.
         m_pending.emplace(DueKey(m_clock.nowMs(), m_sequence++), [=](SimSite &, SimAnswer &a) {
             LogicMessage &m = a.message;
-            m.code = alarm.withItems ? LogicCode::ItemAlarm : kAlarmCode;
+            m.code = withItems ? LogicCode::ItemAlarm : kAlarmCode;
             m.value1 = alarm.type;
-            m.value2 = alarm.withItems ? count : 1;   // an 801 with 1 is an alarm that begins
+            m.value2 = withItems ? count : 1;   // an 801 with 1 is an alarm that begins
             m.value3 = alarm.channel;                 // counted from 0
             m.value4 = alarm.param;
             qstrncpy(m.text1, id.constData(), sizeof m.text1);
             qstrncpy(m.text2, when.constData(), sizeof m.text2);
-            if (alarm.withItems)
+            if (withItems)
                 qstrncpy(m.text3, extra.constData(), sizeof m.text3);
             if (!items.isEmpty()) {
                 // Each login gets its own block, freed by the client.
@@ -553,6 +566,8 @@ void SimLogicMdl::setStorePaths(const char *alarmPicDir, const char *alarmVideoD
             {QString::fromUtf8(alarmPicDir ? alarmPicDir : ""),
              QString::fromUtf8(alarmVideoDir ? alarmVideoDir : ""),
              QString::fromUtf8(compareDir ? compareDir : "")});
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_alarmPictureFolder = QString::fromUtf8(alarmPicDir ? alarmPicDir : "");
 }
 
 void SimLogicMdl::setSpaceLimit(int64_t bytes)

@@ -129,6 +129,8 @@ private:
     quint64 m_sequence = 0;
     QList<SimEvent> m_events;
     SimAlarmFlood m_flood;
+    // Where alarm pictures go (setStorePaths); empty: alarms take none.
+    QString m_alarmPictureFolder;
     QList<SimLogEntry> m_log;
     std::map<int, std::unique_ptr<SimFamily>> m_families;
     std::unique_ptr<SimControl> m_control;

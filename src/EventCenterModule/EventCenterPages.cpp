@@ -2,6 +2,7 @@
 
 #include "EventCenterWidget.h"
 #include "EventDBInfo.h"
+#include "EventPlanManage.h"
 #include "PageRegistry.h"
 #include "PushVideoWindow.h"
 
@@ -21,6 +22,9 @@ std::function<PlanAlarmPopup *()> EventCenterPages::popupFactory()
 void EventCenterPages::registerWith(PageRegistry &pages)
 {
     registerMetaTypes();
+    // A fired plan's linked channels pop up in the event centre's window
+    // (installed before the plans' first use, which comes after login).
+    EventPlanManage::setPopupFactory(popupFactory());
     pages.addPage(PageId::EventCenter, [](const PageRegistry::Request &request) {
         EventCenterWidget::Parts parts;
         parts.alarmBar = request.alarmBar;

@@ -13,8 +13,8 @@ class EventCenterPages
 public:
     static void registerWith(PageRegistry &pages);
     static void registerMetaTypes();
-    // The pop-up that plays a fired plan's linked channels; the shell hands
-    // it to the event plans before their first use.
+    // The pop-up that plays a fired plan's linked channels; registerWith
+    // hands it to the event plans.
     static std::function<PlanAlarmPopup *()> popupFactory();
 };
 

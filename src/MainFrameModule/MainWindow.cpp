@@ -37,7 +37,6 @@
 
 #include "BottomWidget.h"
 #include "DeviceDirectorySource.h"
-#include "EventCenterPages.h"
 #include "EventCentrePage.h"
 #include "EventPlanManage.h"
 #include "IPlanViewPanel.h"
@@ -149,8 +148,6 @@ void MainWindow::startServices()
 
 void MainWindow::startAlarmLinkage()
 {
-    // The pop-up of a fired plan's linked channels comes from the event centre.
-    EventPlanManage::setPopupFactory(EventCenterPages::popupFactory());
     EventPlanManage *plans = EventPlanManage::instance();
     AlarmLevelSource::setLookup([](int alarmType, int deviceId, int channel) {
         EventPlanManage *store = EventPlanManage::existingInstance();

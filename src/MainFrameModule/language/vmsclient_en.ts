@@ -680,6 +680,44 @@
     </message>
 </context>
 <context>
+    <name>DisarmSetBarBack</name>
+    <message>
+        <source>It has reached the threshold!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DisarmSetWidget</name>
+    <message>
+        <source>Sun.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tues.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DownloadProgressDialog</name>
     <message>
         <source>Please wait...</source>
@@ -691,6 +729,64 @@
     </message>
     <message>
         <source>Saveas: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EventCenterWidget</name>
+    <message>
+        <source>Event Center</source>
+        <translation type="unfinished">Event Center</translation>
+    </message>
+</context>
+<context>
+    <name>EventDetailWidget</name>
+    <message>
+        <source>Detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>handle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ignore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event is the highest level!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event has been ignored!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -934,6 +1030,29 @@
     </message>
     <message>
         <source>channel not exists!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EventViewWidget</name>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation type="unfinished">Alarm</translation>
+    </message>
+    <message>
+        <source>Important</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notice</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2218,6 +2337,29 @@ The user&apos;s manual is:
     </message>
 </context>
 <context>
+    <name>PreviewEventWidget</name>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Handle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(New Protocol)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PtzBasicWidget</name>
     <message>
         <source>Step: </source>
@@ -2284,6 +2426,40 @@ The user&apos;s manual is:
     <message>
         <source>mouse simulate</source>
         <translation>Virtual mouse</translation>
+    </message>
+</context>
+<context>
+    <name>PushDetails</name>
+    <message>
+        <source>Event Plan:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Channel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event Description:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PushVideoWindow</name>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Close</translation>
     </message>
 </context>
 <context>
