@@ -3,6 +3,7 @@
 #include "DayPattern.h"
 #include "DisarmSetBar.h"
 #include "EventPlanManage.h"
+#include "SelectTimeWidget.h"
 #include "WeeklySchedule.h"
 
 #include <QPainter>
@@ -18,10 +19,7 @@ DisarmSetWidget::DisarmSetWidget(EventPlanManage *plans, QWidget *parent)
         auto *bar = new DisarmSetBar(this);
         bar->setText(names[i]);
         bar->setWeekday(WeeklySchedule::Days - i);
-        connect(bar, &DisarmSetBar::signalSetWeek, this, [this](int weekday) {
-            storeSchedule();
-            emit dayEditorWanted(weekday, DayPattern::dayOfWeek(m_schedule, weekday));
-        });
+        connect(bar, &DisarmSetBar::signalSetWeek, this, &DisarmSetWidget::openDayEditor);
         column->addWidget(bar);
         m_bars.append(bar);
     }
@@ -52,6 +50,17 @@ void DisarmSetWidget::applyDays(const QByteArray &days, const QByteArray &patter
         if (static_cast<unsigned char>(days.at(i)) == WeeklySchedule::Armed)
             bar(i + 1)->setDay(pattern);
     }
+}
+
+SelectTimeWidget *DisarmSetWidget::openDayEditor(int weekday)
+{
+    storeSchedule();
+    auto *editor = new SelectTimeWidget;
+    connect(editor, &SelectTimeWidget::signalSelectWeekTime, this, &DisarmSetWidget::applyDays);
+    editor->setWeekday(weekday);
+    editor->setDayPattern(DayPattern::dayOfWeek(m_schedule, weekday));
+    editor->show();
+    return editor;
 }
 
 void DisarmSetWidget::paintEvent(QPaintEvent *)

@@ -7,6 +7,7 @@
 
 class DisarmSetBar;
 class EventPlanManage;
+class SelectTimeWidget;
 
 // The schedule area of the event-plan wizard: seven day rows, Sunday at the
 // top. A new plan starts armed in every quarter-hour; a plan being modified
@@ -24,11 +25,10 @@ public:
     DisarmSetBar *bar(int weekday) const;
     // Each weekday whose byte in days is 0xAF gets the pattern.
     void applyDays(const QByteArray &days, const QByteArray &pattern);
-
-signals:
-    // A row's setting button: the day editor for that weekday, with the
-    // day's stored pattern (the schedule was stored first).
-    void dayEditorWanted(int weekday, const QByteArray &dayPattern);
+    // The day editor of a row's setting button: the schedule is stored first,
+    // the dialog (deleted when closed) shows the day's stored pattern and
+    // applies its choice to the rows.
+    SelectTimeWidget *openDayEditor(int weekday);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

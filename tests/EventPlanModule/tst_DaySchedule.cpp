@@ -4,10 +4,14 @@
 #include "DisarmSetBarBack.h"
 #include "DisarmSetWidget.h"
 #include "EventPlanManage.h"
+#include "SelectTimeWidget.h"
 #include "StoreFileFixture.h"
 #include "ZMessageBox.h"
 
+#include <QCheckBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimeEdit>
 
 #include <QtTest>
 
@@ -241,15 +245,32 @@ private slots:
         QCOMPARE(week.schedule(), WeeklySchedule::allArmed());
     }
 
-    void theSettingButtonAsksForItsDay()
+    // The setting button stores the rows, opens the day editor on its day,
+    // and the editor's OK reaches the rows it ticks.
+    void theSettingButtonEditsItsDay()
     {
         DisarmSetWidget week(nullptr);
-        QSignalSpy wanted(&week, &DisarmSetWidget::dayEditorWanted);
         week.bar(3)->setDay(dayOf({{8, 9}}));
         week.bar(3)->settingButton()->click();
-        QCOMPARE(wanted.count(), 1);
-        QCOMPARE(wanted[0][0].toInt(), 3);
-        QCOMPARE(wanted[0][1].toByteArray(), dayOf({{8, 9}}));
+        auto *editor = qobject_cast<SelectTimeWidget *>(QApplication::topLevelWidgets().value(0));
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *e = qobject_cast<SelectTimeWidget *>(w))
+                editor = e;
+        }
+        QVERIFY(editor);
+        QPointer<SelectTimeWidget> alive(editor);
+        QCOMPARE(week.schedule().mid(2 * 96, 96), dayOf({{8, 9}}));
+        QVERIFY(editor->dayBox(3)->isChecked());
+        QCOMPARE(editor->startEdit(0)->time(), QTime(2, 0));
+        QCOMPARE(editor->endEdit(0)->time(), QTime(2, 30));
+        editor->dayBox(5)->setChecked(true);
+        editor->endEdit(0)->setTime(QTime(3, 0));
+        editor->okButton()->click();
+        QTRY_VERIFY(!alive);
+        week.storeSchedule();
+        QCOMPARE(week.schedule().mid(2 * 96, 96), dayOf({{8, 11}}));
+        QCOMPARE(week.schedule().mid(4 * 96, 96), dayOf({{8, 11}}));
+        QCOMPARE(week.schedule().mid(3 * 96, 96), dayOf({{0, 95}}));
     }
 
 private:

@@ -3,6 +3,9 @@
 #include "AlarmSubscribeManage.h"
 #include "CCommon.h"
 #include "CDevManager.h"
+#include "DisarmSetBar.h"
+#include "DisarmSetBarBack.h"
+#include "DisarmSetWidget.h"
 #include "EventPlanManage.h"
 #include "MainWindow.h"
 #include "MessageCenter.h"
@@ -82,7 +85,8 @@ DeviceDBInfo device(int id, const QString &ip, int devclass, const QString &styl
 } // namespace
 
 // The alarm-linkage road over the simulated back end the program loads: a
-// subscription and a plan stored through the managers; a simulated alarm on
+// subscription stored through its manager, a plan whose schedule is drawn on
+// the wizard's day bars and saved through the event-plan store; a simulated alarm on
 // the subscribed channel inside the plan's schedule fires the plan (its
 // pop-up, and the KQ decoder it pushes to polls the channel); outside the
 // schedule it reaches the listeners but fires nothing; an unsubscribed
@@ -101,6 +105,7 @@ private:
     // The first window record the hall decoder polls, empty when none.
     QByteArray hallWindow() const;
     SimAlarm alarmOn(int channel, const char *time) const;
+    static void drawTodayFromEightToTwelve(EventPlanManage *plans);
 
     std::unique_ptr<LoginFixture> m_fx;
     QPointer<MainWindow> m_window;
@@ -122,6 +127,27 @@ SimAlarm tst_AlarmLinkageEndToEnd::alarmOn(int channel, const char *time) const
     a.channel = channel - 1;
     a.timeText = todayAt(time);
     return a;
+}
+
+// As the operator draws it on the wizard's day bars: today's row, armed all
+// day when new, cleared from 00:00 to 08:00 and from 12:00 to midnight by
+// two drags and a click; stored into the plan's edit state.
+void tst_AlarmLinkageEndToEnd::drawTodayFromEightToTwelve(EventPlanManage *plans)
+{
+    DisarmSetWidget week(plans);
+    DisarmSetBarBack *bar = week.bar(WeeklySchedule::today())->cellBar();
+    bar->resize(96 * 4 + 2, 25);
+    const auto at = [](int cell) { return QPoint(cell * 4 + 1, 15); };
+    const auto drag = [bar, at](int from, int to) {
+        QTest::mousePress(bar, Qt::LeftButton, {}, at(from));
+        QMouseEvent move(QEvent::MouseMove, at(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(bar, &move);
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, at(to));
+    };
+    drag(0, 32);    // clears quarters 0 to 31
+    drag(48, 95);   // clears 48 to 94
+    drag(95, 95);   // and the last
+    week.storeSchedule();
 }
 
 void tst_AlarmLinkageEndToEnd::initTestCase()
@@ -151,8 +177,8 @@ void tst_AlarmLinkageEndToEnd::initTestCase()
     DeviceDBInfo gate = device(kGate, QStringLiteral("192.168.10.21"), 1, QStringLiteral("gate"), 4);
     gate.myGroup = devices->newGroupId();
     QVERIFY(devices->addDevice(gate, true));
-    QVERIFY(devices->addDevice(device(kHall, QStringLiteral("192.168.10.51"), 2, QStringLiteral("KQ_DCM_5514_NVD"), 0),
-                               true));
+    DeviceDBInfo hall = device(kHall, QStringLiteral("192.168.10.51"), 2, QStringLiteral("KQ_DCM_5514_NVD"), 0);
+    QVERIFY(devices->addDevice(hall, true));
     QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().value(kGate).loginState, 1, kWait);
     QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().value(kHall).loginState, 1, kWait);
 
@@ -173,9 +199,10 @@ void tst_AlarmLinkageEndToEnd::initTestCase()
     p.Level = 2;
     p.Active = 1;
     p.AlarmType = AlarmType::MotionDetect;
-    std::memset(p.Time, 0, sizeof p.Time);
-    std::memset(p.Time + (WeeklySchedule::today() - 1) * WeeklySchedule::Quarters + 32, WeeklySchedule::Armed, 16);
     plans->setEditPlan(p);
+    drawTodayFromEightToTwelve(plans);
+    QCOMPARE(plans->getEditSchedule().mid((WeeklySchedule::today() - 1) * 96, 96),
+             QByteArray(32, '\0') + QByteArray(16, char(WeeklySchedule::Armed)) + QByteArray(48, '\0'));
     const int key = CCommon::MakeChannelKey(kGate, kChannel, 1);
     EPChannelRecord source;
     source.parentSN = m_planId;
