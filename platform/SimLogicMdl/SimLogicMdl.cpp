@@ -162,9 +162,10 @@ void SimLogicMdl::run()
             m_delivering = true;
             lock.unlock();
             for (SimAnswer &a : out) {
-                if (callback && !m_stopping)
+                const bool delivered = callback && !m_stopping;
+                if (delivered)
                     callback(&a.message, userValue);
-                else
+                if (!delivered || a.keepsBlocks)
                     freeBlocks(a);
             }
             lock.lock();
@@ -327,12 +328,14 @@ void SimLogicMdl::reportAlarmLocked(const SimAlarm &alarm)
             if (withItems)
                 qstrncpy(m.text3, extra.constData(), sizeof m.text3);
             if (!items.isEmpty()) {
-                // Each login gets its own block, freed by the client.
+                // Each login gets its own block; the client copies it in its
+                // callback and the back end frees it afterwards.
                 auto *block = new unsigned char[size_t(items.size())];
                 std::memcpy(block, items.constData(), size_t(items.size()));
                 const int size = SimAlarm::itemSize(alarm.type);
                 (size == 244 ? m.items244 : size == 1080 ? m.items1080 : m.data) = block;
                 a.ownsBlocks = true;
+                a.keepsBlocks = true;
             }
         });
         // An offline device keeps no login: the client has to log in again.

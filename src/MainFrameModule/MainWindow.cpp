@@ -54,10 +54,13 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QPointer>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 const char *const kDragText = "Drag-text";
@@ -254,14 +257,16 @@ QWidget *MainWindow::makePage(Page page, const QString &title, int monitor)
     request.parent = this;
     request.monitor = monitor;
     request.window = this;
-    BottomWidget *bar = nullptr;
-    request.alarmBar = [this, &bar](QWidget *parent) -> QWidget * {
-        bar = static_cast<BottomWidget *>(makeAlarmBar(parent));
-        return bar;
+    // The bar a page built while it was made (a page may keep the factory).
+    auto bar = std::make_shared<QPointer<BottomWidget>>();
+    request.alarmBar = [this, bar](QWidget *parent) -> QWidget * {
+        auto *made = static_cast<BottomWidget *>(makeAlarmBar(parent));
+        *bar = made;
+        return made;
     };
     PageRegistry::Built built = PageRegistry::instance().build(request);
     if (auto *centre = dynamic_cast<EventCentrePage *>(built.widget))
-        connectEventCentre(built.widget, centre, bar);
+        connectEventCentre(built.widget, centre, bar->data());
     if (!built.widget) {
         auto *placeholder = new PlaceholderPage(title, this);
         connect(this, &MainWindow::signalTranslateLanguage, placeholder, &PlaceholderPage::translateLanguage);
@@ -293,7 +298,7 @@ void MainWindow::connectEventCentre(QWidget *widget, EventCentrePage *centre, Bo
             EventDBInfo copy = event;
             onSlotGotoHandleEvent(copy, showPop);
         },
-        [bar](bool paused) {
+        [bar = QPointer<BottomWidget>(bar)](bool paused) {
             if (bar)
                 bar->setPauseLook(paused);
         });

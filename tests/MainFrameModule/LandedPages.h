@@ -25,7 +25,7 @@
 class LandedPages
 {
 public:
-    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Users, Roles, FaceServers, FaceCompare, SubStations, Login, Lock, PlaybackLocal };
+    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Users, Roles, FaceServers, FaceCompare, SubStations, Login, Lock, PlaybackLocal, EventCentre };
 
     ~LandedPages()
     {
@@ -71,6 +71,11 @@ public:
             return login;
         if (screen == Lock)
             return lock;
+        if (screen == EventCentre) {
+            window->showEventCenter();
+            QCoreApplication::processEvents();
+            return window;
+        }
         if (screen == PlaybackLocal) {
             // Opened as the home page's tile opens it, on its "Local record" tab.
             window->showPlayback();
@@ -107,7 +112,8 @@ public:
                     {"live PTZ", LivePtz}, {"monitor 4", Live4}, {"users", Users},     {"roles", Roles},
                     {"face servers", FaceServers}, {"face compare", FaceCompare},
                     {"sub-stations", SubStations},
-                    {"login", Login},      {"lock", Lock},       {"local playback", PlaybackLocal}};
+                    {"login", Login},      {"lock", Lock},       {"local playback", PlaybackLocal},
+                    {"event centre", EventCentre}};
         for (const auto &r : rows)
             add(r.name, r.screen);
     }

@@ -56,10 +56,8 @@ inline void onMessage(const LogicMessage *m, int)
         if (!b.block)
             continue;
         h.where = b.name;
-        if (m->code == LogicCode::ItemAlarm) {
-            h.items = QByteArray(static_cast<const char *>(b.block), m->value2 * b.size);
-            delete[] static_cast<unsigned char *>(b.block);   // the client's to free
-        }
+        if (m->code == LogicCode::ItemAlarm)
+            h.items = QByteArray(static_cast<const char *>(b.block), m->value2 * b.size);   // the back end frees it
     }
     QMutexLocker lock(&g_mutex);
     g_heard.append(h);
