@@ -18,6 +18,7 @@
 #include "DEVICENOTICE.h"
 #include "EventCenterWidget.h"
 #include "SqlEventDatabase.h"
+#include "SqlEventStore.h"
 #include "VmsResources.h"
 #include "EventPlanManage.h"
 #include "TvWallPushBoard.h"
@@ -33,6 +34,24 @@
 #include <cstring>
 
 namespace {
+
+// The alarm store, timing its batches.
+class TimedStore : public SqlEventStore
+{
+public:
+    bool storeBatch(QList<EventDBInfo> &batch) override
+    {
+        QElapsedTimer t;
+        t.start();
+        const bool ok = SqlEventStore::storeBatch(batch);
+        const qint64 spent = t.nsecsElapsed();
+        totalNs += spent;
+        longestNs = std::max(longestNs, spent);
+        return ok;
+    }
+    qint64 totalNs = 0;
+    qint64 longestNs = 0;
+};
 
 int option(const QStringList &args, const char *name, int fallback)
 {
@@ -134,7 +153,9 @@ int main(int argc, char **argv)
     // The event centre over a fresh alarm store in the same folder.
     QDir::setCurrent(dir.path());
     SqlEventDatabase::instance();
+    TimedStore timedStore;
     EventCenterWidget::Parts parts;
+    parts.store = &timedStore;
     parts.level = [&store](int type, int device, int channel) { return store.getAlarmLevel(type, device, channel); };
     parts.listen = false;
     auto *centre = new EventCenterWidget(nullptr, parts);
@@ -203,7 +224,8 @@ int main(int argc, char **argv)
         << "longest GUI-thread step: " << longestGuiNs / 1000 << " us\n"
         << "windows open at the end: " << stillOpen << " (of " << pushes.windows().size() << " records)\n"
         << "event centre: longest drain (GUI frame) " << longestDrainNs / 1000000 << " ms, alarms stored "
-        << storedAlarms << ", inserts a second " << (drainNs ? qint64(storedAlarms) * 1000000000 / drainNs : 0)
-        << "\n";
+        << storedAlarms << ", inserts a second " << (timedStore.totalNs ? qint64(storedAlarms) * 1000000000 / timedStore.totalNs : 0)
+        << " (longest batch " << timedStore.longestNs / 1000000 << " ms; cards "
+        << (drainNs - timedStore.totalNs) / 1000000 << " ms in all)\n";
     return 0;
 }
