@@ -1274,6 +1274,25 @@
     </message>
 </context>
 <context>
+    <name>LinkageSetTable</name>
+    <message>
+        <source>LinkChannel</source>
+        <translation>联动通道</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>实时视频</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>录像</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+</context>
+<context>
     <name>LiveMenuModel</name>
     <message>
         <source>Quit Fullscreen</source>
@@ -2424,6 +2443,25 @@ The user&apos;s manual is:
     </message>
 </context>
 <context>
+    <name>PointTable</name>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Event Type</source>
+        <translation>事件类型</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+</context>
+<context>
     <name>PoorCtrBar</name>
     <message>
         <source>free open window</source>
@@ -2637,6 +2675,36 @@ The user&apos;s manual is:
     <message>
         <source>Event Details</source>
         <translation>事件详情</translation>
+    </message>
+</context>
+<context>
+    <name>PushTargetDialog</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Cancel?</source>
+        <translation>确定取消？</translation>
+    </message>
+</context>
+<context>
+    <name>PushTargetTable</name>
+    <message>
+        <source>Operator</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>existed!</source>
+        <translation>已存在！</translation>
     </message>
 </context>
 <context>
@@ -3115,6 +3183,65 @@ User: %3</source>
     </message>
 </context>
 <context>
+    <name>SelectTimeWidget</name>
+    <message>
+        <source>note:must be 15</source>
+        <translation>注：须为15的倍数</translation>
+    </message>
+    <message>
+        <source>all day:</source>
+        <translation>全天：</translation>
+    </message>
+    <message>
+        <source>Period </source>
+        <translation>时段 </translation>
+    </message>
+    <message>
+        <source>all week</source>
+        <translation>全周</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>周一</translation>
+    </message>
+    <message>
+        <source>Tues</source>
+        <translation>周二</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>周三</translation>
+    </message>
+    <message>
+        <source>Thur</source>
+        <translation>周四</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>周五</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>周六</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>周日</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>,Begin time must less than end time!</source>
+        <translation>，开始时间必须小于结束时间！</translation>
+    </message>
+</context>
+<context>
     <name>SingleCtrlBar</name>
     <message>
         <source>PTZ</source>
@@ -3307,6 +3434,13 @@ User: %3</source>
     </message>
 </context>
 <context>
+    <name>SlaveListTable</name>
+    <message>
+        <source>SlaveName</source>
+        <translation>分站名称</translation>
+    </message>
+</context>
+<context>
     <name>SlaveManage</name>
     <message>
         <source>A sub-station takes at most %1 related channels.</source>
@@ -3331,6 +3465,17 @@ User: %3</source>
     <message>
         <source>Sub-station &quot;%1&quot;: the related channels could not be sent.</source>
         <translation>分站“%1”：无法下发关联通道。</translation>
+    </message>
+</context>
+<context>
+    <name>SlaveSelectWidget</name>
+    <message>
+        <source>Sub-station Select</source>
+        <translation>选择分站</translation>
+    </message>
+    <message>
+        <source>Sub-station:</source>
+        <translation>分站：</translation>
     </message>
 </context>
 <context>
@@ -3817,6 +3962,17 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
 </context>
 <context>
+    <name>TvWallListTable</name>
+    <message>
+        <source>TvName</source>
+        <translation>电视墙名称</translation>
+    </message>
+    <message>
+        <source>TimeElaspe</source>
+        <translation>停留时间</translation>
+    </message>
+</context>
+<context>
     <name>TvWallRichScreen</name>
     <message>
         <source>Row:</source>
@@ -3849,6 +4005,25 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     <message>
         <source>unsupported operation between the decoders!</source>
         <translation>不支持不同解码器之间的操作！</translation>
+    </message>
+</context>
+<context>
+    <name>TvWallSelectWidget</name>
+    <message>
+        <source>TvSelect</source>
+        <translation>选择电视墙</translation>
+    </message>
+    <message>
+        <source>Select TvWall:</source>
+        <translation>选择电视墙：</translation>
+    </message>
+    <message>
+        <source>Elapse Time:</source>
+        <translation>停留时间：</translation>
+    </message>
+    <message>
+        <source>The elapse time is a whole number of seconds from 1 to 3600.</source>
+        <translation>停留时间须为 1 到 3600 之间的整数秒。</translation>
     </message>
 </context>
 <context>
