@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SimAlarm.h"
+#include "SimAlarmFlood.h"
 #include "SimDecoderFamily.h"
 #include "SimDeviceSpec.h"
 #include "SimEvent.h"
@@ -44,6 +46,15 @@ public:
     bool fireAlarm(const QString &key, int type, int channel = 0, QString *error = nullptr);
     bool scheduleAlarm(const QString &key, int type, int channel, qint64 atMs, qint64 everyMs = 0,
                        QString *error = nullptr);
+    // An alarm record (801), or an item alarm (804) with its items, with a
+    // chosen time text; sent now to every login of the device. Type 22 ends
+    // the logins as fireAlarm does.
+    bool raiseAlarm(const SimAlarm &alarm, QString *error = nullptr);
+    // A flood of alarms from now on (see SimAlarmFlood); replaces a running
+    // one. Device offline (22) is refused: it would end the logins.
+    bool startAlarmFlood(const SimFloodSpec &flood, QString *error = nullptr);
+    void stopAlarmFlood();
+    int floodAlarmsLeft() const;
     // Any site event (alarm, drop, restore, login result, latency) at its time.
     bool schedule(const SimEvent &event, QString *error = nullptr);
 
@@ -98,6 +109,15 @@ public:
     bool setDecoderNodes(const QString &key, const QList<SimDecoderNode> &nodes);
     bool setDecoderNodeLinkState(const QString &key, const QByteArray &nodeId, int state);
     QStringList decoderPositionsShown(const QString &key) const;
+    // What a decoder keeps, as the raw records the client sent (read them with
+    // the client's record layouts): a KQ decoder's split code and window
+    // records (the polling lists, sources and rectangles of each window); a
+    // master's scene per screen id and whether it polls.
+    int decoderSplit(const QString &key) const;
+    QList<QByteArray> decoderWindows(const QString &key) const;
+    QStringList decoderSceneScreens(const QString &key) const;
+    QByteArray decoderScene(const QString &key, const QString &screenId) const;
+    bool decoderPolling(const QString &key) const;
 
     // Sub-stations: their accounts and the channel block the client handed
     // last. Taking one offline reports alarm 801 of type 22 to every login

@@ -318,3 +318,18 @@ void SimDecoderFamily::clearAnswerOverrides()
 {
     m_overrides.clear();
 }
+
+int SimDecoderFamily::splitOf(const QString &key) const
+{
+    auto it = m_states.constFind(key);
+    return it == m_states.constEnd() ? 0 : it->splitCode;
+}
+
+QStringList SimDecoderFamily::sceneScreens(const QString &key) const
+{
+    QStringList out;
+    for (const QByteArray &screen : m_states.value(key).scenes.keys())
+        out.append(QString::fromUtf8(screen));
+    out.sort();
+    return out;
+}

@@ -67,6 +67,13 @@ public:
     QStringList windowsShown(const QString &key, const SimSite &site) const;
     // Nodes, network search, links and position display (1004 to 1007).
     SimDecoderNodes &nodes() { return m_nodes; }
+    // What the decoder keeps, raw: split code (0 for a decoder never set),
+    // window records, scenes by screen id, polling (true until paused).
+    int splitOf(const QString &key) const;
+    QList<QByteArray> windowRecords(const QString &key) const { return m_states.value(key).windows; }
+    QStringList sceneScreens(const QString &key) const;
+    QByteArray sceneOf(const QString &key, const QByteArray &screen) const { return m_states.value(key).scenes.value(screen); }
+    bool isPolling(const QString &key) const { return m_states.value(key).polling; }
 
 private:
     struct Override

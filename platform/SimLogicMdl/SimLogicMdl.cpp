@@ -1,5 +1,7 @@
 #include "SimLogicMdl.h"
 
+#include "SimAlarmPicture.h"
+
 #include "SimControl.h"
 #include "SimDecoderFamily.h"
 #include "SimDeviceFamily.h"
@@ -160,9 +162,10 @@ void SimLogicMdl::run()
             m_delivering = true;
             lock.unlock();
             for (SimAnswer &a : out) {
-                if (callback && !m_stopping)
+                const bool delivered = callback && !m_stopping;
+                if (delivered)
                     callback(&a.message, userValue);
-                else
+                if (!delivered || a.keepsBlocks)
                     freeBlocks(a);
             }
             lock.lock();
@@ -218,11 +221,16 @@ qint64 SimLogicMdl::nextDueLocked() const
         if (next < 0 || e.atMs < next)
             next = e.atMs;
     }
+    const qint64 flood = m_flood.nextDueMs();
+    if (flood >= 0 && (next < 0 || flood < next))
+        next = flood;
     return next;
 }
 
 void SimLogicMdl::fireDueEventsLocked(qint64 now)
 {
+    while (m_flood.running() && m_flood.nextDueMs() <= now)
+        reportAlarmLocked(m_flood.take());
     // Fire in time order. On the manual clock a repeating event fires once
     // for every period passed, so tests miss none; on the real clock a stall
     // (a suspended machine) gives one firing, not a burst.
@@ -277,22 +285,61 @@ void SimLogicMdl::executeLocked(const SimEvent &event)
 
 void SimLogicMdl::reportAlarmLocked(const QString &key, int type, int channel)
 {
-    const QByteArray when = m_clock.wallTime(m_clock.nowMs())
-                                .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toUtf8();
-    const QList<QByteArray> ids = m_site.sessionsOf(key);
+    SimAlarm alarm;
+    alarm.device = key;
+    alarm.type = type;
+    alarm.channel = channel;
+    reportAlarmLocked(alarm);
+}
+
+void SimLogicMdl::reportAlarmLocked(const SimAlarm &alarm)
+{
+    const QByteArray when = alarm.timeText.isEmpty()
+        ? m_clock.wallTime(m_clock.nowMs()).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toUtf8()
+        : alarm.timeText.toUtf8();
+    QByteArray extra = alarm.extraText.toUtf8();
+    const bool withItems = alarm.withItems || alarm.withPicture;
+    int count = withItems ? qMax(0, alarm.itemCount) : 0;
+    const int itemBytes = count * SimAlarm::itemSize(alarm.type);
+    QByteArray items = alarm.items.left(itemBytes);
+    items.append(QByteArray(itemBytes - items.size(), '\0'));
+    if (alarm.withPicture) {
+        const QString picture = SimAlarmPicture::write(m_alarmPictureFolder, alarm.device, alarm.channel, alarm.type,
+                                                       QString::fromUtf8(when), m_sequence);
+        if (!picture.isEmpty())
+            extra = picture.toUtf8();
+        if (count == 0) {
+            items = SimAlarmPicture::targetItem(alarm.type);
+            count = 1;
+        }
+    }
+    const QList<QByteArray> ids = m_site.sessionsOf(alarm.device);
     for (const QByteArray &id : ids) {
         // Reported now, in firing order, ahead of nothing due later.
         m_pending.emplace(DueKey(m_clock.nowMs(), m_sequence++), [=](SimSite &, SimAnswer &a) {
             LogicMessage &m = a.message;
-            m.code = kAlarmCode;
-            m.value1 = type;
-            m.value2 = 1;        // the alarm begins
-            m.value3 = channel;  // counted from 0
+            m.code = withItems ? LogicCode::ItemAlarm : kAlarmCode;
+            m.value1 = alarm.type;
+            m.value2 = withItems ? count : 1;   // an 801 with 1 is an alarm that begins
+            m.value3 = alarm.channel;                 // counted from 0
+            m.value4 = alarm.param;
             qstrncpy(m.text1, id.constData(), sizeof m.text1);
             qstrncpy(m.text2, when.constData(), sizeof m.text2);
+            if (withItems)
+                qstrncpy(m.text3, extra.constData(), sizeof m.text3);
+            if (!items.isEmpty()) {
+                // Each login gets its own block; the client copies it in its
+                // callback and the back end frees it afterwards.
+                auto *block = new unsigned char[size_t(items.size())];
+                std::memcpy(block, items.constData(), size_t(items.size()));
+                const int size = SimAlarm::itemSize(alarm.type);
+                (size == 244 ? m.items244 : size == 1080 ? m.items1080 : m.data) = block;
+                a.ownsBlocks = true;
+                a.keepsBlocks = true;
+            }
         });
         // An offline device keeps no login: the client has to log in again.
-        if (type == kDeviceOfflineAlarm)
+        if (alarm.type == kDeviceOfflineAlarm)
             m_site.closeSession(id);
     }
 }
@@ -522,6 +569,8 @@ void SimLogicMdl::setStorePaths(const char *alarmPicDir, const char *alarmVideoD
             {QString::fromUtf8(alarmPicDir ? alarmPicDir : ""),
              QString::fromUtf8(alarmVideoDir ? alarmVideoDir : ""),
              QString::fromUtf8(compareDir ? compareDir : "")});
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_alarmPictureFolder = QString::fromUtf8(alarmPicDir ? alarmPicDir : "");
 }
 
 void SimLogicMdl::setSpaceLimit(int64_t bytes)

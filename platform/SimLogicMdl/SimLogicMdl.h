@@ -1,6 +1,8 @@
 #pragma once
 
 #include "LogicMdl.h"
+#include "SimAlarm.h"
+#include "SimAlarmFlood.h"
 #include "SimClock.h"
 #include "SimContext.h"
 #include "SimEvent.h"
@@ -104,6 +106,7 @@ private:
     // Applies one event now; used by the schedule and by the control interface.
     void executeLocked(const SimEvent &event);
     void reportAlarmLocked(const QString &key, int type, int channel);
+    void reportAlarmLocked(const SimAlarm &alarm);
     void logCall(const char *name, const char *deviceId, const QStringList &args = QStringList());
     void appendLogLocked(const SimLogEntry &entry);
     static void freeBlocks(SimAnswer &answer);
@@ -125,6 +128,9 @@ private:
     std::map<DueKey, Builder> m_pending;
     quint64 m_sequence = 0;
     QList<SimEvent> m_events;
+    SimAlarmFlood m_flood;
+    // Where alarm pictures go (setStorePaths); empty: alarms take none.
+    QString m_alarmPictureFolder;
     QList<SimLogEntry> m_log;
     std::map<int, std::unique_ptr<SimFamily>> m_families;
     std::unique_ptr<SimControl> m_control;

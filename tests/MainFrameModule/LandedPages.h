@@ -26,7 +26,7 @@
 class LandedPages
 {
 public:
-    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Users, Roles, FaceServers, FaceCompare, SubStations, Login, Lock, PlaybackLocal, PlanViews, ViewEditor, PlaybackDevice, Downloads };
+    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Users, Roles, FaceServers, FaceCompare, SubStations, Login, Lock, PlaybackLocal, PlanViews, ViewEditor, PlaybackDevice, Downloads, EventCentre };
 
     ~LandedPages()
     {
@@ -78,6 +78,11 @@ public:
             return login;
         if (screen == Lock)
             return lock;
+        if (screen == EventCentre) {
+            window->showEventCenter();
+            QCoreApplication::processEvents();
+            return window;
+        }
         if (screen == PlaybackLocal || screen == PlaybackDevice || screen == Downloads) {
             // Opened as the home page's tile opens it, on its "Local record"
             // or "Device record" tab; the download window over it.
@@ -136,7 +141,8 @@ public:
                     {"sub-stations", SubStations},
                     {"login", Login},      {"lock", Lock},       {"local playback", PlaybackLocal},
                     {"plan config", PlanViews}, {"view editor", ViewEditor},
-                    {"device playback", PlaybackDevice}, {"downloads", Downloads}};
+                     {"device playback", PlaybackDevice}, {"downloads", Downloads},
+                     {"event centre", EventCentre}};
         for (const auto &r : rows)
             add(r.name, r.screen);
     }

@@ -55,6 +55,8 @@ void tst_StartupSmoke::resourcePageFindsAndLogsInSimulatedDevices()
              "the user-management page is still a placeholder");
     QVERIFY2(!qobject_cast<PlaceholderPage *>(window->page(PageStateModel::SlaveManage)),
              "the sub-station page is still a placeholder");
+    QVERIFY2(!qobject_cast<PlaceholderPage *>(window->page(PageStateModel::EventCenter)),
+             "the event centre is still a placeholder");
     QVERIFY2(!qobject_cast<PlaceholderPage *>(window->page(PageStateModel::ConfigSet)),
              "the plan configuration page is still a placeholder");
     // The playback page's "Device record" tab carries the download window.

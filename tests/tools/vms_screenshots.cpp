@@ -292,8 +292,11 @@ int main(int argc, char *argv[])
     auto bringUp = [window](P::Page page, int tab) {
         if (page == P::PlayBack)
             window->showPlayback();  // opened as the home page's tile opens it
+        if (page == P::EventCenter)
+            window->showEventCenter();
         QWidget *w = window->page(page);
-        window->titleWidget()->tabButton(page)->click();
+        if (auto *tab = window->titleWidget()->tabButton(page))
+            tab->click();
         if (tab >= 0) {
             if (auto *resources = qobject_cast<ResourceManege *>(w)) {
                 DeviceManageLeftWidget *menu = resources->deviceManage()->menu();
@@ -322,7 +325,7 @@ int main(int argc, char *argv[])
                  {"live-4", P::Real4, 0},     {"ptz", P::Real1, 1},         {"playback", P::PlayBack, 0},
                  {"playback-local", P::PlayBack, 1}, {"users", P::UserManage, 0}, {"roles", P::UserManage, 1},
                  {"face-servers", P::ResManage, faceServersTab},            {"face-compare", P::ResManage, 3},
-                 {"sub-stations", P::SlaveManage, -1}};
+                 {"sub-stations", P::SlaveManage, -1},      {"event-centre", P::EventCenter, -1}};
     bool ok = true;
     for (int skin = 1; skin <= 4; ++skin) {
         Theme::instance()->setSkin(QStringLiteral(":/skin/skin_%1").arg(skin));

@@ -818,6 +818,44 @@
     </message>
 </context>
 <context>
+    <name>DisarmSetBarBack</name>
+    <message>
+        <source>It has reached the threshold!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DisarmSetWidget</name>
+    <message>
+        <source>Sun.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tues.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DownOperatorWidget</name>
     <message>
         <source>Start</source>
@@ -901,6 +939,64 @@
     <name>DownloadQueue</name>
     <message>
         <source>user %1 add new download(%2) task!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EventCenterWidget</name>
+    <message>
+        <source>Event Center</source>
+        <translation type="unfinished">Event Center</translation>
+    </message>
+</context>
+<context>
+    <name>EventDetailWidget</name>
+    <message>
+        <source>Detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>handle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ignore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event is the highest level!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event has been ignored!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1148,6 +1244,29 @@
     </message>
 </context>
 <context>
+    <name>EventViewWidget</name>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation type="unfinished">Alarm</translation>
+    </message>
+    <message>
+        <source>Important</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FeaturePlaceholder</name>
     <message>
         <source>%1 is not available in this version yet.</source>
@@ -1375,6 +1494,25 @@
     </message>
     <message>
         <source>window</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LinkageSetTable</name>
+    <message>
+        <source>LinkChannel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2642,6 +2780,25 @@ The user&apos;s manual is:
     </message>
 </context>
 <context>
+    <name>PointTable</name>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PoorCtrBar</name>
     <message>
         <source>free open window</source>
@@ -2739,6 +2896,29 @@ The user&apos;s manual is:
     </message>
 </context>
 <context>
+    <name>PreviewEventWidget</name>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Handle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(New Protocol)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PtzBasicWidget</name>
     <message>
         <source>Step: </source>
@@ -2805,6 +2985,70 @@ The user&apos;s manual is:
     <message>
         <source>mouse simulate</source>
         <translation>Virtual mouse</translation>
+    </message>
+</context>
+<context>
+    <name>PushDetails</name>
+    <message>
+        <source>Event Plan:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Channel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event Description:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PushTargetDialog</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PushTargetTable</name>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>existed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PushVideoWindow</name>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Close</translation>
     </message>
 </context>
 <context>
@@ -3274,6 +3518,65 @@ User: %3</source>
     </message>
 </context>
 <context>
+    <name>SelectTimeWidget</name>
+    <message>
+        <source>note:must be 15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>all day:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>all week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tues</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>,Begin time must less than end time!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SingleCtrlBar</name>
     <message>
         <source>PTZ</source>
@@ -3466,6 +3769,13 @@ User: %3</source>
     </message>
 </context>
 <context>
+    <name>SlaveListTable</name>
+    <message>
+        <source>SlaveName</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SlaveManage</name>
     <message>
         <source>A sub-station takes at most %1 related channels.</source>
@@ -3489,6 +3799,17 @@ User: %3</source>
     </message>
     <message>
         <source>Sub-station &quot;%1&quot;: the related channels could not be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SlaveSelectWidget</name>
+    <message>
+        <source>Sub-station Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub-station:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3975,6 +4296,17 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
 </context>
 <context>
+    <name>TvWallListTable</name>
+    <message>
+        <source>TvName</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TimeElaspe</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TvWallRichScreen</name>
     <message>
         <source>Row:</source>
@@ -4014,6 +4346,25 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
     <message>
         <source>clear all bind</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TvWallSelectWidget</name>
+    <message>
+        <source>TvSelect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select TvWall:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elapse Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The elapse time is a whole number of seconds from 1 to 3600.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

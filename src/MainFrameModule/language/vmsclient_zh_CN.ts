@@ -819,6 +819,44 @@
     </message>
 </context>
 <context>
+    <name>DisarmSetBarBack</name>
+    <message>
+        <source>It has reached the threshold!</source>
+        <translation>已达到上限！</translation>
+    </message>
+</context>
+<context>
+    <name>DisarmSetWidget</name>
+    <message>
+        <source>Sun.</source>
+        <translation>周日</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>周六</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>周五</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>周四</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>周三</translation>
+    </message>
+    <message>
+        <source>Tues.</source>
+        <translation>周二</translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation>周一</translation>
+    </message>
+</context>
+<context>
     <name>DownOperatorWidget</name>
     <message>
         <source>Start</source>
@@ -903,6 +941,64 @@
     <message>
         <source>user %1 add new download(%2) task!</source>
         <translation>用户 %1 添加了新的下载(%2)任务!</translation>
+    </message>
+</context>
+<context>
+    <name>EventCenterWidget</name>
+    <message>
+        <source>Event Center</source>
+        <translation>事件中心</translation>
+    </message>
+</context>
+<context>
+    <name>EventDetailWidget</name>
+    <message>
+        <source>Detail</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation>收藏</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>类型：</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>时间：</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>通道：</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>描述：</translation>
+    </message>
+    <message>
+        <source>update</source>
+        <translation>升级</translation>
+    </message>
+    <message>
+        <source>handle</source>
+        <translation>处理</translation>
+    </message>
+    <message>
+        <source>mark</source>
+        <translation>标记</translation>
+    </message>
+    <message>
+        <source>ignore</source>
+        <translation>忽略</translation>
+    </message>
+    <message>
+        <source>Event is the highest level!</source>
+        <translation>事件已是最高级别！</translation>
+    </message>
+    <message>
+        <source>Event has been ignored!</source>
+        <translation>事件已被忽略！</translation>
     </message>
 </context>
 <context>
@@ -1149,6 +1245,29 @@
     </message>
 </context>
 <context>
+    <name>EventViewWidget</name>
+    <message>
+        <source>Total</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>报警</translation>
+    </message>
+    <message>
+        <source>Important</source>
+        <translation>重要</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+</context>
+<context>
     <name>FeaturePlaceholder</name>
     <message>
         <source>%1 is not available in this version yet.</source>
@@ -1377,6 +1496,25 @@
     <message>
         <source>window</source>
         <translation>窗口</translation>
+    </message>
+</context>
+<context>
+    <name>LinkageSetTable</name>
+    <message>
+        <source>LinkChannel</source>
+        <translation>联动通道</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>实时视频</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>录像</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
     </message>
 </context>
 <context>
@@ -2648,6 +2786,25 @@ The user&apos;s manual is:
     </message>
 </context>
 <context>
+    <name>PointTable</name>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Event Type</source>
+        <translation>事件类型</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+</context>
+<context>
     <name>PoorCtrBar</name>
     <message>
         <source>free open window</source>
@@ -2745,6 +2902,29 @@ The user&apos;s manual is:
     </message>
 </context>
 <context>
+    <name>PreviewEventWidget</name>
+    <message>
+        <source>Update</source>
+        <translation>升级</translation>
+    </message>
+    <message>
+        <source>Handle</source>
+        <translation>处理</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>标记</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>忽略</translation>
+    </message>
+    <message>
+        <source>(New Protocol)</source>
+        <translation>(新协议)</translation>
+    </message>
+</context>
+<context>
     <name>PtzBasicWidget</name>
     <message>
         <source>Step: </source>
@@ -2811,6 +2991,70 @@ The user&apos;s manual is:
     <message>
         <source>mouse simulate</source>
         <translation>模拟鼠标</translation>
+    </message>
+</context>
+<context>
+    <name>PushDetails</name>
+    <message>
+        <source>Event Plan:</source>
+        <translation>事件预案：</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>时间：</translation>
+    </message>
+    <message>
+        <source>Alarm Channel:</source>
+        <translation>报警通道：</translation>
+    </message>
+    <message>
+        <source>Event Type:</source>
+        <translation>事件类型：</translation>
+    </message>
+    <message>
+        <source>Event Description:</source>
+        <translation>事件描述：</translation>
+    </message>
+    <message>
+        <source>Event Details</source>
+        <translation>事件详情</translation>
+    </message>
+</context>
+<context>
+    <name>PushTargetDialog</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Cancel?</source>
+        <translation>确定取消？</translation>
+    </message>
+</context>
+<context>
+    <name>PushTargetTable</name>
+    <message>
+        <source>Operator</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>existed!</source>
+        <translation>已存在！</translation>
+    </message>
+</context>
+<context>
+    <name>PushVideoWindow</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -3282,6 +3526,65 @@ User: %3</source>
     </message>
 </context>
 <context>
+    <name>SelectTimeWidget</name>
+    <message>
+        <source>note:must be 15</source>
+        <translation>注：须为15的倍数</translation>
+    </message>
+    <message>
+        <source>all day:</source>
+        <translation>全天：</translation>
+    </message>
+    <message>
+        <source>Period </source>
+        <translation>时段 </translation>
+    </message>
+    <message>
+        <source>all week</source>
+        <translation>全周</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>周一</translation>
+    </message>
+    <message>
+        <source>Tues</source>
+        <translation>周二</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>周三</translation>
+    </message>
+    <message>
+        <source>Thur</source>
+        <translation>周四</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>周五</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>周六</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>周日</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>,Begin time must less than end time!</source>
+        <translation>，开始时间必须小于结束时间！</translation>
+    </message>
+</context>
+<context>
     <name>SingleCtrlBar</name>
     <message>
         <source>PTZ</source>
@@ -3474,6 +3777,13 @@ User: %3</source>
     </message>
 </context>
 <context>
+    <name>SlaveListTable</name>
+    <message>
+        <source>SlaveName</source>
+        <translation>分站名称</translation>
+    </message>
+</context>
+<context>
     <name>SlaveManage</name>
     <message>
         <source>A sub-station takes at most %1 related channels.</source>
@@ -3498,6 +3808,17 @@ User: %3</source>
     <message>
         <source>Sub-station &quot;%1&quot;: the related channels could not be sent.</source>
         <translation>分站“%1”：无法下发关联通道。</translation>
+    </message>
+</context>
+<context>
+    <name>SlaveSelectWidget</name>
+    <message>
+        <source>Sub-station Select</source>
+        <translation>选择分站</translation>
+    </message>
+    <message>
+        <source>Sub-station:</source>
+        <translation>分站：</translation>
     </message>
 </context>
 <context>
@@ -3984,6 +4305,17 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
 </context>
 <context>
+    <name>TvWallListTable</name>
+    <message>
+        <source>TvName</source>
+        <translation>电视墙名称</translation>
+    </message>
+    <message>
+        <source>TimeElaspe</source>
+        <translation>停留时间</translation>
+    </message>
+</context>
+<context>
     <name>TvWallRichScreen</name>
     <message>
         <source>Row:</source>
@@ -4024,6 +4356,25 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     <message>
         <source>clear all bind</source>
         <translation>清除所有绑定</translation>
+    </message>
+</context>
+<context>
+    <name>TvWallSelectWidget</name>
+    <message>
+        <source>TvSelect</source>
+        <translation>选择电视墙</translation>
+    </message>
+    <message>
+        <source>Select TvWall:</source>
+        <translation>选择电视墙：</translation>
+    </message>
+    <message>
+        <source>Elapse Time:</source>
+        <translation>停留时间：</translation>
+    </message>
+    <message>
+        <source>The elapse time is a whole number of seconds from 1 to 3600.</source>
+        <translation>停留时间须为 1 到 3600 之间的整数秒。</translation>
     </message>
 </context>
 <context>
