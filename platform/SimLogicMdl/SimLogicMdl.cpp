@@ -160,10 +160,13 @@ void SimLogicMdl::run()
             m_delivering = true;
             lock.unlock();
             for (SimAnswer &a : out) {
-                if (callback && !m_stopping)
+                if (callback && !m_stopping) {
                     callback(&a.message, userValue);
-                else
+                    if (a.lentBlocks)
+                        freeBlocks(a);
+                } else {
                     freeBlocks(a);
+                }
             }
             lock.lock();
             m_delivering = false;
@@ -195,7 +198,7 @@ void SimLogicMdl::run()
 
 void SimLogicMdl::freeBlocks(SimAnswer &answer)
 {
-    if (!answer.ownsBlocks)
+    if (!answer.ownsBlocks && !answer.lentBlocks)
         return;
     delete[] static_cast<unsigned char *>(answer.message.data);
     delete[] static_cast<unsigned char *>(answer.message.items244);
@@ -522,6 +525,10 @@ void SimLogicMdl::setStorePaths(const char *alarmPicDir, const char *alarmVideoD
             {QString::fromUtf8(alarmPicDir ? alarmPicDir : ""),
              QString::fromUtf8(alarmVideoDir ? alarmVideoDir : ""),
              QString::fromUtf8(compareDir ? compareDir : "")});
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_families.find(LogicCode::FaceFamily);
+    if (it != m_families.end())
+        static_cast<SimFaceFamily *>(it->second.get())->setCompareFolder(QString::fromUtf8(compareDir ? compareDir : ""));
 }
 
 void SimLogicMdl::setSpaceLimit(int64_t bytes)
