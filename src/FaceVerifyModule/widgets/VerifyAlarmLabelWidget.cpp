@@ -57,10 +57,12 @@ void VerifyAlarmLabelWidget::setData(const QDateTime &key, int alarmtype, bool a
     setVisible(known > 0 || unknown > 0 || m_current);
     if (!refresh)
         return;
+    // A new record asks only for its own type: asking for the other checked
+    // one too would put that list's newest record on top a second time.
     const int clicked = all ? 1 : 0;
-    if (alarmtype == AlarmType::FaceCompare || m_known->isChecked())
+    if (alarmtype == AlarmType::FaceCompare || (all && m_known->isChecked()))
         emit signalClickedTimeAlarm(clicked, AlarmType::FaceCompare, m_known->isChecked());
-    if (alarmtype == AlarmType::FaceCapture || m_unknown->isChecked())
+    if (alarmtype == AlarmType::FaceCapture || (all && m_unknown->isChecked()))
         emit signalClickedTimeAlarm(clicked, AlarmType::FaceCapture, m_unknown->isChecked());
 }
 

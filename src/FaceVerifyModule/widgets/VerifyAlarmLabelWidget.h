@@ -19,8 +19,9 @@ public:
     static bool masksUnknown(int type);
 
     // Files the label under the slot, counts it again and shows or hides it;
-    // with refresh, asks for the lists of the type given or of the buttons
-    // checked (clicked 1 when all labels are refreshed, else 0).
+    // with refresh, asks for the list of the type given (clicked 0, a new
+    // record) or, when all labels are refreshed, of every button checked
+    // (clicked 1).
     void setData(const QDateTime &key, int alarmtype, bool all, bool refresh);
     void setChecked(int type, bool checked);
     bool isAnyChecked() const;
