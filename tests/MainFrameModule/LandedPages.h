@@ -25,7 +25,7 @@
 class LandedPages
 {
 public:
-    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Users, Roles, FaceServers, FaceCompare, SubStations, Login, Lock, PlaybackLocal };
+    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Users, Roles, FaceServers, FaceCompare, SubStations, Login, Lock, PlaybackLocal, FaceMatch };
 
     ~LandedPages()
     {
@@ -66,7 +66,8 @@ public:
         const Place places[] = {{P::Home, -1}, {P::ResManage, 0}, {P::ResManage, 1},
                                 {P::Real1, 0}, {P::Real1, 1},     {P::Real4, 0},
                                 {P::UserManage, 0}, {P::UserManage, 1},
-                                {P::ResManage, 0}, {P::ResManage, 3}, {P::SlaveManage, -1}};
+                                {P::ResManage, 0}, {P::ResManage, 3}, {P::SlaveManage, -1},
+                                {P::Home, -1}, {P::Home, -1}, {P::Home, -1}, {P::VerifyRealtime, -1}};
         if (screen == Login)
             return login;
         if (screen == Lock)
@@ -79,6 +80,8 @@ public:
             QCoreApplication::processEvents();
             return window;
         }
+        if (screen == FaceMatch)
+            window->pageSwitcher()->openPage(P::VerifyRealtime);
         const Place &place = places[screen];
         QWidget *page = window->page(place.page);
         window->pageStack()->setCurrentWidget(page);
@@ -107,7 +110,8 @@ public:
                     {"live PTZ", LivePtz}, {"monitor 4", Live4}, {"users", Users},     {"roles", Roles},
                     {"face servers", FaceServers}, {"face compare", FaceCompare},
                     {"sub-stations", SubStations},
-                    {"login", Login},      {"lock", Lock},       {"local playback", PlaybackLocal}};
+                    {"login", Login},      {"lock", Lock},       {"local playback", PlaybackLocal},
+                    {"face match", FaceMatch}};
         for (const auto &r : rows)
             add(r.name, r.screen);
     }
