@@ -23,6 +23,7 @@
 #include "ResourceManege.h"
 #include "RightConfigWidget.h"
 #include "SimControl.h"
+#include "SimEncoderRecord.h"
 #include "SimilarityBand.h"
 #include "TabMenuWidget.h"
 #include "TabWidget.h"
@@ -103,17 +104,7 @@ void tst_FaceMatchEndToEnd::bindCameraToStaff(SimControl *sim)
 {
     CDevManager *devices = CDevManager::existingInstance();
     devices->setShutdownWaitMs(0);
-    DeviceDBInfo gate;
-    gate.deviceId = 1;
-    gate.name = QStringLiteral("gate");
-    gate.ip = QStringLiteral("192.168.10.21");
-    gate.port = 37777;
-    gate.user = QStringLiteral("admin");
-    gate.passwd = QStringLiteral("pw1");
-    gate.manufactory = 1;
-    gate.addingMode = 1;
-    gate.devclass = 1;
-    gate.videoInNum = 4;
+    DeviceDBInfo gate = simEncoderRecord(1, QStringLiteral("gate"), QStringLiteral("192.168.10.21"), 4);
     gate.myGroup = devices->newGroupId();
     QVERIFY(devices->addDevice(gate, true));
     QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().value(1).loginState, 1, kWait);

@@ -20,10 +20,11 @@ VerifyAlarmLabelWidget::VerifyAlarmLabelWidget(QWidget *parent, bool current)
     m_known->setToolTip(tr("known"));
     m_unknown->setToolTip(tr("unknown"));
     m_unknown->setIcon(QIcon(QStringLiteral(":/common/unknown")));
+    // The buttons stand on the painted tag: transparent, white counts.
     m_known->setStyleSheet(QStringLiteral("QPushButton {qproperty-icon:url(:/compare/hit-normal) off,url(:/compare/hit-pressed) on;"
-                                          "color:#ffffff;border:none;outline:none; }"));
+                                          "color:#ffffff;border:none;outline:none;background:transparent; }"));
     m_unknown->setStyleSheet(QStringLiteral("QPushButton {qproperty-icon:url(:/compare/capture-normal) off,url(:/compare/capture-pressed) on;"
-                                            "color:#ffffff;border:none;outline:none;}"));
+                                            "color:#ffffff;border:none;outline:none;background:transparent;}"));
     for (QPushButton *b : {m_known, m_unknown}) {
         b->setCheckable(true);
         b->setIconSize(QSize(28, 28));
