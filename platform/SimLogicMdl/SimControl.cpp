@@ -370,6 +370,21 @@ void SimControl::setLoseFaceAnswer(int code, bool lose)
         face->setLoseAnswer(code, lose);
 }
 
+void SimControl::setFaceReports(bool on, int everyMs)
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    if (SimFaceFamily *face = faceFamily(m_backEnd->m_families))
+        face->setReports(on, everyMs, *m_backEnd);
+    m_backEnd->m_wake.notify_all();
+}
+
+QList<SimFaceComparison> SimControl::faceComparisons() const
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    SimFaceFamily *face = faceFamily(m_backEnd->m_families);
+    return face ? face->comparisons() : QList<SimFaceComparison>();
+}
+
 SimDecoderFamily *SimControl::decoders() const
 {
     auto it = m_backEnd->m_families.find(LogicCode::DecoderFamily);

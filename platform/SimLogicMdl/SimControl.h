@@ -85,6 +85,13 @@ public:
     QList<int> faceSessionsOf(const QString &serverKey) const;
     bool setFaceLoginResult(const QString &serverKey, int result);
     void setLoseFaceAnswer(int code, bool lose);
+    // Periodic face reports of every channel under analysis (off at start):
+    // one round every everyMs, each channel reporting a capture and then a
+    // comparison of a person of its libraries. Pictures go under the
+    // comparison folder the client handed over. The comparisons reported so
+    // far, oldest first.
+    void setFaceReports(bool on, int everyMs = 1000);
+    QList<SimFaceComparison> faceComparisons() const;
     // The control of the back end made last and still alive, for tests that
     // run the whole program (which loads the back end itself); null if none.
     static SimControl *latest();

@@ -162,11 +162,13 @@ void SimLogicMdl::run()
             m_delivering = true;
             lock.unlock();
             for (SimAnswer &a : out) {
-                const bool delivered = callback && !m_stopping;
-                if (delivered)
+                if (callback && !m_stopping) {
                     callback(&a.message, userValue);
-                if (!delivered || a.keepsBlocks)
+                    if (a.lentBlocks)
+                        freeBlocks(a);
+                } else {
                     freeBlocks(a);
+                }
             }
             lock.lock();
             m_delivering = false;
@@ -198,7 +200,7 @@ void SimLogicMdl::run()
 
 void SimLogicMdl::freeBlocks(SimAnswer &answer)
 {
-    if (!answer.ownsBlocks)
+    if (!answer.ownsBlocks && !answer.lentBlocks)
         return;
     delete[] static_cast<unsigned char *>(answer.message.data);
     delete[] static_cast<unsigned char *>(answer.message.items244);
@@ -335,7 +337,7 @@ void SimLogicMdl::reportAlarmLocked(const SimAlarm &alarm)
                 const int size = SimAlarm::itemSize(alarm.type);
                 (size == 244 ? m.items244 : size == 1080 ? m.items1080 : m.data) = block;
                 a.ownsBlocks = true;
-                a.keepsBlocks = true;
+                a.lentBlocks = true;
             }
         });
         // An offline device keeps no login: the client has to log in again.
@@ -571,6 +573,9 @@ void SimLogicMdl::setStorePaths(const char *alarmPicDir, const char *alarmVideoD
              QString::fromUtf8(compareDir ? compareDir : "")});
     std::lock_guard<std::mutex> lock(m_mutex);
     m_alarmPictureFolder = QString::fromUtf8(alarmPicDir ? alarmPicDir : "");
+    auto it = m_families.find(LogicCode::FaceFamily);
+    if (it != m_families.end())
+        static_cast<SimFaceFamily *>(it->second.get())->setCompareFolder(QString::fromUtf8(compareDir ? compareDir : ""));
 }
 
 void SimLogicMdl::setSpaceLimit(int64_t bytes)

@@ -97,6 +97,7 @@ private:
     qint64 nowMs() const override { return m_clock.nowMs(); }
     void answerAfter(qint64 delayMs, Builder build) override;
     bool answersAtOnce() const override { return m_immediate; }
+    QDateTime wallTime() const override { return m_clock.wallTime(m_clock.nowMs()); }
 
     void run();
     void registerFamily(int family, SimFamily *handler);

@@ -26,7 +26,7 @@
 class LandedPages
 {
 public:
-    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Users, Roles, FaceServers, FaceCompare, SubStations, Login, Lock, PlaybackLocal, PlanViews, ViewEditor, PlaybackDevice, Downloads, EventCentre };
+    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Users, Roles, FaceServers, FaceCompare, SubStations, Login, Lock, PlaybackLocal, PlanViews, ViewEditor, PlaybackDevice, Downloads, EventCentre, FaceMatch };
 
     ~LandedPages()
     {
@@ -74,6 +74,11 @@ public:
                                 : nullptr)
             if (screen != Downloads)
                 open->hide();
+        if (screen == FaceMatch) {
+            window->pageStack()->setCurrentWidget(window->page(P::VerifyRealtime));
+            QCoreApplication::processEvents();
+            return window;
+        }
         if (screen == Login)
             return login;
         if (screen == Lock)
@@ -111,6 +116,8 @@ public:
             QCoreApplication::processEvents();
             return window;
         }
+        if (screen == FaceMatch)
+            window->pageSwitcher()->openPage(P::VerifyRealtime);
         const Place &place = places[screen];
         QWidget *page = window->page(place.page);
         window->pageStack()->setCurrentWidget(page);
@@ -142,7 +149,7 @@ public:
                     {"login", Login},      {"lock", Lock},       {"local playback", PlaybackLocal},
                     {"plan config", PlanViews}, {"view editor", ViewEditor},
                      {"device playback", PlaybackDevice}, {"downloads", Downloads},
-                     {"event centre", EventCentre}};
+                     {"event centre", EventCentre}, {"face match", FaceMatch}};
         for (const auto &r : rows)
             add(r.name, r.screen);
     }

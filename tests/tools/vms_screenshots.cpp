@@ -52,6 +52,8 @@
 #include "TreeNodeData.h"
 #include "UserPasswordHash.h"
 #include "Utf8Text.h"
+#include "VerifyRealtimeWidget.h"
+#include "NewRealtimeVerifyWidgetEx.h"
 #include "VmsResources.h"
 #include "ZMessageBox.h"
 #include "lockscreen.h"
@@ -288,6 +290,39 @@ int main(int argc, char *argv[])
         }
     }
 
+    // The face-match page with a few captures and two comparisons of the
+    // open slot, pictures drawn into the data folder.
+    window->pageSwitcher()->openPage(P::VerifyRealtime);
+    if (auto *faceMatch = qobject_cast<VerifyRealtimeWidget *>(window->page(P::VerifyRealtime))) {
+        const QString folder = QDir::current().absoluteFilePath(QStringLiteral("faces"));
+        QDir().mkpath(folder);
+        for (int i = 0; i < 4; ++i) {
+            QImage face(79, 91, QImage::Format_RGB32);
+            face.fill(QColor::fromHsv(40 * i, 60, 220));
+            face.save(QStringLiteral("%1/%2.jpg").arg(folder).arg(i));
+        }
+        for (int i = 0; i < 6; ++i) {
+            VerifyAlarmInfo r;
+            r.type = i % 3 == 2 ? AlarmType::FaceCompare : AlarmType::FaceCapture;
+            r.deviceId = 1;
+            r.channel = 1 + i % 2;
+            r.time = QDateTime::currentDateTime();
+            r.picturePath = QStringLiteral("%1/%2.jpg").arg(folder).arg(i % 4);
+            if (r.type == AlarmType::FaceCompare) {
+                for (int h = 0; h < (i == 2 ? 1 : 3); ++h) {
+                    VerifyAlarmInfo::VerifyPersonInfo hit;
+                    hit.rate = 96 - 11 * h - i;
+                    hit.name = QStringLiteral("Person %1").arg(h + 1);
+                    hit.address = QStringLiteral("%1 Harbour Road").arg(h + 1);
+                    hit.picturePath = QStringLiteral("%1/%2.jpg").arg(folder).arg(3 - h);
+                    r.hits << hit;
+                }
+            }
+            faceMatch->content()->takeRecord(r);
+        }
+        settle(300);
+    }
+
     const int faceServersTab = 100;  // the device tab, showing its face servers
     auto bringUp = [window](P::Page page, int tab) {
         if (page == P::PlayBack)
@@ -325,7 +360,8 @@ int main(int argc, char *argv[])
                  {"live-4", P::Real4, 0},     {"ptz", P::Real1, 1},         {"playback", P::PlayBack, 0},
                  {"playback-local", P::PlayBack, 1}, {"users", P::UserManage, 0}, {"roles", P::UserManage, 1},
                  {"face-servers", P::ResManage, faceServersTab},            {"face-compare", P::ResManage, 3},
-                 {"sub-stations", P::SlaveManage, -1},      {"event-centre", P::EventCenter, -1}};
+                 {"sub-stations", P::SlaveManage, -1},      {"event-centre", P::EventCenter, -1},
+                 {"face-match", P::VerifyRealtime, -1}};
     bool ok = true;
     for (int skin = 1; skin <= 4; ++skin) {
         Theme::instance()->setSkin(QStringLiteral(":/skin/skin_%1").arg(skin));

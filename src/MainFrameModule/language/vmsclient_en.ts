@@ -2215,6 +2215,48 @@ The user&apos;s manual is:
     </message>
 </context>
 <context>
+    <name>NewRealtimeVerifyWidgetEx</name>
+    <message>
+        <source>Capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hit Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NewVerifyDetailWidget</name>
+    <message>
+        <source>Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished">Name:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd hh:mm:ss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>similar target(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NewVerifyServerWidget</name>
     <message>
         <source>add server</source>
@@ -3608,6 +3650,13 @@ User: %3</source>
     </message>
 </context>
 <context>
+    <name>SingleDetailWidget</name>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished">Name:</translation>
+    </message>
+</context>
+<context>
     <name>SingleScreen</name>
     <message>
         <source>No record found!</source>
@@ -4698,6 +4747,24 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     <message>
         <source>Failed to delete this user!</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VerifyAlarmLabelWidget</name>
+    <message>
+        <source>known</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VerifyRealtimeWidget</name>
+    <message>
+        <source>Face Match</source>
+        <translation type="unfinished">Face Match</translation>
     </message>
 </context>
 <context>

@@ -2219,6 +2219,48 @@ The user&apos;s manual is:
     </message>
 </context>
 <context>
+    <name>NewRealtimeVerifyWidgetEx</name>
+    <message>
+        <source>Capture</source>
+        <translation>抓拍</translation>
+    </message>
+    <message>
+        <source>Hit Info</source>
+        <translation>比中信息</translation>
+    </message>
+</context>
+<context>
+    <name>NewVerifyDetailWidget</name>
+    <message>
+        <source>Time:</source>
+        <translation>时间：</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>通道：</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>设备：</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>姓名：</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>地址：</translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd hh:mm:ss</source>
+        <translation>yyyy-MM-dd hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>similar target(%1)</source>
+        <translation>相似目标(%1)</translation>
+    </message>
+</context>
+<context>
     <name>NewVerifyServerWidget</name>
     <message>
         <source>add server</source>
@@ -3616,6 +3658,13 @@ User: %3</source>
     </message>
 </context>
 <context>
+    <name>SingleDetailWidget</name>
+    <message>
+        <source>Name:</source>
+        <translation>姓名：</translation>
+    </message>
+</context>
+<context>
     <name>SingleScreen</name>
     <message>
         <source>No record found!</source>
@@ -4707,6 +4756,24 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     <message>
         <source>Failed to delete this user!</source>
         <translation>删除用户失败！</translation>
+    </message>
+</context>
+<context>
+    <name>VerifyAlarmLabelWidget</name>
+    <message>
+        <source>known</source>
+        <translation>已识别</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>陌生人</translation>
+    </message>
+</context>
+<context>
+    <name>VerifyRealtimeWidget</name>
+    <message>
+        <source>Face Match</source>
+        <translation>人脸比对</translation>
     </message>
 </context>
 <context>
