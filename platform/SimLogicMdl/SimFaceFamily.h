@@ -1,7 +1,7 @@
 // Face-verification servers of the simulated back end (family 9): login and
 // logout (908, 909), library search (911), binding channels to libraries
 // (914, 916), the server's own video channels (917), analysis on and off
-// (918, 919) and its counters (920).
+// (918, 919) and its counters (920). Request 903 goes to the person library.
 //
 // A picture binding is known by device address, port and channel, a video
 // binding by the server's code of the channel. Buffers of 911 and 917 are
@@ -21,6 +21,7 @@
 
 #include <functional>
 
+class SimPersonLibrary;
 struct SimSiteSpec;
 
 class SimFaceFamily : public SimFamily
@@ -37,6 +38,7 @@ public:
     explicit SimFaceFamily(const SimSiteSpec &site);
 
     void handle(const LogicMessage &request, int flag, SimContext &context) override;
+    void setPersonLibrary(SimPersonLibrary *persons) { m_persons = persons; }
 
     // Control interface (called with the back end's lock held).
     QStringList serverKeys() const;
@@ -73,4 +75,5 @@ private:
     QMap<int, QString> m_sessions;  // back-end id -> server key
     int m_nextSession = 1;
     QSet<int> m_lostCodes;
+    SimPersonLibrary *m_persons = nullptr;
 };

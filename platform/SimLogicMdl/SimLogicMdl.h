@@ -2,6 +2,7 @@
 
 #include "LogicMdl.h"
 #include "SimClock.h"
+#include "SimPersonLibrary.h"
 #include "SimContext.h"
 #include "SimEvent.h"
 #include "SimFamily.h"
@@ -104,6 +105,9 @@ private:
     // Applies one event now; used by the schedule and by the control interface.
     void executeLocked(const SimEvent &event);
     void reportAlarmLocked(const QString &key, int type, int channel);
+    // The camera captures a face (or nobody): the picture goes into the
+    // capture folder and every login of the device gets 804 of type 154.
+    void reportFaceLocked(const QString &key, int face, int channel);
     void logCall(const char *name, const char *deviceId, const QStringList &args = QStringList());
     void appendLogLocked(const SimLogEntry &entry);
     static void freeBlocks(SimAnswer &answer);
@@ -128,6 +132,9 @@ private:
     QList<SimLogEntry> m_log;
     std::map<int, std::unique_ptr<SimFamily>> m_families;
     std::unique_ptr<SimControl> m_control;
+    SimPersonLibrary m_persons;
+    QString m_captureFolder;
+    int m_faceShots = 0;
     int m_subStationUserResult = 0;       // non-zero: every user record fails with it
     int m_subStationChannelsResult = 0;   // non-zero: every channel block fails with it
 };
