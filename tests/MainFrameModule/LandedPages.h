@@ -18,14 +18,14 @@
 #include <QtTest>
 
 // The landed screens of the client as an operator meets them after login
-// (main window with the resource page, the four monitor pages and the
-// user-management page open), and
+// (main window with the resource page, the four monitor pages, the
+// user-management, sub-station and person-library pages open), and
 // the login dialog and the lock screen, built in the current (private) data
 // folder.
 class LandedPages
 {
 public:
-    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Users, Roles, FaceServers, FaceCompare, SubStations, Login, Lock, PlaybackLocal };
+    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Users, Roles, FaceServers, FaceCompare, SubStations, Profile, Login, Lock, PlaybackLocal };
 
     ~LandedPages()
     {
@@ -45,7 +45,7 @@ public:
         if (!QTest::qWaitForWindowExposed(window))
             return false;
         Theme::instance()->setMainWindow(window);
-        for (P::Page p : {P::ResManage, P::Real1, P::Real2, P::Real3, P::Real4, P::UserManage, P::SlaveManage})
+        for (P::Page p : {P::ResManage, P::Real1, P::Real2, P::Real3, P::Real4, P::UserManage, P::SlaveManage, P::Profile})
             window->pageSwitcher()->openPage(p);
         login = new LoginWindow;
         login->show();
@@ -66,7 +66,8 @@ public:
         const Place places[] = {{P::Home, -1}, {P::ResManage, 0}, {P::ResManage, 1},
                                 {P::Real1, 0}, {P::Real1, 1},     {P::Real4, 0},
                                 {P::UserManage, 0}, {P::UserManage, 1},
-                                {P::ResManage, 0}, {P::ResManage, 3}, {P::SlaveManage, -1}};
+                                {P::ResManage, 0}, {P::ResManage, 3}, {P::SlaveManage, -1},
+                                {P::Profile, -1}};
         if (screen == Login)
             return login;
         if (screen == Lock)
@@ -106,7 +107,7 @@ public:
         } rows[] = {{"home", Home},         {"devices", Devices}, {"groups", Groups}, {"live video", LiveVideo},
                     {"live PTZ", LivePtz}, {"monitor 4", Live4}, {"users", Users},     {"roles", Roles},
                     {"face servers", FaceServers}, {"face compare", FaceCompare},
-                    {"sub-stations", SubStations},
+                    {"sub-stations", SubStations}, {"person library", Profile},
                     {"login", Login},      {"lock", Lock},       {"local playback", PlaybackLocal}};
         for (const auto &r : rows)
             add(r.name, r.screen);
