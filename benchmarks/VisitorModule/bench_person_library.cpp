@@ -46,8 +46,7 @@ int main(int argc, char **argv)
         store->addOrg(QStringLiteral("Org %1").arg(o), o, o - 1);
     QElapsedTimer clock;
     clock.start();
-    QSqlDatabase db = QSqlDatabase::database(QStringLiteral("sqlite_vistor"));
-    db.transaction();
+    QSqlDatabase::database(QStringLiteral("sqlite_vistor")).transaction();
     std::unique_ptr<PersonDBInfo> p(new PersonDBInfo);
     for (int i = 1; i <= persons; ++i) {
         p->reset();
@@ -60,7 +59,7 @@ int main(int argc, char **argv)
         Utf8Text::copy(p->company, QStringLiteral("Unit %1").arg(i % 97));
         store->addPerson(*p, 512);
     }
-    db.commit();
+    QSqlDatabase::database(QStringLiteral("sqlite_vistor")).commit();
     out << "stored " << persons << " persons with 2 kB features in " << clock.elapsed() << " ms\n";
 
     GuestTable table;

@@ -279,6 +279,8 @@ int main(int argc, char *argv[])
     auto bringUp = [window](P::Page page, int tab) {
         if (page == P::PlayBack)
             window->showPlayback();  // opened as the home page's tile opens it
+        if (page == P::Profile)
+            window->showProfileDlgSlot();
         QWidget *w = window->page(page);
         window->titleWidget()->tabButton(page)->click();
         if (tab >= 0) {

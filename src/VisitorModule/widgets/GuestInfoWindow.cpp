@@ -22,8 +22,9 @@ GuestInfoWindow::GuestInfoWindow(PersonLibraryPort *library, const PersonPhotos 
         "QLineEdit{border: 1px solid rgb(200,201,204);border-radius: 1px;}QPushButton{border: 1px solid "
         "rgb(200,201,204);border-radius: 3px;background-color: rgb(255, 255, 255);}QPushButton::hover{ "
         "background:#C0E7FF; }"));
-    m_orgTitle = new Label(QString(), this);
-    m_searchTitle = new Label(QString(), this);
+    // The painted titles keep the text they are made with.
+    m_orgTitle = new Label(tr("Organization"), this);
+    m_searchTitle = new Label(tr("Advanced Search"), this);
     m_tree = new OrgTree(this, photos);
     m_table = new GuestTable(this, photos);
     m_pager = new ZTurnPage(this);
@@ -77,8 +78,6 @@ GuestInfoWindow::GuestInfoWindow(PersonLibraryPort *library, const PersonPhotos 
 
 void GuestInfoWindow::translateLanguage()
 {
-    m_orgTitle->setText(tr("Organization"));
-    m_searchTitle->setText(tr("Advanced Search"));
     m_nameLabel->setText(tr("Name:"));
     m_genderLabel->setText(tr("Gender:"));
     m_idLabel->setText(tr("ID:"));
