@@ -9,6 +9,7 @@
 #include "PageModules.h"
 #include "PageRegistry.h"
 #include "PageSwitcher.h"
+#include "PlanViewCardWidget.h"
 #include "TabWidget.h"
 #include "Theme.h"
 #include "lockscreen.h"
@@ -25,7 +26,7 @@
 class LandedPages
 {
 public:
-    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Users, Roles, FaceServers, FaceCompare, SubStations, Profile, Login, Lock, PlaybackLocal };
+    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Users, Roles, FaceServers, FaceCompare, SubStations, Profile, Login, Lock, PlaybackLocal, PlanViews, ViewEditor };
 
     ~LandedPages()
     {
@@ -80,6 +81,18 @@ public:
             QCoreApplication::processEvents();
             return window;
         }
+        if (screen == PlanViews || screen == ViewEditor) {
+            // Opened as the home page's tile opens it; the editor as the add card opens it.
+            window->showPlanConfig();
+            QWidget *config = window->page(P::ConfigSet);
+            window->pageStack()->setCurrentWidget(config);
+            if (screen == ViewEditor) {
+                if (auto *cards = config->findChild<PlanViewCardWidget *>())
+                    emit cards->addNewPlanView();
+            }
+            QCoreApplication::processEvents();
+            return window;
+        }
         const Place &place = places[screen];
         QWidget *page = window->page(place.page);
         window->pageStack()->setCurrentWidget(page);
@@ -108,7 +121,8 @@ public:
                     {"live PTZ", LivePtz}, {"monitor 4", Live4}, {"users", Users},     {"roles", Roles},
                     {"face servers", FaceServers}, {"face compare", FaceCompare},
                     {"sub-stations", SubStations}, {"person library", Profile},
-                    {"login", Login},      {"lock", Lock},       {"local playback", PlaybackLocal}};
+                    {"login", Login},      {"lock", Lock},       {"local playback", PlaybackLocal},
+                    {"plan config", PlanViews}, {"view editor", ViewEditor}};
         for (const auto &r : rows)
             add(r.name, r.screen);
     }

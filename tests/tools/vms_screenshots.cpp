@@ -24,6 +24,10 @@
 #include "PageModules.h"
 #include "PageRegistry.h"
 #include "PageSwitcher.h"
+#include "PlanConfigWidget.h"
+#include "PlanViewCardWidget.h"
+#include "PlanViewSetRight.h"
+#include "PlanViewSetWidget.h"
 #include "PlaybackSearchSupport.h"
 #include "PlaybackWidget.h"
 #include "QueryRecordWidget.h"
@@ -61,6 +65,7 @@
 #include <QFile>
 #include <QTabWidget>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QStackedWidget>
@@ -368,6 +373,23 @@ int main(int argc, char *argv[])
             settle(100);
             ok = save(editor, folder + QStringLiteral("person-edit.png")) && ok;
             editor->closeEditor();
+        }
+        // The plan configuration's cards, and the view editor with four bound windows.
+        if (auto *config = qobject_cast<PlanConfigWidget *>(window->page(P::ConfigSet))) {
+            window->showPlanConfig();
+            settle(200);
+            ok = save(window, folder + QStringLiteral("plan-views.png")) && ok;
+            emit config->cardPage()->addNewPlanView();
+            for (int ch = 1; ch <= 4; ++ch) {
+                TreeNodeData node;
+                node.nodeType = TreeNodeData::VideoChannel;
+                node.deviceId = 1;
+                node.channel = ch;
+                config->editor()->right()->treeDBClickSlot(node);
+            }
+            settle(800);
+            ok = save(window, folder + QStringLiteral("view-editor.png")) && ok;
+            config->editor()->right()->cancelButton()->click();
         }
         bringUp(P::Real1, 0);
         login->raise();

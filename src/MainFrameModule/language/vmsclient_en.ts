@@ -2239,6 +2239,184 @@ The user&apos;s manual is:
     </message>
 </context>
 <context>
+    <name>PlanConfigCtrlBar</name>
+    <message>
+        <source>View Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TvWall Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AlarmSubscribe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlanConfigWidget</name>
+    <message>
+        <source>Event Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AlarmSubscribe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TvWall Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan Config</source>
+        <translation type="unfinished">Plan Config</translation>
+    </message>
+    <message>
+        <source>%1: this feature is not available in this version yet.</source>
+        <translation type="unfinished">%1: this feature is not available in this version yet.</translation>
+    </message>
+    <message>
+        <source>View Plan_</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlanViewBar</name>
+    <message>
+        <source>New View Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlanViewCardWidget</name>
+    <message>
+        <source>View name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlanViewIcon</name>
+    <message>
+        <source>Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disenable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the planview?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlanViewSaver</name>
+    <message>
+        <source>User %1 add new planview config(%2)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User %1 modify the planview config(%2)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User %1 delete the planview config(%2)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The planview name is empty,
+ please input again !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The planview name already exists,
+ please input again !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The planview does not bind any data !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This planview is repeated !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The planview could not be stored, nothing was changed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The planview no longer exists!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlanViewSetRight</name>
+    <message>
+        <source>Org Tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlanViewTable</name>
+    <message>
+        <source>Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bound video resources</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switching interval(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>window</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PlayCtrlBar</name>
     <message>
         <source>stop</source>
@@ -3502,6 +3680,13 @@ User: %3</source>
     <message>
         <source>video</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SpinBox</name>
+    <message>
+        <source>Time(S)</source>
+        <translation type="unfinished">Time (s)</translation>
     </message>
 </context>
 <context>

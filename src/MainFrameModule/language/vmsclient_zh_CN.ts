@@ -2242,6 +2242,186 @@ The user&apos;s manual is:
     </message>
 </context>
 <context>
+    <name>PlanConfigCtrlBar</name>
+    <message>
+        <source>View Plan</source>
+        <translation>预案视图</translation>
+    </message>
+    <message>
+        <source>Event Plan</source>
+        <translation>事件预案</translation>
+    </message>
+    <message>
+        <source>TvWall Task</source>
+        <translation>电视墙任务</translation>
+    </message>
+    <message>
+        <source>AlarmSubscribe</source>
+        <translation>报警订阅</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation>删除所选</translation>
+    </message>
+    <message>
+        <source>New Plan</source>
+        <translation>新建预案</translation>
+    </message>
+</context>
+<context>
+    <name>PlanConfigWidget</name>
+    <message>
+        <source>Event Plan</source>
+        <translation>事件预案</translation>
+    </message>
+    <message>
+        <source>AlarmSubscribe</source>
+        <translation>报警订阅</translation>
+    </message>
+    <message>
+        <source>TvWall Task</source>
+        <translation>电视墙任务</translation>
+    </message>
+    <message>
+        <source>Plan Config</source>
+        <translation>预案配置</translation>
+    </message>
+    <message>
+        <source>%1: this feature is not available in this version yet.</source>
+        <translation>%1：此版本尚未提供该功能。</translation>
+    </message>
+    <message>
+        <source>View Plan_</source>
+        <translation>预案视图_</translation>
+    </message>
+</context>
+<context>
+    <name>PlanViewBar</name>
+    <message>
+        <source>New View Plan</source>
+        <translation>新建预案视图</translation>
+    </message>
+    <message>
+        <source>Plan Name:</source>
+        <translation>预案名称：</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+</context>
+<context>
+    <name>PlanViewCardWidget</name>
+    <message>
+        <source>View name</source>
+        <translation>视图名称</translation>
+    </message>
+</context>
+<context>
+    <name>PlanViewIcon</name>
+    <message>
+        <source>Enabled</source>
+        <translation>已启用</translation>
+    </message>
+    <message>
+        <source>Disenable</source>
+        <translation>停用</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Delete the planview?</source>
+        <translation>删除该预案视图？</translation>
+    </message>
+</context>
+<context>
+    <name>PlanViewSaver</name>
+    <message>
+        <source>User %1 add new planview config(%2)!</source>
+        <translation>用户%1新增预案视图配置(%2)！</translation>
+    </message>
+    <message>
+        <source>User %1 modify the planview config(%2)!</source>
+        <translation>用户%1修改预案视图配置(%2)！</translation>
+    </message>
+    <message>
+        <source>User %1 delete the planview config(%2)!</source>
+        <translation>用户%1删除预案视图配置(%2)！</translation>
+    </message>
+    <message>
+        <source>The planview name is empty,
+ please input again !</source>
+        <translation>预案视图名称为空，
+请重新输入！</translation>
+    </message>
+    <message>
+        <source>The planview name already exists,
+ please input again !</source>
+        <translation>预案视图名称已存在，
+请重新输入！</translation>
+    </message>
+    <message>
+        <source>The planview does not bind any data !</source>
+        <translation>预案视图未绑定任何数据！</translation>
+    </message>
+    <message>
+        <source>This planview is repeated !</source>
+        <translation>该预案视图重复！</translation>
+    </message>
+    <message>
+        <source>The planview could not be stored, nothing was changed!</source>
+        <translation>预案视图无法保存，未做任何更改！</translation>
+    </message>
+    <message>
+        <source>The planview no longer exists!</source>
+        <translation>该预案视图已不存在！</translation>
+    </message>
+</context>
+<context>
+    <name>PlanViewSetRight</name>
+    <message>
+        <source>Org Tree</source>
+        <translation>组织树</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>PlanViewTable</name>
+    <message>
+        <source>Window</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <source>Bound video resources</source>
+        <translation>绑定的视频资源</translation>
+    </message>
+    <message>
+        <source>Switching interval(s)</source>
+        <translation>切换间隔(秒)</translation>
+    </message>
+    <message>
+        <source>window</source>
+        <translation>窗口</translation>
+    </message>
+</context>
+<context>
     <name>PlayCtrlBar</name>
     <message>
         <source>stop</source>
@@ -3507,6 +3687,13 @@ User: %3</source>
     <message>
         <source>video</source>
         <translation>视频</translation>
+    </message>
+</context>
+<context>
+    <name>SpinBox</name>
+    <message>
+        <source>Time(S)</source>
+        <translation>时间(秒)</translation>
     </message>
 </context>
 <context>
