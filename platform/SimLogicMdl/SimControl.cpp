@@ -215,6 +215,37 @@ bool SimControl::schedule(const SimEvent &event, QString *error)
     return true;
 }
 
+void SimControl::setFaceFeatureSize(int words)
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    m_backEnd->m_persons.setFeatureWords(words);
+}
+
+void SimControl::setAddPersonResult(int result)
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    m_backEnd->m_persons.setAddResult(result);
+}
+
+QList<int> SimControl::libraryPersonIds() const
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    return m_backEnd->m_persons.personIds();
+}
+
+QVector<float> SimControl::libraryFeature(int personId) const
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    return m_backEnd->m_persons.featureOf(personId);
+}
+
+bool SimControl::showFace(const QString &key, int face, int channel, QString *error)
+{
+    SimEvent e = eventNow(SimEvent::Face, key, face);
+    e.channel = channel;
+    return schedule(e, error);
+}
+
 QList<SimLogEntry> SimControl::log() const
 {
     std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class ILogicMdl;
 class SimLogicMdl;
@@ -92,6 +93,17 @@ public:
     // far, oldest first.
     void setFaceReports(bool on, int everyMs = 1000);
     QList<SimFaceComparison> faceComparisons() const;
+    // The person library: the feature length getFaceFeatureSize reports
+    // (any value, also 0 or beyond what a client holds), the result the 903
+    // answers carry (0 stores the person), and the features stored by id.
+    // showFace: the camera's channel (from 0) captures face 1 to
+    // SimFacePictures::FaceCount, or nobody for 0: a JPEG in the capture
+    // folder and alarm 804 of type 154 with its path to every login.
+    void setFaceFeatureSize(int words);
+    void setAddPersonResult(int result);
+    QList<int> libraryPersonIds() const;
+    QVector<float> libraryFeature(int personId) const;
+    bool showFace(const QString &key, int face, int channel = 0, QString *error = nullptr);
     // The control of the back end made last and still alive, for tests that
     // run the whole program (which loads the back end itself); null if none.
     static SimControl *latest();

@@ -1,5 +1,7 @@
 #include "SimFaceFamily.h"
 
+#include "SimPersonLibrary.h"
+
 #include "SimContext.h"
 #include "SimDeviceFamily.h"
 #include "SimSiteSpec.h"
@@ -174,6 +176,10 @@ void SimFaceFamily::handle(const LogicMessage &request, int, SimContext &context
     case LogicCode::StartFaceServerAnalyze:
     case LogicCode::StopFaceServerAnalyze: analyse(request, context); break;
     case LogicCode::GetFaceServerAnalyzeInfo: counters(request, context); break;
+    case LogicCode::AddPersonToLibrary:
+        if (m_persons)
+            m_persons->add(request, context);
+        break;
     default: break;
     }
 }

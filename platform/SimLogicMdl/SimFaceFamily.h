@@ -1,7 +1,7 @@
 // Face-verification servers of the simulated back end (family 9): login and
 // logout (908, 909), library search (911), binding channels to libraries
 // (914, 916), the server's own video channels (917), analysis on and off
-// (918, 919) and its counters (920).
+// (918, 919) and its counters (920). Request 903 goes to the person library.
 //
 // A picture binding is known by device address, port and channel, a video
 // binding by the server's code of the channel. Buffers of 911 and 917 are
@@ -22,6 +22,7 @@
 
 #include <functional>
 
+class SimPersonLibrary;
 struct SimSiteSpec;
 
 class SimFaceFamily : public SimFamily
@@ -38,6 +39,7 @@ public:
     explicit SimFaceFamily(const SimSiteSpec &site);
 
     void handle(const LogicMessage &request, int flag, SimContext &context) override;
+    void setPersonLibrary(SimPersonLibrary *persons) { m_persons = persons; }
 
     // Control interface (called with the back end's lock held).
     QStringList serverKeys() const;
@@ -88,4 +90,5 @@ private:
     bool m_reportsOn = false;
     int m_reportEveryMs = 1000;
     int m_reportGeneration = 0;   // a new setting ends the rounds of the old one
+    SimPersonLibrary *m_persons = nullptr;
 };

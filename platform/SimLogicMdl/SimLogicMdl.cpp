@@ -5,6 +5,7 @@
 #include "SimControl.h"
 #include "SimDecoderFamily.h"
 #include "SimDeviceFamily.h"
+#include "SimFacePictures.h"
 #include "SimFaceFamily.h"
 #include "SimLocalPlayback.h"
 #include "SimLiveFamily.h"
@@ -12,6 +13,8 @@
 #include "SimReplayFamily.h"
 #include "SimTalkFamily.h"
 #include "SimVideoRenderer.h"
+
+#include <QDir>
 
 #include <cstring>
 #include <vector>
@@ -44,7 +47,9 @@ SimLogicMdl::SimLogicMdl(const SimSiteSpec &site)
     registerFamily(LogicCode::RecordFamily, new SimReplayFamily);
     registerFamily(LogicCode::TalkFamily, new SimTalkFamily);
     registerFamily(LogicCode::DecoderFamily, new SimDecoderFamily);
-    registerFamily(LogicCode::FaceFamily, new SimFaceFamily(site));
+    auto *faces = new SimFaceFamily(site);
+    faces->setPersonLibrary(&m_persons);
+    registerFamily(LogicCode::FaceFamily, faces);
     // The test picture shows where the channel's PTZ head points.
     SimVideoRenderer::setPoseSource([](int deviceId, int channel) {
         SimVideoRenderer::Pose pose;
@@ -281,6 +286,9 @@ void SimLogicMdl::executeLocked(const SimEvent &event)
     case SimEvent::Latency:
         d->latencyMs = event.value;
         break;
+    case SimEvent::Face:
+        reportFaceLocked(event.device, event.value, event.channel);
+        break;
     }
     m_wake.notify_all();
 }
@@ -343,6 +351,29 @@ void SimLogicMdl::reportAlarmLocked(const SimAlarm &alarm)
         // An offline device keeps no login: the client has to log in again.
         if (alarm.type == kDeviceOfflineAlarm)
             m_site.closeSession(id);
+    }
+}
+
+void SimLogicMdl::reportFaceLocked(const QString &key, int face, int channel)
+{
+    const QString folder = m_alarmPictureFolder.isEmpty() ? QDir::temp().filePath(QStringLiteral("sim-face-captures"))
+                                                     : m_alarmPictureFolder;
+    const QByteArray path = SimFacePictures::write(face, ++m_faceShots, folder).toUtf8();
+    if (path.isEmpty())
+        return;
+    const QByteArray when = m_clock.wallTime(m_clock.nowMs())
+                                .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toUtf8();
+    for (const QByteArray &id : m_site.sessionsOf(key)) {
+        m_pending.emplace(DueKey(m_clock.nowMs(), m_sequence++), [=](SimSite &, SimAnswer &a) {
+            LogicMessage &m = a.message;
+            m.code = LogicCode::ItemAlarm;
+            m.value1 = AlarmType::FaceCaptureAlike;
+            m.value2 = 0;        // no items: the picture is the file
+            m.value3 = channel;  // counted from 0
+            qstrncpy(m.text1, id.constData(), sizeof m.text1);
+            qstrncpy(m.text2, when.constData(), sizeof m.text2);
+            qstrncpy(m.text3, path.constData(), sizeof m.text3);
+        });
     }
 }
 
@@ -586,15 +617,18 @@ void SimLogicMdl::setSpaceLimit(int64_t bytes)
 int SimLogicMdl::getFaceFeatureSize()
 {
     logCall("getFaceFeatureSize", nullptr);
-    return 0;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_persons.featureWords();
 }
 
-int SimLogicMdl::extractFaceFeature(const unsigned char *, const unsigned char *, int, int, int width,
-                                    int height, int byteCount, float *)
+int SimLogicMdl::extractFaceFeature(const unsigned char *picture, const unsigned char *, int, int, int width,
+                                    int height, int byteCount, float *feature)
 {
+    const QString path = QString::fromUtf8(reinterpret_cast<const char *>(picture ? picture : reinterpret_cast<const unsigned char *>("")));
     logCall("extractFaceFeature", nullptr,
-            {QString::number(width), QString::number(height), QString::number(byteCount)});
-    return 0;   // not 1: no feature extracted
+            {path, QString::number(width), QString::number(height), QString::number(byteCount)});
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_persons.extract(path, feature);   // 1 when a feature was written
 }
 
 int SimLogicMdl::downloadFacePicture(int id, char *destination, const void *)

@@ -4,6 +4,7 @@
 #include "SimAlarm.h"
 #include "SimAlarmFlood.h"
 #include "SimClock.h"
+#include "SimPersonLibrary.h"
 #include "SimContext.h"
 #include "SimEvent.h"
 #include "SimFamily.h"
@@ -108,6 +109,9 @@ private:
     void executeLocked(const SimEvent &event);
     void reportAlarmLocked(const QString &key, int type, int channel);
     void reportAlarmLocked(const SimAlarm &alarm);
+    // The camera captures a face (or nobody): the picture goes into the
+    // capture folder and every login of the device gets 804 of type 154.
+    void reportFaceLocked(const QString &key, int face, int channel);
     void logCall(const char *name, const char *deviceId, const QStringList &args = QStringList());
     void appendLogLocked(const SimLogEntry &entry);
     static void freeBlocks(SimAnswer &answer);
@@ -135,6 +139,8 @@ private:
     QList<SimLogEntry> m_log;
     std::map<int, std::unique_ptr<SimFamily>> m_families;
     std::unique_ptr<SimControl> m_control;
+    SimPersonLibrary m_persons;
+    int m_faceShots = 0;
     int m_subStationUserResult = 0;       // non-zero: every user record fails with it
     int m_subStationChannelsResult = 0;   // non-zero: every channel block fails with it
 };

@@ -19,14 +19,14 @@
 #include <QtTest>
 
 // The landed screens of the client as an operator meets them after login
-// (main window with the resource page, the four monitor pages and the
-// user-management page open), and
+// (main window with the resource page, the four monitor pages, the
+// user-management, sub-station and person-library pages open), and
 // the login dialog and the lock screen, built in the current (private) data
 // folder.
 class LandedPages
 {
 public:
-    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Users, Roles, FaceServers, FaceCompare, SubStations, Login, Lock, PlaybackLocal, PlanViews, ViewEditor, PlaybackDevice, Downloads, EventCentre, FaceMatch };
+    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Users, Roles, FaceServers, FaceCompare, SubStations, Login, Lock, PlaybackLocal, PlanViews, ViewEditor, PlaybackDevice, Downloads, EventCentre, FaceMatch, Profile };
 
     ~LandedPages()
     {
@@ -46,7 +46,7 @@ public:
         if (!QTest::qWaitForWindowExposed(window))
             return false;
         Theme::instance()->setMainWindow(window);
-        for (P::Page p : {P::ResManage, P::Real1, P::Real2, P::Real3, P::Real4, P::UserManage, P::SlaveManage})
+        for (P::Page p : {P::ResManage, P::Real1, P::Real2, P::Real3, P::Real4, P::UserManage, P::SlaveManage, P::Profile})
             window->pageSwitcher()->openPage(p);
         login = new LoginWindow;
         login->show();
@@ -74,8 +74,8 @@ public:
                                 : nullptr)
             if (screen != Downloads)
                 open->hide();
-        if (screen == FaceMatch) {
-            window->pageStack()->setCurrentWidget(window->page(P::VerifyRealtime));
+        if (screen == FaceMatch || screen == Profile) {
+            window->pageStack()->setCurrentWidget(window->page(screen == FaceMatch ? P::VerifyRealtime : P::Profile));
             QCoreApplication::processEvents();
             return window;
         }
@@ -145,7 +145,7 @@ public:
         } rows[] = {{"home", Home},         {"devices", Devices}, {"groups", Groups}, {"live video", LiveVideo},
                     {"live PTZ", LivePtz}, {"monitor 4", Live4}, {"users", Users},     {"roles", Roles},
                     {"face servers", FaceServers}, {"face compare", FaceCompare},
-                    {"sub-stations", SubStations},
+                    {"sub-stations", SubStations}, {"person library", Profile},
                     {"login", Login},      {"lock", Lock},       {"local playback", PlaybackLocal},
                     {"plan config", PlanViews}, {"view editor", ViewEditor},
                      {"device playback", PlaybackDevice}, {"downloads", Downloads},

@@ -40,6 +40,12 @@
 #include "SimEncoderRecord.h"
 #include "SingleScreen.h"
 #include "SlaveManage.h"
+#include "GuestEditWindow.h"
+#include "GuestInfoWindow.h"
+#include "OrgTree.h"
+#include "PersonDBInfo.h"
+#include "ProFileWidget.h"
+#include "SqlVisitorDatabase.h"
 #include "SlaveSet.h"
 #include "SlaveTable.h"
 #include "SlaveUi.h"
@@ -73,6 +79,7 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -329,6 +336,8 @@ int main(int argc, char *argv[])
             window->showPlayback();  // opened as the home page's tile opens it
         if (page == P::EventCenter)
             window->showEventCenter();
+        if (page == P::Profile)
+            window->showProfileDlgSlot();
         QWidget *w = window->page(page);
         if (auto *tab = window->titleWidget()->tabButton(page))
             tab->click();
@@ -361,7 +370,30 @@ int main(int argc, char *argv[])
                  {"playback-local", P::PlayBack, 1}, {"users", P::UserManage, 0}, {"roles", P::UserManage, 1},
                  {"face-servers", P::ResManage, faceServersTab},            {"face-compare", P::ResManage, 3},
                  {"sub-stations", P::SlaveManage, -1},      {"event-centre", P::EventCenter, -1},
-                 {"face-match", P::VerifyRealtime, -1}};
+                 {"face-match", P::VerifyRealtime, -1},     {"person-library", P::Profile, -1}};
+    // A few organisations and guests in the person library.
+    if (auto *profile = qobject_cast<ProFileWidget *>(window->page(P::Profile))) {
+        SqlVisitorDatabase *persons = SqlVisitorDatabase::instance();
+        persons->addOrg(QStringLiteral("Head office"), 1, 0);
+        persons->addOrg(QStringLiteral("Sales"), 2, 1);
+        persons->addOrg(QStringLiteral("Suppliers"), 3, 0);
+        std::unique_ptr<PersonDBInfo> guest(new PersonDBInfo);
+        const char *const names[] = {"Lin Wei", "Chen Jie", "Ann Lee", "Zhang Min"};
+        for (int i = 0; i < 4; ++i) {
+            guest->reset();
+            guest->personId = i + 1;
+            guest->org = 2;
+            guest->sex = i % 2;
+            guest->type = 1;
+            Utf8Text::copy(guest->name, QByteArray(names[i]));
+            Utf8Text::copy(guest->certificate, QByteArray("ID-10") + QByteArray::number(i));
+            Utf8Text::copy(guest->company, QByteArray("ACME Trading"));
+            persons->addPerson(*guest, 0);
+        }
+        profile->guestPage()->tree()->refresh();
+        profile->guestPage()->tree()->expandAll();
+        profile->guestPage()->onOrganisationPressed(profile->guestPage()->tree()->itemOfOrg(2));
+    }
     bool ok = true;
     for (int skin = 1; skin <= 4; ++skin) {
         Theme::instance()->setSkin(QStringLiteral(":/skin/skin_%1").arg(skin));
@@ -403,6 +435,12 @@ int main(int argc, char *argv[])
                 }
                 downloads->hide();
             }
+        }
+        if (auto *profile = qobject_cast<ProFileWidget *>(window->page(P::Profile))) {
+            GuestEditWindow *editor = profile->guestPage()->addGuest();
+            settle(100);
+            ok = save(editor, folder + QStringLiteral("person-edit.png")) && ok;
+            editor->closeEditor();
         }
         // The plan configuration's cards, and the view editor with four bound windows.
         if (auto *config = qobject_cast<PlanConfigWidget *>(window->page(P::ConfigSet))) {
