@@ -130,6 +130,8 @@ void VirtualScreen::resetBinding()
     m_rect = TvWallSceneRules::Screen();
     m_fetchTimer.stop();
     m_fetching = false;
+    m_freeMode = false;
+    m_drawing = nullptr;
     setNoticeText(tr("Unbound Decoder"));
 }
 
@@ -868,7 +870,6 @@ void VirtualScreen::dropView(int viewId)
     if (f == NoFamily || count < 1)
         return;
     saveSceneSnapshot(true);
-    m_windows.clear();
     auto lookup = [](int id) {
         DeviceDBInfo d;
         CDevManager::instance()->getDevice(id, d);
@@ -900,6 +901,7 @@ void VirtualScreen::dropView(int viewId)
         return;
     const int windows = TvWallSceneRules::viewPollingData(qMin(count, int(MaxViewSplit)),
                                                          TvWallSceneRules::polledViewBindings(bindings), lookup, *data);
+    m_windows.clear();
     setWindowCount(windows);
     TvWallWindowInfo one;
     for (int w = 0; w < windows; ++w) {

@@ -28,6 +28,7 @@
 #include "PlaybackWidget.h"
 #include "QueryRecordWidget.h"
 #include "RealMonitorWidget.h"
+#include "RealCtrlBar.h"
 #include "RealTimeMonitor.h"
 #include "ResourceManege.h"
 #include "SimEncoderRecord.h"
@@ -43,6 +44,7 @@
 #include "TitleTabButton.h"
 #include "TitleWidget.h"
 #include "TreeNodeData.h"
+#include "TvWallPanelPage.h"
 #include "UserPasswordHash.h"
 #include "Utf8Text.h"
 #include "VmsResources.h"
@@ -50,6 +52,7 @@
 #include "lockscreen.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -330,6 +333,19 @@ int main(int argc, char *argv[])
                 }
                 wizard->close();
             }
+        }
+        // Monitor 1's "Video-wall" area: the TV-wall page with its bar.
+        if (auto *monitor = qobject_cast<RealMonitorWidget *>(window->page(P::Real1))) {
+            bringUp(P::Real1, 0);
+            RealTimeMonitor *panel = monitor->body()->panel();
+            QComboBox *area = panel->ctrlBar()->areaCombo();
+            area->setCurrentIndex(1);
+            emit area->activated(1);
+            settle(300);
+            ok = save(window, folder + QStringLiteral("tv-wall.png")) && ok;
+            if (TvWallPanelPage *wall = panel->tvWallPanelPage())
+                emit wall->signalBack();
+            settle(100);
         }
         bringUp(P::Real1, 0);
         login->raise();
