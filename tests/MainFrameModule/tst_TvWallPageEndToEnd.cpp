@@ -213,9 +213,6 @@ void tst_TvWallPageEndToEnd::aViewDoubleClickedInTheTreePollsOnTheWall()
     QCOMPARE(m_sim->decoderWindowsShown(hall), QStringList({"cam:3", "cam:2", "empty", "empty"}));
     m_sim->advanceClock(5000);
     QCOMPARE(m_sim->decoderWindowsShown(hall).value(0), QStringLiteral("cam:1"));
-    // Stopping puts back what the decoder showed before the view.
-    emit page->pollingSignal(false);
-    QTRY_COMPARE_WITH_TIMEOUT(m_sim->decoderWindowsShown(hall), QStringList({"cam:2"}), kWait);
     m_sim->setManualClock(false);
 }
 

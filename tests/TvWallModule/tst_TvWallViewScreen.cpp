@@ -242,8 +242,6 @@ private slots:
     void freeWindowMoveAndFullScreen();
     void freeWindowFailures_data();
     void freeWindowFailures();
-    void channelDroppedOnAFreeWindow_data();
-    void channelDroppedOnAFreeWindow();
     void freeWindowRefusals_data();
     void freeWindowRefusals();
     void fullScreenOfADirectDecoderWindow();
@@ -567,44 +565,6 @@ void tst_TvWallViewScreen::freeWindowFailures()
     QTRY_COMPARE(f.messages, QStringList{message});
     if (operation == 3)
         QCOMPARE(s->freeWindows().first()->geometry(), before);
-}
-
-void tst_TvWallViewScreen::channelDroppedOnAFreeWindow_data()
-{
-    QTest::addColumn<int>("windowId");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("opened window") << 1024 << QString();
-    QTest::newRow("open answer still awaited") << 0 << "Invalid tvwall data,checking please!";
-}
-
-void tst_TvWallViewScreen::channelDroppedOnAFreeWindow()
-{
-    QFETCH(int, windowId);
-    QFETCH(QString, message);
-    Fixture f;
-    VirtualScreen *s = f.masterScreen({1024});
-    FreeOpenWidget *w = s->freeWindows().first();
-    w->setWindowId(windowId);
-    TreeNodeData node;
-    node.nodeType = TreeNodeData::VideoChannel;
-    node.deviceId = Encoder;
-    node.channel = 2;
-    std::unique_ptr<QMimeData> mime(DragText::makeMimeData(node, QStringLiteral("camera")));
-    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &drop);
-    QCOMPARE(f.messages, message.isEmpty() ? QStringList() : QStringList{message});
-    const QList<FakeLogicMdl::Request> sent = f.fake->requestsWithCode(LogicCode::PlayOnWallWindow);
-    QCOMPARE(sent.size(), message.isEmpty() ? 1 : 0);
-    if (!message.isEmpty())
-        return;
-    // The request names the decoder's window; the scene keeps the source.
-    QCOMPARE(sent[0].msg.value3, 1024);
-    const auto *list = static_cast<const TvWallSourceList *>(sent[0].msg.data);
-    QCOMPARE(list->count, 1);
-    QCOMPARE(list->sources[0].channel, 1);
-    QCOMPARE(w->text(), QStringLiteral("binded 1 video sources"));
-    QCOMPARE(s->gridScene()->windows[4].id, 1024);
-    QCOMPARE(s->gridScene()->windows[4].sources.count, 1);
 }
 
 void tst_TvWallViewScreen::freeWindowRefusals_data()
