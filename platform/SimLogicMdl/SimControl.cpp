@@ -470,7 +470,7 @@ QStringList SimControl::decoderWindowsShown(const QString &key) const
 {
     std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
     SimDecoderFamily *f = decoders();
-    return f ? f->windowsShown(key, m_backEnd->m_site) : QStringList();
+    return f ? f->windowsShown(key, m_backEnd->m_site, m_backEnd->nowMs()) : QStringList();
 }
 
 QList<SimDecoderNode> SimControl::decoderNodes(const QString &key) const

@@ -4,6 +4,8 @@
 #include "SimDeviceFamily.h"
 #include "SimSite.h"
 
+#include <QVector>
+
 #include <cstring>
 
 namespace {
@@ -27,6 +29,8 @@ enum {
 };
 enum { SceneAsked = 3, WindowAsked = 4, PollingSet = 5, PollingStart = 6, PollingStop = 7 };
 enum { SceneWrite = 1, SceneRead = 2, SceneClear = 3, PollingPause = 4, PollingResume = 5, PollingReport = 6 };
+enum { WindowOpen = 1, WindowClose = 2, WindowMove = 3, FirstFreeWindowId = 1024, WindowRectSize = 16,
+       SceneWindowFreeFlag = 8, SceneWindowLeft = 12, SourceDwell = 12, FullScreenWindowOffset = 4 };
 
 int getInt(const void *buffer, int offset)
 {
@@ -90,6 +94,7 @@ bool isAnswered(const LogicMessage &r)
     case LogicCode::DecoderWindows:
     case LogicCode::DecodePolling:
     case LogicCode::PlayOnWallWindow:
+    case LogicCode::OperateWallWindow:
     case LogicCode::GetWallScene:
     case LogicCode::GetDecoderMonitors:
     case LogicCode::SetVirtualMatrix:
@@ -100,6 +105,42 @@ bool isAnswered(const LogicMessage &r)
     default:
         return false;
     }
+}
+
+// Offset of the scene window with that id, -1 when the scene has none.
+int sceneWindowAt(const QByteArray &scene, int id)
+{
+    if (scene.size() != SceneSize)
+        return -1;
+    const int n = qBound(0, getInt(scene.constData(), 4), int(SceneMaxWindows));
+    for (int i = 0; i < n; ++i) {
+        const int at = SceneWindowsOffset + i * SceneWindowSize;
+        if (getInt(scene.constData(), at) == id)
+            return at;
+    }
+    return -1;
+}
+
+// The source of a polled window shown at elapsedMs: each source for its
+// dwell time in turn (a dwell below one second counts as one).
+int polledSource(const QByteArray &record, qint64 elapsedMs)
+{
+    const int n = qBound(0, getInt(record.constData(), 4), int(WindowMaxSources));
+    if (n <= 1)
+        return 0;
+    QVector<qint64> dwell(n);
+    qint64 cycle = 0;
+    for (int s = 0; s < n; ++s) {
+        dwell[s] = qMax(1, getInt(record.constData(), WindowSourcesOffset + s * WindowSourceSize + SourceDwell)) * 1000LL;
+        cycle += dwell[s];
+    }
+    qint64 t = qMax<qint64>(0, elapsedMs) % cycle;
+    for (int s = 0; s < n; ++s) {
+        if (t < dwell[s])
+            return s;
+        t -= dwell[s];
+    }
+    return 0;
 }
 
 } // namespace
@@ -144,8 +185,12 @@ void SimDecoderFamily::handle(const LogicMessage &request, int, SimContext &cont
     if (code == LogicCode::SetVirtualMatrix && isDecoder && result >= 0 && data)
         m_matrices.insert(key, QByteArray(static_cast<const char *>(data), MatrixSize));
     const QByteArray matrix = code == LogicCode::GetDecoderVirtualScreens ? m_matrices.value(key) : QByteArray();
+    int windowId = request.value4;
+    bool applied = true;
     if (isDecoder && result >= 0)
-        apply(key, request);
+        applied = apply(key, request, context.nowMs(), &windowId);
+    // A free window the decoder cannot open, close or move is refused.
+    const int answerResult = applied ? result : -1;
     const DecoderState state = m_states.value(key);
     // What the answer carries back of the decoder's state, taken now.
     QByteArray reply;
@@ -177,13 +222,14 @@ void SimDecoderFamily::handle(const LogicMessage &request, int, SimContext &cont
         LogicMessage &m = a.message;
         m.code = code;
         m.requester = requester;
-        m.value1 = result;
+        m.value1 = answerResult;
         m.data = data;
         SimDeviceFamily::putText(m.text1, sizeof m.text1, deviceId);
         m.value3 = value3;
-        m.value4 = value4;
+        m.value4 = code == LogicCode::OperateWallWindow ? windowId : value4;
         if (code == LogicCode::SetWallScene || code == LogicCode::GetWallScene || code == LogicCode::DecodePolling
-            || code == LogicCode::PlayOnWallWindow || code == LogicCode::DecodeScene) {
+            || code == LogicCode::PlayOnWallWindow || code == LogicCode::DecodeScene
+            || code == LogicCode::OperateWallWindow) {
             m.value2 = operation;
             SimDeviceFamily::putText(m.text2, sizeof m.text2, text2);
         }
@@ -205,7 +251,7 @@ void SimDecoderFamily::handle(const LogicMessage &request, int, SimContext &cont
     });
 }
 
-void SimDecoderFamily::apply(const QString &key, const LogicMessage &r)
+bool SimDecoderFamily::apply(const QString &key, const LogicMessage &r, qint64 nowMs, int *windowId)
 {
     DecoderState &st = m_states[key];
     const QByteArray screen = SimDeviceFamily::fieldText(r.text2, sizeof r.text2);
@@ -213,11 +259,18 @@ void SimDecoderFamily::apply(const QString &key, const LogicMessage &r)
     case LogicCode::DecoderWindows:
         if (r.data && windowsOfSplitCode(getInt(r.data, 0)) > 0) {
             st.splitCode = getInt(r.data, 0);
+            // Split code 1 with a window shows that window alone (full
+            // screen); the other windows keep their sources.
+            const int full = getInt(r.data, FullScreenWindowOffset);
+            st.fullScreen = st.splitCode == 1 && full > 0 && full < st.windows.size() ? full : -1;
             while (st.windows.size() < windowsOfSplitCode(st.splitCode))
                 st.windows.append(QByteArray(WindowRecordSize, '\0'));
         }
         break;
+    case LogicCode::OperateWallWindow:
+        return applyFreeWindow(st.scenes[screen], r, windowId);
     case LogicCode::DecodePolling:
+        st.pollingSinceMs = nowMs;
         if (r.value1 == PollingStart && r.data) {
             const int n = qBound(0, getInt(r.data, 0), int(PollingMaxWindows));
             st.windows.clear();
@@ -259,20 +312,61 @@ void SimDecoderFamily::apply(const QString &key, const LogicMessage &r)
     default:
         break;
     }
+    return true;
 }
 
-QStringList SimDecoderFamily::windowsShown(const QString &key, const SimSite &site) const
+bool SimDecoderFamily::applyFreeWindow(QByteArray &scene, const LogicMessage &r, int *windowId)
+{
+    if (scene.size() != SceneSize)
+        scene = QByteArray(SceneSize, '\0');
+    const int n = qBound(0, getInt(scene.constData(), 4), int(SceneMaxWindows));
+    if (r.value1 == WindowOpen) {
+        if (!r.data || n >= SceneMaxWindows)
+            return false;
+        int id = FirstFreeWindowId;
+        for (int i = 0; i < n; ++i)
+            id = qMax(id, getInt(scene.constData(), SceneWindowsOffset + i * SceneWindowSize) + 1);
+        const int at = SceneWindowsOffset + n * SceneWindowSize;
+        std::memset(scene.data() + at, 0, SceneWindowSize);
+        putInt(scene.data(), at, id);
+        putInt(scene.data(), at + SceneWindowFreeFlag, 1);
+        std::memcpy(scene.data() + at + SceneWindowLeft, r.data, WindowRectSize);
+        putInt(scene.data(), 4, n + 1);
+        *windowId = id;
+        return true;
+    }
+    const int at = r.value4 >= FirstFreeWindowId ? sceneWindowAt(scene, r.value4) : -1;
+    if (at < 0)
+        return false;
+    if (r.value1 == WindowMove) {
+        if (!r.data)
+            return false;
+        std::memcpy(scene.data() + at + SceneWindowLeft, r.data, WindowRectSize);
+        return true;
+    }
+    if (r.value1 != WindowClose)
+        return false;
+    const int end = SceneWindowsOffset + n * SceneWindowSize;
+    std::memmove(scene.data() + at, scene.constData() + at + SceneWindowSize, size_t(end - at - SceneWindowSize));
+    std::memset(scene.data() + end - SceneWindowSize, 0, SceneWindowSize);
+    putInt(scene.data(), 4, n - 1);
+    return true;
+}
+
+QStringList SimDecoderFamily::windowsShown(const QString &key, const SimSite &site, qint64 nowMs) const
 {
     QStringList out;
     const DecoderState st = m_states.value(key);
     for (int w = 0; w < st.windows.size(); ++w) {
+        if (st.fullScreen >= 0 && w != st.fullScreen)
+            continue;
         const QByteArray &rec = st.windows.at(w);
         const int n = qBound(0, getInt(rec.constData(), 4), int(WindowMaxSources));
         if (n == 0) {
             out << QStringLiteral("empty");
             continue;
         }
-        const int at = WindowSourcesOffset;
+        const int at = WindowSourcesOffset + polledSource(rec, nowMs - st.pollingSinceMs) * WindowSourceSize;
         out << shown(site, textAt(rec, at + SourceAddress, 128), getInt(rec.constData(), at + SourcePort),
                      textAt(rec, at + SourceUser, 16), textAt(rec, at + SourcePassword, 16),
                      getInt(rec.constData(), at + SourceChannel));

@@ -8,7 +8,12 @@
 // 4). A DCM2207-family master keeps one scene per virtual screen: written and
 // read with 1015 (operations 1 and 2), a window's sources set with 1014,
 // cleared with 1016 operation 3; 1016 operations 4 to 6 pause, resume and
-// report its polling (value3 0 while polling). Reply buffers are the
+// report its polling (value3 0 while polling); 1012 opens free windows on a
+// virtual screen's scene (ids from 1024, told in value4), moves and closes
+// them; 1013 (the selected window) is not answered. A KQ_DCM_5514-family
+// window with several sources shows each for its dwell time in turn, on the
+// back end's clock; split code 1 with a window number shows that window
+// alone (full screen). Reply buffers are the
 // client's: they are filled when the answer falls due and handed back in the
 // answer's data, counts never beyond their capacity. A request to an id that
 // is not a logged-in decoder answers value1 -1 with its block.
@@ -64,7 +69,8 @@ public:
     // (channel from 1) of its first source when that source's address, port,
     // user and password match an encoder of the site, else why not; a
     // master's windows are listed per virtual screen as "screen/window: ...".
-    QStringList windowsShown(const QString &key, const SimSite &site) const;
+    // A polled window shows the source whose dwell time covers nowMs.
+    QStringList windowsShown(const QString &key, const SimSite &site, qint64 nowMs) const;
     // Nodes, network search, links and position display (1004 to 1007).
     SimDecoderNodes &nodes() { return m_nodes; }
     // What the decoder keeps, raw: split code (0 for a decoder never set),
@@ -91,8 +97,13 @@ private:
         QList<QByteArray> windows;           // window records (35,208 bytes each)
         QHash<QByteArray, QByteArray> scenes;  // by screen id
         bool polling = true;
+        int fullScreen = -1;                 // the window shown alone, -1 none
+        qint64 pollingSinceMs = 0;           // when the polled sources last changed
     };
-    void apply(const QString &key, const LogicMessage &request);
+    // False when the decoder refuses the request (a free window it has no
+    // room for or does not know); windowId takes an opened window's id.
+    bool apply(const QString &key, const LogicMessage &request, qint64 nowMs, int *windowId);
+    static bool applyFreeWindow(QByteArray &scene, const LogicMessage &request, int *windowId);
 
     QHash<QString, QByteArray> m_matrices;
     QHash<QString, DecoderState> m_states;

@@ -224,6 +224,31 @@ bool PlanViewDatabase::savePlanView(int oldPlanviewId, const PlanViewDBInfo &inf
     return tx.commit();
 }
 
+bool PlanViewDatabase::saveWallScreenView(const PlanViewDBInfo &info, const PlanViewScreenDBInfo &screen,
+                                          const QList<ChannelBindDBInfo> &binds)
+{
+    SqlTransaction tx(m_conn.db());
+    if (!tx.isActive())
+        return false;
+    PlanViewDBInfo taken;
+    if (getPlanView(taken, info.planviewId) || !addPlanView(info))
+        return false;
+    QSqlQuery q(m_conn.db());
+    // A new view has no layout rows yet: inserted here, inside this transaction.
+    if (!SqlStatement::exec(q,
+            QStringLiteral("insert into PlanViewScreenTable (planViewId, tvSN, vscreenId, wndNum, row, col, cuspid) "
+                           "values (?,?,?,?,?,?,?)"),
+            {info.planviewId, screen.tvSN, screen.vscreenId, screen.wndNum, screen.row, screen.col, screen.cuspid},
+            "PlanViewDatabase::saveWallScreenView"))
+        return false;
+    for (ChannelBindDBInfo b : binds) {
+        b.planViewId = info.planviewId;
+        if (!insertBind(b))
+            return false;
+    }
+    return tx.commit();
+}
+
 bool PlanViewDatabase::removePlanView(int planviewId)
 {
     SqlTransaction tx(m_conn.db());

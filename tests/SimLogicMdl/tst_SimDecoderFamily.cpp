@@ -65,6 +65,48 @@ struct Fixture
         family.handle(m, 0, *context);
     }
 
+    QStringList shown(const QString &key) const { return family.windowsShown(key, context->site(), context->nowMs()); }
+
+    // A KQ_DCM_5514 window record with one source per channel (from 0) of
+    // the encoder "gate", each shown for dwellSeconds.
+    void *pollingWindow(const QList<int> &channels, int dwellSeconds)
+    {
+        void *w = block(35208);
+        const int n = channels.size(), port = 8000;
+        std::memcpy(static_cast<char *>(w) + 4, &n, sizeof n);
+        for (int s = 0; s < n; ++s) {
+            char *src = static_cast<char *>(w) + 8 + s * 2192;
+            std::memcpy(src + 4, &channels[s], sizeof(int));
+            std::memcpy(src + 12, &dwellSeconds, sizeof dwellSeconds);
+            qstrncpy(src + 20, "10.0.0.21", 128);
+            std::memcpy(src + 148, &port, sizeof port);
+            qstrncpy(src + 152, "admin", 16);
+        }
+        return w;
+    }
+
+    // 1012 on screen-1 of the master "wall": the answer's value1 and value4.
+    QPair<int, int> freeWindow(int operation, int id, const QList<int> &rect)
+    {
+        LogicMessage m;
+        m.code = LogicCode::OperateWallWindow;
+        m.value1 = operation;
+        m.value3 = 5;  // the client's number of the window, echoed
+        m.value4 = id;
+        if (!rect.isEmpty()) {
+            m.data = block(16);
+            for (int i = 0; i < 4; ++i)
+                std::memcpy(static_cast<char *>(m.data) + 4 * i, &rect[i], sizeof(int));
+        }
+        qstrncpy(m.text1, "7", sizeof m.text1);
+        qstrncpy(m.text2, "screen-1", sizeof m.text2);
+        family.handle(m, 0, *context);
+        const QList<LogicMessage> a = context->advance(1000);
+        if (a.size() != 1 || a[0].value3 != 5 || a[0].value2 != operation)
+            return {-99, -99};
+        return {a[0].value1, a[0].value4};
+    }
+
     SimDecoderFamily family;
     std::unique_ptr<SimManualContext> context;
     std::vector<std::unique_ptr<unsigned char[]>> blocks;
@@ -302,14 +344,90 @@ private slots:
         QCOMPARE(scene.value2, 3);
         QVERIFY(scene.data);
         QCOMPARE(intAt(scene.data, 0), code);
-        QCOMPARE(f.family.windowsShown(QStringLiteral("hall"), f.context->site()),
+        QCOMPARE(f.shown(QStringLiteral("hall")),
                  QStringList({"empty", "empty", "empty", "gate:3"}));
         // A wrong password says why the window stays dark.
         qstrncpy(static_cast<char *>(window) + 8 + 168, "nope", 16);
         f.family.handle(set, 0, *f.context);
         f.context->advance(1000);
-        QCOMPARE(f.family.windowsShown(QStringLiteral("hall"), f.context->site()).last(),
+        QCOMPARE(f.shown(QStringLiteral("hall")).last(),
                  QStringLiteral("login refused by gate"));
+    }
+
+    // Free windows are opened on a virtual screen's scene with ids from
+    // 1024, moved and closed; the later windows move up on a close.
+    void freeWindowsOfAMaster()
+    {
+        Fixture f;
+        QCOMPARE(f.freeWindow(1, 0, {0, 0, 960, 540}), qMakePair(0, 1024));
+        QCOMPARE(f.freeWindow(1, 0, {100, 100, 500, 500}), qMakePair(0, 1025));
+        QCOMPARE(f.freeWindow(3, 1025, {10, 20, 30, 40}), qMakePair(0, 1025));
+        QCOMPARE(f.freeWindow(2, 1024, {}), qMakePair(0, 1024));
+        QCOMPARE(f.shown(QStringLiteral("wall")), QStringList({"screen-1/1025: empty"}));
+        // Unknown ids and a missing rectangle are refused.
+        QCOMPARE(f.freeWindow(2, 1024, {}).first, -1);
+        QCOMPARE(f.freeWindow(3, 1030, {1, 1, 2, 2}).first, -1);
+        QCOMPARE(f.freeWindow(3, 1025, {}).first, -1);
+        // The scene read back holds the moved window.
+        void *scene = f.block(1908808);
+        f.send(LogicCode::GetWallScene, "7", scene, 2);
+        QCOMPARE(f.context->advance(1000).size(), 1);
+        QCOMPARE(intAt(scene, 4), 1);
+        QCOMPARE(intAt(scene, 8), 1025);
+        QCOMPARE(intAt(scene, 8 + 8), 1);
+        QCOMPARE(intAt(scene, 8 + 12), 10);
+        QCOMPARE(intAt(scene, 8 + 24), 40);
+        // The selected window (1013) is not answered.
+        f.send(LogicCode::SelectWallWindow, "7", nullptr);
+        QVERIFY(f.context->advance(1000).isEmpty());
+    }
+
+    // A polled window shows each source for its dwell time in turn, on the
+    // back end's clock.
+    void pollingTurnsSourcesByDwellTime()
+    {
+        Fixture f;
+        void *data = f.block(1267620);
+        const int windows = 1;
+        std::memcpy(data, &windows, sizeof windows);
+        std::memcpy(static_cast<char *>(data) + 4, f.pollingWindow({0, 2, 3}, 10), 35208);
+        f.send(LogicCode::DecodePolling, "8", data, 6);
+        f.context->advance(100);
+        QStringList seen;
+        for (int s = 0; s < 4; ++s) {
+            seen << f.shown(QStringLiteral("hall")).value(0);
+            f.context->advance(10000);
+        }
+        QCOMPARE(seen, QStringList({"gate:1", "gate:3", "gate:4", "gate:1"}));
+    }
+
+    // Split code 1 with a window number shows that window alone; a split
+    // shows every window again with its sources.
+    void fullScreenShowsOneWindow()
+    {
+        Fixture f;
+        void *split = f.block(132);
+        const int four[2] = {2, 0};
+        std::memcpy(split, four, sizeof four);
+        f.send(LogicCode::DecoderWindows, "8", split);
+        LogicMessage set;
+        set.code = LogicCode::DecodePolling;
+        set.value1 = 5;
+        set.value4 = 2;
+        set.data = f.pollingWindow({1}, 20);
+        qstrncpy(set.text1, "8", sizeof set.text1);
+        f.family.handle(set, 0, *f.context);
+        void *full = f.block(132);
+        const int third[2] = {1, 2};
+        std::memcpy(full, third, sizeof third);
+        f.send(LogicCode::DecoderWindows, "8", full);
+        f.context->advance(1000);
+        QCOMPARE(f.shown(QStringLiteral("hall")), QStringList({"gate:2"}));
+        void *back = f.block(132);
+        std::memcpy(back, four, sizeof four);
+        f.send(LogicCode::DecoderWindows, "8", back);
+        f.context->advance(1000);
+        QCOMPARE(f.shown(QStringLiteral("hall")), QStringList({"empty", "empty", "gate:2", "empty"}));
     }
 
     void requestsToOthersFail_data()

@@ -35,6 +35,7 @@
 #include "PushButton.h"
 #include "QueryRecordWidget.h"
 #include "RealMonitorWidget.h"
+#include "RealCtrlBar.h"
 #include "RealTimeMonitor.h"
 #include "ResourceManege.h"
 #include "SimEncoderRecord.h"
@@ -56,6 +57,7 @@
 #include "TitleTabButton.h"
 #include "TitleWidget.h"
 #include "TreeNodeData.h"
+#include "TvWallPanelPage.h"
 #include "UserPasswordHash.h"
 #include "Utf8Text.h"
 #include "VerifyRealtimeWidget.h"
@@ -65,6 +67,7 @@
 #include "lockscreen.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -458,6 +461,19 @@ int main(int argc, char *argv[])
             settle(800);
             ok = save(window, folder + QStringLiteral("view-editor.png")) && ok;
             config->editor()->right()->cancelButton()->click();
+        }
+        // Monitor 1's "Video-wall" area: the TV-wall page with its bar.
+        if (auto *monitor = qobject_cast<RealMonitorWidget *>(window->page(P::Real1))) {
+            bringUp(P::Real1, 0);
+            RealTimeMonitor *panel = monitor->body()->panel();
+            QComboBox *area = panel->ctrlBar()->areaCombo();
+            area->setCurrentIndex(1);
+            emit area->activated(1);
+            settle(300);
+            ok = save(window, folder + QStringLiteral("tv-wall.png")) && ok;
+            if (TvWallPanelPage *wall = panel->tvWallPanelPage())
+                emit wall->signalBack();
+            settle(100);
         }
         bringUp(P::Real1, 0);
         login->raise();

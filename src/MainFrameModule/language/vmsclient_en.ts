@@ -1336,6 +1336,29 @@
     </message>
 </context>
 <context>
+    <name>FreeOpenWidget</name>
+    <message>
+        <source>Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Close</translation>
+    </message>
+    <message>
+        <source>binded %1 video sources</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid tvwall data,checking please!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknow device!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GroupChannelRules</name>
     <message>
         <source>Group_</source>
@@ -2856,10 +2879,6 @@ The user&apos;s manual is:
     </message>
     <message>
         <source>Open Polling</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bind Details</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4544,6 +4563,28 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
         <source>Window split error</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>5514 start plan failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbound Decoder!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Plan_</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The view name can&apos;t be empty,
+ please input again!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The view name is repeated,
+ please input again!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TvWallWizard</name>
@@ -4919,6 +4960,41 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
     <message>
         <source>Fetching information,please wait operation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>open window ON!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>open window OFF!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>open window failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>close window failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>move window failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No support custom split planView!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The view could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WindowBindSwitch</name>
+    <message>
+        <source>Bind Details</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

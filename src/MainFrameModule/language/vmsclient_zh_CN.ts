@@ -1337,6 +1337,29 @@
     </message>
 </context>
 <context>
+    <name>FreeOpenWidget</name>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>binded %1 video sources</source>
+        <translation>已绑定 %1 个视频源</translation>
+    </message>
+    <message>
+        <source>Invalid tvwall data,checking please!</source>
+        <translation>电视墙数据无效，请检查！</translation>
+    </message>
+    <message>
+        <source>Unknow device!</source>
+        <translation>未知设备！</translation>
+    </message>
+</context>
+<context>
     <name>GroupChannelRules</name>
     <message>
         <source>Group_</source>
@@ -2863,10 +2886,6 @@ The user&apos;s manual is:
     <message>
         <source>Open Polling</source>
         <translation>开启轮巡</translation>
-    </message>
-    <message>
-        <source>Bind Details</source>
-        <translation>绑定详情</translation>
     </message>
     <message>
         <source>back to Live</source>
@@ -4553,6 +4572,30 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
         <source>Window split error</source>
         <translation>窗口分割出错</translation>
     </message>
+    <message>
+        <source>5514 start plan failed!</source>
+        <translation>5514 启动轮巡失败！</translation>
+    </message>
+    <message>
+        <source>Unbound Decoder!</source>
+        <translation>未绑定解码器！</translation>
+    </message>
+    <message>
+        <source>View Plan_</source>
+        <translation>视图_</translation>
+    </message>
+    <message>
+        <source>The view name can&apos;t be empty,
+ please input again!</source>
+        <translation>视图名称不能为空，
+请重新输入！</translation>
+    </message>
+    <message>
+        <source>The view name is repeated,
+ please input again!</source>
+        <translation>视图名称重复，
+请重新输入！</translation>
+    </message>
 </context>
 <context>
     <name>TvWallWizard</name>
@@ -4929,6 +4972,41 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     <message>
         <source>Fetching information,please wait operation.</source>
         <translation>正在获取信息，请稍后操作。</translation>
+    </message>
+    <message>
+        <source>open window ON!</source>
+        <translation>开窗已打开！</translation>
+    </message>
+    <message>
+        <source>open window OFF!</source>
+        <translation>开窗已关闭！</translation>
+    </message>
+    <message>
+        <source>open window failed!</source>
+        <translation>开窗失败！</translation>
+    </message>
+    <message>
+        <source>close window failed!</source>
+        <translation>关窗失败！</translation>
+    </message>
+    <message>
+        <source>move window failed!</source>
+        <translation>移动窗口失败！</translation>
+    </message>
+    <message>
+        <source>No support custom split planView!</source>
+        <translation>不支持自定义分屏的视图！</translation>
+    </message>
+    <message>
+        <source>The view could not be saved.</source>
+        <translation>视图无法保存。</translation>
+    </message>
+</context>
+<context>
+    <name>WindowBindSwitch</name>
+    <message>
+        <source>Bind Details</source>
+        <translation>绑定详情</translation>
     </message>
 </context>
 <context>
