@@ -2,8 +2,8 @@
 # Builds the client with its screenshot driver and writes a picture of every
 # landed page (home, devices, groups, the four live monitor pages with video,
 # the PTZ tab, playback with its two tabs, users and roles, the face servers
-# and their channel bindings, sub-stations and the sub-station wizard's three
-# steps, login, lock) in each built-in skin and in both languages:
+# and their channel bindings, the face match, sub-stations and the sub-station wizard's three
+# steps, the plan configuration cards and the view editor, login, lock) in each built-in skin and in both languages:
 #   scripts/screenshots.sh [output folder]        (default: screenshots)
 # The pictures land in <folder>/<language>/skin-<n>/<page>.png. The client runs
 # on a virtual X screen (Xvfb) over the simulated back end; nothing is clicked.

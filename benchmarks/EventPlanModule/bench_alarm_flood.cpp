@@ -6,13 +6,26 @@
 // 200 ms of simulated time and decoders answer every open at once. Prints
 // the filter's time per alarm, the longest GUI-thread step (match and push
 // of one alarm, or one board pass) and the windows left open at the end.
+//
+// The event centre takes every alarm that passes the filter as the program
+// does: a level from the plans, the queue, one batch store a second into a
+// fresh alarm store and the newest cards of both lists. Prints the longest
+// drain (the GUI frame it delays; goal under 50 ms), the alarms stored and
+// the inserts a second the batches reached. Run it with
+// QT_QPA_PLATFORM=offscreen on a machine without a display.
 #include "AlarmSubscribeManage.h"
 #include "CCommon.h"
+#include "DEVICENOTICE.h"
+#include "EventCenterWidget.h"
+#include "SqlEventDatabase.h"
+#include "SqlEventStore.h"
+#include "VmsResources.h"
 #include "EventPlanManage.h"
 #include "TvWallPushBoard.h"
 #include "WeeklySchedule.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -21,6 +34,24 @@
 #include <cstring>
 
 namespace {
+
+// The alarm store, timing its batches.
+class TimedStore : public SqlEventStore
+{
+public:
+    bool storeBatch(QList<EventDBInfo> &batch) override
+    {
+        QElapsedTimer t;
+        t.start();
+        const bool ok = SqlEventStore::storeBatch(batch);
+        const qint64 spent = t.nsecsElapsed();
+        totalNs += spent;
+        longestNs = std::max(longestNs, spent);
+        return ok;
+    }
+    qint64 totalNs = 0;
+    qint64 longestNs = 0;
+};
 
 int option(const QStringList &args, const char *name, int fallback)
 {
@@ -36,7 +67,8 @@ const int ChannelsPerDevice = 16;
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
+    initResources();
     const QStringList args = app.arguments();
     const int rate = option(args, "--rate", 1000);
     const int seconds = option(args, "--seconds", 60);
@@ -112,10 +144,32 @@ int main(int argc, char **argv)
     TvWallPushBoard pushes(port);
     board = &pushes;
 
+
     const qint64 total = qint64(rate) * seconds;
     qint64 filterNs = 0, longestGuiNs = 0, passed = 0;
     qint64 nextPassMs = 0;
     QElapsedTimer t;
+
+    // The event centre over a fresh alarm store in the same folder.
+    QDir::setCurrent(dir.path());
+    SqlEventDatabase::instance();
+    TimedStore timedStore;
+    EventCenterWidget::Parts parts;
+    parts.store = &timedStore;
+    parts.level = [&store](int type, int device, int channel) { return store.getAlarmLevel(type, device, channel); };
+    parts.listen = false;
+    auto *centre = new EventCenterWidget(nullptr, parts);
+    centre->drainTimer()->stop();
+    centre->resize(1280, 720);
+    centre->show();
+    qint64 nextDrainMs = 1000, longestDrainNs = 0, drainNs = 0;
+    auto drain = [&] {
+        t.start();
+        centre->onSlotTimerRunning();
+        const qint64 spent = t.nsecsElapsed();
+        drainNs += spent;
+        longestDrainNs = std::max(longestDrainNs, spent);
+    };
     for (qint64 i = 0; i < total; ++i) {
         now = i * 1000 / rate;
         const int c = int((i * 7919) % channels);
@@ -130,7 +184,20 @@ int main(int argc, char **argv)
             ++passed;
             t.start();
             store.handleAlarm(device, channel, 3, time);
+            auto *notice = new DEVICENOTICE;
+            notice->AddRef();
+            notice->deviceId = QString::number(device);
+            notice->channel = channel;
+            notice->subCode = 3;
+            notice->result = 1;
+            notice->timeText = time;
+            centre->dispatchMessage(notice);
+            notice->Release();
             longestGuiNs = std::max(longestGuiNs, t.nsecsElapsed());
+        }
+        while (nextDrainMs <= now) {
+            drain();
+            nextDrainMs += 1000;
         }
         while (nextPassMs <= now) {
             t.start();
@@ -144,12 +211,21 @@ int main(int argc, char **argv)
             nextPassMs += 200;
         }
     }
+    drain();
+    int storedAlarms = 0;
+    SqlEventDatabase::instance()->getAlarmCount(EventDBInfo(), &storedAlarms, nullptr);
+    delete centre;
+    SqlEventDatabase::release();
     int stillOpen = 0;
     for (const TvWallOpenWindow &w : pushes.windows())
         stillOpen += w.window > 0 ? 1 : 0;
     out << "alarms " << total << ", passed the filter " << passed << "\n"
         << "filter per alarm (back end's thread): " << (total ? filterNs / total : 0) << " ns\n"
         << "longest GUI-thread step: " << longestGuiNs / 1000 << " us\n"
-        << "windows open at the end: " << stillOpen << " (of " << pushes.windows().size() << " records)\n";
+        << "windows open at the end: " << stillOpen << " (of " << pushes.windows().size() << " records)\n"
+        << "event centre: longest drain (GUI frame) " << longestDrainNs / 1000000 << " ms, alarms stored "
+        << storedAlarms << ", inserts a second " << (timedStore.totalNs ? qint64(storedAlarms) * 1000000000 / timedStore.totalNs : 0)
+        << " (longest batch " << timedStore.longestNs / 1000000 << " ms; cards "
+        << (drainNs - timedStore.totalNs) / 1000000 << " ms in all)\n";
     return 0;
 }

@@ -11,4 +11,7 @@ struct SimAnswer
     // allocated (new unsigned char[]) for the client to free; they are freed
     // here when the record is never delivered.
     bool ownsBlocks = false;
+    // True when the client only copies the blocks during the callback (alarm
+    // items): the back end frees them once the record was delivered.
+    bool lentBlocks = false;
 };

@@ -2,6 +2,7 @@
 
 #include "SimAnswer.h"
 
+#include <QDateTime>
 #include <QtGlobal>
 
 #include <functional>
@@ -26,4 +27,6 @@ public:
     // True when delays are ignored: a family then schedules no repeating
     // reports (they would all fall due at once, for ever).
     virtual bool answersAtOnce() const { return false; }
+    // The wall-clock time of now, for the time texts of reports.
+    virtual QDateTime wallTime() const { return QDateTime::fromMSecsSinceEpoch(nowMs()); }
 };

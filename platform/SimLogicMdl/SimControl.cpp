@@ -1,5 +1,7 @@
 #include "SimControl.h"
 
+#include "SimDownloads.h"
+
 #include "SimFaceFamily.h"
 #include "SimRecordSearch.h"
 #include "SimReplayFamily.h"
@@ -123,6 +125,69 @@ bool SimControl::scheduleAlarm(const QString &key, int type, int channel, qint64
     return schedule(e, error);
 }
 
+bool SimControl::raiseAlarm(const SimAlarm &alarm, QString *error)
+{
+    SimEvent check = eventNow(SimEvent::Alarm, alarm.device, alarm.type);
+    check.channel = alarm.channel;
+    {
+        std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+        if (!m_backEnd->m_site.checkEvent(check, error))
+            return false;
+        if (alarm.withItems && (alarm.itemCount < 0 || alarm.items.size() > alarm.itemCount * SimAlarm::itemSize(alarm.type))) {
+            if (error)
+                *error = QStringLiteral("the items do not fit the item count");
+            return false;
+        }
+        m_backEnd->reportAlarmLocked(alarm);
+    }
+    m_backEnd->m_wake.notify_all();
+    return true;
+}
+
+bool SimControl::startAlarmFlood(const SimFloodSpec &flood, QString *error)
+{
+    QString why;
+    if (flood.perSecond <= 0 || flood.perSecond > 1000000 || flood.lengthMs <= 0)
+        why = QStringLiteral("a flood needs a rate of 1 to 1,000,000 alarms a second and a length");
+    else if (flood.types.contains(AlarmType::DeviceOffline))
+        why = QStringLiteral("a flood cannot take devices offline");
+    {
+        std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+        const SimSite &site = m_backEnd->m_site;
+        const QStringList keys = flood.devices.isEmpty() ? site.deviceKeys() : flood.devices;
+        QList<SimAlarmFlood::Source> sources;
+        for (const QString &key : keys) {
+            const SimDeviceSpec *d = site.device(key);
+            if (!d && !flood.devices.isEmpty() && why.isEmpty())
+                why = QStringLiteral("unknown device '%1'").arg(key);
+            if (d && d->kind == SimDeviceSpec::Encoder && d->videoIn > 0)
+                sources.append({key, d->videoIn, d->alarmIn});
+        }
+        if (why.isEmpty() && sources.isEmpty())
+            why = QStringLiteral("no encoder with channels to raise the flood");
+        if (!why.isEmpty()) {
+            if (error)
+                *error = why;
+            return false;
+        }
+        m_backEnd->m_flood = SimAlarmFlood(flood, sources, m_backEnd->m_clock.nowMs());
+    }
+    m_backEnd->m_wake.notify_all();
+    return true;
+}
+
+void SimControl::stopAlarmFlood()
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    m_backEnd->m_flood.stop();
+}
+
+int SimControl::floodAlarmsLeft() const
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    return m_backEnd->m_flood.left();
+}
+
 bool SimControl::schedule(const SimEvent &event, QString *error)
 {
     {
@@ -148,6 +213,37 @@ bool SimControl::schedule(const SimEvent &event, QString *error)
     }
     m_backEnd->m_wake.notify_all();
     return true;
+}
+
+void SimControl::setFaceFeatureSize(int words)
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    m_backEnd->m_persons.setFeatureWords(words);
+}
+
+void SimControl::setAddPersonResult(int result)
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    m_backEnd->m_persons.setAddResult(result);
+}
+
+QList<int> SimControl::libraryPersonIds() const
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    return m_backEnd->m_persons.personIds();
+}
+
+QVector<float> SimControl::libraryFeature(int personId) const
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    return m_backEnd->m_persons.featureOf(personId);
+}
+
+bool SimControl::showFace(const QString &key, int face, int channel, QString *error)
+{
+    SimEvent e = eventNow(SimEvent::Face, key, face);
+    e.channel = channel;
+    return schedule(e, error);
 }
 
 QList<SimLogEntry> SimControl::log() const
@@ -233,6 +329,31 @@ void SimControl::clearPlaybackAnswerResults()
     SimReplayFamily::clearAnswerResults();
 }
 
+void SimControl::setDownloadPace(int stepMs, int stepPercent)
+{
+    SimDownloads::setPace(stepMs, stepPercent);
+}
+
+void SimControl::setDownloadStartResult(int value1)
+{
+    SimDownloads::setStartResult(value1);
+}
+
+void SimControl::setDownloadStallAt(int percent)
+{
+    SimDownloads::setStallAt(percent);
+}
+
+void SimControl::setDownloadSilent(bool silent)
+{
+    SimDownloads::setSilent(silent);
+}
+
+int SimControl::runningDownloads() const
+{
+    return SimDownloads::runningCount();
+}
+
 // ---- Face servers ------------------------------------------------------------
 
 namespace {
@@ -278,6 +399,21 @@ void SimControl::setLoseFaceAnswer(int code, bool lose)
     std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
     if (SimFaceFamily *face = faceFamily(m_backEnd->m_families))
         face->setLoseAnswer(code, lose);
+}
+
+void SimControl::setFaceReports(bool on, int everyMs)
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    if (SimFaceFamily *face = faceFamily(m_backEnd->m_families))
+        face->setReports(on, everyMs, *m_backEnd);
+    m_backEnd->m_wake.notify_all();
+}
+
+QList<SimFaceComparison> SimControl::faceComparisons() const
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    SimFaceFamily *face = faceFamily(m_backEnd->m_families);
+    return face ? face->comparisons() : QList<SimFaceComparison>();
 }
 
 SimDecoderFamily *SimControl::decoders() const
@@ -334,7 +470,41 @@ QStringList SimControl::decoderWindowsShown(const QString &key) const
 {
     std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
     SimDecoderFamily *f = decoders();
-    return f ? f->windowsShown(key, m_backEnd->m_site) : QStringList();
+    return f ? f->windowsShown(key, m_backEnd->m_site, m_backEnd->nowMs()) : QStringList();
+}
+
+QList<SimDecoderNode> SimControl::decoderNodes(const QString &key) const
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    SimDecoderFamily *f = decoders();
+    const SimDeviceSpec *d = m_backEnd->m_site.device(key);
+    return f && d && d->kind == SimDeviceSpec::Decoder ? f->nodes().nodes(key, *d) : QList<SimDecoderNode>();
+}
+
+bool SimControl::setDecoderNodes(const QString &key, const QList<SimDecoderNode> &nodes)
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    SimDecoderFamily *f = decoders();
+    const SimDeviceSpec *d = m_backEnd->m_site.device(key);
+    if (!f || !d || d->kind != SimDeviceSpec::Decoder)
+        return false;
+    f->nodes().setNodes(key, *d, nodes);
+    return true;
+}
+
+bool SimControl::setDecoderNodeLinkState(const QString &key, const QByteArray &nodeId, int state)
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    SimDecoderFamily *f = decoders();
+    const SimDeviceSpec *d = m_backEnd->m_site.device(key);
+    return f && d && d->kind == SimDeviceSpec::Decoder && f->nodes().setLinkState(key, *d, nodeId, state);
+}
+
+QStringList SimControl::decoderPositionsShown(const QString &key) const
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    SimDecoderFamily *f = decoders();
+    return f ? f->nodes().positionsShown(key) : QStringList();
 }
 
 QList<SimDecoderOutput> SimControl::decoderOutputs(const QString &key) const
@@ -342,6 +512,41 @@ QList<SimDecoderOutput> SimControl::decoderOutputs(const QString &key) const
     std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
     const SimDeviceSpec *d = m_backEnd->m_site.device(key);
     return d && d->kind == SimDeviceSpec::Decoder ? SimDecoderFamily::outputsOf(*d) : QList<SimDecoderOutput>();
+}
+
+int SimControl::decoderSplit(const QString &key) const
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    SimDecoderFamily *f = decoders();
+    return f ? f->splitOf(key) : 0;
+}
+
+QList<QByteArray> SimControl::decoderWindows(const QString &key) const
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    SimDecoderFamily *f = decoders();
+    return f ? f->windowRecords(key) : QList<QByteArray>();
+}
+
+QStringList SimControl::decoderSceneScreens(const QString &key) const
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    SimDecoderFamily *f = decoders();
+    return f ? f->sceneScreens(key) : QStringList();
+}
+
+QByteArray SimControl::decoderScene(const QString &key, const QString &screenId) const
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    SimDecoderFamily *f = decoders();
+    return f ? f->sceneOf(key, screenId.toUtf8()) : QByteArray();
+}
+
+bool SimControl::decoderPolling(const QString &key) const
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    SimDecoderFamily *f = decoders();
+    return f && f->isPolling(key);
 }
 
 // ---- Sub-stations ------------------------------------------------------------

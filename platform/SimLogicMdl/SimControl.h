@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SimAlarm.h"
+#include "SimAlarmFlood.h"
 #include "SimDecoderFamily.h"
 #include "SimDeviceSpec.h"
 #include "SimEvent.h"
@@ -10,6 +12,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class ILogicMdl;
 class SimLogicMdl;
@@ -44,6 +47,15 @@ public:
     bool fireAlarm(const QString &key, int type, int channel = 0, QString *error = nullptr);
     bool scheduleAlarm(const QString &key, int type, int channel, qint64 atMs, qint64 everyMs = 0,
                        QString *error = nullptr);
+    // An alarm record (801), or an item alarm (804) with its items, with a
+    // chosen time text; sent now to every login of the device. Type 22 ends
+    // the logins as fireAlarm does.
+    bool raiseAlarm(const SimAlarm &alarm, QString *error = nullptr);
+    // A flood of alarms from now on (see SimAlarmFlood); replaces a running
+    // one. Device offline (22) is refused: it would end the logins.
+    bool startAlarmFlood(const SimFloodSpec &flood, QString *error = nullptr);
+    void stopAlarmFlood();
+    int floodAlarmsLeft() const;
     // Any site event (alarm, drop, restore, login result, latency) at its time.
     bool schedule(const SimEvent &event, QString *error = nullptr);
 
@@ -54,6 +66,15 @@ public:
     void setLoseRecordSearchEnd(bool lose);
     void setPlaybackAnswerResult(int code, int value1);
     void clearPlaybackAnswerResults();
+    // Downloads (510): a progress report every stepMs of back-end time,
+    // stepPercent further each; a negative value1 refuses every later start
+    // (0 accepts again); reports stop at a percent (-1: never); downloads
+    // that never report. A dropped device stops its downloads silently.
+    void setDownloadPace(int stepMs, int stepPercent);
+    void setDownloadStartResult(int value1);
+    void setDownloadStallAt(int percent);
+    void setDownloadSilent(bool silent);
+    int runningDownloads() const;
 
     // Face servers (keys of the site's face-server statements): the
     // channels bound on each with their libraries and analysis state, the
@@ -65,6 +86,24 @@ public:
     QList<int> faceSessionsOf(const QString &serverKey) const;
     bool setFaceLoginResult(const QString &serverKey, int result);
     void setLoseFaceAnswer(int code, bool lose);
+    // Periodic face reports of every channel under analysis (off at start):
+    // one round every everyMs, each channel reporting a capture and then a
+    // comparison of a person of its libraries. Pictures go under the
+    // comparison folder the client handed over. The comparisons reported so
+    // far, oldest first.
+    void setFaceReports(bool on, int everyMs = 1000);
+    QList<SimFaceComparison> faceComparisons() const;
+    // The person library: the feature length getFaceFeatureSize reports
+    // (any value, also 0 or beyond what a client holds), the result the 903
+    // answers carry (0 stores the person), and the features stored by id.
+    // showFace: the camera's channel (from 0) captures face 1 to
+    // SimFacePictures::FaceCount, or nobody for 0: a JPEG in the capture
+    // folder and alarm 804 of type 154 with its path to every login.
+    void setFaceFeatureSize(int words);
+    void setAddPersonResult(int result);
+    QList<int> libraryPersonIds() const;
+    QVector<float> libraryFeature(int personId) const;
+    bool showFace(const QString &key, int face, int channel = 0, QString *error = nullptr);
     // The control of the back end made last and still alive, for tests that
     // run the whole program (which loads the back end itself); null if none.
     static SimControl *latest();
@@ -82,6 +121,22 @@ public:
     // What each window of the decoder shows (SimDecoderFamily::windowsShown).
     QStringList decoderWindowsShown(const QString &key) const;
     QList<SimDecoderOutput> decoderOutputs(const QString &key) const;
+    // A master's nodes as 1006 reports them (links and unlinks through 1005
+    // change them), set wholesale or one node's link state; the outputs whose
+    // position 1007 shows (identifiers, sorted).
+    QList<SimDecoderNode> decoderNodes(const QString &key) const;
+    bool setDecoderNodes(const QString &key, const QList<SimDecoderNode> &nodes);
+    bool setDecoderNodeLinkState(const QString &key, const QByteArray &nodeId, int state);
+    QStringList decoderPositionsShown(const QString &key) const;
+    // What a decoder keeps, as the raw records the client sent (read them with
+    // the client's record layouts): a KQ decoder's split code and window
+    // records (the polling lists, sources and rectangles of each window); a
+    // master's scene per screen id and whether it polls.
+    int decoderSplit(const QString &key) const;
+    QList<QByteArray> decoderWindows(const QString &key) const;
+    QStringList decoderSceneScreens(const QString &key) const;
+    QByteArray decoderScene(const QString &key, const QString &screenId) const;
+    bool decoderPolling(const QString &key) const;
 
     // Sub-stations: their accounts and the channel block the client handed
     // last. Taking one offline reports alarm 801 of type 22 to every login

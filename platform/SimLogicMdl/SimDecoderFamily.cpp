@@ -4,17 +4,17 @@
 #include "SimDeviceFamily.h"
 #include "SimSite.h"
 
+#include <QVector>
+
 #include <cstring>
 
 namespace {
 
 // Layout of the reply buffers, as the decoders write them.
 enum {
-    NodeRecordSize = 332, NodeMax = 64, NodeStateOffset = 48, NodeAddressOffset = 52, NodeAddressSize = 256,
-    NodePortOffset = 308, NodeWebPortOffset = 312, NodeIdSize = 48,
     OutputEntrySize = 1608, OutputMax = 128, OutputIdOffset = 4, OutputIdSize = 48, OutputNameOffset = 52,
     OutputNameSize = 1556,
-    SceneOperationClear = 1, NodeWebPort = 80
+    SceneOperationClear = 1
 };
 
 // The decoder window records, as the client lays them out.
@@ -29,6 +29,8 @@ enum {
 };
 enum { SceneAsked = 3, WindowAsked = 4, PollingSet = 5, PollingStart = 6, PollingStop = 7 };
 enum { SceneWrite = 1, SceneRead = 2, SceneClear = 3, PollingPause = 4, PollingResume = 5, PollingReport = 6 };
+enum { WindowOpen = 1, WindowClose = 2, WindowMove = 3, FirstFreeWindowId = 1024, WindowRectSize = 16,
+       SceneWindowFreeFlag = 8, SceneWindowLeft = 12, SourceDwell = 12, FullScreenWindowOffset = 4 };
 
 int getInt(const void *buffer, int offset)
 {
@@ -72,20 +74,6 @@ void putField(void *buffer, int offset, int size, const QByteArray &text)
     SimDeviceFamily::putText(static_cast<char *>(buffer) + offset, size, text);
 }
 
-void fillNodes(void *buffer, const SimDeviceSpec &d)
-{
-    const int n = qBound(0, d.nodes, int(NodeMax));
-    putInt(buffer, 0, n);
-    for (int i = 0; i < n; ++i) {
-        const int at = 4 + i * NodeRecordSize;
-        putField(buffer, at, NodeIdSize, QStringLiteral("%1-node%2").arg(d.key).arg(i + 1).toUtf8());
-        putInt(buffer, at + NodeStateOffset, 0);
-        putField(buffer, at + NodeAddressOffset, NodeAddressSize, d.ip.toUtf8());
-        putInt(buffer, at + NodePortOffset, d.port + i + 1);
-        putInt(buffer, at + NodeWebPortOffset, NodeWebPort);
-    }
-}
-
 void fillOutputs(void *buffer, const SimDeviceSpec &d)
 {
     const QList<SimDecoderOutput> outputs = SimDecoderFamily::outputsOf(d);
@@ -106,8 +94,8 @@ bool isAnswered(const LogicMessage &r)
     case LogicCode::DecoderWindows:
     case LogicCode::DecodePolling:
     case LogicCode::PlayOnWallWindow:
+    case LogicCode::OperateWallWindow:
     case LogicCode::GetWallScene:
-    case LogicCode::GetDecoderNodes:
     case LogicCode::GetDecoderMonitors:
     case LogicCode::SetVirtualMatrix:
     case LogicCode::GetDecoderVirtualScreens:
@@ -117,6 +105,42 @@ bool isAnswered(const LogicMessage &r)
     default:
         return false;
     }
+}
+
+// Offset of the scene window with that id, -1 when the scene has none.
+int sceneWindowAt(const QByteArray &scene, int id)
+{
+    if (scene.size() != SceneSize)
+        return -1;
+    const int n = qBound(0, getInt(scene.constData(), 4), int(SceneMaxWindows));
+    for (int i = 0; i < n; ++i) {
+        const int at = SceneWindowsOffset + i * SceneWindowSize;
+        if (getInt(scene.constData(), at) == id)
+            return at;
+    }
+    return -1;
+}
+
+// The source of a polled window shown at elapsedMs: each source for its
+// dwell time in turn (a dwell below one second counts as one).
+int polledSource(const QByteArray &record, qint64 elapsedMs)
+{
+    const int n = qBound(0, getInt(record.constData(), 4), int(WindowMaxSources));
+    if (n <= 1)
+        return 0;
+    QVector<qint64> dwell(n);
+    qint64 cycle = 0;
+    for (int s = 0; s < n; ++s) {
+        dwell[s] = qMax(1, getInt(record.constData(), WindowSourcesOffset + s * WindowSourceSize + SourceDwell)) * 1000LL;
+        cycle += dwell[s];
+    }
+    qint64 t = qMax<qint64>(0, elapsedMs) % cycle;
+    for (int s = 0; s < n; ++s) {
+        if (t < dwell[s])
+            return s;
+        t -= dwell[s];
+    }
+    return 0;
 }
 
 } // namespace
@@ -136,7 +160,7 @@ QList<SimDecoderOutput> SimDecoderFamily::outputsOf(const SimDeviceSpec &decoder
 
 void SimDecoderFamily::handle(const LogicMessage &request, int, SimContext &context)
 {
-    if (!isAnswered(request))
+    if (!isAnswered(request) && !SimDecoderNodes::handles(request.code))
         return;
     const int code = request.code;
     const QByteArray deviceId = SimDeviceFamily::fieldText(request.text1, sizeof request.text1);
@@ -152,13 +176,21 @@ void SimDecoderFamily::handle(const LogicMessage &request, int, SimContext &cont
         return;
     const int result = o.fixedResult ? o.result : isDecoder ? 0 : -1;
     const qint64 latency = o.latencyMs >= 0 ? o.latencyMs : isDecoder ? decoder.latencyMs : 0;
+    if (SimDecoderNodes::handles(code)) {
+        m_nodes.handle(request, key, decoder, isDecoder, o.fixedResult ? &o.result : nullptr, latency, context);
+        return;
+    }
     void *const data = request.data;
     // A matrix block stays valid until its answer: it is kept now.
     if (code == LogicCode::SetVirtualMatrix && isDecoder && result >= 0 && data)
         m_matrices.insert(key, QByteArray(static_cast<const char *>(data), MatrixSize));
     const QByteArray matrix = code == LogicCode::GetDecoderVirtualScreens ? m_matrices.value(key) : QByteArray();
+    int windowId = request.value4;
+    bool applied = true;
     if (isDecoder && result >= 0)
-        apply(key, request);
+        applied = apply(key, request, context.nowMs(), &windowId);
+    // A free window the decoder cannot open, close or move is refused.
+    const int answerResult = applied ? result : -1;
     const DecoderState state = m_states.value(key);
     // What the answer carries back of the decoder's state, taken now.
     QByteArray reply;
@@ -190,13 +222,14 @@ void SimDecoderFamily::handle(const LogicMessage &request, int, SimContext &cont
         LogicMessage &m = a.message;
         m.code = code;
         m.requester = requester;
-        m.value1 = result;
+        m.value1 = answerResult;
         m.data = data;
         SimDeviceFamily::putText(m.text1, sizeof m.text1, deviceId);
         m.value3 = value3;
-        m.value4 = value4;
+        m.value4 = code == LogicCode::OperateWallWindow ? windowId : value4;
         if (code == LogicCode::SetWallScene || code == LogicCode::GetWallScene || code == LogicCode::DecodePolling
-            || code == LogicCode::PlayOnWallWindow || code == LogicCode::DecodeScene) {
+            || code == LogicCode::PlayOnWallWindow || code == LogicCode::DecodeScene
+            || code == LogicCode::OperateWallWindow) {
             m.value2 = operation;
             SimDeviceFamily::putText(m.text2, sizeof m.text2, text2);
         }
@@ -209,9 +242,7 @@ void SimDecoderFamily::handle(const LogicMessage &request, int, SimContext &cont
         }
         if (result < 0 || !data || !isDecoder)
             return;
-        if (code == LogicCode::GetDecoderNodes)
-            fillNodes(data, decoder);
-        else if (code == LogicCode::GetDecoderMonitors)
+        if (code == LogicCode::GetDecoderMonitors)
             fillOutputs(data, decoder);
         else if (code == LogicCode::GetDecoderVirtualScreens && matrix.size() == MatrixSize)
             std::memcpy(data, matrix.constData(), MatrixSize);
@@ -220,7 +251,7 @@ void SimDecoderFamily::handle(const LogicMessage &request, int, SimContext &cont
     });
 }
 
-void SimDecoderFamily::apply(const QString &key, const LogicMessage &r)
+bool SimDecoderFamily::apply(const QString &key, const LogicMessage &r, qint64 nowMs, int *windowId)
 {
     DecoderState &st = m_states[key];
     const QByteArray screen = SimDeviceFamily::fieldText(r.text2, sizeof r.text2);
@@ -228,11 +259,18 @@ void SimDecoderFamily::apply(const QString &key, const LogicMessage &r)
     case LogicCode::DecoderWindows:
         if (r.data && windowsOfSplitCode(getInt(r.data, 0)) > 0) {
             st.splitCode = getInt(r.data, 0);
+            // Split code 1 with a window shows that window alone (full
+            // screen); the other windows keep their sources.
+            const int full = getInt(r.data, FullScreenWindowOffset);
+            st.fullScreen = st.splitCode == 1 && full > 0 && full < st.windows.size() ? full : -1;
             while (st.windows.size() < windowsOfSplitCode(st.splitCode))
                 st.windows.append(QByteArray(WindowRecordSize, '\0'));
         }
         break;
+    case LogicCode::OperateWallWindow:
+        return applyFreeWindow(st.scenes[screen], r, windowId);
     case LogicCode::DecodePolling:
+        st.pollingSinceMs = nowMs;
         if (r.value1 == PollingStart && r.data) {
             const int n = qBound(0, getInt(r.data, 0), int(PollingMaxWindows));
             st.windows.clear();
@@ -274,20 +312,61 @@ void SimDecoderFamily::apply(const QString &key, const LogicMessage &r)
     default:
         break;
     }
+    return true;
 }
 
-QStringList SimDecoderFamily::windowsShown(const QString &key, const SimSite &site) const
+bool SimDecoderFamily::applyFreeWindow(QByteArray &scene, const LogicMessage &r, int *windowId)
+{
+    if (scene.size() != SceneSize)
+        scene = QByteArray(SceneSize, '\0');
+    const int n = qBound(0, getInt(scene.constData(), 4), int(SceneMaxWindows));
+    if (r.value1 == WindowOpen) {
+        if (!r.data || n >= SceneMaxWindows)
+            return false;
+        int id = FirstFreeWindowId;
+        for (int i = 0; i < n; ++i)
+            id = qMax(id, getInt(scene.constData(), SceneWindowsOffset + i * SceneWindowSize) + 1);
+        const int at = SceneWindowsOffset + n * SceneWindowSize;
+        std::memset(scene.data() + at, 0, SceneWindowSize);
+        putInt(scene.data(), at, id);
+        putInt(scene.data(), at + SceneWindowFreeFlag, 1);
+        std::memcpy(scene.data() + at + SceneWindowLeft, r.data, WindowRectSize);
+        putInt(scene.data(), 4, n + 1);
+        *windowId = id;
+        return true;
+    }
+    const int at = r.value4 >= FirstFreeWindowId ? sceneWindowAt(scene, r.value4) : -1;
+    if (at < 0)
+        return false;
+    if (r.value1 == WindowMove) {
+        if (!r.data)
+            return false;
+        std::memcpy(scene.data() + at + SceneWindowLeft, r.data, WindowRectSize);
+        return true;
+    }
+    if (r.value1 != WindowClose)
+        return false;
+    const int end = SceneWindowsOffset + n * SceneWindowSize;
+    std::memmove(scene.data() + at, scene.constData() + at + SceneWindowSize, size_t(end - at - SceneWindowSize));
+    std::memset(scene.data() + end - SceneWindowSize, 0, SceneWindowSize);
+    putInt(scene.data(), 4, n - 1);
+    return true;
+}
+
+QStringList SimDecoderFamily::windowsShown(const QString &key, const SimSite &site, qint64 nowMs) const
 {
     QStringList out;
     const DecoderState st = m_states.value(key);
     for (int w = 0; w < st.windows.size(); ++w) {
+        if (st.fullScreen >= 0 && w != st.fullScreen)
+            continue;
         const QByteArray &rec = st.windows.at(w);
         const int n = qBound(0, getInt(rec.constData(), 4), int(WindowMaxSources));
         if (n == 0) {
             out << QStringLiteral("empty");
             continue;
         }
-        const int at = WindowSourcesOffset;
+        const int at = WindowSourcesOffset + polledSource(rec, nowMs - st.pollingSinceMs) * WindowSourceSize;
         out << shown(site, textAt(rec, at + SourceAddress, 128), getInt(rec.constData(), at + SourcePort),
                      textAt(rec, at + SourceUser, 16), textAt(rec, at + SourcePassword, 16),
                      getInt(rec.constData(), at + SourceChannel));
@@ -332,4 +411,19 @@ void SimDecoderFamily::setAnswerLost(const QString &key, int code, bool lost)
 void SimDecoderFamily::clearAnswerOverrides()
 {
     m_overrides.clear();
+}
+
+int SimDecoderFamily::splitOf(const QString &key) const
+{
+    auto it = m_states.constFind(key);
+    return it == m_states.constEnd() ? 0 : it->splitCode;
+}
+
+QStringList SimDecoderFamily::sceneScreens(const QString &key) const
+{
+    QStringList out;
+    for (const QByteArray &screen : m_states.value(key).scenes.keys())
+        out.append(QString::fromUtf8(screen));
+    out.sort();
+    return out;
 }

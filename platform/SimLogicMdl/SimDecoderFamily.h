@@ -1,5 +1,6 @@
 // Decoders of the simulated back end (family 10). A decoder answers with its
-// nodes (1006), its outputs (1008), keeps the virtual matrix it is sent
+// nodes (1006; with the search, links and position display of 1004, 1005 and
+// 1007 in SimDecoderNodes), its outputs (1008), keeps the virtual matrix it is sent
 // (1010) and returns it (1011), and accepts the per-screen scene clearing the
 // client sends after a matrix (1016 operation 1). A KQ_DCM_5514-family
 // decoder keeps its split (1002) and the sources of each window (1003
@@ -7,7 +8,12 @@
 // 4). A DCM2207-family master keeps one scene per virtual screen: written and
 // read with 1015 (operations 1 and 2), a window's sources set with 1014,
 // cleared with 1016 operation 3; 1016 operations 4 to 6 pause, resume and
-// report its polling (value3 0 while polling). Reply buffers are the
+// report its polling (value3 0 while polling); 1012 opens free windows on a
+// virtual screen's scene (ids from 1024, told in value4), moves and closes
+// them; 1013 (the selected window) is not answered. A KQ_DCM_5514-family
+// window with several sources shows each for its dwell time in turn, on the
+// back end's clock; split code 1 with a window number shows that window
+// alone (full screen). Reply buffers are the
 // client's: they are filled when the answer falls due and handed back in the
 // answer's data, counts never beyond their capacity. A request to an id that
 // is not a logged-in decoder answers value1 -1 with its block.
@@ -15,6 +21,7 @@
 // Hook: register it with registerFamily(10, new SimDecoderFamily).
 #pragma once
 
+#include "SimDecoderNodes.h"
 #include "SimDeviceSpec.h"
 #include "SimFamily.h"
 
@@ -62,7 +69,17 @@ public:
     // (channel from 1) of its first source when that source's address, port,
     // user and password match an encoder of the site, else why not; a
     // master's windows are listed per virtual screen as "screen/window: ...".
-    QStringList windowsShown(const QString &key, const SimSite &site) const;
+    // A polled window shows the source whose dwell time covers nowMs.
+    QStringList windowsShown(const QString &key, const SimSite &site, qint64 nowMs) const;
+    // Nodes, network search, links and position display (1004 to 1007).
+    SimDecoderNodes &nodes() { return m_nodes; }
+    // What the decoder keeps, raw: split code (0 for a decoder never set),
+    // window records, scenes by screen id, polling (true until paused).
+    int splitOf(const QString &key) const;
+    QList<QByteArray> windowRecords(const QString &key) const { return m_states.value(key).windows; }
+    QStringList sceneScreens(const QString &key) const;
+    QByteArray sceneOf(const QString &key, const QByteArray &screen) const { return m_states.value(key).scenes.value(screen); }
+    bool isPolling(const QString &key) const { return m_states.value(key).polling; }
 
 private:
     struct Override
@@ -80,8 +97,13 @@ private:
         QList<QByteArray> windows;           // window records (35,208 bytes each)
         QHash<QByteArray, QByteArray> scenes;  // by screen id
         bool polling = true;
+        int fullScreen = -1;                 // the window shown alone, -1 none
+        qint64 pollingSinceMs = 0;           // when the polled sources last changed
     };
-    void apply(const QString &key, const LogicMessage &request);
+    // False when the decoder refuses the request (a free window it has no
+    // room for or does not know); windowId takes an opened window's id.
+    bool apply(const QString &key, const LogicMessage &request, qint64 nowMs, int *windowId);
+    static bool applyFreeWindow(QByteArray &scene, const LogicMessage &request, int *windowId);
 
     QHash<QString, QByteArray> m_matrices;
     QHash<QString, DecoderState> m_states;
@@ -89,4 +111,5 @@ private:
     // window (-1 the split), kept for the family's life.
     std::map<std::pair<QString, int>, std::unique_ptr<unsigned char[]>> m_replyBlocks;
     QHash<OverrideKey, Override> m_overrides;
+    SimDecoderNodes m_nodes;
 };

@@ -24,6 +24,9 @@ face-channel faces GATE-1 ip=192.168.10.21 port=8000 channel=1
 face-channel faces GATE-2 ip=192.168.10.21 port=8000 channel=2
 
 at 40s alarm gate motion channel=1 every=90s
+# The gate's camera sees a few faces, for the person editor's "Take Pic".
+at 50s face gate 1 channel=1 every=40s
+at 70s face gate 3 channel=1 every=40s
 at 75s alarm lobby alarm-in channel=2 every=3m
 at 2m alarm parking video-loss channel=5
 at 5m drop store

@@ -4,6 +4,7 @@
 #include "SimLiveFamily.h"
 #include "SimLogicMdl.h"
 #include "SimLocalPlayback.h"
+#include "SimDownloads.h"
 #include "SimReplayFamily.h"
 #include "SimTalkFamily.h"
 #include "SimSiteSource.h"
@@ -31,6 +32,7 @@ LOGICMDL_EXPORT void DestroyLogicMdl(ILogicMdl *backEnd)
     // Pictures and recordings live on the GUI thread, where the client
     // destroys the back end; they go before the library can be unloaded.
     SimReplayFamily::shutdown();
+    SimDownloads::shutdown();
     SimLocalPlayback::shutdown();
     SimTalkFamily::shutdown();
     SimLiveFamily::shutdown();

@@ -1,5 +1,7 @@
 #include "SimFaceFamily.h"
 
+#include "SimPersonLibrary.h"
+
 #include "SimContext.h"
 #include "SimDeviceFamily.h"
 #include "SimSiteSpec.h"
@@ -89,6 +91,48 @@ void SimFaceFamily::setLoseAnswer(int code, bool lose)
         m_lostCodes.remove(code);
 }
 
+void SimFaceFamily::setReports(bool on, int everyMs, SimContext &context)
+{
+    m_reportsOn = on;
+    m_reportEveryMs = qMax(10, everyMs);
+    const int generation = ++m_reportGeneration;
+    if (on)
+        scheduleRound(context, generation);
+}
+
+void SimFaceFamily::scheduleRound(SimContext &context, int generation)
+{
+    SimContext *ctx = &context;
+    context.answerAfter(m_reportEveryMs, [this, ctx, generation](SimSite &site, SimAnswer &a) {
+        a.send = false;
+        if (generation != m_reportGeneration)
+            return;
+        m_reports.round(analysedChannels(), site, *ctx);
+        if (!ctx->answersAtOnce())
+            scheduleRound(*ctx, generation);
+    });
+}
+
+QList<SimFaceReports::Channel> SimFaceFamily::analysedChannels() const
+{
+    QList<SimFaceReports::Channel> out;
+    for (const Server &s : m_servers) {
+        for (const SimFaceBinding &b : s.bindings) {
+            if (!b.analysing)
+                continue;
+            SimFaceReports::Channel c;
+            c.serverKey = s.setup.key;
+            c.binding = b;
+            for (const SimFaceLibrarySpec &l : s.setup.libraries) {
+                if (b.libraries.contains(l.id))
+                    c.persons << l.persons;
+            }
+            out << c;
+        }
+    }
+    return out;
+}
+
 SimFaceFamily::Server *SimFaceFamily::serverOfSession(int serverId)
 {
     const QString key = m_sessions.value(serverId);
@@ -132,6 +176,10 @@ void SimFaceFamily::handle(const LogicMessage &request, int, SimContext &context
     case LogicCode::StartFaceServerAnalyze:
     case LogicCode::StopFaceServerAnalyze: analyse(request, context); break;
     case LogicCode::GetFaceServerAnalyzeInfo: counters(request, context); break;
+    case LogicCode::AddPersonToLibrary:
+        if (m_persons)
+            m_persons->add(request, context);
+        break;
     default: break;
     }
 }

@@ -1,7 +1,7 @@
 // Face-verification servers of the simulated back end (family 9): login and
 // logout (908, 909), library search (911), binding channels to libraries
 // (914, 916), the server's own video channels (917), analysis on and off
-// (918, 919) and its counters (920).
+// (918, 919) and its counters (920). Request 903 goes to the person library.
 //
 // A picture binding is known by device address, port and channel, a video
 // binding by the server's code of the channel. Buffers of 911 and 917 are
@@ -10,6 +10,7 @@
 // Hook: register it with registerFamily(9, new SimFaceFamily(site)).
 #pragma once
 
+#include "SimFaceReports.h"
 #include "SimFaceServerSpec.h"
 #include "SimFamily.h"
 
@@ -21,6 +22,7 @@
 
 #include <functional>
 
+class SimPersonLibrary;
 struct SimSiteSpec;
 
 class SimFaceFamily : public SimFamily
@@ -37,6 +39,7 @@ public:
     explicit SimFaceFamily(const SimSiteSpec &site);
 
     void handle(const LogicMessage &request, int flag, SimContext &context) override;
+    void setPersonLibrary(SimPersonLibrary *persons) { m_persons = persons; }
 
     // Control interface (called with the back end's lock held).
     QStringList serverKeys() const;
@@ -46,6 +49,15 @@ public:
     bool setLoginResult(const QString &serverKey, int result);
     // Answers of that code are dropped (the request is still carried out).
     void setLoseAnswer(int code, bool lose);
+    // Periodic face reports of every channel under analysis: on, one round
+    // every everyMs (at least 10 ms); off stops them. Never repeats in
+    // immediate mode (one round only).
+    void setReports(bool on, int everyMs, SimContext &context);
+    bool reportsOn() const { return m_reportsOn; }
+    void setCompareFolder(const QString &folder) { m_reports.setCompareFolder(folder); }
+    QList<SimFaceComparison> comparisons() const { return m_reports.comparisons(); }
+    // The channels under analysis, with the persons of their libraries.
+    QList<SimFaceReports::Channel> analysedChannels() const;
 
 private:
     struct Server
@@ -67,10 +79,16 @@ private:
     void listChannels(const LogicMessage &request, SimContext &context);
     void analyse(const LogicMessage &request, SimContext &context);
     void counters(const LogicMessage &request, SimContext &context);
+    void scheduleRound(SimContext &context, int generation);
 
     qint64 m_timeoutMs;
     QList<Server> m_servers;
     QMap<int, QString> m_sessions;  // back-end id -> server key
     int m_nextSession = 1;
     QSet<int> m_lostCodes;
+    SimFaceReports m_reports;
+    bool m_reportsOn = false;
+    int m_reportEveryMs = 1000;
+    int m_reportGeneration = 0;   // a new setting ends the rounds of the old one
+    SimPersonLibrary *m_persons = nullptr;
 };

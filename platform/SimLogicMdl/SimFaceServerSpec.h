@@ -58,3 +58,25 @@ struct SimFaceBinding
     QStringList libraries;
     bool analysing = false;
 };
+
+// One library person a simulated comparison found.
+struct SimFaceHit
+{
+    QString personId;
+    int rate = 0;            // similarity in percent
+    QString name;            // empty when the report left it to the client
+    QString address;
+    QString picturePath;     // the library picture; empty as the name
+};
+
+// One comparison a face server reported, kept for the history.
+struct SimFaceComparison
+{
+    QString serverKey;
+    QString code;            // the server's code of the channel
+    QByteArray clientDeviceId;
+    int channel = 0;         // counted from 1
+    QString time;            // "yyyy-MM-dd hh:mm:ss"
+    QString capturePath;
+    QList<SimFaceHit> hits;  // best first
+};

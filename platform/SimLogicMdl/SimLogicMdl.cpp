@@ -1,8 +1,11 @@
 #include "SimLogicMdl.h"
 
+#include "SimAlarmPicture.h"
+
 #include "SimControl.h"
 #include "SimDecoderFamily.h"
 #include "SimDeviceFamily.h"
+#include "SimFacePictures.h"
 #include "SimFaceFamily.h"
 #include "SimLocalPlayback.h"
 #include "SimLiveFamily.h"
@@ -10,6 +13,8 @@
 #include "SimReplayFamily.h"
 #include "SimTalkFamily.h"
 #include "SimVideoRenderer.h"
+
+#include <QDir>
 
 #include <cstring>
 #include <vector>
@@ -42,7 +47,9 @@ SimLogicMdl::SimLogicMdl(const SimSiteSpec &site)
     registerFamily(LogicCode::RecordFamily, new SimReplayFamily);
     registerFamily(LogicCode::TalkFamily, new SimTalkFamily);
     registerFamily(LogicCode::DecoderFamily, new SimDecoderFamily);
-    registerFamily(LogicCode::FaceFamily, new SimFaceFamily(site));
+    auto *faces = new SimFaceFamily(site);
+    faces->setPersonLibrary(&m_persons);
+    registerFamily(LogicCode::FaceFamily, faces);
     // The test picture shows where the channel's PTZ head points.
     SimVideoRenderer::setPoseSource([](int deviceId, int channel) {
         SimVideoRenderer::Pose pose;
@@ -160,10 +167,13 @@ void SimLogicMdl::run()
             m_delivering = true;
             lock.unlock();
             for (SimAnswer &a : out) {
-                if (callback && !m_stopping)
+                if (callback && !m_stopping) {
                     callback(&a.message, userValue);
-                else
+                    if (a.lentBlocks)
+                        freeBlocks(a);
+                } else {
                     freeBlocks(a);
+                }
             }
             lock.lock();
             m_delivering = false;
@@ -195,7 +205,7 @@ void SimLogicMdl::run()
 
 void SimLogicMdl::freeBlocks(SimAnswer &answer)
 {
-    if (!answer.ownsBlocks)
+    if (!answer.ownsBlocks && !answer.lentBlocks)
         return;
     delete[] static_cast<unsigned char *>(answer.message.data);
     delete[] static_cast<unsigned char *>(answer.message.items244);
@@ -218,11 +228,16 @@ qint64 SimLogicMdl::nextDueLocked() const
         if (next < 0 || e.atMs < next)
             next = e.atMs;
     }
+    const qint64 flood = m_flood.nextDueMs();
+    if (flood >= 0 && (next < 0 || flood < next))
+        next = flood;
     return next;
 }
 
 void SimLogicMdl::fireDueEventsLocked(qint64 now)
 {
+    while (m_flood.running() && m_flood.nextDueMs() <= now)
+        reportAlarmLocked(m_flood.take());
     // Fire in time order. On the manual clock a repeating event fires once
     // for every period passed, so tests miss none; on the real clock a stall
     // (a suspended machine) gives one firing, not a burst.
@@ -271,29 +286,94 @@ void SimLogicMdl::executeLocked(const SimEvent &event)
     case SimEvent::Latency:
         d->latencyMs = event.value;
         break;
+    case SimEvent::Face:
+        reportFaceLocked(event.device, event.value, event.channel);
+        break;
     }
     m_wake.notify_all();
 }
 
 void SimLogicMdl::reportAlarmLocked(const QString &key, int type, int channel)
 {
-    const QByteArray when = m_clock.wallTime(m_clock.nowMs())
-                                .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toUtf8();
-    const QList<QByteArray> ids = m_site.sessionsOf(key);
+    SimAlarm alarm;
+    alarm.device = key;
+    alarm.type = type;
+    alarm.channel = channel;
+    reportAlarmLocked(alarm);
+}
+
+void SimLogicMdl::reportAlarmLocked(const SimAlarm &alarm)
+{
+    const QByteArray when = alarm.timeText.isEmpty()
+        ? m_clock.wallTime(m_clock.nowMs()).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toUtf8()
+        : alarm.timeText.toUtf8();
+    QByteArray extra = alarm.extraText.toUtf8();
+    const bool withItems = alarm.withItems || alarm.withPicture;
+    int count = withItems ? qMax(0, alarm.itemCount) : 0;
+    const int itemBytes = count * SimAlarm::itemSize(alarm.type);
+    QByteArray items = alarm.items.left(itemBytes);
+    items.append(QByteArray(itemBytes - items.size(), '\0'));
+    if (alarm.withPicture) {
+        const QString picture = SimAlarmPicture::write(m_alarmPictureFolder, alarm.device, alarm.channel, alarm.type,
+                                                       QString::fromUtf8(when), m_sequence);
+        if (!picture.isEmpty())
+            extra = picture.toUtf8();
+        if (count == 0) {
+            items = SimAlarmPicture::targetItem(alarm.type);
+            count = 1;
+        }
+    }
+    const QList<QByteArray> ids = m_site.sessionsOf(alarm.device);
     for (const QByteArray &id : ids) {
         // Reported now, in firing order, ahead of nothing due later.
         m_pending.emplace(DueKey(m_clock.nowMs(), m_sequence++), [=](SimSite &, SimAnswer &a) {
             LogicMessage &m = a.message;
-            m.code = kAlarmCode;
-            m.value1 = type;
-            m.value2 = 1;        // the alarm begins
+            m.code = withItems ? LogicCode::ItemAlarm : kAlarmCode;
+            m.value1 = alarm.type;
+            m.value2 = withItems ? count : 1;   // an 801 with 1 is an alarm that begins
+            m.value3 = alarm.channel;                 // counted from 0
+            m.value4 = alarm.param;
+            qstrncpy(m.text1, id.constData(), sizeof m.text1);
+            qstrncpy(m.text2, when.constData(), sizeof m.text2);
+            if (withItems)
+                qstrncpy(m.text3, extra.constData(), sizeof m.text3);
+            if (!items.isEmpty()) {
+                // Each login gets its own block; the client copies it in its
+                // callback and the back end frees it afterwards.
+                auto *block = new unsigned char[size_t(items.size())];
+                std::memcpy(block, items.constData(), size_t(items.size()));
+                const int size = SimAlarm::itemSize(alarm.type);
+                (size == 244 ? m.items244 : size == 1080 ? m.items1080 : m.data) = block;
+                a.ownsBlocks = true;
+                a.lentBlocks = true;
+            }
+        });
+        // An offline device keeps no login: the client has to log in again.
+        if (alarm.type == kDeviceOfflineAlarm)
+            m_site.closeSession(id);
+    }
+}
+
+void SimLogicMdl::reportFaceLocked(const QString &key, int face, int channel)
+{
+    const QString folder = m_alarmPictureFolder.isEmpty() ? QDir::temp().filePath(QStringLiteral("sim-face-captures"))
+                                                     : m_alarmPictureFolder;
+    const QByteArray path = SimFacePictures::write(face, ++m_faceShots, folder).toUtf8();
+    if (path.isEmpty())
+        return;
+    const QByteArray when = m_clock.wallTime(m_clock.nowMs())
+                                .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toUtf8();
+    for (const QByteArray &id : m_site.sessionsOf(key)) {
+        m_pending.emplace(DueKey(m_clock.nowMs(), m_sequence++), [=](SimSite &, SimAnswer &a) {
+            LogicMessage &m = a.message;
+            m.code = LogicCode::ItemAlarm;
+            m.value1 = AlarmType::FaceCaptureAlike;
+            m.value2 = 0;        // no items: the picture is the file
             m.value3 = channel;  // counted from 0
             qstrncpy(m.text1, id.constData(), sizeof m.text1);
             qstrncpy(m.text2, when.constData(), sizeof m.text2);
+            qstrncpy(m.text3, path.constData(), sizeof m.text3);
         });
-        // An offline device keeps no login: the client has to log in again.
-        if (type == kDeviceOfflineAlarm)
-            m_site.closeSession(id);
     }
 }
 
@@ -522,6 +602,11 @@ void SimLogicMdl::setStorePaths(const char *alarmPicDir, const char *alarmVideoD
             {QString::fromUtf8(alarmPicDir ? alarmPicDir : ""),
              QString::fromUtf8(alarmVideoDir ? alarmVideoDir : ""),
              QString::fromUtf8(compareDir ? compareDir : "")});
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_alarmPictureFolder = QString::fromUtf8(alarmPicDir ? alarmPicDir : "");
+    auto it = m_families.find(LogicCode::FaceFamily);
+    if (it != m_families.end())
+        static_cast<SimFaceFamily *>(it->second.get())->setCompareFolder(QString::fromUtf8(compareDir ? compareDir : ""));
 }
 
 void SimLogicMdl::setSpaceLimit(int64_t bytes)
@@ -532,15 +617,18 @@ void SimLogicMdl::setSpaceLimit(int64_t bytes)
 int SimLogicMdl::getFaceFeatureSize()
 {
     logCall("getFaceFeatureSize", nullptr);
-    return 0;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_persons.featureWords();
 }
 
-int SimLogicMdl::extractFaceFeature(const unsigned char *, const unsigned char *, int, int, int width,
-                                    int height, int byteCount, float *)
+int SimLogicMdl::extractFaceFeature(const unsigned char *picture, const unsigned char *, int, int, int width,
+                                    int height, int byteCount, float *feature)
 {
+    const QString path = QString::fromUtf8(reinterpret_cast<const char *>(picture ? picture : reinterpret_cast<const unsigned char *>("")));
     logCall("extractFaceFeature", nullptr,
-            {QString::number(width), QString::number(height), QString::number(byteCount)});
-    return 0;   // not 1: no feature extracted
+            {path, QString::number(width), QString::number(height), QString::number(byteCount)});
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_persons.extract(path, feature);   // 1 when a feature was written
 }
 
 int SimLogicMdl::downloadFacePicture(int id, char *destination, const void *)

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "LogicMdl.h"
+#include "SimAlarm.h"
+#include "SimAlarmFlood.h"
 #include "SimClock.h"
+#include "SimPersonLibrary.h"
 #include "SimContext.h"
 #include "SimEvent.h"
 #include "SimFamily.h"
@@ -95,6 +98,7 @@ private:
     qint64 nowMs() const override { return m_clock.nowMs(); }
     void answerAfter(qint64 delayMs, Builder build) override;
     bool answersAtOnce() const override { return m_immediate; }
+    QDateTime wallTime() const override { return m_clock.wallTime(m_clock.nowMs()); }
 
     void run();
     void registerFamily(int family, SimFamily *handler);
@@ -104,6 +108,10 @@ private:
     // Applies one event now; used by the schedule and by the control interface.
     void executeLocked(const SimEvent &event);
     void reportAlarmLocked(const QString &key, int type, int channel);
+    void reportAlarmLocked(const SimAlarm &alarm);
+    // The camera captures a face (or nobody): the picture goes into the
+    // capture folder and every login of the device gets 804 of type 154.
+    void reportFaceLocked(const QString &key, int face, int channel);
     void logCall(const char *name, const char *deviceId, const QStringList &args = QStringList());
     void appendLogLocked(const SimLogEntry &entry);
     static void freeBlocks(SimAnswer &answer);
@@ -125,9 +133,14 @@ private:
     std::map<DueKey, Builder> m_pending;
     quint64 m_sequence = 0;
     QList<SimEvent> m_events;
+    SimAlarmFlood m_flood;
+    // Where alarm pictures go (setStorePaths); empty: alarms take none.
+    QString m_alarmPictureFolder;
     QList<SimLogEntry> m_log;
     std::map<int, std::unique_ptr<SimFamily>> m_families;
     std::unique_ptr<SimControl> m_control;
+    SimPersonLibrary m_persons;
+    int m_faceShots = 0;
     int m_subStationUserResult = 0;       // non-zero: every user record fails with it
     int m_subStationChannelsResult = 0;   // non-zero: every channel block fails with it
 };

@@ -1,6 +1,7 @@
 #include "SimReplayFamily.h"
 
 #include "SimContext.h"
+#include "SimDownloads.h"
 #include "SimLiveFamily.h"
 #include "SimRecordSearch.h"
 #include "SimDeviceFamily.h"
@@ -204,6 +205,8 @@ void SimReplayFamily::handle(const LogicMessage &request, int, SimContext &conte
     case LogicCode::StopPlayback: stop(request, context); break;
     case LogicCode::SyncPlayback: sync(request); break;
     case LogicCode::CapturePlaybackPicture: snapshot(request, context); break;
+    case LogicCode::StartDownload:
+    case LogicCode::StopDownload: SimDownloads::handle(request, context); break;
     default: break;   // CloseRecordSearch: the search keeps nothing to close
     }
 }

@@ -5,7 +5,8 @@
 // moving at the playback's rate; 516 tells the end; 504 pauses (value4 1) or
 // resumes (0); 505 stops (handle 0: every playback of the channel); 506
 // moves a playback to the time in value4; 517 saves a picture of a running
-// playback into the asked folder. A device that is no longer logged in ends
+// playback into the asked folder; 510 and 511 download a recorded range
+// (SimDownloads). A device that is no longer logged in ends
 // its playbacks (516).
 //
 // Hook: register it with registerFamily(5, new SimReplayFamily), let

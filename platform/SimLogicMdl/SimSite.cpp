@@ -1,5 +1,7 @@
 #include "SimSite.h"
 
+#include "SimFacePictures.h"
+
 #include "LogicMdlCodes.h"
 
 #include <algorithm>
@@ -123,6 +125,11 @@ bool SimSite::checkEvent(const SimEvent &event, QString *error) const
             why = QStringLiteral("device '%1' has no %2 %3")
                       .arg(d->key, event.value == AlarmType::AlarmInput ? QStringLiteral("alarm input") : QStringLiteral("channel"))
                       .arg(event.channel + 1);
+    } else if (event.kind == SimEvent::Face) {
+        if (event.value < 0 || event.value > SimFacePictures::FaceCount)
+            why = QStringLiteral("no face %1").arg(event.value);
+        else if (event.channel < 0 || event.channel >= d->videoIn)
+            why = QStringLiteral("device '%1' has no channel %2").arg(d->key).arg(event.channel + 1);
     }
     if (!why.isEmpty() && error)
         *error = why;

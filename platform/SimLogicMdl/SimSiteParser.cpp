@@ -1,5 +1,7 @@
 #include "SimSiteParser.h"
 
+#include "SimFacePictures.h"
+
 #include "LogicMdlCodes.h"
 #include "SimFaceSiteParser.h"
 #include "SimSite.h"
@@ -392,8 +394,15 @@ bool parseEvent(const QStringList &w, SimEvent *out, QString *what)
         }
         e.value = int(ms);
         next = 5;
+    } else if (action == QLatin1String("face")) {
+        e.kind = SimEvent::Face;
+        if (w.size() < 5 || !toInt(w[4], 0, SimFacePictures::FaceCount, &e.value)) {
+            *what = QStringLiteral("'face' needs a face from 1 to %1, or 0 for nobody").arg(int(SimFacePictures::FaceCount));
+            return false;
+        }
+        next = 5;
     } else {
-        *what = QStringLiteral("unknown action '%1' (alarm, drop, restore, login or latency)").arg(action);
+        *what = QStringLiteral("unknown action '%1' (alarm, face, drop, restore, login or latency)").arg(action);
         return false;
     }
     for (int i = next; i < w.size(); ++i) {
@@ -405,7 +414,7 @@ bool parseEvent(const QStringList &w, SimEvent *out, QString *what)
                 *what = QStringLiteral("bad period '%1' (at least 100ms)").arg(v);
                 return false;
             }
-        } else if (f == QLatin1String("channel") && eq > 0 && e.kind == SimEvent::Alarm) {
+        } else if (f == QLatin1String("channel") && eq > 0 && (e.kind == SimEvent::Alarm || e.kind == SimEvent::Face)) {
             int ch;
             if (!toInt(v, 1, kMaxChannels, &ch)) {
                 *what = QStringLiteral("bad channel '%1' (counted from 1)").arg(v);

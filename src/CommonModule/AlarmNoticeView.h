@@ -13,5 +13,16 @@ public:
     // answer queue.
     int channel() const { return m_n.channel; }
     QString timeText() const { return m_n.timeText; }
+    // A face capture (804): the captured picture's file.
+    QString picturePath() const { return m_n.extraText; }
     bool isDeviceOffline() const { return alarmType() == AlarmType::DeviceOffline; }
+
+    // Item alarms (804): the alarm picture's file, the back end's own value,
+    // and the detected objects (16- or 244-byte items, by type; null when the
+    // alarm carried none of that size). The count is bounded by the bridge.
+    QString picturePath() const { return m_n.text; }
+    int noticeValue() const { return m_n.param5; }
+    int itemCount() const { return m_n.itemCount; }
+    const unsigned char *items16() const { return static_cast<const unsigned char *>(m_n.items16); }
+    const unsigned char *items244() const { return static_cast<const unsigned char *>(m_n.items244); }
 };

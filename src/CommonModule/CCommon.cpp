@@ -335,7 +335,10 @@ void CCommon::routeAlarm804(LogicMessage *copy)
     n->result = 1;
     n->timeText = AnswerFields::text(copy->text2);
     n->param5 = copy->value4;
+    // The picture path: the event centre reads it as the notice's text, the
+    // face view as its extra text.
     n->extraText = AnswerFields::text(copy->text3);
+    n->text = n->extraText;
     if (n->subCode == AlarmType::FaceCaptureAlike) {
         n->subCode = AlarmType::FaceCapture;
         n->result = 3;

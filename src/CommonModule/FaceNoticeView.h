@@ -35,6 +35,10 @@ public:
     QString channelCode() const { return m_n.deviceId; }
     QString libraryId() const { return m_n.auxText; }
 
+    // A person added to the face library (903): the feature copy the
+    // request carried, handed back for its sender to free.
+    void *featureCopy() const { return m_n.data; }
+
     // Analysis counters (920).
     int analysisTotal() const { return m_n.count; }
     int analysisFirst() const { return m_n.param3; }

@@ -133,6 +133,16 @@ QString GlobalDataCenter::readPath(const QString &key, const QString &fallback) 
     return text;
 }
 
+QString GlobalDataCenter::getNodeLinkPassword() const
+{
+    const QString key = QStringLiteral("decoder/nodepass");
+    auto settings = openConfig();
+    if (settings->contains(key))
+        return readText(key);
+    QSettings shipped(QStringLiteral(":/defaults/config.ini"), QSettings::IniFormat);
+    return shipped.value(key).toString();
+}
+
 bool GlobalDataCenter::isSmartEnabled() const
 {
     return readInt(QStringLiteral("system/enablesmart")) == 1;

@@ -86,6 +86,11 @@ public:
     void getTimeFormat(int &out) const { out = getTimeFormat(); }
     void getTimeFormat(int *out) const { if (out) *out = getTimeFormat(); }
 
+    // The password decoder nodes are linked with ([decoder] nodepass), as
+    // stored: it may be sealed, so readers open it (SecretSeal::open) and
+    // never log it. A config.ini without the key reads the shipped default.
+    QString getNodeLinkPassword() const;
+
     // Each of width and height is set from its key when the key holds a
     // number; otherwise the caller's value stays (callers pass their default).
     void getWindowSize(int &width, int &height) const;

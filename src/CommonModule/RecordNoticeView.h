@@ -18,4 +18,11 @@ public:
     int segmentCount() const { return m_n.data ? m_n.count : qMin(m_n.count, 0); }
     const void *segments() const { return m_n.data; }
     intptr_t requester() const { return m_n.requester; }
+    // Downloads (510, 511, 512): the notice's own copy of the recording
+    // block (RecordAttribute size), null when none came.
+    const void *recordingCopy() const { return m_n.data; }
+    // Download progress (512): the percent and the file's path without its
+    // extension.
+    int downloadPercent() const { return m_n.param4; }
+    QString downloadPath() const { return m_n.text; }
 };

@@ -18,9 +18,12 @@ struct TaskDownInfo
     QDateTime start;
     QDateTime stop;
     QString path;           // download folder, then the file's absolute path
-    int state = 0;          // 0 waiting, 1 started, then the last percent
-    int progress = 0;
-    QDateTime lastReport;
+    // Running or waiting is kept apart from the percent: a download that
+    // was started and has not reported yet is running at 0 %.
+    enum State { Waiting = 0, Running = 1 };
+    int state = Waiting;
+    int progress = 0;       // last percent reported
+    QDateTime lastReport;   // null until the first progress report
 
     // Two tasks asking for the same recording range.
     bool sameRange(const TaskDownInfo &other) const;

@@ -224,6 +224,31 @@ bool PlanViewDatabase::savePlanView(int oldPlanviewId, const PlanViewDBInfo &inf
     return tx.commit();
 }
 
+bool PlanViewDatabase::saveWallScreenView(const PlanViewDBInfo &info, const PlanViewScreenDBInfo &screen,
+                                          const QList<ChannelBindDBInfo> &binds)
+{
+    SqlTransaction tx(m_conn.db());
+    if (!tx.isActive())
+        return false;
+    PlanViewDBInfo taken;
+    if (getPlanView(taken, info.planviewId) || !addPlanView(info))
+        return false;
+    QSqlQuery q(m_conn.db());
+    // A new view has no layout rows yet: inserted here, inside this transaction.
+    if (!SqlStatement::exec(q,
+            QStringLiteral("insert into PlanViewScreenTable (planViewId, tvSN, vscreenId, wndNum, row, col, cuspid) "
+                           "values (?,?,?,?,?,?,?)"),
+            {info.planviewId, screen.tvSN, screen.vscreenId, screen.wndNum, screen.row, screen.col, screen.cuspid},
+            "PlanViewDatabase::saveWallScreenView"))
+        return false;
+    for (ChannelBindDBInfo b : binds) {
+        b.planViewId = info.planviewId;
+        if (!insertBind(b))
+            return false;
+    }
+    return tx.commit();
+}
+
 bool PlanViewDatabase::removePlanView(int planviewId)
 {
     SqlTransaction tx(m_conn.db());
@@ -262,6 +287,28 @@ void PlanViewDatabase::getPlanViewTvScreen(PlanViewScreenDBInfo filter, PlanView
     *list = out;
 }
 
+bool PlanViewDatabase::upsertScreen(const PlanViewScreenDBInfo &info)
+{
+    QSqlQuery q(m_conn.db());
+    if (!SqlStatement::exec(q, QStringLiteral("select id from PlanViewScreenTable where planViewId=? and tvSN=? and vscreenId=?"),
+                            {info.planViewId, info.tvSN, info.vscreenId}, "PlanViewDatabase::addPlanViewTvScreen----"))
+        return false;
+    const bool exists = q.next();
+    q.finish();
+    if (exists) {
+        return SqlStatement::exec(q,
+            QStringLiteral("update PlanViewScreenTable set wndNum=?, row=?, col=?, cuspid=? "
+                           "where planViewId=? and tvSN=? and vscreenId=?"),
+            {info.wndNum, info.row, info.col, info.cuspid, info.planViewId, info.tvSN, info.vscreenId},
+            "PlanViewDatabase::addPlanViewTvScreen----");
+    }
+    return SqlStatement::exec(q,
+        QStringLiteral("insert into PlanViewScreenTable (planViewId, tvSN, vscreenId, wndNum, row, col, cuspid) "
+                       "values (?,?,?,?,?,?,?)"),
+        {info.planViewId, info.tvSN, info.vscreenId, info.wndNum, info.row, info.col, info.cuspid},
+        "PlanViewDatabase::addPlanViewTvScreen----");
+}
+
 bool PlanViewDatabase::addPlanViewTvScreen(PlanViewScreenDBInfo info)
 {
     if (!m_conn.isOpen())
@@ -271,27 +318,33 @@ bool PlanViewDatabase::addPlanViewTvScreen(PlanViewScreenDBInfo info)
     SqlTransaction tx(m_conn.db());
     if (!tx.isActive())
         return false;
-    QSqlQuery q(m_conn.db());
-    if (!SqlStatement::exec(q, QStringLiteral("select id from PlanViewScreenTable where planViewId=? and tvSN=? and vscreenId=?"),
-                            {info.planViewId, info.tvSN, info.vscreenId}, "PlanViewDatabase::addPlanViewTvScreen----"))
+    return upsertScreen(info) && tx.commit();
+}
+
+bool PlanViewDatabase::saveScreenOfView(const PlanViewDBInfo &info, const PlanViewScreenDBInfo &layout,
+                                        const QList<ChannelBindDBInfo> &binds)
+{
+    if (!m_conn.isOpen())
         return false;
-    const bool exists = q.next();
-    q.finish();
-    bool ok;
-    if (exists) {
-        ok = SqlStatement::exec(q,
-            QStringLiteral("update PlanViewScreenTable set wndNum=?, row=?, col=?, cuspid=? "
-                           "where planViewId=? and tvSN=? and vscreenId=?"),
-            {info.wndNum, info.row, info.col, info.cuspid, info.planViewId, info.tvSN, info.vscreenId},
-            "PlanViewDatabase::addPlanViewTvScreen----");
-    } else {
-        ok = SqlStatement::exec(q,
-            QStringLiteral("insert into PlanViewScreenTable (planViewId, tvSN, vscreenId, wndNum, row, col, cuspid) "
-                           "values (?,?,?,?,?,?,?)"),
-            {info.planViewId, info.tvSN, info.vscreenId, info.wndNum, info.row, info.col, info.cuspid},
-            "PlanViewDatabase::addPlanViewTvScreen----");
+    SqlTransaction tx(m_conn.db());
+    if (!tx.isActive())
+        return false;
+    PlanViewScreenDBInfo screen = layout;
+    screen.planViewId = info.planviewId;
+    screen.tvSN = info.tvSN;
+    if (!modifyPlanView(info.planviewId, info) || !upsertScreen(screen))
+        return false;
+    if (!SqlStatement::exec(m_conn.db(), QStringLiteral("delete from ChannelBindTable where planViewId=? and screenId=?"),
+                            {info.planviewId, screen.vscreenId}, "PlanViewDatabase::saveScreenOfView"))
+        return false;
+    for (ChannelBindDBInfo b : binds) {
+        b.planViewId = info.planviewId;
+        b.tvSN = info.tvSN;
+        b.screenId = screen.vscreenId;
+        if (!insertBind(b))
+            return false;
     }
-    return ok && tx.commit();
+    return tx.commit();
 }
 
 bool PlanViewDatabase::modifyPlanViewTvScreen(PlanViewScreenDBInfo filter, PlanViewScreenDBInfo values)

@@ -42,8 +42,19 @@ public:
     // rows of oldPlanviewId are rewritten when they exist, else the view is
     // inserted. False (and nothing changed) when any statement fails.
     bool savePlanView(int oldPlanviewId, const PlanViewDBInfo &info, const QList<ChannelBindDBInfo> &binds);
+    // Inserts a view saved from a TV wall's virtual screen with its layout on
+    // that screen and its bindings, in one transaction. False (and nothing
+    // stored) when any statement fails or the view id is taken.
+    bool saveWallScreenView(const PlanViewDBInfo &info, const PlanViewScreenDBInfo &screen,
+                            const QList<ChannelBindDBInfo> &binds);
     // Removes a view with its bindings and screen layouts in one transaction.
     bool removePlanView(int planviewId);
+    // Writes a TV-wall view's row and replaces, in one transaction, only the
+    // bindings and the layout row of one virtual screen (layout.vscreenId);
+    // the other screens keep theirs. Binds are stamped with the view and the
+    // screen. False (and nothing changed) when any statement fails.
+    bool saveScreenOfView(const PlanViewDBInfo &info, const PlanViewScreenDBInfo &layout,
+                          const QList<ChannelBindDBInfo> &binds);
 
     // Inserts the layout of (view, TV wall, virtual screen), or updates the
     // one row of exactly that key.
@@ -57,6 +68,8 @@ public:
 
 private:
     bool insertBind(const ChannelBindDBInfo &bind);
+    // Updates the layout row of exactly (view, wall, virtual screen) or inserts it.
+    bool upsertScreen(const PlanViewScreenDBInfo &info);
 
     StoreConnection m_conn;
 };

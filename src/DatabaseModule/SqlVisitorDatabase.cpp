@@ -12,7 +12,6 @@
 
 #include <QDebug>
 #include <QRegularExpression>
-#include <QSet>
 #include <QSqlQuery>
 #include <cstring>
 
@@ -142,33 +141,81 @@ int SqlVisitorDatabase::addOrg(const QString &name, int orgId, int parentId)
     return 0;
 }
 
-int SqlVisitorDatabase::deleteOrg(int orgId)
+QList<int> SqlVisitorDatabase::orgAndDescendants(int orgId)
 {
-    if (!m_conn.isOpen())
-        return -1;
-    // Collect the organisation and its descendants; a cycle in the links is
-    // walked once.
     QList<int> pending = {orgId};
-    QSet<int> all;
+    QList<int> all;
     while (!pending.isEmpty()) {
         const int id = pending.takeFirst();
         if (all.contains(id))
             continue;
-        all.insert(id);
+        all.append(id);
         QList<OrgInfo> children;
         queryChildOrgs(children, id);
         for (const OrgInfo &child : qAsConst(children))
             pending.append(child.orgId);
     }
+    return all;
+}
+
+int SqlVisitorDatabase::deleteOrg(int orgId)
+{
+    if (!m_conn.isOpen())
+        return -1;
+    const QList<int> all = orgAndDescendants(orgId);
     SqlTransaction tx(m_conn.db());
     if (!tx.isActive())
         return -1;
     QSqlQuery q(m_conn.db());
-    for (int id : qAsConst(all)) {
+    for (int id : all) {
         if (!SqlStatement::exec(q, QStringLiteral("delete from orgtable where orgId=?"), {id}, Context))
             return -1;
     }
     return tx.commit() ? 0 : -1;
+}
+
+int SqlVisitorDatabase::countPersonsUnderOrg(int orgId)
+{
+    if (!m_conn.isOpen())
+        return -1;
+    int total = 0;
+    QSqlQuery q(m_conn.db());
+    for (int id : orgAndDescendants(orgId)) {
+        if (!SqlStatement::exec(q, QStringLiteral("select count(*) from table_person where org=?"), {id}, Context)
+            || !q.next())
+            return -1;
+        total += q.value(0).toInt();
+    }
+    return total;
+}
+
+int SqlVisitorDatabase::deleteOrgWithPersons(int orgId, QStringList *photoPaths)
+{
+    if (!m_conn.isOpen())
+        return -1;
+    const QList<int> all = orgAndDescendants(orgId);
+    SqlTransaction tx(m_conn.db());
+    if (!tx.isActive())
+        return -1;
+    QStringList photos;
+    QSqlQuery q(m_conn.db());
+    for (int id : all) {
+        if (!SqlStatement::exec(q, QStringLiteral("select picturePath from table_person where org=? order by id"), {id},
+                                Context))
+            return -1;
+        while (q.next()) {
+            if (!q.value(0).toString().isEmpty())
+                photos.append(q.value(0).toString());
+        }
+        if (!SqlStatement::exec(q, QStringLiteral("delete from table_person where org=?"), {id}, Context)
+            || !SqlStatement::exec(q, QStringLiteral("delete from orgtable where orgId=?"), {id}, Context))
+            return -1;
+    }
+    if (!tx.commit())
+        return -1;
+    if (photoPaths)
+        *photoPaths = photos;
+    return 0;
 }
 
 void SqlVisitorDatabase::queryOrgs(QList<OrgInfo> &list)

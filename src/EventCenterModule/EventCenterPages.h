@@ -1,14 +1,21 @@
 #ifndef EVENTCENTERPAGES_H
 #define EVENTCENTERPAGES_H
 
-class PageRegistry;
+#include <functional>
 
-// What this module gives the shell: its pages and the record types its
-// signals carry.
+class PageRegistry;
+class PlanAlarmPopup;
+
+// What this module gives the shell: its pages, the alarm pop-up the event
+// plans show, and the record types its signals carry.
 class EventCenterPages
 {
 public:
     static void registerWith(PageRegistry &pages);
+    static void registerMetaTypes();
+    // The pop-up that plays a fired plan's linked channels; registerWith
+    // hands it to the event plans.
+    static std::function<PlanAlarmPopup *()> popupFactory();
 };
 
 #endif

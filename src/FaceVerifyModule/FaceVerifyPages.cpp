@@ -8,6 +8,9 @@
 #include "PageRegistry.h"
 #include "SqlVerifyServDatabase.h"
 #include "VerifyServerInfo.h"
+#include "VerifyAlarmInfo.h"
+#include "VerifyRealtimeDataCenter.h"
+#include "VerifyRealtimeWidget.h"
 #include "VerifyServerManagerWidget.h"
 
 namespace {
@@ -37,6 +40,8 @@ void stopFaceServices()
 {
     if (CDevManager *devices = CDevManager::existingInstance())
         devices->links().addDeviceChannelsToServers = nullptr;
+    // After the pages went: the face-match records of the session go with them.
+    VerifyRealtimeDataCenter::destroyInstance();
 }
 
 } // namespace
@@ -46,6 +51,15 @@ void FaceVerifyPages::registerWith(PageRegistry &pages)
     qRegisterMetaType<VerifyServerInfo>("VerifyServerInfo");
     qRegisterMetaType<FaceServer_Groups>("FaceServer_Groups");
     qRegisterMetaType<QList<FaceServer_Groups>>("QList<FaceServer_Groups>");
+    qRegisterMetaType<VerifyAlarmInfo::VerifyPersonInfo>("VerifyAlarmInfo::VerifyPersonInfo");
+    qRegisterMetaType<VerifyAlarmInfo>("VerifyAlarmInfo");
+    pages.addPage(PageId::VerifyRealtime, [](const PageRegistry::Request &request) {
+        auto *page = new VerifyRealtimeWidget(request.parent);
+        PageRegistry::Built built;
+        built.widget = page;
+        built.retranslate = [page] { page->translateLanguage(); };
+        return built;
+    });
     pages.setEmbeddedPanel(PageRegistry::FaceServerPanel,
                            [](QWidget *parent) { return new VerifyServerManagerWidget(parent); });
     pages.setEmbeddedPanel(PageRegistry::FaceComparePanel,

@@ -37,6 +37,7 @@
 
 #include "BottomWidget.h"
 #include "DeviceDirectorySource.h"
+#include "EventCentrePage.h"
 #include "EventPlanManage.h"
 #include "IPlanViewPanel.h"
 #include "PageRegistry.h"
@@ -53,10 +54,13 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QPointer>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 const char *const kDragText = "Drag-text";
@@ -107,6 +111,8 @@ void MainWindow::destroyPages()
     m_title = nullptr;
     m_stack = nullptr;
     m_home = nullptr;
+    m_eventCentre = nullptr;
+    m_eventCentreWidget = nullptr;
     m_pageWidgets.fill(nullptr);
     for (int n = 1; n <= 4; ++n)
         CCommon::SetMonitorPanel(n, nullptr);
@@ -251,8 +257,16 @@ QWidget *MainWindow::makePage(Page page, const QString &title, int monitor)
     request.parent = this;
     request.monitor = monitor;
     request.window = this;
-    request.alarmBar = [this](QWidget *parent) -> QWidget * { return makeAlarmBar(parent); };
+    // The bar a page built while it was made (a page may keep the factory).
+    auto bar = std::make_shared<QPointer<BottomWidget>>();
+    request.alarmBar = [this, bar](QWidget *parent) -> QWidget * {
+        auto *made = static_cast<BottomWidget *>(makeAlarmBar(parent));
+        *bar = made;
+        return made;
+    };
     PageRegistry::Built built = PageRegistry::instance().build(request);
+    if (auto *centre = dynamic_cast<EventCentrePage *>(built.widget))
+        connectEventCentre(built.widget, centre, bar->data());
     if (!built.widget) {
         auto *placeholder = new PlaceholderPage(title, this);
         connect(this, &MainWindow::signalTranslateLanguage, placeholder, &PlaceholderPage::translateLanguage);
@@ -275,6 +289,29 @@ QWidget *MainWindow::makePage(Page page, const QString &title, int monitor)
     }
     m_pageWidgets[page] = widget;
     return widget;
+}
+
+void MainWindow::connectEventCentre(QWidget *widget, EventCentrePage *centre, BottomWidget *bar)
+{
+    centre->connectShell(
+        [this](const EventDBInfo &event, bool showPop) {
+            EventDBInfo copy = event;
+            onSlotGotoHandleEvent(copy, showPop);
+        },
+        [bar = QPointer<BottomWidget>(bar)](bool paused) {
+            if (bar)
+                bar->setPauseLook(paused);
+        });
+    if (bar) {
+        // The event centre's bar pauses its cards instead of offering the pop-up link.
+        bar->setCheckBoxPanelHidden(true);
+        connect(bar, &BottomWidget::onClickedPauseRefresh, widget, [centre] { centre->onSlotPauseCardAlarm(); });
+    }
+    connect(this, &MainWindow::winFullStatusNow, widget, [centre](bool full) { centre->onWindowFullStatus(full); });
+    connect(this, &MainWindow::signalWindowResized, widget, [centre] { centre->onWindowResized(); },
+            Qt::QueuedConnection);
+    m_eventCentre = centre;
+    m_eventCentreWidget = widget;
 }
 
 QWidget *MainWindow::makeAlarmBar(QWidget *parent)
@@ -485,6 +522,11 @@ void MainWindow::initConnections()
     connect(m_title, &TitleWidget::closeWidget, this, &MainWindow::closeApp);
 
     m_pages->connectTitle();
+    if (m_eventCentre) {
+        EventCentrePage *centre = m_eventCentre;
+        connect(m_pages, &PageSwitcher::eventLevelRequested, m_eventCentreWidget,
+                [centre](int level) { centre->showLevelTab(level); });
+    }
     connect(m_pages, &PageSwitcher::fullStatusNow, this, &MainWindow::winFullStatusNow);
     connect(m_pages, &PageSwitcher::monitorShown, this, [this](int n) {
         if (auto *contract = pageContract(m_pageWidgets.at(PageStateModel::monitorPage(n))))

@@ -21,6 +21,8 @@ class PageSwitcher;
 class QStackedWidget;
 class QVBoxLayout;
 class TitleWidget;
+class BottomWidget;
+class EventCentrePage;
 class EventDBInfo;
 class IDetachablePage;
 
@@ -128,6 +130,7 @@ private:
     // Through the page registry; a placeholder for a page nobody registered.
     QWidget *makePage(Page page, const QString &title, int monitor = 0);
     QWidget *makeAlarmBar(QWidget *parent);
+    void connectEventCentre(QWidget *widget, EventCentrePage *centre, BottomWidget *bar);
     QWidget *makeMonitorPage(int n);
     IDetachablePage *pageContract(QWidget *page) const;
     IMonitorPage *monitorContract(QWidget *page) const;
@@ -139,6 +142,8 @@ private:
     QStackedWidget *m_stack = nullptr;
     HomeWidget *m_home = nullptr;
     PageSwitcher *m_pages = nullptr;
+    EventCentrePage *m_eventCentre = nullptr;
+    QWidget *m_eventCentreWidget = nullptr;
     MonitorPageRules *m_monitors = nullptr;
     CCommonMonitorViewHost m_viewHost;
     QVector<QWidget *> m_pageWidgets;

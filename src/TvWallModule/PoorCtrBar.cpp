@@ -2,9 +2,11 @@
 
 #include "SubStationLookup.h"
 #include "TvWallManage.h"
+#include "WindowBindSwitch.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QPushButton>
 
 PoorCtrBar::PoorCtrBar(QWidget *parent) : QWidget(parent)
@@ -30,31 +32,29 @@ PoorCtrBar::PoorCtrBar(QWidget *parent) : QWidget(parent)
         layout->addWidget(b);
     }
     layout->addStretch();
-    connect(commandButton(tr("free open window"), QStringLiteral(":/poorbar/free")), &QPushButton::clicked, this,
-            &PoorCtrBar::signalOpen);
+    m_free = commandButton(tr("free open window"), QStringLiteral(":/poorbar/free"));
+    connect(m_free, &QPushButton::clicked, this, &PoorCtrBar::signalOpen);
     connect(commandButton(tr("sync scene"), QStringLiteral(":/poorbar/sync")), &QPushButton::clicked, this,
             &PoorCtrBar::signalSync);
     connect(commandButton(tr("save view"), QStringLiteral(":/realCtrlBar/save")), &QPushButton::clicked, this,
             &PoorCtrBar::signalSave);
     m_pollingButton = commandButton(tr("Open Polling"), QStringLiteral(":/realCtrlBar/seq"));
     connect(m_pollingButton, &QPushButton::clicked, this, &PoorCtrBar::onPollingClicked);
-    m_detail = commandButton(tr("Bind Details"), QStringLiteral(":/poorbar/sync"));
-    m_detail->setCheckable(true);
-    connect(m_detail, &QPushButton::toggled, this, &PoorCtrBar::signalSwitchDetail);
-    connect(commandButton(tr("back to Live"), QStringLiteral(":/poorbar/poorbar_back")), &QPushButton::clicked,
-            this, [this] {
-                // The table goes with the page; the switch is left collapsed.
-                emit signalSwitchDetail(false);
-                m_detail->blockSignals(true);
-                m_detail->setChecked(false);
-                m_detail->blockSignals(false);
-                emit signalBack();
-            });
+    // Not in the layout: it sits on the bar's bottom edge (resizeEvent).
+    m_detail = new WindowBindSwitch(this);
+    connect(m_detail, &WindowBindSwitch::signalExpand, this, &PoorCtrBar::signalSwitchDetail);
+    m_back = commandButton(tr("back to Live"), QStringLiteral(":/poorbar/poorbar_back"));
+    connect(m_back, &QPushButton::clicked, this, [this] {
+        // The table goes with the page; the switch is left collapsed.
+        emit signalSwitchDetail(false);
+        m_detail->setSwitchStatus(false);
+        emit signalBack();
+    });
     layout->addSpacing(20);
-    connect(commandButton(tr("Clear Scenes"), QStringLiteral(":/poorbar/poorbar_clear")), &QPushButton::clicked,
-            this, &PoorCtrBar::signalClear);
-    connect(commandButton(tr("Clear Scene"), QStringLiteral(":/poorbar/poorbar_stop")), &QPushButton::clicked,
-            this, &PoorCtrBar::signalStop);
+    m_clearAll = commandButton(tr("Clear Scenes"), QStringLiteral(":/poorbar/poorbar_clear"));
+    connect(m_clearAll, &QPushButton::clicked, this, &PoorCtrBar::signalClear);
+    m_clearOne = commandButton(tr("Clear Scene"), QStringLiteral(":/poorbar/poorbar_stop"));
+    connect(m_clearOne, &QPushButton::clicked, this, &PoorCtrBar::signalStop);
     connect(m_walls, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this](int row) { emit signalChangeTvwall(tvWallIdAt(row)); });
 }
@@ -128,4 +128,22 @@ void PoorCtrBar::switchToTvwall(int wallId)
     const int row = m_walls->findData(wallId);
     if (row >= 0)
         m_walls->setCurrentIndex(row);
+}
+
+void PoorCtrBar::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_detail->move(width() / 2 - m_detail->width() / 3, height() - m_detail->height());
+}
+
+void PoorCtrBar::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor fill(QStringLiteral("#323232"));
+    p.setPen(fill);
+    p.setBrush(fill);
+    const QMargins around(6, 6, 6, 6);
+    p.drawRoundedRect(QRect(m_free->geometry().topLeft(), m_back->geometry().bottomRight()) + around, 5, 5);
+    p.drawRoundedRect(QRect(m_clearAll->geometry().topLeft(), m_clearOne->geometry().bottomRight()) + around, 5, 5);
 }

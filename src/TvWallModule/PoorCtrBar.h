@@ -4,6 +4,7 @@
 
 class QComboBox;
 class QPushButton;
+class WindowBindSwitch;
 
 // The bar along the bottom of the TV-wall page: the wall or sub-station
 // shown, the split of the selected screen and the page's commands. It only
@@ -25,6 +26,7 @@ public:
     int tvWallIdAt(int row) const;
     void switchToTvwall(int wallId);
     QComboBox *wallChoice() const { return m_walls; }
+    WindowBindSwitch *bindSwitch() const { return m_detail; }
 
 signals:
     void signalSplitNum(int rows, int columns);
@@ -38,12 +40,20 @@ signals:
     void signalPolling(bool start);
     void signalSwitchDetail(bool show);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     QPushButton *commandButton(const QString &tip, const QString &picture);
     void onPollingClicked();
 
     QComboBox *m_walls = nullptr;
     QPushButton *m_pollingButton = nullptr;
-    QPushButton *m_detail = nullptr;
+    WindowBindSwitch *m_detail = nullptr;
+    QPushButton *m_free = nullptr;
+    QPushButton *m_back = nullptr;
+    QPushButton *m_clearAll = nullptr;
+    QPushButton *m_clearOne = nullptr;
     bool m_polling = false;
 };

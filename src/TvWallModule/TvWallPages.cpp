@@ -2,6 +2,7 @@
 
 #include "CCommon.h"
 #include "CDevManager.h"
+#include "NVDConfigWidget.h"
 #include "NvdDataManager.h"
 #include "PageRegistry.h"
 #include "TvWallCfg.h"
@@ -13,6 +14,14 @@ void TvWallPages::registerWith(PageRegistry &pages)
     pages.setLiveTvWallPage([](QWidget *panel) -> TvWallPanelPage * { return new TvWallViewScreen(panel); });
     // The resource window's "TV Wall" tab.
     pages.setEmbeddedPanel(PageRegistry::TvWallConfigPanel, [](QWidget *parent) { return new TvWallCfg(parent); });
+    // The decoder table's configuration action on a master decoder.
+    pages.setDecoderConfigDialog([](int deviceId, QWidget *parent) {
+        NVDConfigWidget dialog(parent);
+        dialog.setMasterDeviceId(deviceId);
+        dialog.setWindowModality(Qt::ApplicationModal);
+        dialog.setFixedSize(700, 480);
+        dialog.exec();
+    });
 
     // While a user is logged in: a removed decoder takes the TV walls it
     // masters or drives, and the wall pages hear of it; the decoder cache

@@ -5,6 +5,12 @@
 
 #include <cstring>
 
+namespace {
+
+enum { ViewSceneFormat = 20, MaxViewWindows = 64, MaxPolledViewWindow = 32 };
+
+} // namespace
+
 bool TvWallSceneRules::splitScene(const TvWallScene &old, const Screen &screen, int rows, int columns,
                                   TvWallScene &out)
 {
@@ -109,6 +115,81 @@ QVector<TvWallWindowInfo> TvWallSceneRules::windowsToRestore(const TvWallScene &
         // Polling records number their windows from 0.
         info.window = w.id;
         out.append(info);
+    }
+    return out;
+}
+
+bool TvWallSceneRules::viewScene(int windowCount, const QList<ChannelBindDBInfo> &bindings, const Screen &screen,
+                                 const DeviceLookup &device, TvWallScene &out)
+{
+    std::memset(&out, 0, sizeof out);
+    if (windowCount < 1 || windowCount > MaxViewWindows)
+        return false;
+    out.format = ViewSceneFormat;
+    const QVector<TvWallWindowRect> rects =
+        TvWallWindowRules::splitRects({screen.left, screen.top, screen.right, screen.bottom}, windowCount);
+    const int count = qMin(rects.size(), int(TvWallScene::MaxWindows));
+    QVector<TvWallWindowInfo> windows(count);
+    for (int k = 0; k < count; ++k) {
+        std::memset(&windows[k], 0, sizeof(TvWallWindowInfo));
+        windows[k].window = k + 1;
+    }
+    TvWallWindowInfo one;
+    for (const ChannelBindDBInfo &b : bindings) {
+        const int k = b.wndIndex - 1;
+        if (k < 0 || k >= count)
+            continue;
+        std::memset(&one, 0, sizeof one);
+        one.window = k + 1;
+        one.sourceCount = 1;
+        const DeviceDBInfo d = device ? device(b.deviceId) : DeviceDBInfo();
+        if (TvWallWindowRules::fillSource(d, b.waynum, b.playTime, TvWallWindowRules::Dropped, one.sources[0]))
+            TvWallWindowRules::addSource(windows[k], one);
+    }
+    for (int k = 0; k < count; ++k) {
+        TvWallSceneWindow &w = out.windows[k];
+        TvWallWindowRules::toSceneWindow(windows[k], w);
+        w.left = rects[k].left;
+        w.top = rects[k].top;
+        w.right = rects[k].right;
+        w.bottom = rects[k].bottom;
+    }
+    out.windowCount = count;
+    return true;
+}
+
+QList<ChannelBindDBInfo> TvWallSceneRules::polledViewBindings(const QList<ChannelBindDBInfo> &bindings)
+{
+    QList<ChannelBindDBInfo> out;
+    for (const ChannelBindDBInfo &b : bindings) {
+        if (b.wndIndex <= MaxPolledViewWindow)
+            out.append(b);
+    }
+    return out;
+}
+
+QList<ChannelBindDBInfo> TvWallSceneRules::viewBindings(const QVector<TvWallWindowInfo> &windows, int viewId,
+                                                        int wallId, int screenId, const AddressLookup &device)
+{
+    QList<ChannelBindDBInfo> out;
+    for (const TvWallWindowInfo &w : windows) {
+        for (int s = 0; s < w.usedSources(); ++s) {
+            const TvWallWindowSource &src = w.sources[s];
+            DeviceDBInfo d;
+            if (!device || !device(Utf8Text::read(src.address), src.port, &d))
+                continue;
+            ChannelBindDBInfo b;
+            b.wndIndex = w.window;
+            b.deviceId = d.deviceId;
+            b.planViewId = viewId;
+            b.groupid = d.myGroup;
+            b.waynum = src.channel + 1;
+            b.frameType = src.streamType;
+            b.playTime = src.dwellSeconds;
+            b.tvSN = wallId;
+            b.screenId = screenId;
+            out.append(b);
+        }
     }
     return out;
 }

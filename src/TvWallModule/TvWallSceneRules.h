@@ -27,6 +27,8 @@ public:
         int bottom = -1;
     };
     using DeviceLookup = std::function<DeviceDBInfo(int deviceId)>;
+    // The device at an address and port; false when the directory has none.
+    using AddressLookup = std::function<bool(const QString &address, int port, DeviceDBInfo *device)>;
 
     // out (zeroed first): rows x columns windows over screen, row by row,
     // each keeping the sources of the old window of the same index; then the
@@ -47,6 +49,23 @@ public:
     // Returns the count written.
     static int viewPollingData(int windowCount, const QList<ChannelBindDBInfo> &bindings,
                                const DeviceLookup &device, DecodePollingData &out);
+
+    // out (zeroed first): the scene a view dropped on a DCM2207-family
+    // screen shows: format word 20, the view's windows laid out over
+    // screen, window k with the sources bound to window k + 1 (at most 16
+    // each, channel counted down by one, dwell the binding's). False when
+    // the count is outside 1 to 64.
+    static bool viewScene(int windowCount, const QList<ChannelBindDBInfo> &bindings, const Screen &screen,
+                          const DeviceLookup &device, TvWallScene &out);
+    // The bindings of a view dropped on a KQ_DCM_5514-family screen: only
+    // windows 1 to 32 are polled.
+    static QList<ChannelBindDBInfo> polledViewBindings(const QList<ChannelBindDBInfo> &bindings);
+
+    // The channel bindings that save windows as view viewId of the screen
+    // (wall wallId, screen screenId): one per source whose device the
+    // directory holds, in window order.
+    static QList<ChannelBindDBInfo> viewBindings(const QVector<TvWallWindowInfo> &windows, int viewId, int wallId,
+                                                 int screenId, const AddressLookup &device);
 
     // The windows of a kept scene to put back on a decoder: ids below 32
     // with at least one source, as window records numbered by their id.

@@ -1,5 +1,6 @@
 #include "TvWallViewScreen.h"
 
+#include "AddViewWidget.h"
 #include "CCommon.h"
 #include "CDevManager.h"
 #include "DEVICENOTICE.h"
@@ -30,6 +31,7 @@ namespace {
 enum SceneOperation { WriteScene = 1, ReadScene = 2 };
 enum WallSceneControl { ClearScene = 3, PausePolling = 4, ResumePolling = 5, QueryPolling = 6 };
 enum DeviceChange { DeviceRemoved = 2 };
+enum { PollingStartOperation = 6, ViewIdDigits = 5 };
 
 TvWallScene *newScene()
 {
@@ -66,10 +68,8 @@ TvWallViewScreen::TvWallViewScreen(QWidget *panel) : TvWallPanelPage(panel)
             page->setSplitting(false);
         onSlotRecyncSceneFunc();
     });
-    connect(m_bar, &PoorCtrBar::signalOpen, this, [this] {
-        if (master() <= 0)
-            message(tr("not support opening window!"));
-    });
+    connect(m_bar, &PoorCtrBar::signalOpen, this, &TvWallViewScreen::onSlotEnableFreeWindowFunc);
+    connect(m_bar, &PoorCtrBar::signalSave, this, &TvWallViewScreen::openSaveViewDialog);
     connect(m_bar, &PoorCtrBar::signalPolling, this, &TvWallViewScreen::onSlotPollingActionFunc);
     connect(m_bar, &PoorCtrBar::signalBack, this, &TvWallViewScreen::signalBack);
     connect(m_bar, &PoorCtrBar::signalClear, this, &TvWallViewScreen::onSlotClearSceneDataFunc);
@@ -99,6 +99,7 @@ VirtualScreen *TvWallViewScreen::newPage()
     connect(page, &VirtualScreen::signalUpdateBindTable, this, &TvWallViewScreen::signalSyncListTable,
             Qt::QueuedConnection);
     connect(page, &VirtualScreen::signalPollingState, this, &TvWallViewScreen::setPollingState);
+    connect(page, &VirtualScreen::signalSyncScene, this, &TvWallViewScreen::onSlotRecyncSceneFunc);
     return page;
 }
 
@@ -564,15 +565,23 @@ void TvWallViewScreen::onSlotReceiveNoticeFunc(void *notice)
         for (VirtualScreen *p : qAsConst(m_pages)) {
             if (p->getDecodingRecord().deviceid != device)
                 continue;
-            if (view.succeeded())
+            // A window shown alone keeps the grid the screen has.
+            if (view.succeeded() && p->fullScreenWindow() == 0)
                 p->onSlotSyncDecodeSceneFunc();
             p->setSplitting(false);
         }
     } else if (n->code == LogicCode::DecodePolling) {
+        bool bound = false;
         for (VirtualScreen *p : qAsConst(m_pages)) {
-            if (p->getDecodingRecord().deviceid == device && !view.succeeded() && p == currentPage())
+            if (p->getDecodingRecord().deviceid != device)
+                continue;
+            bound = true;
+            if (!view.succeeded() && p == currentPage())
                 stopPolling(p);
         }
+        // One report per failed start, and only for a decoder this page drives.
+        if (bound && !view.succeeded() && n->param2 == PollingStartOperation)
+            QTimer::singleShot(PollingFailureDelayMs, this, [] { message(tr("5514 start plan failed!")); });
     } else if (n->code == LogicCode::GetWallScene && view.isFor(this)) {
         m_bar->setEnabled(true);
         VirtualScreen *page = nullptr;
@@ -633,5 +642,58 @@ void TvWallViewScreen::paintEvent(QPaintEvent *)
             p.setPen(QColor(38, 196, 234));
             p.drawRect(page->geometry().adjusted(-1, -1, 0, 0));
         }
+    }
+}
+
+void TvWallViewScreen::onSlotEnableFreeWindowFunc()
+{
+    if (master() <= 0) {
+        message(tr("not support opening window!"));
+        return;
+    }
+    VirtualScreen *page = currentPage();
+    if (!page)
+        return;
+    if (!page->isBound()) {
+        message(tr("Unbound Decoder!"));
+        return;
+    }
+    if (refuseWhileBusy(page))
+        return;
+    page->toggleFreeWindowMode();
+}
+
+void TvWallViewScreen::openSaveViewDialog()
+{
+    if (refuseWhileBusy(currentPage()))
+        return;
+    auto *dlg = new AddViewWidget;
+    dlg->setWindowModality(Qt::ApplicationModal);
+    connect(dlg, &AddViewWidget::addNewPlanViewSignal, this, &TvWallViewScreen::onSlotAddPlanViewFunc);
+    dlg->setViewName(tr("View Plan_") +
+                     QStringLiteral("%1").arg(CCommon::instance()->GetMaxPlanViewId() + 1, ViewIdDigits, 10, QLatin1Char('0')));
+    dlg->move(mapToGlobal(rect().center()) - dlg->rect().center());
+    dlg->show();
+}
+
+void TvWallViewScreen::onSlotAddPlanViewFunc(const QString &name)
+{
+    if (name.isEmpty()) {
+        message(tr("The view name can't be empty,\n please input again!"));
+        return;
+    }
+    PlanViewDBInfo same;
+    if (CCommon::instance()->FindPlanViewByName(name, &same)) {
+        message(tr("The view name is repeated,\n please input again!"));
+        return;
+    }
+    int n = 1;
+    for (int i = 0; i < m_grid->count(); ++i) {
+        auto *page = qobject_cast<VirtualScreen *>(m_grid->itemAt(i)->widget());
+        if (!page || !page->isBound())
+            continue;
+        if (!page->addNewPlanViewSlot(QStringLiteral("%1_%2").arg(name).arg(n)))
+            return;
+        ++n;
     }
 }

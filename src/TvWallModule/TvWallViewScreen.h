@@ -20,7 +20,8 @@ class TvWallViewScreen : public TvWallPanelPage
 {
     Q_OBJECT
 public:
-    enum { SubStationIdBase = 10000, DelayedSceneReadMs = 1000, SplitErrorDelayMs = 200, MaxDecoderSplit = 36 };
+    enum { SubStationIdBase = 10000, DelayedSceneReadMs = 1000, SplitErrorDelayMs = 200, MaxDecoderSplit = 36,
+           PollingFailureDelayMs = 100 };
 
     explicit TvWallViewScreen(QWidget *panel = nullptr);
     ~TvWallViewScreen() override;
@@ -40,6 +41,13 @@ public:
     void onSlotRecyncSceneFunc();
     void onSlotDelayRecyncSceneFunc();
     void onSlotPollingActionFunc(bool start);
+    // Free-window mode of the selected screen (walls with a master only).
+    void onSlotEnableFreeWindowFunc();
+    // The bar's save: asks for a name (AddViewWidget), then saves.
+    void openSaveViewDialog();
+    // Saves every bound screen's windows as a view named name_1, name_2...
+    // in grid order.
+    void onSlotAddPlanViewFunc(const QString &name);
     void onSlotReceiveNoticeFunc(void *notice);
     // Unbinds the screens of a removed decoder; a login change only makes
     // them read their scene again.

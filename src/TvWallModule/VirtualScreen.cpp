@@ -6,6 +6,11 @@
 #include "DecoderNoticeView.h"
 #include "DeviceGroupRecord.h"
 #include "DragText.h"
+#include "FreeOpenWidget.h"
+#include "PlanViewCode.h"
+#include "PlanViewDatabase.h"
+#include "TvWallManage.h"
+#include "TvWallPushLinks.h"
 #include "TvWallPageLayout.h"
 #include "TvWallWindowRules.h"
 #include "ZMessageBox.h"
@@ -17,6 +22,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include <cstring>
@@ -24,6 +30,8 @@
 namespace {
 
 enum { SceneSplitAnswer = 3, SceneWindowAnswer = 4, SplitByCount = 1, FreeWindowIds = 1024 };
+enum WindowOperation { OpenWindow = 1, CloseWindow = 2, MoveWindow = 3 };
+enum { WriteScene = 1, QueryPolling = 6, PollingStartAnswer = 6, ViewDropFlag = 1 };
 
 const char *const kDcm2207 = "DCM2207";
 const char *const kKq5514 = "KQ_DCM_5514";
@@ -122,11 +130,14 @@ void VirtualScreen::resetBinding()
     m_rect = TvWallSceneRules::Screen();
     m_fetchTimer.stop();
     m_fetching = false;
+    m_freeMode = false;
+    m_drawing = nullptr;
     setNoticeText(tr("Unbound Decoder"));
 }
 
 void VirtualScreen::clearAll()
 {
+    deleteFreeWindows([](const FreeOpenWidget *) { return true; });
     m_windows.clear();
     setWindowCount(0);
     m_fetching = false;
@@ -180,6 +191,7 @@ void VirtualScreen::setWindowCount(int windows)
     for (QLabel *cell : qAsConst(m_cells))
         delete cell;
     m_cells.clear();
+    m_fullCell = 0;
     QVector<TvWallWindowInfo> kept = m_windows;
     m_windows.resize(layout.count);
     for (int i = 0; i < m_windows.size(); ++i) {
@@ -240,7 +252,7 @@ void VirtualScreen::selectWindow(int window)
 
 bool VirtualScreen::getSelectedWindowInfo(TvWallWindowInfo *out) const
 {
-    const TvWallWindowInfo *w = windowRecord(m_selected);
+    const TvWallWindowInfo *w = m_selectedFree ? &m_selectedFree->windowInfo() : windowRecord(m_selected);
     if (!out || !w)
         return false;
     *out = *w;
@@ -272,6 +284,7 @@ void VirtualScreen::loadScene(const TvWallScene &scene)
     }
     refreshCellTexts();
     setNoticeText(split > 0 ? QString() : tr("No window in this scene!"));
+    loadFreeWindows();
 }
 
 void VirtualScreen::saveSceneSnapshot(bool keep)
@@ -304,6 +317,10 @@ void VirtualScreen::setPollingState(bool polling)
 void VirtualScreen::setSelectionVisible(bool on)
 {
     m_selectionVisible = on;
+    if (!on) {
+        for (FreeOpenWidget *w : qAsConst(m_free))
+            w->setSelected(false);
+    }
     refreshCellTexts();
 }
 
@@ -382,6 +399,17 @@ void VirtualScreen::onSlotReceiveNoticeFunc(void *notice)
     if (n->code == LogicCode::PlayOnWallWindow && view.isFor(this)) {
         CCommon::FreeBlock(view.payload());
         n->data = nullptr;
+        if (!view.succeeded())
+            QTimer::singleShot(ModeNoticeMs, this, &VirtualScreen::signalSyncScene);
+    } else if (n->code == LogicCode::OperateWallWindow && view.isFor(this)) {
+        onFreeWindowAnswer(*n);
+        CCommon::FreeBlock(view.payload());
+        n->data = nullptr;
+    } else if ((n->code == LogicCode::GetWallScene || n->code == LogicCode::SetWallScene) && view.isFor(this)) {
+        if (n->code == LogicCode::GetWallScene && view.operation() == WriteScene && !view.succeeded())
+            QTimer::singleShot(ModeNoticeMs, this, &VirtualScreen::signalSyncScene);
+        CCommon::FreeBlock(view.payload());
+        n->data = nullptr;
     } else if (n->code == LogicCode::DecodeScene && view.deviceId() == m_decoding.deviceid && family() == Kq5514) {
         m_fetchTimer.stop();
         m_fetching = false;
@@ -428,7 +456,8 @@ int VirtualScreen::cellAt(const QPoint &pos) const
 
 void VirtualScreen::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (event->mimeData()->hasFormat(QLatin1String(DragText::mimeType())))
+    const QMimeData *data = event->mimeData();
+    if (data->hasFormat(QLatin1String(DragText::mimeType())) || data->hasFormat(QLatin1String(PlanViewCode::mimeType())))
         event->acceptProposedAction();
 }
 
@@ -442,6 +471,14 @@ void VirtualScreen::dropEvent(QDropEvent *event)
     selectWindow(cell);
     if (m_fetching) {
         ZMessageBox::showMessage(tr("Fetching information,please wait operation."), ZMessageBox::Ok);
+        return;
+    }
+    int viewId = 0;
+    if (PlanViewCode::fromMimeData(event->mimeData(), &viewId)) {
+        if (viewId < 1)
+            return;
+        event->acceptProposedAction();
+        dropView(viewId);
         return;
     }
     TreeNodeData node;
@@ -470,6 +507,12 @@ void VirtualScreen::dropEvent(QDropEvent *event)
 
 void VirtualScreen::mousePressEvent(QMouseEvent *event)
 {
+    if (m_freeMode && event->button() == Qt::LeftButton) {
+        m_pressPoint = event->pos();
+        m_drawing = newFreeWindow(0);
+        return;
+    }
+    resetFreeWindowSelStatus();
     const int cell = cellAt(event->pos());
     if (cell > 0)
         selectWindow(cell);
@@ -481,5 +524,452 @@ void VirtualScreen::mousePressEvent(QMouseEvent *event)
 void VirtualScreen::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), QColor(107, 107, 107));
+    p.fillRect(rect(), QColor(QStringLiteral("#585858")));
+}
+
+void VirtualScreen::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_freeMode || !m_drawing || !(event->buttons() & Qt::LeftButton))
+        return QWidget::mouseMoveEvent(event);
+    const QPoint at = event->pos();
+    if (at.x() > width() || at.y() > height())
+        return;
+    m_drawing->setGeometry(QRect(m_pressPoint, at).normalized());
+    m_drawing->raise();
+    m_drawing->show();
+}
+
+void VirtualScreen::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!m_freeMode || !m_drawing || event->button() != Qt::LeftButton)
+        return QWidget::mouseReleaseEvent(event);
+    FreeOpenWidget *w = m_drawing;
+    m_drawing = nullptr;
+    if (w->isHidden() || w->width() < MinFreeWindowSide || w->height() < MinFreeWindowSide) {
+        // Too small to be meant: dropped without asking the decoder.
+        deleteFreeWindows([w](const FreeOpenWidget *x) { return x == w; });
+        return;
+    }
+    auto *rect = static_cast<TvWallWindowRect *>(CCommon::AllocBlock(sizeof(TvWallWindowRect)));
+    if (!rect)
+        return;
+    *rect = wallRectOf(w->geometry());
+    w->setNumber(++m_freeCounter);
+    CCommon::instance()->OperateWallWindow(OpenWindow, rect, w->number(), 0, m_screenId, masterText(),
+                                           reinterpret_cast<intptr_t>(this), 0);
+}
+
+void VirtualScreen::toggleFreeWindowMode()
+{
+    if (m_screenId.isEmpty()) {
+        m_freeMode = false;
+        return;
+    }
+    m_freeMode = !m_freeMode;
+    if (m_freeMode)
+        m_drawing = nullptr;
+    setNoticeText(m_freeMode ? tr("open window ON!") : tr("open window OFF!"));
+    QTimer::singleShot(ModeNoticeMs, this, &VirtualScreen::recoverNotice);
+}
+
+FreeOpenWidget *VirtualScreen::newFreeWindow(int windowId)
+{
+    auto *w = new FreeOpenWidget(this);
+    w->hide();
+    w->setScreen(m_master, m_wallId, m_screenId);
+    w->setWindowId(windowId);
+    connect(w, &FreeOpenWidget::signalSelected, this, [this, w] { onFreeWindowSelected(w); });
+    connect(w, &FreeOpenWidget::signalDeleteWind, this, [this, w] { onFreeWindowDelete(w); });
+    connect(w, &FreeOpenWidget::signalMoveWindow, this, [this, w] {
+        if (w->windowId() >= FreeWindowIds)
+            sendFreeWindowRect(w);
+    });
+    connect(w, &FreeOpenWidget::signalFullScreen, this, [this, w] { onFreeWindowFullScreen(w, true); });
+    connect(w, &FreeOpenWidget::signalNormalScreen, this, [this, w] { onFreeWindowFullScreen(w, false); });
+    connect(w, &FreeOpenWidget::signalUpdateScene, this, [this, w] { onFreeWindowSources(w); });
+    m_free.append(w);
+    return w;
+}
+
+void VirtualScreen::deleteFreeWindows(const std::function<bool(const FreeOpenWidget *)> &which)
+{
+    for (int i = m_free.size() - 1; i >= 0; --i) {
+        FreeOpenWidget *w = m_free.at(i);
+        if (!which(w))
+            continue;
+        m_free.removeAt(i);
+        if (w == m_drawing)
+            m_drawing = nullptr;
+        if (w == m_selectedFree)
+            m_selectedFree = nullptr;
+        w->hide();
+        w->deleteLater();
+    }
+}
+
+void VirtualScreen::loadFreeWindows()
+{
+    deleteFreeWindows([](const FreeOpenWidget *) { return true; });
+    if (!m_scene)
+        return;
+    const int n = m_scene->usedWindows();
+    for (int i = 0; i < n; ++i) {
+        const TvWallSceneWindow &sw = m_scene->windows[i];
+        if (sw.id < FreeWindowIds)
+            continue;
+        FreeOpenWidget *w = newFreeWindow(sw.id);
+        w->loadFromScene(*m_scene);
+        w->setGeometry(pixelRectOf(sw));
+        w->show();
+        w->raise();
+    }
+}
+
+TvWallWindowRect VirtualScreen::wallRectOf(const QRect &pixels) const
+{
+    const int spanX = m_rect.right - m_rect.left + 1;
+    const int spanY = m_rect.bottom - m_rect.top + 1;
+    return {TvWallPageLayout::toWallUnits(pixels.left(), m_rect.left, spanX, width()),
+            TvWallPageLayout::toWallUnits(pixels.top(), m_rect.top, spanY, height()),
+            TvWallPageLayout::toWallUnits(pixels.right(), m_rect.left, spanX, width()),
+            TvWallPageLayout::toWallUnits(pixels.bottom(), m_rect.top, spanY, height())};
+}
+
+QRect VirtualScreen::pixelRectOf(const TvWallSceneWindow &w) const
+{
+    const int spanX = m_rect.right - m_rect.left + 1;
+    const int spanY = m_rect.bottom - m_rect.top + 1;
+    return QRect(QPoint(TvWallPageLayout::toPixels(w.left, m_rect.left, spanX, width()),
+                        TvWallPageLayout::toPixels(w.top, m_rect.top, spanY, height())),
+                 QPoint(TvWallPageLayout::toPixels(w.right, m_rect.left, spanX, width()),
+                        TvWallPageLayout::toPixels(w.bottom, m_rect.top, spanY, height())));
+}
+
+void VirtualScreen::sendFreeWindowRect(FreeOpenWidget *w)
+{
+    auto *rect = static_cast<TvWallWindowRect *>(CCommon::AllocBlock(sizeof(TvWallWindowRect)));
+    if (!rect)
+        return;
+    *rect = wallRectOf(w->geometry());
+    CCommon *common = CCommon::instance();
+    common->SelectWallWindow(w->windowId(), m_screenId, masterText(), reinterpret_cast<intptr_t>(this), 0);
+    common->OperateWallWindow(MoveWindow, rect, 0, w->windowId(), m_screenId, masterText(),
+                              reinterpret_cast<intptr_t>(this), 0);
+}
+
+void VirtualScreen::resetFreeWindowSelStatus()
+{
+    for (FreeOpenWidget *w : qAsConst(m_free))
+        w->setSelected(false);
+    m_selectedFree = nullptr;
+}
+
+void VirtualScreen::onFreeWindowSelected(FreeOpenWidget *w)
+{
+    emit signalSelectedMe();
+    m_selectionVisible = false;
+    refreshCellTexts();
+    resetFreeWindowSelStatus();
+    w->setSelected(true);
+    m_selectedFree = w;
+    CCommon::instance()->SelectWallWindow(w->windowId(), m_screenId, masterText(), reinterpret_cast<intptr_t>(this),
+                                          0);
+    emit signalUpdateBindTable();
+}
+
+void VirtualScreen::onFreeWindowDelete(FreeOpenWidget *w)
+{
+    TvWallPushLinks::instance()->notifyTvWallWindow(m_master, m_screenId, w->windowId());
+    CCommon::instance()->OperateWallWindow(CloseWindow, nullptr, 0, w->windowId(), m_screenId, masterText(),
+                                           reinterpret_cast<intptr_t>(this), 0);
+    m_selectedFree = nullptr;
+    emit signalUpdateBindTable();
+}
+
+void VirtualScreen::onFreeWindowFullScreen(FreeOpenWidget *w, bool full)
+{
+    if (full) {
+        w->saveNormalGeometry(w->geometry());
+        w->setGeometry(rect());
+    } else {
+        w->setGeometry(w->normalGeometry());
+    }
+    w->raise();
+    w->show();
+    sendFreeWindowRect(w);
+    emit signalSelectedMe();
+}
+
+void VirtualScreen::onFreeWindowSources(FreeOpenWidget *w)
+{
+    if (!m_scene)
+        return;
+    const int n = m_scene->usedWindows();
+    for (int i = 0; i < n; ++i) {
+        if (m_scene->windows[i].id == w->windowId()) {
+            TvWallWindowRules::toSceneWindow(w->windowInfo(), m_scene->windows[i]);
+            m_scene->windows[i].id = w->windowId();
+        }
+    }
+    emit signalUpdateBindTable();
+}
+
+void VirtualScreen::reportLater(const QString &text)
+{
+    QTimer::singleShot(FailureReportDelayMs, this, [text] { ZMessageBox::showMessage(text, ZMessageBox::Ok); });
+}
+
+// 1012 answers to this screen: param3 the decoder's window id, param4 the
+// number the screen gave the window it drew.
+void VirtualScreen::onFreeWindowAnswer(const DEVICENOTICE &n)
+{
+    DecoderNoticeView view(n);
+    const int id = n.param3;
+    switch (view.operation()) {
+    case OpenWindow: {
+        const int number = n.param4;
+        if (!view.succeeded() || id < FreeWindowIds) {
+            deleteFreeWindows([number](const FreeOpenWidget *w) { return w->number() == number; });
+            emit signalSyncScene();
+            reportLater(tr("open window failed!"));
+            return;
+        }
+        FreeOpenWidget *opened = nullptr;
+        for (FreeOpenWidget *w : qAsConst(m_free)) {
+            if (w->number() == number && w->windowId() == 0) {
+                w->setWindowId(id);
+                opened = w;
+                break;
+            }
+        }
+        if (!m_scene) {
+            m_scene.reset(newScene());
+            if (m_scene)
+                std::memset(m_scene.get(), 0, sizeof(TvWallScene));
+        }
+        if (m_scene && view.payload()) {
+            const auto *r = static_cast<const TvWallWindowRect *>(view.payload());
+            TvWallSceneWindow w;
+            std::memset(&w, 0, sizeof w);
+            w.id = id;
+            w.freeWindow = 1;
+            w.left = r->left;
+            w.top = r->top;
+            w.right = r->right;
+            w.bottom = r->bottom;
+            // Only while the scene has room; the window stays drawn either way.
+            if (TvWallSceneRules::appendWindow(*m_scene, w))
+                m_scene->format = 20;
+        }
+        if (opened)
+            CCommon::instance()->SelectWallWindow(id, n.text, view.deviceText(), reinterpret_cast<intptr_t>(this), 0);
+        return;
+    }
+    case CloseWindow:
+        if (!view.succeeded()) {
+            reportLater(tr("close window failed!"));
+            return;
+        }
+        deleteFreeWindows([id](const FreeOpenWidget *w) { return w->windowId() == id; });
+        if (m_scene)
+            TvWallSceneRules::removeWindow(*m_scene, id);
+        emit signalUpdateBindTable();
+        return;
+    case MoveWindow:
+        if (!view.succeeded()) {
+            for (FreeOpenWidget *w : qAsConst(m_free)) {
+                if (w->windowId() == id && w->normalGeometry().isValid())
+                    w->setGeometry(w->normalGeometry());
+            }
+            reportLater(tr("move window failed!"));
+            return;
+        }
+        if (m_scene && view.payload()) {
+            const auto *r = static_cast<const TvWallWindowRect *>(view.payload());
+            const int count = m_scene->usedWindows();
+            for (int i = 0; i < count; ++i) {
+                TvWallSceneWindow &w = m_scene->windows[i];
+                if (w.id != id)
+                    continue;
+                w.left = r->left;
+                w.top = r->top;
+                w.right = r->right;
+                w.bottom = r->bottom;
+            }
+        }
+        return;
+    default:
+        return;
+    }
+}
+
+void VirtualScreen::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const QSize old = event->oldSize();
+    if (old.width() <= 0 || old.height() <= 0)
+        return;
+    for (FreeOpenWidget *w : qAsConst(m_free)) {
+        const QRect g = w->geometry();
+        w->setGeometry(int(qint64(width()) * g.x() / old.width()), int(qint64(height()) * g.y() / old.height()),
+                       int(qint64(width()) * g.width() / old.width()),
+                       int(qint64(height()) * g.height() / old.height()));
+        w->raise();
+    }
+}
+
+void VirtualScreen::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    const int cell = cellAt(event->pos());
+    if (cell > 0)
+        toggleFullScreenWindow(cell);
+}
+
+void VirtualScreen::toggleFullScreenWindow(int window)
+{
+    if (window < 1 || window > m_cells.size() || family() != Kq5514)
+        return;
+    CCommon *common = CCommon::instance();
+    if (m_fullCell == window) {
+        for (QLabel *c : qAsConst(m_cells))
+            c->show();
+        m_fullCell = 0;
+        common->SetDecoderSplit(1, m_windows.size(), m_decoding.deviceid, false);
+    } else {
+        for (int i = 0; i < m_cells.size(); ++i)
+            m_cells[i]->setVisible(i + 1 == window);
+        m_fullCell = window;
+        common->SetDecoderFullScreen(1, window - 1, m_decoding.deviceid);
+    }
+    m_selected = window;
+    refreshCellTexts();
+}
+
+void VirtualScreen::dropView(int viewId)
+{
+    if (!isBound()) {
+        ZMessageBox::showMessage(tr("Please bind a decoder first!"), ZMessageBox::Ok);
+        return;
+    }
+    CCommon *common = CCommon::instance();
+    common->LoadViewBindings();
+    PlanViewDBInfo view;
+    common->GetPlanViewCache(viewId, &view);
+    if (view.cuspid > 0) {
+        ZMessageBox::showMessage(tr("No support custom split planView!"), ZMessageBox::Ok);
+        return;
+    }
+    QList<ChannelBindDBInfo> bindings;
+    common->GetViewBindings(viewId, &bindings);
+    const int count = common->GetPlanViewSplit(viewId);
+    const Family f = family();
+    if (f == Dcm2207 && (m_master <= 0 || m_screenId.isEmpty())) {
+        ZMessageBox::showMessage(tr("Please bind a decoder first!"), ZMessageBox::Ok);
+        return;
+    }
+    if (f == NoFamily || count < 1)
+        return;
+    saveSceneSnapshot(true);
+    auto lookup = [](int id) {
+        DeviceDBInfo d;
+        CDevManager::instance()->getDevice(id, d);
+        return d;
+    };
+    if (f == Dcm2207) {
+        VirtualScreenRecord screen;
+        TvWallManage *store = TvWallManage::instance();
+        if (!store || !store->loadVirtualScreen(m_wallId, m_screenId, screen))
+            screen = VirtualScreenRecord();
+        TvWallScene *scene = newScene();
+        if (!scene)
+            return;
+        if (!TvWallSceneRules::viewScene(count, bindings, {screen.left, screen.top, screen.right, screen.bottom},
+                                         lookup, *scene)) {
+            CCommon::FreeBlock(scene);
+            return;
+        }
+        loadScene(*scene);
+        common->SetWallScene(QueryPolling, 0, nullptr, nullptr, m_screenId, masterText(),
+                             reinterpret_cast<intptr_t>(this), ViewDropFlag);
+        common->GetWallScene(WriteScene, scene, m_screenId, masterText(), reinterpret_cast<intptr_t>(this), 0);
+        emit signalUpdateBindTable();
+        return;
+    }
+    // A KQ_DCM_5514-family decoder polls at most 36 windows, bound up to the 32nd.
+    auto *data = static_cast<DecodePollingData *>(CCommon::AllocBlock(sizeof(DecodePollingData)));
+    if (!data)
+        return;
+    const int windows = TvWallSceneRules::viewPollingData(qMin(count, int(MaxViewSplit)),
+                                                         TvWallSceneRules::polledViewBindings(bindings), lookup, *data);
+    m_windows.clear();
+    setWindowCount(windows);
+    TvWallWindowInfo one;
+    for (int w = 0; w < windows; ++w) {
+        for (int s = 0; s < data->windows[w].usedSources(); ++s) {
+            std::memset(&one, 0, sizeof one);
+            one.window = w + 1;
+            one.sourceCount = 1;
+            one.sources[0] = data->windows[w].sources[s];
+            addWindowSource(one);
+        }
+    }
+    setNoticeText(QString());
+    common->StopAllDecodePolling(m_decoding.deviceid);
+    common->SetDecoderSplit(1, windows, m_decoding.deviceid, false);
+    common->StartDecodePolling(data, m_decoding.deviceid);
+    setPollingState(true);
+    emit signalUpdateBindTable();
+}
+
+bool VirtualScreen::addNewPlanViewSlot(const QString &name)
+{
+    int wallId = 0;
+    int screenKey = 0;
+    if (family() == Dcm2207 && !m_screenId.isEmpty()) {
+        TvWallManage *store = TvWallManage::instance();
+        const VirtualScreenRecord screen = store ? store->getVirtualScreen(m_wallId, m_screenId) : VirtualScreenRecord();
+        wallId = screen.tvSN;
+        screenKey = screen.id;
+    } else if (family() == Kq5514) {
+        wallId = m_decoding.tvSN;
+        screenKey = m_page;
+    } else {
+        return true;
+    }
+    if (m_windows.isEmpty())
+        return true;
+    CCommon *common = CCommon::instance();
+    const int viewId = common->GetMaxPlanViewId() + 1;
+    PlanViewDBInfo view;
+    view.id = 0;
+    view.planviewId = viewId;
+    view.name = name;
+    view.wndNum = m_windows.size();
+    view.switchFlag = 0;
+    view.cuspid = 0;
+    view.tvSN = wallId;
+    const TvWallPageLayout::Layout layout = TvWallPageLayout::forCount(m_windows.size());
+    PlanViewScreenDBInfo onScreen;
+    onScreen.planViewId = viewId;
+    onScreen.tvSN = wallId;
+    onScreen.vscreenId = screenKey;
+    onScreen.wndNum = m_windows.size();
+    onScreen.row = layout.rows;
+    onScreen.col = layout.columns;
+    const QList<ChannelBindDBInfo> bindings = TvWallSceneRules::viewBindings(
+        m_windows, viewId, wallId, screenKey, [](const QString &address, int port, DeviceDBInfo *d) {
+            return CDevManager::instance()->findDeviceByAddress(address, port, d);
+        });
+    // The view is listed only once its rows are stored, all or none.
+    PlanViewDatabase db;
+    const bool stored = db.open() && db.saveWallScreenView(view, onScreen, bindings);
+    db.close();
+    if (!stored) {
+        ZMessageBox::showMessage(tr("The view could not be saved."), ZMessageBox::Ok);
+        return false;
+    }
+    common->AddPlanViewCache(view);
+    common->LoadViewBindings();
+    emit common->addNewViewSuccessSignal(viewId);
+    return true;
 }

@@ -10,10 +10,13 @@
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
+class FreeOpenWidget;
 class QGridLayout;
 class QLabel;
+struct DEVICENOTICE;
 
 // One virtual screen of the TV-wall page: a decoder output, or a virtual
 // screen of a master decoder's matrix. Shows the decoder windows as a grid,
@@ -25,6 +28,8 @@ class VirtualScreen : public QWidget
 public:
     enum Family { NoFamily, Dcm2207, Kq5514 };
     enum { BusyTimeoutMs = 10000, FetchTimeoutMs = 10000, MaxGroupSources = 16 };
+    enum { MinFreeWindowSide = 50, FailureReportDelayMs = 200, ModeNoticeMs = 1000, MaxViewSplit = 36,
+           MaxPolledViewWindow = 32 };
 
     explicit VirtualScreen(QWidget *parent = nullptr);
     ~VirtualScreen() override;
@@ -76,6 +81,26 @@ public:
     bool pollingState() const { return m_polling; }
 
     void setSelectionVisible(bool on);
+
+    // Free windows (walls with a master decoder). Switching the mode on
+    // lets a press and drag draw a window; the decoder opens it (1012) and
+    // gives it its id. Without a screen id the mode stays off.
+    void toggleFreeWindowMode();
+    bool isFreeWindowMode() const { return m_freeMode; }
+    QList<FreeOpenWidget *> freeWindows() const { return m_free; }
+    // The selected free window; nullptr when the grid is selected.
+    FreeOpenWidget *selectedFreeWindow() const { return m_selectedFree; }
+    void resetFreeWindowSelStatus();
+
+    // A KQ_DCM_5514-family cell shown alone on the decoder; 0 when none.
+    int fullScreenWindow() const { return m_fullCell; }
+    void toggleFullScreenWindow(int window);
+
+    // Saves the windows' sources as a view named so; false (and reported)
+    // when the view could not be stored.
+    bool addNewPlanViewSlot(const QString &name);
+    // A view dropped on the screen: its bindings go to the decoder.
+    void dropView(int viewId);
     QString noticeText() const;
     void setNoticeText(const QString &text);
 
@@ -92,11 +117,17 @@ signals:
     void signalSelectedMe();
     void signalUpdateBindTable();
     void signalPollingState(bool polling);
+    // The page should read every scene again.
+    void signalSyncScene();
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -109,6 +140,19 @@ private:
     void sendWindow(int window);
     int cellAt(const QPoint &pos) const;
     void onBusyExpired();
+    FreeOpenWidget *newFreeWindow(int windowId);
+    void deleteFreeWindows(const std::function<bool(const FreeOpenWidget *)> &which);
+    void loadFreeWindows();
+    TvWallWindowRect wallRectOf(const QRect &pixels) const;
+    QRect pixelRectOf(const TvWallSceneWindow &w) const;
+    void sendFreeWindowRect(FreeOpenWidget *w);
+    void onFreeWindowSelected(FreeOpenWidget *w);
+    void onFreeWindowDelete(FreeOpenWidget *w);
+    void onFreeWindowFullScreen(FreeOpenWidget *w, bool full);
+    void onFreeWindowSources(FreeOpenWidget *w);
+    void onFreeWindowAnswer(const DEVICENOTICE &n);
+    void reportLater(const QString &text);
+    QString masterText() const { return QString::number(m_master); }
 
     int m_page = -1;
     int m_master = 0;
@@ -131,4 +175,11 @@ private:
     QWidget *m_grid = nullptr;
     QGridLayout *m_gridLayout = nullptr;
     QList<QLabel *> m_cells;
+    bool m_freeMode = false;
+    int m_freeCounter = 0;
+    QPoint m_pressPoint;
+    FreeOpenWidget *m_drawing = nullptr;
+    FreeOpenWidget *m_selectedFree = nullptr;
+    QList<FreeOpenWidget *> m_free;
+    int m_fullCell = 0;
 };

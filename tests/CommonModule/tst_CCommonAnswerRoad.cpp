@@ -1,4 +1,5 @@
 // The three roads of the callback, the tick, and the notices' lifetimes.
+#include "AlarmNoticeView.h"
 #include "BridgeTestSupport.h"
 
 #include <atomic>
@@ -155,6 +156,9 @@ void TestCCommonAnswerRoad::alarm804ItemsAreCopiedByType()
     QCOMPARE(a->channel, 2);
     QCOMPARE(a->param5, 4);
     QCOMPARE(a->extraText, QStringLiteral("/pic/a.jpg"));
+    // The event centre reads the picture path through the alarm view.
+    QCOMPARE(AlarmNoticeView(*a).picturePath(), QStringLiteral("/pic/a.jpg"));
+    QCOMPARE(AlarmNoticeView(*a).noticeValue(), 4);
     QCOMPARE(a->itemCount, items);
     const int bytes = items * itemSize;
     if (itemSize == 244)

@@ -162,6 +162,25 @@ private slots:
         QCOMPARE(g->getTimeFormat(), 3);
     }
 
+    // The node link password is a setting; without the key the shipped
+    // default holds, and a stored value (sealed or not) is handed on as stored.
+    void nodeLinkPassword_data()
+    {
+        QTest::addColumn<QByteArray>("config");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("no key") << QByteArray("[system]\naspect=1\n") << QStringLiteral("730981");
+        QTest::newRow("set") << QByteArray("[decoder]\nnodepass=S3cret\n") << QStringLiteral("S3cret");
+        QTest::newRow("sealed") << QByteArray("[decoder]\nnodepass=$sb1$abc\n") << QStringLiteral("$sb1$abc");
+    }
+    void nodeLinkPassword()
+    {
+        QFETCH(QByteArray, config);
+        QFETCH(QString, expected);
+        Q_INIT_RESOURCE(defaults);
+        writeFile("config.ini", config);
+        QCOMPARE(GlobalDataCenter::instance()->getNodeLinkPassword(), expected);
+    }
+
     void garbageConfigGivesDefaults()
     {
         writeFile("config.ini", QByteArray("\x00\xff\xfe[[[=\n==\nsystem/aspect\n", 24));

@@ -62,6 +62,7 @@ private slots:
     void localObjectsKeepTheirConnection();
     void savePlanViewIsAllOrNothing();
     void removePlanViewTakesEverything();
+    void saveScreenOfViewTouchesOneScreen();
     void screenFilter_data();
     void screenFilter();
     void screenDeleteFilter_data();
@@ -289,6 +290,63 @@ void tst_PlanViewDatabase::removePlanViewTakesEverything()
     db->getChannelBindList(0, all);
     QCOMPARE(all.size(), 1);
     QCOMPARE(screenRows(PlanViewScreenDBInfo()), 1);
+}
+
+void tst_PlanViewDatabase::saveScreenOfViewTouchesOneScreen()
+{
+    QVERIFY(db->addPlanView(view(1, QStringLiteral("wall"), 5)));
+    ChannelBindDBInfo one = bind(1, 1, 10);
+    one.screenId = 1;
+    one.tvSN = 5;
+    ChannelBindDBInfo two = bind(1, 1, 20);
+    two.screenId = 2;
+    two.tvSN = 5;
+    QVERIFY(db->addChannelBind(one));
+    QVERIFY(db->addChannelBind(two));
+    QVERIFY(db->addPlanViewTvScreen(screen(1, 5, 1)));
+    QVERIFY(db->addPlanViewTvScreen(screen(1, 5, 2, 9)));
+
+    PlanViewScreenDBInfo layout = screen(0, 0, 1, 6);
+    QVERIFY(db->saveScreenOfView(view(1, QStringLiteral("renamed"), 5), layout, {bind(0, 1, 30), bind(0, 2, 31)}));
+    QList<ChannelBindDBInfo> rows;
+    db->getChannelBindList(1, rows);
+    QCOMPARE(rows.size(), 3);
+    QList<int> screenOne;
+    for (const ChannelBindDBInfo &b : rows) {
+        QCOMPARE(b.tvSN, 5);
+        if (b.screenId == 1)
+            screenOne << b.deviceId;
+        else
+            QCOMPARE(b.deviceId, 20);
+    }
+    QCOMPARE(screenOne, QList<int>({30, 31}));
+    PlanViewScreenDBInfo s;
+    QVERIFY(db->getPlanViewTvScreenByKey(s, 1, 5, 1));
+    QCOMPARE(s.wndNum, 6);
+    QVERIFY(db->getPlanViewTvScreenByKey(s, 1, 5, 2));
+    QCOMPARE(s.wndNum, 9);
+    PlanViewDBInfo r;
+    QVERIFY(db->getPlanView(r, 1));
+    QCOMPARE(r.name, QStringLiteral("renamed"));
+
+    // A refused binding leaves the view, the screen and its bindings as they were.
+    {
+        QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("trigger_conn"));
+        raw.setDatabaseName(QStringLiteral("db_viewplan.db"));
+        QVERIFY(raw.open());
+        QSqlQuery trigger(raw);
+        QVERIFY(trigger.exec(QStringLiteral("create trigger no_dev99 before insert on ChannelBindTable when new.deviceId = 99 "
+                                            "begin select raise(abort, 'refused'); end")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("trigger_conn"));
+    QVERIFY(!db->saveScreenOfView(view(1, QStringLiteral("broken"), 5), screen(0, 0, 1, 16), {bind(0, 1, 99)}));
+    QVERIFY(db->getPlanView(r, 1));
+    QCOMPARE(r.name, QStringLiteral("renamed"));
+    QVERIFY(db->getPlanViewTvScreenByKey(s, 1, 5, 1));
+    QCOMPARE(s.wndNum, 6);
+    rows.clear();
+    db->getChannelBindList(1, rows);
+    QCOMPARE(rows.size(), 3);
 }
 
 void tst_PlanViewDatabase::screenFilter_data()

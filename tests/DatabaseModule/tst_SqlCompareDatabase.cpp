@@ -2,6 +2,8 @@
 #include "Utf8Text.h"
 
 #include <QDir>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -34,6 +36,7 @@ private slots:
     void textLimits_data();
     void textLimits();
     void updateRewritesEveryRowOfTheId();
+    void targetIdIndexMadeWhenMissing();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -136,6 +139,46 @@ void tst_SqlCompareDatabase::updateRewritesEveryRowOfTheId()
     QCOMPARE(rows[1].nRate, 0);
     QCOMPARE(QByteArray(rows[2].szName), QByteArray("Keep"));
     m_db->freeCompareTargets(rows, n);
+}
+
+void tst_SqlCompareDatabase::targetIdIndexMadeWhenMissing()
+{
+    // A store of an older client: the table without its index.
+    SqlCompareDatabase::release();
+    QVERIFY(QFile::remove(QDir(m_dir->path()).filePath(QStringLiteral("db_incompare.db"))));
+    {
+        QSqlDatabase old = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("old_compare"));
+        old.setDatabaseName(QDir(m_dir->path()).filePath(QStringLiteral("db_incompare.db")));
+        QVERIFY(old.open());
+        QSqlQuery q(old);
+        QVERIFY(q.exec(QStringLiteral("create table table_compare_target(id integer primary key autoincrement,"
+                                      "szTargetId varchar(64) not null,nRate integer not null default 0,"
+                                      "szName varchar(64) not null default '',szLicence varchar(32) not null default '',"
+                                      "szAddress varchar(256) not null default '',szTargetPath varchar(512) not null default '')")));
+        QVERIFY(q.exec(QStringLiteral("insert into table_compare_target(szTargetId, szName) values('kept', 'Ann')")));
+        old.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("old_compare"));
+
+    m_db = SqlCompareDatabase::instance();
+    FaceTargetInfo *rows = nullptr;
+    int n = 0;
+    QCOMPARE(m_db->queryCompareTargets(QStringLiteral("kept"), &rows, &n), 1);
+    m_db->freeCompareTargets(rows, n);
+    QSqlDatabase check = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check_compare"));
+    check.setDatabaseName(QDir(m_dir->path()).filePath(QStringLiteral("db_incompare.db")));
+    QVERIFY(check.open());
+    {
+        QSqlQuery plan(check);
+        QVERIFY(plan.exec(QStringLiteral("explain query plan select * from table_compare_target where szTargetId='kept'")));
+        QString steps;
+        while (plan.next())
+            steps += plan.value(3).toString();
+        QVERIFY2(steps.contains(QStringLiteral("index_compare_target_id")), qPrintable(steps));
+    }
+    check.close();
+    check = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("check_compare"));
 }
 
 QTEST_GUILESS_MAIN(tst_SqlCompareDatabase)

@@ -68,6 +68,7 @@ private slots:
 
     void organisationsTreeAndIds();
     void deleteOrgSurvivesCycles();
+    void deleteOrgWithPersonsTakesTheSubtree();
     void personRoundTripAndFeatureLimits();
     void personIdsNeverReused();
     void visitsFiltersAndTimeForm();
@@ -138,6 +139,44 @@ void tst_SqlVisitorDatabase::deleteOrgSurvivesCycles()
     QList<OrgInfo> all;
     m_db->queryOrgs(all);
     QVERIFY(all.isEmpty());
+}
+
+void tst_SqlVisitorDatabase::deleteOrgWithPersonsTakesTheSubtree()
+{
+    // 1 > 2 > 3, and 4 beside them; persons in 2, 3, 4 and on the black list.
+    QCOMPARE(m_db->addOrg(QStringLiteral("Head office"), 1, 0), 0);
+    QCOMPARE(m_db->addOrg(QStringLiteral("Sales"), 2, 1), 0);
+    QCOMPARE(m_db->addOrg(QStringLiteral("Sales north"), 3, 2), 0);
+    QCOMPARE(m_db->addOrg(QStringLiteral("Other"), 4, 0), 0);
+    PersonDBInfo noPhoto = makePerson(2, 3, "No photo");
+    noPhoto.picturePath[0] = 0;
+    QCOMPARE(m_db->addPerson(makePerson(1, 2, "In sales"), 16), 0);
+    QCOMPARE(m_db->addPerson(noPhoto, 16), 0);
+    QCOMPARE(m_db->addPerson(makePerson(3, 4, "Elsewhere"), 16), 0);
+    QCOMPARE(m_db->addPerson(makePerson(4, -1, "Black"), 16), 0);
+    QCOMPARE(m_db->countPersonsUnderOrg(1), 2);
+    QCOMPARE(m_db->countPersonsUnderOrg(3), 1);
+
+    QStringList photos;
+    QCOMPARE(m_db->deleteOrgWithPersons(1, &photos), 0);
+    QCOMPARE(photos, QStringList{QStringLiteral("/app/facedb/1.jpg")});
+    PersonDBInfo p;
+    QVERIFY(!m_db->getPersonById(p, 1));
+    QVERIFY(!m_db->getPersonById(p, 2));
+    QVERIFY(m_db->getPersonById(p, 3));
+    QVERIFY(m_db->getPersonById(p, 4));
+    QList<OrgInfo> left;
+    m_db->queryOrgs(left);
+    QCOMPARE(left.size(), 1);
+    QCOMPARE(left[0].orgId, 4);
+
+    // A failing statement leaves everything as it was.
+    QSqlQuery(QSqlDatabase::database(QStringLiteral("sqlite_vistor"))).exec(QStringLiteral("drop table table_person"));
+    QCOMPARE(m_db->deleteOrgWithPersons(4, &photos), -1);
+    left.clear();
+    m_db->queryOrgs(left);
+    QCOMPARE(left.size(), 1);
+    QCOMPARE(m_db->countPersonsUnderOrg(4), -1);
 }
 
 void tst_SqlVisitorDatabase::personRoundTripAndFeatureLimits()

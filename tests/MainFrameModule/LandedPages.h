@@ -9,6 +9,7 @@
 #include "PageModules.h"
 #include "PageRegistry.h"
 #include "PageSwitcher.h"
+#include "PlanViewCardWidget.h"
 #include "TabWidget.h"
 #include "Theme.h"
 #include "lockscreen.h"
@@ -18,14 +19,14 @@
 #include <QtTest>
 
 // The landed screens of the client as an operator meets them after login
-// (main window with the resource page, the four monitor pages and the
-// user-management page open), and
+// (main window with the resource page, the four monitor pages, the
+// user-management, sub-station and person-library pages open), and
 // the login dialog and the lock screen, built in the current (private) data
 // folder.
 class LandedPages
 {
 public:
-    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Users, Roles, FaceServers, FaceCompare, SubStations, BasicSetup, FileSetup, Version, Login, Lock, PlaybackLocal };
+    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Users, Roles, FaceServers, FaceCompare, SubStations, BasicSetup, FileSetup, Version, Login, Lock, PlaybackLocal, PlanViews, ViewEditor, PlaybackDevice, Downloads, EventCentre, FaceMatch, Profile };
 
     ~LandedPages()
     {
@@ -45,7 +46,7 @@ public:
         if (!QTest::qWaitForWindowExposed(window))
             return false;
         Theme::instance()->setMainWindow(window);
-        for (P::Page p : {P::ResManage, P::Real1, P::Real2, P::Real3, P::Real4, P::UserManage, P::SlaveManage, P::BasicManage, P::VersionManage})
+        for (P::Page p : {P::ResManage, P::Real1, P::Real2, P::Real3, P::Real4, P::UserManage, P::SlaveManage, P::Profile, P::BasicManage, P::VersionManage})
             window->pageSwitcher()->openPage(p);
         login = new LoginWindow;
         login->show();
@@ -68,18 +69,56 @@ public:
                                 {P::UserManage, 0}, {P::UserManage, 1},
                                 {P::ResManage, 0}, {P::ResManage, 3}, {P::SlaveManage, -1},
                                 {P::BasicManage, 0}, {P::BasicManage, 1}, {P::VersionManage, -1}};
+        // The download window is modal: it goes before any other screen.
+        if (QWidget *open = window->page(P::PlayBack)
+                                ? window->page(P::PlayBack)->findChild<QWidget *>(QStringLiteral("videoDownload"))
+                                : nullptr)
+            if (screen != Downloads)
+                open->hide();
+        if (screen == FaceMatch || screen == Profile) {
+            window->pageStack()->setCurrentWidget(window->page(screen == FaceMatch ? P::VerifyRealtime : P::Profile));
+            QCoreApplication::processEvents();
+            return window;
+        }
         if (screen == Login)
             return login;
         if (screen == Lock)
             return lock;
-        if (screen == PlaybackLocal) {
-            // Opened as the home page's tile opens it, on its "Local record" tab.
-            window->showPlayback();
-            if (auto *tabs = window->page(P::PlayBack)->findChild<QTabWidget *>())
-                tabs->setCurrentIndex(1);
+        if (screen == EventCentre) {
+            window->showEventCenter();
             QCoreApplication::processEvents();
             return window;
         }
+        if (screen == PlaybackLocal || screen == PlaybackDevice || screen == Downloads) {
+            // Opened as the home page's tile opens it, on its "Local record"
+            // or "Device record" tab; the download window over it.
+            window->showPlayback();
+            if (auto *tabs = window->page(P::PlayBack)->findChild<QTabWidget *>())
+                tabs->setCurrentIndex(screen == PlaybackLocal ? 1 : 0);
+            QCoreApplication::processEvents();
+            if (screen != Downloads)
+                return window;
+            auto *downloads = window->page(P::PlayBack)->findChild<QWidget *>(QStringLiteral("videoDownload"));
+            if (downloads) {
+                downloads->show();
+                QCoreApplication::processEvents();
+            }
+            return downloads;
+        }
+        if (screen == PlanViews || screen == ViewEditor) {
+            // Opened as the home page's tile opens it; the editor as the add card opens it.
+            window->showPlanConfig();
+            QWidget *config = window->page(P::ConfigSet);
+            window->pageStack()->setCurrentWidget(config);
+            if (screen == ViewEditor) {
+                if (auto *cards = config->findChild<PlanViewCardWidget *>())
+                    emit cards->addNewPlanView();
+            }
+            QCoreApplication::processEvents();
+            return window;
+        }
+        if (screen == FaceMatch)
+            window->pageSwitcher()->openPage(P::VerifyRealtime);
         const Place &place = places[screen];
         QWidget *page = window->page(place.page);
         window->pageStack()->setCurrentWidget(page);
@@ -107,9 +146,12 @@ public:
         } rows[] = {{"home", Home},         {"devices", Devices}, {"groups", Groups}, {"live video", LiveVideo},
                     {"live PTZ", LivePtz}, {"monitor 4", Live4}, {"users", Users},     {"roles", Roles},
                     {"face servers", FaceServers}, {"face compare", FaceCompare},
-                    {"sub-stations", SubStations}, {"basic set-up", BasicSetup}, {"file set-up", FileSetup},
-                    {"version", Version},
-                    {"login", Login},      {"lock", Lock},       {"local playback", PlaybackLocal}};
+                    {"sub-stations", SubStations}, {"person library", Profile},
+                    {"basic set-up", BasicSetup}, {"file set-up", FileSetup}, {"version", Version},
+                    {"login", Login},      {"lock", Lock},       {"local playback", PlaybackLocal},
+                    {"plan config", PlanViews}, {"view editor", ViewEditor},
+                     {"device playback", PlaybackDevice}, {"downloads", Downloads},
+                     {"event centre", EventCentre}, {"face match", FaceMatch}};
         for (const auto &r : rows)
             add(r.name, r.screen);
     }

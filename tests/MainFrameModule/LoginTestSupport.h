@@ -2,6 +2,8 @@
 #define LOGINTESTSUPPORT_H
 
 #include "CCommon.h"
+#include "CDevManager.h"
+#include "DeviceDBInfo.h"
 #include "LoginWindow.h"
 #include "SqlLogDatabase.h"
 #include "UserPasswordHash.h"
@@ -115,6 +117,26 @@ public:
     {
         writeFile(dir.filePath(QStringLiteral("site.txt")), site);
         writeFile(dir.filePath(QStringLiteral("config.ini")), "[sim]\nsite=site.txt\n");
+    }
+
+    // An encoder of the simulated site as the resource page adds it, with a
+    // group of its own (the directory must exist).
+    static DeviceDBInfo siteEncoder(int id, const QString &name, const QString &ip, int channels,
+                                    const QString &password)
+    {
+        DeviceDBInfo d;
+        d.deviceId = id;
+        d.name = name;
+        d.ip = ip;
+        d.port = 37777;
+        d.user = QStringLiteral("admin");
+        d.passwd = password;
+        d.manufactory = 1;
+        d.addingMode = 1;
+        d.devclass = 1;
+        d.videoInNum = channels;
+        d.myGroup = CDevManager::existingInstance()->newGroupId();
+        return d;
     }
 
     static void writeFile(const QString &path, const QByteArray &bytes)

@@ -15,7 +15,7 @@
 #include "CSearchTree.h"
 #include "DeviceTree.h"
 #include "DeviceManage.h"
-#include "DeviceTabPlaceholder.h"
+#include "DeviceVideoWidget.h"
 #include "DragText.h"
 #include "Encoder.h"
 #include "FirstRun.h"
@@ -705,10 +705,15 @@ void tst_LiveEndToEnd::timeLinePlaysMarksAndCutsTheSearchedDay()
     PlaybackWidget *page = frame->page();
     auto *line = dynamic_cast<KQTimeLineWidget *>(page->timeLine());
     QVERIFY(line);
-    auto *deviceTab = dynamic_cast<DeviceTabPlaceholder *>(page->deviceTab());
+    auto *deviceTab = dynamic_cast<DeviceVideoWidget *>(page->deviceTab());
     QVERIFY(deviceTab);
+    const auto queuedTasks = [deviceTab] {
+        QList<TaskDownInfo> tasks;
+        deviceTab->getDownloadTasks(tasks);
+        return tasks;
+    };
     page->onSlotStopAllPlayback();
-    const int queuedBefore = deviceTab->queuedTasks().size();
+    const int queuedBefore = queuedTasks().size();
 
     // Rows 1 and 2 show bars where the stand-in records, hour by hour.
     const QDate day = recordedDay().addDays(-1);
@@ -766,8 +771,8 @@ void tst_LiveEndToEnd::timeLinePlaysMarksAndCutsTheSearchedDay()
     QTest::mousePress(rows, Qt::LeftButton, Qt::NoModifier, to);
     QTest::mouseRelease(rows, Qt::LeftButton, Qt::NoModifier, to);
     page->onSlotCutRecord(false);
-    QCOMPARE(deviceTab->queuedTasks().size(), queuedBefore + 1);
-    const TaskDownInfo task = deviceTab->queuedTasks().last();
+    QCOMPARE(queuedTasks().size(), queuedBefore + 1);
+    const TaskDownInfo task = queuedTasks().last();
     QCOMPARE(task.devId, 1);
     QCOMPARE(task.channel, 2);
     QCOMPARE(task.start, QDateTime(day, start));

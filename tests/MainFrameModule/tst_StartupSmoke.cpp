@@ -59,6 +59,18 @@ void tst_StartupSmoke::resourcePageFindsAndLogsInSimulatedDevices()
              "the system set-up page is still a placeholder");
     QVERIFY2(!qobject_cast<PlaceholderPage *>(window->page(PageStateModel::VersionManage)),
              "the version page is still a placeholder");
+    QVERIFY2(!qobject_cast<PlaceholderPage *>(window->page(PageStateModel::EventCenter)),
+             "the event centre is still a placeholder");
+    QVERIFY2(!qobject_cast<PlaceholderPage *>(window->page(PageStateModel::Profile)),
+             "the person-library page is still a placeholder");
+    QVERIFY2(!qobject_cast<PlaceholderPage *>(window->page(PageStateModel::ConfigSet)),
+             "the plan configuration page is still a placeholder");
+    // The playback page's "Device record" tab carries the download window.
+    window->showPlayback();
+    QVERIFY2(window->page(PageStateModel::PlayBack)->findChild<QWidget *>(QStringLiteral("videoDownload")),
+             "the Device record tab is still a placeholder");
+    QVERIFY2(!qobject_cast<PlaceholderPage *>(window->page(PageStateModel::VerifyRealtime)),
+             "the face-match page is still a placeholder");
     window->showResourceManage();
     // The face-server page of the device tab and the "Compare Manage" tab are built.
     QVERIFY(resources->deviceManage()->verifyServerPage());

@@ -1,7 +1,9 @@
 // The road of the TV-wall page, headless, over the simulated back end: login,
 // an encoder and a KQ_DCM_5514 decoder in the directory, a stored wall the
 // decoder drives; monitor 1's "Video-wall" area shows the wall, a channel
-// played on the selected decoder window reaches the decoder's output.
+// played on the selected decoder window reaches the decoder's output, and a
+// view double-clicked in the view tree polls on the decoder, each source for
+// its dwell time, until polling stops and the windows come back.
 #include "LoginTestSupport.h"
 
 #include "CDevManager.h"
@@ -10,6 +12,8 @@
 #include "PageModules.h"
 #include "PageRegistry.h"
 #include "PageStateModel.h"
+#include "PlanViewCode.h"
+#include "PlanViewDatabase.h"
 #include "RealCtrlBar.h"
 #include "RealMonitorWidget.h"
 #include "RealTimeMonitor.h"
@@ -77,6 +81,7 @@ private slots:
     void cleanupTestCase();
     void monitorOneShowsTheStoredWall();
     void aChannelPlayedOnADecoderWindowReachesTheOutput();
+    void aViewDoubleClickedInTheTreePollsOnTheWall();
 
 private:
     std::unique_ptr<LoginFixture> m_fx;
@@ -167,6 +172,48 @@ void tst_TvWallPageEndToEnd::aChannelPlayedOnADecoderWindowReachesTheOutput()
     page->playOnSelectedWindow(kCamera, 2);
     QTRY_COMPARE_WITH_TIMEOUT(m_sim->decoderWindowsShown(QStringLiteral("hall")).value(0), QStringLiteral("cam:2"),
                               kWait);
+}
+
+void tst_TvWallPageEndToEnd::aViewDoubleClickedInTheTreePollsOnTheWall()
+{
+    QVERIFY(m_panel);
+    TvWallPanelPage *page = m_panel->tvWallPanelPage();
+    QVERIFY(page);
+    // A view of four windows: window 1 turns channels 1 and 3 every 5 s,
+    // window 2 shows channel 2.
+    const int viewId = CCommon::instance()->GetMaxPlanViewId() + 1;
+    PlanViewDBInfo view;
+    view.planviewId = viewId;
+    view.name = QStringLiteral("Entrance");
+    view.wndNum = 4;
+    view.switchFlag = 0;
+    QList<ChannelBindDBInfo> bindings;
+    const int windows[] = {1, 1, 2};
+    const int channels[] = {1, 3, 2};
+    for (int i = 0; i < 3; ++i) {
+        ChannelBindDBInfo b;
+        b.wndIndex = windows[i];
+        b.deviceId = kCamera;
+        b.waynum = channels[i];
+        b.playTime = 5;
+        bindings << b;
+    }
+    PlanViewDatabase db;
+    QVERIFY(db.open());
+    QVERIFY(db.savePlanView(viewId, view, bindings));
+    db.close();
+    QVERIFY(CCommon::instance()->LoadViews());
+    // Dwell times run on the back end's clock.
+    m_sim->setManualClock(true);
+    m_window->playPlanView1Slot(PlanViewCode::format(viewId));
+    const QString hall = QStringLiteral("hall");
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->decoderWindowsShown(hall), QStringList({"cam:1", "cam:2", "empty", "empty"}),
+                              kWait);
+    m_sim->advanceClock(5000);
+    QCOMPARE(m_sim->decoderWindowsShown(hall), QStringList({"cam:3", "cam:2", "empty", "empty"}));
+    m_sim->advanceClock(5000);
+    QCOMPARE(m_sim->decoderWindowsShown(hall).value(0), QStringLiteral("cam:1"));
+    m_sim->setManualClock(false);
 }
 
 QTEST_MAIN(tst_TvWallPageEndToEnd)

@@ -2,6 +2,9 @@
 // master decoder added on the resource page, the TV Wall tab's add card, a
 // 2 x 2 wall bound from the decoder tree's drag texts, Finish; the master
 // then holds the wall's virtual matrix and the card list shows the wall.
+// The decoder tree's position box shows the outputs' positions until the
+// combine step; the master's node dialog then links a decoder its search
+// found, which takes the wall the master drove.
 #include "LoginTestSupport.h"
 
 #include "CDevManager.h"
@@ -11,6 +14,8 @@
 #include "DeviceManage.h"
 #include "Encoder.h"
 #include "MainWindow.h"
+#include "NVDConfigWidget.h"
+#include "NVDOperatorWidget.h"
 #include "NvdDataManager.h"
 #include "OnlineDeviceTable.h"
 #include "OnlineDeviceWidget.h"
@@ -29,7 +34,9 @@
 #include "VirtualMatrixRecord.h"
 #include "VmsResources.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
@@ -168,9 +175,16 @@ void tst_TvWallWizardEndToEnd::aWallBuiltInTheWizardReachesTheMaster()
         QVERIFY(DecodeText::parse(text, &p));
         outputs << p.middle;
     }
+    // A click on an output selects its screen; the box shows every output's
+    // position on the wall until the combine step.
+    emit tree->itemClicked(tree->topLevelItem(0)->child(2), 0);
+    QCOMPARE(matrix->selectedScreen(), 3);
+    tree->positionBox()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(sim->decoderPositionsShown(QStringLiteral("wall")).size(), 8, kWait);
     wizard->nameEdit()->setText(QStringLiteral("Lobby"));
     wizard->steps()->button(TvWallSteps::Next)->click();
     QCOMPARE(wizard->steps()->step(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(sim->decoderPositionsShown(QStringLiteral("wall")).isEmpty(), kWait);
     wizard->steps()->button(TvWallSteps::Finish)->click();
 
     // The master holds the wall's matrix: four screens of one output each.
@@ -197,6 +211,27 @@ void tst_TvWallWizardEndToEnd::aWallBuiltInTheWizardReachesTheMaster()
     QCOMPARE(cfg->currentWidget(), cfg->cardList());
     QCOMPARE(cfg->cardList()->cards().size(), 1);
     QCOMPARE(cfg->cardList()->cards().first()->wallId(), walls.first().id);
+
+    // The master's node dialog: the decoder table offers it; the master's two
+    // nodes are listed, a search finds three free decoders of its family,
+    // and linking one takes the wall, which leaves the card list.
+    QVERIFY(PageRegistry::instance().decoderConfigDialog());
+    NVDConfigWidget nodes;
+    nodes.setMasterDeviceId(master.deviceId);
+    nodes.show();
+    QTRY_COMPARE_WITH_TIMEOUT(nodes.managedTable()->rowCount(), 2, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(nodes.managedOperator(1)->nodeId(), QStringLiteral("wall-node2"), kWait);
+    nodes.refreshButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!nodes.isSearching(), kWait);
+    QCOMPARE(nodes.onlineTable()->rowCount(), 3);
+    QCOMPARE(nodes.onlineTable()->item(0, NVDConfigWidget::OAddress)->text(), QStringLiteral("192.168.10.201"));
+    nodes.onlineOperator(0)->button(NVDOperatorWidget::Link)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(sim->decoderNodes(QStringLiteral("wall")).size(), 3, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(nodes.managedOperator(2)->nodeId(), QStringLiteral("wall-node3"), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(cfg->cardList()->cards().isEmpty(), kWait);
+    QCOMPARE(TvWallManage::instance()->getAllTvWalls(walls), 0);
+    nodes.closeButton()->click();
+    QVERIFY(!nodes.isVisible());
 }
 
 QTEST_MAIN(tst_TvWallWizardEndToEnd)

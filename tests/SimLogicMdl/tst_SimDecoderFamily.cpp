@@ -51,7 +51,8 @@ struct Fixture
         return blocks.back().get();
     }
 
-    void send(int code, const char *device, void *data, int value1 = 0, intptr_t requester = 42)
+    void send(int code, const char *device, void *data, int value1 = 0, intptr_t requester = 42,
+              const char *text2 = "screen-1", int value3 = 0)
     {
         LogicMessage m;
         m.code = code;
@@ -59,8 +60,51 @@ struct Fixture
         m.value1 = value1;
         m.data = data;
         qstrncpy(m.text1, device, sizeof m.text1);
+        qstrncpy(m.text2, text2, sizeof m.text2);
+        m.value3 = value3;
+        family.handle(m, 0, *context);
+    }
+
+    QStringList shown(const QString &key) const { return family.windowsShown(key, context->site(), context->nowMs()); }
+
+    // A KQ_DCM_5514 window record with one source per channel (from 0) of
+    // the encoder "gate", each shown for dwellSeconds.
+    void *pollingWindow(const QList<int> &channels, int dwellSeconds)
+    {
+        void *w = block(35208);
+        const int n = channels.size(), port = 8000;
+        std::memcpy(static_cast<char *>(w) + 4, &n, sizeof n);
+        for (int s = 0; s < n; ++s) {
+            char *src = static_cast<char *>(w) + 8 + s * 2192;
+            std::memcpy(src + 4, &channels[s], sizeof(int));
+            std::memcpy(src + 12, &dwellSeconds, sizeof dwellSeconds);
+            qstrncpy(src + 20, "10.0.0.21", 128);
+            std::memcpy(src + 148, &port, sizeof port);
+            qstrncpy(src + 152, "admin", 16);
+        }
+        return w;
+    }
+
+    // 1012 on screen-1 of the master "wall": the answer's value1 and value4.
+    QPair<int, int> freeWindow(int operation, int id, const QList<int> &rect)
+    {
+        LogicMessage m;
+        m.code = LogicCode::OperateWallWindow;
+        m.value1 = operation;
+        m.value3 = 5;  // the client's number of the window, echoed
+        m.value4 = id;
+        if (!rect.isEmpty()) {
+            m.data = block(16);
+            for (int i = 0; i < 4; ++i)
+                std::memcpy(static_cast<char *>(m.data) + 4 * i, &rect[i], sizeof(int));
+        }
+        qstrncpy(m.text1, "7", sizeof m.text1);
         qstrncpy(m.text2, "screen-1", sizeof m.text2);
         family.handle(m, 0, *context);
+        const QList<LogicMessage> a = context->advance(1000);
+        if (a.size() != 1 || a[0].value3 != 5 || a[0].value2 != operation)
+            return {-99, -99};
+        return {a[0].value1, a[0].value4};
     }
 
     SimDecoderFamily family;
@@ -91,6 +135,114 @@ private slots:
         QCOMPARE(textAt(b, 4 + 332, 48), QByteArray("wall-node2"));
         QCOMPARE(textAt(b, 4 + 332 + 52, 256), QByteArray("10.0.0.50"));
         QCOMPARE(intAt(b, 4 + 332 + 48), 0);
+    }
+
+    // A search on the master's network finds its nodes, free decoders of its
+    // family and one of another type, never more than the buffer holds.
+    void searchOnTheMastersNetwork_data()
+    {
+        QTest::addColumn<int>("room");
+        QTest::addColumn<int>("count");
+        QTest::newRow("room for 200") << 200 << 6;
+        QTest::newRow("room for 2") << 2 << 2;
+        QTest::newRow("room claimed past the buffer") << 100000 << 6;
+    }
+    void searchOnTheMastersNetwork()
+    {
+        QFETCH(int, room);
+        QFETCH(int, count);
+        Fixture f;
+        void *b = f.block(80000);
+        f.send(LogicCode::RefreshDecoderOnline, "7", b, room);
+        const QList<LogicMessage> a = f.context->advance(200);
+        QCOMPARE(a.size(), 1);
+        QCOMPARE(a[0].value1, 0);
+        QCOMPARE(a[0].value2, count);
+        QCOMPARE(textAt(b, 40, 256), QByteArray("10.0.0.50"));
+        QCOMPARE(intAt(b, 296), 8001);
+        QCOMPARE(textAt(b, 304, 32), QByteArray("DCM2207-NVD"));
+        if (count == 6) {
+            QCOMPARE(textAt(b, 2 * 400 + 40, 256), QByteArray("10.0.0.201"));
+            QCOMPARE(textAt(b, 5 * 400 + 304, 32), QByteArray("NVD-4HD"));
+        }
+        QCOMPARE(intAt(b, count * 400 + 296), 0);
+    }
+
+    // Links by address and port: value1 is one less than the result the
+    // client shows; a linked node is listed by 1006 with its new identifier.
+    void linkingANode_data()
+    {
+        QTest::addColumn<QByteArray>("address");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<int>("fixed");
+        QTest::addColumn<int>("value1");
+        QTest::addColumn<QByteArray>("nodeId");
+        QTest::addColumn<int>("nodes");
+        QTest::newRow("free decoder") << QByteArray("10.0.0.201") << 8000 << 1 << 0 << QByteArray("wall-node3") << 3;
+        QTest::newRow("already a node") << QByteArray("10.0.0.50") << 8001 << 1 << -9992 << QByteArray() << 2;
+        QTest::newRow("nobody there") << QByteArray("10.9.9.9") << 8000 << 1 << -9997 << QByteArray() << 2;
+        QTest::newRow("another type") << QByteArray("10.0.0.210") << 8000 << 1 << -9999 << QByteArray() << 2;
+        QTest::newRow("result set: locked") << QByteArray("10.0.0.201") << 8000 << -9996 << -9996 << QByteArray()
+                                            << 2;
+    }
+    void linkingANode()
+    {
+        QFETCH(QByteArray, address);
+        QFETCH(int, port);
+        QFETCH(int, fixed);
+        QFETCH(int, value1);
+        QFETCH(QByteArray, nodeId);
+        QFETCH(int, nodes);
+        Fixture f;
+        if (fixed != 1)
+            f.family.setAnswerResult(QStringLiteral("wall"), LogicCode::ModifyNVDecoder, fixed);
+        void *record = f.block(360);
+        std::memcpy(record, address.constData(), size_t(address.size()));
+        std::memcpy(static_cast<char *>(record) + 256, &port, sizeof port);
+        f.send(LogicCode::ModifyNVDecoder, "7", record, 1);
+        const QList<LogicMessage> a = f.context->advance(200);
+        QCOMPARE(a.size(), 1);
+        QCOMPARE(a[0].value1, value1);
+        QCOMPARE(a[0].value2, 1);
+        QCOMPARE(a[0].data, record);
+        if (!nodeId.isEmpty())
+            QCOMPARE(QByteArray(a[0].text2), nodeId);
+        void *b = f.block(SimDecoderFamily::NodeBufferSize);
+        f.send(LogicCode::GetDecoderNodes, "7", b);
+        QCOMPARE(f.context->advance(200).size(), 1);
+        QCOMPARE(intAt(b, 0), nodes);
+        QCOMPARE(textAt(b, 4 + (nodes - 1) * 332, 48), nodes == 3 ? nodeId : QByteArray("wall-node2"));
+    }
+
+    void unlinkingANodeAndItsState()
+    {
+        Fixture f;
+        f.send(LogicCode::ModifyNVDecoder, "7", nullptr, 2, 42, "wall-node1");
+        const QList<LogicMessage> a = f.context->advance(200);
+        QCOMPARE(a.size(), 1);
+        QCOMPARE(a[0].value1, 0);
+        QCOMPARE(a[0].value2, 2);
+        QCOMPARE(QByteArray(a[0].text2), QByteArray("wall-node1"));
+        QVERIFY(f.family.nodes().setLinkState(QStringLiteral("wall"), SimDeviceSpec(), "wall-node2", 3));
+        void *b = f.block(SimDecoderFamily::NodeBufferSize);
+        f.send(LogicCode::GetDecoderNodes, "7", b);
+        QCOMPARE(f.context->advance(200).size(), 1);
+        QCOMPARE(intAt(b, 0), 1);
+        QCOMPARE(textAt(b, 4, 48), QByteArray("wall-node2"));
+        QCOMPARE(intAt(b, 4 + 48), 3);
+    }
+
+    void positionDisplayPerOutput()
+    {
+        Fixture f;
+        f.send(LogicCode::PositionDecoderNode, "7", nullptr, 0, 42, "wall-01", 1);
+        f.send(LogicCode::PositionDecoderNode, "7", nullptr, 0, 42, "wall-02", 1);
+        f.send(LogicCode::PositionDecoderNode, "7", nullptr, 0, 42, "wall-01", 2);
+        const QList<LogicMessage> a = f.context->advance(200);
+        QCOMPARE(a.size(), 3);
+        QCOMPARE(a[0].value3, 1);
+        QCOMPARE(QByteArray(a[2].text2), QByteArray("wall-01"));
+        QCOMPARE(f.family.nodes().positionsShown(QStringLiteral("wall")), QStringList{QStringLiteral("wall-02")});
     }
 
     void outputsPerDecoder_data()
@@ -192,14 +344,90 @@ private slots:
         QCOMPARE(scene.value2, 3);
         QVERIFY(scene.data);
         QCOMPARE(intAt(scene.data, 0), code);
-        QCOMPARE(f.family.windowsShown(QStringLiteral("hall"), f.context->site()),
+        QCOMPARE(f.shown(QStringLiteral("hall")),
                  QStringList({"empty", "empty", "empty", "gate:3"}));
         // A wrong password says why the window stays dark.
         qstrncpy(static_cast<char *>(window) + 8 + 168, "nope", 16);
         f.family.handle(set, 0, *f.context);
         f.context->advance(1000);
-        QCOMPARE(f.family.windowsShown(QStringLiteral("hall"), f.context->site()).last(),
+        QCOMPARE(f.shown(QStringLiteral("hall")).last(),
                  QStringLiteral("login refused by gate"));
+    }
+
+    // Free windows are opened on a virtual screen's scene with ids from
+    // 1024, moved and closed; the later windows move up on a close.
+    void freeWindowsOfAMaster()
+    {
+        Fixture f;
+        QCOMPARE(f.freeWindow(1, 0, {0, 0, 960, 540}), qMakePair(0, 1024));
+        QCOMPARE(f.freeWindow(1, 0, {100, 100, 500, 500}), qMakePair(0, 1025));
+        QCOMPARE(f.freeWindow(3, 1025, {10, 20, 30, 40}), qMakePair(0, 1025));
+        QCOMPARE(f.freeWindow(2, 1024, {}), qMakePair(0, 1024));
+        QCOMPARE(f.shown(QStringLiteral("wall")), QStringList({"screen-1/1025: empty"}));
+        // Unknown ids and a missing rectangle are refused.
+        QCOMPARE(f.freeWindow(2, 1024, {}).first, -1);
+        QCOMPARE(f.freeWindow(3, 1030, {1, 1, 2, 2}).first, -1);
+        QCOMPARE(f.freeWindow(3, 1025, {}).first, -1);
+        // The scene read back holds the moved window.
+        void *scene = f.block(1908808);
+        f.send(LogicCode::GetWallScene, "7", scene, 2);
+        QCOMPARE(f.context->advance(1000).size(), 1);
+        QCOMPARE(intAt(scene, 4), 1);
+        QCOMPARE(intAt(scene, 8), 1025);
+        QCOMPARE(intAt(scene, 8 + 8), 1);
+        QCOMPARE(intAt(scene, 8 + 12), 10);
+        QCOMPARE(intAt(scene, 8 + 24), 40);
+        // The selected window (1013) is not answered.
+        f.send(LogicCode::SelectWallWindow, "7", nullptr);
+        QVERIFY(f.context->advance(1000).isEmpty());
+    }
+
+    // A polled window shows each source for its dwell time in turn, on the
+    // back end's clock.
+    void pollingTurnsSourcesByDwellTime()
+    {
+        Fixture f;
+        void *data = f.block(1267620);
+        const int windows = 1;
+        std::memcpy(data, &windows, sizeof windows);
+        std::memcpy(static_cast<char *>(data) + 4, f.pollingWindow({0, 2, 3}, 10), 35208);
+        f.send(LogicCode::DecodePolling, "8", data, 6);
+        f.context->advance(100);
+        QStringList seen;
+        for (int s = 0; s < 4; ++s) {
+            seen << f.shown(QStringLiteral("hall")).value(0);
+            f.context->advance(10000);
+        }
+        QCOMPARE(seen, QStringList({"gate:1", "gate:3", "gate:4", "gate:1"}));
+    }
+
+    // Split code 1 with a window number shows that window alone; a split
+    // shows every window again with its sources.
+    void fullScreenShowsOneWindow()
+    {
+        Fixture f;
+        void *split = f.block(132);
+        const int four[2] = {2, 0};
+        std::memcpy(split, four, sizeof four);
+        f.send(LogicCode::DecoderWindows, "8", split);
+        LogicMessage set;
+        set.code = LogicCode::DecodePolling;
+        set.value1 = 5;
+        set.value4 = 2;
+        set.data = f.pollingWindow({1}, 20);
+        qstrncpy(set.text1, "8", sizeof set.text1);
+        f.family.handle(set, 0, *f.context);
+        void *full = f.block(132);
+        const int third[2] = {1, 2};
+        std::memcpy(full, third, sizeof third);
+        f.send(LogicCode::DecoderWindows, "8", full);
+        f.context->advance(1000);
+        QCOMPARE(f.shown(QStringLiteral("hall")), QStringList({"gate:2"}));
+        void *back = f.block(132);
+        std::memcpy(back, four, sizeof four);
+        f.send(LogicCode::DecoderWindows, "8", back);
+        f.context->advance(1000);
+        QCOMPARE(f.shown(QStringLiteral("hall")), QStringList({"empty", "empty", "gate:2", "empty"}));
     }
 
     void requestsToOthersFail_data()

@@ -8,6 +8,8 @@
 #include "SimManualContext.h"
 #include "SimSiteParser.h"
 
+#include <QImage>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
@@ -26,11 +28,23 @@ face-channel face CH-1 ip=10.0.0.5 port=8000 channel=1
 face-channel face CH-2 ip=10.0.0.5 port=8000 channel=2
 )SITE";
 
-SimSiteSpec parsedSite()
+// A camera under analysis, bound to a library of several persons.
+const QByteArray kReportSite = R"SITE(
+device gate encoder ip=10.0.0.5 channels=4 password=pw
+face-server face ip=10.0.1.9 port=8091 user=admin password=fpw latency=0ms
+face-library face L1 name="Staff"
+face-person face L1 p1 name="Ann Lee" address="1 Main St"
+face-person face L1 p2 name="Bo Chen"
+face-person face L1 p3 name="Cai Wen"
+face-person face L1 p4 name="Dan Ho"
+face-channel face CH-1 ip=10.0.0.5 port=8000 channel=2
+)SITE";
+
+SimSiteSpec parsedSite(const QByteArray &text = kSite)
 {
     SimSiteSpec setup;
     QString error;
-    if (!SimSiteParser::parse(kSite, QStringLiteral("test"), &setup, &error))
+    if (!SimSiteParser::parse(text, QStringLiteral("test"), &setup, &error))
         qWarning() << error;
     return setup;
 }
@@ -80,6 +94,9 @@ std::vector<unsigned char> channelEntry(const char *code, const char *address, i
 // The family on a manual clock, logged in to the site's face server.
 struct FaceRun
 {
+    FaceRun() = default;
+    explicit FaceRun(const QByteArray &site) : setup(parsedSite(site)) {}
+
     SimSiteSpec setup = parsedSite();
     SimManualContext context{setup};
     SimFaceFamily family{setup};
@@ -121,6 +138,37 @@ struct FaceRun
     }
 };
 
+
+// The reports of one analysed channel logged in under client id "7".
+struct ReportRun : FaceRun
+{
+    QTemporaryDir folder;
+
+    ReportRun() : FaceRun(kReportSite)
+    {
+        login();
+        std::vector<unsigned char> entry = channelEntry("CH-1", "", 0, 0);
+        bind(entry, 2, "L1");
+        analyse(LogicCode::StartFaceServerAnalyze, QStringLiteral("CH-1"));
+        context.site().openSession("7", QStringLiteral("gate"));
+        family.setCompareFolder(folder.path());
+    }
+    // The reports of the next rounds; their item blocks are freed here.
+    QList<LogicMessage> next(qint64 ms)
+    {
+        QList<LogicMessage> out = context.advance(ms);
+        for (LogicMessage &m : out) {
+            m_items244 << QByteArray(static_cast<const char *>(m.items244), m.items244 ? 244 * m.value2 : 0);
+            m_items1080 << QByteArray(static_cast<const char *>(m.items1080), m.items1080 ? 1080 * m.value2 : 0);
+            delete[] static_cast<unsigned char *>(m.items244);
+            delete[] static_cast<unsigned char *>(m.items1080);
+            m.items244 = m.items1080 = nullptr;
+        }
+        return out;
+    }
+    QList<QByteArray> m_items244, m_items1080;
+};
+
 } // namespace
 
 class TestSimFaceFamily : public QObject
@@ -138,6 +186,10 @@ private slots:
     void videoBindingByCode();
     void serverChannelsAndCounters();
     void controlAndLog();
+    void reportsOfAnalysedChannels();
+    void reportsRepeatWithTheSameSettings();
+    void hitsBestFirstAndBounded_data();
+    void hitsBestFirstAndBounded();
 };
 
 void TestSimFaceFamily::siteStatements()
@@ -366,6 +418,96 @@ void TestSimFaceFamily::controlAndLog()
     const QList<LogicMessage> answers = SimAnswerInbox::take();
     QCOMPARE(answers.size(), 1);
     QCOMPARE(answers[0].value1, -9996);
+}
+
+void TestSimFaceFamily::reportsOfAnalysedChannels()
+{
+    ReportRun run;
+    QVERIFY(run.next(1000).isEmpty());   // off at start
+    run.family.setReports(true, 100, run.context);
+
+    const QList<LogicMessage> capture = run.next(100);
+    QCOMPARE(capture.size(), 1);
+    QCOMPARE(capture[0].code, int(LogicCode::ItemAlarm));
+    QCOMPARE(capture[0].value1, int(AlarmType::FaceCaptureAlike));
+    QCOMPARE(capture[0].value2, 1);
+    QCOMPARE(run.m_items244.last().size(), 244);
+    QCOMPARE(capture[0].value3, 1);   // channel 2, counted from 0
+    QCOMPARE(QByteArray(capture[0].text1), QByteArray("7"));
+    const QString capturePath = QString::fromUtf8(capture[0].text3);
+    QVERIFY(capturePath.startsWith(run.folder.path()));
+    QVERIFY(!QImage(capturePath).isNull());
+
+    const QList<LogicMessage> comparison = run.next(100);
+    QCOMPARE(comparison.size(), 1);
+    QCOMPARE(comparison[0].value1, int(AlarmType::FaceCompare));
+    const int hits = comparison[0].value2;
+    QVERIFY(hits >= 1 && hits <= 5);
+    const QByteArray items = run.m_items1080.last();
+    QCOMPARE(items.size(), hits * 1080);
+    QCOMPARE(textAt(items.constData(), 0), QStringLiteral("p1"));   // the person seen comes first
+    QCOMPARE(textAt(items.constData(), 68), QStringLiteral("Ann Lee"));
+    QVERIFY(!QImage(textAt(items.constData(), 568)).isNull());      // the library picture
+    for (int i = 1; i < hits; ++i)
+        QVERIFY(intAt(items.constData(), size_t(i) * 1080 + 64) <= intAt(items.constData(), size_t(i - 1) * 1080 + 64));
+
+    const QList<SimFaceComparison> kept = run.family.comparisons();
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(kept[0].hits.size(), hits);
+    QCOMPARE(kept[0].channel, 2);
+
+    // A channel no longer analysed reports nothing; off ends the rounds.
+    run.analyse(LogicCode::StopFaceServerAnalyze, QStringLiteral("CH-1"));
+    QVERIFY(run.next(100).isEmpty());
+    run.family.setReports(false, 100, run.context);
+    QVERIFY(run.next(100).isEmpty());
+    QVERIFY(run.context.due.empty());
+}
+
+void TestSimFaceFamily::reportsRepeatWithTheSameSettings()
+{
+    QList<QByteArray> items[2];
+    for (QList<QByteArray> &got : items) {
+        ReportRun run;
+        run.family.setReports(true, 50, run.context);
+        for (int round = 0; round < 12; ++round)
+            run.next(50);
+        for (const QByteArray &b : run.m_items1080) {
+            if (b.isEmpty())
+                continue;
+            QByteArray ids;
+            for (int at = 0; at < b.size(); at += 1080)   // ids and rates; paths differ by folder
+                ids += textAt(b.constData(), at).toUtf8() + ':' + QByteArray::number(intAt(b.constData(), at + 64)) + ' ';
+            got << ids;
+        }
+    }
+    QCOMPARE(items[0].size(), 6);
+    QCOMPARE(items[0], items[1]);
+}
+
+void TestSimFaceFamily::hitsBestFirstAndBounded_data()
+{
+    QTest::addColumn<int>("persons");
+    QTest::newRow("one person") << 1;
+    QTest::newRow("five") << 5;
+    QTest::newRow("twelve") << 12;
+}
+
+void TestSimFaceFamily::hitsBestFirstAndBounded()
+{
+    QFETCH(int, persons);
+    QList<SimFacePersonSpec> library;
+    for (int i = 0; i < persons; ++i)
+        library << SimFacePersonSpec{QStringLiteral("id%1").arg(i), QStringLiteral("n%1").arg(i), {}, {}};
+    for (int number = 0; number < 20; ++number) {
+        const QList<SimFaceHit> hits = SimFaceReports::hitsFor(library, QStringLiteral("id0"), number);
+        QVERIFY(!hits.isEmpty());
+        QVERIFY(hits.size() <= int(SimFaceReports::MaxHits));
+        for (int i = 1; i < hits.size(); ++i)
+            QVERIFY(hits[i].rate <= hits[i - 1].rate);
+        for (const SimFaceHit &h : hits)
+            QVERIFY(h.rate >= 0 && h.rate <= 100);
+    }
 }
 
 QTEST_MAIN(TestSimFaceFamily)

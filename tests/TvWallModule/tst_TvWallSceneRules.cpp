@@ -65,6 +65,9 @@ private slots:
     void viewPolling();
     void viewPollingChannels();
     void restoringKeptWindows();
+    void viewDroppedOnAMasterScreen();
+    void viewDroppedOnADirectDecoderPollsWindowsUpTo32();
+    void savingWindowsAsViewBindings();
 };
 
 void tst_TvWallSceneRules::splitKeepsSourcesAndFreeWindow()
@@ -226,6 +229,88 @@ void tst_TvWallSceneRules::restoringKeptWindows()
     QCOMPARE(out[1].window, 5);
     QCOMPARE(out[1].sourceCount, 1);
     QCOMPARE(out[1].sources[0].channel, 1);
+}
+
+void tst_TvWallSceneRules::viewDroppedOnAMasterScreen()
+{
+    auto scene = zeroed<TvWallScene>();
+    const TvWallSceneRules::Screen screen{0, 0, 1919, 1079};
+    const QList<ChannelBindDBInfo> bindings{binding(1, 3, 2), binding(1, 4, 1), binding(3, 3, 4), binding(7, 3, 1)};
+    QVERIFY(TvWallSceneRules::viewScene(4, bindings, screen, device, *scene));
+    QCOMPARE(scene->format, 20);
+    QCOMPARE(scene->windowCount, 4);
+    // Window 0: two sources, channels counted from 0, the binding's dwell.
+    QCOMPARE(scene->windows[0].sources.count, 2);
+    QCOMPARE(scene->windows[0].sources.sources[0].channel, 1);
+    QCOMPARE(scene->windows[0].sources.sources[0].dwellSeconds, 15);
+    QCOMPARE(QByteArray(scene->windows[0].sources.sources[1].address), QByteArray("10.0.0.4"));
+    QCOMPARE(scene->windows[1].sources.count, 0);
+    QCOMPARE(scene->windows[2].id, 2);
+    QCOMPARE(scene->windows[2].sources.count, 1);
+    // 2 x 2 over the screen; a binding outside the view's windows is left out.
+    QCOMPARE(scene->windows[3].left, 959);
+    QCOMPARE(scene->windows[3].top, 539);
+    QCOMPARE(scene->windows[3].right, 1918);
+    QCOMPARE(scene->windows[3].bottom, 1078);
+    QVERIFY(!TvWallSceneRules::viewScene(0, bindings, screen, device, *scene));
+    QVERIFY(!TvWallSceneRules::viewScene(65, bindings, screen, device, *scene));
+}
+
+void tst_TvWallSceneRules::viewDroppedOnADirectDecoderPollsWindowsUpTo32()
+{
+    QList<ChannelBindDBInfo> bindings;
+    for (int w = 1; w <= 49; ++w)
+        bindings << binding(w, 3, 1);
+    const QList<ChannelBindDBInfo> polled = TvWallSceneRules::polledViewBindings(bindings);
+    QCOMPARE(polled.size(), 32);
+    QCOMPARE(polled.last().wndIndex, 32);
+    auto data = zeroed<DecodePollingData>();
+    QCOMPARE(TvWallSceneRules::viewPollingData(qMin(49, 36), polled, device, *data), 36);
+    QCOMPARE(data->windows[31].sourceCount, 1);
+    QCOMPARE(data->windows[32].sourceCount, 0);
+    QCOMPARE(data->windows[35].window, 35);
+}
+
+void tst_TvWallSceneRules::savingWindowsAsViewBindings()
+{
+    QVector<TvWallWindowInfo> windows(2);
+    std::memset(windows.data(), 0, sizeof(TvWallWindowInfo) * 2);
+    windows[0].window = 1;
+    windows[1].window = 2;
+    const char *addresses[] = {"10.0.0.3", "10.0.0.99", "10.0.0.4"};
+    for (int i = 0; i < 3; ++i) {
+        TvWallWindowInfo &w = windows[i == 2 ? 1 : 0];
+        TvWallWindowSource &s = w.sources[w.sourceCount++];
+        std::strcpy(s.address, addresses[i]);
+        s.port = 8000;
+        s.channel = i;
+        s.dwellSeconds = 20;
+        s.streamType = 1;
+    }
+    const QList<ChannelBindDBInfo> out = TvWallSceneRules::viewBindings(
+        windows, 12, 5, 9, [](const QString &address, int port, DeviceDBInfo *d) {
+            if (port != 8000 || address == QLatin1String("10.0.0.99"))
+                return false;
+            *d = device(address.section(QLatin1Char('.'), 3).toInt());
+            d->myGroup = 40;
+            return true;
+        });
+    // The source of a device the directory does not hold is skipped.
+    QCOMPARE(out.size(), 2);
+    QCOMPARE(out[0].wndIndex, 1);
+    QCOMPARE(out[0].deviceId, 3);
+    QCOMPARE(out[0].waynum, 1);
+    QCOMPARE(out[0].frameType, 1);
+    QCOMPARE(out[0].playTime, 20);
+    QCOMPARE(out[0].groupid, 40);
+    QCOMPARE(out[1].wndIndex, 2);
+    QCOMPARE(out[1].deviceId, 4);
+    QCOMPARE(out[1].waynum, 3);
+    for (const ChannelBindDBInfo &b : out) {
+        QCOMPARE(b.planViewId, 12);
+        QCOMPARE(b.tvSN, 5);
+        QCOMPARE(b.screenId, 9);
+    }
 }
 
 QTEST_APPLESS_MAIN(tst_TvWallSceneRules)

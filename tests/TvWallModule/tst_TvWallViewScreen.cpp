@@ -1,6 +1,12 @@
 #include "TvWallViewScreen.h"
 
 #include "CCommon.h"
+#include "DragText.h"
+#include "FreeOpenWidget.h"
+#include "PlanViewDatabase.h"
+#include "PoorCtrBar.h"
+#include "TriangleSwitchButton.h"
+#include "WindowBindSwitch.h"
 #include "DecoderTestDevices.h"
 #include "CDevManager.h"
 #include "DEVICENOTICE.h"
@@ -17,15 +23,21 @@
 #include "ZMessageBox.h"
 
 #include <QComboBox>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
 const int Direct = 8;  // KQ_DCM_5514 family
+const int Master = 7;  // DCM2207 family
 const int Encoder = 3;
 const int SubStation = 10001;
 
@@ -66,6 +78,8 @@ public:
         directory->setLinks(links);
         DeviceDBInfo d = device(Direct, 2, QStringLiteral("KQ_DCM_5514_G4"));
         DeviceDBInfo e = device(Encoder, 1, QStringLiteral("IPC"));
+        DeviceDBInfo m = device(Master, 2, QStringLiteral("DCM2207-NVD"));
+        directory->addDevice(m, true);
         directory->addDevice(d, true);
         directory->addDevice(e, true);
         store = TvWallManage::instance();
@@ -78,6 +92,10 @@ public:
         store->updateEditDecoding(decoding(Direct, 5));
         if (store->saveEditTvWall() == 0)
             wallId = store->maxTvWallId();
+        PlanViewDatabase views;  // the shell makes the view tables at start-up
+        if (views.open())
+            views.createTables();
+        views.close();
         ZMessageBox::setAnswerHook([this](const QString &text, int, const QString &, int) {
             messages << text;
             return int(ZMessageBox::Ok);
@@ -89,11 +107,17 @@ public:
     }
     ~Fixture()
     {
+        delete screen;
         delete page;
         ZMessageBox::setAnswerHook(nullptr);
-        // Split blocks of requests nobody answered.
-        for (const FakeLogicMdl::Request &r : fake->requestsWithCode(LogicCode::DecoderWindows))
-            CCommon::FreeBlock(r.msg.data);
+        // Blocks of requests nobody answered.
+        const int blockCodes[] = {LogicCode::DecoderWindows, LogicCode::DecodePolling, LogicCode::OperateWallWindow,
+                                  LogicCode::PlayOnWallWindow, LogicCode::GetWallScene};
+        for (int code : blockCodes) {
+            for (const FakeLogicMdl::Request &r : fake->requestsWithCode(code))
+                if (!handedBack.contains(r.msg.data))
+                    CCommon::FreeBlock(r.msg.data);
+        }
         bridge->StopBackEnd();
         TvWallManage::destroyInstance();
         NvdDataManager::destroyInstance();
@@ -118,6 +142,61 @@ public:
         n->Release();
     }
 
+    // A screen of a DCM2207 wall (screen "1", 0..1919 x 0..1079 in wall
+    // units) shown 960 x 540 pixels, bound to the master, with a scene of
+    // four windows and the free windows given.
+    VirtualScreen *masterScreen(const QList<int> &freeIds = {})
+    {
+        screen = new VirtualScreen;
+        screen->setMasterDecoder(Master);
+        screen->setScreen(wallId, QStringLiteral("1"), {0, 0, 1919, 1079});
+        DecodingRecord d;
+        d.deviceid = Master;
+        screen->setDecodingRecord(d);
+        screen->resize(960, 540);
+        screen->show();
+        auto *scene = static_cast<TvWallScene *>(CCommon::AllocBlock(sizeof(TvWallScene)));
+        for (int i = 0; i < 4 + freeIds.size(); ++i) {
+            TvWallSceneWindow &w = scene->windows[i];
+            w.id = i < 4 ? i : freeIds.at(i - 4);
+            w.freeWindow = i < 4 ? 0 : 1;
+            w.left = 100 * i;
+            w.top = 100;
+            w.right = 100 * i + 400;
+            w.bottom = 500;
+        }
+        scene->windowCount = 4 + freeIds.size();
+        screen->loadScene(*scene);
+        CCommon::FreeBlock(scene);
+        return screen;
+    }
+
+    void mouse(QWidget *w, QEvent::Type type, const QPoint &at)
+    {
+        QMouseEvent e(type, at, w->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+
+    // The answer to request r, carrying its block back.
+    void answerTo(QObject *target, const FakeLogicMdl::Request &r, int result, int param3)
+    {
+        auto *n = new DEVICENOTICE;
+        n->AddRef();
+        n->code = r.msg.code;
+        n->result = result;
+        n->requester = r.msg.requester;
+        n->subCode = r.msg.value1;
+        n->param3 = param3;
+        n->param4 = r.msg.value3;
+        n->deviceId = QString::fromUtf8(r.msg.text1);
+        n->text = QString::fromUtf8(r.msg.text2);
+        n->data = r.msg.data;
+        handedBack.insert(r.msg.data);
+        QMetaObject::invokeMethod(target, "onSlotReceiveNoticeFunc", Q_ARG(void *, n));
+        n->Release();
+    }
+
     QList<VirtualScreen *> shownPages() const
     {
         QList<VirtualScreen *> out;
@@ -134,6 +213,8 @@ public:
     CDevManager *directory = nullptr;
     TvWallManage *store = nullptr;
     TvWallViewScreen *page = nullptr;
+    VirtualScreen *screen = nullptr;
+    QSet<void *> handedBack;
     int wallId = 0;
     QStringList messages;
 };
@@ -154,6 +235,23 @@ private slots:
     void splitRefusals();
     void loginChangeKeepsBindingsRemovalUnbinds();
     void bindTableRows();
+    void freeWindowDrawing_data();
+    void freeWindowDrawing();
+    void freeWindowOpenAnswers();
+    void closingAFreeWindow();
+    void freeWindowMoveAndFullScreen();
+    void freeWindowFailures_data();
+    void freeWindowFailures();
+    void freeWindowRefusals_data();
+    void freeWindowRefusals();
+    void fullScreenOfADirectDecoderWindow();
+    void viewDrops_data();
+    void viewDrops();
+    void savingScreensAsViews();
+    void savingRefusals_data();
+    void savingRefusals();
+    void failedPollingStartIsReportedOnce();
+    void bindDetailsSwitch();
 };
 
 void tst_TvWallViewScreen::switchingToADecoderWall()
@@ -290,6 +388,7 @@ void tst_TvWallViewScreen::loginChangeKeepsBindingsRemovalUnbinds()
 
 void tst_TvWallViewScreen::bindTableRows()
 {
+    Fixture f;  // the table listens to the bridge
     TvWallSourceBindTable table;
     auto *w = static_cast<TvWallWindowInfo *>(CCommon::AllocBlock(sizeof(TvWallWindowInfo)));
     table.setBindInfo(w);
@@ -308,6 +407,400 @@ void tst_TvWallViewScreen::bindTableRows()
     QCOMPARE(table.item(0, TvWallSourceBindTable::WindowColumn)->text(), QStringLiteral("3"));
     QCOMPARE(table.item(1, TvWallSourceBindTable::StreamColumn)->text(), QStringLiteral("Sub"));
     CCommon::FreeBlock(w);
+}
+
+void tst_TvWallViewScreen::freeWindowDrawing_data()
+{
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<QList<int>>("rect");
+    QTest::newRow("49 pixels wide is discarded") << QPoint(10, 10) << QPoint(58, 200) << false << QList<int>();
+    QTest::newRow("49 pixels high is discarded") << QPoint(10, 10) << QPoint(200, 58) << false << QList<int>();
+    // Pixels to wall units: 960 x 540 pixels span 1920 x 1080.
+    QTest::newRow("drawn down and right") << QPoint(100, 50) << QPoint(400, 250) << true
+                                          << QList<int>({200, 100, 800, 500});
+    QTest::newRow("drawn up and left") << QPoint(400, 250) << QPoint(100, 50) << true
+                                       << QList<int>({200, 100, 800, 500});
+}
+
+void tst_TvWallViewScreen::freeWindowDrawing()
+{
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(bool, opened);
+    QFETCH(QList<int>, rect);
+    Fixture f;
+    VirtualScreen *s = f.masterScreen();
+    s->toggleFreeWindowMode();
+    QVERIFY(s->isFreeWindowMode());
+    QCOMPARE(s->noticeText(), QStringLiteral("open window ON!"));
+    f.mouse(s, QEvent::MouseButtonPress, from);
+    f.mouse(s, QEvent::MouseMove, to);
+    f.mouse(s, QEvent::MouseButtonRelease, to);
+    const QList<FakeLogicMdl::Request> sent = f.fake->requestsWithCode(LogicCode::OperateWallWindow);
+    QCOMPARE(sent.size(), opened ? 1 : 0);
+    QCOMPARE(s->freeWindows().size(), opened ? 1 : 0);
+    if (!opened)
+        return;
+    const auto *r = static_cast<const TvWallWindowRect *>(sent[0].msg.data);
+    QCOMPARE(QList<int>({r->left, r->top, r->right / 10 * 10, r->bottom / 10 * 10}), rect);
+    QCOMPARE(sent[0].msg.value1, 1);
+    QCOMPARE(sent[0].msg.value3, s->freeWindows().first()->number());
+    QCOMPARE(QByteArray(sent[0].msg.text1), QByteArray("7"));
+    QCOMPARE(QByteArray(sent[0].msg.text2), QByteArray("1"));
+}
+
+void tst_TvWallViewScreen::freeWindowOpenAnswers()
+{
+    Fixture f;
+    VirtualScreen *s = f.masterScreen();
+    s->toggleFreeWindowMode();
+    f.mouse(s, QEvent::MouseButtonPress, {100, 50});
+    f.mouse(s, QEvent::MouseMove, {400, 250});
+    f.mouse(s, QEvent::MouseButtonRelease, {400, 250});
+    f.answerTo(s, f.fake->requestsWithCode(LogicCode::OperateWallWindow).first(), 1, 1024);
+    FreeOpenWidget *w = s->freeWindows().first();
+    QCOMPARE(w->windowId(), 1024);
+    // The opened window joins the scene after the four windows of the split
+    // and is selected on the decoder.
+    QCOMPARE(s->sceneWindowCount(), 5);
+    QCOMPARE(s->gridScene()->windows[4].id, 1024);
+    QCOMPARE(s->gridScene()->windows[4].freeWindow, 1);
+    QCOMPARE(s->gridScene()->format, 20);
+    QCOMPARE(f.sent(LogicCode::SelectWallWindow), 1);
+    QCOMPARE(f.fake->requestsWithCode(LogicCode::SelectWallWindow).first().msg.value3, 1024);
+    // A scene read back rebuilds the free windows with their ids.
+    s->loadScene(*s->gridScene());
+    QCOMPARE(s->freeWindows().size(), 1);
+    QCOMPARE(s->freeWindows().first()->windowId(), 1024);
+    QCOMPARE(s->freeWindows().first()->geometry().left(), 100);
+}
+
+void tst_TvWallViewScreen::closingAFreeWindow()
+{
+    Fixture f;
+    VirtualScreen *s = f.masterScreen({1024, 1025});
+    QCOMPARE(s->freeWindows().size(), 2);
+    FreeOpenWidget *first = s->freeWindows().first();
+    first->onSlotCloseFunc();
+    // Only the request goes: the window stays until the decoder confirms.
+    const QList<FakeLogicMdl::Request> sent = f.fake->requestsWithCode(LogicCode::OperateWallWindow);
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent[0].msg.value1, 2);
+    QCOMPARE(sent[0].msg.value4, 1024);
+    QCOMPARE(s->freeWindows().size(), 2);
+    f.answerTo(s, sent[0], 1, 1024);
+    QCOMPARE(s->freeWindows().size(), 1);
+    // The later window moves up: count and windows agree.
+    QCOMPARE(s->sceneWindowCount(), 5);
+    QCOMPARE(s->gridScene()->windows[4].id, 1025);
+    QCOMPARE(s->gridScene()->windows[5].id, 0);
+}
+
+void tst_TvWallViewScreen::freeWindowMoveAndFullScreen()
+{
+    Fixture f;
+    VirtualScreen *s = f.masterScreen({1024});
+    FreeOpenWidget *w = s->freeWindows().first();
+    const QRect normal = w->geometry();
+    w->onSlotFullScreenFunc();
+    QCOMPARE(w->geometry(), s->rect());
+    QList<FakeLogicMdl::Request> moved = f.fake->requestsWithCode(LogicCode::OperateWallWindow);
+    QCOMPARE(moved.size(), 1);
+    QCOMPARE(moved[0].msg.value1, 3);
+    QCOMPARE(moved[0].msg.value4, 1024);
+    const auto *r = static_cast<const TvWallWindowRect *>(moved[0].msg.data);
+    QCOMPARE(QList<int>({r->left, r->top}), QList<int>({0, 0}));
+    QVERIFY(r->right >= 1916 && r->bottom >= 1076);
+    QCOMPARE(f.sent(LogicCode::SelectWallWindow), 1);
+    f.answerTo(s, moved[0], 1, 1024);
+    QCOMPARE(s->gridScene()->windows[4].left, 0);
+    // Back to its own size: the decoder is told again.
+    w->onSlotFullScreenFunc();
+    QCOMPARE(w->geometry(), normal);
+    QCOMPARE(f.sent(LogicCode::OperateWallWindow), 2);
+    // A press in full screen neither drags nor selects.
+    w->onSlotFullScreenFunc();
+    QSignalSpy selected(w, &FreeOpenWidget::signalSelected);
+    f.mouse(w, QEvent::MouseButtonPress, {5, 5});
+    QCOMPARE(selected.count(), 0);
+}
+
+void tst_TvWallViewScreen::freeWindowFailures_data()
+{
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("windowsLeft");
+    QTest::newRow("open") << 1 << "open window failed!" << 0;
+    QTest::newRow("close") << 2 << "close window failed!" << 1;
+    QTest::newRow("move") << 3 << "move window failed!" << 1;
+}
+
+void tst_TvWallViewScreen::freeWindowFailures()
+{
+    QFETCH(int, operation);
+    QFETCH(QString, message);
+    QFETCH(int, windowsLeft);
+    Fixture f;
+    VirtualScreen *s = f.masterScreen(operation == 1 ? QList<int>() : QList<int>({1024}));
+    if (operation == 1) {
+        s->toggleFreeWindowMode();
+        f.mouse(s, QEvent::MouseButtonPress, {100, 50});
+        f.mouse(s, QEvent::MouseMove, {400, 250});
+        f.mouse(s, QEvent::MouseButtonRelease, {400, 250});
+    } else if (operation == 2) {
+        s->freeWindows().first()->onSlotCloseFunc();
+    } else {
+        FreeOpenWidget *w = s->freeWindows().first();
+        f.mouse(w, QEvent::MouseButtonPress, {5, 5});
+        w->move(w->pos() + QPoint(30, 30));
+        f.mouse(w, QEvent::MouseButtonRelease, {5, 5});
+    }
+    const QList<FakeLogicMdl::Request> sent = f.fake->requestsWithCode(LogicCode::OperateWallWindow);
+    QCOMPARE(sent.size(), 1);
+    const QRect before = s->freeWindows().isEmpty() ? QRect() : s->freeWindows().first()->normalGeometry();
+    f.answerTo(s, sent[0], 0, operation == 1 ? 0 : 1024);
+    QCOMPARE(s->freeWindows().size(), windowsLeft);
+    QTRY_COMPARE(f.messages, QStringList{message});
+    if (operation == 3)
+        QCOMPARE(s->freeWindows().first()->geometry(), before);
+}
+
+void tst_TvWallViewScreen::freeWindowRefusals_data()
+{
+    QTest::addColumn<int>("wall");  // 0: the stored wall (no master)
+    QTest::addColumn<QString>("message");
+    QTest::newRow("wall without master") << 0 << "not support opening window!";
+    QTest::newRow("sub-station") << SubStation << "not support opening window!";
+}
+
+void tst_TvWallViewScreen::freeWindowRefusals()
+{
+    QFETCH(int, wall);
+    QFETCH(QString, message);
+    Fixture f;
+    f.page->onSlotSwitchToTvwallFunc(wall ? wall : f.wallId);
+    f.page->onSlotEnableFreeWindowFunc();
+    QCOMPARE(f.messages, QStringList{message});
+    QVERIFY(!f.page->pages().first()->isFreeWindowMode());
+    // A screen without a screen id never enters the mode.
+    f.page->pages().first()->toggleFreeWindowMode();
+    QVERIFY(!f.page->pages().first()->isFreeWindowMode());
+}
+
+void tst_TvWallViewScreen::fullScreenOfADirectDecoderWindow()
+{
+    Fixture f;
+    f.page->onSlotSwitchToTvwallFunc(f.wallId);
+    VirtualScreen *p = f.page->pages().first();
+    p->setWindowCount(4);
+    f.fake->clearRequests();
+    p->toggleFullScreenWindow(3);
+    QList<FakeLogicMdl::Request> sent = f.fake->requestsWithCode(LogicCode::DecoderWindows);
+    QCOMPARE(sent.size(), 1);
+    const int *block = static_cast<const int *>(sent[0].msg.data);
+    QCOMPARE(QList<int>({block[0], block[1]}), QList<int>({1, 2}));
+    QCOMPARE(p->fullScreenWindow(), 3);
+    QCOMPARE(p->selectedWindow(), 3);
+    // Its answer does not make the screen read the decoder's windows again.
+    f.notice(LogicCode::DecoderWindows, 1, Direct);
+    QCOMPARE(f.sent(LogicCode::DecodeScene), 1);  // page 5 only
+    p->toggleFullScreenWindow(3);
+    sent = f.fake->requestsWithCode(LogicCode::DecoderWindows);
+    QCOMPARE(sent.size(), 2);
+    QCOMPARE(static_cast<const int *>(sent[1].msg.data)[0], 2);  // the 4-window split
+    QCOMPARE(p->fullScreenWindow(), 0);
+    // A DCM2207-family screen has no full screen of its cells.
+    VirtualScreen *m = f.masterScreen();
+    m->toggleFullScreenWindow(2);
+    QCOMPARE(f.sent(LogicCode::DecoderWindows), 2);
+}
+
+void tst_TvWallViewScreen::viewDrops_data()
+{
+    QTest::addColumn<int>("windows");
+    QTest::addColumn<int>("customSplit");
+    QTest::addColumn<int>("split");  // the window count the decoder is split to, 0 none
+    QTest::addColumn<QString>("message");
+    QTest::newRow("4-window view") << 4 << 0 << 4 << QString();
+    QTest::newRow("49-window view polls 36") << 49 << 0 << 36 << QString();
+    QTest::newRow("custom split") << 4 << 3 << 0 << "No support custom split planView!";
+}
+
+void tst_TvWallViewScreen::viewDrops()
+{
+    QFETCH(int, windows);
+    QFETCH(int, customSplit);
+    QFETCH(int, split);
+    QFETCH(QString, message);
+    Fixture f;
+    PlanViewDBInfo view;
+    view.planviewId = 30;
+    view.name = QStringLiteral("entrance");
+    view.wndNum = windows;
+    view.switchFlag = 0;
+    view.cuspid = customSplit;
+    QList<ChannelBindDBInfo> bindings;
+    for (int w = 1; w <= windows; ++w) {
+        ChannelBindDBInfo b;
+        b.wndIndex = w;
+        b.deviceId = Encoder;
+        b.waynum = 2;
+        b.playTime = 10;
+        bindings << b;
+    }
+    PlanViewDatabase db;
+    QVERIFY(db.open());
+    QVERIFY(db.savePlanView(view.planviewId, view, bindings));
+    db.close();
+    f.bridge->AddPlanViewCache(view);
+    f.page->onSlotSwitchToTvwallFunc(f.wallId);
+    VirtualScreen *p = f.page->pages().first();
+    f.fake->clearRequests();
+    p->dropView(view.planviewId);
+    QCOMPARE(f.messages, message.isEmpty() ? QStringList() : QStringList{message});
+    const QList<FakeLogicMdl::Request> splits = f.fake->requestsWithCode(LogicCode::DecoderWindows);
+    QCOMPARE(splits.size(), split ? 1 : 0);
+    if (!split)
+        return;
+    QCOMPARE(*static_cast<const int *>(splits[0].msg.data), CCommon::DecoderSplitCode(split, false));
+    const QList<FakeLogicMdl::Request> polling = f.fake->requestsWithCode(LogicCode::DecodePolling);
+    QCOMPARE(polling.last().msg.value1, 6);
+    const auto *data = static_cast<const DecodePollingData *>(polling.last().msg.data);
+    QCOMPARE(data->windowCount, split);
+    // Windows up to the 32nd take their binding, with channels from 0.
+    QCOMPARE(data->windows[qMin(split, 32) - 1].sourceCount, 1);
+    QCOMPARE(data->windows[0].sources[0].channel, 1);
+    if (split > 32)
+        QCOMPARE(data->windows[32].sourceCount, 0);
+    QCOMPARE(p->windowCount(), split);
+    QVERIFY(p->pollingState());
+}
+
+void tst_TvWallViewScreen::savingScreensAsViews()
+{
+    Fixture f;
+    f.page->onSlotSwitchToTvwallFunc(f.wallId);
+    f.page->pages().at(0)->setWindowCount(4);
+    f.page->pages().at(4)->setWindowCount(1);
+    f.page->pages().at(0)->playChannels(2, {{Encoder, 3}}, false);
+    f.page->pages().at(4)->playChannels(1, {{Encoder, 1}, {Encoder, 2}}, false);
+    const int before = f.bridge->GetMaxPlanViewId();
+    f.page->onSlotAddPlanViewFunc(QStringLiteral("hall"));
+    QVERIFY(f.messages.isEmpty());
+    // The two bound screens in grid order; the unbound ones give no view.
+    PlanViewDBInfo first, second;
+    QVERIFY(f.bridge->FindPlanViewByName(QStringLiteral("hall_1"), &first));
+    QVERIFY(f.bridge->FindPlanViewByName(QStringLiteral("hall_2"), &second));
+    QCOMPARE(first.planviewId, before + 1);
+    QCOMPARE(first.wndNum, 4);
+    QCOMPARE(second.planviewId, before + 2);
+    PlanViewDatabase db;
+    QVERIFY(db.open());
+    QList<ChannelBindDBInfo> rows;
+    db.getChannelBindList(first.planviewId, rows);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0].wndIndex, 2);
+    QCOMPARE(rows[0].waynum, 3);
+    QCOMPARE(rows[0].deviceId, Encoder);
+    rows.clear();
+    db.getChannelBindList(second.planviewId, rows);
+    QCOMPARE(rows.size(), 2);
+    PlanViewScreenDBInfo onScreen;
+    QVERIFY(db.getPlanViewTvScreenByKey(onScreen, second.planviewId, f.wallId, 5));
+    QCOMPARE(onScreen.wndNum, 1);
+    db.close();
+}
+
+void tst_TvWallViewScreen::savingRefusals_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty name") << QString() << "The view name can't be empty,\n please input again!";
+    QTest::newRow("name in use") << "lobby view" << "The view name is repeated,\n please input again!";
+    // The id the page takes is already stored (the cache lags behind the
+    // store): nothing is stored and the view is not listed.
+    QTest::newRow("store refuses") << "new view" << "The view could not be saved.";
+}
+
+void tst_TvWallViewScreen::savingRefusals()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    Fixture f;
+    PlanViewDBInfo listed;
+    listed.planviewId = 1;
+    listed.name = QStringLiteral("lobby view");
+    listed.wndNum = 4;
+    f.bridge->AddPlanViewCache(listed);
+    PlanViewDBInfo stored = listed;
+    stored.planviewId = 2;
+    stored.name = QStringLiteral("stored only");
+    PlanViewDatabase db;
+    QVERIFY(db.open());
+    QVERIFY(db.savePlanView(2, stored, {}));
+    f.page->onSlotSwitchToTvwallFunc(f.wallId);
+    f.page->pages().at(0)->setWindowCount(4);
+    f.page->pages().at(0)->playChannels(1, {{Encoder, 1}}, false);
+    f.page->onSlotAddPlanViewFunc(name);
+    QCOMPARE(f.messages, QStringList{message});
+    PlanViewDBInfo found;
+    QVERIFY(!f.bridge->FindPlanViewByName(name + QStringLiteral("_1"), &found));
+    QList<ChannelBindDBInfo> rows;
+    db.getChannelBindList(2, rows);
+    QVERIFY(rows.isEmpty());
+    PlanViewScreenDBInfo onScreen;
+    QVERIFY(!db.getPlanViewTvScreenByKey(onScreen, 2, f.wallId, 1));
+    db.close();
+}
+
+void tst_TvWallViewScreen::failedPollingStartIsReportedOnce()
+{
+    Fixture f;
+    f.page->onSlotSwitchToTvwallFunc(f.wallId);
+    // Two screens are bound to the decoder: one report.
+    for (int decoder : {Direct, 99}) {
+        auto *n = new DEVICENOTICE;
+        n->AddRef();
+        n->code = LogicCode::DecodePolling;
+        n->result = 0;
+        n->param2 = 6;
+        n->deviceId = QString::number(decoder);
+        f.page->onSlotReceiveNoticeFunc(n);
+        n->Release();
+    }
+    QTRY_COMPARE(f.messages, QStringList{QStringLiteral("5514 start plan failed!")});
+    QTest::qWait(300);
+    QCOMPARE(f.messages.size(), 1);
+}
+
+void tst_TvWallViewScreen::bindDetailsSwitch()
+{
+    Fixture f;
+    PoorCtrBar *bar = f.page->controlBar();
+    QSignalSpy detail(f.page, &TvWallPanelPage::signalSwitchDetail);
+    WindowBindSwitch *sw = bar->bindSwitch();
+    QTest::mouseClick(sw, Qt::LeftButton);
+    QVERIFY(sw->isExpanded());
+    sw->arrow()->click();
+    QVERIFY(!sw->isExpanded());
+    QTest::mouseClick(sw, Qt::LeftButton);
+    // Back to live collapses it and hides the table.
+    QSignalSpy back(bar, &PoorCtrBar::signalBack);
+    for (QPushButton *b : bar->findChildren<QPushButton *>()) {
+        if (b->toolTip() == QLatin1String("back to Live"))
+            b->click();
+    }
+    QCOMPARE(back.count(), 1);
+    QVERIFY(!sw->isExpanded());
+    QVERIFY(!sw->arrow()->isUp());
+    QList<bool> states;
+    for (const QList<QVariant> &e : qAsConst(detail))
+        states << e.at(0).toBool();
+    QCOMPARE(states, QList<bool>({true, false, true, false}));
+    // The switch sits on the bar's bottom edge.
+    QCOMPARE(sw->geometry().bottom(), bar->height() - 1);
 }
 
 QTEST_MAIN(tst_TvWallViewScreen)

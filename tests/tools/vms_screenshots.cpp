@@ -24,15 +24,29 @@
 #include "PageModules.h"
 #include "PageRegistry.h"
 #include "PageSwitcher.h"
+#include "PlanConfigWidget.h"
+#include "PlanViewCardWidget.h"
+#include "PlanViewSetRight.h"
+#include "PlanViewSetWidget.h"
 #include "PlaybackSearchSupport.h"
 #include "PlaybackWidget.h"
+#include "DeviceVideoWidget.h"
+#include "VideoDownloadWidget.h"
+#include "PushButton.h"
 #include "QueryRecordWidget.h"
 #include "RealMonitorWidget.h"
+#include "RealCtrlBar.h"
 #include "RealTimeMonitor.h"
 #include "ResourceManege.h"
 #include "SimEncoderRecord.h"
 #include "SingleScreen.h"
 #include "SlaveManage.h"
+#include "GuestEditWindow.h"
+#include "GuestInfoWindow.h"
+#include "OrgTree.h"
+#include "PersonDBInfo.h"
+#include "ProFileWidget.h"
+#include "SqlVisitorDatabase.h"
 #include "SlaveSet.h"
 #include "SlaveTable.h"
 #include "SlaveUi.h"
@@ -43,18 +57,23 @@
 #include "TitleTabButton.h"
 #include "TitleWidget.h"
 #include "TreeNodeData.h"
+#include "TvWallPanelPage.h"
 #include "UserPasswordHash.h"
 #include "Utf8Text.h"
+#include "VerifyRealtimeWidget.h"
+#include "NewRealtimeVerifyWidgetEx.h"
 #include "VmsResources.h"
 #include "ZMessageBox.h"
 #include "lockscreen.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTabWidget>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QStackedWidget>
@@ -63,6 +82,7 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -261,21 +281,71 @@ int main(int argc, char *argv[])
 
     // The playback page with two channels' recordings of the last days on
     // its time line.
-    window->showPlayback();
     window->showBasicSetupDlg();
     window->showVersionSetupDlg();
+    window->showPlayback();
     if (auto *frame = qobject_cast<QueryRecordWidget *>(window->page(P::PlayBack))) {
         const QDate last = QDate::currentDate().addDays(-2);
         frame->page()->onSlotSearchRecord(channelDaysSearch(1, {1, 2}, last.addDays(-2), last).toVariant());
         settle(1500);
+        // Two waiting downloads for the download window's pictures.
+        if (auto *tab = dynamic_cast<DeviceVideoWidget *>(frame->page()->deviceTab())) {
+            for (int channel : {1, 2}) {
+                TaskDownInfo t;
+                t.taskId = channel;
+                t.devId = 1;
+                t.channel = channel;
+                t.start = QDateTime(last, QTime(10, 0));
+                t.stop = QDateTime(last, QTime(10, 5));
+                tab->newDownloadTask(t);
+            }
+        }
+    }
+
+    // The face-match page with a few captures and two comparisons of the
+    // open slot, pictures drawn into the data folder.
+    window->pageSwitcher()->openPage(P::VerifyRealtime);
+    if (auto *faceMatch = qobject_cast<VerifyRealtimeWidget *>(window->page(P::VerifyRealtime))) {
+        const QString folder = QDir::current().absoluteFilePath(QStringLiteral("faces"));
+        QDir().mkpath(folder);
+        for (int i = 0; i < 4; ++i) {
+            QImage face(79, 91, QImage::Format_RGB32);
+            face.fill(QColor::fromHsv(40 * i, 60, 220));
+            face.save(QStringLiteral("%1/%2.jpg").arg(folder).arg(i));
+        }
+        for (int i = 0; i < 6; ++i) {
+            VerifyAlarmInfo r;
+            r.type = i % 3 == 2 ? AlarmType::FaceCompare : AlarmType::FaceCapture;
+            r.deviceId = 1;
+            r.channel = 1 + i % 2;
+            r.time = QDateTime::currentDateTime();
+            r.picturePath = QStringLiteral("%1/%2.jpg").arg(folder).arg(i % 4);
+            if (r.type == AlarmType::FaceCompare) {
+                for (int h = 0; h < (i == 2 ? 1 : 3); ++h) {
+                    VerifyAlarmInfo::VerifyPersonInfo hit;
+                    hit.rate = 96 - 11 * h - i;
+                    hit.name = QStringLiteral("Person %1").arg(h + 1);
+                    hit.address = QStringLiteral("%1 Harbour Road").arg(h + 1);
+                    hit.picturePath = QStringLiteral("%1/%2.jpg").arg(folder).arg(3 - h);
+                    r.hits << hit;
+                }
+            }
+            faceMatch->content()->takeRecord(r);
+        }
+        settle(300);
     }
 
     const int faceServersTab = 100;  // the device tab, showing its face servers
     auto bringUp = [window](P::Page page, int tab) {
         if (page == P::PlayBack)
             window->showPlayback();  // opened as the home page's tile opens it
+        if (page == P::EventCenter)
+            window->showEventCenter();
+        if (page == P::Profile)
+            window->showProfileDlgSlot();
         QWidget *w = window->page(page);
-        window->titleWidget()->tabButton(page)->click();
+        if (auto *tab = window->titleWidget()->tabButton(page))
+            tab->click();
         if (tab >= 0) {
             if (auto *resources = qobject_cast<ResourceManege *>(w)) {
                 DeviceManageLeftWidget *menu = resources->deviceManage()->menu();
@@ -304,8 +374,33 @@ int main(int argc, char *argv[])
                  {"live-4", P::Real4, 0},     {"ptz", P::Real1, 1},         {"playback", P::PlayBack, 0},
                  {"playback-local", P::PlayBack, 1}, {"users", P::UserManage, 0}, {"roles", P::UserManage, 1},
                  {"face-servers", P::ResManage, faceServersTab},            {"face-compare", P::ResManage, 3},
-                 {"sub-stations", P::SlaveManage, -1}, {"basic-setup", P::BasicManage, 0},
-                 {"file-setup", P::BasicManage, 1},     {"version", P::VersionManage, -1}};
+                 {"sub-stations", P::SlaveManage, -1},      {"event-centre", P::EventCenter, -1},
+                 {"face-match", P::VerifyRealtime, -1},     {"person-library", P::Profile, -1},
+                 {"basic-setup", P::BasicManage, 0},        {"file-setup", P::BasicManage, 1},
+                 {"version", P::VersionManage, -1}};
+    // A few organisations and guests in the person library.
+    if (auto *profile = qobject_cast<ProFileWidget *>(window->page(P::Profile))) {
+        SqlVisitorDatabase *persons = SqlVisitorDatabase::instance();
+        persons->addOrg(QStringLiteral("Head office"), 1, 0);
+        persons->addOrg(QStringLiteral("Sales"), 2, 1);
+        persons->addOrg(QStringLiteral("Suppliers"), 3, 0);
+        std::unique_ptr<PersonDBInfo> guest(new PersonDBInfo);
+        const char *const names[] = {"Lin Wei", "Chen Jie", "Ann Lee", "Zhang Min"};
+        for (int i = 0; i < 4; ++i) {
+            guest->reset();
+            guest->personId = i + 1;
+            guest->org = 2;
+            guest->sex = i % 2;
+            guest->type = 1;
+            Utf8Text::copy(guest->name, QByteArray(names[i]));
+            Utf8Text::copy(guest->certificate, QByteArray("ID-10") + QByteArray::number(i));
+            Utf8Text::copy(guest->company, QByteArray("ACME Trading"));
+            persons->addPerson(*guest, 0);
+        }
+        profile->guestPage()->tree()->refresh();
+        profile->guestPage()->tree()->expandAll();
+        profile->guestPage()->onOrganisationPressed(profile->guestPage()->tree()->itemOfOrg(2));
+    }
     bool ok = true;
     for (int skin = 1; skin <= 4; ++skin) {
         Theme::instance()->setSkin(QStringLiteral(":/skin/skin_%1").arg(skin));
@@ -333,6 +428,56 @@ int main(int argc, char *argv[])
                 }
                 wizard->close();
             }
+        }
+        if (auto *frame = qobject_cast<QueryRecordWidget *>(window->page(P::PlayBack))) {
+            if (auto *tab = dynamic_cast<DeviceVideoWidget *>(frame->page()->deviceTab())) {
+                bringUp(P::PlayBack, 0);
+                tab->downButton()->click();
+                VideoDownloadWidget *downloads = tab->downloadWindow();
+                for (int t : {0, 1}) {
+                    downloads->setCurrentTab(t);
+                    settle(100);
+                    ok = save(downloads, folder + QLatin1String(t ? "downloads-finished" : "downloads")
+                                             + QStringLiteral(".png")) && ok;
+                }
+                downloads->hide();
+            }
+        }
+        if (auto *profile = qobject_cast<ProFileWidget *>(window->page(P::Profile))) {
+            GuestEditWindow *editor = profile->guestPage()->addGuest();
+            settle(100);
+            ok = save(editor, folder + QStringLiteral("person-edit.png")) && ok;
+            editor->closeEditor();
+        }
+        // The plan configuration's cards, and the view editor with four bound windows.
+        if (auto *config = qobject_cast<PlanConfigWidget *>(window->page(P::ConfigSet))) {
+            window->showPlanConfig();
+            settle(200);
+            ok = save(window, folder + QStringLiteral("plan-views.png")) && ok;
+            emit config->cardPage()->addNewPlanView();
+            for (int ch = 1; ch <= 4; ++ch) {
+                TreeNodeData node;
+                node.nodeType = TreeNodeData::VideoChannel;
+                node.deviceId = 1;
+                node.channel = ch;
+                config->editor()->right()->treeDBClickSlot(node);
+            }
+            settle(800);
+            ok = save(window, folder + QStringLiteral("view-editor.png")) && ok;
+            config->editor()->right()->cancelButton()->click();
+        }
+        // Monitor 1's "Video-wall" area: the TV-wall page with its bar.
+        if (auto *monitor = qobject_cast<RealMonitorWidget *>(window->page(P::Real1))) {
+            bringUp(P::Real1, 0);
+            RealTimeMonitor *panel = monitor->body()->panel();
+            QComboBox *area = panel->ctrlBar()->areaCombo();
+            area->setCurrentIndex(1);
+            emit area->activated(1);
+            settle(300);
+            ok = save(window, folder + QStringLiteral("tv-wall.png")) && ok;
+            if (TvWallPanelPage *wall = panel->tvWallPanelPage())
+                emit wall->signalBack();
+            settle(100);
         }
         bringUp(P::Real1, 0);
         login->raise();

@@ -237,149 +237,6 @@
     </message>
 </context>
 <context>
-    <name>BasicDeviceWidget</name>
-    <message>
-        <source>Event Store Disk:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Space Limit:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>AlarmPiCover:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Input Space Limit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Day,when it is 0, it is saved permanently</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choose a folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Log Keep Time:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Display Aspect:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Net Capable:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Play Capable:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Capture Format:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Time Format:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Time Setting:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>System Language:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>7 days</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>15 days</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>30 days</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>60 days</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>90 days</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Full window</source>
-        <translation type="unfinished">Full window</translation>
-    </message>
-    <message>
-        <source>Original size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Low</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quality Priority</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fluent Priority</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>12-Hour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>24-Hour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Synchro Time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>reset</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>save</source>
-        <translation type="unfinished">Save</translation>
-    </message>
-    <message>
-        <source>Select a directory</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>BasicSettings</name>
-    <message>
-        <source>Alarm storage days input is illegal!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Number of alarm storage days:
-Greater than or equal to 0, less than 300</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Space limit: a whole number of GB from %1 to %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The event store folder %1 is missing or cannot be written!</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>BottomWidget</name>
     <message>
         <source>Total:</source>
@@ -688,6 +545,13 @@ Greater than or equal to 0, less than 300</source>
     </message>
 </context>
 <context>
+    <name>DecodingTree</name>
+    <message>
+        <source>node position</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DetachableFrame</name>
     <message>
         <source>Close</source>
@@ -823,6 +687,240 @@ Greater than or equal to 0, less than 300</source>
     </message>
 </context>
 <context>
+    <name>DeviceVideoWidget</name>
+    <message>
+        <source>Org Tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Senior Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event Search:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alarm video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>motion detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>out alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATM Search:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intell Search:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intell</source>
+        <translation type="unfinished">Intell</translation>
+    </message>
+    <message>
+        <source>rule1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rule2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CutOk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsupport great than 36 channels!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select channel,please!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time is not a valid time!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End time must be greater than start time!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End time must be greater than start time!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time between start and stop must less than 10 days!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card can&apos;t be empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select view,please!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>you have not the download right!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DisarmSetBarBack</name>
+    <message>
+        <source>It has reached the threshold!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DisarmSetWidget</name>
+    <message>
+        <source>Sun.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tues.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DownOperatorWidget</name>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DownloadDetailWidget</name>
+    <message>
+        <source>download progress:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>start all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cancel all</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DownloadFinishedWidget</name>
+    <message>
+        <source>complete downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Break off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clean all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>downloaded %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channel not exists!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File is not exists!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DownloadProgressDialog</name>
     <message>
         <source>Please wait...</source>
@@ -834,6 +932,71 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>Saveas: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DownloadQueue</name>
+    <message>
+        <source>user %1 add new download(%2) task!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EventCenterWidget</name>
+    <message>
+        <source>Event Center</source>
+        <translation type="unfinished">Event Center</translation>
+    </message>
+</context>
+<context>
+    <name>EventDetailWidget</name>
+    <message>
+        <source>Detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>handle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ignore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event is the highest level!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event has been ignored!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1081,6 +1244,29 @@ Greater than or equal to 0, less than 300</source>
     </message>
 </context>
 <context>
+    <name>EventViewWidget</name>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation type="unfinished">Alarm</translation>
+    </message>
+    <message>
+        <source>Important</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FeaturePlaceholder</name>
     <message>
         <source>%1 is not available in this version yet.</source>
@@ -1088,100 +1274,17 @@ Greater than or equal to 0, less than 300</source>
     </message>
 </context>
 <context>
-    <name>FileConfigWidget</name>
+    <name>FinishedOperatorWidget</name>
     <message>
-        <source>videoBlocked:</source>
+        <source>Play</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>motionDeteced:</source>
+        <source>Open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>videoLost:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>lineBreak:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>zoneBreak:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>faceDetect</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>diskError:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>outAlarm:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>capturePath:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>recordPath:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>downloadPath:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>configPath:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Audition</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alarm Sound</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File KeepPath</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select a wav file!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Image Files(*.wav)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select a directory</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>FileSettings</name>
-    <message>
-        <source>%1 is not a readable WAV file!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The folder %1 is missing or cannot be written!</source>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1230,6 +1333,29 @@ Greater than or equal to 0, less than 300</source>
     <message>
         <source>The administrator account could not be saved!</source>
         <translation>The administrator account could not be saved!</translation>
+    </message>
+</context>
+<context>
+    <name>FreeOpenWidget</name>
+    <message>
+        <source>Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Close</translation>
+    </message>
+    <message>
+        <source>binded %1 video sources</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid tvwall data,checking please!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknow device!</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1391,6 +1517,25 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>window</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LinkageSetTable</name>
+    <message>
+        <source>LinkChannel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1975,6 +2120,166 @@ The user&apos;s manual is:
     </message>
 </context>
 <context>
+    <name>NVDConfigWidget</name>
+    <message>
+        <source>refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>device config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Close</translation>
+    </message>
+    <message>
+        <source>online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>managed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UnManaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid address or port!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The TV wall of this decoder was deleted: its nodes changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>net error, time out!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>user or pass invalid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not nvd device!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>node exists!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>added by other!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>user or pass invalid!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>locked!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NVDOperatorWidget</name>
+    <message>
+        <source>modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unlink</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NewRealtimeVerifyWidgetEx</name>
+    <message>
+        <source>Capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hit Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NewVerifyDetailWidget</name>
+    <message>
+        <source>Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished">Name:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd hh:mm:ss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>similar target(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NewVerifyServerWidget</name>
     <message>
         <source>add server</source>
@@ -2230,6 +2535,184 @@ The user&apos;s manual is:
     </message>
 </context>
 <context>
+    <name>PlanConfigCtrlBar</name>
+    <message>
+        <source>View Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TvWall Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AlarmSubscribe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlanConfigWidget</name>
+    <message>
+        <source>Event Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AlarmSubscribe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TvWall Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan Config</source>
+        <translation type="unfinished">Plan Config</translation>
+    </message>
+    <message>
+        <source>%1: this feature is not available in this version yet.</source>
+        <translation type="unfinished">%1: this feature is not available in this version yet.</translation>
+    </message>
+    <message>
+        <source>View Plan_</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlanViewBar</name>
+    <message>
+        <source>New View Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlanViewCardWidget</name>
+    <message>
+        <source>View name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlanViewIcon</name>
+    <message>
+        <source>Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disenable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the planview?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlanViewSaver</name>
+    <message>
+        <source>User %1 add new planview config(%2)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User %1 modify the planview config(%2)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User %1 delete the planview config(%2)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The planview name is empty,
+ please input again !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The planview name already exists,
+ please input again !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The planview does not bind any data !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This planview is repeated !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The planview could not be stored, nothing was changed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The planview no longer exists!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlanViewSetRight</name>
+    <message>
+        <source>Org Tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlanViewTable</name>
+    <message>
+        <source>Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bound video resources</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switching interval(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>window</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PlayCtrlBar</name>
     <message>
         <source>stop</source>
@@ -2362,6 +2845,25 @@ The user&apos;s manual is:
     </message>
 </context>
 <context>
+    <name>PointTable</name>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PoorCtrBar</name>
     <message>
         <source>free open window</source>
@@ -2377,10 +2879,6 @@ The user&apos;s manual is:
     </message>
     <message>
         <source>Open Polling</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bind Details</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2459,6 +2957,29 @@ The user&apos;s manual is:
     </message>
 </context>
 <context>
+    <name>PreviewEventWidget</name>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Handle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(New Protocol)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PtzBasicWidget</name>
     <message>
         <source>Step: </source>
@@ -2525,6 +3046,70 @@ The user&apos;s manual is:
     <message>
         <source>mouse simulate</source>
         <translation>Virtual mouse</translation>
+    </message>
+</context>
+<context>
+    <name>PushDetails</name>
+    <message>
+        <source>Event Plan:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Channel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event Description:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PushTargetDialog</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PushTargetTable</name>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>existed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PushVideoWindow</name>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Close</translation>
     </message>
 </context>
 <context>
@@ -2994,13 +3579,61 @@ User: %3</source>
     </message>
 </context>
 <context>
-    <name>SettingsSave</name>
+    <name>SelectTimeWidget</name>
     <message>
-        <source>Click &quot;Yes&quot; to restart the program and apply the configuration.</source>
+        <source>note:must be 15</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The settings could not be written!</source>
+        <source>all day:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>all week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tues</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>,Begin time must less than end time!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3033,6 +3666,13 @@ User: %3</source>
     <message>
         <source>Sound</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SingleDetailWidget</name>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished">Name:</translation>
     </message>
 </context>
 <context>
@@ -3197,6 +3837,13 @@ User: %3</source>
     </message>
 </context>
 <context>
+    <name>SlaveListTable</name>
+    <message>
+        <source>SlaveName</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SlaveManage</name>
     <message>
         <source>A sub-station takes at most %1 related channels.</source>
@@ -3220,6 +3867,17 @@ User: %3</source>
     </message>
     <message>
         <source>Sub-station &quot;%1&quot;: the related channels could not be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SlaveSelectWidget</name>
+    <message>
+        <source>Sub-station Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub-station:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3477,6 +4135,13 @@ User: %3</source>
     </message>
 </context>
 <context>
+    <name>SpinBox</name>
+    <message>
+        <source>Time(S)</source>
+        <translation type="unfinished">Time (s)</translation>
+    </message>
+</context>
+<context>
     <name>SplitViewWidget</name>
     <message>
         <source>enable</source>
@@ -3543,17 +4208,6 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
     <message>
         <source>The view store could not be written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SystemSetupTabWidget</name>
-    <message>
-        <source>Basic Config</source>
-        <translation type="unfinished">Basic Config</translation>
-    </message>
-    <message>
-        <source>File Config</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3710,6 +4364,17 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
 </context>
 <context>
+    <name>TvWallListTable</name>
+    <message>
+        <source>TvName</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TimeElaspe</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TvWallRichScreen</name>
     <message>
         <source>Row:</source>
@@ -3743,6 +4408,33 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
         <source>unsupported operation between the decoders!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>clear current bind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clear all bind</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TvWallSelectWidget</name>
+    <message>
+        <source>TvSelect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select TvWall:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elapse Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The elapse time is a whole number of seconds from 1 to 3600.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TvWallSmallScreen</name>
@@ -3760,6 +4452,14 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
     <message>
         <source>Repeat bind!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geting information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoder losing</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3861,6 +4561,28 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
     <message>
         <source>Window split error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5514 start plan failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbound Decoder!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Plan_</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The view name can&apos;t be empty,
+ please input again!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The view name is repeated,
+ please input again!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4069,6 +4791,24 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
 </context>
 <context>
+    <name>VerifyAlarmLabelWidget</name>
+    <message>
+        <source>known</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VerifyRealtimeWidget</name>
+    <message>
+        <source>Face Match</source>
+        <translation type="unfinished">Face Match</translation>
+    </message>
+</context>
+<context>
     <name>VerifyServerManagerWidget</name>
     <message>
         <source>delete selected</source>
@@ -4124,17 +4864,6 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
 </context>
 <context>
-    <name>VersionWidget</name>
-    <message>
-        <source>Version Info</source>
-        <translation type="unfinished">Version Info</translation>
-    </message>
-    <message>
-        <source>Version:</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>VideoDisplayWidget</name>
     <message>
         <source>Live video of an alarm&apos;s channel is shown here once alarm handling is installed.</source>
@@ -4147,6 +4876,25 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     <message>
         <source>close</source>
         <translation type="unfinished">Close</translation>
+    </message>
+</context>
+<context>
+    <name>VideoDownloadWidget</name>
+    <message>
+        <source>downloading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Close</translation>
+    </message>
+    <message>
+        <source>The device did not start the download %1; it waits in the queue.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4212,6 +4960,41 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
     <message>
         <source>Fetching information,please wait operation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>open window ON!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>open window OFF!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>open window failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>close window failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>move window failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No support custom split planView!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The view could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WindowBindSwitch</name>
+    <message>
+        <source>Bind Details</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -237,150 +237,6 @@
     </message>
 </context>
 <context>
-    <name>BasicDeviceWidget</name>
-    <message>
-        <source>Event Store Disk:</source>
-        <translation>事件存储磁盘：</translation>
-    </message>
-    <message>
-        <source>Space Limit:</source>
-        <translation>空间限制：</translation>
-    </message>
-    <message>
-        <source>AlarmPiCover:</source>
-        <translation>报警图片保存：</translation>
-    </message>
-    <message>
-        <source>Input Space Limit</source>
-        <translation>输入空间限制</translation>
-    </message>
-    <message>
-        <source>Day,when it is 0, it is saved permanently</source>
-        <translation>天，为0时永久保存</translation>
-    </message>
-    <message>
-        <source>Choose a folder</source>
-        <translation>选择文件夹</translation>
-    </message>
-    <message>
-        <source>Log Keep Time:</source>
-        <translation>日志保存时间：</translation>
-    </message>
-    <message>
-        <source>Display Aspect:</source>
-        <translation>显示比例：</translation>
-    </message>
-    <message>
-        <source>Net Capable:</source>
-        <translation>网络能力：</translation>
-    </message>
-    <message>
-        <source>Play Capable:</source>
-        <translation>播放性能：</translation>
-    </message>
-    <message>
-        <source>Capture Format:</source>
-        <translation>抓图格式：</translation>
-    </message>
-    <message>
-        <source>Time Format:</source>
-        <translation>时间格式：</translation>
-    </message>
-    <message>
-        <source>Time Setting:</source>
-        <translation>时间设置：</translation>
-    </message>
-    <message>
-        <source>System Language:</source>
-        <translation>系统语言：</translation>
-    </message>
-    <message>
-        <source>7 days</source>
-        <translation>7天</translation>
-    </message>
-    <message>
-        <source>15 days</source>
-        <translation>15天</translation>
-    </message>
-    <message>
-        <source>30 days</source>
-        <translation>30天</translation>
-    </message>
-    <message>
-        <source>60 days</source>
-        <translation>60天</translation>
-    </message>
-    <message>
-        <source>90 days</source>
-        <translation>90天</translation>
-    </message>
-    <message>
-        <source>Full window</source>
-        <translation>充满窗口</translation>
-    </message>
-    <message>
-        <source>Original size</source>
-        <translation>原始大小</translation>
-    </message>
-    <message>
-        <source>Low</source>
-        <translation>低</translation>
-    </message>
-    <message>
-        <source>Quality Priority</source>
-        <translation>画质优先</translation>
-    </message>
-    <message>
-        <source>Fluent Priority</source>
-        <translation>流畅优先</translation>
-    </message>
-    <message>
-        <source>12-Hour</source>
-        <translation>12小时制</translation>
-    </message>
-    <message>
-        <source>24-Hour</source>
-        <translation>24小时制</translation>
-    </message>
-    <message>
-        <source>Synchro Time</source>
-        <translation>同步时间</translation>
-    </message>
-    <message>
-        <source>reset</source>
-        <translation>重置</translation>
-    </message>
-    <message>
-        <source>save</source>
-        <translation>保存</translation>
-    </message>
-    <message>
-        <source>Select a directory</source>
-        <translation>选择目录</translation>
-    </message>
-</context>
-<context>
-    <name>BasicSettings</name>
-    <message>
-        <source>Alarm storage days input is illegal!</source>
-        <translation>报警存储天数输入不合法！</translation>
-    </message>
-    <message>
-        <source>Number of alarm storage days:
-Greater than or equal to 0, less than 300</source>
-        <translation>报警存储天数：
-大于等于0，小于300</translation>
-    </message>
-    <message>
-        <source>Space limit: a whole number of GB from %1 to %2</source>
-        <translation>空间限制：%1 到 %2 之间的整数（GB）</translation>
-    </message>
-    <message>
-        <source>The event store folder %1 is missing or cannot be written!</source>
-        <translation>事件存储文件夹 %1 不存在或不可写！</translation>
-    </message>
-</context>
-<context>
     <name>BottomWidget</name>
     <message>
         <source>Total:</source>
@@ -688,6 +544,13 @@ Greater than or equal to 0, less than 300</source>
     </message>
 </context>
 <context>
+    <name>DecodingTree</name>
+    <message>
+        <source>node position</source>
+        <translation>节点位置</translation>
+    </message>
+</context>
+<context>
     <name>DetachableFrame</name>
     <message>
         <source>Close</source>
@@ -825,6 +688,240 @@ Greater than or equal to 0, less than 300</source>
     </message>
 </context>
 <context>
+    <name>DeviceVideoWidget</name>
+    <message>
+        <source>Org Tree</source>
+        <translation>组织树</translation>
+    </message>
+    <message>
+        <source>View Tree</source>
+        <translation>视图列表</translation>
+    </message>
+    <message>
+        <source>Senior Search</source>
+        <translation>高级搜索</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>开始时间:</translation>
+    </message>
+    <message>
+        <source>End Time:</source>
+        <translation>结束时间:</translation>
+    </message>
+    <message>
+        <source>Event Search:</source>
+        <translation>事件搜索:</translation>
+    </message>
+    <message>
+        <source>all</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>alarm video</source>
+        <translation>报警录像</translation>
+    </message>
+    <message>
+        <source>motion detect</source>
+        <translation>移动侦测</translation>
+    </message>
+    <message>
+        <source>out alarm</source>
+        <translation>外部报警</translation>
+    </message>
+    <message>
+        <source>ATM Search:</source>
+        <translation>ATM搜索:</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>卡号</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>金额</translation>
+    </message>
+    <message>
+        <source>Intell Search:</source>
+        <translation>智能搜索:</translation>
+    </message>
+    <message>
+        <source>Intell</source>
+        <translation>智能</translation>
+    </message>
+    <message>
+        <source>rule1</source>
+        <translation>规则1</translation>
+    </message>
+    <message>
+        <source>rule2</source>
+        <translation>规则2</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>CutOk</source>
+        <translation>确定剪切</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Unsupport great than 36 channels!</source>
+        <translation>不支持超过36个通道!</translation>
+    </message>
+    <message>
+        <source>Select channel,please!</source>
+        <translation>请选择通道!</translation>
+    </message>
+    <message>
+        <source>Time is not a valid time!</source>
+        <translation>时间不是有效的时间!</translation>
+    </message>
+    <message>
+        <source>End time must be greater than start time!!</source>
+        <translation>结束时间必须大于开始时间!!</translation>
+    </message>
+    <message>
+        <source>End time must be greater than start time!</source>
+        <translation>结束时间必须大于开始时间!</translation>
+    </message>
+    <message>
+        <source>Time between start and stop must less than 10 days!</source>
+        <translation>开始与结束之间的时间必须少于10天!</translation>
+    </message>
+    <message>
+        <source>Card can&apos;t be empty!</source>
+        <translation>卡号不能为空!</translation>
+    </message>
+    <message>
+        <source>Select view,please!</source>
+        <translation>请选择视图!</translation>
+    </message>
+    <message>
+        <source>you have not the download right!</source>
+        <translation>您没有下载权限!</translation>
+    </message>
+</context>
+<context>
+    <name>DisarmSetBarBack</name>
+    <message>
+        <source>It has reached the threshold!</source>
+        <translation>已达到上限！</translation>
+    </message>
+</context>
+<context>
+    <name>DisarmSetWidget</name>
+    <message>
+        <source>Sun.</source>
+        <translation>周日</translation>
+    </message>
+    <message>
+        <source>Sat.</source>
+        <translation>周六</translation>
+    </message>
+    <message>
+        <source>Fri.</source>
+        <translation>周五</translation>
+    </message>
+    <message>
+        <source>Thur.</source>
+        <translation>周四</translation>
+    </message>
+    <message>
+        <source>Wed.</source>
+        <translation>周三</translation>
+    </message>
+    <message>
+        <source>Tues.</source>
+        <translation>周二</translation>
+    </message>
+    <message>
+        <source>Mon.</source>
+        <translation>周一</translation>
+    </message>
+</context>
+<context>
+    <name>DownOperatorWidget</name>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadDetailWidget</name>
+    <message>
+        <source>download progress:</source>
+        <translation>下载进度:</translation>
+    </message>
+    <message>
+        <source>start all</source>
+        <translation>全部开始</translation>
+    </message>
+    <message>
+        <source>cancel all</source>
+        <translation>全部取消</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadFinishedWidget</name>
+    <message>
+        <source>complete downloaded</source>
+        <translation>已完成下载</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>已下载</translation>
+    </message>
+    <message>
+        <source>Break off</source>
+        <translation>已中断</translation>
+    </message>
+    <message>
+        <source>clean all</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>downloaded %1</source>
+        <translation>已下载 %1</translation>
+    </message>
+    <message>
+        <source>channel not exists!</source>
+        <translation>通道不存在!</translation>
+    </message>
+    <message>
+        <source>File is not exists!</source>
+        <translation>文件不存在!</translation>
+    </message>
+</context>
+<context>
     <name>DownloadProgressDialog</name>
     <message>
         <source>Please wait...</source>
@@ -837,6 +934,71 @@ Greater than or equal to 0, less than 300</source>
     <message>
         <source>Saveas: %1</source>
         <translation>另存为：%1</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadQueue</name>
+    <message>
+        <source>user %1 add new download(%2) task!</source>
+        <translation>用户 %1 添加了新的下载(%2)任务!</translation>
+    </message>
+</context>
+<context>
+    <name>EventCenterWidget</name>
+    <message>
+        <source>Event Center</source>
+        <translation>事件中心</translation>
+    </message>
+</context>
+<context>
+    <name>EventDetailWidget</name>
+    <message>
+        <source>Detail</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation>收藏</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>类型：</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>时间：</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>通道：</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>描述：</translation>
+    </message>
+    <message>
+        <source>update</source>
+        <translation>升级</translation>
+    </message>
+    <message>
+        <source>handle</source>
+        <translation>处理</translation>
+    </message>
+    <message>
+        <source>mark</source>
+        <translation>标记</translation>
+    </message>
+    <message>
+        <source>ignore</source>
+        <translation>忽略</translation>
+    </message>
+    <message>
+        <source>Event is the highest level!</source>
+        <translation>事件已是最高级别！</translation>
+    </message>
+    <message>
+        <source>Event has been ignored!</source>
+        <translation>事件已被忽略！</translation>
     </message>
 </context>
 <context>
@@ -1083,6 +1245,29 @@ Greater than or equal to 0, less than 300</source>
     </message>
 </context>
 <context>
+    <name>EventViewWidget</name>
+    <message>
+        <source>Total</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>报警</translation>
+    </message>
+    <message>
+        <source>Important</source>
+        <translation>重要</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+</context>
+<context>
     <name>FeaturePlaceholder</name>
     <message>
         <source>%1 is not available in this version yet.</source>
@@ -1090,101 +1275,18 @@ Greater than or equal to 0, less than 300</source>
     </message>
 </context>
 <context>
-    <name>FileConfigWidget</name>
+    <name>FinishedOperatorWidget</name>
     <message>
-        <source>videoBlocked:</source>
-        <translation>视频遮挡：</translation>
+        <source>Play</source>
+        <translation>播放</translation>
     </message>
     <message>
-        <source>motionDeteced:</source>
-        <translation>移动侦测：</translation>
+        <source>Open</source>
+        <translation>打开</translation>
     </message>
     <message>
-        <source>videoLost:</source>
-        <translation>视频丢失：</translation>
-    </message>
-    <message>
-        <source>lineBreak:</source>
-        <translation>越线入侵：</translation>
-    </message>
-    <message>
-        <source>zoneBreak:</source>
-        <translation>区域入侵：</translation>
-    </message>
-    <message>
-        <source>faceDetect</source>
-        <translation>人脸检测</translation>
-    </message>
-    <message>
-        <source>diskError:</source>
-        <translation>磁盘错误：</translation>
-    </message>
-    <message>
-        <source>outAlarm:</source>
-        <translation>外部报警：</translation>
-    </message>
-    <message>
-        <source>capturePath:</source>
-        <translation>抓图路径：</translation>
-    </message>
-    <message>
-        <source>recordPath:</source>
-        <translation>录像路径：</translation>
-    </message>
-    <message>
-        <source>downloadPath:</source>
-        <translation>下载路径：</translation>
-    </message>
-    <message>
-        <source>configPath:</source>
-        <translation>配置路径：</translation>
-    </message>
-    <message>
-        <source>Browser</source>
-        <translation>浏览</translation>
-    </message>
-    <message>
-        <source>Audition</source>
-        <translation>试听</translation>
-    </message>
-    <message>
-        <source>Alarm Sound</source>
-        <translation>报警声音</translation>
-    </message>
-    <message>
-        <source>File KeepPath</source>
-        <translation>文件保存路径</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>重置</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>保存</translation>
-    </message>
-    <message>
-        <source>Select a wav file!</source>
-        <translation>选择一个wav文件！</translation>
-    </message>
-    <message>
-        <source>Image Files(*.wav)</source>
-        <translation>声音文件(*.wav)</translation>
-    </message>
-    <message>
-        <source>Select a directory</source>
-        <translation>选择目录</translation>
-    </message>
-</context>
-<context>
-    <name>FileSettings</name>
-    <message>
-        <source>%1 is not a readable WAV file!</source>
-        <translation>%1 不是可读取的WAV文件！</translation>
-    </message>
-    <message>
-        <source>The folder %1 is missing or cannot be written!</source>
-        <translation>文件夹 %1 不存在或不可写！</translation>
+        <source>Cancel</source>
+        <translation>删除</translation>
     </message>
 </context>
 <context>
@@ -1232,6 +1334,29 @@ Greater than or equal to 0, less than 300</source>
     <message>
         <source>The administrator account could not be saved!</source>
         <translation>管理员账号保存失败！</translation>
+    </message>
+</context>
+<context>
+    <name>FreeOpenWidget</name>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>binded %1 video sources</source>
+        <translation>已绑定 %1 个视频源</translation>
+    </message>
+    <message>
+        <source>Invalid tvwall data,checking please!</source>
+        <translation>电视墙数据无效，请检查！</translation>
+    </message>
+    <message>
+        <source>Unknow device!</source>
+        <translation>未知设备！</translation>
     </message>
 </context>
 <context>
@@ -1394,6 +1519,25 @@ Greater than or equal to 0, less than 300</source>
     <message>
         <source>window</source>
         <translation>窗口</translation>
+    </message>
+</context>
+<context>
+    <name>LinkageSetTable</name>
+    <message>
+        <source>LinkChannel</source>
+        <translation>联动通道</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>实时视频</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>录像</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
     </message>
 </context>
 <context>
@@ -1980,6 +2124,166 @@ The user&apos;s manual is:
     </message>
 </context>
 <context>
+    <name>NVDConfigWidget</name>
+    <message>
+        <source>refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>用户</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>device config</source>
+        <translation>设备配置</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <source>managed</source>
+        <translation>已管理</translation>
+    </message>
+    <message>
+        <source>UnManaged</source>
+        <translation>未管理</translation>
+    </message>
+    <message>
+        <source>Invalid address or port!</source>
+        <translation>地址或端口无效！</translation>
+    </message>
+    <message>
+        <source>The TV wall of this decoder was deleted: its nodes changed.</source>
+        <translation>该解码器的节点已改变，其电视墙已被删除。</translation>
+    </message>
+    <message>
+        <source>net error, time out!</source>
+        <translation>网络错误，超时！</translation>
+    </message>
+    <message>
+        <source>user or pass invalid</source>
+        <translation>用户名或密码无效</translation>
+    </message>
+    <message>
+        <source>not nvd device!</source>
+        <translation>不是解码设备！</translation>
+    </message>
+    <message>
+        <source>node exists!</source>
+        <translation>节点已存在！</translation>
+    </message>
+    <message>
+        <source>added by other!</source>
+        <translation>已被其他主机添加！</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>add failed!</source>
+        <translation>添加失败！</translation>
+    </message>
+    <message>
+        <source>user or pass invalid!</source>
+        <translation>用户名或密码无效！</translation>
+    </message>
+    <message>
+        <source>locked!</source>
+        <translation>已锁定！</translation>
+    </message>
+</context>
+<context>
+    <name>NVDOperatorWidget</name>
+    <message>
+        <source>modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>link</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>unlink</source>
+        <translation>移除</translation>
+    </message>
+</context>
+<context>
+    <name>NewRealtimeVerifyWidgetEx</name>
+    <message>
+        <source>Capture</source>
+        <translation>抓拍</translation>
+    </message>
+    <message>
+        <source>Hit Info</source>
+        <translation>比中信息</translation>
+    </message>
+</context>
+<context>
+    <name>NewVerifyDetailWidget</name>
+    <message>
+        <source>Time:</source>
+        <translation>时间：</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>通道：</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>设备：</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>姓名：</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>地址：</translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd hh:mm:ss</source>
+        <translation>yyyy-MM-dd hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>similar target(%1)</source>
+        <translation>相似目标(%1)</translation>
+    </message>
+</context>
+<context>
     <name>NewVerifyServerWidget</name>
     <message>
         <source>add server</source>
@@ -2235,6 +2539,186 @@ The user&apos;s manual is:
     </message>
 </context>
 <context>
+    <name>PlanConfigCtrlBar</name>
+    <message>
+        <source>View Plan</source>
+        <translation>预案视图</translation>
+    </message>
+    <message>
+        <source>Event Plan</source>
+        <translation>事件预案</translation>
+    </message>
+    <message>
+        <source>TvWall Task</source>
+        <translation>电视墙任务</translation>
+    </message>
+    <message>
+        <source>AlarmSubscribe</source>
+        <translation>报警订阅</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation>删除所选</translation>
+    </message>
+    <message>
+        <source>New Plan</source>
+        <translation>新建预案</translation>
+    </message>
+</context>
+<context>
+    <name>PlanConfigWidget</name>
+    <message>
+        <source>Event Plan</source>
+        <translation>事件预案</translation>
+    </message>
+    <message>
+        <source>AlarmSubscribe</source>
+        <translation>报警订阅</translation>
+    </message>
+    <message>
+        <source>TvWall Task</source>
+        <translation>电视墙任务</translation>
+    </message>
+    <message>
+        <source>Plan Config</source>
+        <translation>预案配置</translation>
+    </message>
+    <message>
+        <source>%1: this feature is not available in this version yet.</source>
+        <translation>%1：此版本尚未提供该功能。</translation>
+    </message>
+    <message>
+        <source>View Plan_</source>
+        <translation>预案视图_</translation>
+    </message>
+</context>
+<context>
+    <name>PlanViewBar</name>
+    <message>
+        <source>New View Plan</source>
+        <translation>新建预案视图</translation>
+    </message>
+    <message>
+        <source>Plan Name:</source>
+        <translation>预案名称：</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+</context>
+<context>
+    <name>PlanViewCardWidget</name>
+    <message>
+        <source>View name</source>
+        <translation>视图名称</translation>
+    </message>
+</context>
+<context>
+    <name>PlanViewIcon</name>
+    <message>
+        <source>Enabled</source>
+        <translation>已启用</translation>
+    </message>
+    <message>
+        <source>Disenable</source>
+        <translation>停用</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Delete the planview?</source>
+        <translation>删除该预案视图？</translation>
+    </message>
+</context>
+<context>
+    <name>PlanViewSaver</name>
+    <message>
+        <source>User %1 add new planview config(%2)!</source>
+        <translation>用户%1新增预案视图配置(%2)！</translation>
+    </message>
+    <message>
+        <source>User %1 modify the planview config(%2)!</source>
+        <translation>用户%1修改预案视图配置(%2)！</translation>
+    </message>
+    <message>
+        <source>User %1 delete the planview config(%2)!</source>
+        <translation>用户%1删除预案视图配置(%2)！</translation>
+    </message>
+    <message>
+        <source>The planview name is empty,
+ please input again !</source>
+        <translation>预案视图名称为空，
+请重新输入！</translation>
+    </message>
+    <message>
+        <source>The planview name already exists,
+ please input again !</source>
+        <translation>预案视图名称已存在，
+请重新输入！</translation>
+    </message>
+    <message>
+        <source>The planview does not bind any data !</source>
+        <translation>预案视图未绑定任何数据！</translation>
+    </message>
+    <message>
+        <source>This planview is repeated !</source>
+        <translation>该预案视图重复！</translation>
+    </message>
+    <message>
+        <source>The planview could not be stored, nothing was changed!</source>
+        <translation>预案视图无法保存，未做任何更改！</translation>
+    </message>
+    <message>
+        <source>The planview no longer exists!</source>
+        <translation>该预案视图已不存在！</translation>
+    </message>
+</context>
+<context>
+    <name>PlanViewSetRight</name>
+    <message>
+        <source>Org Tree</source>
+        <translation>组织树</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>PlanViewTable</name>
+    <message>
+        <source>Window</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <source>Bound video resources</source>
+        <translation>绑定的视频资源</translation>
+    </message>
+    <message>
+        <source>Switching interval(s)</source>
+        <translation>切换间隔(秒)</translation>
+    </message>
+    <message>
+        <source>window</source>
+        <translation>窗口</translation>
+    </message>
+</context>
+<context>
     <name>PlayCtrlBar</name>
     <message>
         <source>stop</source>
@@ -2367,6 +2851,25 @@ The user&apos;s manual is:
     </message>
 </context>
 <context>
+    <name>PointTable</name>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Event Type</source>
+        <translation>事件类型</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+</context>
+<context>
     <name>PoorCtrBar</name>
     <message>
         <source>free open window</source>
@@ -2383,10 +2886,6 @@ The user&apos;s manual is:
     <message>
         <source>Open Polling</source>
         <translation>开启轮巡</translation>
-    </message>
-    <message>
-        <source>Bind Details</source>
-        <translation>绑定详情</translation>
     </message>
     <message>
         <source>back to Live</source>
@@ -2464,6 +2963,29 @@ The user&apos;s manual is:
     </message>
 </context>
 <context>
+    <name>PreviewEventWidget</name>
+    <message>
+        <source>Update</source>
+        <translation>升级</translation>
+    </message>
+    <message>
+        <source>Handle</source>
+        <translation>处理</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>标记</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>忽略</translation>
+    </message>
+    <message>
+        <source>(New Protocol)</source>
+        <translation>(新协议)</translation>
+    </message>
+</context>
+<context>
     <name>PtzBasicWidget</name>
     <message>
         <source>Step: </source>
@@ -2530,6 +3052,70 @@ The user&apos;s manual is:
     <message>
         <source>mouse simulate</source>
         <translation>模拟鼠标</translation>
+    </message>
+</context>
+<context>
+    <name>PushDetails</name>
+    <message>
+        <source>Event Plan:</source>
+        <translation>事件预案：</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>时间：</translation>
+    </message>
+    <message>
+        <source>Alarm Channel:</source>
+        <translation>报警通道：</translation>
+    </message>
+    <message>
+        <source>Event Type:</source>
+        <translation>事件类型：</translation>
+    </message>
+    <message>
+        <source>Event Description:</source>
+        <translation>事件描述：</translation>
+    </message>
+    <message>
+        <source>Event Details</source>
+        <translation>事件详情</translation>
+    </message>
+</context>
+<context>
+    <name>PushTargetDialog</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Cancel?</source>
+        <translation>确定取消？</translation>
+    </message>
+</context>
+<context>
+    <name>PushTargetTable</name>
+    <message>
+        <source>Operator</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>existed!</source>
+        <translation>已存在！</translation>
+    </message>
+</context>
+<context>
+    <name>PushVideoWindow</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -3001,14 +3587,62 @@ User: %3</source>
     </message>
 </context>
 <context>
-    <name>SettingsSave</name>
+    <name>SelectTimeWidget</name>
     <message>
-        <source>Click &quot;Yes&quot; to restart the program and apply the configuration.</source>
-        <translation>点击“是”重启程序并应用配置。</translation>
+        <source>note:must be 15</source>
+        <translation>注：须为15的倍数</translation>
     </message>
     <message>
-        <source>The settings could not be written!</source>
-        <translation>无法写入设置！</translation>
+        <source>all day:</source>
+        <translation>全天：</translation>
+    </message>
+    <message>
+        <source>Period </source>
+        <translation>时段 </translation>
+    </message>
+    <message>
+        <source>all week</source>
+        <translation>全周</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>周一</translation>
+    </message>
+    <message>
+        <source>Tues</source>
+        <translation>周二</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>周三</translation>
+    </message>
+    <message>
+        <source>Thur</source>
+        <translation>周四</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>周五</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>周六</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>周日</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>,Begin time must less than end time!</source>
+        <translation>，开始时间必须小于结束时间！</translation>
     </message>
 </context>
 <context>
@@ -3040,6 +3674,13 @@ User: %3</source>
     <message>
         <source>Sound</source>
         <translation>声音</translation>
+    </message>
+</context>
+<context>
+    <name>SingleDetailWidget</name>
+    <message>
+        <source>Name:</source>
+        <translation>姓名：</translation>
     </message>
 </context>
 <context>
@@ -3204,6 +3845,13 @@ User: %3</source>
     </message>
 </context>
 <context>
+    <name>SlaveListTable</name>
+    <message>
+        <source>SlaveName</source>
+        <translation>分站名称</translation>
+    </message>
+</context>
+<context>
     <name>SlaveManage</name>
     <message>
         <source>A sub-station takes at most %1 related channels.</source>
@@ -3228,6 +3876,17 @@ User: %3</source>
     <message>
         <source>Sub-station &quot;%1&quot;: the related channels could not be sent.</source>
         <translation>分站“%1”：无法下发关联通道。</translation>
+    </message>
+</context>
+<context>
+    <name>SlaveSelectWidget</name>
+    <message>
+        <source>Sub-station Select</source>
+        <translation>选择分站</translation>
+    </message>
+    <message>
+        <source>Sub-station:</source>
+        <translation>分站：</translation>
     </message>
 </context>
 <context>
@@ -3484,6 +4143,13 @@ User: %3</source>
     </message>
 </context>
 <context>
+    <name>SpinBox</name>
+    <message>
+        <source>Time(S)</source>
+        <translation>时间(秒)</translation>
+    </message>
+</context>
+<context>
     <name>SplitViewWidget</name>
     <message>
         <source>enable</source>
@@ -3552,17 +4218,6 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     <message>
         <source>The view store could not be written.</source>
         <translation>视图存储无法写入。</translation>
-    </message>
-</context>
-<context>
-    <name>SystemSetupTabWidget</name>
-    <message>
-        <source>Basic Config</source>
-        <translation>基本配置</translation>
-    </message>
-    <message>
-        <source>File Config</source>
-        <translation>文件配置</translation>
     </message>
 </context>
 <context>
@@ -3718,6 +4373,17 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
 </context>
 <context>
+    <name>TvWallListTable</name>
+    <message>
+        <source>TvName</source>
+        <translation>电视墙名称</translation>
+    </message>
+    <message>
+        <source>TimeElaspe</source>
+        <translation>停留时间</translation>
+    </message>
+</context>
+<context>
     <name>TvWallRichScreen</name>
     <message>
         <source>Row:</source>
@@ -3751,6 +4417,33 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
         <source>unsupported operation between the decoders!</source>
         <translation>不支持不同解码器之间的操作！</translation>
     </message>
+    <message>
+        <source>clear current bind</source>
+        <translation>清除当前绑定</translation>
+    </message>
+    <message>
+        <source>clear all bind</source>
+        <translation>清除所有绑定</translation>
+    </message>
+</context>
+<context>
+    <name>TvWallSelectWidget</name>
+    <message>
+        <source>TvSelect</source>
+        <translation>选择电视墙</translation>
+    </message>
+    <message>
+        <source>Select TvWall:</source>
+        <translation>选择电视墙：</translation>
+    </message>
+    <message>
+        <source>Elapse Time:</source>
+        <translation>停留时间：</translation>
+    </message>
+    <message>
+        <source>The elapse time is a whole number of seconds from 1 to 3600.</source>
+        <translation>停留时间须为 1 到 3600 之间的整数秒。</translation>
+    </message>
 </context>
 <context>
     <name>TvWallSmallScreen</name>
@@ -3769,6 +4462,14 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     <message>
         <source>Repeat bind!</source>
         <translation>重复绑定！</translation>
+    </message>
+    <message>
+        <source>Geting information</source>
+        <translation>正在获取信息</translation>
+    </message>
+    <message>
+        <source>Decoder losing</source>
+        <translation>解码器丢失</translation>
     </message>
 </context>
 <context>
@@ -3870,6 +4571,30 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     <message>
         <source>Window split error</source>
         <translation>窗口分割出错</translation>
+    </message>
+    <message>
+        <source>5514 start plan failed!</source>
+        <translation>5514 启动轮巡失败！</translation>
+    </message>
+    <message>
+        <source>Unbound Decoder!</source>
+        <translation>未绑定解码器！</translation>
+    </message>
+    <message>
+        <source>View Plan_</source>
+        <translation>视图_</translation>
+    </message>
+    <message>
+        <source>The view name can&apos;t be empty,
+ please input again!</source>
+        <translation>视图名称不能为空，
+请重新输入！</translation>
+    </message>
+    <message>
+        <source>The view name is repeated,
+ please input again!</source>
+        <translation>视图名称重复，
+请重新输入！</translation>
     </message>
 </context>
 <context>
@@ -4077,6 +4802,24 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
 </context>
 <context>
+    <name>VerifyAlarmLabelWidget</name>
+    <message>
+        <source>known</source>
+        <translation>已识别</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>陌生人</translation>
+    </message>
+</context>
+<context>
+    <name>VerifyRealtimeWidget</name>
+    <message>
+        <source>Face Match</source>
+        <translation>人脸比对</translation>
+    </message>
+</context>
+<context>
     <name>VerifyServerManagerWidget</name>
     <message>
         <source>delete selected</source>
@@ -4132,17 +4875,6 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
 </context>
 <context>
-    <name>VersionWidget</name>
-    <message>
-        <source>Version Info</source>
-        <translation>版本信息</translation>
-    </message>
-    <message>
-        <source>Version:</source>
-        <translation>版本：</translation>
-    </message>
-</context>
-<context>
     <name>VideoDisplayWidget</name>
     <message>
         <source>Live video of an alarm&apos;s channel is shown here once alarm handling is installed.</source>
@@ -4155,6 +4887,25 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     <message>
         <source>close</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>VideoDownloadWidget</name>
+    <message>
+        <source>downloading</source>
+        <translation>正在下载</translation>
+    </message>
+    <message>
+        <source>downloaded</source>
+        <translation>已下载</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>The device did not start the download %1; it waits in the queue.</source>
+        <translation>设备未开始下载 %1,该任务仍在队列中等待。</translation>
     </message>
 </context>
 <context>
@@ -4221,6 +4972,41 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     <message>
         <source>Fetching information,please wait operation.</source>
         <translation>正在获取信息，请稍后操作。</translation>
+    </message>
+    <message>
+        <source>open window ON!</source>
+        <translation>开窗已打开！</translation>
+    </message>
+    <message>
+        <source>open window OFF!</source>
+        <translation>开窗已关闭！</translation>
+    </message>
+    <message>
+        <source>open window failed!</source>
+        <translation>开窗失败！</translation>
+    </message>
+    <message>
+        <source>close window failed!</source>
+        <translation>关窗失败！</translation>
+    </message>
+    <message>
+        <source>move window failed!</source>
+        <translation>移动窗口失败！</translation>
+    </message>
+    <message>
+        <source>No support custom split planView!</source>
+        <translation>不支持自定义分屏的视图！</translation>
+    </message>
+    <message>
+        <source>The view could not be saved.</source>
+        <translation>视图无法保存。</translation>
+    </message>
+</context>
+<context>
+    <name>WindowBindSwitch</name>
+    <message>
+        <source>Bind Details</source>
+        <translation>绑定详情</translation>
     </message>
 </context>
 <context>

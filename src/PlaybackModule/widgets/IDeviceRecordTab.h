@@ -4,6 +4,7 @@
 #include "RecordSearchCond.h"
 #include "TaskDownInfo.h"
 
+class PlaybackWidget;
 class QWidget;
 
 class IDeviceRecordTab
@@ -18,4 +19,6 @@ public:
     virtual void hidePopup() = 0;
     virtual void resetSearchFields() = 0;
     virtual void queueDownload(const TaskDownInfo &task) = 0;
+    // Connects the tab's requests to the page that shows it.
+    virtual void attachTo(PlaybackWidget *) {}
 };

@@ -5,6 +5,7 @@
 #include "CDevManager.h"
 #include "DEVICENOTICE.h"
 #include "DeviceTabPlaceholder.h"
+#include "DeviceVideoWidget.h"
 #include "GlobalDataCenter.h"
 #include "GroupChannelRecord.h"
 #include "IDeviceRecordTab.h"
@@ -63,7 +64,7 @@ PlaybackWidget::PlaybackWidget(QWidget *parent, Parts parts)
     if (!m_timeLine)
         m_timeLine = makeTimeLine();
     if (!m_deviceTab)
-        m_deviceTab = new DeviceTabPlaceholder(this);
+        m_deviceTab = new DeviceVideoWidget(this);
     if (!m_localPanel)
         m_localPanel = new LocalRecordPanel(this);
     m_currentDay = QDateTime::fromMSecsSinceEpoch(now());
@@ -132,6 +133,7 @@ PlaybackWidget::PlaybackWidget(QWidget *parent, Parts parts)
     connect(this, &PlaybackWidget::signalRateChanged, m_panel, &RealTimeMonitor::signalRateChanged);
     connect(this, &PlaybackWidget::freshPlaybackButtonStatus, this,
             &PlaybackWidget::onSlotFreshPlaybackButtonStatus);
+    m_deviceTab->attachTo(this);
     m_localPanel->attachTo(this);
     if (CCommon *c = CCommon::existingInstance())
         connect(c, &CCommon::signalDeviceNotice, this, &PlaybackWidget::onSlotDeviceNotice);

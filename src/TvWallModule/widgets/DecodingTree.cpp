@@ -1,12 +1,16 @@
 #include "DecodingTree.h"
 
+#include "CCommon.h"
 #include "CDevManager.h"
 #include "DecodeText.h"
 #include "DecoderFamily.h"
 #include "DecoderReplyBuffers.h"
 #include "NvdDataManager.h"
 
+#include <QCheckBox>
+#include <QDebug>
 #include <QIcon>
+#include <QLabel>
 #include <QMimeData>
 
 namespace {
@@ -27,13 +31,56 @@ QTreeWidgetItem *outputItem(QTreeWidgetItem *decoder, const QString &text, const
 
 DecodingTree::DecodingTree(QWidget *parent)
     : QTreeWidget(parent)
+    , m_position(new QCheckBox(tr("node position"), this))
+    , m_line(new QLabel(this))
 {
     setFixedWidth(200);
     setHeaderHidden(true);
+    setFocusPolicy(Qt::NoFocus);
     setDragEnabled(true);
     setDragDropMode(QAbstractItemView::DragOnly);
+    // The padding leaves room for the box and the line above the items.
+    setStyleSheet(QStringLiteral(
+        "QTreeView{ padding-top:30px;background-color:white;border:1px solid #bbbbbb; }"
+        "QTreeView::item:hover{ background-color:rgb(229,229,229); }"
+        "QTreeView::item:selected{ background-color:rgb(225,255,225); }"
+        "QCheckBox::indicator{ image:url(:/common/checkbox); }"
+        "QCheckBox::indicator:checked{ image:url(:/common/checkbox_checked); }"));
+    m_position->move(25, 5);
+    m_line->setStyleSheet(QStringLiteral("QLabel{ background-color:#bbbbbb; }"));
+    m_line->setGeometry(0, 26, width(), 1);
+    connect(m_position, &QCheckBox::clicked, this, &DecodingTree::onSlotPositionNodeFunc);
+    connect(this, &QTreeWidget::itemClicked, this, &DecodingTree::onItemClicked);
     connect(NvdDataManager::instance(), &NvdDataManager::signalRefreshMonitorInfo, this, &DecodingTree::rebuild);
+    connect(NvdDataManager::instance(), &NvdDataManager::signalRefreshNodeInfo, this, &DecodingTree::rebuild);
     rebuild();
+}
+
+void DecodingTree::resizeEvent(QResizeEvent *event)
+{
+    QTreeWidget::resizeEvent(event);
+    m_line->resize(width(), 1);
+}
+
+void DecodingTree::onSlotPositionNodeFunc(bool show)
+{
+    qDebug() << "DecodingTree::onSlotPositionNodeFunc---" << show;
+    QList<NvdDataManager::Entry> lists;
+    NvdDataManager::instance()->getMonitorInfo(lists, 0);
+    CCommon *bridge = CCommon::instance();
+    for (const NvdDataManager::Entry &e : lists) {
+        const DecoderOutputBuffer *outputs = e->outputs();
+        for (int i = 0; outputs && i < outputs->usedOutputs(); ++i)
+            bridge->PositionDecoderNode(show ? 1 : 2, QString::fromUtf8(outputs->outputs[i].outputIdText()),
+                                        QString::number(e->deviceId()), reinterpret_cast<intptr_t>(this), 0);
+    }
+}
+
+void DecodingTree::onItemClicked(QTreeWidgetItem *item)
+{
+    DecodeText::Parsed parsed;
+    if (item && DecodeText::parse(dragText(item), &parsed) && parsed.kind == DecodeText::NamedOutput)
+        emit signalSelectScreen(parsed.deviceId, QString::fromUtf8(parsed.middle));
 }
 
 QByteArray DecodingTree::dragText(const QTreeWidgetItem *item)

@@ -10,6 +10,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -41,6 +43,7 @@ TvWallRichScreen::TvWallRichScreen(QWidget *parent)
     , m_grid(new QGridLayout)
     , m_splitBar(new QWidget(this))
     , m_joinBar(new QWidget(this))
+    , m_menu(new QMenu(this))
 {
     m_grid->setContentsMargins(1, 1, 1, 1);
     m_grid->setSpacing(1);
@@ -93,7 +96,7 @@ TvWallRichScreen::TvWallRichScreen(QWidget *parent)
             split(m_rowBox->currentIndex() + 1, m_colBox->currentIndex() + 1);
         });
     }
-    connect(clear, &QPushButton::clicked, this, &TvWallRichScreen::onSlotClearAllBindFunc);
+    connect(clear, &QPushButton::clicked, this, &TvWallRichScreen::onSlotClearFunc);
 
     // The join bar.
     m_joinBar->setFixedHeight(BarHeight);
@@ -163,9 +166,13 @@ void TvWallRichScreen::setScreenDecoding(int screen, const DecodingRecord &bindi
 {
     DeviceDBInfo d;
     CDevManager::instance()->getDevice(binding.deviceid, &d);
-    m_model.setBinding(screen, binding, d.devstyle);
-    if (binding.deviceid > 0 && binding.deviceid < DecoderFamily::FirstSubStationId)
+    if (!m_model.setBinding(screen, binding, d.devstyle))
+        return;
+    if (binding.deviceid > 0 && binding.deviceid < DecoderFamily::FirstSubStationId) {
         TvWallManage::instance()->setEditFamilyFlag(DecoderFamily::of(d) == DecoderFamily::Kq5514 ? 1 : 0);
+        if (DecoderFamily::of(d) == DecoderFamily::Dcm2207)
+            cell(screen)->startStatusCheck();
+    }
 }
 
 void TvWallRichScreen::showCtrlBar(bool binding)
@@ -251,8 +258,56 @@ void TvWallRichScreen::mousePressEvent(QMouseEvent *event)
         return;
     m_dragging = true;
     m_press = event->pos();
-    m_selection = m_model.blockSelection(gridRectOf(m_press, m_press));
+    const QRect at = gridRectOf(m_press, m_press);
+    m_selection = m_model.blockSelection(at);
+    if (m_mode == 0 && !m_selection.isNull()) {
+        const int index = m_model.shownCellAt(at.y(), at.x());
+        if (index >= 0)
+            m_selectedScreen = index + 1;
+    }
     update();
+}
+
+bool TvWallRichScreen::prepareContextMenu(const QPoint &pos)
+{
+    TvWallSmallScreen *selected = cell(m_selectedScreen);
+    if (m_mode != 0 || !selected || !selected->isVisible() || !selected->geometry().contains(pos))
+        return false;
+    m_menu->clear();
+    connect(m_menu->addAction(tr("clear current bind")), &QAction::triggered, this,
+            &TvWallRichScreen::onSlotClearCurBindFunc);
+    connect(m_menu->addAction(tr("clear all bind")), &QAction::triggered, this,
+            &TvWallRichScreen::onSlotClearAllBindFunc);
+    return true;
+}
+
+void TvWallRichScreen::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (prepareContextMenu(event->pos()))
+        m_menu->exec(event->globalPos());
+}
+
+void TvWallRichScreen::onSlotSelectScreen(int deviceId, const QString &outputId)
+{
+    for (int i = 0; i < m_model.screenCount(); ++i) {
+        const WallMatrixModel::Cell &c = m_model.cell(i);
+        if (c.bound() && c.binding.deviceid == deviceId && QString::fromUtf8(c.binding.decodeid) == outputId) {
+            m_selectedScreen = i + 1;
+            if (m_mode == 0)
+                m_selection = QRect(c.col, c.row, 1, 1);
+            update();
+            return;
+        }
+    }
+}
+
+void TvWallRichScreen::onSlotClearCurBindFunc()
+{
+    if (m_selectedScreen < 1 || m_selectedScreen > m_cells.size())
+        return;
+    m_model.resetBinding(m_selectedScreen);
+    m_cells.at(m_selectedScreen - 1)->showUnbound();
+    TvWallManage::instance()->removeEditDecodings(m_selectedScreen);
 }
 
 void TvWallRichScreen::mouseMoveEvent(QMouseEvent *event)
@@ -325,8 +380,13 @@ void TvWallRichScreen::onSlotClearAllBindFunc()
         m_model.resetBinding(n);
         m_cells.at(n - 1)->showUnbound();
     }
+    TvWallManage::instance()->removeEditDecodings(0);
+}
+
+void TvWallRichScreen::onSlotClearFunc()
+{
+    onSlotClearAllBindFunc();
     TvWallManage *store = TvWallManage::instance();
-    store->removeEditDecodings(0);
     store->setEditMaster(0);
     store->setEditFamilyFlag(0);
 }

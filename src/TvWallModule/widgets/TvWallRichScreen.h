@@ -10,6 +10,7 @@
 
 class QComboBox;
 class QGridLayout;
+class QMenu;
 class QPushButton;
 class TvWallSmallScreen;
 
@@ -38,18 +39,31 @@ public:
     QRect selection() const { return m_selection; }
     // The grid positions a drag from press to current point touches.
     QRect gridRectOf(const QPoint &press, const QPoint &current) const;
+    // The screen (from 1) the binding step's press or the tree chose; 0 none.
+    int selectedScreen() const { return m_selectedScreen; }
+    // Fills the context menu for a click at pos; false when none shows there
+    // (the combine step, or no selected screen under the click).
+    bool prepareContextMenu(const QPoint &pos);
+    QMenu *contextMenu() const { return m_menu; }
 
 public slots:
+    void onSlotDevChange(int deviceId, int mode);
+    // Selects the screen bound to that decoder output.
+    void onSlotSelectScreen(int deviceId, const QString &outputId);
+    void onSlotClearCurBindFunc();
+    // Every cell unbound; the edit master and family stay.
+    void onSlotClearAllBindFunc();
     void onSlotJointScreenFunc();
     void onSlotUnjointScreenFunc();
-    void onSlotClearAllBindFunc();
-    void onSlotDevChange(int deviceId, int mode);
+    // The grid-size bar's clear: as clear all, and the master and family go.
+    void onSlotClearFunc();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void split(int rows, int cols);
@@ -68,4 +82,6 @@ private:
     QRect m_selection; // grid positions
     QPoint m_press{-1, -1};
     bool m_dragging = false;
+    int m_selectedScreen = 1;
+    QMenu *m_menu;
 };

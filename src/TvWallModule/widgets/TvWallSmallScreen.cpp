@@ -1,11 +1,17 @@
 #include "TvWallSmallScreen.h"
 
+#include "CCommon.h"
 #include "CDevManager.h"
+#include "DecoderNoticeView.h"
+#include "DecoderReplyBuffers.h"
 #include "DecodeText.h"
 #include "DecoderFamily.h"
 #include "DragText.h"
+#include "NvdDataManager.h"
 #include "PlanViewCode.h"
+#include "SubStationLookup.h"
 #include "TvWallManage.h"
+#include "TvWallRichScreen.h"
 #include "WallDropRule.h"
 #include "WallMatrixModel.h"
 #include "ZMessageBox.h"
@@ -14,7 +20,12 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPainter>
+#include <QDebug>
 #include <QVBoxLayout>
+
+namespace {
+enum { StatusCheckMs = 1000, SceneSplitAnswer = 3, SceneWindowAnswer = 4 };
+}
 
 TvWallSmallScreen::TvWallSmallScreen(WallMatrixModel *model, int screen, QWidget *parent)
     : QWidget(parent)
@@ -30,6 +41,89 @@ TvWallSmallScreen::TvWallSmallScreen(WallMatrixModel *model, int screen, QWidget
     m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
     setAcceptDrops(true);
     showUnbound();
+    m_statusCheck.setSingleShot(true);
+    m_statusCheck.setInterval(StatusCheckMs);
+    connect(&m_statusCheck, &QTimer::timeout, this, &TvWallSmallScreen::onSlotRefreshDecoderStatus);
+    connect(CCommon::instance(), &CCommon::signalDeviceNotice, this, &TvWallSmallScreen::onSlotReceiveNoticeFunc);
+}
+
+bool TvWallSmallScreen::findOutput(int deviceId, const QByteArray &outputId, QString *name)
+{
+    QList<NvdDataManager::Entry> lists;
+    NvdDataManager::instance()->getMonitorInfo(lists, deviceId);
+    for (const NvdDataManager::Entry &e : lists) {
+        const DecoderOutputBuffer *outputs = e->outputs();
+        for (int i = 0; outputs && i < outputs->usedOutputs(); ++i) {
+            if (outputs->outputs[i].outputIdText() == outputId) {
+                if (name)
+                    *name = outputs->outputs[i].nameText();
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+QString TvWallSmallScreen::labelFor(const DeviceDBInfo &decoder, const DecodingRecord &binding)
+{
+    if (binding.deviceid >= DecoderFamily::FirstSubStationId)
+        return SubStationLookup::instance()->getSlaveName(binding.deviceid);
+    QString name;
+    if (DecoderFamily::of(decoder) == DecoderFamily::Dcm2207 && binding.decodeid[0]
+        && findOutput(binding.deviceid, QByteArray(binding.decodeid), &name) && !name.isEmpty())
+        return name;
+    return DecoderFamily::screenLabel(decoder, binding);
+}
+
+void TvWallSmallScreen::startStatusCheck()
+{
+    setText(tr("Geting information"));
+    m_statusCheck.start();
+}
+
+void TvWallSmallScreen::onSlotRefreshDecoderStatus()
+{
+    m_statusCheck.stop();
+    const WallMatrixModel::Cell &cell = m_model->cell(m_screen - 1);
+    const auto *matrix = qobject_cast<const TvWallRichScreen *>(parentWidget());
+    if (!cell.bound() || DecoderFamily::of(cell.model) != DecoderFamily::Dcm2207 || (matrix && matrix->mode() == 1))
+        return;
+    const bool found = findOutput(cell.binding.deviceid, QByteArray(cell.binding.decodeid), nullptr);
+    qDebug() << "TvWallSmallScreen::onSlotRefreshDecoderStatus----" << m_screen << found;
+    if (found) {
+        DeviceDBInfo decoder;
+        CDevManager::instance()->getDevice(cell.binding.deviceid, &decoder);
+        setText(labelFor(decoder, cell.binding));
+        return;
+    }
+    // The output is gone: the cell lets go, the edit state keeps the binding.
+    m_model->resetBinding(m_screen);
+    setText(tr("Decoder losing"));
+}
+
+void TvWallSmallScreen::onSlotReceiveNoticeFunc(void *notice)
+{
+    auto *n = static_cast<DEVICENOTICE *>(notice);
+    if (!n)
+        return;
+    n->AddRef();
+    const DecoderNoticeView view(*n);
+    const WallMatrixModel::Cell &cell = m_model->cell(m_screen - 1);
+    if (view.code() == LogicCode::DecodeScene && cell.bound() && view.deviceId() == cell.binding.deviceid
+        && view.succeeded()) {
+        if (view.sceneOperation() == SceneSplitAnswer) {
+            // Bounded by the split codes' largest window count.
+            m_windowsExpected = qBound(0, view.sceneWindows(), 36);
+            m_windowAnswers = 0;
+            for (int i = 0; i < m_windowsExpected; ++i)
+                CCommon::instance()->GetDecodeScene(1, i, cell.binding.deviceid);
+        } else if (view.sceneOperation() == SceneWindowAnswer && m_windowsExpected > 0
+                   && ++m_windowAnswers >= m_windowsExpected) {
+            m_windowsExpected = 0;
+            m_windowAnswers = 0;
+        }
+    }
+    n->Release();
 }
 
 QString TvWallSmallScreen::text() const
@@ -90,7 +184,7 @@ void TvWallSmallScreen::dropEvent(QDropEvent *event)
         break;
     }
     m_model->setBinding(m_screen, r.binding, r.decoder.devstyle);
-    setText(DecoderFamily::screenLabel(r.decoder, r.binding));
+    setText(labelFor(r.decoder, r.binding));
     event->acceptProposedAction();
     emit signalBound(m_screen);
 }

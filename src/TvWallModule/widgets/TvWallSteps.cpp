@@ -41,6 +41,7 @@ TvWallSteps::TvWallSteps(QWidget *parent)
     box->addLayout(work, 1);
     box->addLayout(buttons);
 
+    connect(m_tree, &DecodingTree::signalSelectScreen, m_matrix, &TvWallRichScreen::onSlotSelectScreen);
     connect(m_buttons[Next], &QPushButton::clicked, this, &TvWallSteps::onNext);
     connect(m_buttons[Previous], &QPushButton::clicked, this, &TvWallSteps::onPrevious);
     connect(m_buttons[Finish], &QPushButton::clicked, this, [this] { emit signalclicked(Finish); });
@@ -68,6 +69,8 @@ void TvWallSteps::onNext()
     m_tree->hide();
     m_matrix->showCtrlBar(false);
     m_matrix->setShowMode(1);
+    // The combine step shows no positions.
+    m_tree->onSlotPositionNodeFunc(false);
     emit signalclicked(Next);
 }
 

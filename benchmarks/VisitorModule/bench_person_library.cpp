@@ -1,0 +1,94 @@
+// bench_person_library [--persons 20000] [--orgs 50] [--turns 50] [--dir FOLDER]
+//
+// A person store of that many guests spread over a tree of organisations:
+// how long one page turn of the guest table takes (each turn reads the whole
+// organisation again), how long the simulated back end takes to draw a
+// feature from a capture, and how long deleting the top organisation with all
+// persons below it takes.
+#include "GuestTable.h"
+#include "OrgTree.h"
+#include "PersonDBInfo.h"
+#include "SimFacePictures.h"
+#include "SqlVisitorDatabase.h"
+#include "Utf8Text.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <memory>
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCommandLineParser args;
+    args.addOptions({{"persons", "guests in the store", "n", "20000"},
+                     {"orgs", "organisations, in a chain below the first", "n", "50"},
+                     {"turns", "page turns measured", "n", "50"},
+                     {"dir", "folder of the store (a temporary one by default)", "path"}});
+    args.process(app);
+    const int persons = args.value("persons").toInt();
+    const int orgs = qMax(1, args.value("orgs").toInt());
+    const int turns = qMax(1, args.value("turns").toInt());
+    QTemporaryDir temp;
+    QDir::setCurrent(args.isSet("dir") ? args.value("dir") : temp.path());
+    QTextStream out(stdout);
+
+    SqlVisitorDatabase *store = SqlVisitorDatabase::instance();
+    for (int o = 1; o <= orgs; ++o)
+        store->addOrg(QStringLiteral("Org %1").arg(o), o, o - 1);
+    QElapsedTimer clock;
+    clock.start();
+    QSqlDatabase::database(QStringLiteral("sqlite_vistor")).transaction();
+    std::unique_ptr<PersonDBInfo> p(new PersonDBInfo);
+    for (int i = 1; i <= persons; ++i) {
+        p->reset();
+        p->personId = i;
+        p->org = (i % orgs) + 1;
+        p->sex = i % 2;
+        p->type = 1;
+        Utf8Text::copy(p->name, QStringLiteral("Person %1").arg(i));
+        Utf8Text::copy(p->certificate, QStringLiteral("C%1").arg(i));
+        Utf8Text::copy(p->company, QStringLiteral("Unit %1").arg(i % 97));
+        store->addPerson(*p, 512);
+    }
+    QSqlDatabase::database(QStringLiteral("sqlite_vistor")).commit();
+    out << "stored " << persons << " persons with 2 kB features in " << clock.elapsed() << " ms\n";
+
+    GuestTable table;
+    table.resize(900, table.horizontalHeader()->sizeHint().height() + 10 * 40 + 20);
+    table.show();
+    clock.restart();
+    table.showOrg(1);
+    out << "first page of an organisation of " << table.paging().count() << " guests: " << clock.nsecsElapsed() / 1e6
+        << " ms\n";
+    clock.restart();
+    for (int t = 0; t < turns; ++t)
+        table.nextPage();
+    out << "page turn: " << clock.nsecsElapsed() / 1e6 / turns << " ms on average (" << turns << " turns)\n";
+
+    const QString folder = QDir::current().filePath(QStringLiteral("captures"));
+    const QImage capture(SimFacePictures::write(1, 1, folder));
+    clock.restart();
+    const int extractions = 50;
+    for (int i = 0; i < extractions; ++i)
+        SimFacePictures::feature(capture, 512);
+    out << "simulated feature extraction: " << clock.nsecsElapsed() / 1e6 / extractions << " ms per capture\n";
+
+    clock.restart();
+    const int countBefore = store->countPersonsUnderOrg(1);
+    const qint64 countNs = clock.nsecsElapsed();
+    clock.restart();
+    store->deleteOrgWithPersons(1);
+    out << "counting the " << countBefore << " persons below the top organisation: " << countNs / 1e6
+        << " ms; deleting them with " << orgs << " organisations: " << clock.elapsed() << " ms\n";
+    SqlVisitorDatabase::release();
+    return 0;
+}

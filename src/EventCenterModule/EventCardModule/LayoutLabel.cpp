@@ -1,0 +1,68 @@
+#include "LayoutLabel.h"
+
+#include "EventDBInfo.h"
+#include "EventPlanManage.h"
+#include "Utf8Text.h"
+
+#include <QFileInfo>
+#include <QPainter>
+
+LayoutLabel::LayoutLabel(QWidget *parent) : QLabel(parent)
+{
+    setMinimumSize(220, 110);
+}
+
+void LayoutLabel::setEventInfo(const EventDBInfo &event, const QPixmap &picture, const QString &source)
+{
+    m_timeText = Utf8Text::read(event.alarmTime);
+    m_sourceText = EventPlanManage::alarmSourceName(event.dev, event.chan, event.alarmSubType);
+    setToolTip(m_sourceText);
+    m_picturePath = source;
+    m_loaded = picture;
+    m_typeText = EventPlanManage::alarmTypeName(event.alarmSubType);
+    if (m_loaded.isNull())
+        clear();
+    else
+        showScaled();
+    update();
+}
+
+void LayoutLabel::resizeTo(const QSize &size)
+{
+    setFixedSize(size);
+    if (!m_loaded.isNull())
+        showScaled();
+    update();
+}
+
+void LayoutLabel::showScaled()
+{
+    setPixmap(m_loaded.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+}
+
+void LayoutLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    QPainter painter(this);
+    if (m_loaded.isNull()) {
+        // The picture may have been written since the alarm came.
+        if (!m_picturePath.isEmpty() && QFileInfo::exists(m_picturePath) && m_loaded.load(m_picturePath))
+            painter.drawPixmap(rect(), m_loaded);
+        else
+            painter.fillRect(rect(), Qt::black);
+    }
+    const QFontMetrics fm(font());
+    const int y = rect().bottom() - fm.height() / 2;
+    painter.setPen(QColor(0xff, 0xff, 0xff));
+    painter.drawText(rect().left() + 4, y, m_timeText + QStringLiteral("  "));
+    const int width = fm.averageCharWidth() * 20;
+    const QString source = fm.elidedText(m_sourceText, Qt::ElideRight, width);
+    painter.setPen(QColor(0xff, 0x88, 0xff));
+    painter.drawText(QRect(rect().right() - width - 4, y - 3 * fm.height() / 4, width, fm.height()), Qt::AlignRight,
+                     source);
+    QFont big = font();
+    big.setPixelSize(20);
+    painter.setFont(big);
+    painter.setPen(Qt::white);
+    painter.drawText(rect(), Qt::AlignCenter, m_typeText);
+}

@@ -1,0 +1,20 @@
+#include "RealTimeMonitorPush.h"
+
+#include "RealTimeMonitor.h"
+#include "SingleScreen.h"
+
+void RealTimeMonitorPush::closeAllVideo() { m_monitor->closeAllVideo(); }
+bool RealTimeMonitorPush::isOpeningFinished() const { return m_monitor->isOpeningFinished(); }
+void RealTimeMonitorPush::resetSplit(int windows) { m_monitor->resetSplitWnd(windows); }
+int RealTimeMonitorPush::windowCount() const { return m_monitor->windowCount(); }
+
+int RealTimeMonitorPush::windowIndex(int n) const
+{
+    const SingleScreen *window = m_monitor->windowAt(n);
+    return window ? window->index() : 0;
+}
+
+void RealTimeMonitorPush::play(const PLAYDATA &data, bool record)
+{
+    emit m_monitor->signalPvplay(data, record);
+}

@@ -1,0 +1,14 @@
+#ifndef SQLEVENTSTORE_H
+#define SQLEVENTSTORE_H
+
+#include "EventStorePort.h"
+
+// The event centre's store in the program: the alarm store.
+class SqlEventStore : public EventStorePort
+{
+public:
+    bool storeBatch(QList<EventDBInfo> &batch) override;
+    bool updateEvent(EventDBInfo &event, bool levelRaised) override;
+};
+
+#endif

@@ -1,0 +1,215 @@
+#include "EventCenterWidget.h"
+
+#include "AlarmNoticeView.h"
+#include "CCommon.h"
+#include "CDevManager.h"
+#include "EventCardGrid.h"
+#include "EventDetailWidget.h"
+#include "EventListWidget.h"
+#include "EventNoticeRules.h"
+#include "EventPicture.h"
+#include "EventPlanManage.h"
+#include "EventViewWidget.h"
+#include "MessageCenter.h"
+#include "SqlEventStore.h"
+
+#include <QDebug>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int DrainIntervalMs = 1000;
+
+EventStorePort *storeOf(EventCenterWidget::Parts &parts, std::unique_ptr<EventStorePort> &own)
+{
+    if (!parts.store)
+        own = std::make_unique<SqlEventStore>();
+    return parts.store ? parts.store : own.get();
+}
+}  // namespace
+
+EventCenterWidget::EventCenterWidget(QWidget *parent) : EventCenterWidget(parent, Parts())
+{
+}
+
+EventCenterWidget::EventCenterWidget(QWidget *parent, Parts parts)
+    : DetachableFrame(parent, QStringLiteral(":/toolWidget/yuan-center"), 110),
+      m_store(storeOf(parts, m_ownStore)),
+      m_level(parts.level),
+      m_queue(*m_store)
+{
+    receiveAlways = 1;
+    if (!m_level) {
+        m_level = [](int type, int dev, int chan) {
+            EventPlanManage *plans = EventPlanManage::existingInstance();
+            return plans ? plans->getAlarmLevel(type, dev, chan) : -1;
+        };
+    }
+    auto *content = new QWidget(this);
+    auto *layout = new QVBoxLayout(content);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 5, 0, 0);
+    m_splitter = new QSplitter(Qt::Horizontal, content);
+    m_splitter->setHandleWidth(4);
+    m_splitter->setStyleSheet(
+        QStringLiteral("QSplitter{ background-color:white; }QSplitter::handle{ background:#e5e5e5; }"));
+    m_view = new EventViewWidget(m_splitter);
+    m_detail = new EventDetailWidget(m_splitter);
+    m_detail->setFixedWidth(262);
+    m_splitter->addWidget(m_view);
+    m_splitter->addWidget(m_detail);
+    for (int i = 0; i < m_splitter->count(); ++i)
+        m_splitter->handle(i)->setEnabled(false);
+    layout->addWidget(m_splitter);
+    if (parts.alarmBar) {
+        m_bar = parts.alarmBar(content);
+        if (m_bar)
+            layout->addWidget(m_bar);
+    }
+    setContent(content);
+    m_view->setStore(m_store);
+    m_detail->setStore(m_store);
+
+    connect(m_view, &EventViewWidget::signalEventSelect, this, &EventCenterWidget::onSlotEventSelectd);
+    auto handle = [this](const EventDBInfo &event, bool showPop) {
+        if (m_handleEvent)
+            m_handleEvent(event, showPop);
+    };
+    connect(m_view, &EventViewWidget::signalTurntoHandlePage, this, handle, Qt::QueuedConnection);
+    connect(m_detail, &EventDetailWidget::signalTurntoHandlePage, this, handle, Qt::QueuedConnection);
+    if (CCommon *bridge = CCommon::existingInstance()) {
+        connect(bridge, &CCommon::signalEventChanged, this, &EventCenterWidget::onSlotEventChanged);
+        connect(bridge, &CCommon::signalDeviceDown, m_detail, &EventDetailWidget::onSlotHandleDisconnect);
+    }
+    if (CDevManager *devices = CDevManager::existingInstance())
+        connect(devices, &CDevManager::signalDeleteAlarm, this, &EventCenterWidget::onSlotDeleteDeviceAlarm,
+                Qt::QueuedConnection);
+    if (parts.listen) {
+        MessageCenter::instance()->addListener(this);
+        m_listening = true;
+    }
+    connect(&m_drainTimer, &QTimer::timeout, this, &EventCenterWidget::onSlotTimerRunning);
+    m_drainTimer.start(DrainIntervalMs);
+    translateLanguage();
+}
+
+EventCenterWidget::~EventCenterWidget()
+{
+    if (m_listening) {
+        if (MessageCenter *centre = MessageCenter::existingInstance())
+            centre->removeListener(this);
+    }
+    m_drainTimer.stop();
+    // Alarms that came since the last drain are stored, not lost.
+    m_queue.drain();
+}
+
+void EventCenterWidget::translateLanguage()
+{
+    setTitleText(tr("Event Center"));
+    m_view->translateLanguage();
+    m_detail->translateLanguage();
+}
+
+bool EventCenterWidget::eventOf(void *notice, EventDBInfo &out) const
+{
+    if (!notice)
+        return false;
+    const AlarmNoticeView alarm(*static_cast<const DEVICENOTICE *>(notice));
+    switch (EventNoticeRules::classify(alarm)) {
+    case EventNoticeRules::Ordinary:
+        out = EventNoticeRules::ordinaryEvent(alarm);
+        break;
+    case EventNoticeRules::Intelligent:
+        out = EventNoticeRules::intelligentEvent(alarm);
+        break;
+    case EventNoticeRules::Dropped:
+        return false;
+    }
+    out.alarmLevel = EventNoticeRules::levelFromPlan(m_level(alarm.alarmType(), out.dev, out.chan));
+    return true;
+}
+
+void EventCenterWidget::dispatchMessage(void *notice)
+{
+    EventDBInfo event;
+    if (eventOf(notice, event))
+        handOn(event);
+}
+
+void EventCenterWidget::handOn(const EventDBInfo &event)
+{
+    m_queue.append(event);
+}
+
+void EventCenterWidget::onSlotTimerRunning()
+{
+    const QList<EventDBInfo> stored = m_queue.drain();
+    if (stored.isEmpty() || m_paused)
+        return;
+    // Only events that reach a list (its newest 24) become cards, and each
+    // picture is decoded once for both lists that show it.
+    int perTab[EventViewWidget::TabCount] = {};
+    QList<EventCardItem> items;
+    for (int i = stored.size() - 1; i >= 0; --i) {
+        const EventDBInfo &event = stored.at(i);
+        const int tab = EventViewWidget::tabOfLevel(event.alarmLevel);
+        const bool inTotal = perTab[0]++ < EventCardGrid::MaxCards;
+        const bool inLevel = tab != 0 && perTab[tab]++ < EventCardGrid::MaxCards;
+        if (!inTotal && !inLevel)
+            continue;
+        EventCardItem item;
+        item.event = event;
+        item.picture = EventPicture::load(item.event, &item.source);
+        items.prepend(item);
+    }
+    m_view->addEvents(items);
+}
+
+void EventCenterWidget::showLevelTab(int level)
+{
+    m_view->showLevelTab(level);
+}
+
+void EventCenterWidget::onSlotPauseCardAlarm()
+{
+    m_paused = !m_paused;
+    if (m_pausedChanged)
+        m_pausedChanged(m_paused);
+}
+
+void EventCenterWidget::onWindowFullStatus(bool full)
+{
+    Q_UNUSED(full);
+    updateGeometry();
+}
+
+void EventCenterWidget::onWindowResized()
+{
+    for (int i = 0; i < EventViewWidget::TabCount; ++i)
+        m_view->list(i)->raise();
+}
+
+void EventCenterWidget::connectShell(std::function<void(const EventDBInfo &, bool)> handleEvent,
+                                     std::function<void(bool)> pausedChanged)
+{
+    m_handleEvent = std::move(handleEvent);
+    m_pausedChanged = std::move(pausedChanged);
+}
+
+void EventCenterWidget::onSlotDeleteDeviceAlarm(int deviceId, bool remove)
+{
+    m_view->removeDeviceEvents(deviceId, remove);
+    m_detail->removeDeviceEvents(deviceId, remove);
+}
+
+void EventCenterWidget::onSlotEventChanged(EventDBInfo info)
+{
+    m_view->updateEvent(info);
+    m_detail->onEventChanged(info);
+}
+
+void EventCenterWidget::onSlotEventSelectd(EventDBInfo info)
+{
+    m_detail->displayEvent(info);
+}

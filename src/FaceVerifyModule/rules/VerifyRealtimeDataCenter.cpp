@@ -1,0 +1,122 @@
+#include "VerifyRealtimeDataCenter.h"
+
+#include "RealtimeSlotKey.h"
+
+VerifyRealtimeDataCenter *VerifyRealtimeDataCenter::s_instance = nullptr;
+
+VerifyRealtimeDataCenter *VerifyRealtimeDataCenter::instance()
+{
+    if (!s_instance)
+        s_instance = new VerifyRealtimeDataCenter;
+    return s_instance;
+}
+
+void VerifyRealtimeDataCenter::destroyInstance()
+{
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+VerifyRealtimeDataCenter::VerifyRealtimeDataCenter()
+{
+    m_timer.setInterval(DeleteIntervalMs);
+    connect(&m_timer, &QTimer::timeout, this, &VerifyRealtimeDataCenter::onSlotTimerDeleteRecords);
+    m_timer.start();
+}
+
+VerifyRealtimeDataCenter::~VerifyRealtimeDataCenter()
+{
+    m_timer.stop();
+}
+
+void VerifyRealtimeDataCenter::setClock(Clock clock)
+{
+    QMutexLocker lock(&m_mutex);
+    m_clock = std::move(clock);
+}
+
+QDateTime VerifyRealtimeDataCenter::now() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_clock ? m_clock() : QDateTime::currentDateTime();
+}
+
+void VerifyRealtimeDataCenter::addRecord(const VerifyAlarmInfo &record)
+{
+    const QDateTime key = RealtimeSlotKey::slotOf(now());
+    QMutexLocker lock(&m_mutex);
+    m_records[key].append(record);
+}
+
+int VerifyRealtimeDataCenter::getRecords(const QDateTime &key, int type, QList<VerifyAlarmInfo> &out, int &count) const
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_records.constFind(key);
+    if (it == m_records.constEnd())
+        return 0;
+    out.clear();
+    for (const VerifyAlarmInfo &r : *it) {
+        if (r.type == type)
+            out.append(r);
+    }
+    count = out.size();
+    return count;
+}
+
+int VerifyRealtimeDataCenter::countRecords(const QDateTime &key, int type) const
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_records.constFind(key);
+    if (it == m_records.constEnd())
+        return 0;
+    int n = 0;
+    for (const VerifyAlarmInfo &r : *it)
+        n += r.type == type ? 1 : 0;
+    return n;
+}
+
+bool VerifyRealtimeDataCenter::getLatestRecord(const QDateTime &key, int type, VerifyAlarmInfo &out) const
+{
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_records.constFind(key);
+    if (it == m_records.constEnd())
+        return false;
+    for (int i = it->size() - 1; i >= 0; --i) {
+        if (it->at(i).type == type) {
+            out = it->at(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+void VerifyRealtimeDataCenter::deleteRecords(const QDateTime &key)
+{
+    QMutexLocker lock(&m_mutex);
+    m_records.remove(key);
+}
+
+QList<QDateTime> VerifyRealtimeDataCenter::slotKeys() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_records.keys();
+}
+
+void VerifyRealtimeDataCenter::onSlotTimerDeleteRecords()
+{
+    const QDateTime expired = RealtimeSlotKey::expiredUpTo(now());
+    QList<QDateTime> dropped;
+    {
+        QMutexLocker lock(&m_mutex);
+        // Every slot that old, not only the one expiring this minute: after a
+        // jump forward or a suspend several fall due at once.
+        while (!m_records.isEmpty() && m_records.firstKey() <= expired) {
+            dropped << m_records.firstKey();
+            m_records.erase(m_records.begin());
+        }
+    }
+    if (!dropped.contains(expired))
+        dropped << expired;
+    for (const QDateTime &key : dropped)
+        emit signalDeleteLabelRecord(key);
+}

@@ -1,0 +1,195 @@
+#include "NewRealtimeVerifyWidgetEx.h"
+
+#include "CCommon.h"
+#include "DEVICENOTICE.h"
+#include "FaceMatchNames.h"
+#include "GlobalDataCenter.h"
+#include "MessageCenter.h"
+#include "NewVerifyDetailWidget.h"
+#include "SqlCompareDatabase.h"
+#include "VerifyAlarmLabelWidget.h"
+#include "VerifyRealtimeDataCenter.h"
+#include "VerifyTimelineWidget.h"
+
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const char *const kHeaderStyle =
+    "QPushButton {padding-left:18px;text-align:left;background-color:#e7eef6;color:#333333;"
+    "border:1px solid #dbe4eb;border-top:none;border-bottom:none;}";
+const char *const kListStyle =
+    "QListWidget{border:1px solid #dbe4eb;border-bottom:none;}"
+    "QListWidget::item{background:#f2f7fb;}"
+    "QScrollBar:vertical{width:2px;background:#dce4eb;}"
+    "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:#f1f1f1;}"
+    "QScrollBar::handle:vertical,QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{background:#49c200;}";
+const char *const kCaptureItemStyle = "QListWidget::item{margin-top:5px;margin-bottom:5px;}";
+const char *const kHitItemStyle =
+    "QListWidget::item{border:1px solid #dbe4eb;}QListWidget::item:selected{background:#e4eff9;}";
+
+// Read from the data folder's settings at each use, as the operator may change it.
+QString storeFolder()
+{
+    return GlobalDataCenter::instance()->getStorePath();
+}
+
+} // namespace
+
+NewRealtimeVerifyWidgetEx::NewRealtimeVerifyWidgetEx(QWidget *parent)
+    : QWidget(parent), m_completion(SqlCompareDatabase::instance(), &storeFolder)
+{
+    receiveAlways = 1;
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setSpacing(10);
+    m_timeline = new VerifyTimelineWidget(this);
+    m_timeline->setFixedWidth(274);
+
+    auto column = [this](QPushButton *&header, QListWidget *&list, const QString &icon) {
+        auto *c = new QVBoxLayout;
+        c->setContentsMargins(0, 0, 0, 0);
+        c->setSpacing(0);
+        header = new QPushButton(this);
+        header->setFixedHeight(35);
+        header->setIconSize(QSize(20, 24));
+        header->setIcon(QIcon(icon));
+        header->setStyleSheet(QLatin1String(kHeaderStyle));
+        list = new QListWidget(this);
+        list->setResizeMode(QListView::Adjust);
+        list->setMovement(QListView::Static);
+        list->setFocusPolicy(Qt::NoFocus);
+        c->addWidget(header);
+        c->addWidget(list);
+        return c;
+    };
+    QVBoxLayout *captureColumn = column(m_captureHeader, m_captures, QStringLiteral(":/compare/capture-pressed"));
+    QVBoxLayout *hitColumn = column(m_hitHeader, m_hits, QStringLiteral(":/compare/hit-pressed"));
+    m_captures->setFixedWidth(368);
+    m_captures->setViewMode(QListView::IconMode);
+    m_captures->setFlow(QListView::LeftToRight);
+    m_captures->setIconSize(QSize(80, 92));
+    m_captures->setSpacing(4);
+    m_captures->setStyleSheet(QLatin1String(kListStyle) + QLatin1String(kCaptureItemStyle));
+    m_hits->setViewMode(QListView::ListMode);
+    m_hits->setSpacing(5);
+    m_hits->setStyleSheet(QLatin1String(kListStyle) + QLatin1String(kHitItemStyle));
+    translateLanguage();
+    layout->addWidget(m_timeline);
+    layout->addLayout(captureColumn);
+    layout->addLayout(hitColumn);
+
+    if (CCommon *common = CCommon::existingInstance())
+        connect(common, &CCommon::signalExitApp, this, &NewRealtimeVerifyWidgetEx::onSlotExitApp);
+    connect(m_timeline, &VerifyTimelineWidget::signalExpendTimeAlarm, this,
+            &NewRealtimeVerifyWidgetEx::onSlotClickedExpendAlarmListFunc, Qt::QueuedConnection);
+    if (GlobalDataCenter::instance()->getSysLayout() == FaceLayout) {
+        MessageCenter::instance()->addListener(this);
+        m_listening = true;
+    }
+}
+
+void NewRealtimeVerifyWidgetEx::translateLanguage()
+{
+    m_captureHeader->setText(tr("Capture"));
+    m_hitHeader->setText(tr("Hit Info"));
+}
+
+void NewRealtimeVerifyWidgetEx::dispatchMessage(void *notice)
+{
+    if (m_exiting || !notice)
+        return;
+    VerifyAlarmInfo record;
+    if (!VerifyAlarmInfo::fromNotice(*static_cast<DEVICENOTICE *>(notice), &record))
+        return;
+    takeRecord(record);
+}
+
+void NewRealtimeVerifyWidgetEx::takeRecord(VerifyAlarmInfo record)
+{
+    m_completion.complete(record);
+    VerifyRealtimeDataCenter::instance()->addRecord(record);
+    m_timeline->onSlotAlarmCountUpdate(record.type, false);
+}
+
+void NewRealtimeVerifyWidgetEx::clearList(QListWidget *list)
+{
+    while (list->count() > 0) {
+        QListWidgetItem *item = list->takeItem(0);
+        delete list->itemWidget(item);
+        delete item;
+    }
+}
+
+QListWidgetItem *NewRealtimeVerifyWidgetEx::captureItem(const VerifyAlarmInfo &record)
+{
+    auto *item = new QListWidgetItem;
+    const QPixmap picture(record.picturePath);
+    if (!picture.isNull())
+        item->setIcon(QIcon(picture.scaled(m_captures->iconSize(), Qt::IgnoreAspectRatio)));
+    item->setSizeHint(QSize((m_captures->width() - 25) / 4, m_captures->iconSize().height() + 25));
+    const QString channel = FaceMatchNames::channelName(record.deviceId, record.channel);
+    item->setText(channel);
+    item->setToolTip(channel);
+    return item;
+}
+
+QListWidgetItem *NewRealtimeVerifyWidgetEx::hitItem(const VerifyAlarmInfo &record, int row)
+{
+    auto *item = new QListWidgetItem;
+    item->setSizeHint(QSize(m_hits->viewport()->width(), HitItemHeight));
+    m_hits->insertItem(row, item);
+    auto *detail = new NewVerifyDetailWidget;
+    detail->setData(record);
+    m_hits->setItemWidget(item, detail);
+    return item;
+}
+
+void NewRealtimeVerifyWidgetEx::fill(QListWidget *list, int clicked, const QDateTime &time, int type)
+{
+    const VerifyRealtimeDataCenter *records = VerifyRealtimeDataCenter::instance();
+    QList<VerifyAlarmInfo> batch;
+    if (clicked == 1) {
+        int count = 0;
+        records->getRecords(time, type, batch, count);
+    } else {
+        VerifyAlarmInfo latest;
+        if (records->getLatestRecord(time, type, latest))
+            batch << latest;
+    }
+    const bool atTop = clicked != 1;
+    for (const VerifyAlarmInfo &r : batch) {
+        const int row = atTop ? 0 : list->count();
+        if (list == m_hits)
+            hitItem(r, row);
+        else
+            list->insertItem(row, captureItem(r));
+    }
+}
+
+void NewRealtimeVerifyWidgetEx::onSlotClickedExpendAlarmListFunc(int clicked, const QDateTime &time, int type, bool show)
+{
+    const bool captures = VerifyAlarmLabelWidget::masksUnknown(type);
+    const bool hits = VerifyAlarmLabelWidget::masksKnown(type);
+    if (clicked == 1) {
+        if (captures)
+            clearList(m_captures);
+        if (hits)
+            clearList(m_hits);
+    }
+    if (!show)
+        return;
+    if (captures)
+        fill(m_captures, clicked, time, AlarmType::FaceCapture);
+    if (hits)
+        fill(m_hits, clicked, time, AlarmType::FaceCompare);
+}
+
+void NewRealtimeVerifyWidgetEx::onSlotExitApp()
+{
+    m_exiting = true;
+    m_timeline->stopTimers();
+}

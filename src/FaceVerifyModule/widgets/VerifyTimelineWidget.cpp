@@ -1,0 +1,117 @@
+#include "VerifyTimelineWidget.h"
+
+#include "LogicMdlCodes.h"
+#include "RealtimeSlotKey.h"
+#include "VerifyAlarmLabelWidget.h"
+#include "VerifyRealtimeDataCenter.h"
+
+#include <QPainter>
+
+VerifyTimelineWidget::VerifyTimelineWidget(QWidget *parent) : QWidget(parent)
+{
+    m_base = VerifyRealtimeDataCenter::instance()->now();
+    m_clock.setInterval(ClockMs);
+    m_move.setInterval(MoveMs);
+    connect(&m_clock, &QTimer::timeout, this, &VerifyTimelineWidget::onSlotClockTimerFunc);
+    connect(&m_move, &QTimer::timeout, this, &VerifyTimelineWidget::onSlotMoveTimelineTimerFunc);
+    for (int k = 0; k < LabelCount; ++k) {
+        m_labels[k] = new VerifyAlarmLabelWidget(this, k == 0);
+        connect(m_labels[k], &VerifyAlarmLabelWidget::signalClickedTimeAlarm, this,
+                [this, k](int clicked, int type, bool checked) { onSlotExpendTimeAlarmFunc(k, clicked, type, checked); },
+                Qt::QueuedConnection);
+    }
+    m_labels[0]->setChecked(AlarmType::FaceCapture | AlarmType::FaceCompare, true);
+    m_labels[0]->setData(RealtimeSlotKey::labelKey(m_base, 0), 0, false, false);
+    m_clock.start();
+    m_move.start();
+}
+
+VerifyTimelineWidget::~VerifyTimelineWidget()
+{
+    stopTimers();
+}
+
+void VerifyTimelineWidget::stopTimers()
+{
+    m_clock.stop();
+    m_move.stop();
+}
+
+void VerifyTimelineWidget::onSlotClockTimerFunc()
+{
+    m_base = VerifyRealtimeDataCenter::instance()->now();
+    if (m_base.time().minute() % 10 == 0)
+        onSlotAlarmCountUpdate(0, true);
+    update();
+}
+
+void VerifyTimelineWidget::onSlotMoveTimelineTimerFunc()
+{
+    const int before = m_offset;
+    ++m_offset;
+    if (before >= step())
+        m_offset = StartOffset;
+    update();
+}
+
+void VerifyTimelineWidget::onSlotAlarmCountUpdate(int alarmtype, bool all)
+{
+    m_labels[0]->setData(RealtimeSlotKey::labelKey(m_base, 0), alarmtype, all, m_labels[0]->isAnyChecked());
+    if (!all)
+        return;
+    for (int k = 1; k < LabelCount; ++k)
+        m_labels[k]->setData(RealtimeSlotKey::labelKey(m_base, k), alarmtype, all, false);
+}
+
+void VerifyTimelineWidget::onSlotExpendTimeAlarmFunc(int from, int clicked, int type, bool checked)
+{
+    if (clicked == 1) {
+        for (int k = 0; k < LabelCount; ++k) {
+            if (k != from)
+                m_labels[k]->setChecked(type, false);
+        }
+    }
+    emit signalExpendTimeAlarm(clicked, RealtimeSlotKey::labelKey(m_base, from), type, checked);
+}
+
+void VerifyTimelineWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_labels[0]->move(width() / 2 + 18, 0);
+    m_labels[0]->raise();
+}
+
+void VerifyTimelineWidget::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(QStringLiteral("#fdfdfd")));
+    p.setRenderHint(QPainter::Antialiasing);
+    const int cx = width() / 2;
+    const int f = fontMetrics().height();
+    const QColor axis(QStringLiteral("#dce4eb")), textColour(QStringLiteral("#343434")), tick(QStringLiteral("#5a9dd4"));
+    p.setPen(QPen(axis, 6));
+    p.drawLine(cx, 0, cx, height());
+
+    p.setPen(QPen(textColour, 1));
+    p.setBrush(textColour);
+    p.drawEllipse(QPoint(cx - 32, 15), 2, 2);
+    p.drawLine(cx - 32, 15, cx, 15);
+    p.drawText(QRect(cx - 92, 15 - f / 2, 47, f), Qt::AlignCenter, m_base.toString(QStringLiteral("hh:mm:ss")));
+
+    for (int k = 0; k <= 6; ++k) {
+        const int y = k * step() + m_offset;
+        p.setPen(QPen(axis, 1));
+        p.setBrush(axis);
+        p.drawEllipse(QPoint(cx - 32, y), 2, 2);
+        p.drawLine(cx - 32, y, cx, y);
+        const QDateTime at = RealtimeSlotKey::floor10(m_base.addSecs(-qint64(RealtimeSlotKey::SlotSeconds) * k));
+        const int minute = at.time().minute();
+        p.setPen(textColour);
+        p.drawText(QRect(cx - 80, y - f / 2, 47, f), Qt::AlignCenter,
+                   QString::asprintf("%d:%02d", at.time().hour(), minute));
+        p.setPen(Qt::NoPen);
+        p.setBrush(tick);
+        p.drawEllipse(QPoint(cx, y), minute % 30 == 0 ? 10 : 6, minute % 30 == 0 ? 10 : 6);
+        m_labels[k + 1]->move(cx + 18, y - 15);
+    }
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDateTime>
+#include <QTimer>
+#include <QWidget>
+
+class VerifyAlarmLabelWidget;
+
+// The clock and time line of the face-match view: the current time, ticks
+// for the last hour in ten-minute steps, and beside them the labels of the
+// open slot (label 0) and the seven before it. Picking a label's button asks
+// the view to list that slot; new records of the open slot follow while one
+// of label 0's buttons is on. Time comes from the record cache's clock.
+class VerifyTimelineWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    enum { LabelCount = 8, StartOffset = 30, ClockMs = 1000, MoveMs = 10000 };
+
+    explicit VerifyTimelineWidget(QWidget *parent = nullptr);
+    ~VerifyTimelineWidget() override;
+
+    VerifyAlarmLabelWidget *label(int k) const { return m_labels[k]; }
+    QDateTime baseTime() const { return m_base; }
+    int tickOffset() const { return m_offset; }
+    void stopTimers();
+
+signals:
+    void signalExpendTimeAlarm(int clicked, const QDateTime &time, int type, bool show);
+
+public slots:
+    void onSlotClockTimerFunc();
+    void onSlotMoveTimelineTimerFunc();
+    void onSlotAlarmCountUpdate(int alarmtype, bool all = false);
+    // From label 'from' (queued): one label per type stays selected.
+    void onSlotExpendTimeAlarmFunc(int from, int clicked, int type, bool checked);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    int step() const { return (height() - 86) / 6; }
+
+    QTimer m_clock;
+    QTimer m_move;
+    int m_offset = StartOffset;
+    QDateTime m_base;
+    VerifyAlarmLabelWidget *m_labels[LabelCount] = {};
+};

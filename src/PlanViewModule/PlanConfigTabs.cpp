@@ -1,0 +1,54 @@
+#include "PlanConfigTabs.h"
+
+namespace {
+
+struct Installed
+{
+    PlanConfigTabs::PageFactory pages[PlanConfigTabs::TabCount];
+    PlanConfigTabs::WizardFactory wizard;
+    PlanConfigTabs::DeleteSelected deleteSelected;
+};
+
+Installed &installed()
+{
+    static Installed all;
+    return all;
+}
+
+} // namespace
+
+void PlanConfigTabs::setPage(Tab tab, PageFactory factory)
+{
+    if (tab >= 0 && tab < TabCount)
+        installed().pages[tab] = std::move(factory);
+}
+
+PlanConfigTabs::PageFactory PlanConfigTabs::page(Tab tab)
+{
+    return tab >= 0 && tab < TabCount ? installed().pages[tab] : PageFactory();
+}
+
+void PlanConfigTabs::setEventWizard(WizardFactory factory)
+{
+    installed().wizard = std::move(factory);
+}
+
+PlanConfigTabs::WizardFactory PlanConfigTabs::eventWizard()
+{
+    return installed().wizard;
+}
+
+void PlanConfigTabs::setDeleteSelected(DeleteSelected action)
+{
+    installed().deleteSelected = std::move(action);
+}
+
+PlanConfigTabs::DeleteSelected PlanConfigTabs::deleteSelected()
+{
+    return installed().deleteSelected;
+}
+
+void PlanConfigTabs::clear()
+{
+    installed() = Installed();
+}

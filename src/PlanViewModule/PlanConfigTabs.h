@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+// The pages of the plan configuration window's other tabs ("Event Plan",
+// "TvWall Task", "AlarmSubscribe"). The modules that build them install
+// their factories at start-up; a tab without one shows a notice that the
+// feature is missing.
+class PlanConfigTabs
+{
+public:
+    enum Tab { EventPlans, TvWallTasks, AlarmSubscriptions, TabCount };
+    using PageFactory = std::function<QWidget *(QWidget *parent)>;
+    // The event-plan wizard; it calls done(true) when finished, done(false)
+    // when cancelled.
+    using WizardFactory = std::function<QWidget *(QWidget *parent, std::function<void(bool finished)> done)>;
+    // "Delete Selected" on the event-plan page the page factory built.
+    using DeleteSelected = std::function<void(QWidget *eventPlanPage)>;
+
+    static void setPage(Tab tab, PageFactory factory);
+    static PageFactory page(Tab tab);
+    static void setEventWizard(WizardFactory factory);
+    static WizardFactory eventWizard();
+    static void setDeleteSelected(DeleteSelected action);
+    static DeleteSelected deleteSelected();
+    static void clear();
+};

@@ -1,0 +1,22 @@
+// The downloads' port onto the bridge, the log store and the device directory.
+#pragma once
+
+#include "DownloadPort.h"
+
+class CCommonDownloadPort : public DownloadPort
+{
+public:
+    bool channelPlaybackOpen(int deviceId, int channel) override;
+    void stopChannelPlayback(int deviceId, int channel) override;
+    void startDownload(int deviceId, int channel, const RecordAttribute &range, const QString &folder,
+                       int param) override;
+    void stopDownload(int deviceId, int channel, const RecordAttribute &range) override;
+    QString userName() override;
+    void addOperationLog(LogDBInfo &log) override;
+    void storeDownload(DownloadDBInfo &row) override;
+    QList<DownloadDBInfo> storedDownloads() override;
+    bool deleteStoredDownload(const DownloadDBInfo &row) override;
+    QString channelName(int deviceId, int channel) override;
+    QString downloadFolder() override;
+    bool removeFile(const QString &path) override;
+};

@@ -1,0 +1,112 @@
+#include "VideoDownloadWidget.h"
+
+#include "CCommon.h"
+#include "CCommonDownloadPort.h"
+#include "CDevManager.h"
+#include "DEVICENOTICE.h"
+#include "DownloadDetailWidget.h"
+#include "DownloadFinishedWidget.h"
+#include "DownloadNotice.h"
+#include "DownloadQueue.h"
+#include "DownloadRecords.h"
+#include "WidgetStyles.h"
+#include "ZMessageBox.h"
+
+#include <QPushButton>
+
+VideoDownloadWidget::VideoDownloadWidget(QWidget *parent, std::shared_ptr<DownloadPort> port)
+    : TabWidget(parent),
+      m_port(port ? std::move(port) : std::make_shared<CCommonDownloadPort>()),
+      m_queue(new DownloadQueue(m_port, this)),
+      m_close(new QPushButton(this))
+{
+    setObjectName(QStringLiteral("videoDownload"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setWindowModality(Qt::ApplicationModal);
+    setFixedSize(640, 480);
+    m_close->setFixedSize(20, 20);
+    m_close->setStyleSheet(WidgetStyles::exitButton());
+    m_detail = new DownloadDetailWidget(m_queue, this);
+    m_finished = new DownloadFinishedWidget(m_port.get(), this);
+    addTab(m_detail, tr("downloading"));
+    addTab(m_finished, tr("downloaded"));
+    translateLanguage();
+
+    connect(m_close, &QPushButton::clicked, this, &QWidget::hide);
+    connect(m_queue, &DownloadQueue::finishedStored, m_finished, &DownloadFinishedWidget::onSlotUpdateDownloadedNum);
+    connect(m_queue, &DownloadQueue::startRefused, this, &VideoDownloadWidget::onStartRefused);
+    if (CCommon *c = CCommon::existingInstance()) {
+        connect(c, &CCommon::signalDeviceNotice, this, &VideoDownloadWidget::onSlotNotifyMessage);
+        connect(c, &CCommon::signalExitApp, this, &VideoDownloadWidget::onSlotExitApp);
+    }
+    if (CDevManager *d = CDevManager::existingInstance())
+        connect(d, &CDevManager::signalDeviceChange, this, &VideoDownloadWidget::onSlotHandleCancelTask);
+}
+
+// The queue goes without stop requests: the program's exit stopped them.
+VideoDownloadWidget::~VideoDownloadWidget() = default;
+
+void VideoDownloadWidget::translateLanguage()
+{
+    // The tab texts are fixed at creation; only the pages follow the language.
+    m_close->setToolTip(tr("Close"));
+    m_detail->translateLanguage();
+    m_finished->translateLanguage();
+}
+
+void VideoDownloadWidget::addDownloadTask(const TaskDownInfo &task)
+{
+    m_queue->add(task);
+}
+
+void VideoDownloadWidget::getDownloadTasks(QList<TaskDownInfo> &taskList) const
+{
+    taskList = m_queue->tasks();
+}
+
+void VideoDownloadWidget::startAllTasks()
+{
+    m_queue->startAll();
+}
+
+void VideoDownloadWidget::refreshFinishedList()
+{
+    m_finished->onSlotUpdateDownloadedNum();
+}
+
+void VideoDownloadWidget::onSlotNotifyMessage(void *notice)
+{
+    auto *n = static_cast<DEVICENOTICE *>(notice);
+    if (!n)
+        return;
+    n->AddRef();
+    DownloadNotice d;
+    if (DownloadNotice::from(*n, &d))
+        m_queue->handleNotice(d);
+    n->Release();
+}
+
+void VideoDownloadWidget::onSlotHandleCancelTask(int deviceId, int)
+{
+    m_queue->cancelDevice(deviceId);
+}
+
+void VideoDownloadWidget::onSlotExitApp()
+{
+    m_queue->stopForExit();
+    hide();
+}
+
+void VideoDownloadWidget::onStartRefused(const TaskDownInfo &task)
+{
+    ZMessageBox::showMessage(tr("The device did not start the download %1; it waits in the queue.")
+                                 .arg(DownloadRecords::baseName(task)),
+                             ZMessageBox::Ok);
+}
+
+void VideoDownloadWidget::resizeEvent(QResizeEvent *event)
+{
+    TabWidget::resizeEvent(event);
+    m_close->move(width() - 30, 6);
+    m_close->raise();
+}

@@ -1,0 +1,56 @@
+#ifndef GUESTINFOWINDOW_H
+#define GUESTINFOWINDOW_H
+
+#include "PersonPhotos.h"
+
+#include <QWidget>
+
+class GuestEditWindow;
+class GuestTable;
+class Label;
+class OrgTree;
+class PersonLibraryPort;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidgetItem;
+class ZTurnPage;
+
+// The guest page: the organisation tree beside the paged guests of the
+// organisation pressed last. It also frees the feature copies that the
+// answers of request 903 bring back.
+class GuestInfoWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    GuestInfoWindow(PersonLibraryPort *library, const PersonPhotos &photos, QWidget *parent = nullptr);
+
+    void translateLanguage();
+    GuestEditWindow *addGuest();
+    void onOrganisationPressed(QTreeWidgetItem *item);
+    void onDeviceNotice(void *notice);
+
+    OrgTree *tree() const { return m_tree; }
+    GuestTable *table() const { return m_table; }
+    ZTurnPage *pager() const { return m_pager; }
+    QPushButton *addButton() const { return m_add; }
+
+private:
+    PersonLibraryPort *m_library;
+    PersonPhotos m_photos;
+    Label *m_orgTitle;
+    Label *m_searchTitle;
+    QLabel *m_nameLabel;
+    QLabel *m_genderLabel;
+    QLabel *m_idLabel;
+    QLineEdit *m_nameSearch;
+    QLineEdit *m_genderSearch;
+    QLineEdit *m_idSearch;
+    QPushButton *m_search;
+    QPushButton *m_add;
+    OrgTree *m_tree;
+    GuestTable *m_table;
+    ZTurnPage *m_pager;
+};
+
+#endif

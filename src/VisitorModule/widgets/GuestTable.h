@@ -1,0 +1,54 @@
+#ifndef GUESTTABLE_H
+#define GUESTTABLE_H
+
+#include "GuestPaging.h"
+#include "PersonDBInfo.h"
+#include "PersonPhotos.h"
+
+#include <QList>
+#include <QTableWidget>
+
+class Picwindow;
+
+// The persons of one organisation, or of the black list (-1), a page of
+// whole 40-pixel rows at a time. A right-click offers "Del" and "Look Pic".
+class GuestTable : public QTableWidget
+{
+    Q_OBJECT
+public:
+    explicit GuestTable(QWidget *parent = nullptr, const PersonPhotos &photos = PersonPhotos());
+
+    void translateLanguage();
+    int org() const { return m_org; }
+    const GuestPaging &paging() const { return m_paging; }
+    int rowsPerPage() const;
+
+    // The persons are read from the store again by each of these.
+    void showOrg(int orgId);
+    void refreshPage(bool reload);
+    void nextPage();
+    void prevPage();
+    void showBlackList();
+    // After a person of that organisation was added elsewhere.
+    void refreshIfShowing(int orgId);
+
+    // The menu's choices on a row (-1: no row); false with "No select!".
+    bool deleteRow(int row);
+    Picwindow *lookPicOfRow(int row);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    int personIdOfRow(int row) const;
+    void fill();
+
+    int m_org = -1;
+    GuestPaging m_paging;
+    QList<PersonDBInfo> m_persons;
+    PersonPhotos m_photos;
+};
+
+#endif

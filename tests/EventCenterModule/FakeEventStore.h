@@ -1,0 +1,43 @@
+// The event centre's store in the tests: hands out ids in order, can refuse
+// batches, and records every batch and update.
+#pragma once
+
+#include "EventStorePort.h"
+
+#include <functional>
+
+class FakeEventStore : public EventStorePort
+{
+public:
+    bool storeBatch(QList<EventDBInfo> &batch) override
+    {
+        ++batchCalls;
+        if (failBatches > 0) {
+            --failBatches;
+            for (EventDBInfo &e : batch)
+                e.id = 0;
+            return false;
+        }
+        for (EventDBInfo &e : batch)
+            e.id = ++lastId;
+        batches.append(batch);
+        return true;
+    }
+    bool updateEvent(EventDBInfo &event, bool levelRaised) override
+    {
+        updates.append(event);
+        raisedFlags.append(levelRaised);
+        if (onUpdate)
+            onUpdate(event);
+        return true;
+    }
+
+    int failBatches = 0;
+    int batchCalls = 0;
+    int lastId = 0;
+    QList<QList<EventDBInfo>> batches;
+    QList<EventDBInfo> updates;
+    QList<bool> raisedFlags;
+    // What the store announces after an update (the changed-event signal).
+    std::function<void(const EventDBInfo &)> onUpdate;
+};

@@ -1,0 +1,316 @@
+// The face-match window headless: the time line's labels (keys, counts,
+// visibility, one selected label per type), the lists the view builds from
+// the record cache (queued, new records at the top), the detail panel of a
+// comparison with none, one and three hits, and which notices it takes.
+#include "DEVICENOTICE.h"
+#include "GlobalDataCenter.h"
+#include "LogicMdlCodes.h"
+#include "MessageCenter.h"
+#include "MoreDetailWidget.h"
+#include "NewRealtimeVerifyWidgetEx.h"
+#include "NewVerifyDetailWidget.h"
+#include "SingleDetailWidget.h"
+#include "SqlCompareDatabase.h"
+#include "VerifyAlarmLabelWidget.h"
+#include "VerifyRealtimeDataCenter.h"
+#include "VerifyRealtimeWidget.h"
+#include "VerifyTimelineWidget.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QDateTime at(const char *text)
+{
+    return QDateTime::fromString(QLatin1String(text), QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
+
+VerifyAlarmInfo record(int type, int hits = 0, const QString &picture = QString())
+{
+    VerifyAlarmInfo r;
+    r.type = type;
+    r.deviceId = 4;
+    r.channel = 1;
+    r.time = at("2026-12-14 12:34:56");
+    r.picturePath = picture;
+    for (int i = 0; i < hits; ++i) {
+        VerifyAlarmInfo::VerifyPersonInfo h;
+        h.rate = 96 - 12 * i;
+        h.targetId = QStringLiteral("p%1").arg(i);
+        h.name = QStringLiteral("Person %1").arg(i);
+        h.address = QStringLiteral("%1 Main St").arg(i);
+        h.picturePath = picture;
+        r.hits << h;
+    }
+    return r;
+}
+
+const int kBoth = AlarmType::FaceCapture | AlarmType::FaceCompare;
+
+} // namespace
+
+class TestFaceMatchView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void labelCountsAndVisibility();
+    void oneLabelPerTypeStaysSelected();
+    void newRecordsGoOnTop();
+    void maskEmptiesAndFills_data();
+    void maskEmptiesAndFills();
+    void detail_data();
+    void detail();
+    void noticesTakenOnTheFaceLayoutOnly();
+    void windowFrame();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QDateTime m_now;
+    QString m_picture;
+};
+
+void TestFaceMatchView::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    m_now = at("2026-12-14 12:34:56");
+    VerifyRealtimeDataCenter::instance()->setClock([this] { return m_now; });
+    QImage face(79, 91, QImage::Format_RGB32);
+    face.fill(Qt::darkCyan);
+    m_picture = m_dir->filePath(QStringLiteral("face.jpg"));
+    QVERIFY(face.save(m_picture));
+}
+
+void TestFaceMatchView::cleanup()
+{
+    VerifyRealtimeDataCenter::destroyInstance();
+    SqlCompareDatabase::release();
+    MessageCenter::deleteInstance();
+    GlobalDataCenter::deleteInstance();
+    QDir::setCurrent(QDir::tempPath());
+    m_dir.reset();
+}
+
+void TestFaceMatchView::labelCountsAndVisibility()
+{
+    VerifyRealtimeDataCenter *records = VerifyRealtimeDataCenter::instance();
+    // Two captures and a comparison in the open slot, one capture 20 minutes before.
+    for (int type : {int(AlarmType::FaceCapture), int(AlarmType::FaceCapture), int(AlarmType::FaceCompare)})
+        records->addRecord(record(type));
+    m_now = at("2026-12-14 12:14:00");
+    records->addRecord(record(AlarmType::FaceCapture));
+    m_now = at("2026-12-14 12:34:58");
+
+    VerifyTimelineWidget line;
+    line.resize(274, 625);
+    line.onSlotClockTimerFunc();
+    line.onSlotAlarmCountUpdate(0, true);
+    QCOMPARE(line.label(0)->key(), at("2026-12-14 12:40:00"));
+    QCOMPARE(line.label(0)->unknownButton()->text(), QStringLiteral("2"));
+    QCOMPARE(line.label(0)->knownButton()->text(), QStringLiteral("1"));
+    QCOMPARE(line.label(2)->key(), at("2026-12-14 12:20:00"));
+    QCOMPARE(line.label(2)->unknownButton()->text(), QStringLiteral("1"));
+    QCOMPARE(line.label(2)->knownButton()->text(), QString());
+    QVERIFY(!line.label(2)->isHidden());
+    QVERIFY(line.label(1)->isHidden());  // nothing in its slot
+    QVERIFY(!line.label(0)->isHidden());  // the open slot always shows
+
+    // The slot dropped by the cache blanks its label.
+    emit records->signalDeleteLabelRecord(at("2026-12-14 12:20:00"));
+    QVERIFY(line.label(2)->isHidden());
+    QCOMPARE(line.label(2)->unknownButton()->text(), QString());
+
+    // The drift: step (625 - 86) / 6 = 89; the offset runs 30..89 and back.
+    for (int i = 0; i < 59; ++i)
+        line.onSlotMoveTimelineTimerFunc();
+    QCOMPARE(line.tickOffset(), 89);
+    line.onSlotMoveTimelineTimerFunc();
+    QCOMPARE(line.tickOffset(), 30);
+}
+
+void TestFaceMatchView::oneLabelPerTypeStaysSelected()
+{
+    VerifyTimelineWidget line;
+    QSignalSpy asked(&line, &VerifyTimelineWidget::signalExpendTimeAlarm);
+    line.label(3)->setChecked(kBoth, true);
+    line.label(3)->knownButton()->setChecked(true);
+    line.label(5)->knownButton()->setChecked(true);
+    line.label(5)->knownButton()->click();  // unchecks it: emits (1, 153, false)
+    line.label(5)->knownButton()->click();  // checks it again
+    QTRY_COMPARE(asked.size(), 2);
+    QVERIFY(line.label(5)->knownButton()->isChecked());
+    QVERIFY(!line.label(0)->knownButton()->isChecked());
+    QVERIFY(!line.label(3)->knownButton()->isChecked());
+    QVERIFY(line.label(0)->unknownButton()->isChecked());  // other type untouched
+    QVERIFY(line.label(3)->unknownButton()->isChecked());
+    const QList<QVariant> last = asked.last();
+    QCOMPARE(last.at(0).toInt(), 1);
+    QCOMPARE(last.at(1).toDateTime(), at("2026-12-14 11:50:00"));  // label 5 of 12:34:56
+    QCOMPARE(last.at(2).toInt(), int(AlarmType::FaceCompare));
+    QCOMPARE(last.at(3).toBool(), true);
+}
+
+void TestFaceMatchView::newRecordsGoOnTop()
+{
+    NewRealtimeVerifyWidgetEx view;
+    view.resize(1200, 700);
+    VerifyAlarmInfo first = record(AlarmType::FaceCapture, 0, m_picture);
+    first.channel = 1;
+    view.takeRecord(first);
+    VerifyAlarmInfo second = first;
+    second.channel = 2;
+    view.takeRecord(second);
+    // Lists change only after the handler returned.
+    QCOMPARE(view.captureList()->count(), 0);
+    QTRY_COMPARE(view.captureList()->count(), 2);
+    view.takeRecord(record(AlarmType::FaceCompare, 2, m_picture));
+    QTRY_COMPARE(view.hitList()->count(), 1);
+    QCOMPARE(view.captureList()->count(), 2);  // a comparison adds no capture
+    QVERIFY(!view.captureList()->item(0)->icon().isNull());
+    QCOMPARE(view.captureList()->item(0)->sizeHint(), QSize((368 - 25) / 4, 92 + 25));
+
+    // Rebuilt from the cache in stored order: the newest was on top before.
+    view.onSlotClickedExpendAlarmListFunc(1, at("2026-12-14 12:40:00"), AlarmType::FaceCapture, true);
+    QCOMPARE(view.captureList()->count(), 2);
+    view.takeRecord(second);
+    QTRY_COMPARE(view.captureList()->count(), 3);
+    auto *detail = qobject_cast<NewVerifyDetailWidget *>(view.hitList()->itemWidget(view.hitList()->item(0)));
+    QVERIFY(detail);
+    QCOMPARE(detail->nameValue()->text(), QStringLiteral("Person 0"));
+}
+
+void TestFaceMatchView::maskEmptiesAndFills_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("show");
+    QTest::addColumn<int>("captures");
+    QTest::addColumn<int>("hits");
+    QTest::newRow("159 shown") << kBoth << true << 2 << 1;
+    QTest::newRow("159 hidden") << kBoth << false << 0 << 0;
+    QTest::newRow("captures hidden") << int(AlarmType::FaceCapture) << false << 0 << 1;
+    QTest::newRow("hits hidden") << int(AlarmType::FaceCompare) << false << 2 << 0;
+    QTest::newRow("neither") << 0 << false << 2 << 1;
+}
+
+void TestFaceMatchView::maskEmptiesAndFills()
+{
+    QFETCH(int, type);
+    QFETCH(bool, show);
+    QFETCH(int, captures);
+    QFETCH(int, hits);
+    NewRealtimeVerifyWidgetEx view;
+    view.takeRecord(record(AlarmType::FaceCapture));
+    view.takeRecord(record(AlarmType::FaceCapture));
+    view.takeRecord(record(AlarmType::FaceCompare, 1));
+    QTRY_COMPARE(view.hitList()->count(), 1);
+    QTRY_COMPARE(view.captureList()->count(), 2);
+    view.onSlotClickedExpendAlarmListFunc(1, at("2026-12-14 12:40:00"), type, show);
+    QCOMPARE(view.captureList()->count(), captures);
+    QCOMPARE(view.hitList()->count(), hits);
+}
+
+void TestFaceMatchView::detail_data()
+{
+    QTest::addColumn<int>("hits");
+    QTest::addColumn<bool>("moreShown");
+    QTest::addColumn<int>("singles");
+    QTest::newRow("no hits") << 0 << false << 0;
+    QTest::newRow("one hit") << 1 << false << 0;
+    QTest::newRow("three hits") << 3 << true << 2;
+}
+
+void TestFaceMatchView::detail()
+{
+    QFETCH(int, hits);
+    QFETCH(bool, moreShown);
+    QFETCH(int, singles);
+    NewVerifyDetailWidget panel;
+    panel.resize(700, 172);
+    panel.show();
+    panel.setData(record(AlarmType::FaceCompare, hits, m_picture));
+    QCOMPARE(panel.timeValue()->text(), QStringLiteral("2026-12-14 12:34:56"));
+    QVERIFY(!panel.capturedPicture()->pixmap()->isNull());
+    QCOMPARE(panel.moreButton()->isVisible(), moreShown);
+    QCOMPARE(panel.morePanel()->singles().size(), singles);
+    QVERIFY(panel.morePanel()->isHidden());
+    if (hits == 0) {
+        QCOMPARE(panel.nameValue()->text(), QString());
+        QVERIFY(!panel.libraryPicture()->pixmap() || panel.libraryPicture()->pixmap()->isNull());
+        QCOMPARE(panel.similarityLabel()->styleSheet(), QStringLiteral("background-color:#f29c9f;"));
+        return;
+    }
+    QCOMPARE(panel.nameValue()->text(), QStringLiteral("Person 0"));
+    QCOMPARE(panel.similarityLabel()->text(), QStringLiteral("96%"));
+    QVERIFY(!panel.libraryPicture()->pixmap()->isNull());
+    if (hits == 3) {
+        QCOMPARE(panel.moreButton()->text(), QStringLiteral("similar target(2)"));
+        // Further persons keep the top band's colour whatever their similarity.
+        QCOMPARE(panel.morePanel()->singles().at(1)->similarityLabel()->text(), QStringLiteral("72%"));
+        QCOMPARE(panel.morePanel()->singles().at(1)->similarityLabel()->styleSheet(), QStringLiteral("background-color:#f29c9f;"));
+        panel.onSlotClickedShowMoreDetail();
+        QVERIFY(panel.morePanel()->isVisible());
+        QVERIFY(panel.moreButton()->isHidden());
+    }
+}
+
+void TestFaceMatchView::noticesTakenOnTheFaceLayoutOnly()
+{
+    {
+        NewRealtimeVerifyWidgetEx view;
+        QVERIFY(!view.isListening());
+    }
+    GlobalDataCenter::deleteInstance();
+    {
+        QSettings config(m_dir->filePath(QStringLiteral("config.ini")), QSettings::IniFormat);
+        config.setValue(QStringLiteral("system/syslayout"), 2);
+    }
+    NewRealtimeVerifyWidgetEx view;
+    QVERIFY(view.isListening());
+    QCOMPARE(MessageCenter::instance()->listenerCount(), 1);
+    QVERIFY(view.receiveAlways);
+
+    auto *n = new DEVICENOTICE;
+    n->AddRef();
+    n->code = LogicCode::ItemAlarm;
+    n->result = 3;
+    n->deviceId = QStringLiteral("4");
+    n->subCode = AlarmType::FaceCapture;
+    n->timeText = QStringLiteral("2026-12-14 12:34:50");
+    MessageCenter::instance()->dispatchAlarm(n);
+    n->subCode = AlarmType::FaceDetect;
+    MessageCenter::instance()->dispatchAlarm(n);
+    QTRY_COMPARE(view.captureList()->count(), 1);
+    view.onSlotExitApp();
+    n->subCode = AlarmType::FaceCapture;
+    MessageCenter::instance()->dispatchAlarm(n);
+    n->Release();
+    QList<VerifyAlarmInfo> kept;
+    int count = 0;
+    QCOMPARE(VerifyRealtimeDataCenter::instance()->getRecords(at("2026-12-14 12:40:00"), AlarmType::FaceCapture, kept, count), 1);
+}
+
+void TestFaceMatchView::windowFrame()
+{
+    VerifyRealtimeWidget window;
+    window.resize(800, 600);
+    QVERIFY(window.titleLabel()->isHidden());
+    window.detachFromMainWindow();
+    QVERIFY(window.isDetached());
+    QCOMPARE(window.titleLabel()->text(), QStringLiteral("Face Match"));
+    QVERIFY(window.minimumSize() == QSize(352, 288));
+    QVERIFY(window.content()->timeline()->width() == 274 || window.content()->timeline()->minimumWidth() == 274);
+}
+
+QTEST_MAIN(TestFaceMatchView)
+#include "tst_FaceMatchView.moc"

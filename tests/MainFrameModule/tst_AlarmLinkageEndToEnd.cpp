@@ -1,0 +1,291 @@
+#include "LoginTestSupport.h"
+
+#include "AlarmSubscribeManage.h"
+#include "CCommon.h"
+#include "CDevManager.h"
+#include "DisarmSetBar.h"
+#include "DisarmSetBarBack.h"
+#include "DisarmSetWidget.h"
+#include "EventPlanManage.h"
+#include "MainWindow.h"
+#include "MessageCenter.h"
+#include "MessageDispatcher.h"
+#include "PageModules.h"
+#include "PageRegistry.h"
+#include "PlanAlarmPopup.h"
+#include "SimControl.h"
+#include "TvWallWindowRecords.h"
+#include "Utf8Text.h"
+#include "VmsResources.h"
+#include "WeeklySchedule.h"
+
+#include <QDate>
+#include <QPointer>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+const int kWait = 8000;
+const int kGate = 1;      // encoder, 4 channels
+const int kHall = 2;      // KQ_DCM_5514 decoder
+const int kChannel = 2;   // the subscribed channel, counted from 1
+
+struct PopupShown
+{
+    int planId;
+    QString time;
+};
+QList<PopupShown> g_popups;
+
+class RecordingPopup : public PlanAlarmPopup
+{
+public:
+    void showPlanAlarm(int planId, const QString &timeText, int, const QString &) override
+    {
+        g_popups.append({planId, timeText});
+    }
+};
+
+// Hears every alarm the centre dispatches, as the pages do.
+class AlarmEar : public MessageDispatcher
+{
+public:
+    void dispatchMessage(void *notice) override
+    {
+        const auto *n = static_cast<const DEVICENOTICE *>(notice);
+        heard.append(QStringLiteral("%1/%2/%3").arg(n->deviceId).arg(n->channel).arg(n->timeText));
+    }
+    QStringList heard;
+};
+
+QString todayAt(const char *time)
+{
+    return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd ")) + QLatin1String(time);
+}
+
+DeviceDBInfo device(int id, const QString &ip, int devclass, const QString &style, int channels)
+{
+    DeviceDBInfo d;
+    d.deviceId = id;
+    d.name = style;
+    d.ip = ip;
+    d.port = 8000;
+    d.user = QStringLiteral("admin");
+    d.passwd = QStringLiteral("pw1");
+    d.manufactory = 1;
+    d.addingMode = 1;
+    d.devclass = devclass;
+    d.devstyle = style;
+    d.videoInNum = channels;
+    return d;
+}
+
+} // namespace
+
+// The alarm-linkage road over the simulated back end the program loads: a
+// subscription stored through its manager, a plan whose schedule is drawn on
+// the wizard's day bars and saved through the event-plan store; a simulated alarm on
+// the subscribed channel inside the plan's schedule fires the plan (its
+// pop-up, and the KQ decoder it pushes to polls the channel); outside the
+// schedule it reaches the listeners but fires nothing; an unsubscribed
+// channel's alarm reaches no listener.
+class tst_AlarmLinkageEndToEnd : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void anAlarmInsideTheScheduleFiresThePlan();
+    void anAlarmBeforeTheScheduleFiresNothing();
+    void anUnsubscribedChannelReachesNoListener();
+
+private:
+    // The first window record the hall decoder polls, empty when none.
+    QByteArray hallWindow() const;
+    SimAlarm alarmOn(int channel, const char *time) const;
+    static void drawTodayFromEightToTwelve(EventPlanManage *plans);
+
+    std::unique_ptr<LoginFixture> m_fx;
+    QPointer<MainWindow> m_window;
+    SimControl *m_sim = nullptr;
+    AlarmEar m_ear;
+    int m_planId = -1;
+};
+
+QByteArray tst_AlarmLinkageEndToEnd::hallWindow() const
+{
+    return m_sim->decoderWindows(QStringLiteral("hall")).value(0);
+}
+
+SimAlarm tst_AlarmLinkageEndToEnd::alarmOn(int channel, const char *time) const
+{
+    SimAlarm a;
+    a.device = QStringLiteral("gate");
+    a.type = AlarmType::MotionDetect;
+    a.channel = channel - 1;
+    a.timeText = todayAt(time);
+    return a;
+}
+
+// As the operator draws it on the wizard's day bars: today's row, armed all
+// day when new, cleared from 00:00 to 08:00 and from 12:00 to midnight by
+// two drags and a click; stored into the plan's edit state.
+void tst_AlarmLinkageEndToEnd::drawTodayFromEightToTwelve(EventPlanManage *plans)
+{
+    DisarmSetWidget week(plans);
+    DisarmSetBarBack *bar = week.bar(WeeklySchedule::today())->cellBar();
+    bar->resize(96 * 4 + 2, 25);
+    const auto at = [](int cell) { return QPoint(cell * 4 + 1, 15); };
+    const auto drag = [bar, at](int from, int to) {
+        QTest::mousePress(bar, Qt::LeftButton, {}, at(from));
+        QMouseEvent move(QEvent::MouseMove, at(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(bar, &move);
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, at(to));
+    };
+    drag(0, 32);    // clears quarters 0 to 31
+    drag(48, 95);   // clears 48 to 94
+    drag(95, 95);   // and the last
+    week.storeSchedule();
+}
+
+void tst_AlarmLinkageEndToEnd::initTestCase()
+{
+    initResources();
+    PageModules::registerAll(PageRegistry::instance());
+    EventPlanManage::setPopupFactory([] { return new RecordingPopup; });
+    m_fx.reset(new LoginFixture);
+    QVERIFY(m_fx->dir.isValid());
+    LoginFixture::useBackEndBesideTest();
+    m_fx->writeSimulatedSite("option timeout=300ms\n"
+                             "device gate encoder ip=192.168.10.21 port=8000 password=pw1 channels=4 latency=20ms\n"
+                             "device hall decoder ip=192.168.10.51 port=8000 model=KQ_DCM_5514_NVD outputs=4 "
+                             "password=pw1 latency=20ms\n");
+    QVERIFY(m_fx->addUser(QStringLiteral("admin"), QStringLiteral("Adm1n-pass")) > 0);
+
+    m_window = new MainWindow;
+    QVERIFY(CCommon::instance()->hasBackEnd());
+    m_sim = SimControl::latest();
+    QVERIFY(m_sim);
+    CCommon::instance()->SetCurrentUser(QStringLiteral("admin"), QString(), -1);
+    m_window->showMainWidget();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    CDevManager *devices = CDevManager::existingInstance();
+    QVERIFY(devices);
+    devices->setShutdownWaitMs(0);
+    DeviceDBInfo gate = device(kGate, QStringLiteral("192.168.10.21"), 1, QStringLiteral("gate"), 4);
+    gate.myGroup = devices->newGroupId();
+    QVERIFY(devices->addDevice(gate, true));
+    DeviceDBInfo hall = device(kHall, QStringLiteral("192.168.10.51"), 2, QStringLiteral("KQ_DCM_5514_NVD"), 0);
+    QVERIFY(devices->addDevice(hall, true));
+    QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().value(kGate).loginState, 1, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().value(kHall).loginState, 1, kWait);
+
+    // Motion on channel 2 subscribed all week; channels 1, 3 and 4 are not.
+    const AlarmParameterRecord motion{AlarmType::MotionDetect, WeeklySchedule::allArmed()};
+    QVERIFY(AlarmSubscribeManage::instance()->setSubscription(1, kGate, kChannel, 1, 1,
+                                                               {{AlarmType::MotionDetect, motion}}));
+
+    // The plan: motion on channel 2, today from 08:00 to 12:00, pushed to the
+    // hall decoder and showing channel 2 in its pop-up.
+    EventPlanManage *plans = EventPlanManage::existingInstance();
+    QVERIFY(plans);
+    plans->resetEditState();
+    m_planId = plans->getEditPlanId();
+    EventPlanRecord p;
+    plans->getEditPlan(p);
+    Utf8Text::copy(p.Name, QStringLiteral("Gate motion"));
+    p.Level = 2;
+    p.Active = 1;
+    p.AlarmType = AlarmType::MotionDetect;
+    plans->setEditPlan(p);
+    drawTodayFromEightToTwelve(plans);
+    QCOMPARE(plans->getEditSchedule().mid((WeeklySchedule::today() - 1) * 96, 96),
+             QByteArray(32, '\0') + QByteArray(16, char(WeeklySchedule::Armed)) + QByteArray(48, '\0'));
+    const int key = CCommon::MakeChannelKey(kGate, kChannel, 1);
+    EPChannelRecord source;
+    source.parentSN = m_planId;
+    source.ChannelId = key;
+    source.DeviceId = kGate;
+    source.Num = kChannel;
+    source.AlarmType = AlarmType::MotionDetect;
+    plans->setEditSources({source});
+    EPLinkChannelRecord linked;
+    linked.parentSN = m_planId;
+    linked.ChannelId = key;
+    linked.DeviceId = kGate;
+    linked.Num = kChannel;
+    linked.Link = 1;
+    plans->setEditLinkChannels({linked});
+    plans->setEditTvTargets(key, {kHall}, {20});
+    QVERIFY(plans->addPlan());
+    MessageCenter::instance()->addListener(&m_ear);
+}
+
+void tst_AlarmLinkageEndToEnd::cleanupTestCase()
+{
+    if (MessageCenter *centre = MessageCenter::existingInstance())
+        centre->removeListener(&m_ear);
+    delete m_window.data();
+    QVERIFY(!CCommon::existingInstance());
+    QVERIFY(!EventPlanManage::existingInstance());
+    EventPlanManage::setPopupFactory(nullptr);
+    m_fx.reset();
+}
+
+void tst_AlarmLinkageEndToEnd::anAlarmInsideTheScheduleFiresThePlan()
+{
+    QVERIFY(hallWindow().isEmpty());
+    QVERIFY(m_sim->raiseAlarm(alarmOn(kChannel, "08:15:00")));
+    QTRY_COMPARE_WITH_TIMEOUT(g_popups.size(), 1, kWait);
+    QCOMPARE(g_popups[0].planId, m_planId);
+    QCOMPARE(g_popups[0].time, todayAt("08:15:00"));
+
+    // The decoder got one window and polls the alarm's channel in it.
+    QTRY_VERIFY_WITH_TIMEOUT(!hallWindow().isEmpty(), kWait);
+    QCOMPARE(m_sim->decoderSplit(QStringLiteral("hall")), 1);
+    TvWallWindowInfo window;
+    QCOMPARE(hallWindow().size(), int(sizeof window));
+    std::memcpy(&window, hallWindow().constData(), sizeof window);
+    QCOMPARE(window.usedSources(), 1);
+    QCOMPARE(window.sources[0].channel, kChannel - 1);
+    QCOMPARE(QByteArray(window.sources[0].address), QByteArray("192.168.10.21"));
+    QCOMPARE(window.sources[0].port, 8000);
+    QVERIFY(m_fx->messages.isEmpty());
+}
+
+void tst_AlarmLinkageEndToEnd::anAlarmBeforeTheScheduleFiresNothing()
+{
+    m_ear.heard.clear();
+    g_popups.clear();
+    m_sim->clearLog();
+    QVERIFY(m_sim->raiseAlarm(alarmOn(kChannel, "07:59:00")));
+    // Subscribed all week: the listeners hear it ...
+    QTRY_COMPARE_WITH_TIMEOUT(m_ear.heard.size(), 1, kWait);
+    QCOMPARE(m_ear.heard[0], QStringLiteral("%1/%2/%3").arg(kGate).arg(kChannel).arg(todayAt("07:59:00")));
+    // ... but the plan is armed from 08:00 only.
+    QVERIFY(g_popups.isEmpty());
+    QVERIFY(m_sim->requests(LogicCode::DecodePolling).isEmpty());
+    QVERIFY(m_sim->requests(LogicCode::DecoderWindows).isEmpty());
+
+    // The same alarm at 08:15 of the same day fires it again.
+    QVERIFY(m_sim->raiseAlarm(alarmOn(kChannel, "08:15:00")));
+    QTRY_COMPARE_WITH_TIMEOUT(g_popups.size(), 1, kWait);
+}
+
+void tst_AlarmLinkageEndToEnd::anUnsubscribedChannelReachesNoListener()
+{
+    m_ear.heard.clear();
+    g_popups.clear();
+    QVERIFY(m_sim->raiseAlarm(alarmOn(3, "09:00:00")));
+    // An alarm raised after it on the subscribed channel marks when the first
+    // would have been heard: both travel the same road in order.
+    QVERIFY(m_sim->raiseAlarm(alarmOn(kChannel, "09:00:01")));
+    QTRY_COMPARE_WITH_TIMEOUT(m_ear.heard.size(), 1, kWait);
+    QCOMPARE(m_ear.heard[0], QStringLiteral("%1/%2/%3").arg(kGate).arg(kChannel).arg(todayAt("09:00:01")));
+    QTRY_COMPARE_WITH_TIMEOUT(g_popups.size(), 1, kWait);
+}
+
+QTEST_MAIN(tst_AlarmLinkageEndToEnd)
+#include "tst_AlarmLinkageEndToEnd.moc"

@@ -1,0 +1,228 @@
+// The operator's road to a downloaded recording, headless, over the
+// simulated back end the program loads: two channels ticked on the
+// playback page's "Device record" tab and searched over a day, a bar played
+// by a double click, a range of it cut into a download, which queues,
+// starts, reaches 100 % and shows on the finished list; the file plays in
+// the pop-up player and holds exactly what the stand-in recorded.
+#include "LoginTestSupport.h"
+
+#include "CDevManager.h"
+#include "ChannelWindowWidget.h"
+#include "DeviceTree.h"
+#include "DeviceVideoWidget.h"
+#include "DownOperatorWidget.h"
+#include "DownloadDetailWidget.h"
+#include "DownloadFinishedWidget.h"
+#include "DownloadListTable.h"
+#include "FinishedOperatorWidget.h"
+#include "GlobalDataCenter.h"
+#include "KQTimeLineWidget.h"
+#include "MainWindow.h"
+#include "PageModules.h"
+#include "PageRegistry.h"
+#include "PageStateModel.h"
+#include "PlayFileVideoWidget.h"
+#include "PlayTimeAxisWidget.h"
+#include "PlaybackWidget.h"
+#include "PushButton.h"
+#include "QueryRecordWidget.h"
+#include "RealTimeMonitor.h"
+#include "SimControl.h"
+#include "SimDownloads.h"
+#include "SimEncoderRecord.h"
+#include "SimRecordedHistory.h"
+#include "SimVideoRenderer.h"
+#include "SingleScreen.h"
+#include "SurfaceCorner.h"
+#include "TimeScale.h"
+#include "VideoDisplayWidget.h"
+#include "VideoDownloadWidget.h"
+#include "VmsResources.h"
+#include "WindowLogInfoWidget.h"
+
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace {
+
+const int kWait = 5000;
+const int kDevice = 1;
+
+// A day the stand-in recorded, with the day before it.
+QDate recordedDay()
+{
+    QDate day = QDate::currentDate().addDays(-2);
+    while (!SimRecordedHistory::dayRecords(day) || !SimRecordedHistory::dayRecords(day.addDays(-1)))
+        day = day.addDays(-1);
+    return day;
+}
+
+// The time line zoomed to minutes with a time in view, and the point of
+// that time in a row.
+QPoint timeLinePoint(KQTimeLineWidget *line, const QTime &t, int row)
+{
+    while (line->ruler()->level() < 60)
+        line->zoom_in();
+    line->scrollBarToValue(QDateTime(QDate::currentDate(), t.addSecs(-600)));
+    const double x = TimeScale::timeToX(line->rows()->width(), t);
+    return QPoint(int(std::ceil(x)), (row - 1) * TimeScale::RowPitch + 15);
+}
+
+// A recorded half hour of a channel on that day.
+QTime recordedHalfHour(int channel, const QDate &day)
+{
+    const qint64 dayStart = QDateTime(day, QTime(0, 0)).toSecsSinceEpoch();
+    for (const auto &s : SimRecordedHistory::segments(4, channel - 1, dayStart, dayStart + 86399, 0)) {
+        const QDateTime from = QDateTime::fromSecsSinceEpoch(qMax(s.begin, dayStart));
+        if (from.date() == day && s.end - from.toSecsSinceEpoch() > 1800 && from.time().hour() < 22)
+            return from.time().addSecs(300);
+    }
+    return QTime();
+}
+
+} // namespace
+
+class tst_DownloadEndToEnd : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cutRangeIsDownloadedAndPlays();
+
+private:
+    std::unique_ptr<LoginFixture> m_fx;
+    QPointer<MainWindow> m_window;
+};
+
+void tst_DownloadEndToEnd::initTestCase()
+{
+    initResources();
+    PageModules::registerAll(PageRegistry::instance());
+    m_fx.reset(new LoginFixture);
+    QVERIFY(m_fx->dir.isValid());
+    LoginFixture::useBackEndBesideTest();
+    m_fx->writeSimulatedSite("option timeout=300ms\n"
+                             "device gate encoder ip=192.168.10.10 port=37777 password=pw1 channels=4 latency=20ms\n");
+    QVERIFY(m_fx->addUser(QStringLiteral("admin"), QStringLiteral("Adm1n-pass")) > 0);
+}
+
+void tst_DownloadEndToEnd::cleanupTestCase()
+{
+    delete m_window.data();
+    QVERIFY(!CCommon::existingInstance());
+    m_fx.reset();
+}
+
+void tst_DownloadEndToEnd::cutRangeIsDownloadedAndPlays()
+{
+    m_window = new MainWindow;
+    QVERIFY(CCommon::instance()->hasBackEnd());
+    CCommon::instance()->SetCurrentUser(QStringLiteral("admin"), QString(), -1);
+    m_window->showMainWidget();
+    CDevManager *devices = CDevManager::existingInstance();
+    QVERIFY(devices);
+    devices->setShutdownWaitMs(0);
+    DeviceDBInfo d = simEncoderRecord(kDevice, QStringLiteral("gate"), QStringLiteral("192.168.10.10"), 4);
+    d.myGroup = devices->newGroupId();
+    QVERIFY(devices->addDevice(d, true));
+    QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().value(kDevice).loginState, 1, kWait);
+    SimControl *sim = SimControl::latest();
+    QVERIFY(sim);
+
+    // Channels 1 and 2 ticked and searched over a recorded day.
+    m_window->showPlayback();
+    auto *frame = qobject_cast<QueryRecordWidget *>(m_window->page(PageStateModel::PlayBack));
+    QVERIFY(frame);
+    QTRY_VERIFY_WITH_TIMEOUT(frame->isVisible(), kWait);
+    PlaybackWidget *page = frame->page();
+    auto *tab = dynamic_cast<DeviceVideoWidget *>(page->deviceTab());
+    QVERIFY2(tab, "the Device record tab is still a placeholder");
+    const QDate day = recordedDay();
+    const QTime played = recordedHalfHour(2, day);
+    QVERIFY(played.isValid());
+    for (int channel : {1, 2})
+        tab->orgTree()->setChannelChecked(kDevice, channel, TreeNodeData::VideoChannel, true);
+    tab->startEdit()->setDateTime(QDateTime(day, QTime(0, 0)));
+    tab->endEdit()->setDateTime(QDateTime(day, QTime(23, 59, 59)));
+    tab->searchButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!page->isBusy(), kWait);
+    QCOMPARE(m_fx->messages, QStringList());
+    auto *line = dynamic_cast<KQTimeLineWidget *>(page->timeLine());
+    QVERIFY(line);
+    QCOMPARE(line->currentDate(), day);
+    QVERIFY(page->session().segmentCount(2) > 0);
+
+    // Window 2 picked and played by a double click on its bar.
+    QTest::mouseClick(line->block()->labels(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 31 + 15));
+    QCOMPARE(page->panel()->selectedWindowIndex(), 2);
+    ChannelWindowWidget *rows = line->rows();
+    QTest::mouseDClick(rows, Qt::LeftButton, Qt::NoModifier, timeLinePoint(line, played, 2));
+    SingleScreen *w = page->panel()->windowAt(2);
+    QTRY_VERIFY_WITH_TIMEOUT(w->isReplaying(), kWait);
+
+    // "Cut", a range from the played time on, "CutOk": a task in the queue.
+    tab->cutButton()->click();
+    QVERIFY(rows->cutMode());
+    const QTime start = rows->cutRange().start();
+    const QPoint to = timeLinePoint(line, played.addSecs(240), 2);
+    QTest::mousePress(rows, Qt::LeftButton, Qt::NoModifier, to);
+    QTest::mouseRelease(rows, Qt::LeftButton, Qt::NoModifier, to);
+    tab->cutButton()->click();
+    QList<TaskDownInfo> tasks;
+    tab->getDownloadTasks(tasks);
+    QCOMPARE(tasks.size(), 1);
+    const TaskDownInfo task = tasks.first();
+    QCOMPARE(task.devId, kDevice);
+    QCOMPARE(task.channel, 2);
+    QCOMPARE(task.start, QDateTime(day, start));
+    QVERIFY(task.start < task.stop);
+
+    // "Down" shows the window; "start all" starts the download; progress on
+    // the back end's clock.
+    tab->downButton()->click();
+    VideoDownloadWidget *window = tab->downloadWindow();
+    QVERIFY(window->isVisible());
+    sim->setManualClock(true);
+    window->detailPage()->startAllButton()->click();
+    QCOMPARE(window->detailPage()->table()->rowCount(), 1);
+    QVERIFY(window->detailPage()->strip(0)->showsPause());
+    // One report a second; two more in case the start reached the back end late.
+    for (int second = 0; second < 12; ++second) {
+        sim->advanceClock(SimDownloads::DefaultStepMs);
+        QVERIFY(sim->waitIdle());
+        QTest::qWait(1);
+    }
+    sim->setManualClock(false);
+    QTRY_COMPARE_WITH_TIMEOUT(window->detailPage()->table()->rowCount(), 0, kWait);
+    DownloadFinishedWidget *finished = window->finishedPage();
+    QCOMPARE(finished->table()->rowCount(), 1);
+    QCOMPARE(qobject_cast<QLabel *>(finished->table()->cellWidget(0, 3))->text(), QStringLiteral("Downloaded"));
+
+    // The file holds the stand-in's bytes and plays in the pop-up.
+    const QString file = QDir(GlobalDataCenter::instance()->getDownloadDir())
+                             .filePath(SimDownloads::fileName("1", 1, task.start.toSecsSinceEpoch(),
+                                                              task.stop.toSecsSinceEpoch()));
+    QFile f(file);
+    QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(file));
+    QCOMPARE(f.readAll(), SimDownloads::recordingBytes("1", 1, task.start.toSecsSinceEpoch(),
+                                                       task.stop.toSecsSinceEpoch()));
+    window->hide();
+    finished->strip(0)->playButton()->click();
+    VideoDisplayWidget *player = finished->player();
+    QTRY_VERIFY_WITH_TIMEOUT(player->isVisible(), kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(player->localFilePage()->file(), file, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(surfaceCornerColour(player->localFilePage()->surface()),
+                              SimVideoRenderer::colourFor(kDevice, 2, 0), kWait);
+    player->onSlotExitDialog();
+    QCOMPARE(m_fx->messages, QStringList());
+}
+
+QTEST_MAIN(tst_DownloadEndToEnd)
+#include "tst_DownloadEndToEnd.moc"

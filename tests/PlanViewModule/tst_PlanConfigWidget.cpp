@@ -1,0 +1,273 @@
+// The plan configuration window: opening views in the editor, saving and
+// its failures, removed devices, and the event-plan tab with a wizard.
+#include "CCommon.h"
+#include "FakePlanViewPort.h"
+#include "PlanConfigCtrlBar.h"
+#include "PlanConfigTabs.h"
+#include "PlanConfigWidget.h"
+#include "PlanViewBar.h"
+#include "PlanViewCardWidget.h"
+#include "PlanViewIcon.h"
+#include "PlanViewSetLeft.h"
+#include "PlanViewSetRight.h"
+#include "PlanViewSetWidget.h"
+#include "PlanViewTable.h"
+#include "RealTimeMonitor.h"
+#include "SingleScreen.h"
+#include "ZMessageBox.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+class tst_PlanConfigWidget : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void newViewIsProposedAfterTheLargestId();
+    void goneViewIsReportedNotEdited();
+    void modifiedViewOpensAndSavesUnchanged();
+    void refusedSaveKeepsTheEditorOpen();
+    void removedDeviceLeavesTheEditor_data();
+    void removedDeviceLeavesTheEditor();
+    void previewRotatesTheEditedView();
+    void wizardKeepsItsTabWithoutActions();
+    void missingTabsSaySo();
+
+private:
+    void build();
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_oldCwd;
+    FakePlanViewPort *m_port = nullptr;
+    std::unique_ptr<PlanConfigWidget> m_window;
+    QStringList m_messages;
+};
+
+void tst_PlanConfigWidget::init()
+{
+    m_oldCwd = QDir::currentPath();
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    m_port = new FakePlanViewPort;
+    m_messages.clear();
+    ZMessageBox::setAnswerHook([this](const QString &text, int, const QString &, int) {
+        m_messages << text;
+        return int(ZMessageBox::Ok);
+    });
+    PlanViewDBInfo lobby = makeView(41, QStringLiteral("Lobby"), 4);
+    lobby.demo = QStringLiteral("front door");
+    m_port->storeView(lobby, {makeBind(1, 10, 1, 30), makeBind(1, 10, 2, 30), makeBind(2, 11, 1, 25)});
+}
+
+void tst_PlanConfigWidget::build()
+{
+    m_window.reset(new PlanConfigWidget(nullptr, std::unique_ptr<PlanViewPort>(m_port)));
+    m_window->resize(1024, 670);
+}
+
+void tst_PlanConfigWidget::cleanup()
+{
+    m_window.reset();
+    if (CCommon *c = CCommon::existingInstance())
+        c->ClearEditBindings();
+    PlanConfigTabs::clear();
+    ZMessageBox::setAnswerHook(nullptr);
+    QDir::setCurrent(m_oldCwd);
+    m_dir.reset();
+}
+
+void tst_PlanConfigWidget::newViewIsProposedAfterTheLargestId()
+{
+    build();
+    emit m_window->cardPage()->addNewPlanView();
+    QCOMPARE(m_window->stack()->currentWidget(), m_window->editor());
+    QCOMPARE(m_window->editor()->left()->bar()->nameEdit()->text(), QStringLiteral("View Plan_00042"));
+    QVERIFY(CCommon::instance()->IsPlanViewEditing());
+    QCOMPARE(CCommon::instance()->GetEditViewId(), 42);
+    // Another tab and back: the half-made view is shown again.
+    m_window->ctrlBar()->tvwallTaskSlot();
+    m_window->ctrlBar()->planViewSlot();
+    QCOMPARE(m_window->stack()->currentWidget(), m_window->editor());
+    m_window->editor()->right()->cancelButton()->click();
+    QCOMPARE(m_window->stack()->currentWidget(), m_window->cardPage());
+    QVERIFY(!CCommon::instance()->IsPlanViewEditing());
+}
+
+void tst_PlanConfigWidget::goneViewIsReportedNotEdited()
+{
+    build();
+    emit m_window->cardPage()->modifyPlanViewSignal(99);
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_window->stack()->currentWidget(), m_window->cardPage());
+    QVERIFY(m_window->editor()->isIdle());
+    QVERIFY(!CCommon::instance()->IsPlanViewEditing());
+}
+
+void tst_PlanConfigWidget::modifiedViewOpensAndSavesUnchanged()
+{
+    build();
+    m_window->cardPage()->cardOf(41)->modifyButton()->click();
+    PlanViewSetWidget *editor = m_window->editor();
+    QCOMPARE(m_window->stack()->currentWidget(), editor);
+    QCOMPARE(editor->left()->bar()->nameEdit()->text(), QStringLiteral("Lobby"));
+    QCOMPARE(editor->right()->memo(), QStringLiteral("front door"));
+    PlanViewTable *table = editor->left()->table();
+    QCOMPARE(table->getIntervals(), QList<int>({30, 25, 20, 20}));
+    QCOMPARE(editor->left()->getBindingMap().value(1).size(), 2);
+
+    QSignalSpy changed(CCommon::instance(), &CCommon::modifyPlanviewSuccessSignal);
+    editor->right()->saveButton()->click();
+    QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join('|')));
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(m_window->stack()->currentWidget(), m_window->cardPage());
+    QList<ChannelBindDBInfo> rows;
+    m_port->store.getChannelBindList(41, rows);
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows.at(0).playTime, 30);
+    QCOMPARE(rows.at(2).playTime, 25);
+    QCOMPARE(m_port->logs.size(), 1);
+}
+
+void tst_PlanConfigWidget::refusedSaveKeepsTheEditorOpen()
+{
+    build();
+    m_window->cardPage()->cardOf(41)->modifyButton()->click();
+    PlanViewSetWidget *editor = m_window->editor();
+    editor->left()->bar()->nameEdit()->setText(QStringLiteral("Renamed"));
+    m_port->refuseWrites = true;
+    QSignalSpy changed(CCommon::instance(), &CCommon::modifyPlanviewSuccessSignal);
+    editor->right()->saveButton()->click();
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(changed.size(), 0);
+    QCOMPARE(m_window->stack()->currentWidget(), editor);
+    QVERIFY(!editor->isIdle());
+    QCOMPARE(editor->left()->bar()->nameEdit()->text(), QStringLiteral("Renamed"));
+    QCOMPARE(m_port->cache.first().name, QStringLiteral("Lobby"));
+    QVERIFY(m_port->logs.isEmpty());
+    QVERIFY(CCommon::instance()->IsPlanViewEditing());
+}
+
+void tst_PlanConfigWidget::removedDeviceLeavesTheEditor_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("bindingsLeft");
+    QTest::newRow("device changed") << 1 << 3;
+    QTest::newRow("device removed") << 2 << 1;
+}
+
+void tst_PlanConfigWidget::removedDeviceLeavesTheEditor()
+{
+    QFETCH(int, mode);
+    QFETCH(int, bindingsLeft);
+    build();
+    m_window->cardPage()->cardOf(41)->modifyButton()->click();
+    m_window->deviceChangeSlot(10, mode);
+    int left = 0;
+    for (const QList<ChannelBindDBInfo> &list : CCommon::instance()->GetEditBindings())
+        left += list.size();
+    QCOMPARE(left, bindingsLeft);
+    int shown = 0;
+    for (const QList<PLAYDATA> &list : m_window->editor()->left()->getBindingMap())
+        shown += list.size();
+    QCOMPARE(shown, bindingsLeft);
+    QCOMPARE(m_window->editor()->left()->table()->bindingText(1).isEmpty(), mode == 2);
+}
+
+void tst_PlanConfigWidget::previewRotatesTheEditedView()
+{
+    qint64 now = 1000;
+    CCommon *common = CCommon::instance();
+    common->SetNoticeClock([&now] { return now; });
+    build();
+    m_window->cardPage()->cardOf(41)->modifyButton()->click();
+    RealTimeMonitor *monitor = m_window->editor()->left()->monitor();
+    common->PreviewStep();
+    QCOMPARE(monitor->windowAt(1)->playData().channel, 1);
+    QCOMPARE(monitor->windowAt(2)->playData().deviceId, 11);
+    now += 29; // window 1 dwells 30 s
+    common->PreviewStep();
+    QCOMPARE(monitor->windowAt(1)->playData().channel, 1);
+    now += 1;
+    common->PreviewStep();
+    QCOMPARE(monitor->windowAt(1)->playData().channel, 2);
+    // The editor takes its panel away when it goes.
+    m_window.reset();
+    now += 100;
+    common->LoadEditBindings(41, 1);
+    common->PreviewStep();
+    common->SetNoticeClock(nullptr);
+}
+
+void tst_PlanConfigWidget::wizardKeepsItsTabWithoutActions()
+{
+    int built = 0;
+    std::function<void(bool)> done;
+    PlanConfigTabs::setPage(PlanConfigTabs::EventPlans, [](QWidget *parent) { return new QLabel(parent); });
+    PlanConfigTabs::setEventWizard([&built, &done](QWidget *parent, std::function<void(bool)> finished) {
+        ++built;
+        done = std::move(finished);
+        return new QLabel(parent);
+    });
+    build();
+    m_window->show();
+    PlanConfigCtrlBar *bar = m_window->ctrlBar();
+    bar->planEventButton()->click();
+    QVERIFY(bar->newPlanButton()->isVisible());
+    bar->newPlanButton()->click();
+    QPointer<QWidget> wizard = m_window->wizard();
+    QVERIFY(wizard);
+    QCOMPARE(m_window->stack()->currentWidget(), wizard.data());
+    QVERIFY(CCommon::instance()->IsEventPlanEditing());
+
+    // Over the task tab and back: the same wizard, still without actions.
+    bar->tvwallTaskButton()->click();
+    bar->planEventButton()->click();
+    QCOMPARE(m_window->stack()->currentWidget(), wizard.data());
+    QVERIFY(!bar->newPlanButton()->isVisible());
+    QVERIFY(!bar->deleteButton()->isVisible());
+    QCOMPARE(built, 1);
+
+    // Finished: the table with its actions; the editing flag is cleared.
+    done(true);
+    QCOMPARE(m_window->stack()->currentWidget(), m_window->pageWidget(PlanConfigPageState::EventTablePage));
+    QVERIFY(bar->newPlanButton()->isVisible());
+    QVERIFY(!CCommon::instance()->IsEventPlanEditing());
+    QTRY_VERIFY(wizard.isNull());
+
+    // The view tab drops an open wizard.
+    bar->newPlanButton()->click();
+    wizard = m_window->wizard();
+    bar->planViewButton()->click();
+    QVERIFY(!m_window->wizard());
+    QVERIFY(!CCommon::instance()->IsEventPlanEditing());
+    QTRY_VERIFY(wizard.isNull());
+    QCOMPARE(built, 2);
+}
+
+void tst_PlanConfigWidget::missingTabsSaySo()
+{
+    build();
+    for (PlanConfigPageState::Page page : {PlanConfigPageState::EventTablePage, PlanConfigPageState::TaskPage,
+                                           PlanConfigPageState::SubscribePage}) {
+        auto *notice = qobject_cast<QLabel *>(m_window->pageWidget(page));
+        QVERIFY(notice);
+        QVERIFY(notice->text().contains(QStringLiteral("not available")));
+    }
+    m_window->ctrlBar()->planEventButton()->click();
+    QVERIFY(!m_window->ctrlBar()->newPlanButton()->isVisibleTo(m_window.get()));
+}
+
+QTEST_MAIN(tst_PlanConfigWidget)
+#include "tst_PlanConfigWidget.moc"

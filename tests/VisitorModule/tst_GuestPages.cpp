@@ -1,0 +1,485 @@
+// The person library's pages offscreen: the paged guest and black-list
+// tables with Del and Look Pic, the organisation tree with its additions and
+// deletions, the person editor on the alarm road, and the Profile window.
+#include "BlackGuestWindow.h"
+#include "DEVICENOTICE.h"
+#include "FeatureCopies.h"
+#include "GuestEditWindow.h"
+#include "GuestInfoWindow.h"
+#include "GuestTable.h"
+#include "LogicMdlCodes.h"
+#include "MessageCenter.h"
+#include "OrgKey.h"
+#include "OrgTree.h"
+#include "PersonTestSupport.h"
+#include "Picwindow.h"
+#include "ProFileWidget.h"
+#include "PushButton.h"
+#include "ZMenu.h"
+#include "ZTabTitle.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStackedWidget>
+#include <QtTest>
+
+namespace {
+
+// A table with room for exactly that many rows.
+bool sizeFor(GuestTable &table, int rows)
+{
+    table.show();
+    if (!QTest::qWaitForWindowExposed(&table))
+        return false;
+    table.resize(600, table.horizontalHeader()->height() + rows * 40 + 20);
+    return table.rowsPerPage() == rows;
+}
+
+QStringList column(const GuestTable &table, int c)
+{
+    QStringList out;
+    for (int r = 0; r < table.rowCount(); ++r)
+        out << (table.item(r, c) ? table.item(r, c)->text() : QString());
+    return out;
+}
+
+QStringList numbers(int from, int to)
+{
+    QStringList out;
+    for (int i = from; i <= to; ++i)
+        out << QString::number(i);
+    return out;
+}
+
+// A face capture as the alarm road hands it to the editor.
+void hearCapture(GuestEditWindow &editor, const QString &picture, int type = AlarmType::FaceCapture)
+{
+    auto *n = new DEVICENOTICE;
+    n->AddRef();
+    n->code = LogicCode::ItemAlarm;
+    n->subCode = type;
+    n->deviceId = QStringLiteral("1");
+    n->extraText = picture;
+    editor.dispatchMessage(n);
+    n->Release();
+}
+
+void fillForm(GuestEditWindow &editor)
+{
+    editor.nameEdit()->setText(QStringLiteral("Ann Lee"));
+    editor.numberEdit()->setText(QStringLiteral("E-1"));
+    editor.unitEdit()->setText(QStringLiteral("ACME"));
+}
+
+void answerAll(FakePersonLibrary &library)
+{
+    for (const auto &sent : library.added) {
+        DEVICENOTICE n;
+        n.code = LogicCode::AddPersonToLibrary;
+        n.data = sent.second;
+        FeatureCopies::releaseAnswered(n);
+    }
+    library.added.clear();
+}
+
+} // namespace
+
+class tst_GuestPages : public QObject
+{
+    Q_OBJECT
+private slots:
+    void paging_data();
+    void paging();
+    void anotherOrganisationStartsOnItsFirstPage();
+    void menuChoicesWithoutAPerson_data();
+    void menuChoicesWithoutAPerson();
+    void delRemovesThePersonAndItsPhotoOnly();
+    void lookPicShowsThePhoto();
+    void treeAddsOnlyStoredOrganisations();
+    void keysCarryIdsAbove9999();
+    void deletingAnOrganisationTakesItsPersons_data();
+    void deletingAnOrganisationTakesItsPersons();
+    void nameDialogOfADeletedOrganisationAddsNothing();
+    void editorListensOnlyWhileOpen();
+    void editorCaptureAndSave();
+    void editorKeepsTheFormWhenTheSaveFails();
+    void newGuestShowsAtOnce();
+    void blackListEditorAndRefresh();
+    void profileWindow();
+};
+
+void tst_GuestPages::paging_data()
+{
+    QTest::addColumn<int>("org");
+    QTest::addColumn<int>("persons");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("turns");  // n: Next, p: Pre
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("12 guests, first page") << 3 << 12 << 5 << "" << 0 << numbers(1, 5);
+    QTest::newRow("12 guests, second page") << 3 << 12 << 5 << "n" << 1 << numbers(6, 10);
+    QTest::newRow("12 guests, last page") << 3 << 12 << 5 << "nn" << 2 << numbers(11, 12);
+    QTest::newRow("Next on the last page stays") << 3 << 12 << 5 << "nnn" << 2 << numbers(11, 12);
+    QTest::newRow("Pre on the first page stays") << 3 << 12 << 5 << "p" << 0 << numbers(1, 5);
+    QTest::newRow("back from the last page") << 3 << 12 << 5 << "nnp" << 1 << numbers(6, 10);
+    QTest::newRow("exactly 10 guests") << 3 << 10 << 5 << "nnn" << 1 << numbers(6, 10);
+    QTest::newRow("empty organisation") << 3 << 0 << 5 << "n" << 0 << QStringList();
+    QTest::newRow("black list longer than a page") << -1 << 7 << 5 << "n" << 1 << numbers(6, 7);
+}
+
+void tst_GuestPages::paging()
+{
+    QFETCH(int, org);
+    QFETCH(int, persons);
+    QFETCH(int, rows);
+    QFETCH(QString, turns);
+    QFETCH(int, page);
+    QFETCH(QStringList, shown);
+    PersonFixture fx;
+    for (int i = 0; i < persons; ++i)
+        QVERIFY(fx.addPerson(org, QStringLiteral("P%1").arg(i + 1)) > 0);
+    fx.addPerson(org == 3 ? 4 : 3, QStringLiteral("Elsewhere"));
+    GuestTable table(nullptr, fx.photos());
+    QVERIFY(sizeFor(table, rows));
+    table.showOrg(org);
+    for (QChar t : turns)
+        t == QLatin1Char('n') ? table.nextPage() : table.prevPage();
+    QCOMPARE(table.paging().page(), page);
+    QCOMPARE(column(table, 0), shown);
+    QStringList names;
+    for (const QString &n : shown)
+        names << QStringLiteral("P%1").arg(n);
+    QCOMPARE(column(table, 1), names);
+}
+
+void tst_GuestPages::anotherOrganisationStartsOnItsFirstPage()
+{
+    PersonFixture fx;
+    for (int i = 0; i < 12; ++i)
+        fx.addPerson(1, QStringLiteral("A%1").arg(i));
+    for (int i = 0; i < 7; ++i)
+        fx.addPerson(2, QStringLiteral("B%1").arg(i));
+    GuestTable table(nullptr, fx.photos());
+    QVERIFY(sizeFor(table, 5));
+    table.showOrg(1);
+    table.nextPage();
+    table.nextPage();
+    table.showOrg(2);
+    QCOMPARE(table.paging().page(), 0);
+    QCOMPARE(column(table, 0), numbers(1, 5));
+    table.nextPage();
+    QCOMPARE(column(table, 0), numbers(6, 7));
+    // An organisation without guests shows no rows, not the old ones.
+    table.showOrg(9);
+    QCOMPARE(table.rowCount(), 0);
+}
+
+void tst_GuestPages::menuChoicesWithoutAPerson_data()
+{
+    QTest::addColumn<bool>("del");
+    QTest::addColumn<int>("row");
+    QTest::newRow("Del below the last row") << true << -1;
+    QTest::newRow("Look Pic below the last row") << false << -1;
+    QTest::newRow("Del past the rows") << true << 3;
+    QTest::newRow("Look Pic past the rows") << false << 3;
+}
+
+void tst_GuestPages::menuChoicesWithoutAPerson()
+{
+    QFETCH(bool, del);
+    QFETCH(int, row);
+    PersonFixture fx;
+    fx.addPerson(1, QStringLiteral("Only"));
+    GuestTable table(nullptr, fx.photos());
+    QVERIFY(sizeFor(table, 5));
+    table.showOrg(1);
+    if (del)
+        QVERIFY(!table.deleteRow(row));
+    else
+        QVERIFY(!table.lookPicOfRow(row));
+    QCOMPARE(fx.messages, QStringList{QStringLiteral("No select!")});
+    QCOMPARE(table.rowCount(), 1);
+}
+
+void tst_GuestPages::delRemovesThePersonAndItsPhotoOnly()
+{
+    PersonFixture fx;
+    const int withPhoto = fx.addPerson(1, QStringLiteral("With photo"), true);
+    const QString photo = fx.photos().pathOf(withPhoto);
+    QVERIFY(QFileInfo::exists(photo));
+    // A record whose photo path leads outside the photo folder.
+    const QString outside = fx.capturePicture(QStringLiteral("outside.jpg"));
+    std::unique_ptr<PersonDBInfo> p(new PersonDBInfo);
+    p->personId = fx.store->getNextPersonId();
+    p->org = 1;
+    Utf8Text::copy(p->name, QByteArray("Stray"));
+    Utf8Text::copy(p->picturePath, (fx.photos().folder() + QStringLiteral("/../outside.jpg")).toUtf8());
+    QCOMPARE(fx.store->addPerson(*p, 0), 0);
+
+    GuestTable table(nullptr, fx.photos());
+    QVERIFY(sizeFor(table, 5));
+    table.showOrg(1);
+    QVERIFY(table.deleteRow(0));
+    QVERIFY(fx.messages.isEmpty());  // no question
+    QVERIFY(!QFileInfo::exists(photo));
+    QCOMPARE(column(table, 1), QStringList{QStringLiteral("Stray")});
+    QVERIFY(table.deleteRow(0));
+    QCOMPARE(table.rowCount(), 0);
+    QVERIFY(QFileInfo::exists(outside));
+}
+
+void tst_GuestPages::lookPicShowsThePhoto()
+{
+    PersonFixture fx;
+    fx.addPerson(1, QStringLiteral("With photo"), true);
+    GuestTable table(nullptr, fx.photos());
+    QVERIFY(sizeFor(table, 5));
+    table.showOrg(1);
+    QPointer<Picwindow> window = table.lookPicOfRow(0);
+    QVERIFY(window);
+    QCOMPARE(window->picture().size(), QSize(16, 16));
+    QCOMPARE(window->size(), QSize(160, 200));
+    window->close();
+    QTRY_VERIFY(!window);
+}
+
+void tst_GuestPages::treeAddsOnlyStoredOrganisations()
+{
+    PersonFixture fx;
+    OrgTree tree(nullptr, fx.photos());
+    QCOMPARE(tree.topLevelItemCount(), 0);
+    QTreeWidgetItem *top = tree.addTopOrg(QStringLiteral("Head office"));
+    QVERIFY(top);
+    QCOMPARE(top->data(0, Qt::UserRole).toString(), QStringLiteral("0000.0001.0"));
+    QTreeWidgetItem *child = tree.addChildOrg(1, QStringLiteral("Sales"));
+    QVERIFY(child);
+    QCOMPARE(child->parent(), top);
+    QCOMPARE(child->data(0, Qt::UserRole).toString(), QStringLiteral("0001.0002.0"));
+
+    // The store refuses: the operator is told and no item appears.
+    QSqlQuery(QSqlDatabase::database(QStringLiteral("sqlite_vistor"))).exec(QStringLiteral("drop table orgtable"));
+    QVERIFY(!tree.addTopOrg(QStringLiteral("Lost")));
+    QCOMPARE(fx.messages.size(), 1);
+    QCOMPARE(tree.topLevelItemCount(), 1);
+}
+
+void tst_GuestPages::keysCarryIdsAbove9999()
+{
+    PersonFixture fx;
+    QCOMPARE(fx.store->addOrg(QStringLiteral("Big"), 9999, 0), 0);
+    fx.addPerson(10000, QStringLiteral("Deep"));
+    FakePersonLibrary library;
+    GuestInfoWindow page(&library, fx.photos());
+    QTreeWidgetItem *child = page.tree()->addChildOrg(9999, QStringLiteral("Child"));
+    QVERIFY(child);
+    QCOMPARE(OrgTree::orgIdOf(child), 10000);
+    page.onOrganisationPressed(child);
+    QCOMPARE(page.table()->org(), 10000);
+    QCOMPARE(column(*page.table(), 1), QStringList{QStringLiteral("Deep")});
+    // A rebuilt tree keeps both under each other.
+    page.tree()->refresh();
+    QCOMPARE(OrgTree::orgIdOf(page.tree()->topLevelItem(0)->child(0)), 10000);
+}
+
+void tst_GuestPages::deletingAnOrganisationTakesItsPersons_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("No keeps everything") << int(ZMessageBox::No);
+    QTest::newRow("Yes deletes the subtree and its persons") << int(ZMessageBox::Yes);
+}
+
+void tst_GuestPages::deletingAnOrganisationTakesItsPersons()
+{
+    QFETCH(int, answer);
+    PersonFixture fx;
+    fx.answer = answer;
+    // 1 > 2 > 3, and 4 beside them.
+    QCOMPARE(fx.store->addOrg(QStringLiteral("Head office"), 1, 0), 0);
+    QCOMPARE(fx.store->addOrg(QStringLiteral("Sales"), 2, 1), 0);
+    QCOMPARE(fx.store->addOrg(QStringLiteral("North"), 3, 2), 0);
+    QCOMPARE(fx.store->addOrg(QStringLiteral("Other"), 4, 0), 0);
+    const int inSales = fx.addPerson(2, QStringLiteral("In sales"), true);
+    const int inNorth = fx.addPerson(3, QStringLiteral("In north"), true);
+    const int other = fx.addPerson(4, QStringLiteral("Other"), true);
+    OrgTree tree(nullptr, fx.photos());
+    QSignalSpy deleted(&tree, &OrgTree::personsDeleted);
+    const bool yes = answer == ZMessageBox::Yes;
+    QCOMPARE(tree.deleteOrg(tree.itemOfOrg(2)), yes);
+    QCOMPARE(fx.messages.size(), 1);
+    QVERIFY2(fx.messages[0].contains(QLatin1String("2 person")), qPrintable(fx.messages[0]));
+    std::unique_ptr<PersonDBInfo> p(new PersonDBInfo);
+    for (int id : {inSales, inNorth}) {
+        QCOMPARE(fx.store->getPersonById(*p, id), !yes);
+        QCOMPARE(QFileInfo::exists(fx.photos().pathOf(id)), !yes);
+    }
+    QVERIFY(fx.store->getPersonById(*p, other));
+    QVERIFY(QFileInfo::exists(fx.photos().pathOf(other)));
+    QCOMPARE(tree.itemOfOrg(3) == nullptr, yes);
+    QVERIFY(tree.itemOfOrg(1));
+    QCOMPARE(deleted.count(), yes ? 1 : 0);
+}
+
+void tst_GuestPages::nameDialogOfADeletedOrganisationAddsNothing()
+{
+    PersonFixture fx;
+    OrgTree tree(nullptr, fx.photos());
+    QVERIFY(tree.addTopOrg(QStringLiteral("Gone soon")));
+    QVERIFY(tree.deleteOrg(tree.itemOfOrg(1)));
+    QVERIFY(!tree.addChildOrg(1, QStringLiteral("Orphan")));
+    QList<OrgInfo> orgs;
+    fx.store->queryOrgs(orgs);
+    QVERIFY(orgs.isEmpty());
+}
+
+void tst_GuestPages::editorListensOnlyWhileOpen()
+{
+    PersonFixture fx;
+    FakePersonLibrary library;
+    MessageCenter *centre = MessageCenter::instance();
+    const int before = centre->listenerCount();
+    QPointer<GuestEditWindow> editor = new GuestEditWindow(&library, fx.photos());
+    QCOMPARE(centre->listenerCount(), before + 1);
+    QCOMPARE(editor->receiveAlways, 0);
+    editor->closeEditor();
+    QCOMPARE(centre->listenerCount(), before);
+    QTRY_VERIFY(!editor);
+}
+
+void tst_GuestPages::editorCaptureAndSave()
+{
+    PersonFixture fx;
+    QCOMPARE(fx.store->addOrg(QStringLiteral("Head office"), 12, 0), 0);
+    QCOMPARE(fx.store->addOrg(QStringLiteral("Sales"), 15, 12), 0);
+    FakePersonLibrary library;
+    QPointer<GuestEditWindow> editor = new GuestEditWindow(&library, fx.photos());
+    editor->save(false);
+    QCOMPARE(fx.messages, QStringList{QStringLiteral("Name is empty!")});
+    QVERIFY(editor);
+
+    // Not armed: a capture changes nothing.
+    const QString picture = fx.capturePicture();
+    hearCapture(*editor, picture);
+    QVERIFY(!editor->flow().hasFeature());
+    editor->takePicButton()->click();
+    QCOMPARE(editor->takePicButton()->text(), QStringLiteral("recing"));
+    QVERIFY(!editor->takePicButton()->isEnabled());
+    hearCapture(*editor, picture, AlarmType::FaceCaptureOther);
+    QVERIFY(!editor->takePicButton()->isEnabled());
+    hearCapture(*editor, picture);
+    QCOMPARE(editor->takePicButton()->text(), QStringLiteral("Take Pic"));
+    QVERIFY(editor->takePicButton()->isEnabled());
+    QVERIFY(!editor->photoLabel()->pixmap(Qt::ReturnByValue).isNull());
+    QCOMPARE(fx.messages.last(), QStringLiteral("Recognition Successfull!"));
+
+    // The organisation menu holds the tree; its press names the organisation.
+    QCOMPARE(editor->organisationMenu()->actions().size(), 1);
+    editor->onOrganisationPressed(QStringLiteral("Sales"), OrgKey::make(12, 15));
+    QCOMPARE(editor->organisationButton()->text(), QStringLiteral("Sales"));
+    fillForm(*editor);
+    QCOMPARE(editor->save(false), 0);
+    QCOMPARE(fx.messages.last(), QStringLiteral("Add Successfull!"));
+    QCOMPARE(int(library.added.size()), 1);
+    std::unique_ptr<PersonDBInfo> p(new PersonDBInfo);
+    QVERIFY(fx.store->getPersonById(*p, 1));
+    QCOMPARE(p->org, 15);
+    QTRY_VERIFY(!editor);
+    answerAll(library);
+}
+
+void tst_GuestPages::editorKeepsTheFormWhenTheSaveFails()
+{
+    PersonFixture fx;
+    FakePersonLibrary library;
+    QPointer<GuestEditWindow> editor = new GuestEditWindow(&library, fx.photos());
+    editor->setBlack(true);
+    editor->takePicButton()->click();
+    hearCapture(*editor, fx.capturePicture());
+    fillForm(*editor);
+    QSqlQuery(QSqlDatabase::database(QStringLiteral("sqlite_vistor"))).exec(QStringLiteral("drop table table_person"));
+    QCOMPARE(editor->save(false), -1);
+    QCOMPARE(fx.messages.last(), QStringLiteral("The person could not be stored!"));
+    QVERIFY(library.added.empty());
+    QCoreApplication::processEvents();
+    QVERIFY(editor);
+    QCOMPARE(editor->nameEdit()->text(), QStringLiteral("Ann Lee"));
+    editor->closeEditor();
+}
+
+void tst_GuestPages::newGuestShowsAtOnce()
+{
+    PersonFixture fx;
+    QCOMPARE(fx.store->addOrg(QStringLiteral("Head office"), 1, 0), 0);
+    FakePersonLibrary library;
+    GuestInfoWindow page(&library, fx.photos());
+    page.resize(900, 500);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.onOrganisationPressed(page.tree()->itemOfOrg(1));
+    QCOMPARE(page.table()->rowCount(), 0);
+    GuestEditWindow *editor = page.addGuest();
+    editor->onOrganisationPressed(QStringLiteral("Head office"), OrgKey::make(0, 1));
+    editor->takePicButton()->click();
+    hearCapture(*editor, fx.capturePicture());
+    fillForm(*editor);
+    editor->saveAndContinue();
+    QCOMPARE(column(*page.table(), 1), QStringList{QStringLiteral("Ann Lee")});
+    // Continue: an empty form for the next guest, credential kept.
+    QCOMPARE(editor->nameEdit()->text(), QString());
+    QCOMPARE(editor->organisationButton()->text(), QStringLiteral("Please Select"));
+    QVERIFY(!editor->flow().hasFeature());
+    editor->closeEditor();
+    answerAll(library);
+}
+
+void tst_GuestPages::blackListEditorAndRefresh()
+{
+    PersonFixture fx;
+    FakePersonLibrary library;
+    BlackGuestWindow page(&library, fx.photos());
+    page.resize(900, 500);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.initblack();
+    QCOMPARE(page.table()->rowCount(), 0);
+    QPointer<GuestEditWindow> editor = page.addBlack();
+    QCOMPARE(editor->organisationButton()->text(), QStringLiteral("Black Person"));
+    QVERIFY(!editor->organisationButton()->isEnabled());
+    // Someone else added a black-list person; closing without saving reads
+    // the black list again.
+    fx.addPerson(-1, QStringLiteral("Blocked"));
+    editor->closeEditor();
+    QTRY_VERIFY(!editor);
+    QCOMPARE(column(*page.table(), 1), QStringList{QStringLiteral("Blocked")});
+}
+
+void tst_GuestPages::profileWindow()
+{
+    PersonFixture fx;
+    FakePersonLibrary library;
+    ProFileWidget window(nullptr, &library);
+    window.resize(1220, 768);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!window.isDetached());
+    QVERIFY(!window.returnButton()->isVisible());
+    window.setDetached(true);
+    QVERIFY(window.isDetached());
+    QVERIFY(window.returnButton()->isVisible());
+    QVERIFY(window.closeButton()->isVisible());
+    window.setDetached(false);
+    QVERIFY(!window.closeButton()->isVisible());
+    QCOMPARE(window.pages()->currentWidget(), static_cast<QWidget *>(window.guestPage()));
+    emit window.tabs()->signalCurrentTabChange(1);
+    QCOMPARE(window.pages()->currentWidget(), static_cast<QWidget *>(window.blackPage()));
+}
+
+QTEST_MAIN(tst_GuestPages)
+#include "tst_GuestPages.moc"

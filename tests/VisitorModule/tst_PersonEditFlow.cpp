@@ -1,0 +1,307 @@
+// The person editor's decisions without a window: the organisation key,
+// arming and taking a capture, the order of the form's refusals, and saving
+// (photo, row, then one 903 whose feature copy is freed once on its answer).
+#include "DEVICENOTICE.h"
+#include "FeatureCopies.h"
+#include "LogicMdlCodes.h"
+#include "OrgKey.h"
+#include "PersonEditFlow.h"
+#include "PersonTestSupport.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(PersonEditFlow::Capture)
+
+namespace {
+
+PersonEditFlow::Form fullForm()
+{
+    PersonEditFlow::Form f;
+    f.name = QStringLiteral("Ann Lee");
+    f.number = QStringLiteral("E-1234");
+    f.unit = QStringLiteral("ACME");
+    f.sex = 1;
+    f.credential = 1;
+    return f;
+}
+
+// Hands the flow one face capture of the picture.
+PersonEditFlow::Capture capture(PersonEditFlow &flow, const QString &picture)
+{
+    return flow.takeCapture(LogicCode::ItemAlarm, AlarmType::FaceCapture, picture);
+}
+
+// The answer of request 903 as the bridge broadcasts it.
+bool answer903(void *copy)
+{
+    auto *n = new DEVICENOTICE;
+    n->AddRef();
+    n->code = LogicCode::AddPersonToLibrary;
+    n->data = copy;
+    const bool freed = FeatureCopies::releaseAnswered(*n);
+    n->Release();
+    return freed;
+}
+
+} // namespace
+
+class tst_PersonEditFlow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void keys_data();
+    void keys();
+    void validationOrder_data();
+    void validationOrder();
+    void captureArming_data();
+    void captureArming();
+    void twoCapturesFirstWins();
+    void saveStoresPhotoRowAndSendsOnce();
+    void failedSaveSendsNothing_data();
+    void failedSaveSendsNothing();
+    void saveAndContinueNeedsANewCapture();
+};
+
+void tst_PersonEditFlow::keys_data()
+{
+    QTest::addColumn<int>("parent");
+    QTest::addColumn<int>("org");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("first organisation") << 0 << 1 << QStringLiteral("0000.0001.0");
+    QTest::newRow("child of 7") << 7 << 9 << QStringLiteral("0007.0009.0");
+    QTest::newRow("child of 12") << 12 << 15 << QStringLiteral("0012.0015.0");
+    QTest::newRow("id 10000") << 9999 << 10000 << QStringLiteral("9999.10000.0");
+    QTest::newRow("large ids") << 123456 << 2000000 << QStringLiteral("123456.2000000.0");
+}
+
+void tst_PersonEditFlow::keys()
+{
+    QFETCH(int, parent);
+    QFETCH(int, org);
+    QFETCH(QString, key);
+    QCOMPARE(OrgKey::make(parent, org), key);
+    QCOMPARE(OrgKey::orgId(key), org);
+    QCOMPARE(OrgKey::parentId(key), parent);
+    QCOMPARE(OrgKey::kind(key), int(OrgKey::OrgKind));
+    // What no organisation carries.
+    QCOMPARE(OrgKey::orgId(QString()), 0);
+    QCOMPARE(OrgKey::kind(QString()), -1);
+    QCOMPARE(OrgKey::orgId(QStringLiteral("000000120")), 0);
+}
+
+void tst_PersonEditFlow::validationOrder_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<bool>("black");
+    QTest::addColumn<int>("org");
+    QTest::addColumn<bool>("captured");
+    QTest::addColumn<QString>("message");
+    const QString n = QStringLiteral("Ann"), c = QStringLiteral("E1"), u = QStringLiteral("ACME");
+    QTest::newRow("empty form") << "" << "" << "" << false << -2 << false << "Name is empty!";
+    QTest::newRow("no number") << n << "" << u << false << 3 << true << "Number is empty!";
+    QTest::newRow("no unit") << n << c << "" << false << 3 << true << "Unit is empty!";
+    QTest::newRow("no organisation") << n << c << u << false << -2 << true << "Organization is empty!";
+    QTest::newRow("black list needs none") << n << c << u << true << -2 << true << "";
+    QTest::newRow("no photo") << n << c << u << false << 3 << false << "Feature is empty!";
+    QTest::newRow("name of 64 bytes") << QString(64, QLatin1Char('a')) << c << u << false << 3 << true
+                                      << "Name is too long!";
+    QTest::newRow("name of 63 bytes") << QString(63, QLatin1Char('a')) << c << u << false << 3 << true << "";
+    QTest::newRow("multi-byte name") << QString(22, QChar(0x4E2D)) << c << u << false << 3 << true
+                                     << "Name is too long!";
+    QTest::newRow("number too long") << n << QString(64, QLatin1Char('1')) << u << false << 3 << true
+                                     << "Number is too long!";
+    QTest::newRow("unit too long") << n << c << QString(256, QLatin1Char('u')) << false << 3 << true
+                                   << "Unit is too long!";
+    QTest::newRow("complete") << n << c << u << false << 3 << true << "";
+}
+
+void tst_PersonEditFlow::validationOrder()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, number);
+    QFETCH(QString, unit);
+    QFETCH(bool, black);
+    QFETCH(int, org);
+    QFETCH(bool, captured);
+    QFETCH(QString, message);
+    PersonFixture fx;
+    FakePersonLibrary library;
+    PersonEditFlow flow(fx.store, &library, fx.photos());
+    flow.setOrganisation(org);
+    flow.setBlack(black);
+    if (captured) {
+        flow.toggleCapture();
+        QCOMPARE(capture(flow, fx.capturePicture()), PersonEditFlow::Taken);
+    }
+    PersonEditFlow::Form f;
+    f.name = name;
+    f.number = number;
+    f.unit = unit;
+    QCOMPARE(flow.validate(f), message);
+}
+
+void tst_PersonEditFlow::captureArming_data()
+{
+    QTest::addColumn<bool>("armed");
+    QTest::addColumn<int>("alarmType");
+    QTest::addColumn<int>("words");
+    QTest::addColumn<int>("extractResult");
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<PersonEditFlow::Capture>("outcome");
+    const int face = AlarmType::FaceCapture;
+    QTest::newRow("armed face capture") << true << face << 8 << 1 << true << PersonEditFlow::Taken;
+    QTest::newRow("not armed") << false << face << 8 << 1 << true << PersonEditFlow::Ignored;
+    QTest::newRow("other capture type 152") << true << int(AlarmType::FaceCaptureOther) << 8 << 1 << true
+                                            << PersonEditFlow::Ignored;
+    QTest::newRow("no face in the picture") << true << face << 8 << 0 << true << PersonEditFlow::NoFeature;
+    QTest::newRow("feature length 0") << true << face << 0 << 1 << true << PersonEditFlow::NoFeature;
+    QTest::newRow("feature length 5000") << true << face << 5000 << 1 << true << PersonEditFlow::FeatureTooLong;
+    QTest::newRow("feature length 4096") << true << face << 4096 << 1 << true << PersonEditFlow::Taken;
+    QTest::newRow("picture gone") << true << face << 8 << 1 << false << PersonEditFlow::PictureUnreadable;
+}
+
+void tst_PersonEditFlow::captureArming()
+{
+    QFETCH(bool, armed);
+    QFETCH(int, alarmType);
+    QFETCH(int, words);
+    QFETCH(int, extractResult);
+    QFETCH(bool, readable);
+    QFETCH(PersonEditFlow::Capture, outcome);
+    PersonFixture fx;
+    FakePersonLibrary library;
+    library.words = words;
+    library.extractResult = extractResult;
+    PersonEditFlow flow(fx.store, &library, fx.photos());
+    if (armed)
+        QVERIFY(flow.toggleCapture());
+    const QString picture = readable ? fx.capturePicture() : QStringLiteral("/nonexistent/capture.jpg");
+    QCOMPARE(flow.takeCapture(LogicCode::ItemAlarm, alarmType, picture), outcome);
+    const bool taken = outcome == PersonEditFlow::Taken;
+    QCOMPARE(flow.hasFeature(), taken);
+    // Only a taken capture disarms.
+    QCOMPARE(flow.isArmed(), armed && !taken);
+    QCOMPARE(flow.photo().isNull(), !taken);
+    if (taken) {
+        float last = 0;
+        std::memcpy(&last, flow.person().characterCode + (words - 1) * 4, 4);
+        QCOMPARE(last, float(words));
+        QCOMPARE(flow.featureWords(), words);
+    }
+    // A capture that is no alarm of the capture family is never looked at.
+    QCOMPARE(flow.takeCapture(LogicCode::DeviceAlarm, alarmType, picture), PersonEditFlow::Ignored);
+}
+
+void tst_PersonEditFlow::twoCapturesFirstWins()
+{
+    PersonFixture fx;
+    FakePersonLibrary library;
+    PersonEditFlow flow(fx.store, &library, fx.photos());
+    flow.toggleCapture();
+    QCOMPARE(capture(flow, fx.capturePicture(QStringLiteral("a.jpg"))), PersonEditFlow::Taken);
+    QCOMPARE(capture(flow, fx.capturePicture(QStringLiteral("b.jpg"))), PersonEditFlow::Ignored);
+    QCOMPARE(library.extractCalls, 1);
+    // Arming again forgets the feature until the next capture.
+    flow.toggleCapture();
+    QVERIFY(!flow.hasFeature());
+}
+
+void tst_PersonEditFlow::saveStoresPhotoRowAndSendsOnce()
+{
+    PersonFixture fx;
+    FakePersonLibrary library;
+    PersonEditFlow flow(fx.store, &library, fx.photos());
+    flow.setOrganisation(3);
+    flow.toggleCapture();
+    const QString picture = fx.capturePicture();
+    QCOMPARE(capture(flow, picture), PersonEditFlow::Taken);
+    // The capture folder may be cleaned before the save: the photo comes
+    // from the picture held since the capture.
+    QVERIFY(QFile::remove(picture));
+    QString message;
+    QCOMPARE(flow.save(fullForm(), &message), PersonEditFlow::Saved);
+    QCOMPARE(message, QStringLiteral("Add Successfull!"));
+
+    const QString photo = fx.photos().pathOf(1);
+    QVERIFY(QFileInfo(photo).isFile());
+    QCOMPARE(QFileInfo(fx.photos().folder()).permissions() & (QFile::ReadGroup | QFile::ReadOther),
+             QFile::Permissions());
+    std::unique_ptr<PersonDBInfo> stored(new PersonDBInfo);
+    QVERIFY(fx.store->getPersonById(*stored, 1));
+    QCOMPARE(QString::fromUtf8(stored->name), QStringLiteral("Ann Lee"));
+    QCOMPARE(stored->org, 3);
+    QCOMPARE(stored->sex, 1);
+    QCOMPARE(stored->type, 2);
+    QCOMPARE(QString::fromUtf8(stored->picturePath), photo);
+
+    QCOMPARE(int(library.added.size()), 1);
+    QCOMPARE(library.added[0].first, 1);
+    float *copy = library.added[0].second;
+    QVERIFY(copy);
+    QCOMPARE(copy[7], 8.0f);
+    QCOMPARE(FeatureCopies::outstanding(), 1);
+    // Freed once; a second listener of the same answer frees nothing.
+    QVERIFY(answer903(copy));
+    QVERIFY(!answer903(copy));
+    QCOMPARE(FeatureCopies::outstanding(), 0);
+}
+
+void tst_PersonEditFlow::failedSaveSendsNothing_data()
+{
+    QTest::addColumn<bool>("photoFails");
+    QTest::newRow("photo cannot be written") << true;
+    QTest::newRow("insert fails") << false;
+}
+
+void tst_PersonEditFlow::failedSaveSendsNothing()
+{
+    QFETCH(bool, photoFails);
+    PersonFixture fx;
+    FakePersonLibrary library;
+    // A file where the photo folder should be: nothing can be written below.
+    const QString blocked = QDir(fx.dir.path()).filePath(QStringLiteral("blocked"));
+    QFile(blocked).open(QIODevice::WriteOnly);
+    PersonEditFlow flow(fx.store, &library, photoFails ? PersonPhotos(blocked) : fx.photos());
+    flow.setOrganisation(3);
+    flow.toggleCapture();
+    QCOMPARE(capture(flow, fx.capturePicture()), PersonEditFlow::Taken);
+    if (!photoFails)
+        QSqlQuery(QSqlDatabase::database(QStringLiteral("sqlite_vistor"))).exec(QStringLiteral("drop table table_person"));
+    QString message;
+    QCOMPARE(flow.save(fullForm(), &message), photoFails ? PersonEditFlow::PhotoFailed : PersonEditFlow::InsertFailed);
+    QVERIFY(!message.isEmpty());
+    QVERIFY(library.added.empty());
+    // No photo is left behind for a person that was not stored.
+    QVERIFY(!QFileInfo::exists(fx.photos().pathOf(1)));
+    // The form is kept for another try.
+    QVERIFY(flow.hasFeature());
+}
+
+void tst_PersonEditFlow::saveAndContinueNeedsANewCapture()
+{
+    PersonFixture fx;
+    FakePersonLibrary library;
+    PersonEditFlow flow(fx.store, &library, fx.photos());
+    flow.setBlack(true);
+    flow.toggleCapture();
+    QCOMPARE(capture(flow, fx.capturePicture()), PersonEditFlow::Taken);
+    QCOMPARE(flow.save(fullForm(), nullptr), PersonEditFlow::Saved);
+    flow.resetForNext();
+    QCOMPARE(flow.organisation(), -1);
+    QCOMPARE(flow.validate(fullForm()), QStringLiteral("Feature is empty!"));
+    flow.toggleCapture();
+    QCOMPARE(capture(flow, fx.capturePicture()), PersonEditFlow::Taken);
+    QCOMPARE(flow.save(fullForm(), nullptr), PersonEditFlow::Saved);
+    QCOMPARE(library.added.back().first, 2);
+    for (const auto &sent : library.added)
+        QVERIFY(answer903(sent.second));
+}
+
+QTEST_MAIN(tst_PersonEditFlow)
+#include "tst_PersonEditFlow.moc"
