@@ -237,6 +237,149 @@
     </message>
 </context>
 <context>
+    <name>BasicDeviceWidget</name>
+    <message>
+        <source>Event Store Disk:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space Limit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AlarmPiCover:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input Space Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day,when it is 0, it is saved permanently</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log Keep Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Aspect:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net Capable:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Capable:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture Format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Setting:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Language:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>60 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>90 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full window</source>
+        <translation type="unfinished">Full window</translation>
+    </message>
+    <message>
+        <source>Original size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fluent Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12-Hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>24-Hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchro Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation type="unfinished">Save</translation>
+    </message>
+    <message>
+        <source>Select a directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BasicSettings</name>
+    <message>
+        <source>Alarm storage days input is illegal!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of alarm storage days:
+Greater than or equal to 0, less than 300</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space limit: a whole number of GB from %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The event store folder %1 is missing or cannot be written!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BottomWidget</name>
     <message>
         <source>Total:</source>
@@ -1270,6 +1413,104 @@
     <name>FeaturePlaceholder</name>
     <message>
         <source>%1 is not available in this version yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileConfigWidget</name>
+    <message>
+        <source>videoBlocked:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>motionDeteced:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>videoLost:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lineBreak:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zoneBreak:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>faceDetect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>diskError:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>outAlarm:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>capturePath:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>recordPath:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>downloadPath:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>configPath:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File KeepPath</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a wav file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Files(*.wav)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileSettings</name>
+    <message>
+        <source>%1 is not a readable WAV file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 is missing or cannot be written!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3638,6 +3879,17 @@ User: %3</source>
     </message>
 </context>
 <context>
+    <name>SettingsSave</name>
+    <message>
+        <source>Click &quot;Yes&quot; to restart the program and apply the configuration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings could not be written!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SingleCtrlBar</name>
     <message>
         <source>PTZ</source>
@@ -4208,6 +4460,17 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
     <message>
         <source>The view store could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SystemSetupTabWidget</name>
+    <message>
+        <source>Basic Config</source>
+        <translation type="unfinished">Basic Config</translation>
+    </message>
+    <message>
+        <source>File Config</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4860,6 +5123,17 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
     <message>
         <source>to delete this record,really?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VersionWidget</name>
+    <message>
+        <source>Version Info</source>
+        <translation type="unfinished">Version Info</translation>
+    </message>
+    <message>
+        <source>Version:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -237,6 +237,150 @@
     </message>
 </context>
 <context>
+    <name>BasicDeviceWidget</name>
+    <message>
+        <source>Event Store Disk:</source>
+        <translation>事件存储磁盘：</translation>
+    </message>
+    <message>
+        <source>Space Limit:</source>
+        <translation>空间限制：</translation>
+    </message>
+    <message>
+        <source>AlarmPiCover:</source>
+        <translation>报警图片保存：</translation>
+    </message>
+    <message>
+        <source>Input Space Limit</source>
+        <translation>输入空间限制</translation>
+    </message>
+    <message>
+        <source>Day,when it is 0, it is saved permanently</source>
+        <translation>天，为0时永久保存</translation>
+    </message>
+    <message>
+        <source>Choose a folder</source>
+        <translation>选择文件夹</translation>
+    </message>
+    <message>
+        <source>Log Keep Time:</source>
+        <translation>日志保存时间：</translation>
+    </message>
+    <message>
+        <source>Display Aspect:</source>
+        <translation>显示比例：</translation>
+    </message>
+    <message>
+        <source>Net Capable:</source>
+        <translation>网络能力：</translation>
+    </message>
+    <message>
+        <source>Play Capable:</source>
+        <translation>播放性能：</translation>
+    </message>
+    <message>
+        <source>Capture Format:</source>
+        <translation>抓图格式：</translation>
+    </message>
+    <message>
+        <source>Time Format:</source>
+        <translation>时间格式：</translation>
+    </message>
+    <message>
+        <source>Time Setting:</source>
+        <translation>时间设置：</translation>
+    </message>
+    <message>
+        <source>System Language:</source>
+        <translation>系统语言：</translation>
+    </message>
+    <message>
+        <source>7 days</source>
+        <translation>7天</translation>
+    </message>
+    <message>
+        <source>15 days</source>
+        <translation>15天</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30天</translation>
+    </message>
+    <message>
+        <source>60 days</source>
+        <translation>60天</translation>
+    </message>
+    <message>
+        <source>90 days</source>
+        <translation>90天</translation>
+    </message>
+    <message>
+        <source>Full window</source>
+        <translation>充满窗口</translation>
+    </message>
+    <message>
+        <source>Original size</source>
+        <translation>原始大小</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Quality Priority</source>
+        <translation>画质优先</translation>
+    </message>
+    <message>
+        <source>Fluent Priority</source>
+        <translation>流畅优先</translation>
+    </message>
+    <message>
+        <source>12-Hour</source>
+        <translation>12小时制</translation>
+    </message>
+    <message>
+        <source>24-Hour</source>
+        <translation>24小时制</translation>
+    </message>
+    <message>
+        <source>Synchro Time</source>
+        <translation>同步时间</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Select a directory</source>
+        <translation>选择目录</translation>
+    </message>
+</context>
+<context>
+    <name>BasicSettings</name>
+    <message>
+        <source>Alarm storage days input is illegal!</source>
+        <translation>报警存储天数输入不合法！</translation>
+    </message>
+    <message>
+        <source>Number of alarm storage days:
+Greater than or equal to 0, less than 300</source>
+        <translation>报警存储天数：
+大于等于0，小于300</translation>
+    </message>
+    <message>
+        <source>Space limit: a whole number of GB from %1 to %2</source>
+        <translation>空间限制：%1 到 %2 之间的整数（GB）</translation>
+    </message>
+    <message>
+        <source>The event store folder %1 is missing or cannot be written!</source>
+        <translation>事件存储文件夹 %1 不存在或不可写！</translation>
+    </message>
+</context>
+<context>
     <name>BottomWidget</name>
     <message>
         <source>Total:</source>
@@ -1272,6 +1416,104 @@
     <message>
         <source>%1 is not available in this version yet.</source>
         <translation>此版本暂不提供%1。</translation>
+    </message>
+</context>
+<context>
+    <name>FileConfigWidget</name>
+    <message>
+        <source>videoBlocked:</source>
+        <translation>视频遮挡：</translation>
+    </message>
+    <message>
+        <source>motionDeteced:</source>
+        <translation>移动侦测：</translation>
+    </message>
+    <message>
+        <source>videoLost:</source>
+        <translation>视频丢失：</translation>
+    </message>
+    <message>
+        <source>lineBreak:</source>
+        <translation>越线入侵：</translation>
+    </message>
+    <message>
+        <source>zoneBreak:</source>
+        <translation>区域入侵：</translation>
+    </message>
+    <message>
+        <source>faceDetect</source>
+        <translation>人脸检测</translation>
+    </message>
+    <message>
+        <source>diskError:</source>
+        <translation>磁盘错误：</translation>
+    </message>
+    <message>
+        <source>outAlarm:</source>
+        <translation>外部报警：</translation>
+    </message>
+    <message>
+        <source>capturePath:</source>
+        <translation>抓图路径：</translation>
+    </message>
+    <message>
+        <source>recordPath:</source>
+        <translation>录像路径：</translation>
+    </message>
+    <message>
+        <source>downloadPath:</source>
+        <translation>下载路径：</translation>
+    </message>
+    <message>
+        <source>configPath:</source>
+        <translation>配置路径：</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Audition</source>
+        <translation>试听</translation>
+    </message>
+    <message>
+        <source>Alarm Sound</source>
+        <translation>报警声音</translation>
+    </message>
+    <message>
+        <source>File KeepPath</source>
+        <translation>文件保存路径</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Select a wav file!</source>
+        <translation>选择一个wav文件！</translation>
+    </message>
+    <message>
+        <source>Image Files(*.wav)</source>
+        <translation>声音文件(*.wav)</translation>
+    </message>
+    <message>
+        <source>Select a directory</source>
+        <translation>选择目录</translation>
+    </message>
+</context>
+<context>
+    <name>FileSettings</name>
+    <message>
+        <source>%1 is not a readable WAV file!</source>
+        <translation>%1 不是可读取的WAV文件！</translation>
+    </message>
+    <message>
+        <source>The folder %1 is missing or cannot be written!</source>
+        <translation>文件夹 %1 不存在或不可写！</translation>
     </message>
 </context>
 <context>
@@ -3646,6 +3888,17 @@ User: %3</source>
     </message>
 </context>
 <context>
+    <name>SettingsSave</name>
+    <message>
+        <source>Click &quot;Yes&quot; to restart the program and apply the configuration.</source>
+        <translation>点击“是”重启程序并应用配置。</translation>
+    </message>
+    <message>
+        <source>The settings could not be written!</source>
+        <translation>无法写入设置！</translation>
+    </message>
+</context>
+<context>
     <name>SingleCtrlBar</name>
     <message>
         <source>PTZ</source>
@@ -4218,6 +4471,17 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     <message>
         <source>The view store could not be written.</source>
         <translation>视图存储无法写入。</translation>
+    </message>
+</context>
+<context>
+    <name>SystemSetupTabWidget</name>
+    <message>
+        <source>Basic Config</source>
+        <translation>基本配置</translation>
+    </message>
+    <message>
+        <source>File Config</source>
+        <translation>文件配置</translation>
     </message>
 </context>
 <context>
@@ -4872,6 +5136,17 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     <message>
         <source>to delete this record,really?</source>
         <translation>确定删除这条记录吗？</translation>
+    </message>
+</context>
+<context>
+    <name>VersionWidget</name>
+    <message>
+        <source>Version Info</source>
+        <translation>版本信息</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>版本：</translation>
     </message>
 </context>
 <context>
