@@ -10,7 +10,9 @@ SystemSetupTabWidget::SystemSetupTabWidget(const QStringList &languages, QWidget
     : DetachableFrame(parent, QStringLiteral(":/toolWidget/yuan-setup"), 110)
 {
     auto *content = new QWidget(this);
-    content->setStyleSheet(QStringLiteral("QWidget{ background-color:#f2f6fc; }"));
+    // The frame's colour only: the pages keep their white.
+    content->setObjectName(QStringLiteral("setupContent"));
+    content->setStyleSheet(QStringLiteral("QWidget#setupContent{ background-color:#f2f6fc; }"));
     auto *column = new QVBoxLayout(content);
     column->setSpacing(0);
     column->setContentsMargins(5, 5, 5, 5);
