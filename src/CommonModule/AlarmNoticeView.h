@@ -13,8 +13,6 @@ public:
     // answer queue.
     int channel() const { return m_n.channel; }
     QString timeText() const { return m_n.timeText; }
-    // A face capture (804): the captured picture's file.
-    QString picturePath() const { return m_n.extraText; }
     bool isDeviceOffline() const { return alarmType() == AlarmType::DeviceOffline; }
 
     // Item alarms (804): the alarm picture's file, the back end's own value,
