@@ -76,7 +76,11 @@ public:
             if (screen != Downloads)
                 open->hide();
         if (screen == FaceMatch || screen == Profile) {
-            window->pageStack()->setCurrentWidget(window->page(screen == FaceMatch ? P::VerifyRealtime : P::Profile));
+            // Opened as the home page's tiles open them.
+            if (screen == FaceMatch)
+                window->onSlotShowRealtimeVerifyDialog();
+            else
+                window->showProfileDlgSlot();
             QCoreApplication::processEvents();
             return window;
         }

@@ -88,7 +88,7 @@ void tst_MainWindow::buildsStackInOrder()
     // The playback page is the real one; placeholders say plainly that the
     // feature is not there.
     QVERIFY(qobject_cast<QueryRecordWidget *>(m_window->page(P::PlayBack)));
-    auto *events = qobject_cast<PlaceholderPage *>(m_window->page(P::EventCenter));
+    auto *events = qobject_cast<PlaceholderPage *>(m_window->page(P::EventPro));
     QVERIFY(events);
     QVERIFY(events->noticeText().contains("not available"));
 }

@@ -67,6 +67,7 @@ void hearCapture(GuestEditWindow &editor, const QString &picture, int type = Ala
     n->code = LogicCode::ItemAlarm;
     n->subCode = type;
     n->deviceId = QStringLiteral("1");
+    n->text = picture;       // the bridge puts the picture path in both
     n->extraText = picture;
     editor.dispatchMessage(n);
     n->Release();

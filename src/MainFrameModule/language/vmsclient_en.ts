@@ -380,6 +380,13 @@ Greater than or equal to 0, less than 300</source>
     </message>
 </context>
 <context>
+    <name>BlackGuestWindow</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BottomWidget</name>
     <message>
         <source>Total:</source>
@@ -1684,6 +1691,215 @@ Greater than or equal to 0, less than 300</source>
     </message>
 </context>
 <context>
+    <name>GuestEditWindow</name>
+    <message>
+        <source>Name is empty!</source>
+        <translation type="unfinished">The name is empty!</translation>
+    </message>
+    <message>
+        <source>Name is too long!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number is empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number is too long!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit is empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit is too long!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Organization is empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feature is empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The photo could not be written to %1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The person could not be stored!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Successfull!</source>
+        <translation>Add Successful!</translation>
+    </message>
+    <message>
+        <source>Add Guest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Femal</source>
+        <translation>Female</translation>
+    </message>
+    <message>
+        <source>Please Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passport</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Driver&apos;s license</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished">Name:</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Organization:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cred:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take Pic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picinfo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save and Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black Person</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>recing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>picture load fail!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The face feature is longer than a person record holds!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recognition Successfull!</source>
+        <translation>Recognition Successful!</translation>
+    </message>
+</context>
+<context>
+    <name>GuestInfoWindow</name>
+    <message>
+        <source>Organization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished">Name:</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GuestTable</name>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No select!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look Pic</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HCalendarWidget</name>
     <message>
         <source>Ok</source>
@@ -2699,6 +2915,40 @@ The user&apos;s manual is:
     </message>
 </context>
 <context>
+    <name>OrgTree</name>
+    <message>
+        <source>The group could not be stored!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete? The group and its sub-groups hold %n person(s), who will be deleted too.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The group could not be deleted!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Child Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Del Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PageSwitcher</name>
     <message>
         <source>No Right Emap!</source>
@@ -3148,6 +3398,21 @@ The user&apos;s manual is:
     </message>
 </context>
 <context>
+    <name>Popwindow</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name is empty!</source>
+        <translation type="unfinished">The name is empty!</translation>
+    </message>
+</context>
+<context>
     <name>PresetBook</name>
     <message>
         <source>The prepoint is empty!</source>
@@ -3217,6 +3482,21 @@ The user&apos;s manual is:
     </message>
     <message>
         <source>(New Protocol)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProFileWidget</name>
+    <message>
+        <source>Profile</source>
+        <translation type="unfinished">Profile</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5283,6 +5563,17 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
         <source>Cannot write file %1:
 %2.</source>
         <translation></translation>
+    </message>
+</context>
+<context>
+    <name>ZTurnPage</name>
+    <message>
+        <source>Pre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -381,6 +381,13 @@ Greater than or equal to 0, less than 300</source>
     </message>
 </context>
 <context>
+    <name>BlackGuestWindow</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+</context>
+<context>
     <name>BottomWidget</name>
     <message>
         <source>Total:</source>
@@ -1686,6 +1693,215 @@ Greater than or equal to 0, less than 300</source>
     </message>
 </context>
 <context>
+    <name>GuestEditWindow</name>
+    <message>
+        <source>Name is empty!</source>
+        <translation>姓名为空！</translation>
+    </message>
+    <message>
+        <source>Name is too long!</source>
+        <translation>姓名过长！</translation>
+    </message>
+    <message>
+        <source>Number is empty!</source>
+        <translation>证件号码为空！</translation>
+    </message>
+    <message>
+        <source>Number is too long!</source>
+        <translation>证件号码过长！</translation>
+    </message>
+    <message>
+        <source>Unit is empty!</source>
+        <translation>单位为空！</translation>
+    </message>
+    <message>
+        <source>Unit is too long!</source>
+        <translation>单位过长！</translation>
+    </message>
+    <message>
+        <source>Organization is empty!</source>
+        <translation>组织为空！</translation>
+    </message>
+    <message>
+        <source>Feature is empty!</source>
+        <translation>人脸特征为空！</translation>
+    </message>
+    <message>
+        <source>The photo could not be written to %1!</source>
+        <translation>照片无法写入 %1！</translation>
+    </message>
+    <message>
+        <source>The person could not be stored!</source>
+        <translation>人员无法保存！</translation>
+    </message>
+    <message>
+        <source>Add Successfull!</source>
+        <translation>添加成功！</translation>
+    </message>
+    <message>
+        <source>Add Guest</source>
+        <translation>添加访客</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>男</translation>
+    </message>
+    <message>
+        <source>Femal</source>
+        <translation>女</translation>
+    </message>
+    <message>
+        <source>Please Select</source>
+        <translation>请选择</translation>
+    </message>
+    <message>
+        <source>ID Card</source>
+        <translation>身份证</translation>
+    </message>
+    <message>
+        <source>Passport</source>
+        <translation>护照</translation>
+    </message>
+    <message>
+        <source>Driver&apos;s license</source>
+        <translation>驾驶证</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>姓名：</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation>性别：</translation>
+    </message>
+    <message>
+        <source>Organization:</source>
+        <translation>组织：</translation>
+    </message>
+    <message>
+        <source>Cred:</source>
+        <translation>证件：</translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation>号码：</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>单位：</translation>
+    </message>
+    <message>
+        <source>Take Pic</source>
+        <translation>抓拍</translation>
+    </message>
+    <message>
+        <source>Picinfo:</source>
+        <translation>照片：</translation>
+    </message>
+    <message>
+        <source>Save and Continue</source>
+        <translation>保存并继续</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Black Person</source>
+        <translation>黑名单人员</translation>
+    </message>
+    <message>
+        <source>recing</source>
+        <translation>识别中</translation>
+    </message>
+    <message>
+        <source>picture load fail!</source>
+        <translation>图片加载失败！</translation>
+    </message>
+    <message>
+        <source>The face feature is longer than a person record holds!</source>
+        <translation>人脸特征超出人员记录的容量！</translation>
+    </message>
+    <message>
+        <source>Recognition Successfull!</source>
+        <translation>识别成功！</translation>
+    </message>
+</context>
+<context>
+    <name>GuestInfoWindow</name>
+    <message>
+        <source>Organization</source>
+        <translation>组织</translation>
+    </message>
+    <message>
+        <source>Advanced Search</source>
+        <translation>高级搜索</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>姓名：</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <translation>性别：</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>证件号：</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+</context>
+<context>
+    <name>GuestTable</name>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>证件号</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>女</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>男</translation>
+    </message>
+    <message>
+        <source>No select!</source>
+        <translation>未选择！</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Look Pic</source>
+        <translation>查看照片</translation>
+    </message>
+</context>
+<context>
     <name>HCalendarWidget</name>
     <message>
         <source>Ok</source>
@@ -2704,6 +2920,39 @@ The user&apos;s manual is:
     </message>
 </context>
 <context>
+    <name>OrgTree</name>
+    <message>
+        <source>The group could not be stored!</source>
+        <translation>分组无法保存！</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete? The group and its sub-groups hold %n person(s), who will be deleted too.</source>
+        <translation>
+            <numerusform>删除？该分组及其子分组共有 %n 名人员，将一并删除。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete?</source>
+        <translation>删除？</translation>
+    </message>
+    <message>
+        <source>The group could not be deleted!</source>
+        <translation>分组无法删除！</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>添加分组</translation>
+    </message>
+    <message>
+        <source>Add Child Group</source>
+        <translation>添加子分组</translation>
+    </message>
+    <message>
+        <source>Del Group</source>
+        <translation>删除分组</translation>
+    </message>
+</context>
+<context>
     <name>PageSwitcher</name>
     <message>
         <source>No Right Emap!</source>
@@ -3155,6 +3404,21 @@ The user&apos;s manual is:
     </message>
 </context>
 <context>
+    <name>Popwindow</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Name is empty!</source>
+        <translation>姓名为空！</translation>
+    </message>
+</context>
+<context>
     <name>PresetBook</name>
     <message>
         <source>The prepoint is empty!</source>
@@ -3225,6 +3489,21 @@ The user&apos;s manual is:
     <message>
         <source>(New Protocol)</source>
         <translation>(新协议)</translation>
+    </message>
+</context>
+<context>
+    <name>ProFileWidget</name>
+    <message>
+        <source>Profile</source>
+        <translation>人员库</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>访客</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑名单</translation>
     </message>
 </context>
 <context>
@@ -5297,6 +5576,17 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
 %2.</source>
         <translation>无法写入文件 %1：
 %2。</translation>
+    </message>
+</context>
+<context>
+    <name>ZTurnPage</name>
+    <message>
+        <source>Pre</source>
+        <translation>上一页</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一页</translation>
     </message>
 </context>
 <context>
