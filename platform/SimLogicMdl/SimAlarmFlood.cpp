@@ -1,17 +1,17 @@
 #include "SimAlarmFlood.h"
 
-SimAlarmFlood::SimAlarmFlood(const SimFloodSpec &spec, const QList<Source> &sources, qint64 startMs)
-    : m_spec(spec), m_sources(sources), m_startMs(startMs), m_state(spec.seed ? spec.seed : 1)
+SimAlarmFlood::SimAlarmFlood(const SimFloodSettings &settings, const QList<Source> &sources, qint64 startMs)
+    : m_settings(settings), m_sources(sources), m_startMs(startMs), m_state(settings.seed ? settings.seed : 1)
 {
-    if (m_spec.types.isEmpty())
-        m_spec.types = {AlarmType::MotionDetect, AlarmType::VideoLost, AlarmType::AlarmInput, AlarmType::VideoBlock};
-    const qint64 total = spec.perSecond > 0 && spec.lengthMs > 0 ? spec.lengthMs * spec.perSecond / 1000 : 0;
+    if (m_settings.types.isEmpty())
+        m_settings.types = {AlarmType::MotionDetect, AlarmType::VideoLost, AlarmType::AlarmInput, AlarmType::VideoBlock};
+    const qint64 total = settings.perSecond > 0 && settings.lengthMs > 0 ? settings.lengthMs * settings.perSecond / 1000 : 0;
     m_total = sources.isEmpty() ? 0 : int(qMin<qint64>(total, 100000000));
 }
 
 qint64 SimAlarmFlood::nextDueMs() const
 {
-    return running() ? m_startMs + qint64(m_next) * 1000 / m_spec.perSecond : -1;
+    return running() ? m_startMs + qint64(m_next) * 1000 / m_settings.perSecond : -1;
 }
 
 quint32 SimAlarmFlood::draw()
@@ -29,9 +29,9 @@ SimAlarm SimAlarmFlood::take()
     const Source &s = m_sources.at(int(draw() % quint32(m_sources.size())));
     SimAlarm a;
     a.device = s.device;
-    a.type = m_spec.types.at(int(draw() % quint32(m_spec.types.size())));
-    a.timeText = m_spec.timeText;
-    a.withPicture = m_spec.withPictures;
+    a.type = m_settings.types.at(int(draw() % quint32(m_settings.types.size())));
+    a.timeText = m_settings.timeText;
+    a.withPicture = m_settings.withPictures;
     const quint32 pick = draw();
     const bool deviceLevel = a.type >= AlarmType::DiskFull && a.type <= AlarmType::DiskFull + 4;  // 20 to 24: the device's own
     if (a.type == AlarmType::AlarmInput && s.alarmInputs <= 0)

@@ -7,7 +7,7 @@
 #include <QStringList>
 
 // What a flood of alarms is made of.
-struct SimFloodSpec
+struct SimFloodSettings
 {
     QStringList devices;   // device keys; empty: every encoder of the site
     QList<int> types;      // empty: motion, video loss, alarm input, video block
@@ -32,7 +32,7 @@ public:
     };
 
     SimAlarmFlood() = default;
-    SimAlarmFlood(const SimFloodSpec &spec, const QList<Source> &sources, qint64 startMs);
+    SimAlarmFlood(const SimFloodSettings &settings, const QList<Source> &sources, qint64 startMs);
 
     bool running() const { return m_next < m_total; }
     int left() const { return m_total - m_next; }
@@ -43,7 +43,7 @@ public:
 private:
     quint32 draw();
 
-    SimFloodSpec m_spec;
+    SimFloodSettings m_settings;
     QList<Source> m_sources;
     qint64 m_startMs = 0;
     int m_total = 0;

@@ -144,7 +144,7 @@ bool SimControl::raiseAlarm(const SimAlarm &alarm, QString *error)
     return true;
 }
 
-bool SimControl::startAlarmFlood(const SimFloodSpec &flood, QString *error)
+bool SimControl::startAlarmFlood(const SimFloodSettings &flood, QString *error)
 {
     QString why;
     if (flood.perSecond <= 0 || flood.perSecond > 1000000 || flood.lengthMs <= 0)

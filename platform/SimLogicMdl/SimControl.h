@@ -53,7 +53,7 @@ public:
     bool raiseAlarm(const SimAlarm &alarm, QString *error = nullptr);
     // A flood of alarms from now on (see SimAlarmFlood); replaces a running
     // one. Device offline (22) is refused: it would end the logins.
-    bool startAlarmFlood(const SimFloodSpec &flood, QString *error = nullptr);
+    bool startAlarmFlood(const SimFloodSettings &flood, QString *error = nullptr);
     void stopAlarmFlood();
     int floodAlarmsLeft() const;
     // Any site event (alarm, drop, restore, login result, latency) at its time.

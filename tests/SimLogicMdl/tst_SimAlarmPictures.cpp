@@ -73,12 +73,12 @@ private slots:
         Fixture f;
         const QByteArray pictures = QFile::encodeName(dir.path());
         f.backEnd->setStorePaths(pictures.constData(), "", "");
-        SimFloodSpec spec;
-        spec.perSecond = 10;
-        spec.lengthMs = 1000;
-        spec.withPictures = true;
-        spec.timeText = QStringLiteral("2026-12-14 07:59:00");
-        QVERIFY(f.control->startAlarmFlood(spec));
+        SimFloodSettings settings;
+        settings.perSecond = 10;
+        settings.lengthMs = 1000;
+        settings.withPictures = true;
+        settings.timeText = QStringLiteral("2026-12-14 07:59:00");
+        QVERIFY(f.control->startAlarmFlood(settings));
         const QList<Heard> heard = f.settle(1000);
         QCOMPARE(heard.size(), 10);
         QSet<QByteArray> files;

@@ -115,10 +115,10 @@ private slots:
     void floodKeepsItsRateOnTheManualClock()
     {
         Fixture f;
-        SimFloodSpec spec;
-        spec.perSecond = 100;
-        spec.lengthMs = 1000;
-        QVERIFY(f.control->startAlarmFlood(spec));
+        SimFloodSettings settings;
+        settings.perSecond = 100;
+        settings.lengthMs = 1000;
+        QVERIFY(f.control->startAlarmFlood(settings));
         QCOMPARE(f.settle().size(), 1);            // alarm 0 is due at once
         QCOMPARE(f.settle(95).size(), 9);          // 10, 20 ... 90 ms
         QCOMPARE(f.control->floodAlarmsLeft(), 90);
@@ -144,12 +144,12 @@ private slots:
         const quint32 seeds[3] = {7, 7, 8};
         for (int r = 0; r < 3; ++r) {
             Fixture f;
-            SimFloodSpec spec;
-            spec.perSecond = 1000;
-            spec.lengthMs = 200;
-            spec.seed = seeds[r];
-            spec.timeText = QStringLiteral("2026-12-14 07:59:00");
-            QVERIFY(f.control->startAlarmFlood(spec));
+            SimFloodSettings settings;
+            settings.perSecond = 1000;
+            settings.lengthMs = 200;
+            settings.seed = seeds[r];
+            settings.timeText = QStringLiteral("2026-12-14 07:59:00");
+            QVERIFY(f.control->startAlarmFlood(settings));
             for (const Heard &h : f.settle(1000)) {
                 QCOMPARE(h.time, QByteArray("2026-12-14 07:59:00"));
                 runs[r].append(h.device + '/' + QByteArray::number(h.type) + '/' + QByteArray::number(h.channel));
@@ -163,28 +163,28 @@ private slots:
     void floodsStopAndRefuse()
     {
         Fixture f;
-        SimFloodSpec spec;
-        spec.perSecond = 10;
-        spec.lengthMs = 60000;
-        spec.devices = QStringList{QStringLiteral("nvr")};
-        spec.types = {AlarmType::VideoLost};
-        QVERIFY(f.control->startAlarmFlood(spec));
+        SimFloodSettings settings;
+        settings.perSecond = 10;
+        settings.lengthMs = 60000;
+        settings.devices = QStringList{QStringLiteral("nvr")};
+        settings.types = {AlarmType::VideoLost};
+        QVERIFY(f.control->startAlarmFlood(settings));
         QCOMPARE(f.settle(1000).size(), 11);
         f.control->stopAlarmFlood();
         QVERIFY(f.settle(5000).isEmpty());
 
         QString error;
-        spec.types = {AlarmType::DeviceOffline};
-        QVERIFY(!f.control->startAlarmFlood(spec, &error));
-        spec.types.clear();
-        spec.devices = QStringList{QStringLiteral("hall")};   // a decoder raises no channel alarms
-        QVERIFY(!f.control->startAlarmFlood(spec, &error));
-        spec.devices = QStringList{QStringLiteral("nobody")};
-        QVERIFY(!f.control->startAlarmFlood(spec, &error));
+        settings.types = {AlarmType::DeviceOffline};
+        QVERIFY(!f.control->startAlarmFlood(settings, &error));
+        settings.types.clear();
+        settings.devices = QStringList{QStringLiteral("hall")};   // a decoder raises no channel alarms
+        QVERIFY(!f.control->startAlarmFlood(settings, &error));
+        settings.devices = QStringList{QStringLiteral("nobody")};
+        QVERIFY(!f.control->startAlarmFlood(settings, &error));
         QVERIFY(error.contains(QStringLiteral("nobody")));
-        spec.devices.clear();
-        spec.perSecond = 0;
-        QVERIFY(!f.control->startAlarmFlood(spec, &error));
+        settings.devices.clear();
+        settings.perSecond = 0;
+        QVERIFY(!f.control->startAlarmFlood(settings, &error));
         QVERIFY(f.settle(5000).isEmpty());
     }
 };
