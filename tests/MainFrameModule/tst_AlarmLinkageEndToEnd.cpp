@@ -6,6 +6,7 @@
 #include "DisarmSetBar.h"
 #include "DisarmSetBarBack.h"
 #include "DisarmSetWidget.h"
+#include "AlarmPlanSupport.h"
 #include "EventPlanManage.h"
 #include "MainWindow.h"
 #include "MessageCenter.h"
@@ -203,21 +204,7 @@ void tst_AlarmLinkageEndToEnd::initTestCase()
     drawTodayFromEightToTwelve(plans);
     QCOMPARE(plans->getEditSchedule().mid((WeeklySchedule::today() - 1) * 96, 96),
              QByteArray(32, '\0') + QByteArray(16, char(WeeklySchedule::Armed)) + QByteArray(48, '\0'));
-    const int key = CCommon::MakeChannelKey(kGate, kChannel, 1);
-    EPChannelRecord source;
-    source.parentSN = m_planId;
-    source.ChannelId = key;
-    source.DeviceId = kGate;
-    source.Num = kChannel;
-    source.AlarmType = AlarmType::MotionDetect;
-    plans->setEditSources({source});
-    EPLinkChannelRecord linked;
-    linked.parentSN = m_planId;
-    linked.ChannelId = key;
-    linked.DeviceId = kGate;
-    linked.Num = kChannel;
-    linked.Link = 1;
-    plans->setEditLinkChannels({linked});
+    const int key = stageSourceAndLinkedChannel(plans, m_planId, kGate, kChannel, AlarmType::MotionDetect);
     plans->setEditTvTargets(key, {kHall}, {20});
     QVERIFY(plans->addPlan());
     MessageCenter::instance()->addListener(&m_ear);

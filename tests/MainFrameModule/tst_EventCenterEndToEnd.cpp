@@ -7,6 +7,7 @@
 #include "CDevManager.h"
 #include "EventCenterWidget.h"
 #include "EventListWidget.h"
+#include "AlarmPlanSupport.h"
 #include "EventPlanManage.h"
 #include "EventViewWidget.h"
 #include "LayoutLabel.h"
@@ -139,21 +140,7 @@ void tst_EventCenterEndToEnd::initTestCase()
     const QByteArray armed = WeeklySchedule::allArmed();
     std::memcpy(p.Time, armed.constData(), qMin(int(sizeof p.Time), armed.size()));
     plans->setEditPlan(p);
-    const int key = CCommon::MakeChannelKey(kGate, kChannel, 1);
-    EPChannelRecord source;
-    source.parentSN = m_planId;
-    source.ChannelId = key;
-    source.DeviceId = kGate;
-    source.Num = kChannel;
-    source.AlarmType = AlarmType::MotionDetect;
-    plans->setEditSources({source});
-    EPLinkChannelRecord linked;
-    linked.parentSN = m_planId;
-    linked.ChannelId = key;
-    linked.DeviceId = kGate;
-    linked.Num = kChannel;
-    linked.Link = 1;
-    plans->setEditLinkChannels({linked});
+    stageSourceAndLinkedChannel(plans, m_planId, kGate, kChannel, AlarmType::MotionDetect);
     QVERIFY(plans->addPlan());
 }
 
