@@ -1,5 +1,5 @@
-#include "AlarmSubscribeManage.h"
 #include "ArchiveSecrets.h"
+#include "ArchiveTestSupport.h"
 #include "CCommon.h"
 #include "CDevManager.h"
 #include "ConfigArchive.h"
@@ -7,20 +7,13 @@
 #include "ConfigImport.h"
 #include "ConfigKinds.h"
 #include "ConfigStores.h"
-#include "DeviceDBInfo.h"
-#include "EventPlanManage.h"
 #include "ExportConfigWidget.h"
-#include "PlanViewDatabase.h"
 #include "RememberToken.h"
 #include "SqlDeviceDatabase.h"
-#include "SqlEventDatabase.h"
 #include "SqlLogDatabase.h"
 #include "StoreConnection.h"
 #include "SystemSetupTabWidget.h"
 #include "TabWidget.h"
-#include "TvWallManage.h"
-#include "UserPasswordHash.h"
-#include "Utf8Text.h"
 #include "ZMessageBox.h"
 
 #include <quazip/quazip.h>
@@ -43,14 +36,7 @@ namespace {
 
 const quint32 kAll = 0xFF;
 
-void releaseStores()
-{
-    CDevManager::deleteInstance();
-    SqlDeviceDatabase::release();
-    SqlLogDatabase::release();
-    SqlEventDatabase::release();
-    TvWallManage::destroyInstance();
-}
+using ArchiveTestSupport::releaseStores;
 
 // A data folder of its own (its own installation key) holding every store:
 // one device with a password, an administrator and an operator, one log row.
@@ -68,42 +54,10 @@ struct DataFolderFixture
     void enter() const { QDir::setCurrent(dir.path()); }
     QString path(const QString &name) const { return QDir(dir.path()).filePath(name); }
 
-    void makeStores(const QString &devicePassword, int adminRight = 0x3FFF)
+    void makeStores(const QString &devicePassword)
     {
         enter();
-        releaseStores();
-        DeviceDBInfo d;
-        d.deviceId = 7;
-        d.name = QStringLiteral("Gate");
-        d.ip = QStringLiteral("10.0.0.7");
-        d.port = 8000;
-        d.user = QStringLiteral("admin");
-        d.passwd = devicePassword;
-        QVERIFY(SqlDeviceDatabase::instance()->addDevice(d));
-        addUser(QStringLiteral("boss"), adminRight);
-        addUser(QStringLiteral("guard"), 0x1);
-        LogDBInfo log;
-        SqlLogDatabase::instance()->addLog(log);
-        SqlEventDatabase::instance();
-        TvWallManage::instance();
-        {
-            AlarmSubscribeManage subscriptions;
-            QCOMPARE(subscriptions.openDatabase(), 0);
-            EventPlanManage plans;
-            QCOMPARE(plans.openDatabase(), 0);
-            PlanViewDatabase views;
-            QVERIFY(views.open() && views.createTables());
-        }
-        releaseStores();
-    }
-    static void addUser(const QString &name, int right)
-    {
-        UserDBInfo u;
-        Utf8Text::copy(u.name, name);
-        Utf8Text::copy(u.password, UserPasswordHash::make(QStringLiteral("pw"), 1000));
-        u.role = 1;
-        u.right = right;
-        QVERIFY(SqlLogDatabase::instance()->addUser(&u));
+        QVERIFY(ArchiveTestSupport::makeStores(devicePassword));
     }
     // Name, size and digest of every file: what must stay as it was.
     QStringList snapshot() const
