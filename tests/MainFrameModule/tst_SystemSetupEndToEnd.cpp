@@ -6,6 +6,7 @@
 // device's re-sealed password logs it in to the simulated back end.
 #include "LoginTestSupport.h"
 
+#include "AlarmStatisticsSource.h"
 #include "CDevManager.h"
 #include "ConfigKinds.h"
 #include "ExportConfigWidget.h"
@@ -150,12 +151,15 @@ void tst_SystemSetupEndToEnd::devicesAndUsersMoveToASecondInstallation()
     QVERIFY(dialog->kindBox(ConfigKinds::Devices)->isChecked());
     QVERIFY(dialog->kindBox(ConfigKinds::User)->isChecked());
     QVERIFY(!dialog->kindBox(ConfigKinds::TvWall)->isEnabled());
+    QVERIFY(!AlarmStatisticsSource::isConfigImported());
     QSignalSpy reboot(CCommon::instance(), &CCommon::signalAppReboot);
     QSignalSpy logout(m_window.data(), &MainWindow::MainWidgetLogout);
     QTest::mouseClick(dialog->importButton(), Qt::LeftButton);
     QCOMPARE(reboot.count(), 1);
     QCOMPARE(logout.count(), 1);
     QCOMPARE(SingleInstance::readMarker(), QByteArray("BBB"));
+    // Until the restart the home page's chart stays as it was.
+    QVERIFY(AlarmStatisticsSource::isConfigImported());
     QVERIFY2(m_fx->messages.filter(QStringLiteral("admin")).size() == 1, qPrintable(m_fx->messages.join('|')));
 
     // After the restart: the archive's users, and the device logs in.
