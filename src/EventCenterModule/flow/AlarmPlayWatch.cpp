@@ -18,10 +18,12 @@ bool AlarmPlayWatch::tick(qint64 playTime, const std::function<bool()> &heldOnPu
         m_firstPlayTime = playTime;
     ++m_sampleCount;
     const qint64 elapsed = playTime - m_firstPlayTime;
-    if (elapsed != m_lastElapsed)
+    if (elapsed != m_lastElapsed) {
         m_lastElapsed = elapsed;
-    else
+        m_stuckCount = 0;  // five standing ticks in a row count, not five in all
+    } else {
         ++m_stuckCount;
+    }
     bool end = false;
     if (m_stuckCount < StuckTicks) {
         end = elapsed > LimitSeconds;
