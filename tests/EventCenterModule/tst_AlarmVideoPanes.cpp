@@ -3,6 +3,7 @@
 #include "AlarmPlayWatch.h"
 #include "AlarmVideoRange.h"
 #include "DEVICENOTICE.h"
+#include "EventCenterPages.h"
 #include "EventRealvideoWidget.h"
 #include "EventRecordvideoWidget.h"
 #include "EventTestRecords.h"
@@ -10,6 +11,7 @@
 #include "LogicMdlCodes.h"
 #include "PlayCtrlBar.h"
 #include "Utf8Text.h"
+#include "VideoDisplayWidget.h"
 #include "VmsResources.h"
 #include "ZMessageBox.h"
 
@@ -109,6 +111,7 @@ private slots:
     void watchTicksEndThePaneWhenStuck();
 
     void liveStartsStopsAndFollowsItsAnswers();
+    void popupDialogShowsTheAlarmPanes();
 };
 
 void tst_AlarmVideoPanes::rangeAroundTheAlarm_data()
@@ -490,6 +493,25 @@ void tst_AlarmVideoPanes::liveStartsStopsAndFollowsItsAnswers()
     QVERIFY(port.requests.isEmpty());
     send(LogicCode::DeviceAlarm, 0, QStringLiteral("8"), AlarmType::DeviceOffline);
     QCOMPARE(port.requests, QStringList{QStringLiteral("stopLive %1 8/2").arg(live.handle())});
+}
+
+void tst_AlarmVideoPanes::popupDialogShowsTheAlarmPanes()
+{
+    EventCenterPages::installVideoPanes();
+    {
+        VideoDisplayWidget dialog;
+        QVERIFY(qobject_cast<EventRealvideoWidget *>(dialog.page(VideoDisplayWidget::LivePage)));
+        auto *record = qobject_cast<EventRecordvideoWidget *>(dialog.page(VideoDisplayWidget::AlarmRecordPage));
+        QVERIFY(record);
+        // The dialog waits for the back end only after a video ran.
+        dialog.playChannel(8, 2);
+        emit record->signalClosePlayingOk();
+        dialog.playChannel(8, 2);
+        QVERIFY(!dialog.hasPendingStart());
+    }
+    EventCenterPages::removeVideoPanes();
+    VideoDisplayWidget plain;
+    QVERIFY(!qobject_cast<EventRealvideoWidget *>(plain.page(VideoDisplayWidget::LivePage)));
 }
 
 QTEST_MAIN(tst_AlarmVideoPanes)
