@@ -66,6 +66,21 @@ public:
     }
     void stopSaveVideo(int handle) override { log(QStringLiteral("stopSave509 %1").arg(handle)); }
     QString videoFolder() override { return QStringLiteral("/videos"); }
+    void capture(int handle, int deviceId, int channel, const QString &folder) override
+    {
+        log(QStringLiteral("capture517 %1 %2/%3 %4").arg(handle).arg(deviceId).arg(channel).arg(folder));
+    }
+    QString captureFolder() override { return QStringLiteral("/captures"); }
+    void startDownload(int deviceId, int channel, const RecordAttribute &range, const QString &folder) override
+    {
+        lastRange = range;
+        log(QStringLiteral("download510 %1/%2 %3").arg(deviceId).arg(channel).arg(folder));
+    }
+    void stopDownload(int deviceId, int channel, const RecordAttribute &range) override
+    {
+        lastRange = range;
+        log(QStringLiteral("stopDownload511 %1/%2").arg(deviceId).arg(channel));
+    }
     int soundHandle() override { return soundOwner; }
     void openSound(int handle) override { log(QStringLiteral("openSound %1").arg(handle)); }
     void closeSound() override { log(QStringLiteral("closeSound")); }

@@ -134,6 +134,30 @@ QString CCommonAlarmVideoPort::videoFolder()
     return GlobalDataCenter::instance()->getVideoDir();
 }
 
+void CCommonAlarmVideoPort::capture(int handle, int deviceId, int channel, const QString &folder)
+{
+    if (CCommon *c = CCommon::existingInstance())
+        c->CapturePlaybackPicture(deviceId, channel, handle, folder, 0);
+}
+
+QString CCommonAlarmVideoPort::captureFolder()
+{
+    return GlobalDataCenter::instance()->getCaptureDir();
+}
+
+void CCommonAlarmVideoPort::startDownload(int deviceId, int channel, const RecordAttribute &range,
+                                          const QString &folder)
+{
+    if (CCommon *c = CCommon::existingInstance())
+        c->StartDownload(deviceId, channel, &range, folder, 0);
+}
+
+void CCommonAlarmVideoPort::stopDownload(int deviceId, int channel, const RecordAttribute &range)
+{
+    if (CCommon *c = CCommon::existingInstance())
+        c->StopDownload(deviceId, channel, &range);
+}
+
 int CCommonAlarmVideoPort::soundHandle()
 {
     int open = 0, b = 0, kind = 0, deviceId = 0, channel = 0, handle = 0, g = 0;

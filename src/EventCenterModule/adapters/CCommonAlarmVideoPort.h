@@ -28,6 +28,10 @@ public:
     void saveVideo(int handle, const QString &folder) override;
     void stopSaveVideo(int handle) override;
     QString videoFolder() override;
+    void capture(int handle, int deviceId, int channel, const QString &folder) override;
+    QString captureFolder() override;
+    void startDownload(int deviceId, int channel, const RecordAttribute &range, const QString &folder) override;
+    void stopDownload(int deviceId, int channel, const RecordAttribute &range) override;
     int soundHandle() override;
     void openSound(int handle) override;
     void closeSound() override;

@@ -2,7 +2,7 @@
 
 void AlarmPlayWatch::reset()
 {
-    *this = AlarmPlayWatch();
+    *this = AlarmPlayWatch(m_rules);
 }
 
 void AlarmPlayWatch::restartSampling()
@@ -14,9 +14,12 @@ void AlarmPlayWatch::restartSampling()
 bool AlarmPlayWatch::tick(qint64 playTime, const std::function<bool()> &heldOnPurpose)
 {
     ++m_tickCount;
-    if (m_sampleCount == 0 && playTime > 0)
+    const bool waitingForTime = m_sampleCount == 0 || (m_rules.fromFirstPlayTime && m_firstPlayTime <= 0);
+    if (waitingForTime && playTime > 0)
         m_firstPlayTime = playTime;
     ++m_sampleCount;
+    if (m_rules.fromFirstPlayTime && m_firstPlayTime <= 0)
+        return false;
     const qint64 elapsed = playTime - m_firstPlayTime;
     if (elapsed != m_lastElapsed) {
         m_lastElapsed = elapsed;
@@ -26,7 +29,7 @@ bool AlarmPlayWatch::tick(qint64 playTime, const std::function<bool()> &heldOnPu
     }
     bool end = false;
     if (m_stuckCount < StuckTicks) {
-        end = elapsed > LimitSeconds;
+        end = elapsed > LimitSeconds || (m_rules.maxTicks > 0 && m_tickCount > m_rules.maxTicks);
     } else {
         end = !(heldOnPurpose && heldOnPurpose());
         m_stuckCount = 0;

@@ -6,12 +6,24 @@
 #include <functional>
 
 // The once-a-second watch over an alarm's playback: it ends a playback whose
-// play time has not moved for five ticks unless the operator paused or
-// slowed it, and every playback once it ran past 30 seconds of play time.
+// play time has not moved for five ticks in a row unless the operator paused
+// or slowed it, and every playback once it ran past 30 seconds of play time.
+// The event centre's small pane watches only once a play time came, and
+// also ends its playback after 20 ticks.
 class AlarmPlayWatch
 {
 public:
-    enum { StuckTicks = 5, LimitSeconds = 30 };
+    enum { StuckTicks = 5, LimitSeconds = 30, EventPaneTicks = 20 };
+
+    struct Rules
+    {
+        bool fromFirstPlayTime = false;
+        int maxTicks = 0;  // 0: no bound
+    };
+
+    AlarmPlayWatch() = default;
+    explicit AlarmPlayWatch(Rules rules) : m_rules(rules) {}
+    static Rules eventPaneRules() { return {true, EventPaneTicks}; }
 
     // Zeroes every counter (a start, a resume or a stop).
     void reset();
@@ -26,6 +38,7 @@ public:
     int stuckCount() const { return m_stuckCount; }
 
 private:
+    Rules m_rules;
     int m_tickCount = 0;
     qint64 m_firstPlayTime = 0;
     int m_sampleCount = 0;

@@ -62,6 +62,13 @@ public:
     virtual void stopSaveVideo(int handle) = 0;
     virtual QString videoFolder() = 0;
 
+    // A picture of the playback into the folder (517).
+    virtual void capture(int handle, int deviceId, int channel, const QString &folder) = 0;
+    virtual QString captureFolder() = 0;
+    // Downloads of a recorded range into the folder (510, 511).
+    virtual void startDownload(int deviceId, int channel, const RecordAttribute &range, const QString &folder) = 0;
+    virtual void stopDownload(int deviceId, int channel, const RecordAttribute &range) = 0;
+
     // The window handle whose playback sound is open, 0 when none.
     virtual int soundHandle() = 0;
     virtual void openSound(int handle) = 0;
