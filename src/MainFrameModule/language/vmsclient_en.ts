@@ -803,6 +803,21 @@ Greater than or equal to 0, less than 300</source>
     </message>
 </context>
 <context>
+    <name>DealwithTabWidget</name>
+    <message>
+        <source>Handle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DecodingTree</name>
     <message>
         <source>node position</source>
@@ -1208,6 +1223,81 @@ Greater than or equal to 0, less than 300</source>
     </message>
 </context>
 <context>
+    <name>EventDealwithWidget</name>
+    <message>
+        <source>Channel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Person:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dispose Status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opinion:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Receipt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Receipt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disposed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>person must be offered!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The handling could not be saved, please try again!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EventDetailWidget</name>
     <message>
         <source>Detail</source>
@@ -1255,6 +1345,25 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>Event has been ignored!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EventGradeWidget</name>
+    <message>
+        <source>alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>important</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>notice</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1498,6 +1607,47 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>channel not exists!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EventPlayWidget</name>
+    <message>
+        <source>Capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EventRecordvideoWidget</name>
+    <message>
+        <source>The alarm time &quot;%1&quot; is not valid, its recording cannot be played!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>play record failed or have no record!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EventVideoControl</name>
+    <message>
+        <source>The alarm time &quot;%1&quot; is not valid, its recording cannot be played!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playing at the other places, Force to start?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The alarm time &quot;%1&quot; is not valid, its recording cannot be downloaded!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>play record failed or have no record!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

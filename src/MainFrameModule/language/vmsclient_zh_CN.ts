@@ -803,6 +803,21 @@ Greater than or equal to 0, less than 300</source>
     </message>
 </context>
 <context>
+    <name>DealwithTabWidget</name>
+    <message>
+        <source>Handle</source>
+        <translation>处理</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>监视</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>录像</translation>
+    </message>
+</context>
+<context>
     <name>DecodingTree</name>
     <message>
         <source>node position</source>
@@ -1210,6 +1225,81 @@ Greater than or equal to 0, less than 300</source>
     </message>
 </context>
 <context>
+    <name>EventDealwithWidget</name>
+    <message>
+        <source>Channel:</source>
+        <translation>通道：</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>设备：</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>时间：</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>类型：</translation>
+    </message>
+    <message>
+        <source>Details:</source>
+        <translation>详情：</translation>
+    </message>
+    <message>
+        <source>Person:</source>
+        <translation>处理人：</translation>
+    </message>
+    <message>
+        <source>Contact:</source>
+        <translation>联系方式：</translation>
+    </message>
+    <message>
+        <source>Dispose Status:</source>
+        <translation>处理状态：</translation>
+    </message>
+    <message>
+        <source>Opinion:</source>
+        <translation>处理意见：</translation>
+    </message>
+    <message>
+        <source>Not Receipt</source>
+        <translation>未接警</translation>
+    </message>
+    <message>
+        <source>Alarm Receipt</source>
+        <translation>已接警</translation>
+    </message>
+    <message>
+        <source>Disposed</source>
+        <translation>已处理</translation>
+    </message>
+    <message>
+        <source>Ignored</source>
+        <translation>已忽略</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>升级</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>person must be offered!</source>
+        <translation>必须填写处理人！</translation>
+    </message>
+    <message>
+        <source>The handling could not be saved, please try again!</source>
+        <translation>处理结果未能保存，请重试！</translation>
+    </message>
+</context>
+<context>
     <name>EventDetailWidget</name>
     <message>
         <source>Detail</source>
@@ -1258,6 +1348,25 @@ Greater than or equal to 0, less than 300</source>
     <message>
         <source>Event has been ignored!</source>
         <translation>事件已被忽略！</translation>
+    </message>
+</context>
+<context>
+    <name>EventGradeWidget</name>
+    <message>
+        <source>alarm</source>
+        <translation>报警</translation>
+    </message>
+    <message>
+        <source>important</source>
+        <translation>重要</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>notice</source>
+        <translation>提示</translation>
     </message>
 </context>
 <context>
@@ -1501,6 +1610,47 @@ Greater than or equal to 0, less than 300</source>
     <message>
         <source>channel not exists!</source>
         <translation>通道不存在！</translation>
+    </message>
+</context>
+<context>
+    <name>EventPlayWidget</name>
+    <message>
+        <source>Capture</source>
+        <translation>抓图</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+</context>
+<context>
+    <name>EventRecordvideoWidget</name>
+    <message>
+        <source>The alarm time &quot;%1&quot; is not valid, its recording cannot be played!</source>
+        <translation>报警时间“%1”无效，无法播放其录像！</translation>
+    </message>
+    <message>
+        <source>play record failed or have no record!</source>
+        <translation>录像播放失败或没有录像！</translation>
+    </message>
+</context>
+<context>
+    <name>EventVideoControl</name>
+    <message>
+        <source>The alarm time &quot;%1&quot; is not valid, its recording cannot be played!</source>
+        <translation>报警时间“%1”无效，无法播放其录像！</translation>
+    </message>
+    <message>
+        <source>Playing at the other places, Force to start?</source>
+        <translation>该通道正在其他地方回放，是否强制开始？</translation>
+    </message>
+    <message>
+        <source>The alarm time &quot;%1&quot; is not valid, its recording cannot be downloaded!</source>
+        <translation>报警时间“%1”无效，无法下载其录像！</translation>
+    </message>
+    <message>
+        <source>play record failed or have no record!</source>
+        <translation>录像播放失败或没有录像！</translation>
     </message>
 </context>
 <context>
