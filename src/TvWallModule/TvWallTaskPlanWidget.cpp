@@ -261,7 +261,7 @@ void TvWallTaskPlanWidget::onSlotSaveFunc()
         message(tr("The task plans are still being saved; wait for the decoder's answer."));
         return;
     }
-    void *buffer = CCommon::AllocBlock(sizeof(TvWallScene));
+    void *buffer = m_scene ? CCommon::AllocBlock(sizeof(TvWallScene)) : nullptr;
     if (!buffer) {
         message(tr("Not enough memory to read the screen's scene."));
         return;
@@ -304,7 +304,10 @@ void TvWallTaskPlanWidget::onSlotReceiveNoticeFunc(void *notice)
             n->data = nullptr;
         }
         // A block without a scene in its first entry is freed on the way back.
+        if (!block && m_state == WaitingPlan)
+            m_planBlocks.remove(m_pendingPlan);
         if (m_state == WaitingPlan && view.operation() == WeeklyPlan && (ours || !block)) {
+            m_pendingPlan = nullptr;
             m_state = Idle;
             m_answerTimer.stop();
             m_saveResult = view.succeeded();
@@ -314,7 +317,8 @@ void TvWallTaskPlanWidget::onSlotReceiveNoticeFunc(void *notice)
         void *buffer = view.payload();
         const bool ours = buffer && m_sceneRequests.removeOne(buffer);
         if (ours) {
-            std::memcpy(m_scene, buffer, sizeof(TvWallScene));
+            if (m_scene)
+                std::memcpy(m_scene, buffer, sizeof(TvWallScene));
             CCommon::FreeBlock(buffer);
             n->data = nullptr;
         }
@@ -417,6 +421,7 @@ void TvWallTaskPlanWidget::onSlotSendTvwallPlanTaskFunc()
     m_clearingSent = items.isEmpty();
     m_state = WaitingPlan;
     m_planBlocks.insert(built.block, built.entries);
+    m_pendingPlan = built.block;
     m_answerTimer.start();
     const int entries = built.entries;
     CCommon::instance()->SetWallScene(WeeklyPlan, 0, &entries, built.block, screenId, QString::number(m_wall.master),

@@ -87,4 +87,5 @@ private:
     // back: scene buffers, and plan blocks with their entry counts.
     QList<void *> m_sceneRequests;
     QHash<void *, int> m_planBlocks;
+    void *m_pendingPlan = nullptr;
 };
