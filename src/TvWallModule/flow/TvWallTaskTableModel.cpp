@@ -70,6 +70,20 @@ QVariant TvWallTaskTableModel::data(const QModelIndex &index, int role) const
     }
 }
 
+QString TvWallTaskTableModel::dayName(int row)
+{
+    const QString names[Days] = {tr("Monday"), tr("Tuesday"), tr("Wednesday"), tr("Thursday"),
+                                 tr("Friday"), tr("Saturday"), tr("Sunday")};
+    return row >= 0 && row < Days ? names[row] : QString();
+}
+
+QVariant TvWallTaskTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Vertical && role == Qt::DisplayRole)
+        return dayName(section);
+    return QStandardItemModel::headerData(section, orientation, role);
+}
+
 Qt::ItemFlags TvWallTaskTableModel::flags(const QModelIndex &index) const
 {
     Qt::ItemFlags f = QAbstractItemModel::flags(index);

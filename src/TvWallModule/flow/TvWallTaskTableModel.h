@@ -40,6 +40,9 @@ public:
     void setViewList(ViewList views) { m_views = std::move(views); }
 
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    // Rows are named by their weekday.
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    static QString dayName(int row);
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 

@@ -1,6 +1,6 @@
 #include "TvWallTaskCopyWidget.h"
 
-#include "VHeaderView.h"
+#include "TvWallTaskTableModel.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -37,8 +37,8 @@ TvWallTaskCopyWidget::TvWallTaskCopyWidget(QWidget *parent)
     setWindowModality(Qt::ApplicationModal);
     setMinimumSize(363, 207);
     for (int d = 1; d <= Days; ++d) {
-        m_sourceDay->addItem(VHeaderView::dayName(d - 1), d);
-        m_targetDay->addItem(VHeaderView::dayName(d - 1), d);
+        m_sourceDay->addItem(TvWallTaskTableModel::dayName(d - 1), d);
+        m_targetDay->addItem(TvWallTaskTableModel::dayName(d - 1), d);
     }
     for (int t = 1; t <= Tasks; ++t) {
         m_sourceTask->addItem(tr("Task %1").arg(t), t);

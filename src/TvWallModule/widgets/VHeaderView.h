@@ -2,7 +2,8 @@
 
 #include <QHeaderView>
 
-// The task table's row header: the weekday of each row, Monday first.
+// The task table's row header: the weekday of each row (the model names
+// them), Monday first, centred.
 class VHeaderView : public QHeaderView
 {
     Q_OBJECT
@@ -10,9 +11,4 @@ public:
     enum { SectionHeight = 40, Width = 81 };
 
     explicit VHeaderView(QWidget *parent = nullptr);
-
-    static QString dayName(int row);
-
-protected:
-    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
 };
