@@ -3,7 +3,9 @@
 #include "CCommon.h"
 #include "CDevManager.h"
 #include "DEVICENOTICE.h"
+#include "DecoderBridgeFixture.h"
 #include "DecoderTestDevices.h"
+#include "WallEditFixture.h"
 #include "FakeLogicMdl.h"
 #include "GlobalDataCenter.h"
 #include "LogicMdlCodes.h"
@@ -39,17 +41,9 @@ class Fixture
 public:
     Fixture()
     {
-        m_oldCwd = QDir::currentPath();
-        QDir::setCurrent(m_dir.path());
-        FakeLogicMdl::resetLifecycle();
-        LogicMdlLibrary::setOverride(FakeLogicMdl::entryPoints());
-        bridge = CCommon::instance();
-        fake = FakeLogicMdl::current();
+        bridge = m_bridge.bridge;
+        fake = m_bridge.fake;
         CDevManager *directory = CDevManager::instance();
-        directory->setShutdownWaitMs(0);
-        DeviceDirectoryLinks links = DeviceDirectoryLinks::defaults();
-        links.login = [](const DeviceDBInfo &, bool) {};
-        directory->setLinks(links);
         DeviceDBInfo master = decoderTestDevice(Master, 2, QStringLiteral("DCM2207-NVD"));
         DeviceDBInfo encoder = decoderTestDevice(Encoder, 1, QStringLiteral("IPC"));
         directory->addDevice(master, true);
@@ -110,15 +104,6 @@ public:
         for (const FakeLogicMdl::Request &r : fake->requestsWithCode(LogicCode::SetWallScene))
             if (!handedBack.contains(r.msg.data))
                 TvWallTaskBlock::release(r.msg.data, r.msg.value3);
-        bridge->StopBackEnd();
-        TvWallManage::destroyInstance();
-        NvdDataManager::destroyInstance();
-        CDevManager::deleteInstance();
-        MessageCenter::deleteInstance();
-        CCommon::DeleteInstance();
-        LogicMdlLibrary::clearOverride();
-        GlobalDataCenter::deleteInstance();
-        QDir::setCurrent(m_oldCwd);
     }
 
     QList<FakeLogicMdl::Request> sent(int code) const { return fake->requestsWithCode(code); }
@@ -169,8 +154,9 @@ public:
     QSet<void *> handedBack;
 
 private:
-    QTemporaryDir m_dir;
-    QString m_oldCwd;
+    // The data folder first: the bridge goes before the store and the folder.
+    WallEditFixture m_folder;
+    DecoderBridgeFixture m_bridge;
 };
 
 } // namespace
