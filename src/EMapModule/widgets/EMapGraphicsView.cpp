@@ -271,9 +271,11 @@ void EMapGraphicsView::slotZoom(int value)
     const QPointF fixed = mapToScene(anchor);
     const double f = MapZoom::factor(m_prevZoom, value);
     scale(f, f);
-    // Bring the anchored scene point back under its place on the screen.
-    const QPointF drift = fixed - mapToScene(anchor);
-    centerOn(mapToScene(viewport()->rect().center()) + drift);
+    // Bring the anchored scene point back under its place on the screen:
+    // the scroll bars count view pixels of the transformed scene.
+    const QPointF mapped = transform().map(fixed);
+    horizontalScrollBar()->setValue(qRound(mapped.x() - anchor.x()));
+    verticalScrollBar()->setValue(qRound(mapped.y() - anchor.y()));
     m_prevZoom = value;
     if (value == MapZoom::Minimum)
         fitPicture();
