@@ -94,6 +94,12 @@ void EMapMainWidget::translateLanguage()
         m_editButtons[i]->setText(texts.at(i));
 }
 
+void EMapMainWidget::resetMap()
+{
+    m_view->onSlotResetMap();
+    onMapIsNull(m_view->isMapNull());
+}
+
 void EMapMainWidget::setEditButtonsVisible(bool visible)
 {
     for (QPushButton *b : qAsConst(m_editButtons))

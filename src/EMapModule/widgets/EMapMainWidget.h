@@ -24,6 +24,9 @@ public:
     // "Delete device", "Edit map", "Delete map", "Add hotzone", "Edit hotzone", "Delete hotzone".
     QList<QPushButton *> editButtons() const { return m_editButtons; }
     void translateLanguage();
+    // Shows the first top-level map again (after the store changed behind
+    // the page) in view mode, or the empty page.
+    void resetMap();
 
 public slots:
     void onClickedPreviewMap();
