@@ -20,6 +20,8 @@
 #include "jtHotZoneItem.h"
 #include "jtMoveItem.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QGraphicsPixmapItem>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,6 +37,8 @@ EMapGraphicsView::EditorRunner g_editorRunner;
 
 // The directory's removal of a device (signalDeviceChange's mode).
 const int kDeviceRemoved = 2;
+// Parent-map thumbnails kept at most (each 200 x 150).
+const int kKeptThumbnails = 32;
 
 // Marks the scene's items as used while a dialog or a question is open.
 class SceneUse
@@ -225,7 +229,7 @@ void EMapGraphicsView::loadMap(int mapId, int parentCondition, bool destroy)
     if (m_map.parent != 0) {
         MapDBInfo parentMap;
         if (queryMap(m_map.parent, -1, &parentMap) > 0) {
-            const QPixmap parentPicture(Utf8Text::read(parentMap.url));
+            const QPixmap parentPicture = thumbnailOf(Utf8Text::read(parentMap.url));
             if (!parentPicture.isNull())
                 m_thumbnail->setPixmap(parentPicture);
         }
@@ -235,6 +239,26 @@ void EMapGraphicsView::loadMap(int mapId, int parentCondition, bool destroy)
         m_thumbnail->hide();
     }
     viewport()->update();
+}
+
+QPixmap EMapGraphicsView::thumbnailOf(const QString &url)
+{
+    // A large parent picture takes long to read: its thumbnail is kept, as
+    // long as the file is not changed.
+    const QFileInfo file(url);
+    const QString key = url + QLatin1Char('|') + QString::number(file.lastModified().toMSecsSinceEpoch())
+                        + QLatin1Char('|') + QString::number(file.size());
+    auto it = m_thumbnails.constFind(key);
+    if (it != m_thumbnails.constEnd())
+        return it.value();
+    const QPixmap full(url);
+    if (full.isNull())
+        return full;
+    if (m_thumbnails.size() >= kKeptThumbnails)
+        m_thumbnails.clear();
+    const QPixmap small = full.scaled(m_thumbnail->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    m_thumbnails.insert(key, small);
+    return small;
 }
 
 bool EMapGraphicsView::setMapPicture(const QString &path)
@@ -356,9 +380,11 @@ void EMapGraphicsView::onSlotAddMainMap()
         m_mapNull = false;
         emit signalMapIsNull(false);
     } else {
+        // Nothing stays of the refused map: no change to announce.
         store->deleteMapTree(map.id);
         m_map = MapDBInfo();
         ask(tr("Image load fail!"), ZMessageBox::Ok);
+        return;
     }
     emit signalEmapChanged();
     viewport()->update();

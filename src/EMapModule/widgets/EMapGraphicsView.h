@@ -5,6 +5,7 @@
 #include "MessageDispatcher.h"
 
 #include <QGraphicsView>
+#include <QHash>
 #include <QPixmap>
 #include <QPoint>
 
@@ -104,6 +105,7 @@ private:
     void runPendingAlarm();
     void onDeviceChange(int deviceId, int mode);
     QGraphicsItem *selectedOfKind(int kind) const;
+    QPixmap thumbnailOf(const QString &url);
 
     MapDBInfo m_map;
     bool m_mapNull = false;
@@ -129,6 +131,7 @@ private:
     QPoint m_lastPreview;
     bool m_hasPendingAlarm = false;
     QPoint m_pendingAlarm;  // device, channel
+    QHash<QString, QPixmap> m_thumbnails;
 };
 
 #endif
