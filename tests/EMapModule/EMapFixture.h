@@ -3,32 +3,22 @@
 // (two), message boxes answered and recorded, and pictures made on demand.
 #pragma once
 
-#include "CCommon.h"
+#include "BridgeTestSupport.h"
 #include "CDevManager.h"
 #include "EMapGraphicsView.h"
-#include "FakeLogicMdl.h"
 #include "GlobalDataCenter.h"
-#include "LogicMdlLibrary.h"
 #include "MessageCenter.h"
 #include "SqlEMapDatabase.h"
 #include "Utf8Text.h"
 #include "ZMessageBox.h"
 
-#include <QDir>
 #include <QImage>
-#include <QTemporaryDir>
-#include <QtTest>
 
 class EMapFixture
 {
 public:
     EMapFixture()
     {
-        m_oldCwd = QDir::currentPath();
-        QDir::setCurrent(m_dir.path());
-        FakeLogicMdl::resetLifecycle();
-        LogicMdlLibrary::setOverride(FakeLogicMdl::entryPoints());
-        CCommon::instance();
         CDevManager *devices = CDevManager::instance();
         devices->setShutdownWaitMs(0);
         DeviceDirectoryLinks links = DeviceDirectoryLinks::defaults();
@@ -37,7 +27,7 @@ public:
         addDevice(12, QStringLiteral("Gate"), 4);
         addDevice(13, QStringLiteral("Yard"), 2);
         store = SqlEMapDatabase::instance();
-        store->setPictureFolder(m_dir.path() + QStringLiteral("/mapimg"));
+        store->setPictureFolder(path() + QStringLiteral("/mapimg"));
         QDir().mkpath(store->pictureFolder());
         ZMessageBox::setAnswerHook([this](const QString &text, int, const QString &, int) {
             messages << text;
@@ -49,24 +39,20 @@ public:
         EMapGraphicsView::setEditorRunner(nullptr);
         ZMessageBox::setAnswerHook(nullptr);
         SqlEMapDatabase::release();
-        if (CCommon *bridge = CCommon::existingInstance())
-            bridge->StopBackEnd();
+        m_bridge.bridge->StopBackEnd();
         CDevManager::deleteInstance();
         MessageCenter::deleteInstance();
-        CCommon::DeleteInstance();
-        LogicMdlLibrary::clearOverride();
         GlobalDataCenter::deleteInstance();
-        QDir::setCurrent(m_oldCwd);
     }
 
-    QString path() const { return m_dir.path(); }
+    QString path() const { return QDir::currentPath(); }
 
     // A picture file outside the map picture folder.
     QString picture(const QString &name, const QSize &size, Qt::GlobalColor color = Qt::gray) const
     {
         QImage image(size, QImage::Format_RGB32);
         image.fill(color);
-        const QString file = m_dir.path() + QLatin1Char('/') + name;
+        const QString file = m_bridge.path(name);
         image.save(file);
         return file;
     }
@@ -119,6 +105,5 @@ private:
         devices->addDevice(d, true);
     }
 
-    QTemporaryDir m_dir;
-    QString m_oldCwd;
+    BridgeUnderTest m_bridge;
 };

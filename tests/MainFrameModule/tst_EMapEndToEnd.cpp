@@ -1,5 +1,8 @@
 #include "LoginTestSupport.h"
 
+#include "DropSupport.h"
+#include "SimEncoderRecord.h"
+
 #include "AlarmSubscribeManage.h"
 #include "CCommon.h"
 #include "CDevManager.h"
@@ -21,7 +24,6 @@
 #include "jtMoveItem.h"
 
 #include <QDate>
-#include <QDragEnterEvent>
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
@@ -36,40 +38,6 @@ namespace {
 const int kWait = 8000;
 const int kGate = 1;     // encoder, 4 channels
 const int kChannel = 2;  // the channel placed on the map, counted from 1
-
-DeviceDBInfo gateDevice()
-{
-    DeviceDBInfo d;
-    d.deviceId = kGate;
-    d.name = QStringLiteral("gate");
-    d.ip = QStringLiteral("192.168.10.21");
-    d.port = 8000;
-    d.user = QStringLiteral("admin");
-    d.passwd = QStringLiteral("pw1");
-    d.manufactory = 1;
-    d.addingMode = 1;
-    d.devclass = 1;
-    d.devstyle = QStringLiteral("gate");
-    d.videoInNum = 4;
-    return d;
-}
-
-// Drags mime data over a widget and drops it at pos, as a drag from the tree does.
-bool dropOn(QWidget *target, const QPoint &pos, const QMimeData *mime)
-{
-    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
-    QDragEnterEvent enter(pos, actions, mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    if (!enter.isAccepted())
-        return false;
-    QDragMoveEvent move(pos, actions, mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &move);
-    if (!move.isAccepted())
-        return false;
-    QDropEvent drop(pos, actions, mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-    return drop.isAccepted();
-}
 
 } // namespace
 
@@ -100,7 +68,7 @@ void tst_EMapEndToEnd::initTestCase()
     QVERIFY(m_fx->dir.isValid());
     LoginFixture::useBackEndBesideTest();
     m_fx->writeSimulatedSite("option timeout=300ms\n"
-                             "device gate encoder ip=192.168.10.21 port=8000 password=pw1 channels=4 latency=20ms\n");
+                             "device gate encoder ip=192.168.10.21 port=37777 password=pw1 channels=4 latency=20ms\n");
     QVERIFY(m_fx->addUser(QStringLiteral("admin"), QStringLiteral("Adm1n-pass")) > 0);
 
     m_window = new MainWindow;
@@ -113,7 +81,7 @@ void tst_EMapEndToEnd::initTestCase()
     CDevManager *devices = CDevManager::existingInstance();
     QVERIFY(devices);
     devices->setShutdownWaitMs(0);
-    DeviceDBInfo gate = gateDevice();
+    DeviceDBInfo gate = simEncoderRecord(kGate, QStringLiteral("gate"), QStringLiteral("192.168.10.21"), 4);
     gate.myGroup = devices->newGroupId();
     QVERIFY(devices->addDevice(gate, true));
     QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().value(kGate).loginState, 1, kWait);
@@ -173,9 +141,9 @@ void tst_EMapEndToEnd::makeAMapDropAChannelFollowItsAlarm()
     QTest::mousePress(tree->viewport(), Qt::LeftButton, Qt::NoModifier, itemAt);
     const QMimeData *drag = tree->pendingDragData();
     QVERIFY(drag);
-    const QPoint dropAt = view->viewport()->rect().center();
-    const QPointF sceneAt = view->mapToScene(dropAt);
-    QVERIFY(dropOn(view->viewport(), dropAt, drag));
+    const QPoint dropPoint = view->viewport()->rect().center();
+    const QPointF sceneAt = view->mapToScene(dropPoint);
+    QVERIFY(dropAt(m_window, view->viewport()->mapTo(m_window, dropPoint), drag));
     QTest::mouseRelease(tree->viewport(), Qt::LeftButton, Qt::NoModifier, itemAt);
     jtMoveItem *icon = view->mapScene()->deviceIcon(kGate, kChannel);
     QVERIFY(icon);
