@@ -75,6 +75,15 @@ jtMoveItem *EMapGraphicsScene::addDevice(const MapDevDBInfo &dev)
 
 bool EMapGraphicsScene::dropChannel(const QByteArray &dragText, const QPointF &at)
 {
+    // A message below runs its own event loop: no map switch meanwhile.
+    beginUse();
+    const bool placed = placeDropped(dragText, at);
+    endUse();
+    return placed;
+}
+
+bool EMapGraphicsScene::placeDropped(const QByteArray &dragText, const QPointF &at)
+{
     const ChannelDrop::Result drop = ChannelDrop::read(dragText, m_directory);
     switch (drop.outcome) {
     case ChannelDrop::Group:

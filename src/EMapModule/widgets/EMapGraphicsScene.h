@@ -68,6 +68,7 @@ protected:
 
 private:
     void deletePutAside();
+    bool placeDropped(const QByteArray &dragText, const QPointF &at);
     void setHeld(QGraphicsItem *item);
 
     MapDBInfo m_map;
