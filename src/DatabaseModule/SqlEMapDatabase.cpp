@@ -7,6 +7,7 @@
 #include "SqlStatement.h"
 #include "StoreInstance.h"
 #include "StoreSchema.h"
+#include "SqlTransaction.h"
 #include "Utf8Text.h"
 
 #include <QCoreApplication>
@@ -261,6 +262,68 @@ bool SqlEMapDatabase::updateMap(const MapDBInfo &map)
                               QStringLiteral("update table_emap set name=?, url=?, posx=?, posy=?, mark=? where id=?"),
                               {RecordText::of(map.name), RecordText::of(map.url), map.posx, map.posy, RecordText::of(map.mark), map.id},
                               "SqlEMapDatabase::updateMap");
+}
+
+bool SqlEMapDatabase::updateMapPicture(const MapDBInfo &map, const QString &previousUrl)
+{
+    if (!updateMap(map))
+        return false;
+    if (previousUrl != RecordText::of(map.url))
+        removePictureIfUnused(previousUrl);
+    return true;
+}
+
+QList<int> SqlEMapDatabase::mapTreeIds(int mapId)
+{
+    // Breadth first; an id met twice (a damaged store whose parents form a
+    // ring) is taken once.
+    QList<int> ids{mapId};
+    for (int i = 0; i < ids.size(); ++i) {
+        QSqlQuery q(m_conn.db());
+        if (!SqlStatement::exec(q, QStringLiteral("select id from table_emap where parent=?"), {ids.at(i)},
+                                "SqlEMapDatabase::deleteMapTree"))
+            return {};
+        while (q.next()) {
+            const int child = q.value(0).toInt();
+            if (!ids.contains(child))
+                ids.append(child);
+        }
+    }
+    return ids;
+}
+
+bool SqlEMapDatabase::deleteMapTree(int mapId)
+{
+    if (!m_conn.isOpen() || mapId < 1)
+        return false;
+    QStringList urls;
+    {
+        SqlTransaction tx(m_conn.db());
+        if (!tx.isActive())
+            return false;
+        const QList<int> ids = mapTreeIds(mapId);
+        if (ids.isEmpty())
+            return false;
+        for (int id : ids) {
+            QSqlQuery q(m_conn.db());
+            if (!SqlStatement::exec(q, QStringLiteral("select url from table_emap where id=?"), {id},
+                                    "SqlEMapDatabase::deleteMapTree"))
+                return false;
+            if (q.next())
+                urls << q.value(0).toString();
+            if (!SqlStatement::exec(m_conn.db(), QStringLiteral("delete from table_emap_device where mapid=?"), {id},
+                                    "SqlEMapDatabase::deleteMapTree")
+                || !SqlStatement::exec(m_conn.db(), QStringLiteral("delete from table_emap where id=?"), {id},
+                                       "SqlEMapDatabase::deleteMapTree"))
+                return false;
+        }
+        if (!tx.commit())
+            return false;
+    }
+    urls.removeDuplicates();
+    for (const QString &url : qAsConst(urls))
+        removePictureIfUnused(url);
+    return true;
 }
 
 bool SqlEMapDatabase::updateMapDevice(const MapDevDBInfo &dev)

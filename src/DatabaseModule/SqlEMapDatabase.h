@@ -4,6 +4,7 @@
 #include "MapDBInfo.h"
 #include "StoreConnection.h"
 
+#include <QList>
 #include <QSet>
 #include <QString>
 
@@ -37,6 +38,12 @@ public:
     int queryMapDevices(int mapId, MapDevDBInfo **out, int *count = nullptr);
     QSet<int> getMapIdsOfChannel(int devid, int chanid);
     bool updateMap(const MapDBInfo &map);
+    // Stores an edit that gave the map another picture: the previous copy
+    // goes only when no map shows it any more.
+    bool updateMapPicture(const MapDBInfo &map, const QString &previousUrl);
+    // Deletes a map, every map below it and every channel placed on them, at
+    // once; pictures no remaining map shows go after the rows.
+    bool deleteMapTree(int mapId);
     // Moves or turns the placed channel of the record's id; a record without a
     // stored id is found by device, channel and map.
     bool updateMapDevice(const MapDevDBInfo &dev);
@@ -50,6 +57,7 @@ private:
     SqlEMapDatabase &operator=(const SqlEMapDatabase &) = delete;
 
     bool removePictureIfUnused(const QString &url);
+    QList<int> mapTreeIds(int mapId);
 
     static SqlEMapDatabase *s_instance;
     StoreConnection m_conn;

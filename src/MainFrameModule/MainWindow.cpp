@@ -7,6 +7,7 @@
 #include "CCommon.h"
 #include "CDevManager.h"
 #include "ClearLogs.h"
+#include "DataFolder.h"
 #include "GlobalDataCenter.h"
 #include "HomeWidget.h"
 #include "IMonitorPage.h"
@@ -23,6 +24,7 @@
 #include "ResourceManege.h"
 #include "SingleInstance.h"
 #include "SqlCompareDatabase.h"
+#include "SqlEMapDatabase.h"
 #include "SqlEventDatabase.h"
 #include "SqlLogDatabase.h"
 #include "SqlPresetDatabase.h"
@@ -51,6 +53,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QDragEnterEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QKeyEvent>
@@ -154,6 +157,13 @@ void MainWindow::startServices()
             folders.append(folder);
     }
     SqlEventDatabase::instance()->setMediaFolders(folders);
+
+    // Map pictures are copied into the data folder, readable by the owner only.
+    const QString dataFolder = DataFolder::path().isEmpty() ? QDir::currentPath() : DataFolder::path();
+    const QString mapPictures = dataFolder + QStringLiteral("/mapimg");
+    if (!QFileInfo(mapPictures).isDir() && QDir().mkpath(mapPictures))
+        QFile::setPermissions(mapPictures, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    SqlEMapDatabase::instance()->setPictureFolder(mapPictures);
 }
 
 void MainWindow::startAlarmLinkage()
@@ -204,6 +214,7 @@ void MainWindow::shutdownServices()
     CCommon::SetAlarmSubscriptionFilter(nullptr);
     delete AlarmSubscribeManage::existingInstance();
     SqlLogDatabase::release();
+    SqlEMapDatabase::release();
     SqlVisitorDatabase::release();
     SqlCompareDatabase::release();
     SqlVerifyServDatabase::release();
@@ -416,10 +427,7 @@ void MainWindow::buildPages(ZSplashscreen *splash)
     step(tr("Create ResourceManege"), 70);
 
     step(tr("Create EMap"), 70);
-    QWidget *map = new PlaceholderPage(tr("Emap"), this);
-    map->hide();
-    map->setGeometry(0, 0, 1220, 670);
-    m_pageWidgets[PageStateModel::Emap] = map;
+    makePage(PageStateModel::Emap, tr("Emap"));
     step(tr("Create EMap"), 80);
 
     step(tr("Create UserManagerTabWidget"), 80);

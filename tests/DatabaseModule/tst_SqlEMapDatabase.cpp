@@ -58,6 +58,9 @@ private slots:
     void zeroFiltersDeleteNothing();
     void deleteMapPictureRules();
     void updateMapDeviceTouchesOneRow();
+    void updateMapPictureKeepsSharedCopies_data();
+    void updateMapPictureKeepsSharedCopies();
+    void deleteMapTreeTakesEverythingBelow();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -266,6 +269,84 @@ void tst_SqlEMapDatabase::updateMapDeviceTouchesOneRow()
     QCOMPARE(m_db->queryMapDevices(3, &rows, &n), 2);
     QCOMPARE(rows[0].posx, 100.5);
     m_db->freeBuffer(rows, n);
+}
+
+void tst_SqlEMapDatabase::updateMapPictureKeepsSharedCopies_data()
+{
+    QTest::addColumn<bool>("newPicture");
+    QTest::addColumn<bool>("sharedWithAnother");
+    QTest::addColumn<bool>("oldCopyStays");
+    QTest::newRow("same picture") << false << false << true;
+    QTest::newRow("new picture, old one unused") << true << false << false;
+    QTest::newRow("new picture, old one still shown elsewhere") << true << true << true;
+}
+
+void tst_SqlEMapDatabase::updateMapPictureKeepsSharedCopies()
+{
+    QFETCH(bool, newPicture);
+    QFETCH(bool, sharedWithAnother);
+    QFETCH(bool, oldCopyStays);
+    const QString old = m_pictures + QStringLiteral("/old.png");
+    const QString next = m_pictures + QStringLiteral("/next.png");
+    makeFile(old);
+    makeFile(next);
+    MapDBInfo map = makeMap("A", 0, old);
+    QVERIFY(m_db->addMap(map));
+    if (sharedWithAnother) {
+        MapDBInfo other = makeMap("B", 0, old);
+        QVERIFY(m_db->addMap(other));
+    }
+    if (newPicture)
+        Utf8Text::copy(map.url, next);
+    Utf8Text::copy(map.name, QByteArray("A renamed"));
+    QVERIFY(m_db->updateMapPicture(map, old));
+    QCOMPARE(QFileInfo::exists(old), oldCopyStays);
+    QVERIFY(QFileInfo::exists(next));
+    MapDBInfo byId;
+    byId.id = map.id;
+    MapDBInfo *rows = nullptr;
+    int n = 0;
+    QCOMPARE(m_db->queryMaps(byId, &rows, &n), 1);
+    QCOMPARE(QString::fromUtf8(rows[0].url), newPicture ? next : old);
+    QCOMPARE(QByteArray(rows[0].name), QByteArray("A renamed"));
+    m_db->freeBuffer(rows, n);
+}
+
+void tst_SqlEMapDatabase::deleteMapTreeTakesEverythingBelow()
+{
+    // top > zone > inner, and a second top map that must stay.
+    const QString shared = m_pictures + QStringLiteral("/shared.png");
+    makeFile(shared);
+    MapDBInfo top = makeMap("Top", 0, m_pictures + QStringLiteral("/top.png"));
+    makeFile(QString::fromUtf8(top.url));
+    QVERIFY(m_db->addMap(top));
+    MapDBInfo zone = makeMap("Zone", top.id, shared);
+    QVERIFY(m_db->addMap(zone));
+    MapDBInfo inner = makeMap("Inner", zone.id, m_pictures + QStringLiteral("/inner.png"));
+    makeFile(QString::fromUtf8(inner.url));
+    QVERIFY(m_db->addMap(inner));
+    MapDBInfo other = makeMap("Other", 0, shared);
+    QVERIFY(m_db->addMap(other));
+    for (int mapId : {top.id, zone.id, inner.id, other.id}) {
+        MapDevDBInfo d = makeDev(QByteArray::number(mapId).constData(), 7, 1, mapId);
+        QVERIFY(m_db->addMapDevice(d));
+    }
+
+    QVERIFY(m_db->deleteMapTree(zone.id));
+    MapDBInfo *maps = nullptr;
+    int n = 0;
+    QCOMPARE(m_db->queryMaps(MapDBInfo(), &maps, &n), 2);
+    QCOMPARE(maps[0].id, top.id);
+    QCOMPARE(maps[1].id, other.id);
+    m_db->freeBuffer(maps, n);
+    QCOMPARE(m_db->getMapIdsOfChannel(7, 1), (QSet<int>{top.id, other.id}));
+    QVERIFY(QFileInfo::exists(shared));  // the other map still shows it
+    QVERIFY(!QFileInfo::exists(QString::fromUtf8(inner.url)));
+
+    QVERIFY(m_db->deleteMapTree(top.id));
+    QCOMPARE(m_db->getMapIdsOfChannel(7, 1), QSet<int>{other.id});
+    QVERIFY(!QFileInfo::exists(QString::fromUtf8(top.url)));
+    QVERIFY(!m_db->deleteMapTree(0));
 }
 
 QTEST_GUILESS_MAIN(tst_SqlEMapDatabase)

@@ -27,7 +27,7 @@
 class LandedPages
 {
 public:
-    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Users, Roles, FaceServers, FaceCompare, SubStations, BasicSetup, FileSetup, Version, Login, Lock, PlaybackLocal, PlanViews, ViewEditor, PlaybackDevice, Downloads, EventCentre, FaceMatch, Profile, TvWallTasks };
+    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Users, Roles, FaceServers, FaceCompare, SubStations, BasicSetup, FileSetup, Version, Login, Lock, PlaybackLocal, PlanViews, ViewEditor, PlaybackDevice, Downloads, EventCentre, FaceMatch, Profile, TvWallTasks, Map };
 
     ~LandedPages()
     {
@@ -89,6 +89,11 @@ public:
             return login;
         if (screen == Lock)
             return lock;
+        if (screen == Map) {
+            window->showEmap();
+            QCoreApplication::processEvents();
+            return window;
+        }
         if (screen == EventCentre) {
             window->showEventCenter();
             QCoreApplication::processEvents();
@@ -162,7 +167,7 @@ public:
                     {"plan config", PlanViews}, {"view editor", ViewEditor},
                      {"device playback", PlaybackDevice}, {"downloads", Downloads},
                      {"event centre", EventCentre}, {"face match", FaceMatch},
-                     {"TV-wall task plans", TvWallTasks}};
+                     {"TV-wall task plans", TvWallTasks}, {"map", Map}};
         for (const auto &r : rows)
             add(r.name, r.screen);
     }

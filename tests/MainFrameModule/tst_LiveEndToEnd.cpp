@@ -8,6 +8,8 @@
 // recordings, playing from a double click, marking and cutting.
 #include "LoginTestSupport.h"
 
+#include "DropSupport.h"
+
 #include "AddDevicePage.h"
 #include "AddViewWidget.h"
 #include "ChannelWindowWidget.h"
@@ -71,30 +73,6 @@
 namespace {
 
 const int kWait = 5000;
-
-// Delivers a drop at a point of a top-level window the way the application
-// dispatches one: to the innermost widget there that accepts drops.
-bool dropAt(QWidget *window, const QPoint &windowPos, const QMimeData *mime)
-{
-    QWidget *target = window->childAt(windowPos);
-    if (!target)
-        target = window;
-    while (target && !target->acceptDrops())
-        target = target->parentWidget();
-    if (!target)
-        return false;
-    const QPoint pos = target->mapFrom(window, windowPos);
-    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
-    QDragEnterEvent enter(pos, actions, mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    if (!enter.isAccepted())
-        return false;
-    QDragMoveEvent move(pos, actions, mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &move);
-    QDropEvent drop(pos, actions, mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-    return drop.isAccepted();
-}
 
 // The colour a corner of the window's video surface shows now (the test
 // picture keeps its corners in the stream's colour).

@@ -65,6 +65,8 @@ void tst_StartupSmoke::resourcePageFindsAndLogsInSimulatedDevices()
              "the person-library page is still a placeholder");
     QVERIFY2(!qobject_cast<PlaceholderPage *>(window->page(PageStateModel::ConfigSet)),
              "the plan configuration page is still a placeholder");
+    QVERIFY2(!qobject_cast<PlaceholderPage *>(window->page(PageStateModel::Emap)),
+             "the map page is still a placeholder");
     // The playback page's "Device record" tab carries the download window.
     window->showPlayback();
     QVERIFY2(window->page(PageStateModel::PlayBack)->findChild<QWidget *>(QStringLiteral("videoDownload")),

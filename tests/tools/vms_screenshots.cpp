@@ -31,6 +31,8 @@
 #include "PlaybackSearchSupport.h"
 #include "PlaybackWidget.h"
 #include "DeviceVideoWidget.h"
+#include "EMapMainWidget.h"
+#include "SqlEMapDatabase.h"
 #include "VideoDownloadWidget.h"
 #include "PushButton.h"
 #include "QueryRecordWidget.h"
@@ -78,6 +80,7 @@
 #include <QTabWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QPainter>
 #include <QScreen>
 #include <QSettings>
 #include <QStackedWidget>
@@ -339,6 +342,47 @@ int main(int argc, char *argv[])
         settle(300);
     }
 
+    // A floor plan with a hot zone and three cameras of the gate on it.
+    if (auto *map = qobject_cast<EMapMainWidget *>(window->page(P::Emap))) {
+        QImage plan(1600, 1000, QImage::Format_RGB32);
+        plan.fill(QColor(236, 240, 232));
+        {
+            QPainter p(&plan);
+            p.setPen(QPen(QColor(90, 90, 90), 8));
+            p.drawRect(60, 60, 1480, 880);
+            p.drawLine(700, 60, 700, 600);
+            p.drawLine(60, 600, 1100, 600);
+        }
+        const QString planFile = QDir::current().absoluteFilePath(QStringLiteral("floor-plan.png"));
+        plan.save(planFile);
+        SqlEMapDatabase *maps = SqlEMapDatabase::instance();
+        MapDBInfo floor;
+        Utf8Text::copy(floor.name, QStringLiteral("Ground floor"));
+        Utf8Text::copy(floor.url, planFile);
+        floor.parent = 0;
+        if (maps->addMap(floor)) {
+            MapDBInfo office = floor;
+            office.id = 0;
+            Utf8Text::copy(office.name, QStringLiteral("Office"));
+            office.parent = floor.id;
+            office.posx = 1000;
+            office.posy = 250;
+            maps->addMap(office);
+            for (int ch = 1; ch <= 3; ++ch) {
+                MapDevDBInfo cam;
+                Utf8Text::copy(cam.name, QStringLiteral("gate-%1").arg(ch));
+                cam.devid = 1;
+                cam.chanid = ch;
+                cam.mapid = floor.id;
+                cam.posx = 200 + 300 * ch;
+                cam.posy = ch == 2 ? 700 : 300;
+                cam.angle = 45 * (ch - 1);
+                maps->addMapDevice(cam);
+            }
+        }
+        map->resetMap();
+    }
+
     const int faceServersTab = 100;  // the device tab, showing its face servers
     auto bringUp = [window](P::Page page, int tab) {
         if (page == P::PlayBack)
@@ -347,6 +391,8 @@ int main(int argc, char *argv[])
             window->showEventCenter();
         if (page == P::Profile)
             window->showProfileDlgSlot();
+        if (page == P::Emap)
+            window->showEmap();
         QWidget *w = window->page(page);
         if (auto *tab = window->titleWidget()->tabButton(page))
             tab->click();
@@ -381,7 +427,7 @@ int main(int argc, char *argv[])
                  {"sub-stations", P::SlaveManage, -1},      {"event-centre", P::EventCenter, -1},
                  {"face-match", P::VerifyRealtime, -1},     {"person-library", P::Profile, -1},
                  {"basic-setup", P::BasicManage, 0},        {"file-setup", P::BasicManage, 1},
-                 {"version", P::VersionManage, -1}};
+                 {"version", P::VersionManage, -1},        {"map", P::Emap, -1}};
     // A few organisations and guests in the person library.
     if (auto *profile = qobject_cast<ProFileWidget *>(window->page(P::Profile))) {
         SqlVisitorDatabase *persons = SqlVisitorDatabase::instance();

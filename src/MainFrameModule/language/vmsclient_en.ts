@@ -1216,6 +1216,178 @@ Greater than or equal to 0, less than 300</source>
     </message>
 </context>
 <context>
+    <name>EMapEditWidget</name>
+    <message>
+        <source>Browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Picture:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Describe:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Files(*.jpg *.bmp *.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map can&apos;t be null!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Url can&apos;t be null!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map name can&apos;t be null!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name is too long!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictures are not supported,please choose another!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hot zone already exists!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>img save fail!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture folder&apos;s path is too long!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EMapGraphicsScene</name>
+    <message>
+        <source>The dragged item is not a channel!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel is not in the device list!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device exists already!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel could not be stored on this map!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EMapGraphicsView</name>
+    <message>
+        <source>Add Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The map could not be stored!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image load fail!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The hot zone could not be stored!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a Hotzone!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete this map,reallly?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The map could not be deleted!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete hotzone,really?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The hot zone could not be deleted!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a Device!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Device,really?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel could not be deleted!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EMapMainWidget</name>
+    <message>
+        <source>View model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add hotzone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit hotzone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete hotzone</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EventCenterWidget</name>
     <message>
         <source>Event Center</source>
@@ -4472,6 +4644,17 @@ User: %3</source>
     </message>
 </context>
 <context>
+    <name>RotateWidget</name>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SelectTimeWidget</name>
     <message>
         <source>note:must be 15</source>
@@ -6143,6 +6326,13 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
     <message>
         <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>jtMoveItem</name>
+    <message>
+        <source>Rotate</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1218,6 +1218,178 @@ Greater than or equal to 0, less than 300</source>
     </message>
 </context>
 <context>
+    <name>EMapEditWidget</name>
+    <message>
+        <source>Browser</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Map Name:</source>
+        <translation>地图名称：</translation>
+    </message>
+    <message>
+        <source>Select Picture:</source>
+        <translation>选择图片：</translation>
+    </message>
+    <message>
+        <source>Describe:</source>
+        <translation>描述：</translation>
+    </message>
+    <message>
+        <source>Select a map</source>
+        <translation>选择地图</translation>
+    </message>
+    <message>
+        <source>Image Files(*.jpg *.bmp *.png)</source>
+        <translation>图片文件(*.jpg *.bmp *.png)</translation>
+    </message>
+    <message>
+        <source>Map can&apos;t be null!</source>
+        <translation>地图不能为空！</translation>
+    </message>
+    <message>
+        <source>Url can&apos;t be null!</source>
+        <translation>图片路径不能为空！</translation>
+    </message>
+    <message>
+        <source>Map name can&apos;t be null!</source>
+        <translation>地图名称不能为空！</translation>
+    </message>
+    <message>
+        <source>name is too long!</source>
+        <translation>名称太长！</translation>
+    </message>
+    <message>
+        <source>Pictures are not supported,please choose another!</source>
+        <translation>不支持该图片，请选择其他图片！</translation>
+    </message>
+    <message>
+        <source>Hot zone already exists!</source>
+        <translation>热区已存在！</translation>
+    </message>
+    <message>
+        <source>img save fail!</source>
+        <translation>图片保存失败！</translation>
+    </message>
+    <message>
+        <source>The picture folder&apos;s path is too long!</source>
+        <translation>图片文件夹的路径太长！</translation>
+    </message>
+</context>
+<context>
+    <name>EMapGraphicsScene</name>
+    <message>
+        <source>The dragged item is not a channel!</source>
+        <translation>拖入的项目不是通道！</translation>
+    </message>
+    <message>
+        <source>The channel is not in the device list!</source>
+        <translation>设备列表中没有该通道！</translation>
+    </message>
+    <message>
+        <source>Device exists already!</source>
+        <translation>设备已存在！</translation>
+    </message>
+    <message>
+        <source>The channel could not be stored on this map!</source>
+        <translation>无法在此地图上保存该通道！</translation>
+    </message>
+</context>
+<context>
+    <name>EMapGraphicsView</name>
+    <message>
+        <source>Add Map</source>
+        <translation>添加地图</translation>
+    </message>
+    <message>
+        <source>The map could not be stored!</source>
+        <translation>无法保存地图！</translation>
+    </message>
+    <message>
+        <source>Image load fail!</source>
+        <translation>图片加载失败！</translation>
+    </message>
+    <message>
+        <source>The hot zone could not be stored!</source>
+        <translation>无法保存热区！</translation>
+    </message>
+    <message>
+        <source>Please select a Hotzone!</source>
+        <translation>请选择一个热区！</translation>
+    </message>
+    <message>
+        <source>Delete this map,reallly?</source>
+        <translation>确定删除此地图吗？</translation>
+    </message>
+    <message>
+        <source>The map could not be deleted!</source>
+        <translation>无法删除地图！</translation>
+    </message>
+    <message>
+        <source>Delete hotzone,really?</source>
+        <translation>确定删除热区吗？</translation>
+    </message>
+    <message>
+        <source>The hot zone could not be deleted!</source>
+        <translation>无法删除热区！</translation>
+    </message>
+    <message>
+        <source>Please select a Device!</source>
+        <translation>请选择一个设备！</translation>
+    </message>
+    <message>
+        <source>Delete Device,really?</source>
+        <translation>确定删除设备吗？</translation>
+    </message>
+    <message>
+        <source>The channel could not be deleted!</source>
+        <translation>无法删除通道！</translation>
+    </message>
+</context>
+<context>
+    <name>EMapMainWidget</name>
+    <message>
+        <source>View model</source>
+        <translation>查看模式</translation>
+    </message>
+    <message>
+        <source>Edit model</source>
+        <translation>编辑模式</translation>
+    </message>
+    <message>
+        <source>Delete device</source>
+        <translation>删除设备</translation>
+    </message>
+    <message>
+        <source>Edit map</source>
+        <translation>编辑地图</translation>
+    </message>
+    <message>
+        <source>Delete map</source>
+        <translation>删除地图</translation>
+    </message>
+    <message>
+        <source>Add hotzone</source>
+        <translation>添加热区</translation>
+    </message>
+    <message>
+        <source>Edit hotzone</source>
+        <translation>编辑热区</translation>
+    </message>
+    <message>
+        <source>Delete hotzone</source>
+        <translation>删除热区</translation>
+    </message>
+</context>
+<context>
     <name>EventCenterWidget</name>
     <message>
         <source>Event Center</source>
@@ -4480,6 +4652,17 @@ User: %3</source>
     </message>
 </context>
 <context>
+    <name>RotateWidget</name>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>SelectTimeWidget</name>
     <message>
         <source>note:must be 15</source>
@@ -6157,6 +6340,13 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     <message>
         <source>Next</source>
         <translation>下一页</translation>
+    </message>
+</context>
+<context>
+    <name>jtMoveItem</name>
+    <message>
+        <source>Rotate</source>
+        <translation>旋转</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,159 @@
+// bench_emap [--channels 1000] [--zones 50] [--switches 100]
+//
+// A map of 8,000 x 6,000 pixels with channels placed over it and hot zones
+// (each with a few channels of its own), shown in a 1280 x 800 view: the time
+// to load it, the frame time while panning and while zooming, the time from
+// an alarm to its icon's highlight (on the shown map, and on a hot zone the
+// view must switch to) and the memory after switching between maps.
+// Run it offscreen: QT_QPA_PLATFORM=offscreen bench_emap
+
+#include "EMapFixture.h"
+
+#include "DEVICENOTICE.h"
+#include "EMapGraphicsScene.h"
+#include "LogicMdlCodes.h"
+#include "jtMoveItem.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QScrollBar>
+#include <QSlider>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+int option(const QStringList &args, const char *name, int fallback)
+{
+    const int at = args.indexOf(QLatin1String(name));
+    return at >= 0 && at + 1 < args.size() ? args.at(at + 1).toInt() : fallback;
+}
+
+long residentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+double frameMs(QWidget *viewport)
+{
+    QElapsedTimer t;
+    t.start();
+    viewport->grab();
+    return t.nsecsElapsed() / 1e6;
+}
+
+void printFrames(const char *what, QVector<double> frames)
+{
+    std::sort(frames.begin(), frames.end());
+    std::printf("%-28s median %7.2f ms, worst %7.2f ms over %d frames\n", what, frames.at(frames.size() / 2),
+                frames.last(), frames.size());
+}
+
+double alarmMs(EMapGraphicsView &view, int device, int channel)
+{
+    DEVICENOTICE n;
+    n.code = LogicCode::DeviceAlarm;
+    n.result = 1;
+    n.deviceId = QString::number(device);
+    n.channel = channel;
+    QElapsedTimer t;
+    t.start();
+    view.dispatchMessage(&n);
+    const double ms = t.nsecsElapsed() / 1e6;
+    jtMoveItem *icon = view.mapScene()->deviceIcon(device, channel);
+    if (!icon || !icon->isHighLighted())
+        std::printf("  (the alarm of %d/%d highlighted nothing)\n", device, channel);
+    return ms;
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    const QStringList args = app.arguments();
+    const int channels = option(args, "--channels", 1000);
+    const int zones = option(args, "--zones", 50);
+    const int switches = option(args, "--switches", 100);
+    QElapsedTimer total;
+    total.start();
+
+    EMapFixture fx;
+    SqlEMapDatabase *store = fx.store;
+    MapDBInfo top = fx.addMap(QStringLiteral("Plant"), 0, QSize(8000, 6000));
+    QList<int> zoneIds;
+    for (int z = 0; z < zones; ++z) {
+        const MapDBInfo zone = fx.addMap(QStringLiteral("Hall %1").arg(z + 1), top.id, QSize(1600, 1200),
+                                         150 + (z % 10) * 780, 150 + (z / 10) * 1100);
+        zoneIds << zone.id;
+        for (int c = 0; c < 4; ++c)
+            fx.place(zone.id, 2000 + z, c + 1, 100 + 300 * c, 300);
+    }
+    for (int i = 0; i < channels; ++i)
+        fx.place(top.id, 100 + i / 16, i % 16 + 1, 40 + (i % 40) * 198, 40 + (i / 40) * 230, (i * 37) % 360);
+    std::printf("map 8000 x 6000, %d channels, %d hot zones (4 channels each), stored in %.1f s\n", channels, zones,
+                total.nsecsElapsed() / 1e9);
+
+    QElapsedTimer t;
+    t.start();
+    EMapGraphicsView view;
+    const double buildMs = t.nsecsElapsed() / 1e6;
+    view.resize(1280, 800);
+    view.show();
+    QCoreApplication::processEvents();
+    t.restart();
+    view.viewport()->grab();
+    std::printf("%-28s %7.1f ms (view built with the map), first frame %.1f ms\n", "load", buildMs,
+                t.nsecsElapsed() / 1e6);
+
+    view.zoomSlider()->setValue(120);
+    QVector<double> pan;
+    for (int i = 0; i < 60; ++i) {
+        view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->value() + (i < 30 ? 40 : -40));
+        view.verticalScrollBar()->setValue(view.verticalScrollBar()->value() + (i < 30 ? 25 : -25));
+        pan << frameMs(view.viewport());
+    }
+    printFrames("frame while panning", pan);
+    QVector<double> zoom;
+    for (int v = 1; v <= 200; v += 10) {
+        view.zoomSlider()->setValue(v);
+        zoom << frameMs(view.viewport());
+    }
+    printFrames("frame while zooming", zoom);
+    view.zoomSlider()->setValue(1);
+
+    QVector<double> here;
+    for (int i = 0; i < 20; ++i)
+        here << alarmMs(view, 100 + (i * 7) % (channels / 16), i % 16 + 1);
+    std::sort(here.begin(), here.end());
+    std::printf("%-28s median %7.2f ms, worst %7.2f ms\n", "alarm on the shown map", here.at(here.size() / 2),
+                here.last());
+    const double away = alarmMs(view, 2000 + zones / 2, 1);
+    std::printf("%-28s %7.2f ms (switch and highlight)\n", "alarm on a hot zone", away);
+    view.onSlotResetMap();
+    QCoreApplication::processEvents();
+
+    const long before = residentKb();
+    t.restart();
+    for (int i = 0; i < switches; ++i) {
+        view.onSlotShowMapDetail(zoneIds.at(i % zoneIds.size()));
+        QCoreApplication::processEvents();
+        view.onSlotGotoMap();
+        QCoreApplication::processEvents();
+    }
+    const long after = residentKb();
+    const double switchMs = t.nsecsElapsed() / 1e6 / (2.0 * qMax(1, switches));
+    std::printf("%-28s %ld kB before, %ld kB after %d switches there and back (%+ld kB), %d items put aside\n",
+                "memory", before, after, switches, after - before, view.mapScene()->itemsPutAside());
+    std::printf("%-28s %7.1f ms a switch (most of it reading the 8000 x 6000 picture)\n", "map switch", switchMs);
+    return 0;
+}

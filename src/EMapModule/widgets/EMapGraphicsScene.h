@@ -1,0 +1,82 @@
+#ifndef EMAPGRAPHICSSCENE_H
+#define EMAPGRAPHICSSCENE_H
+
+#include "ChannelDrop.h"
+#include "MapDBInfo.h"
+
+#include <QGraphicsScene>
+#include <QList>
+
+class jtHotZoneItem;
+class jtMoveItem;
+
+// The items of the one map shown: its picture (put there by the view), a
+// marker per hot zone and an icon per placed channel. In edit mode it takes
+// channels dropped from the device tree and stores moved items' positions.
+class EMapGraphicsScene : public QGraphicsScene
+{
+    Q_OBJECT
+public:
+    explicit EMapGraphicsScene(QObject *parent = nullptr);
+    ~EMapGraphicsScene() override;
+
+    void setMapInfo(const MapDBInfo &map) { m_map = map; }
+    MapDBInfo mapInfo() const { return m_map; }
+    void setEditMode(bool on) { m_editMode = on; }
+    bool isEditMode() const { return m_editMode; }
+
+    jtHotZoneItem *addHotZone(MapDBInfo &map);
+    // A stored row's icon.
+    jtMoveItem *addDevice(const MapDevDBInfo &dev);
+    void removeHotZone(int mapId);
+    // Removes every icon of a device.
+    void removeDeviceIcons(int deviceId);
+    // Empties the scene. Kept items are deleted once the event that caused
+    // the change has finished (or at the next destroying clear).
+    void clearItems(bool destroy);
+    int itemsPutAside() const { return m_putAside.size(); }
+    void highlightDevice(int devId, int chanId);
+    // The topmost icon of the channel, null when none.
+    jtMoveItem *deviceIcon(int devId, int chanId) const;
+
+    // Places a "Drag-text" channel at a scene point, or says why not.
+    // True when an icon was placed and its row stored.
+    bool dropChannel(const QByteArray &dragText, const QPointF &at);
+    // Where a drop asks the directory for a channel's name (tests replace it).
+    void setChannelDirectory(ChannelDrop::ChannelName directory) { m_directory = std::move(directory); }
+
+    // Something (a menu, a dialog, a held press) uses the items: a map
+    // switch must wait. usesEnded follows the last end.
+    void beginUse();
+    void endUse();
+    bool inUse() const { return m_uses > 0 || m_held; }
+    QGraphicsItem *heldItem() const { return m_held; }
+
+signals:
+    void showSelectedMap(int mapid);
+    void previewChanVideo(int devId, int chanId);
+    void refreshScene();
+    void usesEnded();
+
+protected:
+    void contextMenuEvent(QGraphicsSceneContextMenuEvent *event) override;
+    void dragMoveEvent(QGraphicsSceneDragDropEvent *event) override;
+    void dropEvent(QGraphicsSceneDragDropEvent *event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+
+private:
+    void deletePutAside();
+    bool placeDropped(const QByteArray &dragText, const QPointF &at);
+    void setHeld(QGraphicsItem *item);
+
+    MapDBInfo m_map;
+    bool m_editMode = false;
+    QGraphicsItem *m_held = nullptr;
+    QList<QGraphicsItem *> m_putAside;
+    ChannelDrop::ChannelName m_directory;
+    int m_uses = 0;
+};
+
+#endif

@@ -1,0 +1,59 @@
+#ifndef JTMOVEITEM_H
+#define JTMOVEITEM_H
+
+#include "MapDBInfo.h"
+
+#include <QColor>
+#include <QGraphicsObject>
+#include <QPixmap>
+
+// The icon of one channel placed on a map: a camera picture turned by the
+// record's angle, the channel's name beside it, red while its alarm is shown.
+class jtMoveItem : public QGraphicsObject
+{
+    Q_OBJECT
+public:
+    explicit jtMoveItem(const QString &label, QGraphicsItem *parent = nullptr);
+
+    // Takes the record and inserts its row unless one of that name is on the
+    // map; true when a row was inserted now (its id is then the row's).
+    bool setDeviceInfo(const MapDevDBInfo &dev);
+    MapDevDBInfo getDeviceInfo() const { return m_dev; }
+    QPointF getDevicePos() const { return QPointF(m_dev.posx, m_dev.posy); }
+    void setDevicePos(double x, double y);
+    void setRotate(double angle, bool save);
+    void setHighLightFlag(bool on);
+    bool isHighLighted() const { return m_labelColor != QColor(Qt::black); }
+    void updateBoundingRect();
+    // The rotation dialog the context menu opens (null when none is open).
+    QWidget *rotateDialog() const;
+    void openRotateDialog(const QPoint &screenPos);
+
+    QRectF boundingRect() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+
+signals:
+    void resetAllItemStatus();
+    void refreshSceneXYWH(int, int, int, int);
+    void refreshScene();
+    void showChanVideo(int devId, int chanId);
+
+protected:
+    void contextMenuEvent(QGraphicsSceneContextMenuEvent *event) override;
+    void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
+
+private:
+    QRectF m_rect;
+    QPixmap m_unturned;
+    QPixmap m_shown;
+    MapDevDBInfo m_dev;
+    QColor m_labelColor = Qt::black;
+    QObject *m_rotate = nullptr;
+};
+
+#endif

@@ -1,0 +1,632 @@
+#include "EMapFixture.h"
+
+#include "CSearchTree.h"
+#include "Compass.h"
+#include "DEVICENOTICE.h"
+#include "EMapEditWidget.h"
+#include "EMapGraphicsScene.h"
+#include "EMapMainWidget.h"
+#include "LogicMdlCodes.h"
+#include "MapItemKeys.h"
+#include "OverView.h"
+#include "PushButton.h"
+#include "RotateWidget.h"
+#include "VideoDisplayWidget.h"
+#include "jtHotZoneItem.h"
+#include "jtMoveItem.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QSlider>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+enum Hold { Nothing, Dialog, HeldPress };
+
+QList<MapDBInfo> allMaps(SqlEMapDatabase *store)
+{
+    MapDBInfo *rows = nullptr;
+    int n = 0;
+    store->queryMaps(MapDBInfo(), &rows, &n);
+    QList<MapDBInfo> maps;
+    for (int i = 0; i < n; ++i)
+        maps << rows[i];
+    store->freeBuffer(rows, n);
+    return maps;
+}
+
+QList<MapDevDBInfo> placed(SqlEMapDatabase *store, int mapId = -1)
+{
+    MapDevDBInfo *rows = nullptr;
+    int n = 0;
+    store->queryMapDevices(mapId, &rows, &n);
+    QList<MapDevDBInfo> list;
+    for (int i = 0; i < n; ++i)
+        list << rows[i];
+    store->freeBuffer(rows, n);
+    return list;
+}
+
+void raiseAlarm(EMapGraphicsView &view, int device, int channel, int code = LogicCode::DeviceAlarm)
+{
+    DEVICENOTICE n;
+    n.code = code;
+    n.result = 1;
+    n.deviceId = QString::number(device);
+    n.channel = channel;
+    view.dispatchMessage(&n);
+}
+
+QByteArray dragText(int device, int channel, int kind = 1)
+{
+    return QStringLiteral("%1%2%3%4").arg(1, 6, 10, QLatin1Char('0')).arg(device, 6, 10, QLatin1Char('0'))
+        .arg(channel, 6, 10, QLatin1Char('0')).arg(kind).toLatin1();
+}
+
+}  // namespace
+
+// The map view over a real store: loading, drops, alarms, zoom, rotation,
+// the editing flows and a device leaving the directory.
+class tst_EMapView : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void emptyStoreOffersOnlyAddMap();
+    void addMapCopiesThePictureAndShowsTheControls();
+    void channelTwiceOnOneMapAndOnTwoMaps();
+    void dropsThatPlaceNothingSayWhy_data();
+    void dropsThatPlaceNothingSayWhy();
+    void alarms_data();
+    void alarms();
+    void zoomFactorsAndTheFirstStep();
+    void zoomKeepsThePointUnderTheCursor();
+    void rotationSavedAndCancelled();
+    void removedDeviceLeavesEveryMap();
+    void deletingAHotZoneTakesWhatLiesInside();
+    void deletingTheLastMapLeavesNoMap();
+    void itemsOfAMapChangeGoOnceTheEventEnds();
+    void editingTheMapPicture_data();
+    void editingTheMapPicture();
+    void refusedHotZoneIsReportedAndChangesNothing();
+    void doubleClickPreviewAsksForLiveVideo();
+    void hotZoneAtOriginMovesToDefaultPlace();
+    void pageModes();
+    void compassAndOverview();
+
+private:
+    std::unique_ptr<EMapFixture> m_fx;
+};
+
+void tst_EMapView::init() { m_fx.reset(new EMapFixture); }
+
+void tst_EMapView::cleanup() { m_fx.reset(); }
+
+void tst_EMapView::emptyStoreOffersOnlyAddMap()
+{
+    EMapGraphicsView view;
+    view.resize(600, 400);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(view.isMapNull());
+    QTRY_VERIFY(view.addMapButton()->isVisible());
+    const QList<QWidget *> controls{view.compass(), view.overview(), view.zoomSlider(), view.plusButton(),
+                                    view.minusButton()};
+    for (QWidget *w : controls)
+        QVERIFY(!w->isVisible());
+    view.resize(800, 500);
+    QTRY_VERIFY(qAbs(view.addMapButton()->geometry().center().x() - view.width() / 2) <= 1);
+}
+
+void tst_EMapView::addMapCopiesThePictureAndShowsTheControls()
+{
+    EMapGraphicsView view;
+    view.resize(600, 400);
+    view.show();
+    const QString chosen = m_fx->picture(QStringLiteral("floor.png"), QSize(640, 480));
+    EMapGraphicsView::setEditorRunner([&](EMapEditWidget &editor) {
+        editor.nameEdit()->setText(QStringLiteral("Floor 1"));
+        editor.pictureEdit()->setText(chosen);
+        editor.onSlotClickedSave();
+        return editor.result() == QDialog::Accepted;
+    });
+    QSignalSpy isNull(&view, &EMapGraphicsView::signalMapIsNull);
+    QSignalSpy changed(&view, &EMapGraphicsView::signalEmapChanged);
+    view.onSlotAddMainMap();
+    QCOMPARE(isNull.size(), 1);
+    QCOMPARE(isNull[0][0].toBool(), false);
+    QCOMPARE(changed.size(), 1);
+    QVERIFY(!view.isMapNull());
+    QVERIFY(view.compass()->isVisible());
+    const QList<MapDBInfo> maps = allMaps(m_fx->store);
+    QCOMPARE(maps.size(), 1);
+    const QString url = QString::fromUtf8(maps[0].url);
+    QCOMPARE(QFileInfo(url).absolutePath(), QFileInfo(m_fx->store->pictureFolder()).absoluteFilePath());
+    QVERIFY(url.endsWith(QStringLiteral(".png")));
+    QVERIFY(QFileInfo::exists(url));
+    QVERIFY(QFileInfo::exists(chosen));
+    QCOMPARE(maps[0].parent, 0);
+    QTRY_VERIFY(!view.addMapButton()->isVisible());
+}
+
+void tst_EMapView::channelTwiceOnOneMapAndOnTwoMaps()
+{
+    const MapDBInfo a = m_fx->addMap(QStringLiteral("A"), 0);
+    const MapDBInfo b = m_fx->addMap(QStringLiteral("B"), a.id);
+    EMapGraphicsView view;
+    EMapGraphicsScene *scene = view.mapScene();
+    QVERIFY(scene->dropChannel(dragText(12, 3), QPointF(40, 50)));
+    jtMoveItem *icon = scene->deviceIcon(12, 3);
+    QVERIFY(icon);
+    QCOMPARE(icon->data(MapItemKeys::Id).toInt(), 12 * 10000 + 3 * 10 + 1);
+    QCOMPARE(icon->pos(), QPointF(40, 50));
+    QCOMPARE(QString::fromUtf8(icon->getDeviceInfo().name), QStringLiteral("Gate-3").left(0) + icon->data(MapItemKeys::Label).toString());
+    QList<MapDevDBInfo> rows = placed(m_fx->store, a.id);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0].id, icon->getDeviceInfo().id);
+    QCOMPARE(rows[0].posx, 40.0);
+
+    QVERIFY(!scene->dropChannel(dragText(12, 3), QPointF(90, 90)));
+    QCOMPARE(m_fx->messages.value(0), QStringLiteral("Device exists already!"));
+    QCOMPARE(placed(m_fx->store, a.id).size(), 1);
+
+    view.onSlotShowMapDetail(b.id);
+    QCOMPARE(view.currentMap().id, b.id);
+    QVERIFY(scene->dropChannel(dragText(12, 3), QPointF(10, 10)));
+    QCOMPARE(m_fx->store->getMapIdsOfChannel(12, 3), (QSet<int>{a.id, b.id}));
+    QCOMPARE(m_fx->messages.size(), 1);
+}
+
+void tst_EMapView::dropsThatPlaceNothingSayWhy_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("group") << dragText(0, 0, 0) << QString();
+    QTest::newRow("not numeric") << QByteArray("000001abcdef0000031") << QStringLiteral("The dragged item is not a channel!");
+    QTest::newRow("short") << QByteArray("00000100001200031") << QStringLiteral("The dragged item is not a channel!");
+    QTest::newRow("unknown channel") << dragText(12, 9) << QStringLiteral("The channel is not in the device list!");
+    QTest::newRow("unknown device") << dragText(77, 1) << QStringLiteral("The channel is not in the device list!");
+    // Two channels the directory names alike: the store keeps one name per map.
+    QTest::newRow("store refuses") << QByteArray("same-name") << QStringLiteral("The channel could not be stored on this map!");
+}
+
+void tst_EMapView::dropsThatPlaceNothingSayWhy()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, message);
+    const MapDBInfo a = m_fx->addMap(QStringLiteral("A"), 0);
+    EMapGraphicsView view;
+    EMapGraphicsScene *scene = view.mapScene();
+    if (text == "same-name") {
+        scene->setChannelDirectory([](int, int, QString *name) {
+            *name = QStringLiteral("Same");
+            return true;
+        });
+        QVERIFY(scene->dropChannel(dragText(12, 1), QPointF(5, 5)));
+        text = dragText(12, 2);
+    }
+    const int before = placed(m_fx->store, a.id).size();
+    QVERIFY(!scene->dropChannel(text, QPointF(20, 20)));
+    QCOMPARE(placed(m_fx->store, a.id).size(), before);
+    QVERIFY(!scene->deviceIcon(12, 2));
+    QVERIFY(!scene->deviceIcon(12, 9));
+    QCOMPARE(m_fx->messages, message.isEmpty() ? QStringList() : QStringList{message});
+}
+
+void tst_EMapView::alarms_data()
+{
+    QTest::addColumn<int>("device");
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<int>("hold");
+    QTest::addColumn<QString>("shownAfter");
+    QTest::addColumn<bool>("highlighted");
+    QTest::newRow("on the shown map") << 12 << 1 << int(Nothing) << "A" << true;
+    QTest::newRow("on another map") << 12 << 2 << int(Nothing) << "B" << true;
+    QTest::newRow("on no map") << 13 << 1 << int(Nothing) << "A" << false;
+    QTest::newRow("on a deleted map") << 12 << 3 << int(Nothing) << "A" << false;
+    QTest::newRow("during an open dialog") << 12 << 2 << int(Dialog) << "B" << true;
+    QTest::newRow("during a held press") << 12 << 2 << int(HeldPress) << "B" << true;
+}
+
+void tst_EMapView::alarms()
+{
+    QFETCH(int, device);
+    QFETCH(int, channel);
+    QFETCH(int, hold);
+    QFETCH(QString, shownAfter);
+    QFETCH(bool, highlighted);
+    const MapDBInfo a = m_fx->addMap(QStringLiteral("A"), 0, QSize(1600, 1200));
+    const MapDBInfo b = m_fx->addMap(QStringLiteral("B"), a.id, QSize(1600, 1200), 500, 500);
+    m_fx->place(a.id, 12, 1, 200, 200);
+    m_fx->place(b.id, 12, 2, 300, 300);
+    m_fx->place(4242, 12, 3);  // a row whose map is gone
+    EMapGraphicsView view;
+    view.resize(500, 400);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCOMPARE(view.currentMap().id, a.id);
+    QPointer<jtMoveItem> onA = view.mapScene()->deviceIcon(12, 1);
+    QVERIFY(onA);
+
+    if (hold == Dialog)
+        view.mapScene()->beginUse();
+    const QPoint at = view.mapFromScene(onA->mapToScene(QPointF(8, 8)));
+    if (hold == HeldPress) {
+        view.setEditMode(true);
+        QTest::mousePress(view.viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(view.mapScene()->heldItem(), static_cast<QGraphicsItem *>(onA.data()));
+    }
+    raiseAlarm(view, device, channel);
+    if (hold != Nothing) {
+        // The items in use stay; the jump waits.
+        QCOMPARE(view.currentMap().id, a.id);
+        QVERIFY(onA);
+        if (hold == Dialog)
+            view.mapScene()->endUse();
+        else
+            QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, at);
+        QTRY_COMPARE(view.currentMap().id, b.id);
+    }
+    QCOMPARE(QString::fromUtf8(view.currentMap().name), shownAfter);
+    QVERIFY(!view.isMapNull());
+    jtMoveItem *icon = view.mapScene()->deviceIcon(device, channel);
+    QCOMPARE(icon != nullptr && icon->isHighLighted(), highlighted);
+    if (highlighted) {
+        QVERIFY(icon->isSelected());
+        QCOMPARE(view.zoomSlider()->value(), 134);
+    }
+    // Other codes move nothing.
+    raiseAlarm(view, 12, 1, LogicCode::DeviceAlarm + 1);
+    QCOMPARE(QString::fromUtf8(view.currentMap().name), shownAfter);
+}
+
+void tst_EMapView::zoomFactorsAndTheFirstStep()
+{
+    m_fx->addMap(QStringLiteral("A"), 0, QSize(3000, 2000));
+    EMapGraphicsView view;
+    view.resize(400, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const double fitted = view.transform().m11();
+    view.zoomSlider()->setValue(21);  // the first change starts from 0
+    QVERIFY(qAbs(view.transform().m11() / fitted - std::pow(1.01, 21)) < 1e-6);
+    view.zoomSlider()->setValue(101);
+    const double at101 = view.transform().m11();
+    view.zoomSlider()->setValue(121);
+    QVERIFY(qAbs(view.transform().m11() / at101 - std::pow(1.01, 20)) < 1e-6);
+    view.zoomSlider()->setValue(101);
+    QVERIFY(qAbs(view.transform().m11() / at101 - 1) < 1e-6);
+    view.zoomSlider()->setValue(1);
+    QVERIFY(qAbs(view.transform().m11() - fitted) < 1e-6);
+    view.plusButton()->click();
+    QCOMPARE(view.zoomSlider()->value(), 21);
+    view.minusButton()->click();
+    QCOMPARE(view.zoomSlider()->value(), 1);
+}
+
+void tst_EMapView::zoomKeepsThePointUnderTheCursor()
+{
+    m_fx->addMap(QStringLiteral("A"), 0, QSize(3000, 2000));
+    EMapGraphicsView view;
+    view.resize(400, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.zoomSlider()->setValue(120);
+    // A wheel step keeps the scene point under the cursor.
+    const QPoint cursor(90, 70);
+    const QPointF before = view.mapToScene(cursor);
+    QWheelEvent wheel(QPointF(cursor), view.viewport()->mapToGlobal(cursor), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view.viewport(), &wheel);
+    QCOMPARE(view.zoomSlider()->value(), 130);
+    const double pixel = 1 / view.transform().m11();
+    QVERIFY2((view.mapToScene(cursor) - before).manhattanLength() <= 2 * pixel,
+             qPrintable(QStringLiteral("%1,%2").arg(view.mapToScene(cursor).x()).arg(before.x())));
+    // A button step keeps the centre.
+    const QPoint centre = view.viewport()->rect().center();
+    const QPointF middle = view.mapToScene(centre);
+    view.plusButton()->click();
+    QVERIFY((view.mapToScene(centre) - middle).manhattanLength() <= 2 / view.transform().m11());
+}
+
+void tst_EMapView::rotationSavedAndCancelled()
+{
+    const MapDBInfo a = m_fx->addMap(QStringLiteral("A"), 0);
+    m_fx->place(a.id, 12, 1, 50, 50, 10);
+    EMapGraphicsView view;
+    jtMoveItem *icon = view.mapScene()->deviceIcon(12, 1);
+    QVERIFY(icon);
+    const QRectF upright = icon->boundingRect();
+
+    icon->openRotateDialog(QPoint(10, 10));
+    auto *dialog = qobject_cast<RotateWidget *>(icon->rotateDialog());
+    QVERIFY(dialog);
+    QCOMPARE(dialog->slider()->value(), 10);
+    QVERIFY(view.mapScene()->inUse());
+    dialog->slider()->setValue(200);
+    dialog->cancelButton()->click();
+    QTRY_VERIFY(!icon->rotateDialog());
+    QVERIFY(!view.mapScene()->inUse());
+    QCOMPARE(placed(m_fx->store, a.id).value(0).angle, 10.0);
+    QCOMPARE(icon->getDeviceInfo().angle, 10.0);
+
+    icon->openRotateDialog(QPoint(10, 10));
+    dialog = qobject_cast<RotateWidget *>(icon->rotateDialog());
+    dialog->slider()->setValue(45);
+    QVERIFY(icon->boundingRect().height() > upright.height());
+    dialog->saveButton()->click();
+    QTRY_VERIFY(!icon->rotateDialog());
+    QCOMPARE(placed(m_fx->store, a.id).value(0).angle, 45.0);
+    icon->setRotate(0, false);
+    QCOMPARE(icon->boundingRect().height(), QRectF(-2, -2, 0, 32 + 4).height());
+}
+
+void tst_EMapView::removedDeviceLeavesEveryMap()
+{
+    const MapDBInfo a = m_fx->addMap(QStringLiteral("A"), 0);
+    const MapDBInfo b = m_fx->addMap(QStringLiteral("B"), a.id);
+    m_fx->place(a.id, 12, 1);
+    m_fx->place(a.id, 13, 1, 300, 300);
+    m_fx->place(b.id, 12, 2);
+    EMapGraphicsView view;
+    QVERIFY(view.mapScene()->deviceIcon(12, 1));
+    CDevManager::instance()->deleteDevice(12, false);
+    QTRY_VERIFY(!view.mapScene()->deviceIcon(12, 1));
+    QVERIFY(view.mapScene()->deviceIcon(13, 1));
+    const QList<MapDevDBInfo> left = placed(m_fx->store);
+    QCOMPARE(left.size(), 1);
+    QCOMPARE(left[0].devid, 13);
+}
+
+void tst_EMapView::deletingAHotZoneTakesWhatLiesInside()
+{
+    const MapDBInfo a = m_fx->addMap(QStringLiteral("A"), 0);
+    const MapDBInfo b = m_fx->addMap(QStringLiteral("B"), a.id, QSize(400, 300), 100, 100);
+    const MapDBInfo c = m_fx->addMap(QStringLiteral("C"), b.id, QSize(400, 300), 50, 50);
+    m_fx->place(a.id, 12, 1);
+    m_fx->place(b.id, 12, 2);
+    m_fx->place(c.id, 12, 3);
+    EMapGraphicsView view;
+    // Without a selection it says so and deletes nothing.
+    view.onSlotDelHotzone();
+    QCOMPARE(m_fx->messages, QStringList{QStringLiteral("Please select a Hotzone!")});
+    QList<QGraphicsItem *> zones;
+    for (QGraphicsItem *item : view.mapScene()->items())
+        if (dynamic_cast<jtHotZoneItem *>(item))
+            zones << item;
+    QCOMPARE(zones.size(), 1);
+    zones[0]->setSelected(true);
+    QSignalSpy changed(&view, &EMapGraphicsView::signalEmapChanged);
+    view.onSlotDelHotzone();
+    QCOMPARE(changed.size(), 1);
+    const QList<MapDBInfo> maps = allMaps(m_fx->store);
+    QCOMPARE(maps.size(), 1);
+    QCOMPARE(maps[0].id, a.id);
+    const QList<MapDevDBInfo> rows = placed(m_fx->store);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0].mapid, a.id);
+    QVERIFY(!QFileInfo::exists(QString::fromUtf8(c.url)) || !QString::fromUtf8(c.url).startsWith(m_fx->store->pictureFolder()));
+    for (QGraphicsItem *item : view.mapScene()->items())
+        QVERIFY(!dynamic_cast<jtHotZoneItem *>(item));
+}
+
+void tst_EMapView::deletingTheLastMapLeavesNoMap()
+{
+    const MapDBInfo a = m_fx->addMap(QStringLiteral("A"), 0);
+    const MapDBInfo b = m_fx->addMap(QStringLiteral("B"), a.id);
+    m_fx->place(b.id, 12, 2);
+    EMapGraphicsView view;
+    view.onSlotShowMapDetail(b.id);
+    QSignalSpy isNull(&view, &EMapGraphicsView::signalMapIsNull);
+    view.onSlotDelMap();  // the hot zone: its parent shows
+    QCOMPARE(view.currentMap().id, a.id);
+    QVERIFY(isNull.isEmpty());
+    QVERIFY(placed(m_fx->store).isEmpty());
+    m_fx->answer = ZMessageBox::No;
+    view.onSlotDelMap();
+    QCOMPARE(allMaps(m_fx->store).size(), 1);
+    m_fx->answer = ZMessageBox::Yes;
+    view.onSlotDelMap();
+    QVERIFY(view.isMapNull());
+    QCOMPARE(isNull.size(), 1);
+    QCOMPARE(isNull[0][0].toBool(), true);
+    QVERIFY(allMaps(m_fx->store).isEmpty());
+    QVERIFY(!view.compass()->isVisibleTo(&view));
+    // An alarm for a channel of a deleted map leaves the view alone.
+    raiseAlarm(view, 12, 2);
+    QVERIFY(view.isMapNull());
+}
+
+void tst_EMapView::itemsOfAMapChangeGoOnceTheEventEnds()
+{
+    const MapDBInfo a = m_fx->addMap(QStringLiteral("A"), 0);
+    const MapDBInfo b = m_fx->addMap(QStringLiteral("B"), a.id);
+    m_fx->place(a.id, 12, 1);
+    EMapGraphicsView view;
+    for (int round = 0; round < 3; ++round) {
+        QPointer<jtMoveItem> old = view.mapScene()->deviceIcon(12, 1);
+        QVERIFY(old);
+        view.onSlotShowMapDetail(b.id);
+        QVERIFY(view.mapScene()->itemsPutAside() > 0);
+        QTRY_COMPARE(view.mapScene()->itemsPutAside(), 0);
+        QVERIFY(!old);
+        view.onSlotGotoMap();
+        QCOMPARE(view.currentMap().id, a.id);
+        QTRY_COMPARE(view.mapScene()->itemsPutAside(), 0);
+    }
+}
+
+void tst_EMapView::editingTheMapPicture_data()
+{
+    QTest::addColumn<bool>("newPicture");
+    QTest::newRow("same picture") << false;
+    QTest::newRow("another picture") << true;
+}
+
+void tst_EMapView::editingTheMapPicture()
+{
+    QFETCH(bool, newPicture);
+    EMapGraphicsView view;
+    const QString first = m_fx->picture(QStringLiteral("first.png"), QSize(300, 200), Qt::red);
+    EMapGraphicsView::setEditorRunner([&](EMapEditWidget &editor) {
+        editor.nameEdit()->setText(QStringLiteral("A"));
+        editor.pictureEdit()->setText(first);
+        editor.onSlotClickedSave();
+        return editor.result() == QDialog::Accepted;
+    });
+    view.onSlotAddMainMap();
+    const QString oldCopy = QString::fromUtf8(view.currentMap().url);
+    QVERIFY(QFileInfo::exists(oldCopy));
+    const QString second = m_fx->picture(QStringLiteral("second.png"), QSize(500, 200), Qt::blue);
+    EMapGraphicsView::setEditorRunner([&](EMapEditWidget &editor) {
+        editor.nameEdit()->setText(QStringLiteral("A renamed"));
+        if (newPicture)
+            editor.pictureEdit()->setText(second);
+        editor.onSlotClickedSave();
+        return editor.result() == QDialog::Accepted;
+    });
+    QSignalSpy changed(&view, &EMapGraphicsView::signalEmapChanged);
+    view.onSlotModMap();
+    QCOMPARE(changed.size(), 1);
+    const QList<MapDBInfo> maps = allMaps(m_fx->store);
+    QCOMPARE(maps.size(), 1);
+    QCOMPARE(QByteArray(maps[0].name), QByteArray("A renamed"));
+    const QString url = QString::fromUtf8(maps[0].url);
+    QCOMPARE(url == oldCopy, !newPicture);
+    QCOMPARE(QFileInfo::exists(oldCopy), !newPicture);
+    QVERIFY(QFileInfo::exists(url));
+    QCOMPARE(view.mapScene()->sceneRect().width(), newPicture ? 500.0 : 300.0);
+}
+
+void tst_EMapView::refusedHotZoneIsReportedAndChangesNothing()
+{
+    const MapDBInfo a = m_fx->addMap(QStringLiteral("A"), 0);
+    EMapGraphicsView view;
+    // The editor's own name check passed, yet the store refuses the row.
+    EMapGraphicsView::setEditorRunner([&](EMapEditWidget &editor) {
+        MapDBInfo taken;
+        Utf8Text::copy(taken.name, QStringLiteral("A"));
+        Utf8Text::copy(taken.url, m_fx->picture(QStringLiteral("z.png"), QSize(10, 10)));
+        editor.setMapInfo(taken);
+        return true;
+    });
+    QSignalSpy changed(&view, &EMapGraphicsView::signalEmapChanged);
+    view.onSlotAddHotzone();
+    QVERIFY(changed.isEmpty());
+    QCOMPARE(m_fx->messages, QStringList{QStringLiteral("The hot zone could not be stored!")});
+    QCOMPARE(allMaps(m_fx->store).size(), 1);
+}
+
+void tst_EMapView::doubleClickPreviewAsksForLiveVideo()
+{
+    const MapDBInfo a = m_fx->addMap(QStringLiteral("A"), 0);
+    m_fx->place(a.id, 12, 3);
+    EMapGraphicsView view;
+    view.resize(500, 400);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    jtMoveItem *icon = view.mapScene()->deviceIcon(12, 3);
+    icon->setHighLightFlag(true);
+    const QPoint at = view.mapFromScene(icon->mapToScene(QPointF(8, 8)));
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, at);
+    QTRY_COMPARE(view.lastPreview(), QPoint(12, 3));
+    QVERIFY(!icon->isHighLighted());
+    QCOMPARE(view.videoDialog()->displayType(), int(VideoDisplayWidget::LivePage));
+    QVERIFY(view.videoDialog()->isVisible());
+    view.videoDialog()->hide();
+}
+
+void tst_EMapView::hotZoneAtOriginMovesToDefaultPlace()
+{
+    const MapDBInfo a = m_fx->addMap(QStringLiteral("A"), 0);
+    const MapDBInfo b = m_fx->addMap(QStringLiteral("Floor 2"), a.id);
+    EMapGraphicsView view;
+    jtHotZoneItem *zone = nullptr;
+    for (QGraphicsItem *item : view.mapScene()->items())
+        if (auto *z = dynamic_cast<jtHotZoneItem *>(item))
+            zone = z;
+    QVERIFY(zone);
+    QCOMPARE(zone->pos(), QPointF(300, 200));
+    QCOMPARE(zone->boundingRect().height(), 32.0);
+    MapDBInfo byId;
+    byId.id = b.id;
+    MapDBInfo *rows = nullptr;
+    int n = 0;
+    m_fx->store->queryMaps(byId, &rows, &n);
+    QCOMPARE(n, 1);
+    QCOMPARE(rows[0].posx, 300.0);
+    QCOMPARE(rows[0].posy, 200.0);
+    m_fx->store->freeBuffer(rows, n);
+}
+
+void tst_EMapView::pageModes()
+{
+    EMapMainWidget page;
+    page.resize(1024, 670);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(!page.viewModeButton()->isVisible());
+    QVERIFY(!page.editModeButton()->isVisible());
+    const QString chosen = m_fx->picture(QStringLiteral("floor.png"), QSize(640, 480));
+    EMapGraphicsView::setEditorRunner([&](EMapEditWidget &editor) {
+        editor.nameEdit()->setText(QStringLiteral("Floor"));
+        editor.pictureEdit()->setText(chosen);
+        editor.onSlotClickedSave();
+        return editor.result() == QDialog::Accepted;
+    });
+    page.view()->onSlotAddMainMap();
+    QVERIFY(page.viewModeButton()->isVisible());
+    QVERIFY(page.editModeButton()->isVisible());
+    for (QPushButton *b : page.editButtons())
+        QVERIFY(!b->isVisible());
+    page.editModeButton()->click();
+    for (QPushButton *b : page.editButtons())
+        QVERIFY(b->isVisible());
+    QVERIFY(page.view()->mapScene()->isEditMode());
+    page.editButtons()[2]->click();  // "Delete map"
+    QVERIFY(!page.viewModeButton()->isVisible());
+    for (QPushButton *b : page.editButtons())
+        QVERIFY(!b->isVisible());
+    QVERIFY(!page.view()->mapScene()->isEditMode());
+    page.resize(1400, 700);
+    QTRY_COMPARE(page.tree()->parentWidget()->width(), 200);
+}
+
+void tst_EMapView::compassAndOverview()
+{
+    m_fx->addMap(QStringLiteral("A"), 0, QSize(1600, 900));
+    EMapGraphicsView view;
+    view.resize(400, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCOMPARE(view.overview()->thumbnailRect(), QRect(2, 23, 96, 54));
+    view.zoomSlider()->setValue(150);
+    const int before = view.horizontalScrollBar()->value();
+    QSignalSpy direction(view.compass(), &Compass::signalDirection);
+    QTest::mousePress(view.compass(), Qt::LeftButton, {}, QPoint(80, 40));
+    QCOMPARE(direction.size(), 1);
+    QCOMPARE(view.horizontalScrollBar()->value(), before + 10);
+    QTest::mousePress(view.compass(), Qt::LeftButton, {}, QPoint(46, 46));
+    QCOMPARE(direction.size(), 1);
+    // The frame covers the part shown: a fraction of the thumbnail.
+    const QRectF frame = view.overview()->frame();
+    QVERIFY(frame.width() < 96 && frame.width() > 0);
+    QSignalSpy point(view.overview(), &OverView::signalPoint);
+    const QPoint inside = frame.center().toPoint();
+    QTest::mousePress(view.overview(), Qt::LeftButton, {}, inside);
+    QTest::mouseRelease(view.overview(), Qt::LeftButton, {}, inside);
+    QVERIFY(point.isEmpty());  // a click, not a drag
+}
+
+QTEST_MAIN(tst_EMapView)
+#include "tst_EMapView.moc"
