@@ -9,12 +9,10 @@
 #include "WizardChannels.h"
 
 #include <QComboBox>
-#include <QCursor>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace {
@@ -76,9 +74,8 @@ PlanEventSelectWidget::PlanEventSelectWidget(EventPlanManage *plans, bool smartE
             &PlanEventSelectWidget::switchSubAlarmSlot);
     connect(m_type, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &PlanEventSelectWidget::onSubTypeChanged);
-    for (QComboBox *box : {m_family, m_type})
-        connect(box, QOverload<const QString &>::of(&QComboBox::highlighted), box,
-                [box](const QString &text) { QToolTip::showText(QCursor::pos(), text, box); });
+    PlanNavigationWidget::showHighlightTips(m_family);
+    PlanNavigationWidget::showHighlightTips(m_type);
     connect(m_tree, &CSearchTree::signalItemChecked, this, &PlanEventSelectWidget::treeItemCheckedSlot);
     connect(m_chosen, &HaveChosenPointTable::signalAddDelete, this, &PlanEventSelectWidget::tableItemAddDelSlot);
 

@@ -6,10 +6,13 @@
 #include "PlanEventSelectWidget.h"
 #include "ZMessageBox.h"
 
+#include <QComboBox>
+#include <QCursor>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QToolTip>
 
 PlanNavigationWidget::PlanNavigationWidget(EventPlanManage *plans, bool smartEnabled, QWidget *parent)
     : QWidget(parent)
@@ -64,6 +67,12 @@ bool PlanNavigationWidget::askCancel()
     // A box closed without a button keeps the plan.
     return ZMessageBox::showMessage(tr("Are you sure to cancel?"), ZMessageBox::Yes | ZMessageBox::No)
            == ZMessageBox::Yes;
+}
+
+void PlanNavigationWidget::showHighlightTips(QComboBox *box)
+{
+    connect(box, &QComboBox::textHighlighted, box,
+            [box](const QString &text) { QToolTip::showText(QCursor::pos(), text, box); });
 }
 
 void PlanNavigationWidget::turnTo(int page)

@@ -8,6 +8,7 @@ class EventPlanManage;
 class LinkageSetWidget;
 class PlanEventNavigation;
 class PlanEventSelectWidget;
+class QComboBox;
 class QPushButton;
 class QStackedWidget;
 
@@ -29,6 +30,8 @@ public:
     static QString comboStyle();
     static QPushButton *stepButton(const QString &text, QWidget *parent);
     static bool askCancel();
+    // The highlighted entry of a box shows as a tool tip at the mouse.
+    static void showHighlightTips(QComboBox *box);
 
 signals:
     void cancelNavigation();

@@ -9,11 +9,9 @@
 #include "WeeklySchedule.h"
 
 #include <QComboBox>
-#include <QCursor>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QToolTip>
 
 namespace {
 
@@ -65,9 +63,8 @@ SingleParameter::SingleParameter(bool smartEnabled, QWidget *parent)
     connect(m_set, &QPushButton::clicked, this, &SingleParameter::openTimes);
     connect(m_delete, &QPushButton::clicked, this, &SingleParameter::onDelete);
     connect(m_add, &QPushButton::clicked, this, &SingleParameter::signalAdd);
-    for (QComboBox *box : {m_family, m_type})
-        connect(box, QOverload<const QString &>::of(&QComboBox::highlighted), box,
-                [box](const QString &text) { QToolTip::showText(QCursor::pos(), text, box); });
+    PlanNavigationWidget::showHighlightTips(m_family);
+    PlanNavigationWidget::showHighlightTips(m_type);
 }
 
 void SingleParameter::refillTypes(int familyIndex)
