@@ -24,6 +24,7 @@
 #include "PageModules.h"
 #include "PageRegistry.h"
 #include "PageSwitcher.h"
+#include "PlanConfigCtrlBar.h"
 #include "PlanConfigWidget.h"
 #include "PlanViewCardWidget.h"
 #include "PlanViewSetRight.h"
@@ -465,6 +466,19 @@ int main(int argc, char *argv[])
             settle(800);
             ok = save(window, folder + QStringLiteral("view-editor.png")) && ok;
             config->editor()->right()->cancelButton()->click();
+            // The "Event Plan" tab, its wizard as "New Plan" opens it, and
+            // the "AlarmSubscribe" tab.
+            config->ctrlBar()->planEventButton()->click();
+            settle(200);
+            ok = save(window, folder + QStringLiteral("event-plans.png")) && ok;
+            config->ctrlBar()->newPlanButton()->click();
+            settle(300);
+            ok = save(window, folder + QStringLiteral("event-plan-wizard.png")) && ok;
+            config->cancelNavigationSlot();
+            config->ctrlBar()->alarmSubscribeButton()->click();
+            settle(200);
+            ok = save(window, folder + QStringLiteral("alarm-subscriptions.png")) && ok;
+            config->ctrlBar()->planViewButton()->click();
         }
         // Monitor 1's "Video-wall" area: the TV-wall page with its bar.
         if (auto *monitor = qobject_cast<RealMonitorWidget *>(window->page(P::Real1))) {
