@@ -4,6 +4,7 @@
 #include "LinkageSetTable.h"
 #include "LinkageSetTableWidget.h"
 #include "LinkageSetWidget.h"
+#include "OperatorGroupButton.h"
 #include "PlanEventNavigation.h"
 #include "PlanEventSelectWidget.h"
 #include "PlanEventWidget.h"
@@ -34,6 +35,14 @@ void chooseType(PlanEventSelectWidget &page, int family, int type)
 {
     page.familyBox()->setCurrentIndex(page.familyBox()->findData(family));
     page.typeBox()->setCurrentIndex(page.typeBox()->findData(type));
+}
+
+void deleteRow(QTableWidget *table, int row)
+{
+    auto *operate = qobject_cast<OperatorGroupButton *>(table->cellWidget(row, table->columnCount() - 1));
+    QVERIFY(operate && operate->deleteButton());
+    operate->deleteSlot();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QList<int> sourceKeys(EventPlanManage *plans)
@@ -293,6 +302,32 @@ private slots:
         page.typeBox()->setCurrentIndex(page.typeBox()->findData(VideoLoss));
         QCOMPARE(page.chosen()->table()->rowCount(), 0);
         QVERIFY(WizardFixture::ticked(page.tree()).isEmpty());
+    }
+
+    // A row's delete button unticks its channel; the other rows keep their
+    // numbers until the next rebuild.
+    void deletingRowsByTheirButtons()
+    {
+        plans()->resetEditState();
+        PlanEventSelectWidget page(plans(), false);
+        chooseType(page, 1, Motion);
+        for (int c = 1; c <= 3; ++c)
+            WizardFixture::click(page.tree(), c);
+        PointTable *table = page.chosen()->table();
+        deleteRow(table, 1);
+        QCOMPARE(page.chosen()->keys(), (QList<int>{WizardFixture::key(1), WizardFixture::key(3)}));
+        QCOMPARE(table->item(1, 0)->text(), QStringLiteral("3"));
+        QCOMPARE(WizardFixture::ticked(page.tree()), (QList<int>{1, 3}));
+
+        LinkageSetWidget linkage(plans());
+        for (int c = 1; c <= 3; ++c)
+            WizardFixture::click(linkage.tree(0), c);
+        LinkageSetTable *links = linkage.linkTable()->table();
+        deleteRow(links, 0);
+        deleteRow(links, 1);
+        QCOMPARE(links->rowCount(), 1);
+        QCOMPARE(links->item(0, 0)->text(), QStringLiteral("Cam 2"));
+        QCOMPARE(WizardFixture::ticked(linkage.tree(0)), QList<int>{2});
     }
 
     void outAlarmListsAlarmInputs()
