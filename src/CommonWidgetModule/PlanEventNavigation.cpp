@@ -5,8 +5,9 @@
 
 namespace {
 
-const char *const NormalStyle = "QPushButton{border:none;color:rgb(120,120,120);text-align:left;}";
-const char *const CurrentStyle = "QPushButton{border:none;color:rgb(38,196,234);font-weight:bold;text-align:left;}";
+// Both read on a light background (contrast at least 4.5).
+const char *const NormalStyle = "QPushButton{border:none;color:rgb(96,96,96);text-align:left;}";
+const char *const CurrentStyle = "QPushButton{border:none;color:rgb(11,106,168);font-weight:bold;text-align:left;}";
 
 } // namespace
 

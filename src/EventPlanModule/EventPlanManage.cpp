@@ -375,10 +375,11 @@ bool EventPlanManage::isPlanNameUsed(const QString &name, int planId) const
     return false;
 }
 
-bool EventPlanManage::isSourceUsed(int channelKey, int alarmType) const
+bool EventPlanManage::isSourceUsed(int channelKey, int alarmType, int excludedPlanId) const
 {
     return std::any_of(m_sources.begin(), m_sources.end(), [&](const EPChannelRecord &s) {
-        return s.ChannelId == channelKey && s.AlarmType == alarmType;
+        return s.ChannelId == channelKey && s.AlarmType == alarmType
+               && (excludedPlanId == 0 || s.parentSN != excludedPlanId);
     });
 }
 

@@ -60,7 +60,8 @@ public:
     int getLinkChannels(int planId, QList<EPLinkChannelRecord> &out) const;
     int getPlanLevel(int planId) const;
     bool isPlanNameUsed(const QString &name, int planId) const;
-    bool isSourceUsed(int channelKey, int alarmType) const;
+    // excludedPlanId: a plan whose own sources do not count (the one modified).
+    bool isSourceUsed(int channelKey, int alarmType, int excludedPlanId = 0) const;
     QList<EPLinkSlaveRecord> slavePushes() const { return m_slaves; }
     QList<EPLinkTvRecord> tvPushes() const { return m_tvs; }
 
@@ -75,6 +76,7 @@ public:
     void resetEditState();
     void startModify(int planId);
     int editMode() const { return m_editMode; }
+    void setEditMode(int mode) { m_editMode = mode; }
     int getEditPlanId();
     int currentEditPlanId() const { return m_edit.ID; }
     void getEditPlan(EventPlanRecord &out);

@@ -1,8 +1,37 @@
 #include "EventPlanPages.h"
 
+#include "AlarmSubscribeManage.h"
+#include "AlarmSubscribeUI.h"
+#include "EventPlanManage.h"
+#include "GlobalDataCenter.h"
 #include "PageRegistry.h"
+#include "PlanConfigTable.h"
+#include "PlanConfigTabs.h"
+#include "PlanEventWidget.h"
 
 void EventPlanPages::registerWith(PageRegistry &pages)
 {
     (void)pages;
+    PlanConfigTabs::setPage(PlanConfigTabs::EventPlans, [](QWidget *parent) -> QWidget * {
+        return new PlanConfigTable(EventPlanManage::instance(), parent);
+    });
+    PlanConfigTabs::setPage(PlanConfigTabs::AlarmSubscriptions, [](QWidget *parent) -> QWidget * {
+        return new AlarmSubscribeUI(AlarmSubscribeManage::instance(), GlobalDataCenter::instance()->isSmartEnabled(),
+                                    parent);
+    });
+    PlanConfigTabs::setEventWizard([](QWidget *parent, std::function<void(bool)> done) -> QWidget * {
+        auto *editor = new PlanEventWidget(EventPlanManage::instance(), GlobalDataCenter::instance()->isSmartEnabled(),
+                                           parent);
+        QObject::connect(editor, &PlanEventWidget::finishNavigation, editor, [done] { done(true); });
+        QObject::connect(editor, &PlanEventWidget::cancelNavigation, editor, [done] { done(false); });
+        return editor;
+    });
+    PlanConfigTabs::setDeleteSelected([](QWidget *page) {
+        if (auto *table = qobject_cast<PlanConfigTable *>(page))
+            table->deleteCheckedPlans();
+    });
+    PlanConfigTabs::setWizardOpener([](QWidget *page, std::function<void()> openWizard) {
+        if (auto *table = qobject_cast<PlanConfigTable *>(page))
+            QObject::connect(table, &PlanConfigTable::signalModify, table, [openWizard](int) { openWizard(); });
+    });
 }

@@ -28,9 +28,24 @@ bool WeeklySchedule::isArmed(const unsigned char *table, int weekday, int quarte
     return table[(weekday - 1) * Quarters + quarter] == Armed;
 }
 
+namespace {
+
+std::function<int()> &todaySource()
+{
+    static std::function<int()> source;
+    return source;
+}
+
+} // namespace
+
 int WeeklySchedule::today()
 {
-    return QDate::currentDate().dayOfWeek();
+    return todaySource() ? todaySource()() : QDate::currentDate().dayOfWeek();
+}
+
+void WeeklySchedule::setTodaySource(std::function<int()> source)
+{
+    todaySource() = std::move(source);
 }
 
 QByteArray WeeklySchedule::allArmed()

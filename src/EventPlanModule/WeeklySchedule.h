@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 // The weekly quarter-hour table shared by alarm subscriptions and event
 // plans: 7 days x 96 quarter-hours, byte (weekday - 1) * 96 + quarter, the
 // byte 0xAF arming that quarter-hour (writers put 0 elsewhere).
@@ -22,6 +24,9 @@ public:
     static bool isArmed(const unsigned char *table, int weekday, int quarter);
     // The client's weekday today (1 Monday ... 7 Sunday).
     static int today();
+    // Where today() reads the weekday; empty: the system's date. Whole-program
+    // tests put the simulated back end's clock here.
+    static void setTodaySource(std::function<int()> source);
     // A table armed in every quarter-hour.
     static QByteArray allArmed();
 };

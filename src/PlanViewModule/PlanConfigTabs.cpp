@@ -7,6 +7,7 @@ struct Installed
     PlanConfigTabs::PageFactory pages[PlanConfigTabs::TabCount];
     PlanConfigTabs::WizardFactory wizard;
     PlanConfigTabs::DeleteSelected deleteSelected;
+    PlanConfigTabs::WizardOpener wizardOpener;
 };
 
 Installed &installed()
@@ -46,6 +47,16 @@ void PlanConfigTabs::setDeleteSelected(DeleteSelected action)
 PlanConfigTabs::DeleteSelected PlanConfigTabs::deleteSelected()
 {
     return installed().deleteSelected;
+}
+
+void PlanConfigTabs::setWizardOpener(WizardOpener opener)
+{
+    installed().wizardOpener = std::move(opener);
+}
+
+PlanConfigTabs::WizardOpener PlanConfigTabs::wizardOpener()
+{
+    return installed().wizardOpener;
 }
 
 void PlanConfigTabs::clear()

@@ -18,6 +18,9 @@ public:
     using WizardFactory = std::function<QWidget *(QWidget *parent, std::function<void(bool finished)> done)>;
     // "Delete Selected" on the event-plan page the page factory built.
     using DeleteSelected = std::function<void(QWidget *eventPlanPage)>;
+    // Hands the event-plan page the window's way to open the wizard (a plan
+    // chosen for modification).
+    using WizardOpener = std::function<void(QWidget *eventPlanPage, std::function<void()> openWizard)>;
 
     static void setPage(Tab tab, PageFactory factory);
     static PageFactory page(Tab tab);
@@ -25,5 +28,7 @@ public:
     static WizardFactory eventWizard();
     static void setDeleteSelected(DeleteSelected action);
     static DeleteSelected deleteSelected();
+    static void setWizardOpener(WizardOpener opener);
+    static WizardOpener wizardOpener();
     static void clear();
 };

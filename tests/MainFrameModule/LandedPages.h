@@ -9,6 +9,7 @@
 #include "PageModules.h"
 #include "PageRegistry.h"
 #include "PageSwitcher.h"
+#include "PlanConfigCtrlBar.h"
 #include "PlanConfigWidget.h"
 #include "PlanViewCardWidget.h"
 #include "TabWidget.h"
@@ -27,7 +28,7 @@
 class LandedPages
 {
 public:
-    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Users, Roles, FaceServers, FaceCompare, SubStations, BasicSetup, FileSetup, Version, Login, Lock, PlaybackLocal, PlanViews, ViewEditor, PlaybackDevice, Downloads, EventCentre, FaceMatch, Profile, TvWallTasks, Map };
+    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Users, Roles, FaceServers, FaceCompare, SubStations, BasicSetup, FileSetup, Version, Login, Lock, PlaybackLocal, PlanViews, ViewEditor, PlaybackDevice, Downloads, EventCentre, FaceMatch, Profile, TvWallTasks, Map, EventPlans, EventWizard, Subscriptions };
 
     ~LandedPages()
     {
@@ -132,6 +133,23 @@ public:
             QCoreApplication::processEvents();
             return window;
         }
+        if (screen == EventPlans || screen == EventWizard || screen == Subscriptions) {
+            // Plan Config's tabs as the operator picks them; the wizard as
+            // "New Plan" opens it.
+            window->showPlanConfig();
+            auto *config = qobject_cast<PlanConfigWidget *>(window->page(P::ConfigSet));
+            window->pageStack()->setCurrentWidget(config);
+            if (config) {
+                if (screen == Subscriptions)
+                    config->ctrlBar()->alarmSubscribeButton()->click();
+                else
+                    config->ctrlBar()->planEventButton()->click();
+                if (screen == EventWizard)
+                    config->ctrlBar()->newPlanButton()->click();
+            }
+            QCoreApplication::processEvents();
+            return window;
+        }
         if (screen == FaceMatch)
             window->pageSwitcher()->openPage(P::VerifyRealtime);
         const Place &place = places[screen];
@@ -167,7 +185,9 @@ public:
                     {"plan config", PlanViews}, {"view editor", ViewEditor},
                      {"device playback", PlaybackDevice}, {"downloads", Downloads},
                      {"event centre", EventCentre}, {"face match", FaceMatch},
-                     {"TV-wall task plans", TvWallTasks}, {"map", Map}};
+                     {"TV-wall task plans", TvWallTasks}, {"map", Map},
+                     {"event plans", EventPlans}, {"event-plan wizard", EventWizard},
+                     {"alarm subscriptions", Subscriptions}};
         for (const auto &r : rows)
             add(r.name, r.screen);
     }

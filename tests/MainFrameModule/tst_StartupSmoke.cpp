@@ -2,6 +2,7 @@
 // simulated back end loaded from the program folder.
 #include "LoginTestSupport.h"
 
+#include "AlarmSubscribeUI.h"
 #include "CDevManager.h"
 #include "DeviceManage.h"
 #include "Encoder.h"
@@ -12,6 +13,7 @@
 #include "PageModules.h"
 #include "PageRegistry.h"
 #include "PlaceholderPage.h"
+#include "PlanConfigTable.h"
 #include "ResourceManege.h"
 #include "SimEncoderRecord.h"
 #include "VmsResources.h"
@@ -67,6 +69,11 @@ void tst_StartupSmoke::resourcePageFindsAndLogsInSimulatedDevices()
              "the plan configuration page is still a placeholder");
     QVERIFY2(!qobject_cast<PlaceholderPage *>(window->page(PageStateModel::Emap)),
              "the map page is still a placeholder");
+    // Its "Event Plan" and "AlarmSubscribe" tabs carry their pages.
+    QVERIFY2(window->page(PageStateModel::ConfigSet)->findChild<PlanConfigTable *>(),
+             "the Event Plan tab is still a notice");
+    QVERIFY2(window->page(PageStateModel::ConfigSet)->findChild<AlarmSubscribeUI *>(),
+             "the AlarmSubscribe tab is still a notice");
     // The playback page's "Device record" tab carries the download window.
     window->showPlayback();
     QVERIFY2(window->page(PageStateModel::PlayBack)->findChild<QWidget *>(QStringLiteral("videoDownload")),

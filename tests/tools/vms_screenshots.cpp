@@ -24,6 +24,7 @@
 #include "PageModules.h"
 #include "PageRegistry.h"
 #include "PageSwitcher.h"
+#include "PlanConfigCtrlBar.h"
 #include "PlanConfigWidget.h"
 #include "PlanViewCardWidget.h"
 #include "PlanViewSetRight.h"
@@ -530,7 +531,19 @@ int main(int argc, char *argv[])
             config->showTvwallTask();
             settle(200);
             ok = save(window, folder + QStringLiteral("tvwall-tasks.png")) && ok;
-            config->showPlanView();
+            // The "Event Plan" tab, its wizard as "New Plan" opens it, and
+            // the "AlarmSubscribe" tab.
+            config->ctrlBar()->planEventButton()->click();
+            settle(200);
+            ok = save(window, folder + QStringLiteral("event-plans.png")) && ok;
+            config->ctrlBar()->newPlanButton()->click();
+            settle(300);
+            ok = save(window, folder + QStringLiteral("event-plan-wizard.png")) && ok;
+            config->cancelNavigationSlot();
+            config->ctrlBar()->alarmSubscribeButton()->click();
+            settle(200);
+            ok = save(window, folder + QStringLiteral("alarm-subscriptions.png")) && ok;
+            config->ctrlBar()->planViewButton()->click();
         }
         // Monitor 1's "Video-wall" area: the TV-wall page with its bar.
         if (auto *monitor = qobject_cast<RealMonitorWidget *>(window->page(P::Real1))) {

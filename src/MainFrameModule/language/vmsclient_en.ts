@@ -214,6 +214,95 @@
     </message>
 </context>
 <context>
+    <name>AlarmSubscribeSet</name>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Same group all channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Same device all channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subscription(s) could not be stored, please try again!</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AlarmSubscribeTable</name>
+    <message>
+        <source>NO.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PGroup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDevice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subscribe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the parameter area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The subscription could not be stored, it stays as it was!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please subscribe first!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The subscription could not be deleted, it is kept!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ArchiveStoreFile</name>
     <message>
         <source>%1 is not a database.</source>
@@ -1388,6 +1477,41 @@ Greater than or equal to 0, less than 300</source>
     </message>
 </context>
 <context>
+    <name>EnableRatingWidget</name>
+    <message>
+        <source>Alarm</source>
+        <translation type="unfinished">Alarm</translation>
+    </message>
+    <message>
+        <source>Important</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished">Confirm</translation>
+    </message>
+</context>
+<context>
     <name>EventCenterWidget</name>
     <message>
         <source>Event Center</source>
@@ -2459,6 +2583,37 @@ Greater than or equal to 0, less than 300</source>
     </message>
 </context>
 <context>
+    <name>HaveChosenPointTable</name>
+    <message>
+        <source>Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing channel %1-%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More than 12!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select an event type!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel already exists!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please set an event type first!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select some channel!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KeepOperatorWidget</name>
     <message>
         <source>Play</source>
@@ -2514,6 +2669,52 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LinkageSetTableWidget</name>
+    <message>
+        <source>Enable Live</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing channel %1-%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LinkageSetWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Push Slave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LinkTvwall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More than 16!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3504,6 +3705,17 @@ The user&apos;s manual is:
     </message>
 </context>
 <context>
+    <name>ParameterRowRules</name>
+    <message>
+        <source>Please choose an alarm type in row %1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows %1 choose the same alarm type, keep only one of them!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PermissionTree</name>
     <message>
         <source>Preview</source>
@@ -3597,6 +3809,76 @@ The user&apos;s manual is:
     </message>
 </context>
 <context>
+    <name>PlanConfigTable</name>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off/On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Demo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation type="unfinished">Alarm</translation>
+    </message>
+    <message>
+        <source>Important</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plan could not be switched, it stays as it was!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK to delete this item?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plan could not be deleted, it is kept!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select an event plan first!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the selected plan?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plan(s) could not be deleted and are kept!</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PlanConfigWidget</name>
     <message>
         <source>Event Plan</source>
@@ -3620,6 +3902,103 @@ The user&apos;s manual is:
     </message>
     <message>
         <source>View Plan_</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlanEventSaver</name>
+    <message>
+        <source>User %1 modify the eventplan config(%2)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User %1 add new eventplanconfig(%2)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User %1 delete the eventplanconfig(%2)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Event Plan name is empty,
+ please input again !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Event Plan name is too long (at most 254 bytes), please shorten it!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The description is too long (at most 254 bytes), please shorten it!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event Plan name already exists!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Event Plan could not be stored, nothing was changed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlanEventSelectWidget</name>
+    <message>
+        <source>Event Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plaese select event type!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlanEventWidget</name>
+    <message>
+        <source>New Event Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*Plan Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Null Name-</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlanNavigationWidget</name>
+    <message>
+        <source>Alarm Sources</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linkage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level and Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to cancel?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4111,6 +4490,29 @@ The user&apos;s manual is:
     <message>
         <source>mouse simulate</source>
         <translation>Virtual mouse</translation>
+    </message>
+</context>
+<context>
+    <name>PushChannelTable</name>
+    <message>
+        <source>linkchannel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>live</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alarm push</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Live</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4760,6 +5162,29 @@ User: %3</source>
     <message>
         <source>Name:</source>
         <translation type="unfinished">Name:</translation>
+    </message>
+</context>
+<context>
+    <name>SingleParameter</name>
+    <message>
+        <source>AlarmType:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

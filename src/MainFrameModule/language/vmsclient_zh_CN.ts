@@ -214,6 +214,94 @@
     </message>
 </context>
 <context>
+    <name>AlarmSubscribeSet</name>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>This channel</source>
+        <translation>本通道</translation>
+    </message>
+    <message>
+        <source>Same group all channels</source>
+        <translation>同组所有通道</translation>
+    </message>
+    <message>
+        <source>Same device all channels</source>
+        <translation>同设备所有通道</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subscription(s) could not be stored, please try again!</source>
+        <translation>
+            <numerusform>%n 个订阅未能保存，请重试！</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AlarmSubscribeTable</name>
+    <message>
+        <source>NO.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>PGroup</source>
+        <translation>分组</translation>
+    </message>
+    <message>
+        <source>PDevice</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Subscribe</source>
+        <translation>订阅</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Set the parameter area</source>
+        <translation>设置参数</translation>
+    </message>
+    <message>
+        <source>The subscription could not be stored, it stays as it was!</source>
+        <translation>订阅未能保存，保持原状！</translation>
+    </message>
+    <message>
+        <source>Please subscribe first!</source>
+        <translation>请先订阅！</translation>
+    </message>
+    <message>
+        <source>Delete?</source>
+        <translation>删除？</translation>
+    </message>
+    <message>
+        <source>The subscription could not be deleted, it is kept!</source>
+        <translation>订阅未能删除，已保留！</translation>
+    </message>
+</context>
+<context>
     <name>ArchiveStoreFile</name>
     <message>
         <source>%1 is not a database.</source>
@@ -1390,6 +1478,41 @@ Greater than or equal to 0, less than 300</source>
     </message>
 </context>
 <context>
+    <name>EnableRatingWidget</name>
+    <message>
+        <source>Alarm</source>
+        <translation>报警</translation>
+    </message>
+    <message>
+        <source>Important</source>
+        <translation>重要</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>Notification</source>
+        <translation>通知</translation>
+    </message>
+    <message>
+        <source>Enable Plan</source>
+        <translation>启用预案</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>EventCenterWidget</name>
     <message>
         <source>Event Center</source>
@@ -2461,6 +2584,37 @@ Greater than or equal to 0, less than 300</source>
     </message>
 </context>
 <context>
+    <name>HaveChosenPointTable</name>
+    <message>
+        <source>Selected</source>
+        <translation>已选</translation>
+    </message>
+    <message>
+        <source>Missing channel %1-%2</source>
+        <translation>缺失通道 %1-%2</translation>
+    </message>
+    <message>
+        <source>More than 12!</source>
+        <translation>超过12个！</translation>
+    </message>
+    <message>
+        <source>Please select an event type!</source>
+        <translation>请选择事件类型！</translation>
+    </message>
+    <message>
+        <source>Channel already exists!</source>
+        <translation>通道已存在！</translation>
+    </message>
+    <message>
+        <source>Please set an event type first!</source>
+        <translation>请先设置事件类型！</translation>
+    </message>
+    <message>
+        <source>Please select some channel!</source>
+        <translation>请选择通道！</translation>
+    </message>
+</context>
+<context>
     <name>KeepOperatorWidget</name>
     <message>
         <source>Play</source>
@@ -2517,6 +2671,52 @@ Greater than or equal to 0, less than 300</source>
     <message>
         <source>Operation</source>
         <translation>操作</translation>
+    </message>
+</context>
+<context>
+    <name>LinkageSetTableWidget</name>
+    <message>
+        <source>Enable Live</source>
+        <translation>启用实时</translation>
+    </message>
+    <message>
+        <source>Enable Record</source>
+        <translation>启用录像</translation>
+    </message>
+    <message>
+        <source>Missing channel %1-%2</source>
+        <translation>缺失通道 %1-%2</translation>
+    </message>
+</context>
+<context>
+    <name>LinkageSetWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Link Channel</source>
+        <translation>联动通道</translation>
+    </message>
+    <message>
+        <source>Push Slave</source>
+        <translation>推送分站</translation>
+    </message>
+    <message>
+        <source>LinkTvwall</source>
+        <translation>联动电视墙</translation>
+    </message>
+    <message>
+        <source>More than 16!</source>
+        <translation>超过16个！</translation>
     </message>
 </context>
 <context>
@@ -3508,6 +3708,17 @@ The user&apos;s manual is:
     </message>
 </context>
 <context>
+    <name>ParameterRowRules</name>
+    <message>
+        <source>Please choose an alarm type in row %1!</source>
+        <translation>请为第 %1 行选择报警类型！</translation>
+    </message>
+    <message>
+        <source>Rows %1 choose the same alarm type, keep only one of them!</source>
+        <translation>第 %1 行选择了相同的报警类型，请只保留其中一行！</translation>
+    </message>
+</context>
+<context>
     <name>PermissionTree</name>
     <message>
         <source>Preview</source>
@@ -3601,6 +3812,75 @@ The user&apos;s manual is:
     </message>
 </context>
 <context>
+    <name>PlanConfigTable</name>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Plan Name</source>
+        <translation>预案名称</translation>
+    </message>
+    <message>
+        <source>Event Level</source>
+        <translation>事件级别</translation>
+    </message>
+    <message>
+        <source>Off/On</source>
+        <translation>关/开</translation>
+    </message>
+    <message>
+        <source>Operate</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Demo</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>报警</translation>
+    </message>
+    <message>
+        <source>Important</source>
+        <translation>重要</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>Notification</source>
+        <translation>通知</translation>
+    </message>
+    <message>
+        <source>The plan could not be switched, it stays as it was!</source>
+        <translation>预案未能切换，保持原状！</translation>
+    </message>
+    <message>
+        <source>OK to delete this item?</source>
+        <translation>确定删除此项？</translation>
+    </message>
+    <message>
+        <source>The plan could not be deleted, it is kept!</source>
+        <translation>预案未能删除，已保留！</translation>
+    </message>
+    <message>
+        <source>Please select an event plan first!</source>
+        <translation>请先选择事件预案！</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the selected plan?</source>
+        <translation>确定删除所选预案？</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plan(s) could not be deleted and are kept!</source>
+        <translation>
+            <numerusform>%n 个预案未能删除，已保留！</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PlanConfigWidget</name>
     <message>
         <source>Event Plan</source>
@@ -3625,6 +3905,104 @@ The user&apos;s manual is:
     <message>
         <source>View Plan_</source>
         <translation>预案视图_</translation>
+    </message>
+</context>
+<context>
+    <name>PlanEventSaver</name>
+    <message>
+        <source>User %1 modify the eventplan config(%2)!</source>
+        <translation>用户 %1 修改了事件预案配置(%2)！</translation>
+    </message>
+    <message>
+        <source>User %1 add new eventplanconfig(%2)!</source>
+        <translation>用户 %1 新增了事件预案配置(%2)！</translation>
+    </message>
+    <message>
+        <source>User %1 delete the eventplanconfig(%2)!</source>
+        <translation>用户 %1 删除了事件预案配置(%2)！</translation>
+    </message>
+    <message>
+        <source>The Event Plan name is empty,
+ please input again !</source>
+        <translation>事件预案名称为空，
+请重新输入！</translation>
+    </message>
+    <message>
+        <source>The Event Plan name is too long (at most 254 bytes), please shorten it!</source>
+        <translation>事件预案名称过长（最多254字节），请缩短！</translation>
+    </message>
+    <message>
+        <source>The description is too long (at most 254 bytes), please shorten it!</source>
+        <translation>描述过长（最多254字节），请缩短！</translation>
+    </message>
+    <message>
+        <source>Event Plan name already exists!</source>
+        <translation>事件预案名称已存在！</translation>
+    </message>
+    <message>
+        <source>The Event Plan could not be stored, nothing was changed!</source>
+        <translation>事件预案未能保存，未作任何更改！</translation>
+    </message>
+</context>
+<context>
+    <name>PlanEventSelectWidget</name>
+    <message>
+        <source>Event Type:</source>
+        <translation>事件类型：</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Plaese select event type!</source>
+        <translation>请选择事件类型！</translation>
+    </message>
+    <message>
+        <source>Please select</source>
+        <translation>请选择</translation>
+    </message>
+</context>
+<context>
+    <name>PlanEventWidget</name>
+    <message>
+        <source>New Event Plan</source>
+        <translation>新建事件预案</translation>
+    </message>
+    <message>
+        <source>*Plan Name:</source>
+        <translation>*预案名称：</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>描述：</translation>
+    </message>
+    <message>
+        <source>Null Name-</source>
+        <translation>未命名-</translation>
+    </message>
+</context>
+<context>
+    <name>PlanNavigationWidget</name>
+    <message>
+        <source>Alarm Sources</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Linkage</source>
+        <translation>联动</translation>
+    </message>
+    <message>
+        <source>Level and Schedule</source>
+        <translation>级别与布防</translation>
+    </message>
+    <message>
+        <source>Are you sure to cancel?</source>
+        <translation>确定取消吗？</translation>
     </message>
 </context>
 <context>
@@ -4117,6 +4495,29 @@ The user&apos;s manual is:
     <message>
         <source>mouse simulate</source>
         <translation>模拟鼠标</translation>
+    </message>
+</context>
+<context>
+    <name>PushChannelTable</name>
+    <message>
+        <source>linkchannel</source>
+        <translation>联动通道</translation>
+    </message>
+    <message>
+        <source>live</source>
+        <translation>实时</translation>
+    </message>
+    <message>
+        <source>alarm push</source>
+        <translation>报警推送</translation>
+    </message>
+    <message>
+        <source>operator</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Enable Live</source>
+        <translation>启用实时</translation>
     </message>
 </context>
 <context>
@@ -4768,6 +5169,29 @@ User: %3</source>
     <message>
         <source>Name:</source>
         <translation>姓名：</translation>
+    </message>
+</context>
+<context>
+    <name>SingleParameter</name>
+    <message>
+        <source>AlarmType:</source>
+        <translation>报警类型：</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Please select</source>
+        <translation>请选择</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
     </message>
 </context>
 <context>

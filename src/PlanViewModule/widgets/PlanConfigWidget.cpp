@@ -64,6 +64,8 @@ PlanConfigWidget::PlanConfigWidget(QWidget *parent, std::unique_ptr<PlanViewPort
     connect(common, &CCommon::modifyPlanviewSuccessSignal, this, &PlanConfigWidget::modifyPlanviewSuccessSlot);
     connect(m_editor, &PlanViewSetWidget::cancel, this, &PlanConfigWidget::cancelPlanViewSlot);
     connect(CDevManager::instance(), &CDevManager::signalDeviceChange, this, &PlanConfigWidget::deviceChangeSlot);
+    if (const PlanConfigTabs::WizardOpener opener = PlanConfigTabs::wizardOpener())
+        opener(m_pages.value(PlanConfigPageState::EventTablePage), [this] { addNewPlanSlot(); });
 }
 
 PlanConfigWidget::~PlanConfigWidget()
