@@ -7,6 +7,7 @@
 #include "SimDeviceFamily.h"
 #include "SimFacePictures.h"
 #include "SimFaceFamily.h"
+#include "SimFaceSearch.h"
 #include "SimLocalPlayback.h"
 #include "SimLiveFamily.h"
 #include "SimPtzFamily.h"
@@ -50,6 +51,10 @@ SimLogicMdl::SimLogicMdl(const SimSiteSpec &site)
     auto *faces = new SimFaceFamily(site);
     faces->setPersonLibrary(&m_persons);
     registerFamily(LogicCode::FaceFamily, faces);
+    // The comparison history (806, 808) and the searches by picture and text.
+    m_faceSearch = new SimFaceSearch(faces);
+    faces->setFaceSearch(m_faceSearch);
+    registerFamily(LogicCode::AlarmFamily, m_faceSearch);
     // The test picture shows where the channel's PTZ head points.
     SimVideoRenderer::setPoseSource([](int deviceId, int channel) {
         SimVideoRenderer::Pose pose;
@@ -631,10 +636,11 @@ int SimLogicMdl::extractFaceFeature(const unsigned char *picture, const unsigned
     return m_persons.extract(path, feature);   // 1 when a feature was written
 }
 
-int SimLogicMdl::downloadFacePicture(int id, char *destination, const void *)
+int SimLogicMdl::downloadFacePicture(int id, char *destination, void *record)
 {
-    logCall("downloadFacePicture", nullptr, {QString::number(id)});
-    return -1;
+    logCall("downloadFacePicture", destination, {QString::number(id)});
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_faceSearch->download(destination, record);
 }
 
 // Sub-stations take users and channels through the login the client holds

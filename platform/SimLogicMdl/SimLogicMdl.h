@@ -24,6 +24,7 @@
 #include <utility>
 
 class SimControl;
+class SimFaceSearch;
 
 // The simulated back end. sendRequest copies the record into the inbox and
 // returns; one worker thread runs the request families and the site's
@@ -73,7 +74,7 @@ public:
     int getFaceFeatureSize() override;
     int extractFaceFeature(const unsigned char *jpeg, const unsigned char *rawBits, int zero1,
                            int zero2, int width, int height, int byteCount, float *feature) override;
-    int downloadFacePicture(int id, char *destination, const void *record) override;
+    int downloadFacePicture(int id, char *destination, void *record) override;
     int setSubStationChannels(const char *stationId, const void *block) override;
     int setSubStationUser(const char *stationId, const void *record) override;
     int seekPlay(int handle, float position) override;
@@ -140,6 +141,7 @@ private:
     std::map<int, std::unique_ptr<SimFamily>> m_families;
     std::unique_ptr<SimControl> m_control;
     SimPersonLibrary m_persons;
+    SimFaceSearch *m_faceSearch = nullptr;  // owned by m_families
     int m_faceShots = 0;
     int m_subStationUserResult = 0;       // non-zero: every user record fails with it
     int m_subStationChannelsResult = 0;   // non-zero: every channel block fails with it
