@@ -48,7 +48,7 @@ QImage SimFacePictureMatch::lookAlikePicture(const QString &personId)
 {
     QImage picture = personPicture(personId);
     QPainter p(&picture);
-    p.fillRect(picture.rect(), QColor(255, 255, 255, 70));
+    p.fillRect(picture.rect(), QColor(255, 255, 255, 150));
     return picture;
 }
 

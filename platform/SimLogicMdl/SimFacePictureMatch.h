@@ -18,7 +18,7 @@ class SimFacePictureMatch
 public:
     // Mean difference per colour channel (0 to 255) up to which a picture
     // is the person's own, and up to which it is a look-alike.
-    enum { SameAtMost = 16, AlikeAtMost = 48 };
+    enum { SameAtMost = 10, AlikeAtMost = 64 };
 
     // Empty when the bytes do not decode.
     static SimFaceCapture::Feature featureOf(const QByteArray &picture, const QList<SimFacePersonSpec> &persons);

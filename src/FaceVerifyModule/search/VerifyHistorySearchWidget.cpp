@@ -1,6 +1,5 @@
 #include "VerifyHistorySearchWidget.h"
 
-#include "BusyWidget.h"
 #include "CCommon.h"
 #include "CDevManager.h"
 #include "DEVICENOTICE.h"
@@ -9,6 +8,7 @@
 #include "GroupChannelRecord.h"
 #include "MyPushButton.h"
 #include "SearchServerCheck.h"
+#include "SearchWaitBox.h"
 #include "ServerSelector.h"
 #include "TranslateWidget.h"
 #include "VerifySearchDetailWidget.h"
@@ -115,10 +115,7 @@ VerifyHistorySearchWidget::VerifyHistorySearchWidget(QWidget *parent) : QWidget(
     bar->addWidget(m_next);
     outer->addLayout(bar);
 
-    m_waitBox = new BusyWidget(this);
-    m_waitBox->hide();
-    m_waitTick = new QTimer(this);
-    m_waitTick->setInterval(1000);
+    m_waitBox = new SearchWaitBox(this);
     m_detail = new VerifySearchDetailWidget;
     m_detail->hide();
 
@@ -126,8 +123,7 @@ VerifyHistorySearchWidget::VerifyHistorySearchWidget(QWidget *parent) : QWidget(
     connect(m_previous, &QPushButton::clicked, this, &VerifyHistorySearchWidget::onSlotClickedPageup);
     connect(m_next, &QPushButton::clicked, this, &VerifyHistorySearchWidget::onSlotClickedPagedown);
     connect(CCommon::instance(), &CCommon::signalDeviceNotice, this, &VerifyHistorySearchWidget::onSlotReceiveMessage);
-    connect(this, &VerifyHistorySearchWidget::signalToCloseWait, m_waitBox, &BusyWidget::stop);
-    connect(m_waitTick, &QTimer::timeout, this, &VerifyHistorySearchWidget::onSlotTimeoutWaitFunc);
+    connect(this, &VerifyHistorySearchWidget::signalToCloseWait, m_waitBox, &SearchWaitBox::end);
     connect(CCommon::instance(), &CCommon::signalRefreshVerifyServer, this,
             &VerifyHistorySearchWidget::updateDeviceComobox);
     connect(FaceCompareDataManager::instance(), &FaceCompareDataManager::signalLibraryOk, this,
@@ -176,7 +172,7 @@ bool VerifyHistorySearchWidget::checkTimeRange(const QDateTime &start, const QDa
 
 void VerifyHistorySearchWidget::onSlotSearchHistoryFunc()
 {
-    if (m_wait.isWaiting())
+    if (m_waitBox->isWaiting())
         return;
     m_pages = 0;
     if (m_servers->currentIndex() <= 0) {
@@ -209,21 +205,13 @@ void VerifyHistorySearchWidget::requestPage()
                                                serverId, 0) != 0)
         return;
     ++m_awaited;
-    m_wait.start();
-    m_waitTick->start();
-    m_waitBox->resize(200, 200);
-    m_waitBox->placeCentred(this);
-    m_waitBox->start(200);
+    m_waitBox->begin();
 }
 
 void VerifyHistorySearchWidget::onSlotTimeoutWaitFunc()
 {
-    if (!m_wait.hasExpired())
-        return;
-    m_wait.stop();
-    m_waitTick->stop();
-    emit signalToCloseWait();
-    ZMessageBox::showMessage(tr("the server did not answer in time!"), ZMessageBox::Ok);
+    if (m_waitBox->giveUpIfExpired())
+        emit signalToCloseWait();
 }
 
 void VerifyHistorySearchWidget::onSlotReceiveMessage(void *notice)
@@ -237,8 +225,6 @@ void VerifyHistorySearchWidget::onSlotReceiveMessage(void *notice)
     // record array goes back to the back end once.
     if (view.isHistoryAnswer() && m_awaited > 0) {
         --m_awaited;
-        m_wait.stop();
-        m_waitTick->stop();
         const int total = view.totalMatches();
         if (total < 1) {
             emit signalToCloseWait();

@@ -4,18 +4,16 @@
 #pragma once
 
 #include "ComparePageCache.h"
-#include "SearchWait.h"
+#include "SearchWaitBox.h"
 
 #include <QWidget>
 
-class BusyWidget;
 class QComboBox;
 class QDateTimeEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
-class QTimer;
 class VerifySearchDetailWidget;
 
 class VerifyHistorySearchWidget : public QWidget
@@ -27,14 +25,14 @@ public:
     explicit VerifyHistorySearchWidget(QWidget *parent = nullptr);
     ~VerifyHistorySearchWidget() override;
 
-    void setClock(SearchWait::Clock nowMs) { m_wait.setClock(std::move(nowMs)); }
+    void setClock(SearchWait::Clock nowMs) { m_waitBox->setClock(std::move(nowMs)); }
     bool checkTimeRange(const QDateTime &start, const QDateTime &stop);
     void clearTable();
     void insertResultRow(const QueryAlamrResult &record);
     void updatePageLabels(int pages, int current);
     void translateLanguage();
 
-    bool isSearching() const { return m_wait.isWaiting(); }
+    bool isSearching() const { return m_waitBox->isWaiting(); }
     int pageCount() const { return m_pages; }
     int currentPage() const { return m_current; }
     int rowsShown() const { return m_rowsShown; }
@@ -88,11 +86,9 @@ private:
     QPushButton *m_previous = nullptr;
     QPushButton *m_next = nullptr;
     QList<QLabel *> m_captions;
-    BusyWidget *m_waitBox = nullptr;
-    QTimer *m_waitTick = nullptr;
+    SearchWaitBox *m_waitBox = nullptr;
     VerifySearchDetailWidget *m_detail = nullptr;
     ComparePageCache m_cache;
-    SearchWait m_wait;
     int m_pages = 0;
     int m_current = 1;
     int m_rowsShown = 0;

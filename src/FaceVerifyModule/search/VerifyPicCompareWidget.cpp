@@ -1,6 +1,5 @@
 #include "VerifyPicCompareWidget.h"
 
-#include "BusyWidget.h"
 #include "CCommon.h"
 #include "DEVICENOTICE.h"
 #include "FaceCompareDataManager.h"
@@ -8,6 +7,7 @@
 #include "InFlightPictures.h"
 #include "MyPushButton.h"
 #include "SearchServerCheck.h"
+#include "SearchWaitBox.h"
 #include "ServerSelector.h"
 #include "ShortListLabel.h"
 #include "VerifyAlarmInfo.h"
@@ -103,10 +103,7 @@ VerifyPicCompareWidget::VerifyPicCompareWidget(QWidget *parent) : QWidget(parent
     m_results->setItemDelegate(new VerifyResultItemDelegate(m_results));
     column->addWidget(m_results, 1);
 
-    m_waitBox = new BusyWidget(this);
-    m_waitBox->hide();
-    m_waitTick = new QTimer(this);
-    m_waitTick->setInterval(1000);
+    m_waitBox = new SearchWaitBox(this);
 
     connect(m_upload, &QPushButton::clicked, this, &VerifyPicCompareWidget::onSlotUploadFunc);
     for (ShortListLabel *slot : m_slots) {
@@ -114,8 +111,7 @@ VerifyPicCompareWidget::VerifyPicCompareWidget(QWidget *parent) : QWidget(parent
         connect(slot, &ShortListLabel::signalChangePicture, this, &VerifyPicCompareWidget::onSlotChangeFunc);
     }
     connect(m_search, &QPushButton::clicked, this, &VerifyPicCompareWidget::onSlotPictureSearchFunc);
-    connect(this, &VerifyPicCompareWidget::signalToCloseWait, m_waitBox, &BusyWidget::stop);
-    connect(m_waitTick, &QTimer::timeout, this, &VerifyPicCompareWidget::onSlotTimeoutWait);
+    connect(this, &VerifyPicCompareWidget::signalToCloseWait, m_waitBox, &SearchWaitBox::end);
     connect(CCommon::instance(), &CCommon::signalDeviceNotice, this, &VerifyPicCompareWidget::onSlotReceiveMessage);
     connect(CCommon::instance(), &CCommon::signalRefreshVerifyServer, this,
             &VerifyPicCompareWidget::onSlotRefeshCompareServerList);
@@ -193,7 +189,7 @@ void VerifyPicCompareWidget::onSlotPictureSearchFunc()
         return;
     }
     m_results->clear();
-    if (m_wait.isWaiting())
+    if (m_waitBox->isWaiting())
         return;
     if (m_current) {
         QFile file(m_current->picturePath());
@@ -217,21 +213,13 @@ void VerifyPicCompareWidget::onSlotPictureSearchFunc()
     const void *bytes = InFlightPictures::of(bridge)->hold(m_picture);
     if (bridge->ManuIntelCompare(m_threshold->value(), bytes, m_picture.size(), QString::number(serverId), 0, 0) != 0)
         return;
-    m_wait.start();
-    m_waitTick->start();
-    m_waitBox->resize(200, 200);
-    m_waitBox->placeCentred(this);
-    m_waitBox->start(200);
+    m_waitBox->begin();
 }
 
 void VerifyPicCompareWidget::onSlotTimeoutWait()
 {
-    if (!m_wait.hasExpired())
-        return;
-    m_wait.stop();
-    m_waitTick->stop();
-    emit signalToCloseWait();
-    ZMessageBox::showMessage(tr("the server did not answer in time!"), ZMessageBox::Ok);
+    if (m_waitBox->giveUpIfExpired())
+        emit signalToCloseWait();
 }
 
 void VerifyPicCompareWidget::onSlotReceiveMessage(void *notice)
@@ -242,8 +230,6 @@ void VerifyPicCompareWidget::onSlotReceiveMessage(void *notice)
     n->AddRef();
     const FaceSearchNoticeView view(*n);
     if (view.isPictureSearchAnswer() || view.isTextSearchAnswer()) {
-        m_wait.stop();
-        m_waitTick->stop();
         emit signalToCloseWait();
         const QList<FaceTargetInfo> items = view.targets();
         // A search by text is never sent from here: its faces are not shown.

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "FaceTargetInfo.h"
-#include "SearchWait.h"
+#include "SearchWaitBox.h"
 
 #include <QByteArray>
 #include <QList>
@@ -12,12 +12,10 @@
 
 #include <functional>
 
-class BusyWidget;
 class QComboBox;
 class QListWidget;
 class QPushButton;
 class QSpinBox;
-class QTimer;
 class ShortListLabel;
 
 class VerifyPicCompareWidget : public QWidget
@@ -31,11 +29,11 @@ public:
     explicit VerifyPicCompareWidget(QWidget *parent = nullptr);
 
     void setFileChooser(FileChooser chooser) { m_chooser = std::move(chooser); }
-    void setClock(SearchWait::Clock nowMs) { m_wait.setClock(std::move(nowMs)); }
+    void setClock(SearchWait::Clock nowMs) { m_waitBox->setClock(std::move(nowMs)); }
     void showResults(const QList<FaceTargetInfo> &items);
     void translateLanguage();
 
-    bool isSearching() const { return m_wait.isWaiting(); }
+    bool isSearching() const { return m_waitBox->isWaiting(); }
     ShortListLabel *slotAt(int index) const { return m_slots.value(index); }
     ShortListLabel *currentSlot() const { return m_current; }
     QComboBox *serverBox() const { return m_servers; }
@@ -73,9 +71,7 @@ private:
     QPushButton *m_search = nullptr;
     QPushButton *m_upload = nullptr;
     QListWidget *m_results = nullptr;
-    BusyWidget *m_waitBox = nullptr;
-    QTimer *m_waitTick = nullptr;
-    SearchWait m_wait;
+    SearchWaitBox *m_waitBox = nullptr;
     FileChooser m_chooser;
     QList<QWidget *> m_captions;
 };
