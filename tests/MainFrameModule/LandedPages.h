@@ -26,7 +26,7 @@
 class LandedPages
 {
 public:
-    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Users, Roles, FaceServers, FaceCompare, SubStations, BasicSetup, FileSetup, Version, Login, Lock, PlaybackLocal, PlanViews, ViewEditor, PlaybackDevice, Downloads, EventCentre, FaceMatch, Profile };
+    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Users, Roles, FaceServers, FaceCompare, SubStations, BasicSetup, FileSetup, Version, Login, Lock, PlaybackLocal, PlanViews, ViewEditor, PlaybackDevice, Downloads, EventCentre, FaceMatch, Profile, FaceSearch, FaceHistory };
 
     ~LandedPages()
     {
@@ -81,6 +81,14 @@ public:
                 window->onSlotShowRealtimeVerifyDialog();
             else
                 window->showProfileDlgSlot();
+            QCoreApplication::processEvents();
+            return window;
+        }
+        if (screen == FaceSearch || screen == FaceHistory) {
+            // Opened as the title bar's face search entry opens it, on its "picture" or "history" tab.
+            window->onSlotShowSearchVerifyDialog();
+            if (auto *tabs = window->page(P::VerifySystem)->findChild<QTabWidget *>())
+                tabs->setCurrentIndex(screen == FaceSearch ? 0 : 1);
             QCoreApplication::processEvents();
             return window;
         }
@@ -155,7 +163,8 @@ public:
                     {"login", Login},      {"lock", Lock},       {"local playback", PlaybackLocal},
                     {"plan config", PlanViews}, {"view editor", ViewEditor},
                      {"device playback", PlaybackDevice}, {"downloads", Downloads},
-                     {"event centre", EventCentre}, {"face match", FaceMatch}};
+                     {"event centre", EventCentre}, {"face match", FaceMatch},
+                     {"face search", FaceSearch}, {"face history", FaceHistory}};
         for (const auto &r : rows)
             add(r.name, r.screen);
     }
