@@ -229,15 +229,13 @@ void VerifyPicCompareWidget::onSlotReceiveMessage(void *notice)
         return;
     n->AddRef();
     const FaceSearchNoticeView view(*n);
-    if (view.isPictureSearchAnswer() || view.isTextSearchAnswer()) {
+    if (view.isPictureSearchAnswer()) {
         emit signalToCloseWait();
-        const QList<FaceTargetInfo> items = view.targets();
-        // A search by text is never sent from here: its faces are not shown.
-        if (view.isPictureSearchAnswer())
-            showResults(items);
-        if (view.claimedItems() <= 0)
-            ZMessageBox::showMessage(tr("no result found!"), ZMessageBox::Ok);
+        showResults(view.targets());
     }
+    // A search by text is never sent from here: its faces are not shown.
+    if ((view.isPictureSearchAnswer() || view.isTextSearchAnswer()) && view.claimedItems() <= 0)
+        ZMessageBox::showMessage(tr("no result found!"), ZMessageBox::Ok);
     n->Release();
 }
 
