@@ -152,12 +152,16 @@ void SimFaceSearch::search(const LogicMessage &request, SimContext &context)
             hits.removeLast();
         a.message.value2 = hits.size();
         if (!hits.isEmpty()) {
-            auto *items = new unsigned char[size_t(hits.size()) * SimFaceReports::HitSize]();
+            QByteArray items(hits.size() * SimFaceReports::HitSize, '\0');
+            auto *at = reinterpret_cast<unsigned char *>(items.data());
             for (int i = 0; i < hits.size(); ++i)
-                SimFaceReports::putHit(items + size_t(i) * SimFaceReports::HitSize, hits[i]);
-            a.message.data = items;
-            // The client copies the items during the callback.
-            a.lentBlocks = true;
+                SimFaceReports::putHit(at + size_t(i) * SimFaceReports::HitSize, hits[i]);
+            // The client copies the items after the callback: the back end
+            // keeps its recent answers.
+            m_answers.append(items);
+            while (m_answers.size() > KeptAnswers)
+                m_answers.removeFirst();
+            a.message.data = m_answers.last().data();
         }
     });
 }

@@ -4,7 +4,8 @@
 // the library face of one person (downloadFacePicture).
 //
 // A 906 reads the picture bytes when its answer is built, so the client
-// must keep them until the answer. An 806 page's array of ten 6,512-byte
+// must keep them until the answer; the items of the answer stay the back
+// end's (the most recent KeptAnswers answers). An 806 page's array of ten 6,512-byte
 // records stays the back end's until an 808 hands it back; what was lent
 // and returned is counted. Called with the back end's lock held.
 //
@@ -14,6 +15,8 @@
 #include "SimFamily.h"
 #include "SimFaceServerSpec.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QSet>
 #include <QString>
 
@@ -28,7 +31,8 @@ public:
         HistoryKind = 153,
         MaxTargets = 5,
         MaxAnswerItems = 256,
-        DefaultDelayMs = 200
+        DefaultDelayMs = 200,
+        KeptAnswers = 32   // answers of 906/907 whose items stay readable
     };
 
     explicit SimFaceSearch(SimFaceFamily *faces) : m_faces(faces) {}
@@ -61,6 +65,7 @@ private:
     int m_delayMs = DefaultDelayMs;
     QSet<int> m_lost;
     QSet<void *> m_lent;
+    QList<QByteArray> m_answers;
     int m_returned = 0;
     int m_foreign = 0;
 };

@@ -91,7 +91,7 @@ struct SearchRun
         family.handle(m, 0, context);
         return context.advance(1000).value(0);
     }
-    // Rates of the answer's items, in answer order; the block is freed.
+    // Rates of the answer's items, in answer order (the block stays the back end's).
     static QList<int> rates(LogicMessage &answer, QStringList *ids = nullptr)
     {
         QList<int> out;
@@ -100,8 +100,6 @@ struct SearchRun
             if (ids)
                 *ids << textAt(answer.data, size_t(i) * kHit);
         }
-        delete[] static_cast<unsigned char *>(answer.data);
-        answer.data = nullptr;
         return out;
     }
     LogicMessage history(int page, const QString &keyword = QString(), qint64 from = 0, qint64 to = 0xfffffffe)
