@@ -509,10 +509,24 @@ int FakeLogicMdl::extractFaceFeature(const unsigned char *jpeg, const unsigned c
     return r;
 }
 
-int FakeLogicMdl::downloadFacePicture(int id, char *destination, const void *record_)
+int FakeLogicMdl::downloadFacePicture(int id, char *destination, void *record_)
 {
-    return record(QStringLiteral("downloadFacePicture"),
-                  {id, destination != nullptr, qint64(reinterpret_cast<intptr_t>(record_))});
+    const int r = record(QStringLiteral("downloadFacePicture"),
+                         {id, text(destination), qint64(reinterpret_cast<intptr_t>(record_))});
+    std::function<void(int, const char *, void *)> hook;
+    {
+        QMutexLocker lock(&m_mutex);
+        hook = m_facePictureHook;
+    }
+    if (hook)
+        hook(id, destination, record_);
+    return r;
+}
+
+void FakeLogicMdl::setFacePictureHook(std::function<void(int, const char *, void *)> hook)
+{
+    QMutexLocker lock(&m_mutex);
+    m_facePictureHook = std::move(hook);
 }
 
 int FakeLogicMdl::setSubStationChannels(const char *stationId, const void *block)

@@ -68,6 +68,8 @@ public:
 
     // Called (on the sending thread) for every request after it is recorded.
     void setRequestHook(std::function<void(const LogicMessage &, int)> hook);
+    // Fills the record downloadFacePicture is given (after recording the call).
+    void setFacePictureHook(std::function<void(int id, const char *destination, void *record)> hook);
 
     // ---- States the direct calls report --------------------------------
     void setLoggedIn(int deviceId, bool loggedIn);
@@ -136,7 +138,7 @@ public:
     int getFaceFeatureSize() override;
     int extractFaceFeature(const unsigned char *jpeg, const unsigned char *rawBits, int zero1,
                            int zero2, int width, int height, int byteCount, float *feature) override;
-    int downloadFacePicture(int id, char *destination, const void *record) override;
+    int downloadFacePicture(int id, char *destination, void *record) override;
     int setSubStationChannels(const char *stationId, const void *block) override;
     int setSubStationUser(const char *stationId, const void *record) override;
     int seekPlay(int handle, float position) override;
@@ -172,4 +174,5 @@ private:
     int64_t m_spaceLimit = 0;
     QByteArray m_subStationUser;
     std::function<void(const LogicMessage &, int)> m_hook;
+    std::function<void(int, const char *, void *)> m_facePictureHook;
 };

@@ -1,5 +1,8 @@
 #include "SimControl.h"
 
+#include "SimFacePictureMatch.h"
+#include "SimFaceSearch.h"
+
 #include "SimDownloads.h"
 
 #include "SimFaceFamily.h"
@@ -8,6 +11,9 @@
 
 #include "SimLogicMdl.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QMutex>
 
 #include <atomic>
@@ -429,6 +435,56 @@ QList<SimFaceComparison> SimControl::faceComparisons() const
     std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
     SimFaceFamily *face = faceFamily(m_backEnd->m_families);
     return face ? face->comparisons() : QList<SimFaceComparison>();
+}
+
+void SimControl::keepFaceComparison(const SimFaceComparison &comparison)
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    if (SimFaceFamily *face = faceFamily(m_backEnd->m_families))
+        face->keepComparison(comparison);
+}
+
+void SimControl::setFaceSearchDelay(int ms)
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    m_backEnd->m_faceSearch->setDelay(ms);
+}
+
+void SimControl::setLoseFaceSearchAnswer(int code, bool lose)
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    m_backEnd->m_faceSearch->setLoseAnswer(code, lose);
+}
+
+int SimControl::compareArraysLent() const
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    return m_backEnd->m_faceSearch->arraysLent();
+}
+
+int SimControl::compareArraysReturned() const
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    return m_backEnd->m_faceSearch->arraysReturned();
+}
+
+int SimControl::compareArraysForeign() const
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    return m_backEnd->m_faceSearch->foreignReturns();
+}
+
+QString SimControl::writeFacePicture(FacePicture kind, const QString &personId, const QString &path)
+{
+    QImage picture;
+    if (kind == PersonFace)
+        picture = SimFacePictureMatch::personPicture(personId);
+    else if (kind == LookAlikeFace)
+        picture = SimFacePictureMatch::lookAlikePicture(personId);
+    else
+        picture = SimFacePictureMatch::unrelatedPicture();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return picture.save(path, "JPG") ? path : QString();
 }
 
 SimDecoderFamily *SimControl::decoders() const

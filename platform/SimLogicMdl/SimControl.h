@@ -99,6 +99,22 @@ public:
     // far, oldest first.
     void setFaceReports(bool on, int everyMs = 1000);
     QList<SimFaceComparison> faceComparisons() const;
+    // A comparison the server keeps as if reported (its hits' names and
+    // pictures as given), for the history (806).
+    void keepFaceComparison(const SimFaceComparison &comparison);
+    // Face searches (906, 907, 806): their answer delay (200 ms at start)
+    // and answers that never come. The 806 record arrays still lent to the
+    // client, those handed back through 808, and 808s with any other block.
+    void setFaceSearchDelay(int ms);
+    void setLoseFaceSearchAnswer(int code, bool lose);
+    int compareArraysLent() const;
+    int compareArraysReturned() const;
+    int compareArraysForeign() const;
+    // Pictures to upload: the library face the back end drew for a person,
+    // a look-alike of it, and a picture like nobody; the file's path, empty
+    // when it could not be written.
+    enum FacePicture { PersonFace, LookAlikeFace, UnrelatedPicture };
+    static QString writeFacePicture(FacePicture kind, const QString &personId, const QString &path);
     // The person library: the feature length getFaceFeatureSize reports
     // (any value, also 0 or beyond what a client holds), the result the 903
     // answers carry (0 stores the person), and the features stored by id.

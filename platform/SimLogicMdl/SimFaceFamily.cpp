@@ -1,5 +1,6 @@
 #include "SimFaceFamily.h"
 
+#include "SimFaceSearch.h"
 #include "SimPersonLibrary.h"
 
 #include "SimContext.h"
@@ -143,6 +144,20 @@ SimFaceFamily::Server *SimFaceFamily::serverOfSession(int serverId)
     return nullptr;
 }
 
+const SimFaceServerSpec *SimFaceFamily::serverSpecOfSession(int serverId) const
+{
+    const Server *server = serverOfSession(serverId);
+    return server ? &server->setup : nullptr;
+}
+
+QList<SimFaceServerSpec> SimFaceFamily::serverSpecs() const
+{
+    QList<SimFaceServerSpec> out;
+    for (const Server &s : m_servers)
+        out << s.setup;
+    return out;
+}
+
 const SimFaceFamily::Server *SimFaceFamily::serverOfSession(int serverId) const
 {
     return const_cast<SimFaceFamily *>(this)->serverOfSession(serverId);
@@ -179,6 +194,11 @@ void SimFaceFamily::handle(const LogicMessage &request, int, SimContext &context
     case LogicCode::AddPersonToLibrary:
         if (m_persons)
             m_persons->add(request, context);
+        break;
+    case LogicCode::ManuIntelCompare:
+    case LogicCode::ManuIntelCompareText:
+        if (m_search)
+            m_search->search(request, context);
         break;
     default: break;
     }

@@ -22,6 +22,7 @@
 
 #include <functional>
 
+class SimFaceSearch;
 class SimPersonLibrary;
 struct SimSiteSpec;
 
@@ -40,6 +41,8 @@ public:
 
     void handle(const LogicMessage &request, int flag, SimContext &context) override;
     void setPersonLibrary(SimPersonLibrary *persons) { m_persons = persons; }
+    // Searches by picture and by text (906, 907) go there.
+    void setFaceSearch(SimFaceSearch *search) { m_search = search; }
 
     // Control interface (called with the back end's lock held).
     QStringList serverKeys() const;
@@ -55,9 +58,14 @@ public:
     void setReports(bool on, int everyMs, SimContext &context);
     bool reportsOn() const { return m_reportsOn; }
     void setCompareFolder(const QString &folder) { m_reports.setCompareFolder(folder); }
+    QString compareFolder() const { return m_reports.compareFolder(); }
     QList<SimFaceComparison> comparisons() const { return m_reports.comparisons(); }
+    void keepComparison(const SimFaceComparison &comparison) { m_reports.keep(comparison); }
     // The channels under analysis, with the persons of their libraries.
     QList<SimFaceReports::Channel> analysedChannels() const;
+    // The server a login id belongs to; null when none.
+    const SimFaceServerSpec *serverSpecOfSession(int serverId) const;
+    QList<SimFaceServerSpec> serverSpecs() const;
 
 private:
     struct Server
@@ -91,4 +99,5 @@ private:
     int m_reportEveryMs = 1000;
     int m_reportGeneration = 0;   // a new setting ends the rounds of the old one
     SimPersonLibrary *m_persons = nullptr;
+    SimFaceSearch *m_search = nullptr;
 };

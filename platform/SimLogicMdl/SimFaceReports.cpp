@@ -60,6 +60,16 @@ QList<SimFaceHit> SimFaceReports::hitsFor(const QList<SimFacePersonSpec> &person
     return hits;
 }
 
+void SimFaceReports::putHit(unsigned char *e, const SimFaceHit &h)
+{
+    put(e + kHitId, kIdSize, h.personId);
+    std::memcpy(e + kHitRate, &h.rate, sizeof h.rate);
+    put(e + kHitName, kNameSize, h.name);
+    put(e + kHitLicence, kLicenceSize, QString());
+    put(e + kHitAddress, kAddressSize, h.address);
+    put(e + kHitPath, kPathSize, h.picturePath);
+}
+
 void SimFaceReports::fillComparison(LogicMessage &m, const SimFaceComparison &c, int channel0)
 {
     m.code = LogicCode::ItemAlarm;
@@ -68,16 +78,8 @@ void SimFaceReports::fillComparison(LogicMessage &m, const SimFaceComparison &c,
     m.value3 = channel0;
     if (!c.hits.isEmpty()) {
         auto *items = new unsigned char[size_t(c.hits.size()) * HitSize]();
-        for (int i = 0; i < c.hits.size(); ++i) {
-            unsigned char *e = items + size_t(i) * HitSize;
-            const SimFaceHit &h = c.hits[i];
-            put(e + kHitId, kIdSize, h.personId);
-            std::memcpy(e + kHitRate, &h.rate, sizeof h.rate);
-            put(e + kHitName, kNameSize, h.name);
-            put(e + kHitLicence, kLicenceSize, QString());
-            put(e + kHitAddress, kAddressSize, h.address);
-            put(e + kHitPath, kPathSize, h.picturePath);
-        }
+        for (int i = 0; i < c.hits.size(); ++i)
+            putHit(items + size_t(i) * HitSize, c.hits[i]);
         m.items1080 = items;
     }
     SimDeviceFamily::putText(m.text1, sizeof m.text1, c.clientDeviceId);
@@ -85,11 +87,11 @@ void SimFaceReports::fillComparison(LogicMessage &m, const SimFaceComparison &c,
     SimDeviceFamily::putText(m.text3, sizeof m.text3, c.capturePath.toUtf8());
 }
 
-QString SimFaceReports::libraryPicture(const SimFacePersonSpec &person)
+QString SimFaceReports::libraryPicture(const QString &compareFolder, const SimFacePersonSpec &person)
 {
-    if (m_folder.isEmpty())
+    if (compareFolder.isEmpty())
         return QString();
-    const QString folder = QDir(m_folder).filePath(QStringLiteral("library"));
+    const QString folder = QDir(compareFolder).filePath(QStringLiteral("library"));
     const QString name = fileNameOf(person.id);
     const QString path = QDir(folder).filePath(name + QStringLiteral(".jpg"));
     if (QFileInfo::exists(path))
@@ -140,7 +142,7 @@ void SimFaceReports::round(const QList<Channel> &channels, SimSite &site, SimCon
             }
             for (const SimFacePersonSpec &p : c.persons) {
                 if (p.id == h.personId)
-                    h.picturePath = libraryPicture(p);
+                    h.picturePath = libraryPicture(m_folder, p);
             }
         }
         for (const QByteArray &id : ids) {
@@ -150,8 +152,13 @@ void SimFaceReports::round(const QList<Channel> &channels, SimSite &site, SimCon
                 a.lentBlocks = true;
             });
         }
-        if (m_history.size() >= MaxKept)
-            m_history.removeFirst();
-        m_history << comparison;
+        keep(comparison);
     }
+}
+
+void SimFaceReports::keep(const SimFaceComparison &comparison)
+{
+    if (m_history.size() >= MaxKept)
+        m_history.removeFirst();
+    m_history << comparison;
 }

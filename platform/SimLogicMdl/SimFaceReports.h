@@ -39,14 +39,22 @@ public:
     void round(const QList<Channel> &channels, SimSite &site, SimContext &context);
     // Every comparison so far, oldest first (the newest MaxKept).
     QList<SimFaceComparison> comparisons() const { return m_history; }
+    void keep(const SimFaceComparison &comparison);
 
     // The hits of a face seen of person 'seen' (best first, at most MaxHits).
     static QList<SimFaceHit> hitsFor(const QList<SimFacePersonSpec> &persons, const QString &seen, int number);
+    // Writes one hit as a 1,080-byte item.
+    static void putHit(unsigned char *item, const SimFaceHit &hit);
     // Writes the 153 record; the item block is allocated with new[].
     static void fillComparison(LogicMessage &m, const SimFaceComparison &c, int channel0);
 
 private:
-    QString libraryPicture(const SimFacePersonSpec &person);
+public:
+    // The person's library picture under the comparison folder (written on
+    // first use); empty without a folder.
+    static QString libraryPicture(const QString &compareFolder, const SimFacePersonSpec &person);
+
+private:
 
     QString m_folder;
     QMap<QString, int> m_numbers;   // server key and channel code -> reports so far

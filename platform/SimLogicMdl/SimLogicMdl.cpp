@@ -7,6 +7,7 @@
 #include "SimDeviceFamily.h"
 #include "SimFacePictures.h"
 #include "SimFaceFamily.h"
+#include "SimFaceSearch.h"
 #include "SimLocalPlayback.h"
 #include "SimLiveFamily.h"
 #include "SimPtzFamily.h"
@@ -52,6 +53,10 @@ SimLogicMdl::SimLogicMdl(const SimSiteSpec &site)
     auto *faces = new SimFaceFamily(site);
     faces->setPersonLibrary(&m_persons);
     registerFamily(LogicCode::FaceFamily, faces);
+    // The comparison history (806, 808) and the searches by picture and text.
+    m_faceSearch = new SimFaceSearch(faces);
+    faces->setFaceSearch(m_faceSearch);
+    registerCodes({LogicCode::QueryIntelCompare, LogicCode::QueryIntelCompareDetail}, m_faceSearch);
     // The test picture shows where the channel's PTZ head points.
     SimVideoRenderer::setPoseSource([](int deviceId, int channel) {
         SimVideoRenderer::Pose pose;
@@ -78,6 +83,13 @@ SimLogicMdl::~SimLogicMdl()
 void SimLogicMdl::registerFamily(int family, SimFamily *handler)
 {
     m_families[family].reset(handler);
+}
+
+void SimLogicMdl::registerCodes(std::initializer_list<int> codes, SimFamily *handler)
+{
+    m_codeOwners.emplace_back(handler);
+    for (int code : codes)
+        m_codeHandlers[code] = handler;
 }
 
 void SimLogicMdl::setMessageCallback(LogicMdlMessageCallback callback, int userValue)
@@ -145,8 +157,11 @@ void SimLogicMdl::run()
         while (!m_inbox.empty()) {
             Inbound in = m_inbox.front();
             m_inbox.pop_front();
+            auto byCode = m_codeHandlers.find(in.message.code);
             auto it = m_families.find(LogicCode::familyOf(in.message.code));
-            if (it != m_families.end())
+            if (byCode != m_codeHandlers.end())
+                byCode->second->handle(in.message, in.flag, *this);
+            else if (it != m_families.end())
                 it->second->handle(in.message, in.flag, *this);
         }
         const qint64 now = m_clock.nowMs();
@@ -636,10 +651,11 @@ int SimLogicMdl::extractFaceFeature(const unsigned char *picture, const unsigned
     return m_persons.extract(path, feature);   // 1 when a feature was written
 }
 
-int SimLogicMdl::downloadFacePicture(int id, char *destination, const void *)
+int SimLogicMdl::downloadFacePicture(int id, char *destination, void *record)
 {
-    logCall("downloadFacePicture", nullptr, {QString::number(id)});
-    return -1;
+    logCall("downloadFacePicture", destination, {QString::number(id)});
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_faceSearch->download(destination, record);
 }
 
 // Sub-stations take users and channels through the login the client holds

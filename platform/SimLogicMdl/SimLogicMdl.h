@@ -17,13 +17,16 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <initializer_list>
 #include <map>
 #include <memory>
+#include <vector>
 #include <mutex>
 #include <thread>
 #include <utility>
 
 class SimControl;
+class SimFaceSearch;
 
 // The simulated back end. sendRequest copies the record into the inbox and
 // returns; one worker thread runs the request families and the site's
@@ -73,7 +76,7 @@ public:
     int getFaceFeatureSize() override;
     int extractFaceFeature(const unsigned char *jpeg, const unsigned char *rawBits, int zero1,
                            int zero2, int width, int height, int byteCount, float *feature) override;
-    int downloadFacePicture(int id, char *destination, const void *record) override;
+    int downloadFacePicture(int id, char *destination, void *record) override;
     int setSubStationChannels(const char *stationId, const void *block) override;
     int setSubStationUser(const char *stationId, const void *record) override;
     int seekPlay(int handle, float position) override;
@@ -102,6 +105,9 @@ private:
 
     void run();
     void registerFamily(int family, SimFamily *handler);
+    // Codes of a family that another handler answers (the alarm family's
+    // codes are shared by alarm recordings, face comparisons and outputs).
+    void registerCodes(std::initializer_list<int> codes, SimFamily *handler);
     bool isIdleLocked() const;
     qint64 nextDueLocked() const;
     void fireDueEventsLocked(qint64 now);
@@ -140,6 +146,9 @@ private:
     std::map<int, std::unique_ptr<SimFamily>> m_families;
     std::unique_ptr<SimControl> m_control;
     SimPersonLibrary m_persons;
+    std::map<int, SimFamily *> m_codeHandlers;  // before the family's handler
+    std::vector<std::unique_ptr<SimFamily>> m_codeOwners;
+    SimFaceSearch *m_faceSearch = nullptr;  // owned by m_codeOwners
     int m_faceShots = 0;
     int m_subStationUserResult = 0;       // non-zero: every user record fails with it
     int m_subStationChannelsResult = 0;   // non-zero: every channel block fails with it

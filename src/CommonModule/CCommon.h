@@ -159,7 +159,7 @@ public:
     // picture: JPEG bytes or a picture file path (UTF-8), or null.
     int ExtractFaceFeature(const char *picture, const unsigned char *rawBits, int zero1, int zero2,
                            int width, int height, int byteCount, float *feature);
-    void DownloadFacePicture(int id, char *destination, const void *record);
+    void DownloadFacePicture(int id, char *destination, void *record);
     int SetSubStationChannels(int stationId, const void *block);
     int AddSubStationUser(int stationId, const QString &userName, const QString &password);
     int DeleteSubStationUser(int stationId, const QString &userName, const QString &password);

@@ -182,7 +182,7 @@ int CCommon::ExtractFaceFeature(const char *picture, const unsigned char *rawBit
                                        zero1, zero2, width, height, byteCount, feature);
 }
 
-void CCommon::DownloadFacePicture(int id, char *destination, const void *record)
+void CCommon::DownloadFacePicture(int id, char *destination, void *record)
 {
     if (!m_logic || !destination)
         return;

@@ -133,7 +133,8 @@ public:
     virtual int extractFaceFeature(const unsigned char *jpeg, const unsigned char *rawBits,
                                    int zero1, int zero2, int width, int height, int byteCount,
                                    float *feature) = 0;
-    virtual int downloadFacePicture(int id, char *destination, const void *record) = 0;
+    // record: the FaceTargetInfo the back end fills for the target named by destination.
+    virtual int downloadFacePicture(int id, char *destination, void *record) = 0;
 
     // block: up to 32 channel entries of 440 bytes.
     virtual int setSubStationChannels(const char *stationId, const void *block) = 0;

@@ -6,12 +6,14 @@
 #include "FaceServer_Groups.h"
 #include "GlobalDataCenter.h"
 #include "PageRegistry.h"
+#include "QueryAlamrResult.h"
 #include "SqlVerifyServDatabase.h"
 #include "VerifyServerInfo.h"
 #include "VerifyAlarmInfo.h"
 #include "VerifyRealtimeDataCenter.h"
 #include "VerifyRealtimeWidget.h"
 #include "VerifyServerManagerWidget.h"
+#include "VerifySystemWidget.h"
 
 namespace {
 
@@ -53,8 +55,16 @@ void FaceVerifyPages::registerWith(PageRegistry &pages)
     qRegisterMetaType<QList<FaceServer_Groups>>("QList<FaceServer_Groups>");
     qRegisterMetaType<VerifyAlarmInfo::VerifyPersonInfo>("VerifyAlarmInfo::VerifyPersonInfo");
     qRegisterMetaType<VerifyAlarmInfo>("VerifyAlarmInfo");
+    qRegisterMetaType<QueryAlamrResult>("QueryAlamrResult");
     pages.addPage(PageId::VerifyRealtime, [](const PageRegistry::Request &request) {
         auto *page = new VerifyRealtimeWidget(request.parent);
+        PageRegistry::Built built;
+        built.widget = page;
+        built.retranslate = [page] { page->translateLanguage(); };
+        return built;
+    });
+    pages.addPage(PageId::VerifySystem, [](const PageRegistry::Request &request) {
+        auto *page = new VerifySystemWidget(request.parent);
         PageRegistry::Built built;
         built.widget = page;
         built.retranslate = [page] { page->translateLanguage(); };

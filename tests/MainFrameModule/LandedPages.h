@@ -28,7 +28,7 @@
 class LandedPages
 {
 public:
-    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Users, Roles, FaceServers, FaceCompare, SubStations, BasicSetup, FileSetup, Version, Login, Lock, PlaybackLocal, PlanViews, ViewEditor, PlaybackDevice, Downloads, EventCentre, FaceMatch, Profile, TvWallTasks, Map, EventPlans, EventWizard, Subscriptions };
+    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Users, Roles, FaceServers, FaceCompare, SubStations, BasicSetup, FileSetup, Version, Login, Lock, PlaybackLocal, PlanViews, ViewEditor, PlaybackDevice, Downloads, EventCentre, FaceMatch, Profile, TvWallTasks, Map, EventPlans, EventWizard, Subscriptions, FaceSearch, FaceHistory };
 
     ~LandedPages()
     {
@@ -83,6 +83,14 @@ public:
                 window->onSlotShowRealtimeVerifyDialog();
             else
                 window->showProfileDlgSlot();
+            QCoreApplication::processEvents();
+            return window;
+        }
+        if (screen == FaceSearch || screen == FaceHistory) {
+            // Opened as the title bar's face search entry opens it, on its "picture" or "history" tab.
+            window->onSlotShowSearchVerifyDialog();
+            if (auto *tabs = window->page(P::VerifySystem)->findChild<QTabWidget *>())
+                tabs->setCurrentIndex(screen == FaceSearch ? 0 : 1);
             QCoreApplication::processEvents();
             return window;
         }
@@ -187,7 +195,8 @@ public:
                      {"event centre", EventCentre}, {"face match", FaceMatch},
                      {"TV-wall task plans", TvWallTasks}, {"map", Map},
                      {"event plans", EventPlans}, {"event-plan wizard", EventWizard},
-                     {"alarm subscriptions", Subscriptions}};
+                     {"alarm subscriptions", Subscriptions},
+                     {"face search", FaceSearch}, {"face history", FaceHistory}};
         for (const auto &r : rows)
             add(r.name, r.screen);
     }

@@ -80,6 +80,8 @@ void tst_StartupSmoke::resourcePageFindsAndLogsInSimulatedDevices()
              "the Device record tab is still a placeholder");
     QVERIFY2(!qobject_cast<PlaceholderPage *>(window->page(PageStateModel::VerifyRealtime)),
              "the face-match page is still a placeholder");
+    QVERIFY2(!qobject_cast<PlaceholderPage *>(window->page(PageStateModel::VerifySystem)),
+             "the face search page is still a placeholder");
     window->showResourceManage();
     // The face-server page of the device tab and the "Compare Manage" tab are built.
     QVERIFY(resources->deviceManage()->verifyServerPage());

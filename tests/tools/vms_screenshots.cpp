@@ -394,6 +394,8 @@ int main(int argc, char *argv[])
             window->showProfileDlgSlot();
         if (page == P::Emap)
             window->showEmap();
+        if (page == P::VerifySystem)
+            window->onSlotShowSearchVerifyDialog();
         QWidget *w = window->page(page);
         if (auto *tab = window->titleWidget()->tabButton(page))
             tab->click();
@@ -428,7 +430,8 @@ int main(int argc, char *argv[])
                  {"sub-stations", P::SlaveManage, -1},      {"event-centre", P::EventCenter, -1},
                  {"face-match", P::VerifyRealtime, -1},     {"person-library", P::Profile, -1},
                  {"basic-setup", P::BasicManage, 0},        {"file-setup", P::BasicManage, 1},
-                 {"version", P::VersionManage, -1},        {"map", P::Emap, -1}};
+                 {"version", P::VersionManage, -1},        {"map", P::Emap, -1},
+                 {"face-search", P::VerifySystem, 0},       {"face-history", P::VerifySystem, 1}};
     // A few organisations and guests in the person library.
     if (auto *profile = qobject_cast<ProFileWidget *>(window->page(P::Profile))) {
         SqlVisitorDatabase *persons = SqlVisitorDatabase::instance();

@@ -23,4 +23,6 @@ public:
     QString picturePath() const { return m_n.extraText; }
     // The hits as the notice carries them; none without an item array.
     QList<FaceTargetInfo> targets() const;
+    // Copies of count 1,080-byte items (at most MaxItems); none without items.
+    static QList<FaceTargetInfo> targetsOf(const void *items, int count);
 };

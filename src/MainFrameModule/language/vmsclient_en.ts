@@ -5057,6 +5057,20 @@ User: %3</source>
     </message>
 </context>
 <context>
+    <name>SearchServerCheck</name>
+    <message>
+        <source>the server is not logged in!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchWaitBox</name>
+    <message>
+        <source>the server did not answer in time!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SelectTimeWidget</name>
     <message>
         <source>note:must be 15</source>
@@ -5112,6 +5126,13 @@ User: %3</source>
     </message>
     <message>
         <source>,Begin time must less than end time!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ServerSelector</name>
+    <message>
+        <source>select</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5876,6 +5897,13 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
 </context>
 <context>
+    <name>TranslateWidget</name>
+    <message>
+        <source>detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TvWallCfg</name>
     <message>
         <source>The decoder %1 did not take the TV wall (%2).</source>
@@ -6504,6 +6532,17 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
 </context>
 <context>
+    <name>VerificationTabDialog</name>
+    <message>
+        <source>picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>history</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VerifyAlarmLabelWidget</name>
     <message>
         <source>known</source>
@@ -6515,10 +6554,166 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
 </context>
 <context>
+    <name>VerifyHistorySearchWidget</name>
+    <message>
+        <source>start time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stop time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keyword:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>device:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>prev page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>next page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stop time should not less than start time!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>select a server,please!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no result found!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>total %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>current %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VerifyPicCompareWidget</name>
+    <message>
+        <source>picture:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>server:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>threshold:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>compare result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Files(*.bmp *.jpg *.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>select a server,please!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>select a picture,please!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no result found!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VerifyRealtimeWidget</name>
     <message>
         <source>Face Match</source>
         <translation type="unfinished">Face Match</translation>
+    </message>
+</context>
+<context>
+    <name>VerifyResultItemDelegate</name>
+    <message>
+        <source>name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VerifySearchDetailWidget</name>
+    <message>
+        <source>Compare detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Close</translation>
+    </message>
+    <message>
+        <source>captured pic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>library face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>address:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6574,6 +6769,13 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     <message>
         <source>to delete this record,really?</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VerifySystemWidget</name>
+    <message>
+        <source>Face Match Search</source>
+        <translation type="unfinished">Face Match Search</translation>
     </message>
 </context>
 <context>

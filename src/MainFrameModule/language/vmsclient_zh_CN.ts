@@ -5064,6 +5064,20 @@ User: %3</source>
     </message>
 </context>
 <context>
+    <name>SearchServerCheck</name>
+    <message>
+        <source>the server is not logged in!</source>
+        <translation>服务器未登录！</translation>
+    </message>
+</context>
+<context>
+    <name>SearchWaitBox</name>
+    <message>
+        <source>the server did not answer in time!</source>
+        <translation>服务器未及时应答！</translation>
+    </message>
+</context>
+<context>
     <name>SelectTimeWidget</name>
     <message>
         <source>note:must be 15</source>
@@ -5120,6 +5134,13 @@ User: %3</source>
     <message>
         <source>,Begin time must less than end time!</source>
         <translation>，开始时间必须小于结束时间！</translation>
+    </message>
+</context>
+<context>
+    <name>ServerSelector</name>
+    <message>
+        <source>select</source>
+        <translation>请选择</translation>
     </message>
 </context>
 <context>
@@ -5884,6 +5905,13 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
 </context>
 <context>
+    <name>TranslateWidget</name>
+    <message>
+        <source>detail</source>
+        <translation>详情</translation>
+    </message>
+</context>
+<context>
     <name>TvWallCfg</name>
     <message>
         <source>The decoder %1 did not take the TV wall (%2).</source>
@@ -6514,6 +6542,17 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
 </context>
 <context>
+    <name>VerificationTabDialog</name>
+    <message>
+        <source>picture</source>
+        <translation>以图搜图</translation>
+    </message>
+    <message>
+        <source>history</source>
+        <translation>历史记录</translation>
+    </message>
+</context>
+<context>
     <name>VerifyAlarmLabelWidget</name>
     <message>
         <source>known</source>
@@ -6525,10 +6564,166 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
 </context>
 <context>
+    <name>VerifyHistorySearchWidget</name>
+    <message>
+        <source>start time:</source>
+        <translation>开始时间：</translation>
+    </message>
+    <message>
+        <source>stop time:</source>
+        <translation>结束时间：</translation>
+    </message>
+    <message>
+        <source>keyword:</source>
+        <translation>关键字：</translation>
+    </message>
+    <message>
+        <source>device:</source>
+        <translation>设备：</translation>
+    </message>
+    <message>
+        <source>search</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>比对结果</translation>
+    </message>
+    <message>
+        <source>prev page</source>
+        <translation>上一页</translation>
+    </message>
+    <message>
+        <source>next page</source>
+        <translation>下一页</translation>
+    </message>
+    <message>
+        <source>stop time should not less than start time!</source>
+        <translation>结束时间不能早于开始时间！</translation>
+    </message>
+    <message>
+        <source>select a server,please!</source>
+        <translation>请选择服务器！</translation>
+    </message>
+    <message>
+        <source>no result found!</source>
+        <translation>未找到结果！</translation>
+    </message>
+    <message>
+        <source>total %1</source>
+        <translation>共 %1 页</translation>
+    </message>
+    <message>
+        <source>current %1</source>
+        <translation>第 %1 页</translation>
+    </message>
+</context>
+<context>
+    <name>VerifyPicCompareWidget</name>
+    <message>
+        <source>picture:</source>
+        <translation>图片：</translation>
+    </message>
+    <message>
+        <source>server:</source>
+        <translation>服务器：</translation>
+    </message>
+    <message>
+        <source>threshold:</source>
+        <translation>阈值：</translation>
+    </message>
+    <message>
+        <source>compare result</source>
+        <translation>比对结果</translation>
+    </message>
+    <message>
+        <source>upload</source>
+        <translation>上传</translation>
+    </message>
+    <message>
+        <source>search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Image Files(*.bmp *.jpg *.png)</source>
+        <translation>图片文件(*.bmp *.jpg *.png)</translation>
+    </message>
+    <message>
+        <source>select a server,please!</source>
+        <translation>请选择服务器！</translation>
+    </message>
+    <message>
+        <source>select a picture,please!</source>
+        <translation>请选择图片！</translation>
+    </message>
+    <message>
+        <source>no result found!</source>
+        <translation>未找到结果！</translation>
+    </message>
+</context>
+<context>
     <name>VerifyRealtimeWidget</name>
     <message>
         <source>Face Match</source>
         <translation>人脸比对</translation>
+    </message>
+</context>
+<context>
+    <name>VerifyResultItemDelegate</name>
+    <message>
+        <source>name:</source>
+        <translation>姓名：</translation>
+    </message>
+    <message>
+        <source>address:</source>
+        <translation>地址：</translation>
+    </message>
+</context>
+<context>
+    <name>VerifySearchDetailWidget</name>
+    <message>
+        <source>Compare detail</source>
+        <translation>比对详情</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>captured pic</source>
+        <translation>抓拍图片</translation>
+    </message>
+    <message>
+        <source>library face</source>
+        <translation>底库人脸</translation>
+    </message>
+    <message>
+        <source>name:</source>
+        <translation>姓名：</translation>
+    </message>
+    <message>
+        <source>address:</source>
+        <translation>地址：</translation>
     </message>
 </context>
 <context>
@@ -6584,6 +6779,13 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     <message>
         <source>to delete this record,really?</source>
         <translation>确定删除这条记录吗？</translation>
+    </message>
+</context>
+<context>
+    <name>VerifySystemWidget</name>
+    <message>
+        <source>Face Match Search</source>
+        <translation>人脸检索</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,32 @@
+// The face feature a simulated face server derives from picture bytes, and
+// the pictures tests upload. The library picture of a person is the face
+// drawn from the person's feature (SimFaceCapture): that picture gives the
+// person's own feature; a look-alike (the same face, lighter) gives a
+// feature near it; anything else a feature unlike every library face.
+// Shared by every search that starts from a picture.
+#pragma once
+
+#include "SimFaceCapture.h"
+#include "SimFaceServerSpec.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+
+class SimFacePictureMatch
+{
+public:
+    // Mean difference per colour channel (0 to 255) up to which a picture
+    // is the person's own, and up to which it is a look-alike.
+    enum { SameAtMost = 10, AlikeAtMost = 64 };
+
+    // Empty when the bytes do not decode.
+    static SimFaceCapture::Feature featureOf(const QByteArray &picture, const QList<SimFacePersonSpec> &persons);
+
+    static QImage personPicture(const QString &personId);
+    static QImage lookAlikePicture(const QString &personId);
+    static QImage unrelatedPicture();
+
+    // Mean difference per colour channel of two pictures at the library size.
+    static int difference(const QImage &a, const QImage &b);
+};

@@ -1,0 +1,33 @@
+// The pages of one comparison-history search already fetched: the records
+// of each page (copies; the back end's array goes back at once). Guarded by
+// one mutex; never held across a request.
+#pragma once
+
+#include "QueryAlamrResult.h"
+
+#include <QMap>
+#include <QMutex>
+#include <QVector>
+
+class ComparePageCache
+{
+public:
+    enum { PageRecords = 10 };
+
+    // Pages of PageRecords for total matches, rounded up; 0 for none.
+    static int pagesFor(int total);
+    // The records of an answer's array that are used: as many of its first
+    // PageRecords as have a time, taken from the front; each gets the
+    // answer's device text. None without an array or when its first record
+    // is no face comparison.
+    static QVector<QueryAlamrResult> usedRecords(const void *array, const QString &deviceText);
+
+    void clear();
+    void store(int page, const QVector<QueryAlamrResult> &records);
+    bool has(int page) const;
+    QVector<QueryAlamrResult> page(int page) const;
+
+private:
+    mutable QMutex m_mutex;
+    QMap<int, QVector<QueryAlamrResult>> m_pages;
+};

@@ -1,0 +1,96 @@
+// The "history" tab of the face search page: the comparisons a face server
+// recorded, searched by time range and keyword ten a page; fetched pages are
+// kept and shown again without asking; a row opens the detail window.
+#pragma once
+
+#include "ComparePageCache.h"
+#include "SearchWaitBox.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QDateTimeEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class VerifySearchDetailWidget;
+
+class VerifyHistorySearchWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    enum { PageRecords = ComparePageCache::PageRecords, RowHeight = 82, ColumnCount = 7 };
+
+    explicit VerifyHistorySearchWidget(QWidget *parent = nullptr);
+    ~VerifyHistorySearchWidget() override;
+
+    void setClock(SearchWait::Clock nowMs) { m_waitBox->setClock(std::move(nowMs)); }
+    bool checkTimeRange(const QDateTime &start, const QDateTime &stop);
+    void clearTable();
+    void insertResultRow(const QueryAlamrResult &record);
+    void updatePageLabels(int pages, int current);
+    void translateLanguage();
+
+    bool isSearching() const { return m_waitBox->isWaiting(); }
+    int pageCount() const { return m_pages; }
+    int currentPage() const { return m_current; }
+    int rowsShown() const { return m_rowsShown; }
+    // Answers of 806 asked for and not come yet.
+    int answersAwaited() const { return m_awaited; }
+    QDateTimeEdit *startEdit() const { return m_start; }
+    QDateTimeEdit *stopEdit() const { return m_stop; }
+    QLineEdit *keywordEdit() const { return m_keyword; }
+    QComboBox *serverBox() const { return m_servers; }
+    QTableWidget *table() const { return m_table; }
+    QLabel *totalLabel() const { return m_total; }
+    QLabel *currentLabel() const { return m_currentLabel; }
+    QPushButton *searchButton() const { return m_search; }
+    QPushButton *previousButton() const { return m_previous; }
+    QPushButton *nextButton() const { return m_next; }
+    VerifySearchDetailWidget *detailWindow() const { return m_detail; }
+
+signals:
+    void signalToCloseWait();
+
+public slots:
+    void updateDeviceComobox();
+    void onSlotSearchHistoryFunc();
+    void onSlotClickedPageup(bool checked = false);
+    void onSlotClickedPagedown(bool checked = false);
+    void onSlotSelectRowFunc(int rowIndex);
+    void onSlotTimeoutWaitFunc();
+    void onSlotInsertTableRowsFunc();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private slots:
+    void onSlotReceiveMessage(void *notice);
+    void onSlotClickedToShowDetailInfo(const QueryAlamrResult *record, int row);
+
+private:
+    // Sends 806 for the current page under the conditions as they stand.
+    void requestPage();
+    void showCachedPage();
+    void renumberRows();
+
+    QDateTimeEdit *m_start = nullptr;
+    QDateTimeEdit *m_stop = nullptr;
+    QLineEdit *m_keyword = nullptr;
+    QComboBox *m_servers = nullptr;
+    QPushButton *m_search = nullptr;
+    QTableWidget *m_table = nullptr;
+    QLabel *m_total = nullptr;
+    QLabel *m_currentLabel = nullptr;
+    QPushButton *m_previous = nullptr;
+    QPushButton *m_next = nullptr;
+    QList<QLabel *> m_captions;
+    SearchWaitBox *m_waitBox = nullptr;
+    VerifySearchDetailWidget *m_detail = nullptr;
+    ComparePageCache m_cache;
+    int m_pages = 0;
+    int m_current = 1;
+    int m_rowsShown = 0;
+    int m_awaited = 0;
+};

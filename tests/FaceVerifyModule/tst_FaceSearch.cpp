@@ -1,0 +1,653 @@
+// The face search page headless: the picture slots, the search by picture
+// (refusals, the threshold read when the answer comes, the wait that gives
+// up while the picture bytes stay with the bridge), the comparison history
+// (pages, cache, rows, the wait, every record array handed back once) and
+// the comparison detail (strip, arrows, targets completed from the store and
+// from the server).
+#include "FaceTestSupport.h"
+
+#include "ComparePageCache.h"
+#include "InFlightPictures.h"
+#include "PushButton.h"
+#include "QueryAlamrResult.h"
+#include "SearchServerCheck.h"
+#include "ShortListLabel.h"
+#include "SqlCompareDatabase.h"
+#include "VerificationTabDialog.h"
+#include "VerifyAlarmInfo.h"
+#include "VerifyDetailListWidget.h"
+#include "VerifyHistorySearchWidget.h"
+#include "VerifyPicCompareWidget.h"
+#include "VerifySearchDetailWidget.h"
+#include "VerifySystemWidget.h"
+
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+const QString kIp = QStringLiteral("10.0.1.9");
+const int kServerId = 7;
+
+struct Target
+{
+    QString id;
+    int rate;
+    QString name;
+    QString path;
+};
+
+FaceTargetInfo target(const Target &t)
+{
+    FaceTargetInfo f;
+    qstrncpy(f.szTargetId, t.id.toUtf8().constData(), sizeof f.szTargetId);
+    f.nRate = t.rate;
+    qstrncpy(f.szName, t.name.toUtf8().constData(), sizeof f.szName);
+    qstrncpy(f.szTargetPath, t.path.toUtf8().constData(), sizeof f.szTargetPath);
+    return f;
+}
+
+QueryAlamrResult comparison(const QString &time, const QStringList &names = {QStringLiteral("A")}, int claimed = -1)
+{
+    QueryAlamrResult r;
+    qstrncpy(r.szDevId, "99", sizeof r.szDevId);
+    r.nKind = QueryAlamrResult::FaceCompareKind;
+    qstrncpy(r.szTime, time.toUtf8().constData(), sizeof r.szTime);
+    r.nTargetNum = claimed >= 0 ? claimed : names.size();
+    for (int i = 0; i < names.size() && i < QueryAlamrResult::MaxTargets; ++i)
+        r.targets[i] = target({QStringLiteral("t%1").arg(i), 90 - i, names[i], QString()});
+    return r;
+}
+
+// A page of ten records: the given ones in front, the rest unused.
+std::vector<QueryAlamrResult> page(const QList<QueryAlamrResult> &used)
+{
+    std::vector<QueryAlamrResult> out(ComparePageCache::PageRecords);
+    for (int i = 0; i < used.size(); ++i)
+        out[size_t(i)] = used[i];
+    return out;
+}
+
+QList<QueryAlamrResult> numbered(int count, const QString &prefix = QStringLiteral("2026-12-14 10:00:"))
+{
+    QList<QueryAlamrResult> out;
+    for (int i = 0; i < count; ++i)
+        out << comparison(prefix + QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')));
+    return out;
+}
+
+class SearchFixture : public FaceFixture
+{
+public:
+    SearchFixture()
+    {
+        SqlCompareDatabase::instance();
+        storeServer(QStringLiteral("Face A"), kIp);
+        storeServer(QStringLiteral("Face B"), QStringLiteral("10.0.9.9"));
+        FaceCompareDataManager *manager = FaceCompareDataManager::instance();
+        if (!manager->getServerStaus(kIp, 8091)) {
+            manager->loginServer(kIp, 8091, QStringLiteral("admin"), QStringLiteral("face-pw"));
+            loginAnswer(manager, kIp, 8091, kServerId);
+        }
+    }
+    ~SearchFixture() { SqlCompareDatabase::release(); }
+
+    QString picture(const QString &name, const QColor &colour = Qt::gray)
+    {
+        QImage image(40, 50, QImage::Format_RGB32);
+        image.fill(colour);
+        const QString path = QDir::current().filePath(name);
+        image.save(path, "PNG");
+        return path;
+    }
+    QStringList pictures(int count)
+    {
+        QStringList out;
+        for (int i = 0; i < count; ++i)
+            out << picture(QStringLiteral("face%1.png").arg(i));
+        return out;
+    }
+    // Answers the last 906 with these faces.
+    void answerSearch(const QList<Target> &faces)
+    {
+        std::vector<FaceTargetInfo> items;
+        for (const Target &t : faces)
+            items.push_back(target(t));
+        LogicMessage m = FakeLogicMdl::makeAnswer(LogicCode::ManuIntelCompare, 0, int(items.size()), 10);
+        m.data = items.empty() ? nullptr : items.data();
+        fake->answer(m);
+        drain();
+    }
+    // An 806 answer with total matches and the page's array (which stays the test's).
+    void answerHistory(int total, std::vector<QueryAlamrResult> *records, int kind = QueryAlamrResult::FaceCompareKind)
+    {
+        LogicMessage m = FakeLogicMdl::makeAnswer(LogicCode::QueryIntelCompare, kind);
+        m.wide1 = 4;
+        m.wide2 = total;
+        m.data = records ? records->data() : nullptr;
+        fake->answer(m);
+        drain();
+    }
+    QList<void *> handedBack() const
+    {
+        QList<void *> out;
+        for (const FakeLogicMdl::Request &r : requests(LogicCode::QueryIntelCompareDetail))
+            out << r.msg.data;
+        return out;
+    }
+};
+
+// The picture tab ready to search on the logged-in server with slot 1 filled.
+struct PictureTab
+{
+    explicit PictureTab(SearchFixture &f) : fixture(f)
+    {
+        tab.setFileChooser([this](bool several) {
+            ++asked;
+            return several ? chosen : chosen.mid(0, 1);
+        });
+        tab.setClock([this] { return nowMs; });
+    }
+    void ready()
+    {
+        chosen = fixture.pictures(1);
+        tab.onSlotUploadFunc();
+        tab.serverBox()->setCurrentIndex(1);
+    }
+
+    SearchFixture &fixture;
+    VerifyPicCompareWidget tab;
+    QStringList chosen;
+    int asked = 0;
+    qint64 nowMs = 0;
+};
+
+struct HistoryTab
+{
+    HistoryTab()
+    {
+        tab.setClock([this] { return nowMs; });
+        tab.serverBox()->setCurrentIndex(1);
+    }
+    VerifyHistorySearchWidget tab;
+    qint64 nowMs = 0;
+};
+
+} // namespace
+
+class TestFaceSearch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void recordLayout();
+    void upload_data();
+    void upload();
+    void emptySlotAsksForOnePicture();
+    void searchRefusals_data();
+    void searchRefusals();
+    void searchSendsPictureOfTheServer();
+    void answerFilteredByThresholdNow_data();
+    void answerFilteredByThresholdNow();
+    void tileSize();
+    void waitGivesUpAndPictureStaysForLateAnswer();
+    void historyPaging();
+    void historyRows_data();
+    void historyRows();
+    void historyNextPageUnderChangedConditions();
+    void historyWait();
+    void historyArraysHandedBackOnce();
+    void detailStripAndArrows();
+    void detailCompletesTargets();
+    void detailStoredTargetWithoutPicturePaintsOnce();
+    void pageAsDetachable();
+};
+
+namespace {
+
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+} // namespace
+
+void TestFaceSearch::recordLayout()
+{
+    QueryAlamrResult r = comparison(QStringLiteral("2026-12-14 10:00:00"), {"A", "B"}, 9);
+    QCOMPARE(r.targetCount(), 5);
+    r.nTargetNum = -3;
+    QCOMPARE(r.targetCount(), 0);
+    // Texts stay inside their fields without a terminator.
+    std::memset(r.szTime, 'x', sizeof r.szTime);
+    QCOMPARE(r.timeText().size(), int(sizeof r.szTime));
+    QCOMPARE(ComparePageCache::pagesFor(23), 3);
+    QCOMPARE(ComparePageCache::pagesFor(20), 2);
+    QCOMPARE(ComparePageCache::pagesFor(0), 0);
+}
+
+void TestFaceSearch::upload_data()
+{
+    QTest::addColumn<int>("files");
+    QTest::addColumn<int>("filled");
+    QTest::newRow("10 files fill the eight slots") << 10 << 8;
+    QTest::newRow("3 files empty the other slots") << 3 << 3;
+}
+
+void TestFaceSearch::upload()
+{
+    QFETCH(int, files);
+    QFETCH(int, filled);
+    SearchFixture f;
+    PictureTab t(f);
+    t.chosen = f.pictures(8);
+    t.tab.onSlotUploadFunc();
+    t.chosen = f.pictures(files);
+    t.tab.onSlotUploadFunc();
+    for (int i = 0; i < VerifyPicCompareWidget::SlotCount; ++i)
+        QCOMPARE(t.tab.slotAt(i)->picturePath(), i < filled ? t.chosen[i] : QString());
+    QCOMPARE(t.tab.currentSlot(), t.tab.slotAt(0));
+    QVERIFY(t.tab.slotAt(0)->isSelected());
+    QVERIFY(!t.tab.slotAt(1)->isSelected());
+}
+
+void TestFaceSearch::emptySlotAsksForOnePicture()
+{
+    SearchFixture f;
+    PictureTab t(f);
+    t.ready();
+    ShortListLabel *empty = t.tab.slotAt(3);
+    t.chosen.clear();  // the operator cancels
+    QTest::mouseClick(empty, Qt::LeftButton);
+    QCOMPARE(t.asked, 2);
+    QCOMPARE(t.tab.currentSlot(), empty);
+    QVERIFY(empty->isSelected() && empty->picturePath().isEmpty());
+    QVERIFY(!t.tab.slotAt(0)->isSelected());
+    t.tab.onSlotPictureSearchFunc();
+    QCOMPARE(f.messages, QStringList{QStringLiteral("select a picture,please!")});
+}
+
+void TestFaceSearch::searchRefusals_data()
+{
+    QTest::addColumn<int>("server");
+    QTest::addColumn<bool>("deleteFirst");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no server chosen") << 0 << false << QStringLiteral("select a server,please!");
+    QTest::newRow("the picture deleted") << 1 << true << QStringLiteral("select a picture,please!");
+    QTest::newRow("a server not logged in") << 2 << false << SearchServerCheck::notLoggedInText();
+}
+
+void TestFaceSearch::searchRefusals()
+{
+    QFETCH(int, server);
+    QFETCH(bool, deleteFirst);
+    QFETCH(QString, message);
+    SearchFixture f;
+    PictureTab t(f);
+    t.ready();
+    t.tab.serverBox()->setCurrentIndex(server);
+    if (deleteFirst)
+        t.tab.slotAt(0)->deleteButton()->click();
+    t.tab.onSlotPictureSearchFunc();
+    QCOMPARE(f.messages, QStringList{message});
+    QVERIFY(f.requests(LogicCode::ManuIntelCompare).isEmpty());
+    QVERIFY(!t.tab.isSearching());
+}
+
+void TestFaceSearch::searchSendsPictureOfTheServer()
+{
+    SearchFixture f;
+    PictureTab t(f);
+    t.ready();
+    t.tab.thresholdBox()->setValue(70);
+    t.tab.onSlotPictureSearchFunc();
+    const auto sent = f.requests(LogicCode::ManuIntelCompare);
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent[0].msg.value1, 70);
+    QCOMPARE(sent[0].msg.value4, kServerId);
+    QFile file(t.chosen[0]);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QCOMPARE(sent[0].msg.value3, bytes.size());
+    QCOMPARE(QByteArray(static_cast<const char *>(sent[0].msg.data), bytes.size()), bytes);
+    QVERIFY(t.tab.isSearching());
+    // A second search while waiting clears the list and sends nothing.
+    new QListWidgetItem(t.tab.resultList());
+    t.tab.onSlotPictureSearchFunc();
+    QCOMPARE(t.tab.resultList()->count(), 0);
+    QCOMPARE(f.requests(LogicCode::ManuIntelCompare).size(), 1);
+}
+
+void TestFaceSearch::answerFilteredByThresholdNow_data()
+{
+    QTest::addColumn<int>("threshold");
+    QTest::addColumn<QList<int>>("rates");
+    QTest::addColumn<QList<int>>("shown");
+    QTest::addColumn<bool>("told");
+    QTest::newRow("threshold lowered while waiting") << 50 << QList<int>{96, 70, 40} << QList<int>{96, 70} << false;
+    QTest::newRow("upper bound") << 99 << QList<int>{100, 99, 98} << QList<int>{100, 99} << false;
+    QTest::newRow("all below: empty, no message") << 90 << QList<int>{80, 70} << QList<int>{} << false;
+    QTest::newRow("no items") << 0 << QList<int>{} << QList<int>{} << true;
+}
+
+void TestFaceSearch::answerFilteredByThresholdNow()
+{
+    QFETCH(int, threshold);
+    QFETCH(QList<int>, rates);
+    QFETCH(QList<int>, shown);
+    QFETCH(bool, told);
+    SearchFixture f;
+    PictureTab t(f);
+    t.ready();
+    t.tab.onSlotPictureSearchFunc();
+    t.tab.thresholdBox()->setValue(threshold);
+    QList<Target> faces;
+    for (int r : rates)
+        faces << Target{QStringLiteral("id%1").arg(r), r, QStringLiteral("n%1").arg(r), QString()};
+    f.answerSearch(faces);
+    QList<int> listed;
+    for (int i = 0; i < t.tab.resultList()->count(); ++i)
+        listed << t.tab.resultList()->item(i)->data(Qt::UserRole).value<VerifyAlarmInfo::VerifyPersonInfo>().rate;
+    QCOMPARE(listed, shown);
+    QCOMPARE(f.messages, told ? QStringList{QStringLiteral("no result found!")} : QStringList());
+    QVERIFY(!t.tab.isSearching());
+}
+
+void TestFaceSearch::tileSize()
+{
+    SearchFixture f;
+    PictureTab t(f);
+    t.tab.resultList()->resize(800, 400);
+    t.tab.showResults({target({QStringLiteral("a"), 90, QStringLiteral("A"), QString()})});
+    QCOMPARE(t.tab.resultList()->item(0)->sizeHint(), QSize(196, 150));
+}
+
+void TestFaceSearch::waitGivesUpAndPictureStaysForLateAnswer()
+{
+    SearchFixture f;
+    InFlightPictures *held = InFlightPictures::of(f.bridge);
+    std::unique_ptr<PictureTab> t(new PictureTab(f));
+    t->ready();
+    t->tab.onSlotPictureSearchFunc();
+    QCOMPARE(held->heldCount(), 1);
+    t->nowMs = SearchWait::AnswerWaitMs - 1;
+    t->tab.onSlotTimeoutWait();
+    QVERIFY(t->tab.isSearching());
+    QVERIFY(f.messages.isEmpty());
+    t->nowMs = SearchWait::AnswerWaitMs;
+    t->tab.onSlotTimeoutWait();
+    QVERIFY(!t->tab.isSearching());
+    QCOMPARE(f.messages, QStringList{QStringLiteral("the server did not answer in time!")});
+    // The back end may still read the bytes: they stay, also without the page.
+    const void *sent = f.requests(LogicCode::ManuIntelCompare).last().msg.data;
+    t.reset();
+    QCOMPARE(held->heldCount(), 1);
+    QVERIFY(std::memcmp(sent, "\x89PNG", 4) == 0);
+    f.answerSearch({Target{QStringLiteral("late"), 95, QStringLiteral("L"), QString()}});
+    QCOMPARE(held->heldCount(), 0);
+}
+
+void TestFaceSearch::historyPaging()
+{
+    SearchFixture f;
+    HistoryTab h;
+    h.tab.onSlotSearchHistoryFunc();
+    QCOMPARE(f.requests(LogicCode::QueryIntelCompare).size(), 1);
+    auto first = page(numbered(10, QStringLiteral("2026-12-14 10:01:")));
+    f.answerHistory(23, &first);
+    h.tab.onSlotInsertTableRowsFunc();
+    QCOMPARE(h.tab.pageCount(), 3);
+    QCOMPARE(h.tab.totalLabel()->text(), QStringLiteral("total 3"));
+    QCOMPARE(h.tab.currentLabel()->text(), QStringLiteral("current 1"));
+    QVERIFY(!h.tab.totalLabel()->isHidden());
+    for (int p = 2; p <= 3; ++p) {
+        h.tab.onSlotClickedPagedown();
+        QCOMPARE(f.requests(LogicCode::QueryIntelCompare).size(), p);
+        QCOMPARE(f.requests(LogicCode::QueryIntelCompare).last().msg.value2, 10 * 65536 + p);
+        auto records = page(numbered(p == 2 ? 10 : 3, QStringLiteral("2026-12-14 10:0%1:").arg(p)));
+        f.answerHistory(23, &records);
+        h.tab.onSlotInsertTableRowsFunc();
+    }
+    QCOMPARE(h.tab.table()->rowCount(), 3);
+    h.tab.onSlotClickedPagedown();  // no fourth page
+    QCOMPARE(h.tab.currentPage(), 3);
+    h.tab.onSlotClickedPageup();
+    QCOMPARE(f.requests(LogicCode::QueryIntelCompare).size(), 3);
+    QCOMPARE(h.tab.currentPage(), 2);
+    QCOMPARE(h.tab.table()->rowCount(), 10);
+    QCOMPARE(h.tab.table()->item(0, 4)->text(), QStringLiteral("2026-12-14 10:02:09"));
+    QCOMPARE(h.tab.currentLabel()->text(), QStringLiteral("current 2"));
+}
+
+void TestFaceSearch::historyRows_data()
+{
+    QTest::addColumn<QList<QueryAlamrResult>>("records");
+    QTest::addColumn<QStringList>("times");
+    QTest::addColumn<QStringList>("results");
+    const QList<QueryAlamrResult> seven = numbered(7);
+    QTest::newRow("7 used records of 10, last first")
+        << seven
+        << QStringList{"2026-12-14 10:00:06", "2026-12-14 10:00:05", "2026-12-14 10:00:04", "2026-12-14 10:00:03",
+                       "2026-12-14 10:00:02", "2026-12-14 10:00:01", "2026-12-14 10:00:00"}
+        << QStringList{"A", "A", "A", "A", "A", "A", "A"};
+    QTest::newRow("names joined by commas")
+        << QList<QueryAlamrResult>{comparison(QStringLiteral("2026-12-14 11:00:00"), {"A", "B", "C"}),
+                                   comparison(QStringLiteral("2026-12-14 11:00:01"), {})}
+        << QStringList{"2026-12-14 11:00:01", "2026-12-14 11:00:00"} << QStringList{QString(), "A,B,C"};
+    QTest::newRow("a target count of 9 is read as 5")
+        << QList<QueryAlamrResult>{comparison(QStringLiteral("2026-12-14 12:00:00"), {"A", "B", "C", "D", "E"}, 9)}
+        << QStringList{"2026-12-14 12:00:00"} << QStringList{"A,B,C,D,E"};
+}
+
+void TestFaceSearch::historyRows()
+{
+    QFETCH(QList<QueryAlamrResult>, records);
+    QFETCH(QStringList, times);
+    QFETCH(QStringList, results);
+    SearchFixture f;
+    f.addDevice(4, QStringLiteral("Gate"));
+    HistoryTab h;
+    h.tab.onSlotSearchHistoryFunc();
+    auto array = page(records);
+    f.answerHistory(records.size(), &array);
+    h.tab.onSlotInsertTableRowsFunc();
+    QTableWidget *table = h.tab.table();
+    QCOMPARE(table->rowCount(), times.size());
+    QCOMPARE(h.tab.rowsShown(), times.size());
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QCOMPARE(table->item(row, 0)->text(), QString::number(row + 1));
+        QCOMPARE(table->item(row, 2)->text(), QStringLiteral("Gate"));
+        QCOMPARE(table->item(row, 4)->text(), times[row]);
+        QCOMPARE(table->item(row, 5)->text(), results[row]);
+    }
+}
+
+void TestFaceSearch::historyNextPageUnderChangedConditions()
+{
+    SearchFixture f;
+    HistoryTab h;
+    h.tab.onSlotSearchHistoryFunc();
+    auto first = page(numbered(10));
+    f.answerHistory(23, &first);
+    h.tab.onSlotInsertTableRowsFunc();
+    const QDateTime start(QDate(2026, 12, 1), QTime(8, 0));
+    h.tab.startEdit()->setDateTime(start);
+    h.tab.keywordEdit()->setText(QStringLiteral("Lee"));
+    h.tab.onSlotClickedPagedown();
+    const LogicMessage sent = f.requests(LogicCode::QueryIntelCompare).last().msg;
+    QCOMPARE(sent.value3, int(start.toSecsSinceEpoch()));
+    QCOMPARE(QString::fromUtf8(sent.text2), QStringLiteral("Lee"));
+    auto second = page(numbered(5));
+    f.answerHistory(5, &second);
+    // The page count stays that of the search's first answer.
+    QCOMPARE(h.tab.pageCount(), 3);
+    // A reversed range is refused with a message and sends nothing.
+    h.tab.stopEdit()->setDateTime(start.addSecs(-1));
+    h.tab.onSlotClickedPagedown();
+    QCOMPARE(f.messages, QStringList{QStringLiteral("stop time should not less than start time!")});
+    QCOMPARE(f.requests(LogicCode::QueryIntelCompare).size(), 2);
+    h.tab.stopEdit()->setDateTime(start);
+    h.tab.onSlotSearchHistoryFunc();
+    QCOMPARE(f.requests(LogicCode::QueryIntelCompare).size(), 3);
+}
+
+void TestFaceSearch::historyWait()
+{
+    SearchFixture f;
+    HistoryTab h;
+    h.tab.onSlotSearchHistoryFunc();
+    QVERIFY(h.tab.isSearching());
+    h.tab.onSlotSearchHistoryFunc();
+    QCOMPARE(f.requests(LogicCode::QueryIntelCompare).size(), 1);
+    h.nowMs = SearchWait::AnswerWaitMs;
+    h.tab.onSlotTimeoutWaitFunc();
+    QVERIFY(!h.tab.isSearching());
+    QCOMPARE(f.messages, QStringList{QStringLiteral("the server did not answer in time!")});
+    // The late answer is still read and its array handed back.
+    auto late = page(numbered(2));
+    f.answerHistory(2, &late);
+    h.tab.onSlotInsertTableRowsFunc();
+    QCOMPARE(h.tab.table()->rowCount(), 2);
+    QCOMPARE(f.handedBack(), QList<void *>{late.data()});
+    // An empty answer of the face kind says so.
+    h.tab.onSlotSearchHistoryFunc();
+    f.answerHistory(0, nullptr);
+    QCOMPARE(f.messages.last(), QStringLiteral("no result found!"));
+}
+
+void TestFaceSearch::historyArraysHandedBackOnce()
+{
+    SearchFixture f;
+    HistoryTab asking;
+    HistoryTab other;  // a second tab that asked nothing
+    asking.tab.onSlotSearchHistoryFunc();
+    auto first = page(numbered(10));
+    f.answerHistory(12, &first);
+    asking.tab.onSlotClickedPagedown();
+    auto notFace = page(numbered(2));
+    notFace[0].nKind = 151;
+    f.answerHistory(12, &notFace);
+    QCOMPARE(f.handedBack(), (QList<void *>{first.data(), notFace.data()}));
+    // An answer nobody waits for is left alone.
+    auto stray = page(numbered(1));
+    f.answerHistory(1, &stray);
+    QCOMPARE(f.handedBack().size(), 2);
+    QCOMPARE(other.tab.table()->rowCount(), 0);
+}
+
+void TestFaceSearch::detailStripAndArrows()
+{
+    SearchFixture f;
+    VerifySearchDetailWidget detail;
+    const QString face = f.picture(QStringLiteral("lib.png"), Qt::red);
+    QueryAlamrResult record = comparison(QStringLiteral("2026-12-14 10:00:00"), {"A", "B", "C"});
+    record.targets[0].nRate = 95;
+    record.targets[2].nRate = 64;
+    for (int i = 0; i < 3; ++i)
+        qstrncpy(record.targets[i].szTargetPath, face.toUtf8().constData(), sizeof record.targets[i].szTargetPath);
+    detail.setData(record);
+    detail.strip()->onSlotRefreshAlarmPicture();
+    QVERIFY(f.fake->callsNamed(QStringLiteral("downloadFacePicture")).isEmpty());
+    QCOMPARE(detail.strip()->currentIndex(), 0);
+    QCOMPARE(detail.strip()->pictureLabel(0)->size(), QSize(100, 115));
+    QCOMPARE(detail.similarityBar()->text(), QStringLiteral("95%"));
+    QVERIFY(detail.similarityBar()->styleSheet().contains(QStringLiteral("#f29c9f")));
+    const QStringList names{"A", "B", "C", "C"};
+    for (int step = 1; step < 4; ++step) {
+        detail.rightArrow()->click();
+        QCOMPARE(detail.nameValue()->text(), names[step]);
+    }
+    QCOMPARE(detail.strip()->currentIndex(), 2);
+    QVERIFY(detail.similarityBar()->styleSheet().contains(QStringLiteral("#cccccc")));
+    QCOMPARE(detail.strip()->pictureLabel(0)->size(), QSize(95, 110));
+    QTest::mouseClick(detail.strip()->pictureLabel(4), Qt::LeftButton);
+    QCOMPARE(detail.strip()->currentIndex(), 2);
+    detail.leftArrow()->click();
+    detail.leftArrow()->click();
+    detail.leftArrow()->click();
+    QCOMPARE(detail.strip()->currentIndex(), 0);
+    QCOMPARE(detail.nameValue()->text(), QStringLiteral("A"));
+}
+
+void TestFaceSearch::detailCompletesTargets()
+{
+    SearchFixture f;
+    const QString stored = f.picture(QStringLiteral("stored.png"), Qt::blue);
+    const QString fetched = f.picture(QStringLiteral("fetched.png"), Qt::green);
+    FaceTargetInfo row = target({QStringLiteral("t0"), 0, QStringLiteral("Stored Name"), stored});
+    SqlCompareDatabase::instance()->addCompareTarget(row);
+    f.fake->setFacePictureHook([fetched](int, const char *id, void *out) {
+        *static_cast<FaceTargetInfo *>(out) = target({QString::fromUtf8(id), 0, QStringLiteral("From Server"), fetched});
+    });
+    VerifySearchDetailWidget detail;
+    detail.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&detail));
+    // The record names its target but brings no picture: the window asks the store first.
+    QueryAlamrResult record = comparison(QStringLiteral("2026-12-14 10:00:00"), {"Record Name"});
+    detail.setData(record);
+    detail.onSlotShowPicture(record.targets[0]);
+    detail.libraryArea()->repaint();
+    QCOMPARE(detail.shownTargetPicture(), stored);
+    QCOMPARE(detail.nameValue()->text(), QStringLiteral("Record Name"));
+    // The strip completes it from the server.
+    detail.strip()->onSlotRefreshAlarmPicture();
+    const auto calls = f.fake->callsNamed(QStringLiteral("downloadFacePicture"));
+    QCOMPARE(calls.size(), 1);
+    QCOMPARE(calls[0].args.value(0).toInt(), 99);
+    QCOMPARE(calls[0].args.value(1).toByteArray(), QByteArray("t0"));
+    QCOMPARE(detail.nameValue()->text(), QStringLiteral("From Server"));
+    QCOMPARE(detail.shownTargetPicture(), fetched);
+    detail.hide();
+}
+
+void TestFaceSearch::detailStoredTargetWithoutPicturePaintsOnce()
+{
+    SearchFixture f;
+    SqlCompareDatabase::instance()->addCompareTarget(target({QStringLiteral("t0"), 0, QStringLiteral("Kept"), QString()}));
+    VerifySearchDetailWidget detail;
+    detail.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&detail));
+    QueryAlamrResult record = comparison(QStringLiteral("2026-12-14 10:00:00"), {QString()});
+    detail.onSlotShowPicture(record.targets[0]);
+    PaintCounter counter;
+    detail.libraryArea()->installEventFilter(&counter);
+    detail.libraryArea()->repaint();
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    QCOMPARE(counter.paints, 1);
+    QVERIFY(detail.shownTargetPicture().isEmpty());
+}
+
+void TestFaceSearch::pageAsDetachable()
+{
+    SearchFixture f;
+    VerifySystemWidget page;
+    QCOMPARE(page.tabDialog()->tabs()->count(), 2);
+    QCOMPARE(page.tabDialog()->tabs()->tabText(0), QStringLiteral("picture"));
+    QCOMPARE(page.tabDialog()->tabs()->tabText(1), QStringLiteral("history"));
+    QVERIFY(!page.isDetached());
+    page.detachFromMainWindow();
+    QVERIFY(page.isDetached());
+    QVERIFY(!page.closeButton()->isHidden());
+    page.attachToMainWindow();
+    QVERIFY(page.closeButton()->isHidden());
+}
+
+QTEST_MAIN(TestFaceSearch)
+#include "tst_FaceSearch.moc"

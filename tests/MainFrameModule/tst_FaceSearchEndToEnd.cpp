@@ -1,0 +1,163 @@
+// The operator's road through the face search page, headless, over the
+// simulated back end the program loads: a stored face server logged in, the
+// picture the back end drew for a library person uploaded and searched, the
+// person found first at 95 % or more; in the history tab a comparison the
+// server recorded earlier is listed and opened in the detail window with its
+// library face, and its record array goes back to the back end.
+#include "LoginTestSupport.h"
+
+#include "CCommon.h"
+#include "FaceCompareDataManager.h"
+#include "MainWindow.h"
+#include "PageModules.h"
+#include "PageRegistry.h"
+#include "ShortListLabel.h"
+#include "SimControl.h"
+#include "SqlVerifyServDatabase.h"
+#include "TranslateWidget.h"
+#include "VerificationTabDialog.h"
+#include "VerifyAlarmInfo.h"
+#include "VerifyHistorySearchWidget.h"
+#include "VerifyPicCompareWidget.h"
+#include "VerifySearchDetailWidget.h"
+#include "VerifyServerInfo.h"
+#include "VerifySystemWidget.h"
+#include "VmsResources.h"
+
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <memory>
+
+namespace {
+const int kWait = 5000;
+const QString kServerIp = QStringLiteral("192.168.10.60");
+}
+
+class tst_FaceSearchEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void uploadedFaceIsFoundAndHistoryOpensInDetail();
+
+private:
+    bool logIn();
+
+    std::unique_ptr<LoginFixture> m_fx;
+    QPointer<MainWindow> m_window;
+};
+
+void tst_FaceSearchEndToEnd::initTestCase()
+{
+    initResources();
+    PageModules::registerAll(PageRegistry::instance());
+    m_fx.reset(new LoginFixture);
+    QVERIFY(m_fx->dir.isValid());
+    LoginFixture::useBackEndBesideTest();
+    m_fx->writeSimulatedSite("option timeout=300ms\n"
+                             "face-server faces ip=192.168.10.60 port=8091 password=face123 latency=20ms\n"
+                             "face-library faces staff name=Staff\n"
+                             "face-person faces staff p1 name=\"Ann Lee\" address=\"1 Main St\"\n"
+                             "face-person faces staff p2 name=\"Bo Chen\"\n"
+                             "face-person faces staff p3 name=\"Cai Wen\"\n");
+}
+
+void tst_FaceSearchEndToEnd::cleanupTestCase()
+{
+    delete m_window.data();
+    m_fx.reset();
+}
+
+bool tst_FaceSearchEndToEnd::logIn()
+{
+    if (m_fx->addUser(QStringLiteral("admin"), QStringLiteral("Adm1n-pass")) == 0)
+        return false;
+    m_window = new MainWindow;
+    if (!LoginFixture::logInThroughDialog(QStringLiteral("admin"), QStringLiteral("Adm1n-pass")))
+        return false;
+    m_window->showMainWidget();
+    return QTest::qWaitForWindowExposed(m_window);
+}
+
+void tst_FaceSearchEndToEnd::uploadedFaceIsFoundAndHistoryOpensInDetail()
+{
+    QVERIFY2(logIn(), qPrintable(m_fx->messages.join('|')));
+    SimControl *sim = SimControl::latest();
+    QVERIFY(sim);
+
+    // The face server, stored and logged in.
+    VerifyServerInfo server;
+    server.name = QStringLiteral("Faces");
+    server.ip = kServerIp;
+    server.port = 8091;
+    server.user = QStringLiteral("admin");
+    server.password = QStringLiteral("face123");
+    QVERIFY(SqlVerifyServDatabase::instance()->addVerifyServer(server));
+    FaceCompareDataManager::instance()->loginServer(server.ip, server.port, server.user, server.password);
+    QTRY_VERIFY_WITH_TIMEOUT(FaceCompareDataManager::instance()->getServerStaus(server.ip, server.port), kWait);
+    emit CCommon::instance()->signalRefreshVerifyServer();
+
+    // The face search page, opened as the title bar opens it.
+    m_window->onSlotShowSearchVerifyDialog();
+    auto *page = qobject_cast<VerifySystemWidget *>(m_window->page(PageStateModel::VerifySystem));
+    QVERIFY2(page, "the face search page is still a placeholder");
+    VerifyPicCompareWidget *pictures = page->tabDialog()->picturePage();
+    const QString upload = SimControl::writeFacePicture(SimControl::PersonFace, QStringLiteral("p1"),
+                                                        m_fx->dir.filePath(QStringLiteral("upload/ann.jpg")));
+    QVERIFY(!upload.isEmpty());
+    pictures->setFileChooser([upload](bool) { return QStringList{upload}; });
+    QTest::mouseClick(pictures->slotAt(0), Qt::LeftButton);  // an empty slot asks for its picture
+    QCOMPARE(pictures->slotAt(0)->picturePath(), upload);
+    pictures->serverBox()->setCurrentIndex(pictures->serverBox()->findText(QStringLiteral("Faces")));
+    QTest::mouseClick(pictures->searchButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(pictures->resultList()->count() > 0, kWait);
+    const auto first = pictures->resultList()->item(0)->data(Qt::UserRole).value<VerifyAlarmInfo::VerifyPersonInfo>();
+    QCOMPARE(first.targetId, QStringLiteral("p1"));
+    QVERIFY2(first.rate >= 95, qPrintable(QString::number(first.rate)));
+    QCOMPARE(first.name, QStringLiteral("Ann Lee"));
+
+    // A comparison the server recorded a minute ago, its person left to the client.
+    SimFaceComparison earlier;
+    earlier.serverKey = QStringLiteral("faces");
+    earlier.clientDeviceId = "1";
+    earlier.channel = 1;
+    earlier.time = QDateTime::currentDateTime().addSecs(-60).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    SimFaceHit hit;
+    hit.personId = QStringLiteral("p1");
+    hit.rate = 91;
+    earlier.hits << hit;
+    sim->keepFaceComparison(earlier);
+
+    VerifyHistorySearchWidget *history = page->tabDialog()->historyPage();
+    page->tabDialog()->tabs()->setCurrentWidget(history);
+    history->stopEdit()->setDateTime(QDateTime::currentDateTime().addSecs(60));
+    history->serverBox()->setCurrentIndex(history->serverBox()->findText(QStringLiteral("Faces")));
+    QTest::mouseClick(history->searchButton(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(history->table()->rowCount(), 1, kWait);
+    QCOMPARE(history->table()->item(0, 4)->text(), earlier.time);
+    QCOMPARE(sim->compareArraysReturned(), 1);
+    QCOMPARE(sim->compareArraysLent(), 0);
+
+    auto *detailCell = qobject_cast<TranslateWidget *>(history->table()->cellWidget(0, 6));
+    QVERIFY(detailCell);
+    QTest::mouseClick(detailCell->detailButton(), Qt::LeftButton);
+    VerifySearchDetailWidget *detail = history->detailWindow();
+    QVERIFY(detail->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(detail->nameValue()->text(), QStringLiteral("Ann Lee"), kWait);
+    QVERIFY(QFileInfo(detail->shownTargetPicture()).isFile());
+    QCOMPARE(QFileInfo(detail->shownTargetPicture()).fileName(), QStringLiteral("p1.jpg"));
+    detail->close();
+    QCOMPARE(sim->compareArraysForeign(), 0);
+}
+
+QTEST_MAIN(tst_FaceSearchEndToEnd)
+#include "tst_FaceSearchEndToEnd.moc"
