@@ -1,6 +1,7 @@
 #include "SimFaceFamily.h"
 
 #include "SimPersonLibrary.h"
+#include "SimVisitorMatcher.h"
 
 #include "SimContext.h"
 #include "SimDeviceFamily.h"
@@ -179,6 +180,10 @@ void SimFaceFamily::handle(const LogicMessage &request, int, SimContext &context
     case LogicCode::AddPersonToLibrary:
         if (m_persons)
             m_persons->add(request, context);
+        break;
+    case LogicCode::AddVisitorPerson:
+        if (m_visitors)
+            m_visitors->handle(request, context);
         break;
     default: break;
     }

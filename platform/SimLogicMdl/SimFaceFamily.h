@@ -23,6 +23,7 @@
 #include <functional>
 
 class SimPersonLibrary;
+class SimVisitorMatcher;
 struct SimSiteSpec;
 
 class SimFaceFamily : public SimFamily
@@ -40,6 +41,8 @@ public:
 
     void handle(const LogicMessage &request, int flag, SimContext &context) override;
     void setPersonLibrary(SimPersonLibrary *persons) { m_persons = persons; }
+    // Request 905 goes to the visitor desk's matching.
+    void setVisitorMatcher(SimVisitorMatcher *matcher) { m_visitors = matcher; }
 
     // Control interface (called with the back end's lock held).
     QStringList serverKeys() const;
@@ -91,4 +94,5 @@ private:
     int m_reportEveryMs = 1000;
     int m_reportGeneration = 0;   // a new setting ends the rounds of the old one
     SimPersonLibrary *m_persons = nullptr;
+    SimVisitorMatcher *m_visitors = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "SimLogicMdl.h"
 
 #include "SimAlarmPicture.h"
+#include "SimAlarmOutputFamily.h"
 
 #include "SimControl.h"
 #include "SimDecoderFamily.h"
@@ -49,6 +50,8 @@ SimLogicMdl::SimLogicMdl(const SimSiteSpec &site)
     registerFamily(LogicCode::DecoderFamily, new SimDecoderFamily);
     auto *faces = new SimFaceFamily(site);
     faces->setPersonLibrary(&m_persons);
+    faces->setVisitorMatcher(&m_visitors);
+    registerFamily(LogicCode::AlarmFamily, new SimAlarmOutputFamily);
     registerFamily(LogicCode::FaceFamily, faces);
     // The test picture shows where the channel's PTZ head points.
     SimVideoRenderer::setPoseSource([](int deviceId, int channel) {

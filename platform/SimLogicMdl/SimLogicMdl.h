@@ -11,6 +11,7 @@
 #include "SimLogEntry.h"
 #include "SimSite.h"
 #include "SimSiteSpec.h"
+#include "SimVisitorMatcher.h"
 
 #include <QList>
 
@@ -140,6 +141,7 @@ private:
     std::map<int, std::unique_ptr<SimFamily>> m_families;
     std::unique_ptr<SimControl> m_control;
     SimPersonLibrary m_persons;
+    SimVisitorMatcher m_visitors{m_persons};
     int m_faceShots = 0;
     int m_subStationUserResult = 0;       // non-zero: every user record fails with it
     int m_subStationChannelsResult = 0;   // non-zero: every channel block fails with it
