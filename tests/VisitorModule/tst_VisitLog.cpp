@@ -3,6 +3,7 @@
 // workbook export of a page or of every row found (file names, texts kept
 // as text, a workbook that could not be written).
 #include "LocalFileSaver.h"
+#include "XlsxReadBack.h"
 #include "PersonTestSupport.h"
 #include "VisitLogPages.h"
 #include "VisitorLogingQueryWidget.h"
@@ -72,8 +73,6 @@ private slots:
     void paging_data();
     void paging();
     void exportCells();
-    void workbookNames_data();
-    void workbookNames();
     void pageExport_data();
     void pageExport();
     void logPageShowsRows();
@@ -183,73 +182,61 @@ void tst_VisitLog::exportCells()
     QCOMPARE(VisitLogPages::exportReason(7), QStringLiteral("Unknown"));
 }
 
-void tst_VisitLog::workbookNames_data()
-{
-    QTest::addColumn<QString>("answer");
-    QTest::addColumn<QString>("file");
-    QTest::newRow("cancelled") << "" << "";
-    QTest::newRow("no extension") << "/tmp/visits" << "/tmp/visits.xlsx";
-    QTest::newRow("already .xlsx") << "/tmp/visits.xlsx" << "/tmp/visits.xlsx";
-    QTest::newRow("upper case") << "/tmp/visits.XLSX" << "/tmp/visits.XLSX";
-    QTest::newRow("other extension") << "/tmp/visits.csv" << "/tmp/visits.csv.xlsx";
-}
-
-void tst_VisitLog::workbookNames()
-{
-    QFETCH(QString, answer);
-    QFETCH(QString, file);
-    QCOMPARE(VisitLogPages::workbookName(answer), file);
-}
-
 void tst_VisitLog::pageExport_data()
 {
     QTest::addColumn<bool>("all");
-    QTest::addColumn<bool>("writes");
+    QTest::addColumn<QString>("answer");   // of the save dialog
+    QTest::addColumn<QString>("program");  // the exporter; empty: the client's own
     QTest::addColumn<int>("rows");
     QTest::addColumn<QString>("lastName");
     QTest::addColumn<QString>("message");
-    QTest::newRow("page 2") << false << true << 50 << "Guest 21" << "Succeed to export!";
-    QTest::newRow("all") << true << true << 120 << "Guest 1" << "Succeed to export!";
-    QTest::newRow("workbook not written") << true << false << 120 << "Guest 1"
-                                          << "Could not write the workbook %1.";
+    QTest::newRow("page 2") << false << "visits" << "" << 50 << "Guest 21" << "Succeed to export!";
+    QTest::newRow("all") << true << "visits.xlsx" << "" << 121 << "=1+2" << "Succeed to export!";
+    QTest::newRow("exporter fails") << true << "visits" << "/bin/false" << 0 << ""
+                                    << "Could not write the workbook %1: The exporter stopped.";
+    QTest::newRow("cancelled") << true << "" << "" << 0 << "" << "";
 }
 
 void tst_VisitLog::pageExport()
 {
     QFETCH(bool, all);
-    QFETCH(bool, writes);
+    QFETCH(QString, answer);
+    QFETCH(QString, program);
     QFETCH(int, rows);
     QFETCH(QString, lastName);
     QFETCH(QString, message);
     addVisits(m_fx->store, 120);
+    addVisit(m_fx->store, QStringLiteral("=1+2"), kFirst.addDays(-1).addSecs(1));  // the oldest
     VisitorLogingQueryWidget log(nullptr, m_fx->store);
+    log.setExporterProgram(program);
     log.startEdit()->setDateTime(kFirst.addDays(-1));
     log.stopEdit()->setDateTime(kFirst.addDays(1));
     log.onclickedSearchLoginInfo();
     log.onclickedNextPage();
-    QString asked, written;
-    QList<QStringList> cells;
+    QString asked;
     LocalFileSaver::setAskHook([&](QWidget *, const QString &caption, const QString &, const QString &filter) {
         asked = caption + QLatin1Char('|') + filter;
-        return m_fx->dir.filePath("visits");
-    });
-    log.setWorkbookWriter([&](const QString &file, const QList<QStringList> &r) {
-        written = file;
-        cells = r;
-        return writes;
+        return answer.isEmpty() ? answer : m_fx->dir.filePath(answer);
     });
     if (all)
         log.onclickedExportAll();
     else
         log.onclickedExportPage();
     QCOMPARE(asked, QStringLiteral("Save File|Save Excel Files (*.xlsx)"));
-    QCOMPARE(written, m_fx->dir.filePath("visits.xlsx"));
-    QCOMPARE(cells.size(), rows);
-    QCOMPARE(cells.first().first(), QStringLiteral("1"));
-    QCOMPARE(cells.last().first(), QString::number(rows));
-    QCOMPARE(cells.last().value(1), lastName);
-    QCOMPARE(cells.last().value(2), QStringLiteral("AutoRecog"));
-    QCOMPARE(m_fx->messages, QStringList{message.arg(written)});
+    const QString file = m_fx->dir.filePath(QStringLiteral("visits.xlsx"));
+    QCOMPARE(m_fx->messages, message.isEmpty() ? QStringList() : QStringList{message.arg(file)});
+    QCOMPARE(QFile::exists(file), rows > 0);
+    if (!rows)
+        return;
+    const XlsxSheet sheet = readXlsxSheet(file);
+    QVERIFY(sheet.readable);
+    QVERIFY(sheet.everyCellText);
+    QVERIFY(!sheet.hasFormula);
+    QCOMPARE(sheet.rows.size(), rows);  // no heading row
+    QCOMPARE(sheet.rows.first().value(0), QStringLiteral("1"));
+    QCOMPARE(sheet.rows.last().value(0), QString::number(rows));
+    QCOMPARE(sheet.rows.last().value(1), lastName);
+    QCOMPARE(sheet.rows.last().value(2), QStringLiteral("AutoRecog"));
 }
 
 void tst_VisitLog::logPageShowsRows()

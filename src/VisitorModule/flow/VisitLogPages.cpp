@@ -90,11 +90,3 @@ QList<QStringList> VisitLogPages::exportAll() const
         out << exportCells(out.size() + 1, r);
     return out;
 }
-
-QString VisitLogPages::workbookName(const QString &answer)
-{
-    if (answer.trimmed().isEmpty())
-        return QString();
-    const QString suffix = QStringLiteral(".xlsx");
-    return answer.endsWith(suffix, Qt::CaseInsensitive) ? answer : answer + suffix;
-}

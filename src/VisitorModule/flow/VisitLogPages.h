@@ -52,9 +52,6 @@ public:
     static QString tableReason(int passReason);
     static QString exportReason(int passReason);
     static QStringList exportCells(int number, const VisitorLogDBInfo &row);
-    // The workbook's file from the save dialog's answer: ".xlsx" added when
-    // missing; empty when the dialog was cancelled.
-    static QString workbookName(const QString &answer);
 
 private:
     std::vector<VisitorLogDBInfo> m_rows;

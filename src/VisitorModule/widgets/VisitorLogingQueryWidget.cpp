@@ -3,6 +3,7 @@
 #include "LayoutPushButton.h"
 #include "LocalFileSaver.h"
 #include "PushButton.h"
+#include "SheetExporter.h"
 #include "SqlVisitorDatabase.h"
 #include "ZMessageBox.h"
 
@@ -254,13 +255,29 @@ void VisitorLogingQueryWidget::exportRows(const QList<QStringList> &rows)
     const QString proposed = QStringLiteral("./%1").arg(QDateTime::currentDateTime().toString("yyyyMMddhhmmss"));
     const QString answer =
         LocalFileSaver::askName(this, tr("Save File"), proposed, tr("Save Excel Files (*.xlsx)"));
-    const QString fileName = VisitLogPages::workbookName(answer);
-    if (fileName.isEmpty())
+    if (answer.trimmed().isEmpty())
         return;
-    if (m_writer && m_writer(fileName, rows))
+    const QString fileName = SheetExporter::withXlsxSuffix(answer);
+    const QString error = writeWorkbook(fileName, rows);
+    if (error.isEmpty())
         ZMessageBox::showMessage(tr("Succeed to export!"), ZMessageBox::Ok);
     else
-        ZMessageBox::showMessage(tr("Could not write the workbook %1.").arg(fileName), ZMessageBox::Ok);
+        ZMessageBox::showMessage(tr("Could not write the workbook %1: %2").arg(fileName, error), ZMessageBox::Ok);
+}
+
+QString VisitorLogingQueryWidget::writeWorkbook(const QString &fileName, const QList<QStringList> &rows) const
+{
+    SheetExporter sheet;
+    if (!m_exporter.isEmpty())
+        sheet.setProgram(m_exporter);
+    if (!sheet.start(fileName))
+        return sheet.errorString();
+    const double widths[ColumnCount] = {10, 20, 20, 40, 50};
+    for (int c = 0; c < ColumnCount; ++c)
+        sheet.setColumnWidth(c, widths[c]);
+    for (const QStringList &row : rows)
+        sheet.addRow(row);
+    return sheet.finish() ? QString() : sheet.errorString();
 }
 
 void VisitorLogingQueryWidget::resizeEvent(QResizeEvent *event)

@@ -5,8 +5,6 @@
 
 #include <QWidget>
 
-#include <functional>
-
 class LayoutPushButton;
 class PushButton;
 class QComboBox;
@@ -23,16 +21,14 @@ class VisitorLogingQueryWidget : public QWidget
 {
     Q_OBJECT
 public:
-    // Writes the rows (text cells) to the workbook; false when it could not.
-    using WorkbookWriter = std::function<bool(const QString &fileName, const QList<QStringList> &rows)>;
-
     // store: the visitor store to read (the program's when null).
     explicit VisitorLogingQueryWidget(QWidget *parent = nullptr, SqlVisitorDatabase *store = nullptr);
 
     void translateLanguage();
     void resetStopTime();
     void insertRecordRow(int row, const VisitorLogDBInfo &record);
-    void setWorkbookWriter(WorkbookWriter writer) { m_writer = std::move(writer); }
+    // The exporter program in place of the client's own (tests).
+    void setExporterProgram(const QString &program) { m_exporter = program; }
 
     const VisitLogPages &pages() const { return m_pages; }
     QLineEdit *nameEdit() const { return m_name; }
@@ -59,10 +55,12 @@ protected:
 private:
     void showPage(bool moved);
     void exportRows(const QList<QStringList> &rows);
+    // Empty when written, else why not.
+    QString writeWorkbook(const QString &fileName, const QList<QStringList> &rows) const;
 
     SqlVisitorDatabase *m_store = nullptr;
     VisitLogPages m_pages;
-    WorkbookWriter m_writer;
+    QString m_exporter;
     QLabel *m_title = nullptr;
     QList<QLabel *> m_captions;
     QLineEdit *m_name = nullptr;
