@@ -12,6 +12,7 @@
 #include "PlanViewCardWidget.h"
 #include "TabWidget.h"
 #include "Theme.h"
+#include "VisitorSystemWidget.h"
 #include "lockscreen.h"
 
 #include <QStackedWidget>
@@ -26,7 +27,7 @@
 class LandedPages
 {
 public:
-    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Users, Roles, FaceServers, FaceCompare, SubStations, BasicSetup, FileSetup, Version, Login, Lock, PlaybackLocal, PlanViews, ViewEditor, PlaybackDevice, Downloads, EventCentre, FaceMatch, Profile };
+    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Users, Roles, FaceServers, FaceCompare, SubStations, BasicSetup, FileSetup, Version, Login, Lock, PlaybackLocal, PlanViews, ViewEditor, PlaybackDevice, Downloads, EventCentre, FaceMatch, Profile, VisitorDesk, VisitLog };
 
     ~LandedPages()
     {
@@ -81,6 +82,18 @@ public:
                 window->onSlotShowRealtimeVerifyDialog();
             else
                 window->showProfileDlgSlot();
+            QCoreApplication::processEvents();
+            return window;
+        }
+        if (screen == VisitorDesk || screen == VisitLog) {
+            // Opened as the home page's tile opens it, on either tab.
+            window->showVistorDlgSlot();
+            if (auto *desk = qobject_cast<VisitorSystemWidget *>(window->page(P::VistorSys))) {
+                if (screen == VisitLog)
+                    desk->showRecordInOutPageSlot();
+                else
+                    desk->showRegisterInOutPageSlot();
+            }
             QCoreApplication::processEvents();
             return window;
         }
@@ -155,7 +168,8 @@ public:
                     {"login", Login},      {"lock", Lock},       {"local playback", PlaybackLocal},
                     {"plan config", PlanViews}, {"view editor", ViewEditor},
                      {"device playback", PlaybackDevice}, {"downloads", Downloads},
-                     {"event centre", EventCentre}, {"face match", FaceMatch}};
+                     {"event centre", EventCentre}, {"face match", FaceMatch},
+                     {"visitor desk", VisitorDesk}, {"visit log", VisitLog}};
         for (const auto &r : rows)
             add(r.name, r.screen);
     }
