@@ -47,6 +47,11 @@ void VisitorCtrlBar::select(QPushButton *selected)
     }
 }
 
+void VisitorCtrlBar::setCurrentPage(int page)
+{
+    select(page == 1 ? m_record : m_register);
+}
+
 void VisitorCtrlBar::showRegisterInOutPage()
 {
     select(m_register);

@@ -15,6 +15,8 @@ public:
     void translateLanguage();
     QPushButton *registerButton() const { return m_register; }
     QPushButton *recordButton() const { return m_record; }
+    // Marks the tab of the page shown (0 registration, 1 record) without a signal.
+    void setCurrentPage(int page);
 
 signals:
     void showRegisterInOutPageSignal();

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QEvent>
 #include <QtMath>
 
 namespace {
@@ -160,6 +161,7 @@ VisitorLogingQueryWidget::VisitorLogingQueryWidget(QWidget *parent, SqlVisitorDa
     column->addWidget(m_table);
     column->addLayout(pageBar);
     setContentsMargins(18, 10, 18, 10);
+    m_table->viewport()->installEventFilter(this);
 
     connect(m_search, &QPushButton::clicked, this, &VisitorLogingQueryWidget::onclickedSearchLoginInfo);
     connect(m_goto, &QPushButton::clicked, this, &VisitorLogingQueryWidget::onclickedGotoPage);
@@ -280,10 +282,18 @@ QString VisitorLogingQueryWidget::writeWorkbook(const QString &fileName, const Q
     return sheet.finish() ? QString() : sheet.errorString();
 }
 
-void VisitorLogingQueryWidget::resizeEvent(QResizeEvent *event)
+bool VisitorLogingQueryWidget::eventFilter(QObject *watched, QEvent *event)
 {
-    QWidget::resizeEvent(event);
+    if (watched == m_table->viewport() && event->type() == QEvent::Resize)
+        fitColumns();
+    return QWidget::eventFilter(watched, event);
+}
+
+void VisitorLogingQueryWidget::fitColumns()
+{
+    // Shares of the table's own width, so the five fit without a scroll bar.
     const double shares[ColumnCount] = {0.1, 0.1, 0.1, 0.2, 0.5};
-    for (int c = 0; c < ColumnCount; ++c)
-        m_table->setColumnWidth(c, qCeil(width() * shares[c]));
+    const int room = m_table->viewport()->width();
+    for (int c = 0; c < ColumnCount - 1; ++c)
+        m_table->setColumnWidth(c, qCeil(room * shares[c]));
 }

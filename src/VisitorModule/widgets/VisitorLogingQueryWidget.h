@@ -50,10 +50,11 @@ public slots:
     void onclickedExportAll();
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void showPage(bool moved);
+    void fitColumns();
     void exportRows(const QList<QStringList> &rows);
     // Empty when written, else why not.
     QString writeWorkbook(const QString &fileName, const QList<QStringList> &rows) const;

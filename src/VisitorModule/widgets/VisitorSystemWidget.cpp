@@ -53,6 +53,7 @@ void VisitorSystemWidget::showRecordInOutPageSlot() { m_stack->setCurrentIndex(L
 
 void VisitorSystemWidget::changeCurrentTimeSlot(int index)
 {
+    m_tabs->setCurrentPage(index);
     if (index == LogPage)
         m_log->resetStopTime();
 }
