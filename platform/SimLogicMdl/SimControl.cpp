@@ -245,6 +245,20 @@ QVector<float> SimControl::libraryFeature(int personId) const
     return m_backEnd->m_persons.featureOf(personId);
 }
 
+void SimControl::setVisitorMatch(const SimVisitorMatchSettings &settings)
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    m_backEnd->m_visitors.setSettings(settings);
+}
+
+QList<SimOutputSwitch> SimControl::outputSwitches() const
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    auto it = m_backEnd->m_families.find(LogicCode::AlarmFamily);
+    return it == m_backEnd->m_families.end() ? QList<SimOutputSwitch>()
+                                             : static_cast<SimAlarmOutputFamily *>(it->second.get())->switches();
+}
+
 bool SimControl::showFace(const QString &key, int face, int channel, QString *error)
 {
     SimEvent e = eventNow(SimEvent::Face, key, face);

@@ -8,6 +8,8 @@
 #include "SimFaceServerSpec.h"
 #include "SimLogEntry.h"
 #include "SimSubStationSpec.h"
+#include "SimVisitorMatcher.h"
+#include "SimAlarmOutputFamily.h"
 
 #include <QList>
 #include <QString>
@@ -126,6 +128,10 @@ public:
     QList<int> libraryPersonIds() const;
     QVector<float> libraryFeature(int personId) const;
     bool showFace(const QString &key, int face, int channel = 0, QString *error = nullptr);
+    // The visitor desk's matching (905): delay, lost, empty or malformed
+    // answers; and the alarm-output switches (802) received, oldest first.
+    void setVisitorMatch(const SimVisitorMatchSettings &settings);
+    QList<SimOutputSwitch> outputSwitches() const;
     // The control of the back end made last and still alive, for tests that
     // run the whole program (which loads the back end itself); null if none.
     static SimControl *latest();

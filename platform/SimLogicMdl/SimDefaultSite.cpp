@@ -27,6 +27,10 @@ at 40s alarm gate motion channel=1 every=90s
 # The gate's camera sees a few faces, for the person editor's "Take Pic".
 at 50s face gate 1 channel=1 every=40s
 at 70s face gate 3 channel=1 every=40s
+# Visitors at the entrance for the visitor desk: register face 1 as a guest
+# and face 2 on the black list in the person library; face 4 stays unknown.
+at 60s face gate 2 channel=1 every=60s
+at 90s face gate 4 channel=1 every=90s
 at 75s alarm lobby alarm-in channel=2 every=3m
 at 2m alarm parking video-loss channel=5
 at 5m drop store

@@ -2,6 +2,7 @@
 
 #include "SimFaceSearch.h"
 #include "SimPersonLibrary.h"
+#include "SimVisitorMatcher.h"
 
 #include "SimContext.h"
 #include "SimDeviceFamily.h"
@@ -199,6 +200,9 @@ void SimFaceFamily::handle(const LogicMessage &request, int, SimContext &context
     case LogicCode::ManuIntelCompareText:
         if (m_search)
             m_search->search(request, context);
+    case LogicCode::AddVisitorPerson:
+        if (m_visitors)
+            m_visitors->handle(request, context);
         break;
     default: break;
     }

@@ -24,6 +24,7 @@
 
 class SimFaceSearch;
 class SimPersonLibrary;
+class SimVisitorMatcher;
 struct SimSiteSpec;
 
 class SimFaceFamily : public SimFamily
@@ -43,6 +44,8 @@ public:
     void setPersonLibrary(SimPersonLibrary *persons) { m_persons = persons; }
     // Searches by picture and by text (906, 907) go there.
     void setFaceSearch(SimFaceSearch *search) { m_search = search; }
+    // Request 905 goes to the visitor desk's matching.
+    void setVisitorMatcher(SimVisitorMatcher *matcher) { m_visitors = matcher; }
 
     // Control interface (called with the back end's lock held).
     QStringList serverKeys() const;
@@ -100,4 +103,5 @@ private:
     int m_reportGeneration = 0;   // a new setting ends the rounds of the old one
     SimPersonLibrary *m_persons = nullptr;
     SimFaceSearch *m_search = nullptr;
+    SimVisitorMatcher *m_visitors = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "SimLogicMdl.h"
 
 #include "SimAlarmPicture.h"
+#include "SimAlarmOutputFamily.h"
 
 #include "SimControl.h"
 #include "SimDecoderFamily.h"
@@ -52,6 +53,9 @@ SimLogicMdl::SimLogicMdl(const SimSiteSpec &site)
     registerFamily(LogicCode::DecoderFamily, new SimDecoderFamily);
     auto *faces = new SimFaceFamily(site);
     faces->setPersonLibrary(&m_persons);
+    faces->setVisitorMatcher(&m_visitors);
+    // Alarm outputs (802), which the visitor desk switches to open the door.
+    registerCodes({LogicCode::ControlAlarmOutput}, new SimAlarmOutputFamily);
     registerFamily(LogicCode::FaceFamily, faces);
     // The comparison history (806, 808) and the searches by picture and text.
     m_faceSearch = new SimFaceSearch(faces);

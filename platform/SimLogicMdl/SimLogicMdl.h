@@ -11,6 +11,7 @@
 #include "SimLogEntry.h"
 #include "SimSite.h"
 #include "SimSiteSpec.h"
+#include "SimVisitorMatcher.h"
 
 #include <QList>
 
@@ -149,6 +150,7 @@ private:
     std::map<int, SimFamily *> m_codeHandlers;  // before the family's handler
     std::vector<std::unique_ptr<SimFamily>> m_codeOwners;
     SimFaceSearch *m_faceSearch = nullptr;  // owned by m_codeOwners
+    SimVisitorMatcher m_visitors{m_persons};
     int m_faceShots = 0;
     int m_subStationUserResult = 0;       // non-zero: every user record fails with it
     int m_subStationChannelsResult = 0;   // non-zero: every channel block fails with it

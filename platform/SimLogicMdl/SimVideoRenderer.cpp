@@ -40,6 +40,7 @@ QPointer<SimVideoRenderer> g_renderer;
 QMutex g_rendererGuard;
 QMutex g_poseGuard;
 SimVideoRenderer::PoseSource g_poseSource;
+SimVideoRenderer::OutputSource g_outputSource;
 
 // The camera's view as a scene: a mark every 15 degrees of pan across the
 // field of view (narrower as it zooms in) and a horizon line by the tilt,
@@ -66,6 +67,22 @@ void SimVideoRenderer::setPoseSource(PoseSource source)
 {
     QMutexLocker lock(&g_poseGuard);
     g_poseSource = std::move(source);
+}
+
+void SimVideoRenderer::setOutputSource(OutputSource source)
+{
+    QMutexLocker lock(&g_poseGuard);
+    g_outputSource = std::move(source);
+}
+
+QList<int> SimVideoRenderer::outputsOf(int deviceId)
+{
+    OutputSource source;
+    {
+        QMutexLocker lock(&g_poseGuard);
+        source = g_outputSource;
+    }
+    return source ? source(deviceId) : QList<int>();
 }
 
 SimVideoRenderer::Pose SimVideoRenderer::poseOf(int deviceId, int channel)
@@ -295,6 +312,7 @@ bool SimVideoRenderer::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     stream.pose = poseOf(stream.deviceId, stream.channel);
+    stream.outputsOn = outputsOf(stream.deviceId);
     QPainter p(surface);
     drawFrame(p, surface->rect(), stream, QDateTime::currentMSecsSinceEpoch());
     return true;
@@ -350,6 +368,8 @@ void SimVideoRenderer::drawFrame(QPainter &p, const QRect &area, const Stream &s
         if (s.pose.preset > 0)
             lines += QStringLiteral("  Preset %1").arg(s.pose.preset);
     }
+    for (int output : s.outputsOn)
+        lines += QStringLiteral("\nAlarm output %1 ON").arg(output);
     QFont font = p.font();
     font.setPixelSize(qBound(8, area.height() / 14, 28));
     p.setFont(font);
@@ -364,6 +384,8 @@ QImage SimVideoRenderer::frameImage(const Stream &stream, qint64 msecs, const QS
     Stream s = stream;
     if (!s.pose.known)
         s.pose = poseOf(s.deviceId, s.channel);
+    if (s.outputsOn.isEmpty())
+        s.outputsOn = outputsOf(s.deviceId);
     QImage img(size.isValid() ? size : resolutionFor(stream.stream), QImage::Format_RGB32);
     QPainter p(&img);
     drawFrame(p, img.rect(), s, msecs);

@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QHash>
+#include <QList>
 #include <QSet>
 #include <QImage>
 #include <QMutex>
@@ -43,6 +44,7 @@ public:
         int stream = 0;   // 0 main, 1 sub
         QString label;
         Pose pose;        // drawn when known
+        QList<int> outputsOn;  // alarm outputs (from 1) switched on, written on the picture
     };
 
     // Where pictures take their camera's pose from (the back end's PTZ
@@ -50,6 +52,10 @@ public:
     using PoseSource = std::function<Pose(int deviceId, int channel)>;
     static void setPoseSource(PoseSource source);
     static Pose poseOf(int deviceId, int channel);
+    // Which alarm outputs of a device are on (a door released); unset, none.
+    using OutputSource = std::function<QList<int>(int deviceId)>;
+    static void setOutputSource(OutputSource source);
+    static QList<int> outputsOf(int deviceId);
 
     // The renderer of the process, made on first use on the application's
     // thread. Every public call may come from any thread.

@@ -19,6 +19,13 @@ LocalFileSaver::AskName &askHook()
 
 } // namespace
 
+QString LocalFileSaver::askName(QWidget *parent, const QString &caption, const QString &proposed,
+                                const QString &filter)
+{
+    return askHook() ? askHook()(parent, caption, proposed, filter)
+                     : QFileDialog::getSaveFileName(parent, caption, proposed, filter);
+}
+
 void LocalFileSaver::setAskHook(AskName hook)
 {
     askHook() = std::move(hook);
@@ -51,8 +58,7 @@ LocalFileSaver::Outcome LocalFileSaver::saveAs(const QString &source, DownloadPr
         return NotAsked;
     if (dialog->refuseWhileCopying())
         return Busy;
-    const QString chosen = askHook() ? askHook()(parent, caption, proposed, filter)
-                                     : QFileDialog::getSaveFileName(parent, caption, proposed, filter);
+    const QString chosen = askName(parent, caption, proposed, filter);
     if (chosen.isEmpty())
         return NotAsked;
     const QString target = LocalMediaFile::copyTarget(source, chosen);

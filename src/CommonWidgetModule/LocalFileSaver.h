@@ -18,6 +18,8 @@ public:
     using AskName = std::function<QString(QWidget *, const QString &, const QString &, const QString &)>;
     // Tests and unattended runs answer instead of the dialog while set.
     static void setAskHook(AskName hook);
+    // The standard save-file dialog, or the hook while one is set; empty when cancelled.
+    static QString askName(QWidget *parent, const QString &caption, const QString &proposed, const QString &filter);
 
     enum Outcome { Started, NotAsked, Refused, Declined, Busy };
     // The save dialog's caption and filter by suffix (exact: "dav", "bmp",

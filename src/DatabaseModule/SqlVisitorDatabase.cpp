@@ -350,28 +350,19 @@ QString SqlVisitorDatabase::normalizedVisitTime(const QString &time)
         .arg(m.captured(1), m.captured(2), m.captured(3), m.captured(4), m.captured(5), m.captured(6));
 }
 
-void SqlVisitorDatabase::addVisitor(const VisitorDBInfo &v)
+bool SqlVisitorDatabase::addVisitor(const VisitorDBInfo &v)
 {
     if (!m_conn.isOpen())
-        return;
-    QSqlQuery q(m_conn.db());
-    if (!q.prepare(QStringLiteral("insert into vistorInfoTable (personId, name, sex, type, certificate, company, "
-                                  "tovistorName, passReason, visitReason, visitTime, picturePath) values (:personId, "
-                                  ":name, :sex, :type, :certificate, :company, :tovistorName, :passReason, "
-                                  ":visitReason, :visitTime, :picturePath)")))
-        return;
-    q.bindValue(QStringLiteral(":personId"), v.personId);
-    q.bindValue(QStringLiteral(":name"), RecordText::of(v.name));
-    q.bindValue(QStringLiteral(":sex"), v.sex);
-    q.bindValue(QStringLiteral(":type"), v.type);
-    q.bindValue(QStringLiteral(":certificate"), RecordText::of(v.certificate));
-    q.bindValue(QStringLiteral(":company"), RecordText::of(v.company));
-    q.bindValue(QStringLiteral(":tovistorName"), RecordText::of(v.tovistorName));
-    q.bindValue(QStringLiteral(":passReason"), v.passReason);
-    q.bindValue(QStringLiteral(":visitReason"), RecordText::of(v.visitReason));
-    q.bindValue(QStringLiteral(":visitTime"), normalizedVisitTime(RecordText::of(v.visitTime)));
-    q.bindValue(QStringLiteral(":picturePath"), RecordText::of(v.picturePath));
-    q.exec();
+        return false;
+    return SqlStatement::exec(m_conn.db(),
+                              QStringLiteral("insert into vistorInfoTable (personId, name, sex, type, certificate, "
+                                             "company, tovistorName, passReason, visitReason, visitTime, "
+                                             "picturePath) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                              {v.personId, RecordText::of(v.name), v.sex, v.type, RecordText::of(v.certificate),
+                               RecordText::of(v.company), RecordText::of(v.tovistorName), v.passReason,
+                               RecordText::of(v.visitReason), normalizedVisitTime(RecordText::of(v.visitTime)),
+                               RecordText::of(v.picturePath)},
+                              Context);
 }
 
 int SqlVisitorDatabase::queryVisitors(const VisitorLogDBInfo &f, VisitorLogDBInfo **out, int *count)

@@ -56,8 +56,8 @@ public:
     int queryPersonsByOrg(QList<PersonDBInfo> &list, int org);
     int getNextPersonId();
 
-    // Visits.
-    void addVisitor(const VisitorDBInfo &visit);
+    // Visits. addVisitor: true when the visit was stored.
+    bool addVisitor(const VisitorDBInfo &visit);
     int queryVisitors(const VisitorLogDBInfo &filter, VisitorLogDBInfo **out, int *count);
     bool freeVisitors(VisitorLogDBInfo *array, int count);
     bool freeBuffer(VisitorLogDBInfo *array, int count) { return freeVisitors(array, count); }

@@ -72,6 +72,7 @@ private slots:
     void personRoundTripAndFeatureLimits();
     void personIdsNeverReused();
     void visitsFiltersAndTimeForm();
+    void failedVisitIsReported();
     void deskObjectKeepsInstanceWorking();
 
 private:
@@ -296,6 +297,14 @@ void tst_SqlVisitorDatabase::visitsFiltersAndTimeForm()
              QStringLiteral("2025-02-01 09:05:03"));
 }
 
+void tst_SqlVisitorDatabase::failedVisitIsReported()
+{
+    QVERIFY(m_db->addVisitor(makeVisit("Ann", "2025-02-01 09:05:03")));
+    QSqlQuery drop(QSqlDatabase::database(QStringLiteral("sqlite_vistor")));
+    QVERIFY(drop.exec(QStringLiteral("drop table vistorInfoTable")));
+    QVERIFY(!m_db->addVisitor(makeVisit("Bob", "2025-02-01 09:05:04")));
+}
+
 void tst_SqlVisitorDatabase::deskObjectKeepsInstanceWorking()
 {
     QCOMPARE(m_db->addPerson(makePerson(1, 1, "Desk"), 4), 0);
@@ -306,8 +315,9 @@ void tst_SqlVisitorDatabase::deskObjectKeepsInstanceWorking()
         QVERIFY(!desk.reopen());
         PersonDBInfo p;
         QVERIFY(desk.getPersonById(p, 1));
-        desk.addVisitor(makeVisit("Desk", "2025-01-01 00:00:00"));
+        QVERIFY(desk.addVisitor(makeVisit("Desk", "2025-01-01 00:00:00")));
         desk.close();
+        QVERIFY(!desk.addVisitor(makeVisit("Closed", "2025-01-01 00:00:01")));  // reported, not stored
     }
     // The process-wide store was never disturbed.
     QVERIFY(QSqlDatabase::contains(QStringLiteral("sqlite_vistor")));

@@ -14,6 +14,7 @@
 #include "PlanViewCardWidget.h"
 #include "TabWidget.h"
 #include "Theme.h"
+#include "VisitorSystemWidget.h"
 #include "lockscreen.h"
 
 #include <QStackedWidget>
@@ -28,7 +29,7 @@
 class LandedPages
 {
 public:
-    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Users, Roles, FaceServers, FaceCompare, SubStations, BasicSetup, FileSetup, Version, Login, Lock, PlaybackLocal, PlanViews, ViewEditor, PlaybackDevice, Downloads, EventCentre, FaceMatch, Profile, TvWallTasks, Map, EventPlans, EventWizard, Subscriptions, FaceSearch, FaceHistory };
+    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Users, Roles, FaceServers, FaceCompare, SubStations, BasicSetup, FileSetup, Version, Login, Lock, PlaybackLocal, PlanViews, ViewEditor, PlaybackDevice, Downloads, EventCentre, FaceMatch, Profile, TvWallTasks, Map, EventPlans, EventWizard, Subscriptions, FaceSearch, FaceHistory, VisitorDesk, VisitLog };
 
     ~LandedPages()
     {
@@ -91,6 +92,18 @@ public:
             window->onSlotShowSearchVerifyDialog();
             if (auto *tabs = window->page(P::VerifySystem)->findChild<QTabWidget *>())
                 tabs->setCurrentIndex(screen == FaceSearch ? 0 : 1);
+            QCoreApplication::processEvents();
+            return window;
+        }
+        if (screen == VisitorDesk || screen == VisitLog) {
+            // Opened as the home page's tile opens it, on either tab.
+            window->showVistorDlgSlot();
+            if (auto *desk = qobject_cast<VisitorSystemWidget *>(window->page(P::VistorSys))) {
+                if (screen == VisitLog)
+                    desk->showRecordInOutPageSlot();
+                else
+                    desk->showRegisterInOutPageSlot();
+            }
             QCoreApplication::processEvents();
             return window;
         }
@@ -196,7 +209,8 @@ public:
                      {"TV-wall task plans", TvWallTasks}, {"map", Map},
                      {"event plans", EventPlans}, {"event-plan wizard", EventWizard},
                      {"alarm subscriptions", Subscriptions},
-                     {"face search", FaceSearch}, {"face history", FaceHistory}};
+                     {"face search", FaceSearch}, {"face history", FaceHistory},
+                     {"visitor desk", VisitorDesk}, {"visit log", VisitLog}};
         for (const auto &r : rows)
             add(r.name, r.screen);
     }

@@ -65,6 +65,8 @@ void tst_StartupSmoke::resourcePageFindsAndLogsInSimulatedDevices()
              "the event centre is still a placeholder");
     QVERIFY2(!qobject_cast<PlaceholderPage *>(window->page(PageStateModel::Profile)),
              "the person-library page is still a placeholder");
+    QVERIFY2(!qobject_cast<PlaceholderPage *>(window->page(PageStateModel::VistorSys)),
+             "the visitor desk is still a placeholder");
     QVERIFY2(!qobject_cast<PlaceholderPage *>(window->page(PageStateModel::ConfigSet)),
              "the plan configuration page is still a placeholder");
     QVERIFY2(!qobject_cast<PlaceholderPage *>(window->page(PageStateModel::Emap)),

@@ -67,6 +67,12 @@
 #include "UserPasswordHash.h"
 #include "Utf8Text.h"
 #include "VerifyRealtimeWidget.h"
+#include "MatchResultWidget.h"
+#include "VisitorCaptureWidget.h"
+#include "VisitorLogingQueryWidget.h"
+#include "VisitorRegisterListWidget.h"
+#include "VisitorRegisterWidget.h"
+#include "VisitorSystemWidget.h"
 #include "NewRealtimeVerifyWidgetEx.h"
 #include "VmsResources.h"
 #include "ZMessageBox.h"
@@ -77,6 +83,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QFile>
 #include <QTabWidget>
 #include <QPointer>
@@ -396,6 +403,16 @@ int main(int argc, char *argv[])
             window->showEmap();
         if (page == P::VerifySystem)
             window->onSlotShowSearchVerifyDialog();
+        if (page == P::VistorSys) {
+            window->showVistorDlgSlot();
+            if (auto *desk = qobject_cast<VisitorSystemWidget *>(window->page(page))) {
+                if (tab == 1)
+                    desk->showRecordInOutPageSlot();
+                else
+                    desk->showRegisterInOutPageSlot();
+            }
+            tab = -1;
+        }
         QWidget *w = window->page(page);
         if (auto *tab = window->titleWidget()->tabButton(page))
             tab->click();
@@ -431,7 +448,8 @@ int main(int argc, char *argv[])
                  {"face-match", P::VerifyRealtime, -1},     {"person-library", P::Profile, -1},
                  {"basic-setup", P::BasicManage, 0},        {"file-setup", P::BasicManage, 1},
                  {"version", P::VersionManage, -1},        {"map", P::Emap, -1},
-                 {"face-search", P::VerifySystem, 0},       {"face-history", P::VerifySystem, 1}};
+                 {"face-search", P::VerifySystem, 0},       {"face-history", P::VerifySystem, 1},
+                 {"visitor-desk", P::VistorSys, 0},         {"visit-log", P::VistorSys, 1}};
     // A few organisations and guests in the person library.
     if (auto *profile = qobject_cast<ProFileWidget *>(window->page(P::Profile))) {
         SqlVisitorDatabase *persons = SqlVisitorDatabase::instance();
@@ -454,6 +472,43 @@ int main(int argc, char *argv[])
         profile->guestPage()->tree()->refresh();
         profile->guestPage()->tree()->expandAll();
         profile->guestPage()->onOrganisationPressed(profile->guestPage()->tree()->itemOfOrg(2));
+    }
+    // The visitor desk with a guest just matched, and a few visits in its log.
+    if (auto *desk = qobject_cast<VisitorSystemWidget *>(window->page(P::VistorSys))) {
+        const QString folder = QDir::current().filePath(QStringLiteral("desk"));
+        QDir().mkpath(folder);
+        QStringList shots;
+        for (int i = 0; i < 3; ++i) {
+            QImage shot(320, 240, QImage::Format_RGB32);
+            shot.fill(QColor(90 + 40 * i, 110, 140));
+            QPainter paint(&shot);
+            paint.setBrush(QColor(230, 200, 170));
+            paint.drawEllipse(QPoint(160, 120), 55, 70);
+            paint.end();
+            shots << QStringLiteral("%1/capture-%2.jpg").arg(folder).arg(i);
+            shot.save(shots.last());
+        }
+        VisitorRegisterWidget *reg = desk->registerPage();
+        for (int i = 0; i < 3; ++i)
+            reg->captureList()->addCaptureFile(QStringLiteral("2025:03:05:14:0%1:09").arg(i + 5), shots[i]);
+        reg->capturePanel()->setCaptureFile(shots.last());
+        reg->capturePanel()->setCaptureInfo(QStringLiteral("2025:03:05:14:07:09"), VisitorRegisterWidget::tr("Go out"));
+        std::unique_ptr<PersonDBInfo> guest(new PersonDBInfo);
+        SqlVisitorDatabase::instance()->getPersonById(*guest, 3);
+        reg->matchPanel()->setPerson(*guest);
+        reg->matchPanel()->setSimilarityText(VisitorRegisterWidget::tr("similarity:%%1").arg(93));
+        reg->matchPanel()->setRegisteredPicture(shots.first());
+        reg->matchPanel()->setPassTip(VisitorRegisterWidget::tr("Audit through, please release!"));
+        VisitorDBInfo visit;
+        for (int i = 0; i < 4; ++i) {
+            visit.personId = i + 1;
+            Utf8Text::copy(visit.name, sizeof visit.name, QString::fromUtf8(i % 2 ? "Lin Wei" : "Ann Lee"));
+            visit.passReason = 1;
+            Utf8Text::copy(visit.visitTime, sizeof visit.visitTime,
+                           SqlVisitorDatabase::visitTimeText(QDateTime::currentDateTime().addSecs(-600 * (i + 1))));
+            SqlVisitorDatabase::instance()->addVisitor(visit);
+        }
+        desk->logPage()->onclickedSearchLoginInfo();
     }
     bool ok = true;
     for (int skin = 1; skin <= 4; ++skin) {

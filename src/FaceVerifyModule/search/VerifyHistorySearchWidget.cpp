@@ -74,7 +74,7 @@ VerifyHistorySearchWidget::VerifyHistorySearchWidget(QWidget *parent) : QWidget(
     top->addSpacing(50);
     auto *search = new MyPushButton(this);
     search->setFixedSize(160, 70);
-    search->setIcon(QIcon(QStringLiteral(":/common/search")));
+    search->setIcon(QIcon(QStringLiteral(":/common/search-light")));
     m_search = search;
     top->addWidget(m_search);
     top->addStretch();

@@ -79,7 +79,7 @@ VerifyPicCompareWidget::VerifyPicCompareWidget(QWidget *parent) : QWidget(parent
     choices->addLayout(thresholdRow);
     auto *search = new MyPushButton(this);
     search->setFixedSize(120, 48);
-    search->setIcon(QIcon(QStringLiteral(":/common/search")));
+    search->setIcon(QIcon(QStringLiteral(":/common/search-light")));
     m_search = search;
     choices->addWidget(m_search, 0, Qt::AlignHCenter);
     row->addLayout(choices);

@@ -2,6 +2,88 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AccessOperatorWidget</name>
+    <message>
+        <source>Manual release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refuse to pass</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccessRegisterWidget</name>
+    <message>
+        <source>Manual pass register</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pass Reason:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visitor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Employee:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Company:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visit reason:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Artificial cognition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Foreign visitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passport</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>License</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AccountEditor</name>
     <message>
         <source>UserRight:</source>
@@ -3265,6 +3347,13 @@ The user&apos;s manual is:
     </message>
 </context>
 <context>
+    <name>MatchResultWidget</name>
+    <message>
+        <source>Match result:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ModifyCruisePoint</name>
     <message>
         <source>Name: </source>
@@ -3763,6 +3852,49 @@ The user&apos;s manual is:
     </message>
     <message>
         <source>user&apos;s rights can&apos;t greater than the role&apos;s!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PersonalInfoWidget</name>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished">Name:</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Company:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Femal</source>
+        <translation>Female</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passport</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>License</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4822,6 +4954,36 @@ The user&apos;s manual is:
     </message>
     <message>
         <source>Change to Sub Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RefuseAccessWidget</name>
+    <message>
+        <source>Refuse Pass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refuse Reason:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RegisterIcon</name>
+    <message>
+        <source>Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6922,6 +7084,205 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
     <message>
         <source>Stop Current Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VisitorCaptureWidget</name>
+    <message>
+        <source>Capture:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VisitorCtrlBar</name>
+    <message>
+        <source>Access registration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Access record</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VisitorLogingQueryWidget</name>
+    <message>
+        <source>AutoRecog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ManuRecog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OutsideVisitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RejectVisit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OutsideVistor</source>
+        <translation>OutsideVisitor</translation>
+    </message>
+    <message>
+        <source>RejectPass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record query:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished">Name:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current page:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total pages:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>goto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prev page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid page num!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Excel Files (*.xlsx)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Succeed to export!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write the workbook %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VisitorRegisterWidget</name>
+    <message>
+        <source>Go out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No pass,please manually release!</source>
+        <translation>No pass, please release manually!</translation>
+    </message>
+    <message>
+        <source>No record was found!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>similarity:%%1</source>
+        <translation>similarity: %1%</translation>
+    </message>
+    <message>
+        <source>BLACK!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audit through, please release!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The visit could not be recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No door to open: no door device is set and no capture is shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VisitorSystemWidget</name>
+    <message>
+        <source>Visitor</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

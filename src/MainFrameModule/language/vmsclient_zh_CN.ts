@@ -2,6 +2,88 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AccessOperatorWidget</name>
+    <message>
+        <source>Manual release</source>
+        <translation>人工放行</translation>
+    </message>
+    <message>
+        <source>Refuse to pass</source>
+        <translation>拒绝通行</translation>
+    </message>
+</context>
+<context>
+    <name>AccessRegisterWidget</name>
+    <message>
+        <source>Manual pass register</source>
+        <translation>人工放行登记</translation>
+    </message>
+    <message>
+        <source>Pass Reason:</source>
+        <translation>放行原因:</translation>
+    </message>
+    <message>
+        <source>Memo:</source>
+        <translation>备注:</translation>
+    </message>
+    <message>
+        <source>Visitor:</source>
+        <translation>访客:</translation>
+    </message>
+    <message>
+        <source>Employee:</source>
+        <translation>被访人:</translation>
+    </message>
+    <message>
+        <source>Certificate:</source>
+        <translation>证件:</translation>
+    </message>
+    <message>
+        <source>Number:</source>
+        <translation>号码:</translation>
+    </message>
+    <message>
+        <source>Company:</source>
+        <translation>单位:</translation>
+    </message>
+    <message>
+        <source>Visit reason:</source>
+        <translation>来访事由:</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>请选择</translation>
+    </message>
+    <message>
+        <source>Artificial cognition</source>
+        <translation>人工识别</translation>
+    </message>
+    <message>
+        <source>Foreign visitor</source>
+        <translation>外来访客</translation>
+    </message>
+    <message>
+        <source>ID Card</source>
+        <translation>身份证</translation>
+    </message>
+    <message>
+        <source>Passport</source>
+        <translation>护照</translation>
+    </message>
+    <message>
+        <source>License</source>
+        <translation>驾驶证</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>AccountEditor</name>
     <message>
         <source>UserRight:</source>
@@ -3269,6 +3351,13 @@ The user&apos;s manual is:
     </message>
 </context>
 <context>
+    <name>MatchResultWidget</name>
+    <message>
+        <source>Match result:</source>
+        <translation>比对结果:</translation>
+    </message>
+</context>
+<context>
     <name>ModifyCruisePoint</name>
     <message>
         <source>Name: </source>
@@ -3767,6 +3856,49 @@ The user&apos;s manual is:
     <message>
         <source>user&apos;s rights can&apos;t greater than the role&apos;s!</source>
         <translation>用户权限不能大于角色权限！</translation>
+    </message>
+</context>
+<context>
+    <name>PersonalInfoWidget</name>
+    <message>
+        <source>Name:</source>
+        <translation>姓名:</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>性别:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>类型:</translation>
+    </message>
+    <message>
+        <source>Company:</source>
+        <translation>单位:</translation>
+    </message>
+    <message>
+        <source>Memo:</source>
+        <translation>备注:</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>男</translation>
+    </message>
+    <message>
+        <source>Femal</source>
+        <translation>女</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>身份证</translation>
+    </message>
+    <message>
+        <source>Passport</source>
+        <translation>护照</translation>
+    </message>
+    <message>
+        <source>License</source>
+        <translation>驾驶证</translation>
     </message>
 </context>
 <context>
@@ -4828,6 +4960,36 @@ The user&apos;s manual is:
     <message>
         <source>Change to Sub Stream</source>
         <translation>切换到辅码流</translation>
+    </message>
+</context>
+<context>
+    <name>RefuseAccessWidget</name>
+    <message>
+        <source>Refuse Pass</source>
+        <translation>拒绝通行</translation>
+    </message>
+    <message>
+        <source>Refuse Reason:</source>
+        <translation>拒绝原因:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterIcon</name>
+    <message>
+        <source>Time:</source>
+        <translation>时间:</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
     </message>
 </context>
 <context>
@@ -6933,6 +7095,205 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     <message>
         <source>Stop Current Play</source>
         <translation>停止当前播放</translation>
+    </message>
+</context>
+<context>
+    <name>VisitorCaptureWidget</name>
+    <message>
+        <source>Capture:</source>
+        <translation>抓拍:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>时间:</translation>
+    </message>
+    <message>
+        <source> Type:</source>
+        <translation> 类型:</translation>
+    </message>
+</context>
+<context>
+    <name>VisitorCtrlBar</name>
+    <message>
+        <source>Access registration</source>
+        <translation>访客登记</translation>
+    </message>
+    <message>
+        <source>Access record</source>
+        <translation>访客记录</translation>
+    </message>
+</context>
+<context>
+    <name>VisitorLogingQueryWidget</name>
+    <message>
+        <source>AutoRecog</source>
+        <translation>自动识别</translation>
+    </message>
+    <message>
+        <source>ManuRecog</source>
+        <translation>人工识别</translation>
+    </message>
+    <message>
+        <source>OutsideVisitor</source>
+        <translation>外来访客</translation>
+    </message>
+    <message>
+        <source>RejectVisit</source>
+        <translation>拒绝来访</translation>
+    </message>
+    <message>
+        <source>OutsideVistor</source>
+        <translation>外来访客</translation>
+    </message>
+    <message>
+        <source>RejectPass</source>
+        <translation>拒绝通行</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Record query:</source>
+        <translation>记录查询:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>姓名:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>类型:</translation>
+    </message>
+    <message>
+        <source>Start time:</source>
+        <translation>开始时间:</translation>
+    </message>
+    <message>
+        <source>Stop time:</source>
+        <translation>结束时间:</translation>
+    </message>
+    <message>
+        <source>Current page:</source>
+        <translation>当前页:</translation>
+    </message>
+    <message>
+        <source>Total pages:</source>
+        <translation>总页数:</translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>goto</source>
+        <translation>跳转</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>首页</translation>
+    </message>
+    <message>
+        <source>Prev page</source>
+        <translation>上一页</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>下一页</translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation>末页</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Export all</source>
+        <translation>全部导出</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>Invalid page num!</source>
+        <translation>无效的页码!</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <source>Save Excel Files (*.xlsx)</source>
+        <translation>保存 Excel 文件 (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Succeed to export!</source>
+        <translation>导出成功!</translation>
+    </message>
+    <message>
+        <source>Could not write the workbook %1: %2</source>
+        <translation>无法写入工作簿 %1:%2</translation>
+    </message>
+</context>
+<context>
+    <name>VisitorRegisterWidget</name>
+    <message>
+        <source>Go out</source>
+        <translation>出</translation>
+    </message>
+    <message>
+        <source>No pass,please manually release!</source>
+        <translation>未通过,请人工放行!</translation>
+    </message>
+    <message>
+        <source>No record was found!</source>
+        <translation>未找到记录!</translation>
+    </message>
+    <message>
+        <source>similarity:%%1</source>
+        <translation>相似度:%1%</translation>
+    </message>
+    <message>
+        <source>BLACK!</source>
+        <translation>黑名单!</translation>
+    </message>
+    <message>
+        <source>Audit through, please release!</source>
+        <translation>审核通过,请放行!</translation>
+    </message>
+    <message>
+        <source>The visit could not be recorded.</source>
+        <translation>未能记录此次来访。</translation>
+    </message>
+    <message>
+        <source>No door to open: no door device is set and no capture is shown.</source>
+        <translation>没有可开的门:未设置门禁设备,也没有显示抓拍。</translation>
+    </message>
+</context>
+<context>
+    <name>VisitorSystemWidget</name>
+    <message>
+        <source>Visitor</source>
+        <translation>访客</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct lxw_workbook;
+struct lxw_worksheet;
+struct lxw_format;
+
+// Writes one worksheet row by row in libxlsxwriter's constant-memory mode, so
+// the program's memory does not grow with the number of rows. Every cell is
+// written as text: a value starting with "=" is never taken for a formula.
+class SheetWriter
+{
+public:
+    explicit SheetWriter(const std::string &path);
+    ~SheetWriter();
+    SheetWriter(const SheetWriter &) = delete;
+    SheetWriter &operator=(const SheetWriter &) = delete;
+
+    bool isOpen() const { return m_workbook != nullptr; }
+    bool setColumnWidth(int column, double width, std::string &error);
+    // Appends the next row; height 0 keeps the default height.
+    bool addRow(double height, const std::vector<std::string> &cells, std::string &error);
+    // Writes the file; false with a reason when it could not be written.
+    bool close(std::string &error);
+
+private:
+    lxw_workbook *m_workbook = nullptr;
+    lxw_worksheet *m_sheet = nullptr;
+    lxw_format *m_textFormat = nullptr;
+    unsigned m_nextRow = 0;
+};

@@ -1,0 +1,134 @@
+// vmsxlsx OUTPUT.xlsx
+//
+// Writes one worksheet from the lines on standard input (UTF-8, fields
+// separated by tabs, escapes as SheetLineDecoder reads them):
+//   W <column from 0> <width>         a column's width
+//   R <height or 0> <cell> <cell> ... the next row, every cell a text
+//   END                               the table is complete
+// Exit status 0 when the workbook was written; otherwise 1 with one line
+// saying why on standard error, and no file is left at OUTPUT.
+#include "SheetLineDecoder.h"
+#include "SheetWriter.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool toInt(const std::string &text, long &value)
+{
+    if (text.empty())
+        return false;
+    char *end = nullptr;
+    errno = 0;
+    value = std::strtol(text.c_str(), &end, 10);
+    return errno == 0 && end && *end == '\0';
+}
+
+bool toDouble(const std::string &text, double &value)
+{
+    if (text.empty())
+        return false;
+    char *end = nullptr;
+    errno = 0;
+    value = std::strtod(text.c_str(), &end);
+    return errno == 0 && end && *end == '\0' && value >= 0 && value < 1000;
+}
+
+int fail(const std::string &message)
+{
+    std::cerr << "vmsxlsx: " << message << std::endl;
+    return 1;
+}
+
+// Reads the table into the writer; false with a reason on a bad line.
+bool readTable(std::istream &in, SheetWriter &writer, std::string &error)
+{
+    std::string line;
+    std::vector<std::string> fields;
+    unsigned long lineNo = 0;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        const std::string where = "line " + std::to_string(lineNo) + ": ";
+        if (line == "END") {
+            if (std::getline(in, line)) {
+                error = where + "text after END";
+                return false;
+            }
+            return true;
+        }
+        if (!SheetLineDecoder::split(line, fields, error)) {
+            error = where + error;
+            return false;
+        }
+        if (fields[0] == "W") {
+            long column = 0;
+            double width = 0;
+            if (fields.size() != 3 || !toInt(fields[1], column) || column < 0 || column > 16383
+                || !toDouble(fields[2], width)) {
+                error = where + "a column width needs a column and a width";
+                return false;
+            }
+            if (!writer.setColumnWidth(static_cast<int>(column), width, error)) {
+                error = where + error;
+                return false;
+            }
+        } else if (fields[0] == "R") {
+            double height = 0;
+            if (fields.size() < 2 || !toDouble(fields[1], height)) {
+                error = where + "a row needs a height";
+                return false;
+            }
+            fields.erase(fields.begin(), fields.begin() + 2);
+            if (!writer.addRow(height, fields, error)) {
+                error = where + error;
+                return false;
+            }
+        } else {
+            error = where + "unknown record \"" + fields[0].substr(0, 16) + "\"";
+            return false;
+        }
+    }
+    error = "the input ended without END";
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 2 || argv[1][0] == '\0')
+        return fail("usage: vmsxlsx OUTPUT.xlsx");
+    const std::string target = argv[1];
+    // Written beside the target and moved over it only when complete, so a
+    // failed export never leaves a half file under the chosen name.
+    const std::string partial = target + ".part";
+    std::ios::sync_with_stdio(false);
+
+    std::string error;
+    bool ok = false;
+    {
+        SheetWriter writer(partial);
+        if (!writer.isOpen())
+            return fail("cannot create " + target);
+        ok = readTable(std::cin, writer, error);
+        std::string closeError;
+        if (!writer.close(closeError) && ok) {
+            ok = false;
+            error = "cannot write " + target + ": " + closeError;
+        }
+    }
+    if (ok && std::rename(partial.c_str(), target.c_str()) != 0) {
+        ok = false;
+        error = "cannot write " + target;
+    }
+    if (!ok) {
+        std::remove(partial.c_str());
+        return fail(error);
+    }
+    return 0;
+}

@@ -1,0 +1,147 @@
+#include "SheetExporter.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// Above this much unsent input the writer waits for the program, so a large
+// export never piles up in the client's memory.
+constexpr qint64 kMaxPendingBytes = 256 * 1024;
+constexpr int kStartTimeoutMs = 10000;
+constexpr int kWriteTimeoutMs = 60000;
+// Closing the workbook compresses everything written; a million rows take a while.
+constexpr int kFinishTimeoutMs = 10 * 60 * 1000;
+constexpr int kMaxErrorBytes = 512;
+
+QString number(double value)
+{
+    return QString::number(value, 'f', 2);
+}
+
+} // namespace
+
+SheetExporter::SheetExporter()
+    : m_program(defaultProgram())
+{
+    m_process.setProcessChannelMode(QProcess::SeparateChannels);
+    m_process.setStandardOutputFile(QProcess::nullDevice());
+}
+
+SheetExporter::~SheetExporter()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.kill();
+        m_process.waitForFinished(kStartTimeoutMs);
+    }
+}
+
+QString SheetExporter::defaultProgram()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/vmsxlsx");
+}
+
+void SheetExporter::setProgram(const QString &program)
+{
+    m_program = program;
+}
+
+bool SheetExporter::start(const QString &fileName)
+{
+    m_error.clear();
+    m_rows = 0;
+    m_inputClosed = false;
+    if (fileName.isEmpty()) {
+        fail(QCoreApplication::translate("SheetExporter", "No file name given."));
+        return false;
+    }
+    // Started directly with an argument list: the file name never meets a shell.
+    m_process.start(m_program, {fileName}, QIODevice::ReadWrite);
+    if (!m_process.waitForStarted(kStartTimeoutMs)) {
+        fail(QCoreApplication::translate("SheetExporter", "The exporter cannot be started: %1")
+                 .arg(m_process.errorString()));
+        return false;
+    }
+    m_running = true;
+    return true;
+}
+
+void SheetExporter::setColumnWidth(int column, double width)
+{
+    send(encodeLine({QStringLiteral("W"), QString::number(column), number(width)}));
+}
+
+void SheetExporter::addRow(const QStringList &cells, double height)
+{
+    send(encodeLine(QStringList{QStringLiteral("R"), number(height)} + cells));
+    ++m_rows;
+}
+
+bool SheetExporter::finish()
+{
+    if (!m_running)
+        return false;
+    send(QByteArrayLiteral("END\n"));
+    m_running = false;
+    m_process.closeWriteChannel();
+    if (m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(kFinishTimeoutMs)
+        && m_process.state() != QProcess::NotRunning) {
+        m_process.kill();
+        m_process.waitForFinished(kStartTimeoutMs);
+        fail(QCoreApplication::translate("SheetExporter", "The exporter did not finish."));
+        return false;
+    }
+    if (m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0)
+        return true;
+    // The program's own one-line reason comes last, after anything the library printed.
+    const QByteArray err = m_process.readAllStandardError().right(kMaxErrorBytes).trimmed();
+    const QString said = QString::fromUtf8(err.mid(err.lastIndexOf('\n') + 1)).trimmed();
+    fail(said.isEmpty() ? QCoreApplication::translate("SheetExporter", "The exporter stopped.") : said);
+    return false;
+}
+
+QString SheetExporter::withXlsxSuffix(const QString &fileName)
+{
+    if (fileName.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
+        return fileName;
+    return fileName + QStringLiteral(".xlsx");
+}
+
+QByteArray SheetExporter::encodeLine(const QStringList &fields)
+{
+    QByteArray line;
+    for (int i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            line += '\t';
+        for (const char c : fields.at(i).toUtf8()) {
+            switch (c) {
+            case '\\': line += "\\\\"; break;
+            case '\t': line += "\\t"; break;
+            case '\n': line += "\\n"; break;
+            case '\r': line += "\\r"; break;
+            default: line += c;
+            }
+        }
+    }
+    line += '\n';
+    return line;
+}
+
+void SheetExporter::send(const QByteArray &line)
+{
+    if (!m_running || m_inputClosed)
+        return;
+    m_process.write(line);
+    while (m_process.bytesToWrite() > kMaxPendingBytes) {
+        if (!m_process.waitForBytesWritten(kWriteTimeoutMs)) {
+            // The program stopped taking input; finish() reads why.
+            m_process.closeWriteChannel();
+            m_inputClosed = true;
+            return;
+        }
+    }
+}
+
+void SheetExporter::fail(const QString &error)
+{
+    m_error = error;
+}

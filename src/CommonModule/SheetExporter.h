@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+// Writes one worksheet through the exporter program that the build puts
+// beside the client (vmsxlsx). The spreadsheet library cannot live in the
+// client's process, so the table goes to the program's standard input line
+// by line and is never held whole in memory on either side.
+//
+//   SheetExporter sheet;
+//   if (sheet.start(fileName)) {
+//       sheet.setColumnWidth(1, 20);
+//       sheet.addRow({tr("No"), tr("Time")}, 20);
+//       ...
+//   }
+//   if (!sheet.finish()) show(sheet.errorString());
+class SheetExporter
+{
+public:
+    SheetExporter();
+    ~SheetExporter();
+    SheetExporter(const SheetExporter &) = delete;
+    SheetExporter &operator=(const SheetExporter &) = delete;
+
+    // The exporter program in the client's own folder.
+    static QString defaultProgram();
+    // Another program in its place (tests run one that fails).
+    void setProgram(const QString &program);
+
+    // Starts writing fileName; false (see errorString) when the program cannot run.
+    bool start(const QString &fileName);
+    // Column counted from 0, width in the sheet's character units.
+    void setColumnWidth(int column, double width);
+    // Appends the next row; every cell is written as text. Height 0 keeps the default.
+    void addRow(const QStringList &cells, double height = 0);
+    // Completes the workbook; true only when the program reports it written.
+    bool finish();
+    QString errorString() const { return m_error; }
+    int rowCount() const { return m_rows; }
+
+    // The chosen name with ".xlsx" appended unless it already ends so.
+    static QString withXlsxSuffix(const QString &fileName);
+    // One line of the program's input: fields joined by tabs, with "\\", tab,
+    // line feed and carriage return escaped.
+    static QByteArray encodeLine(const QStringList &fields);
+
+private:
+    void send(const QByteArray &line);
+    void fail(const QString &error);
+
+    QProcess m_process;
+    QString m_program;
+    QString m_error;
+    bool m_running = false;
+    bool m_inputClosed = false;
+    int m_rows = 0;
+};

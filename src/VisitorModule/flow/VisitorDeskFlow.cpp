@@ -1,0 +1,168 @@
+#include "VisitorDeskFlow.h"
+
+#include "CCommon.h"
+#include "PersonLibraryPort.h"
+#include "SqlVisitorDatabase.h"
+#include "Utf8Text.h"
+#include "VisitorDeskPort.h"
+#include "VisitorMatchView.h"
+
+#include <QDateTime>
+#include <QImage>
+
+#include <cstring>
+
+namespace {
+
+// The three blocks of a match answer, freed when the answer is done with.
+struct AnswerBlocks
+{
+    explicit AnswerBlocks(const VisitorMatchView &v) : blocks{v.feature(), v.personIds(), v.similarities()} {}
+    ~AnswerBlocks()
+    {
+        for (void *b : blocks)
+            CCommon::FreeBlock(b);
+    }
+    AnswerBlocks(const AnswerBlocks &) = delete;
+    AnswerBlocks &operator=(const AnswerBlocks &) = delete;
+    void *blocks[3];
+};
+
+template <size_t N, size_t M>
+void copyField(char (&to)[N], const char (&from)[M])
+{
+    static_assert(N == M, "the visit keeps the person's field whole");
+    std::memcpy(to, from, N);
+    to[N - 1] = '\0';
+}
+
+} // namespace
+
+VisitorDeskFlow::VisitorDeskFlow(PersonLibraryPort &features, VisitorDeskPort &desk, SqlVisitorDatabase &store,
+                                 Clock clock)
+    : m_features(features), m_desk(desk), m_store(store), m_clock(std::move(clock)), m_door(desk)
+{
+    m_store.close();  // open only while an answer is looked up
+}
+
+// Features still in flight stay with their requests: the back end hands
+// them back in answers nobody here will read.
+VisitorDeskFlow::~VisitorDeskFlow() = default;
+
+bool VisitorDeskFlow::matchPending() const
+{
+    return m_pending && now() - m_sentAt < AnswerWaitMs;
+}
+
+bool VisitorDeskFlow::capture(int deviceId, const QString &picturePath)
+{
+    m_shownDevice = deviceId;
+    if (matchPending())
+        return false;
+    if (m_pending) {
+        m_abandoned.insert(m_pending);
+        m_pending = nullptr;
+    }
+    const int words = m_features.featureWords();
+    if (words <= 0 || words > PersonDBInfo::FeatureWords)
+        return false;
+    const QImage picture(picturePath);
+    if (picture.isNull())
+        return false;
+    void *feature = CCommon::AllocBlock(size_t(words) * sizeof(float));
+    if (!feature)
+        return false;
+    if (m_features.extractFeature(picturePath, picture.width(), picture.height(), 0, static_cast<float *>(feature))
+        != 1) {
+        CCommon::FreeBlock(feature);
+        return false;
+    }
+    m_pending = feature;
+    m_sentAt = now();
+    m_desk.requestMatch(deviceId, static_cast<float *>(feature));
+    return true;
+}
+
+int VisitorDeskFlow::bestCandidate(const int *ids, const int *similarities, int count, int *similarity)
+{
+    int best = 0, person = 0;
+    for (int i = 0; i < count; ++i) {
+        if (similarities[i] > best) {
+            best = similarities[i];
+            person = ids[i];
+        }
+    }
+    *similarity = best;
+    return person;
+}
+
+VisitorDeskFlow::Match VisitorDeskFlow::answer(const DEVICENOTICE &notice)
+{
+    Match m;
+    const VisitorMatchView v(notice);
+    void *feature = v.feature();
+    if (!v.isMatchAnswer() || !feature || (feature != m_pending && !m_abandoned.contains(feature)))
+        return m;  // not this desk's: its blocks are not ours to free
+    const AnswerBlocks blocks(v);
+    if (feature != m_pending) {
+        m_abandoned.remove(feature);
+        return m;
+    }
+    m_pending = nullptr;
+    const int count = qMin(v.claimedCount(), int(MaxCandidates));
+    const auto *ids = static_cast<const int *>(v.personIds());
+    const auto *similarities = static_cast<const int *>(v.similarities());
+    m.verdict = NoCandidate;
+    if (count <= 0 || !ids || !similarities)
+        return m;
+    const int personId = bestCandidate(ids, similarities, count, &m.similarity);
+    m.verdict = NotFound;
+    if (!m_store.isOpen())
+        m_store.reopen();
+    auto person = std::make_shared<PersonDBInfo>();
+    const bool known = m.similarity >= PassSimilarity && m_store.getPersonById(*person, personId);
+    if (known) {
+        m.person = person;
+        m.verdict = person->org == BlackListOrg ? BlackListed : Passed;
+        m.recorded = recordVisit(*person);
+        if (m.verdict == Passed) {
+            const int door = m_desk.doorDeviceId() ? m_desk.doorDeviceId() : v.captureDevice();
+            if (door > 0) {
+                m_door.release(door, now());
+                m.doorDevice = door;
+            }
+        }
+    }
+    m_store.close();
+    return m;
+}
+
+bool VisitorDeskFlow::manualRelease()
+{
+    const int door = m_desk.doorDeviceId() ? m_desk.doorDeviceId() : m_shownDevice;
+    if (door <= 0)
+        return false;
+    m_door.release(door, now());
+    return true;
+}
+
+VisitorDBInfo VisitorDeskFlow::visitOf(const PersonDBInfo &person, qint64 whenMs)
+{
+    VisitorDBInfo v;
+    v.personId = person.personId;
+    copyField(v.name, person.name);
+    v.sex = person.sex;
+    v.type = person.type;
+    copyField(v.certificate, person.certificate);
+    copyField(v.company, person.company);
+    copyField(v.picturePath, person.picturePath);
+    v.passReason = 1;  // recognised automatically
+    Utf8Text::copy(v.visitTime, sizeof v.visitTime,
+                   SqlVisitorDatabase::visitTimeText(QDateTime::fromMSecsSinceEpoch(whenMs)));
+    return v;
+}
+
+bool VisitorDeskFlow::recordVisit(const PersonDBInfo &person)
+{
+    return m_store.addVisitor(visitOf(person, now()));
+}

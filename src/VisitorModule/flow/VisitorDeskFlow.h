@@ -1,0 +1,83 @@
+#ifndef VISITORDESKFLOW_H
+#define VISITORDESKFLOW_H
+
+#include "DoorRelease.h"
+#include "PersonDBInfo.h"
+
+#include <QSet>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class DEVICENOTICE;
+class PersonLibraryPort;
+class SqlVisitorDatabase;
+class VisitorDeskPort;
+
+// The visitor desk's decisions, without a window: a face capture becomes a
+// match request (one at a time), a match answer becomes a verdict, a visit
+// record and a door release. An answer is known by the feature its request
+// carried: one that does not come within AnswerWaitMs no longer blocks the
+// next capture, and when it comes late it is freed and ignored. The blocks
+// of every answer to this desk are freed here exactly once.
+class VisitorDeskFlow
+{
+public:
+    enum {
+        AnswerWaitMs = 10000,
+        MaxCandidates = 256,  // the back end's count is never trusted beyond this
+        PassSimilarity = 81,  // percent; 80 is not a match
+        BlackListOrg = -1
+    };
+    enum Verdict {
+        Ignored,      // not a match answer of this desk, or one that came late
+        NoCandidate,  // nobody similar (also an answer missing its arrays)
+        NotFound,     // the best candidate is too far or not in the person library
+        Passed,
+        BlackListed
+    };
+    struct Match
+    {
+        Verdict verdict = Ignored;
+        std::shared_ptr<PersonDBInfo> person;  // for Passed and BlackListed
+        int similarity = 0;
+        bool recorded = false;   // the visit row was stored
+        int doorDevice = 0;      // the device whose output was switched on; 0 none
+    };
+    // Milliseconds since the epoch: the visit time and the waits.
+    using Clock = std::function<qint64()>;
+
+    VisitorDeskFlow(PersonLibraryPort &features, VisitorDeskPort &desk, SqlVisitorDatabase &store, Clock clock);
+    ~VisitorDeskFlow();
+
+    // A face captured by the device, its picture in the file. True when a
+    // match request went out.
+    bool capture(int deviceId, const QString &picturePath);
+    Match answer(const DEVICENOTICE &notice);
+    // The door device, else the device of the capture shown; false (nothing
+    // switched) when neither is known.
+    bool manualRelease();
+
+    bool matchPending() const;
+    DoorRelease &door() { return m_door; }
+    qint64 now() const { return m_clock(); }
+
+    static int bestCandidate(const int *ids, const int *similarities, int count, int *similarity);
+    static VisitorDBInfo visitOf(const PersonDBInfo &person, qint64 whenMs);
+
+private:
+    bool recordVisit(const PersonDBInfo &person);
+
+    PersonLibraryPort &m_features;
+    VisitorDeskPort &m_desk;
+    SqlVisitorDatabase &m_store;
+    Clock m_clock;
+    DoorRelease m_door;
+    void *m_pending = nullptr;  // the feature of the request in flight
+    qint64 m_sentAt = 0;
+    QSet<void *> m_abandoned;   // features of requests given up on
+    int m_shownDevice = 0;
+};
+
+#endif

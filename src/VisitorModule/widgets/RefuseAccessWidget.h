@@ -1,0 +1,31 @@
+#ifndef REFUSEACCESSWIDGET_H
+#define REFUSEACCESSWIDGET_H
+
+#include "AccessDialog.h"
+
+class QLabel;
+class QTextEdit;
+
+// The refusal dialog: the reason typed here is not kept.
+class RefuseAccessWidget : public AccessDialog
+{
+    Q_OBJECT
+public:
+    RefuseAccessWidget();
+
+    void translateLanguage();
+    QTextEdit *reasonEdit() const { return m_reason; }
+
+signals:
+    void refuseSignal();
+
+public slots:
+    void cancelSlot();
+    void okSlot();
+
+private:
+    QLabel *m_label = nullptr;
+    QTextEdit *m_reason = nullptr;
+};
+
+#endif

@@ -1,0 +1,195 @@
+#include "VisitorRegisterWidget.h"
+
+#include "AccessOperatorWidget.h"
+#include "AlarmNoticeView.h"
+#include "CCommon.h"
+#include "CCommonPersonLibrary.h"
+#include "CCommonVisitorDesk.h"
+#include "DEVICENOTICE.h"
+#include "GlobalDataCenter.h"
+#include "MatchResultWidget.h"
+#include "MessageCenter.h"
+#include "VisitorCaptureWidget.h"
+#include "VisitorRegisterListWidget.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QSplitter>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const char kDefaultPhoto[] = ":/vistor/match";
+const int kHiddenButtons = 1;
+
+bool isFaceCapture(int alarmType)
+{
+    return alarmType == AlarmType::FaceDetect || alarmType == AlarmType::FaceCapture
+        || alarmType == AlarmType::FaceCompare;
+}
+
+QSplitter *splitter(Qt::Orientation orientation, QWidget *first, QWidget *second, int stretchFirst,
+                    int stretchSecond)
+{
+    auto *s = new QSplitter(orientation);
+    s->setHandleWidth(1);
+    s->setStyleSheet(QStringLiteral("QSplitter::handle { background-color: #dce4eb }"));
+    s->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    s->addWidget(first);
+    s->addWidget(second);
+    s->setStretchFactor(0, stretchFirst);
+    s->setStretchFactor(1, stretchSecond);
+    return s;
+}
+
+} // namespace
+
+VisitorRegisterWidget::VisitorRegisterWidget(QWidget *parent) : VisitorRegisterWidget(parent, Parts()) {}
+
+VisitorRegisterWidget::VisitorRegisterWidget(QWidget *parent, const Parts &parts) : QWidget(parent)
+{
+    PersonLibraryPort *features = parts.features;
+    if (!features) {
+        m_ownFeatures.reset(new CCommonPersonLibrary);
+        features = m_ownFeatures.get();
+    }
+    VisitorDeskPort *desk = parts.desk;
+    if (!desk) {
+        m_ownDesk.reset(new CCommonVisitorDesk);
+        desk = m_ownDesk.get();
+    }
+    const VisitorDeskFlow::Clock clock =
+        parts.clock ? parts.clock : VisitorDeskFlow::Clock([] { return QDateTime::currentMSecsSinceEpoch(); });
+    m_layout = parts.sysLayout >= 0 ? parts.sysLayout : GlobalDataCenter::instance()->getSysLayout();
+    const int passTip = parts.passTip >= 0 ? parts.passTip : GlobalDataCenter::instance()->getPassTip();
+    m_flow.reset(new VisitorDeskFlow(*features, *desk, m_store, clock));
+
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    setStyleSheet(QStringLiteral("background-color:white;"));
+    m_list = new VisitorRegisterListWidget;
+    m_list->resize(232, 300);
+    m_capture = new VisitorCaptureWidget;
+    m_capture->setFixedWidth(430);
+    m_capture->setCaptureInfo(QString(), QString());
+    m_match = new MatchResultWidget(passTip);
+    m_buttons = new AccessOperatorWidget;
+    m_buttons->setFixedHeight(150);
+    // Any value but 1 shows the buttons.
+    m_buttons->setVisible(passTip != kHiddenButtons);
+    m_status = new QLabel;
+    m_status->setStyleSheet(QStringLiteral("color:#d03030;"));
+    m_status->hide();
+    QSplitter *a = splitter(Qt::Horizontal, m_capture, m_match, 1, 4);
+    QSplitter *b = splitter(Qt::Vertical, a, m_buttons, 5, 1);
+    QSplitter *c = splitter(Qt::Horizontal, m_list, b, 1, 5);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(2, 2, 2, 2);
+    column->setSpacing(5);
+    column->addWidget(c);
+    column->addWidget(m_status);
+
+    m_doorTimer = new QTimer(this);
+    m_doorTimer->setSingleShot(true);
+    connect(m_doorTimer, &QTimer::timeout, this, &VisitorRegisterWidget::TurnOff);
+    if (m_layout == DeskLayout)
+        MessageCenter::instance()->addListener(this);
+    connect(CCommon::instance(), &CCommon::signalDeviceNotice, this, &VisitorRegisterWidget::receiveSignalSlot);
+    connect(m_buttons, &AccessOperatorWidget::passSignal, this, &VisitorRegisterWidget::passSlot);
+    translateLanguage();
+}
+
+// The listener leaves the message centre by itself.
+VisitorRegisterWidget::~VisitorRegisterWidget() = default;
+
+void VisitorRegisterWidget::translateLanguage()
+{
+    m_capture->translateLanguage();
+    m_match->translateLanguage();
+    m_buttons->translateLanguage();
+}
+
+void VisitorRegisterWidget::dispatchMessage(void *notice)
+{
+    if (m_layout == 0 || !notice)
+        return;
+    const AlarmNoticeView alarm(*static_cast<DEVICENOTICE *>(notice));
+    if (!isFaceCapture(alarm.alarmType()))
+        return;
+    const QDateTime now = QDateTime::fromMSecsSinceEpoch(m_flow->now());
+    const QString time = now.toString(QStringLiteral("yyyy:MM:dd")) + QLatin1Char(':')
+                       + now.toString(QStringLiteral("HH:mm:ss"));
+    m_capture->setCaptureInfo(time, tr("Go out"));
+    const QString picture = alarm.picturePath();
+    m_capture->setCaptureFile(picture);
+    m_list->addCaptureFile(time, picture);
+    m_flow->capture(alarm.deviceId(), picture);
+}
+
+void VisitorRegisterWidget::receiveSignalSlot(void *p)
+{
+    if (m_layout == 0 || !p)
+        return;
+    auto *notice = static_cast<DEVICENOTICE *>(p);
+    notice->AddRef();
+    const VisitorDeskFlow::Match match = m_flow->answer(*notice);
+    notice->Release();
+    if (match.verdict != VisitorDeskFlow::Ignored)
+        showMatch(match);
+}
+
+void VisitorRegisterWidget::showMatch(const VisitorDeskFlow::Match &match)
+{
+    setStatus(QString());
+    if (!match.person) {
+        m_match->setRegisteredPicture(QLatin1String(kDefaultPhoto));
+        m_match->clearPerson();
+        m_match->setPassTip(match.verdict == VisitorDeskFlow::NoCandidate ? tr("No pass,please manually release!")
+                                                                          : tr("No record was found!"));
+        return;
+    }
+    m_match->setPerson(*match.person);
+    m_match->setSimilarityText(tr("similarity:%%1").arg(match.similarity));
+    m_match->setRegisteredPicture(QString::fromUtf8(match.person->picturePath));
+    m_match->setPassTip(match.verdict == VisitorDeskFlow::BlackListed ? tr("BLACK!")
+                                                                      : tr("Audit through, please release!"));
+    if (!match.recorded)
+        setStatus(tr("The visit could not be recorded."));
+    scheduleDoor();
+}
+
+void VisitorRegisterWidget::passSlot()
+{
+    if (!m_flow->manualRelease()) {
+        setStatus(tr("No door to open: no door device is set and no capture is shown."));
+        return;
+    }
+    setStatus(QString());
+    scheduleDoor();
+}
+
+void VisitorRegisterWidget::TurnOff()
+{
+    m_flow->door().closeDue(m_flow->now());
+    scheduleDoor();
+}
+
+void VisitorRegisterWidget::scheduleDoor()
+{
+    const qint64 next = m_flow->door().nextCloseMs();
+    if (next < 0)
+        m_doorTimer->stop();
+    else
+        m_doorTimer->start(int(qBound<qint64>(0, next - m_flow->now(), DoorRelease::OpenMs)));
+}
+
+void VisitorRegisterWidget::setStatus(const QString &text)
+{
+    m_status->setText(text);
+    m_status->setVisible(!text.isEmpty());
+}
+
+QString VisitorRegisterWidget::statusText() const
+{
+    return m_status->text();
+}

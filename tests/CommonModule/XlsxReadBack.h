@@ -1,0 +1,88 @@
+#pragma once
+
+// Reads a written workbook's first sheet back as texts, for tests that check
+// what an export put into the file.
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <QXmlStreamReader>
+
+#include <quazip.h>
+#include <quazipfile.h>
+
+struct XlsxSheet
+{
+    bool readable = false;
+    QVector<QStringList> rows;   // every row from sheet row 1, cells from column A
+    QVector<double> rowHeights;  // 0 where the row keeps the default height
+    bool hasFormula = false;
+    bool everyCellText = true;   // each cell stored as an inline or shared text
+};
+
+inline int xlsxColumnOf(const QString &ref)
+{
+    int column = 0;
+    for (const QChar c : ref) {
+        if (!c.isLetter())
+            break;
+        column = column * 26 + (c.toUpper().unicode() - 'A' + 1);
+    }
+    return column - 1;
+}
+
+// The sheet's XML writes control characters as "_xHHHH_".
+inline QString xlsxUnescaped(QString text)
+{
+    static const QRegularExpression escaped(QStringLiteral("_x([0-9A-Fa-f]{4})_"));
+    QRegularExpressionMatch m;
+    int from = 0;
+    while ((m = escaped.match(text, from)).hasMatch()) {
+        text.replace(m.capturedStart(), m.capturedLength(), QChar(m.captured(1).toUShort(nullptr, 16)));
+        from = m.capturedStart() + 1;
+    }
+    return text;
+}
+
+inline XlsxSheet readXlsxSheet(const QString &path)
+{
+    XlsxSheet sheet;
+    QuaZip zip(path);
+    if (!zip.open(QuaZip::mdUnzip) || !zip.setCurrentFile(QStringLiteral("xl/worksheets/sheet1.xml")))
+        return sheet;
+    QuaZipFile file(&zip);
+    if (!file.open(QIODevice::ReadOnly))
+        return sheet;
+    QXmlStreamReader xml(&file);
+    int column = -1;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        const auto name = xml.name();
+        if (name == QLatin1String("row")) {
+            const int r = xml.attributes().value(QStringLiteral("r")).toInt();
+            while (sheet.rows.size() < r) {
+                sheet.rows.append(QStringList());
+                sheet.rowHeights.append(0);
+            }
+            if (xml.attributes().hasAttribute(QStringLiteral("ht")))
+                sheet.rowHeights[r - 1] = xml.attributes().value(QStringLiteral("ht")).toDouble();
+        } else if (name == QLatin1String("c")) {
+            column = xlsxColumnOf(xml.attributes().value(QStringLiteral("r")).toString());
+            const auto type = xml.attributes().value(QStringLiteral("t"));
+            if (type != QLatin1String("inlineStr") && type != QLatin1String("s"))
+                sheet.everyCellText = false;
+        } else if (name == QLatin1String("f")) {
+            sheet.hasFormula = true;
+        } else if ((name == QLatin1String("t") || name == QLatin1String("v")) && column >= 0
+                   && !sheet.rows.isEmpty()) {
+            QStringList &row = sheet.rows.last();
+            while (row.size() <= column)
+                row.append(QString());
+            row[column] = xlsxUnescaped(xml.readElementText());
+        }
+    }
+    sheet.readable = !xml.hasError();
+    return sheet;
+}

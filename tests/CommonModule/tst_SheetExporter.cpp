@@ -1,0 +1,183 @@
+#include "SheetExporter.h"
+#include "XlsxReadBack.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The exporter program and the client class that feeds it, checked by
+// reading the written workbook back.
+class tst_SheetExporter : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+private slots:
+    void programReadsItsLines_data();
+    void programReadsItsLines();
+    void textsComeBackAsWritten();
+    void widthsAndHeightsReachTheSheet();
+    void failuresAreReported_data();
+    void failuresAreReported();
+    void suffixIsAddedOnlyWhenMissing_data();
+    void suffixIsAddedOnlyWhenMissing();
+};
+
+// Raw input straight to the program: what it accepts, what it refuses, and
+// that a refused table leaves no file behind.
+void tst_SheetExporter::programReadsItsLines_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<QVector<QStringList>>("rows");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("escapes") << QByteArray("R\t0\ta\\tb\tc\\nd\te\\\\f\tg\\rh\nEND\n") << true
+                             << QVector<QStringList>{{"a\tb", "c\nd", "e\\f", "g\rh"}} << QString();
+    QTest::newRow("an empty sheet") << QByteArray("END\n") << true << QVector<QStringList>() << QString();
+    QTest::newRow("empty cells keep their places")
+        << QByteArray("R\t0\t\tb\t\td\nEND\n") << true << QVector<QStringList>{{"", "b", "", "d"}} << QString();
+    QTest::newRow("unknown escape") << QByteArray("R\t0\ta\\xb\nEND\n") << false << QVector<QStringList>()
+                                    << QStringLiteral("line 1: unknown escape");
+    QTest::newRow("dangling escape") << QByteArray("R\t0\tab\\\nEND\n") << false << QVector<QStringList>()
+                                     << QStringLiteral("line 1: dangling escape");
+    QTest::newRow("cut off before END") << QByteArray("R\t0\ta\nR\t0\tb\n") << false
+                                        << QVector<QStringList>() << QStringLiteral("without END");
+    QTest::newRow("unknown record") << QByteArray("R\t0\ta\nX\t1\nEND\n") << false << QVector<QStringList>()
+                                    << QStringLiteral("line 2: unknown record");
+    QTest::newRow("width without a number") << QByteArray("W\t1\twide\nEND\n") << false
+                                            << QVector<QStringList>() << QStringLiteral("line 1: a column width");
+    QTest::newRow("row without a height") << QByteArray("R\nEND\n") << false << QVector<QStringList>()
+                                          << QStringLiteral("line 1: a row needs a height");
+    QTest::newRow("text after END") << QByteArray("END\nR\t0\ta\n") << false << QVector<QStringList>()
+                                    << QStringLiteral("text after END");
+}
+
+void tst_SheetExporter::programReadsItsLines()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(bool, written);
+    QFETCH(QVector<QStringList>, rows);
+    QFETCH(QString, error);
+
+    const QString file = path(QStringLiteral("raw.xlsx"));
+    QFile::remove(file);
+    QProcess program;
+    program.start(SheetExporter::defaultProgram(), {file});
+    QVERIFY(program.waitForStarted());
+    program.write(input);
+    program.closeWriteChannel();
+    QVERIFY(program.waitForFinished());
+    QCOMPARE(program.exitCode() == 0, written);
+    QCOMPARE(QFile::exists(file), written);
+    QVERIFY(!QFile::exists(file + QStringLiteral(".part")));
+    if (!written) {
+        const QString said = QString::fromUtf8(program.readAllStandardError());
+        QVERIFY2(said.contains(error), qPrintable(said));
+        QCOMPARE(said.count(QLatin1Char('\n')), 1);
+        return;
+    }
+    const XlsxSheet sheet = readXlsxSheet(file);
+    QVERIFY(sheet.readable);
+    QCOMPARE(sheet.rows, rows);
+}
+
+void tst_SheetExporter::textsComeBackAsWritten()
+{
+    const QVector<QStringList> table{
+        {QStringLiteral("No"), QStringLiteral("Time"), QStringLiteral("Opinion")},
+        {QStringLiteral("1"), QStringLiteral("=SUM(A1:A9)"), QStringLiteral("+1")},
+        {QStringLiteral("2"), QStringLiteral("门口\t摄像机\n第二行"), QStringLiteral("back\\slash")},
+        {QStringLiteral("3"), QStringLiteral("0012"), QStringLiteral("<b>&amp;</b>")},
+        {QStringLiteral("4"), QStringLiteral("-@cmd|' /C calc'!A0"), QStringLiteral("1e+06")},
+    };
+    const QString file = path(QStringLiteral("texts.xlsx"));
+    SheetExporter sheet;
+    QVERIFY(sheet.start(file));
+    for (const QStringList &row : table)
+        sheet.addRow(row);
+    QVERIFY2(sheet.finish(), qPrintable(sheet.errorString()));
+    QCOMPARE(sheet.rowCount(), table.size());
+
+    const XlsxSheet read = readXlsxSheet(file);
+    QVERIFY(read.readable);
+    QCOMPARE(read.rows, table);
+    QVERIFY(!read.hasFormula);
+    QVERIFY(read.everyCellText);
+}
+
+void tst_SheetExporter::widthsAndHeightsReachTheSheet()
+{
+    const QString file = path(QStringLiteral("sizes.xlsx"));
+    SheetExporter sheet;
+    QVERIFY(sheet.start(file));
+    sheet.setColumnWidth(1, 20);
+    sheet.addRow({QStringLiteral("Order")}, 20);
+    sheet.addRow({QStringLiteral("1")}, 16);
+    sheet.addRow({QStringLiteral("2")});
+    QVERIFY(sheet.finish());
+    const XlsxSheet read = readXlsxSheet(file);
+    QCOMPARE(read.rowHeights, (QVector<double>{20, 16, 0}));
+}
+
+void tst_SheetExporter::failuresAreReported_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("starts");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("no exporter program") << QStringLiteral("/nonexistent/vmsxlsx") << QStringLiteral("a.xlsx")
+                                         << false << QStringLiteral("cannot be started");
+    QTest::newRow("exporter fails silently") << QStringLiteral("/bin/false") << QStringLiteral("b.xlsx") << true
+                                             << QStringLiteral("The exporter stopped.");
+    QTest::newRow("folder does not exist") << QString() << QStringLiteral("missing/c.xlsx") << true
+                                           << QStringLiteral("cannot write");
+    QTest::newRow("no file name") << QString() << QString() << false << QStringLiteral("No file name");
+}
+
+void tst_SheetExporter::failuresAreReported()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, fileName);
+    QFETCH(bool, starts);
+    QFETCH(QString, error);
+
+    SheetExporter sheet;
+    if (!program.isEmpty())
+        sheet.setProgram(program);
+    const QString file = fileName.isEmpty() ? QString() : path(fileName);
+    QCOMPARE(sheet.start(file), starts);
+    if (starts) {
+        for (int i = 0; i < 20000; ++i)
+            sheet.addRow({QString::number(i), QStringLiteral("a row long enough to fill the pipe")});
+        QVERIFY(!sheet.finish());
+    }
+    QVERIFY2(sheet.errorString().contains(error), qPrintable(sheet.errorString()));
+    if (!file.isEmpty())
+        QVERIFY(!QFile::exists(file));
+}
+
+void tst_SheetExporter::suffixIsAddedOnlyWhenMissing_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("plain name") << "/tmp/alarms" << "/tmp/alarms.xlsx";
+    QTest::newRow("already .xlsx") << "/tmp/alarms.xlsx" << "/tmp/alarms.xlsx";
+    QTest::newRow("upper-case suffix") << "/tmp/alarms.XLSX" << "/tmp/alarms.XLSX";
+    QTest::newRow("other suffix") << "/tmp/alarms.xls" << "/tmp/alarms.xls.xlsx";
+}
+
+void tst_SheetExporter::suffixIsAddedOnlyWhenMissing()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    QCOMPARE(SheetExporter::withXlsxSuffix(chosen), written);
+}
+
+QTEST_GUILESS_MAIN(tst_SheetExporter)
+#include "tst_SheetExporter.moc"

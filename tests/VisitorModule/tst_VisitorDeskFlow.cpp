@@ -1,0 +1,289 @@
+// The visitor desk's decisions without a window: which candidate a match
+// answer names and what follows (visit row, door), answers that are lost,
+// late or malformed (every block freed once: run under AddressSanitizer),
+// and the door's timing on a clock the test moves.
+#include "SqlVisitorDatabase.h"
+#include "VisitorDeskFlow.h"
+#include "VisitorDeskSupport.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QtTest>
+
+namespace {
+
+const int Device = 12;
+
+} // namespace
+
+class tst_VisitorDeskFlow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void matchTable_data();
+    void matchTable();
+    void lostAnswerDoesNotStopMatching();
+    void captureWhilePendingIsNotMatched();
+    void foreignAnswerIsLeftAlone();
+    void visitRow();
+    void failedVisitKeepsDoorDecision();
+    void doorTiming_data();
+    void doorTiming();
+
+private:
+    // Sends one capture; the feature the desk sent with it.
+    void *captureOne();
+
+    std::unique_ptr<PersonFixture> m_fx;
+    std::unique_ptr<SqlVisitorDatabase> m_desk;
+    FakePersonLibrary m_features;
+    FakeVisitorDesk m_port;
+    ManualClock m_clock;
+    std::unique_ptr<VisitorDeskFlow> m_flow;
+    QString m_picture;
+};
+
+void tst_VisitorDeskFlow::init()
+{
+    m_fx.reset(new PersonFixture);
+    m_desk.reset(new SqlVisitorDatabase);
+    m_features = FakePersonLibrary();
+    m_port = FakeVisitorDesk();
+    m_clock = ManualClock();
+    m_flow.reset(new VisitorDeskFlow(m_features, m_port, *m_desk, [this] { return m_clock(); }));
+    m_picture = m_fx->capturePicture();
+}
+
+void tst_VisitorDeskFlow::cleanup()
+{
+    m_flow.reset();
+    m_desk.reset();
+    m_fx.reset();
+}
+
+void *tst_VisitorDeskFlow::captureOne()
+{
+    const size_t before = m_port.requests.size();
+    if (!m_flow->capture(Device, m_picture) || m_port.requests.size() != before + 1)
+        return nullptr;
+    return m_port.requests.back();
+}
+
+void tst_VisitorDeskFlow::matchTable_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QVector<int>>("ids");   // 1 and 2 are guests, 3 black-listed, 9 unknown
+    QTest::addColumn<QVector<int>>("similarities");
+    QTest::addColumn<int>("verdict");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("door");
+
+    const QStringList none;
+    const QStringList opened{"12:1:on"};
+    QTest::newRow("nobody") << 0 << QVector<int>{} << QVector<int>{} << int(VisitorDeskFlow::NoCandidate) << ""
+                            << none;
+    QTest::newRow("tie keeps the first") << 2 << QVector<int>{1, 2} << QVector<int>{90, 90}
+                                         << int(VisitorDeskFlow::Passed) << "Ann" << opened;
+    QTest::newRow("81 passes, 80 does not") << 2 << QVector<int>{1, 2} << QVector<int>{80, 81}
+                                            << int(VisitorDeskFlow::Passed) << "Bob" << opened;
+    QTest::newRow("80 alone") << 1 << QVector<int>{1} << QVector<int>{80} << int(VisitorDeskFlow::NotFound) << ""
+                              << none;
+    QTest::newRow("black-listed 95") << 1 << QVector<int>{3} << QVector<int>{95}
+                                     << int(VisitorDeskFlow::BlackListed) << "Eve" << none;
+    QTest::newRow("unknown id") << 1 << QVector<int>{9} << QVector<int>{99} << int(VisitorDeskFlow::NotFound) << ""
+                                << none;
+    QTest::newRow("count without arrays") << 2 << QVector<int>{} << QVector<int>{}
+                                          << int(VisitorDeskFlow::NoCandidate) << "" << none;
+    QTest::newRow("count without similarities") << 2 << QVector<int>{1, 2} << QVector<int>{}
+                                                << int(VisitorDeskFlow::NoCandidate) << "" << none;
+    QTest::newRow("negative count") << -5 << QVector<int>{1} << QVector<int>{99}
+                                    << int(VisitorDeskFlow::NoCandidate) << "" << none;
+    // Candidates beyond the bound are never read.
+    QVector<int> manyIds(VisitorDeskFlow::MaxCandidates + 4, 9), manySims(VisitorDeskFlow::MaxCandidates + 4, 10);
+    manyIds.last() = 1;
+    manySims.last() = 99;
+    QTest::newRow("count above the bound") << manyIds.size() << manyIds << manySims
+                                           << int(VisitorDeskFlow::NotFound) << "" << none;
+}
+
+void tst_VisitorDeskFlow::matchTable()
+{
+    QFETCH(int, count);
+    QFETCH(QVector<int>, ids);
+    QFETCH(QVector<int>, similarities);
+    QFETCH(int, verdict);
+    QFETCH(QString, name);
+    QFETCH(QStringList, door);
+    QCOMPARE(m_fx->addPerson(1, "Ann"), 1);
+    QCOMPARE(m_fx->addPerson(1, "Bob"), 2);
+    QCOMPARE(m_fx->addPerson(-1, "Eve"), 3);
+
+    void *feature = captureOne();
+    QVERIFY(feature);
+    QVERIFY(m_flow->matchPending());
+    MatchAnswer a(feature, count, ids.toStdVector(), similarities.toStdVector());
+    const VisitorDeskFlow::Match m = m_flow->answer(*a.n);
+    QCOMPARE(int(m.verdict), verdict);
+    QCOMPARE(m.person ? QString::fromUtf8(m.person->name) : QString(), name);
+    QCOMPARE(m_port.switches, door);
+    QCOMPARE(m.recorded, !name.isEmpty());
+    QVERIFY(!m_flow->matchPending());
+    QVERIFY(!m_desk->isOpen());  // open only while an answer is handled
+    m_clock.ms += 2000;
+    m_flow->door().closeDue(m_clock.ms);
+    QCOMPARE(m_port.switches.size(), door.size() * 2);  // and off again
+}
+
+void tst_VisitorDeskFlow::lostAnswerDoesNotStopMatching()
+{
+    QCOMPARE(m_fx->addPerson(1, "Ann"), 1);
+    void *lost = captureOne();
+    QVERIFY(lost);
+    m_clock.ms += VisitorDeskFlow::AnswerWaitMs - 1;
+    QVERIFY(!captureOne());  // still waiting
+    m_clock.ms += 1;
+    void *next = captureOne();
+    QVERIFY(next && next != lost);
+
+    {   // The lost answer comes after all: freed (with its arrays) and ignored.
+        MatchAnswer late(lost, 1, {1}, {99});
+        QCOMPARE(int(m_flow->answer(*late.n).verdict), int(VisitorDeskFlow::Ignored));
+        QVERIFY(m_port.switches.isEmpty());
+        QVERIFY(m_flow->matchPending());
+        // A second listener's view of it frees nothing again.
+        QCOMPARE(int(m_flow->answer(*late.n).verdict), int(VisitorDeskFlow::Ignored));
+    }
+    MatchAnswer current(next, 1, {1}, {99});
+    QCOMPARE(int(m_flow->answer(*current.n).verdict), int(VisitorDeskFlow::Passed));
+    QCOMPARE(m_port.switches, QStringList{"12:1:on"});
+}
+
+void tst_VisitorDeskFlow::captureWhilePendingIsNotMatched()
+{
+    void *feature = captureOne();
+    QVERIFY(feature);
+    QVERIFY(!m_flow->capture(Device, m_picture));
+    QVERIFY(!m_flow->capture(Device, m_fx->dir.filePath("missing.jpg")));
+    MatchAnswer a(feature, 0, {}, {});
+    m_flow->answer(*a.n);
+    QVERIFY(!m_flow->capture(Device, m_fx->dir.filePath("missing.jpg")));  // no picture, no request
+    m_features.extractResult = 0;
+    QVERIFY(!m_flow->capture(Device, m_picture));  // no face, feature freed
+    QCOMPARE(m_port.requests.size(), size_t(1));
+}
+
+void tst_VisitorDeskFlow::foreignAnswerIsLeftAlone()
+{
+    // An answer carrying a feature this desk never sent is not its to free.
+    float other[4] = {};
+    DEVICENOTICE n;
+    n.code = LogicCode::AddVisitorPerson;
+    n.param4 = 1;
+    n.data = other;
+    QCOMPARE(int(m_flow->answer(n).verdict), int(VisitorDeskFlow::Ignored));
+    n.code = LogicCode::AddPersonToLibrary;
+    QCOMPARE(int(m_flow->answer(n).verdict), int(VisitorDeskFlow::Ignored));
+}
+
+void tst_VisitorDeskFlow::visitRow()
+{
+    QCOMPARE(m_fx->addPerson(1, "Ann", true), 1);
+    MatchAnswer a(captureOne(), 1, {1}, {93});
+    const VisitorDeskFlow::Match m = m_flow->answer(*a.n);
+    QVERIFY(m.recorded);
+    QCOMPARE(m.similarity, 93);
+
+    QSqlQuery q(QSqlDatabase::database(QStringLiteral("sqlite_vistor")));
+    QVERIFY(q.exec(QStringLiteral("select personId, name, sex, type, certificate, company, tovistorName, "
+                                  "passReason, visitReason, visitTime, picturePath from vistorInfoTable")));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toInt(), 1);
+    QCOMPARE(q.value(1).toString(), QStringLiteral("Ann"));
+    QCOMPARE(q.value(2).toInt(), 0);
+    QCOMPARE(q.value(3).toInt(), 1);
+    QCOMPARE(q.value(4).toString(), QStringLiteral("C-1"));
+    QCOMPARE(q.value(5).toString(), QStringLiteral("Unit"));
+    QCOMPARE(q.value(6).toString(), QString());
+    QCOMPARE(q.value(7).toInt(), 1);
+    QCOMPARE(q.value(8).toString(), QString());
+    QCOMPARE(q.value(9).toString(),
+             SqlVisitorDatabase::visitTimeText(QDateTime::fromMSecsSinceEpoch(m_clock.ms)));
+    QCOMPARE(q.value(10).toString(), QString::fromUtf8(m.person->picturePath));
+    QVERIFY(!q.value(10).toString().isEmpty());
+    QVERIFY(!q.next());
+}
+
+void tst_VisitorDeskFlow::failedVisitKeepsDoorDecision()
+{
+    QCOMPARE(m_fx->addPerson(1, "Ann"), 1);
+    QSqlQuery refuse(QSqlDatabase::database(QStringLiteral("sqlite_vistor")));
+    QVERIFY(refuse.exec(QStringLiteral("create trigger refuse before insert on vistorInfoTable "
+                                       "begin select raise(fail, 'disk full'); end")));
+    MatchAnswer a(captureOne(), 1, {1}, {95});
+    const VisitorDeskFlow::Match m = m_flow->answer(*a.n);
+    QCOMPARE(int(m.verdict), int(VisitorDeskFlow::Passed));
+    QVERIFY(!m.recorded);
+    QCOMPARE(m_port.switches, QStringList{"12:1:on"});
+}
+
+void tst_VisitorDeskFlow::doorTiming_data()
+{
+    QTest::addColumn<int>("doorDevice");
+    QTest::addColumn<bool>("captureShown");
+    QTest::addColumn<QList<int>>("releasesAt");  // ms; -1 a manual release at 0
+    QTest::addColumn<QStringList>("at1999");
+    QTest::addColumn<QStringList>("at3499");
+    QTest::addColumn<QStringList>("at3500");
+
+    const QStringList on12{"12:1:on"}, twice12{"12:1:on", "12:1:on"};
+    QTest::newRow("one release") << 0 << true << QList<int>{0} << on12 << (on12 + QStringList{"12:1:off"})
+                                 << (on12 + QStringList{"12:1:off"});
+    QTest::newRow("second release at 1.5 s keeps it open")
+        << 0 << true << QList<int>{0, 1500} << twice12 << twice12 << (twice12 + QStringList{"12:1:off"});
+    QTest::newRow("manual with a door device") << 7 << false << QList<int>{-1} << QStringList{"7:1:on"}
+                                               << QStringList{"7:1:on", "7:1:off"}
+                                               << QStringList{"7:1:on", "7:1:off"};
+    QTest::newRow("manual opens the shown capture's device")
+        << 0 << true << QList<int>{-1} << on12 << (on12 + QStringList{"12:1:off"}) << (on12 + QStringList{"12:1:off"});
+    QTest::newRow("manual with nothing to open") << 0 << false << QList<int>{-1} << QStringList() << QStringList()
+                                                 << QStringList();
+}
+
+void tst_VisitorDeskFlow::doorTiming()
+{
+    QFETCH(int, doorDevice);
+    QFETCH(bool, captureShown);
+    QFETCH(QList<int>, releasesAt);
+    QFETCH(QStringList, at1999);
+    QFETCH(QStringList, at3499);
+    QFETCH(QStringList, at3500);
+    m_port.door = doorDevice;
+    QCOMPARE(m_fx->addPerson(1, "Ann"), 1);
+    void *feature = captureShown ? captureOne() : nullptr;
+    if (feature) {  // the capture's own answer opens nothing here
+        MatchAnswer a(feature, 0, {}, {});
+        m_flow->answer(*a.n);
+    }
+    const qint64 start = m_clock.ms;
+    for (int at : releasesAt) {
+        m_clock.ms = start + qMax(0, at);
+        if (at < 0) {
+            QCOMPARE(m_flow->manualRelease(), doorDevice != 0 || captureShown);
+        } else {
+            m_flow->door().release(Device, m_clock.ms);
+        }
+        m_flow->door().closeDue(m_clock.ms);
+    }
+    m_flow->door().closeDue(start + 1999);
+    QCOMPARE(m_port.switches, at1999);
+    m_flow->door().closeDue(start + 3499);
+    QCOMPARE(m_port.switches, at3499);
+    m_flow->door().closeDue(start + 3500);
+    QCOMPARE(m_port.switches, at3500);
+    QCOMPARE(m_flow->door().nextCloseMs(), qint64(-1));
+}
+
+QTEST_GUILESS_MAIN(tst_VisitorDeskFlow)
+#include "tst_VisitorDeskFlow.moc"

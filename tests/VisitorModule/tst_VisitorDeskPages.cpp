@@ -1,0 +1,372 @@
+// The visitor desk's windows offscreen: what the registration page shows for
+// a capture and for each kind of answer, the settings that switch it off or
+// hide the decision, the panels' own rules (capture column, photo size,
+// person details), the manual-pass and refusal dialogs, and the desk window.
+#include "AccessOperatorWidget.h"
+#include "AccessRegisterWidget.h"
+#include "AlarmNoticeView.h"
+#include "MatchResultWidget.h"
+#include "MessageCenter.h"
+#include "PersonalInfoWidget.h"
+#include "RefuseAccessWidget.h"
+#include "RegisterIcon.h"
+#include "VisitorCaptureWidget.h"
+#include "VisitorCtrlBar.h"
+#include "VisitorDeskSupport.h"
+#include "VisitorLogingQueryWidget.h"
+#include "VisitorRegisterListWidget.h"
+#include "VisitorRegisterWidget.h"
+#include "VisitorSystemWidget.h"
+
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStackedWidget>
+#include <QTextEdit>
+#include <QtTest>
+
+namespace {
+
+// A face-capture alarm naming its picture, as the alarm road hands it over.
+void showCapture(VisitorRegisterWidget &page, const QString &picture, int type = AlarmType::FaceCapture)
+{
+    DEVICENOTICE n;
+    n.code = LogicCode::ItemAlarm;
+    n.subCode = type;
+    n.deviceId = QStringLiteral("12");
+    n.text = picture;
+    page.dispatchMessage(&n);
+}
+
+} // namespace
+
+class tst_VisitorDeskPages : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void answersShown_data();
+    void answersShown();
+    void failedVisitShown();
+    void layoutSwitchesPageOff_data();
+    void layoutSwitchesPageOff();
+    void passTip_data();
+    void passTip();
+    void manualRelease_data();
+    void manualRelease();
+    void captureColumnKeepsTwenty();
+    void photoFollowsPanelWidth_data();
+    void photoFollowsPanelWidth();
+    void personDetails_data();
+    void personDetails();
+    void manualPassDialog();
+    void refusalDialog();
+    void deskWindow();
+
+private:
+    std::unique_ptr<VisitorRegisterWidget> page(int layout = VisitorRegisterWidget::DeskLayout, int passTip = 0);
+    // The page's last request answered with the candidates.
+    void answer(VisitorRegisterWidget &page, const std::vector<int> &ids, const std::vector<int> &similarities);
+
+    std::unique_ptr<PersonFixture> m_fx;
+    FakePersonLibrary m_features;
+    FakeVisitorDesk m_port;
+    ManualClock m_clock;
+};
+
+void tst_VisitorDeskPages::init()
+{
+    m_fx.reset(new PersonFixture);
+    m_features = FakePersonLibrary();
+    m_port = FakeVisitorDesk();
+    QCOMPARE(m_fx->addPerson(1, "Ann Lee", true), 1);
+    QCOMPARE(m_fx->addPerson(-1, "Eve", true), 2);
+}
+
+void tst_VisitorDeskPages::cleanup()
+{
+    m_fx.reset();
+}
+
+std::unique_ptr<VisitorRegisterWidget> tst_VisitorDeskPages::page(int layout, int passTip)
+{
+    VisitorRegisterWidget::Parts parts;
+    parts.features = &m_features;
+    parts.desk = &m_port;
+    parts.clock = [this] { return m_clock(); };
+    parts.sysLayout = layout;
+    parts.passTip = passTip;
+    return std::unique_ptr<VisitorRegisterWidget>(new VisitorRegisterWidget(nullptr, parts));
+}
+
+void tst_VisitorDeskPages::answer(VisitorRegisterWidget &page, const std::vector<int> &ids,
+                                  const std::vector<int> &similarities)
+{
+    QVERIFY(!m_port.requests.empty());
+    MatchAnswer a(m_port.requests.back(), int(ids.size()), ids, similarities);
+    page.receiveSignalSlot(a.n);
+}
+
+void tst_VisitorDeskPages::answersShown_data()
+{
+    QTest::addColumn<QVector<int>>("ids");
+    QTest::addColumn<QVector<int>>("similarities");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("memo");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("guest") << QVector<int>{1} << QVector<int>{93} << "Ann Lee" << "similarity:%93"
+                           << "Audit through, please release!";
+    QTest::newRow("black-listed") << QVector<int>{2} << QVector<int>{95} << "Eve" << "similarity:%95" << "BLACK!";
+    QTest::newRow("too far") << QVector<int>{1} << QVector<int>{80} << "" << "" << "No record was found!";
+    QTest::newRow("nobody") << QVector<int>{} << QVector<int>{} << "" << "" << "No pass,please manually release!";
+}
+
+void tst_VisitorDeskPages::answersShown()
+{
+    QFETCH(QVector<int>, ids);
+    QFETCH(QVector<int>, similarities);
+    QFETCH(QString, name);
+    QFETCH(QString, memo);
+    QFETCH(QString, tip);
+    auto p = page();
+    showCapture(*p, m_fx->capturePicture());
+    QVERIFY(p->capturePanel()->infoText().endsWith(QStringLiteral(" Type:Go out")));
+    QCOMPARE(p->captureList()->entries().size(), 1);
+    answer(*p, ids.toStdVector(), similarities.toStdVector());
+    QCOMPARE(p->matchPanel()->info()->nameText(), name);
+    QCOMPARE(p->matchPanel()->info()->memoText(), memo);
+    QCOMPARE(p->matchPanel()->passTipLabel()->text(), tip);
+    QCOMPARE(p->statusText(), QString());
+}
+
+void tst_VisitorDeskPages::failedVisitShown()
+{
+    QSqlQuery refuse(QSqlDatabase::database(QStringLiteral("sqlite_vistor")));
+    QVERIFY(refuse.exec(QStringLiteral("create trigger refuse before insert on vistorInfoTable "
+                                       "begin select raise(fail, 'disk full'); end")));
+    auto p = page();
+    showCapture(*p, m_fx->capturePicture());
+    answer(*p, {1}, {93});
+    QCOMPARE(p->statusText(), QStringLiteral("The visit could not be recorded."));
+    QCOMPARE(m_port.switches, QStringList{"12:1:on"});  // the door decision stands
+}
+
+void tst_VisitorDeskPages::layoutSwitchesPageOff_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<bool>("listens");
+    QTest::addColumn<int>("requests");
+    QTest::newRow("desk") << 1 << true << 1;
+    QTest::newRow("off") << 0 << false << 0;
+    QTest::newRow("face match") << 2 << false << 1;  // not a listener, though a capture handed over is matched
+}
+
+void tst_VisitorDeskPages::layoutSwitchesPageOff()
+{
+    QFETCH(int, layout);
+    QFETCH(bool, listens);
+    QFETCH(int, requests);
+    const int before = MessageCenter::instance()->listenerCount();
+    auto p = page(layout);
+    QCOMPARE(MessageCenter::instance()->listenerCount() - before, listens ? 1 : 0);
+    showCapture(*p, m_fx->capturePicture());
+    showCapture(*p, m_fx->capturePicture(), AlarmType::VideoLost);  // not a face
+    QCOMPARE(int(m_port.requests.size()), requests);
+    QCOMPARE(p->captureList()->entries().size(), requests);
+    if (requests)
+        answer(*p, {}, {});  // hands the feature back
+}
+
+void tst_VisitorDeskPages::passTip_data()
+{
+    QTest::addColumn<int>("passTip");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("0 shows") << 0 << true;
+    QTest::newRow("1 hides") << 1 << false;
+    QTest::newRow("2 shows") << 2 << true;
+}
+
+void tst_VisitorDeskPages::passTip()
+{
+    QFETCH(int, passTip);
+    QFETCH(bool, shown);
+    auto p = page(VisitorRegisterWidget::DeskLayout, passTip);
+    p->show();
+    QCOMPARE(p->decisionButtons()->isVisible(), shown);
+    QCOMPARE(p->matchPanel()->passTipLabel()->isVisible(), shown);
+}
+
+void tst_VisitorDeskPages::manualRelease_data()
+{
+    QTest::addColumn<int>("door");
+    QTest::addColumn<bool>("captured");
+    QTest::addColumn<QStringList>("switches");
+    QTest::addColumn<bool>("complaint");
+    QTest::newRow("door device") << 7 << false << QStringList{"7:1:on"} << false;
+    QTest::newRow("the capture's device") << 0 << true << QStringList{"12:1:on"} << false;
+    QTest::newRow("nothing to open") << 0 << false << QStringList() << true;
+}
+
+void tst_VisitorDeskPages::manualRelease()
+{
+    QFETCH(int, door);
+    QFETCH(bool, captured);
+    QFETCH(QStringList, switches);
+    QFETCH(bool, complaint);
+    m_port.door = door;
+    auto p = page();
+    if (captured) {
+        showCapture(*p, m_fx->capturePicture());
+        answer(*p, {}, {});
+    }
+    p->decisionButtons()->passDialog()->okSlot();
+    QCOMPARE(m_port.switches, switches);
+    QCOMPARE(!p->statusText().isEmpty(), complaint);
+    m_clock.ms += 2000;
+    p->TurnOff();
+    QCOMPARE(m_port.switches.size(), switches.size() * 2);
+}
+
+void tst_VisitorDeskPages::captureColumnKeepsTwenty()
+{
+    VisitorRegisterListWidget list;
+    const QString picture = m_fx->capturePicture();
+    for (int i = 1; i <= 21; ++i)
+        list.addCaptureFile(QString::number(i), i == 21 ? m_fx->dir.filePath("missing.jpg") : picture);
+    QCOMPARE(list.entries().size(), 20);
+    QCOMPARE(list.entries().first()->caption(), QStringLiteral("Time:2"));
+    QCOMPARE(list.entries().last()->caption(), QStringLiteral("Time:21"));
+    QVERIFY(!list.entries().last()->hasPicture());
+    QCOMPARE(list.entries()[1]->pos(), QPoint(6, 195));
+
+    VisitorCaptureWidget capture;
+    capture.setCaptureFile(picture);
+    const QImage shown = capture.picture().toImage();
+    capture.setCaptureFile(m_fx->dir.filePath("missing.jpg"));
+    QCOMPARE(capture.picture().toImage(), shown);
+}
+
+void tst_VisitorDeskPages::photoFollowsPanelWidth_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QSize>("photo");
+    QTest::newRow("600") << 600 << QSize(200, 150);
+    QTest::newRow("1200") << 1200 << QSize(300, 225);
+}
+
+void tst_VisitorDeskPages::photoFollowsPanelWidth()
+{
+    QFETCH(int, width);
+    QFETCH(QSize, photo);
+    MatchResultWidget panel(0);
+    panel.setMinimumSize(0, 0);
+    panel.resize(width, 600);
+    panel.setRegisteredPicture(m_fx->capturePicture());
+    QCOMPARE(panel.photoSize(), photo);
+}
+
+void tst_VisitorDeskPages::personDetails_data()
+{
+    QTest::addColumn<int>("sex");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("sexText");
+    QTest::addColumn<QString>("typeText");
+    QTest::newRow("female with passport") << 1 << 2 << "Femal" << "Passport";
+    QTest::newRow("male with licence") << 0 << 3 << "Male" << "License";
+    QTest::newRow("unknown credential after another") << 0 << -1 << "Male" << "";
+}
+
+void tst_VisitorDeskPages::personDetails()
+{
+    QFETCH(int, sex);
+    QFETCH(int, type);
+    QFETCH(QString, sexText);
+    QFETCH(QString, typeText);
+    PersonalInfoWidget info;
+    PersonDBInfo previous;
+    previous.type = 3;
+    info.setPerson(previous);
+    PersonDBInfo p;
+    p.sex = sex;
+    p.type = type;
+    Utf8Text::copy(p.name, sizeof p.name, QStringLiteral("Ann"));
+    info.setPerson(p);
+    QCOMPARE(info.sexText(), sexText);
+    QCOMPARE(info.typeText(), typeText);
+    info.clear();
+    QCOMPARE(info.nameText() + info.typeText() + info.memoText(), QString());
+}
+
+void tst_VisitorDeskPages::manualPassDialog()
+{
+    AccessOperatorWidget buttons;
+    AccessRegisterWidget *dialog = buttons.passDialog();
+    QSignalSpy pass(&buttons, &AccessOperatorWidget::passSignal);
+    buttons.releaseButton()->click();
+    QVERIFY(dialog->isVisible());
+    QVERIFY(dialog->isModal());
+    dialog->reasonBox()->setCurrentIndex(2);  // foreign visitor
+    QVERIFY(dialog->visitorEdit()->isVisible());
+    dialog->visitorEdit()->setText(QStringLiteral("Bob"));
+    dialog->reasonBox()->setCurrentIndex(0);
+    QVERIFY(!dialog->visitorEdit()->isVisible());
+    QCOMPARE(dialog->visitorEdit()->text(), QStringLiteral("Bob"));  // kept until Ok or Cancel
+    dialog->reasonBox()->setCurrentIndex(1);
+    QVERIFY(dialog->memoWidgets().last()->isVisible());
+    dialog->reasonBox()->setCurrentIndex(0);
+    dialog->okButton()->click();  // "Select" still lets the visitor through
+    QCOMPARE(pass.count(), 1);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(dialog->visitorEdit()->text(), QString());
+    buttons.releaseButton()->click();
+    dialog->cancelButton()->click();
+    QCOMPARE(pass.count(), 1);
+    dialog->hide();
+}
+
+void tst_VisitorDeskPages::refusalDialog()
+{
+    AccessOperatorWidget buttons;
+    RefuseAccessWidget *dialog = buttons.refuseDialog();
+    QSignalSpy refused(dialog, &RefuseAccessWidget::refuseSignal);
+    buttons.rejectButton()->click();
+    QVERIFY(dialog->isVisible());
+    dialog->reasonEdit()->setPlainText(QStringLiteral("no appointment"));
+    dialog->okButton()->click();
+    QCOMPARE(refused.count(), 1);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(dialog->reasonEdit()->toPlainText(), QString());
+}
+
+void tst_VisitorDeskPages::deskWindow()
+{
+    int bars = 0;
+    VisitorSystemWidget desk(nullptr, [&bars](QWidget *parent) {
+        ++bars;
+        return new QLabel(QStringLiteral("alarm bar"), parent);
+    });
+    QCOMPARE(bars, 1);
+    QVERIFY(desk.alarmBar());
+    QCOMPARE(desk.stack()->currentIndex(), 0);
+    desk.logPage()->stopEdit()->setDateTime(QDateTime::currentDateTime().addDays(-3));
+    desk.tabBar()->recordButton()->click();
+    QCOMPARE(desk.stack()->currentIndex(), 1);
+    QVERIFY(desk.logPage()->stopEdit()->dateTime().secsTo(QDateTime::currentDateTime()) < 5);
+    desk.logPage()->stopEdit()->setDateTime(QDateTime::currentDateTime().addDays(-3));
+    desk.tabBar()->registerButton()->click();  // leaving it keeps the time
+    QVERIFY(desk.logPage()->stopEdit()->dateTime() < QDateTime::currentDateTime().addDays(-2));
+    QVERIFY(!desk.isDetached());
+    desk.detachFromMainWindow();
+    QVERIFY(desk.isDetached());
+    desk.attachToMainWindow();
+    QVERIFY(!desk.isDetached());
+}
+
+QTEST_MAIN(tst_VisitorDeskPages)
+#include "tst_VisitorDeskPages.moc"
