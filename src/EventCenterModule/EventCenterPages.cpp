@@ -5,6 +5,7 @@
 #include "EventPlanManage.h"
 #include "PageRegistry.h"
 #include "PushVideoWindow.h"
+#include "SearchEventInfo.h"
 
 #include <QMetaType>
 
@@ -12,6 +13,8 @@ void EventCenterPages::registerMetaTypes()
 {
     qRegisterMetaType<EventDBInfo>("EventDBInfo");
     qRegisterMetaType<EventDBInfo>("EventDBInfo&");
+    qRegisterMetaType<SearchEventInfo>("SearchEventInfo");
+    qRegisterMetaType<SearchEventInfo>("SearchEventInfo&");
 }
 
 std::function<PlanAlarmPopup *()> EventCenterPages::popupFactory()
