@@ -6,21 +6,15 @@
 #include "EventNoticeRules.h"
 #include "EventPlanManage.h"
 #include "EventSheetExport.h"
-#include "LayoutPushButton.h"
+#include "EventPagingBar.h"
 #include "SqlEventDatabase.h"
 #include "ToggleButton.h"
 #include "Utf8Text.h"
 #include "ZMessageBox.h"
 
 #include <QDebug>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
+#include <QMouseEvent>
 #include <QMutexLocker>
-#include <QPainter>
-#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -29,20 +23,7 @@ namespace {
 enum Column { GradeColumn, TimeColumn, TypeColumn, LevelColumn, SourceColumn, DisposeColumn, OpinionColumn,
               StarColumn, ColumnCount };
 
-const char *const kTableStyle =
-    "QTableWidget{ border:none; background:#ffffff; alternate-background-color:#eeeff1; }"
-    "QTableWidget::item:selected{ background:#228833; color:#ffffff; }"
-    "QHeaderView::section{ min-height:33px; background:#f2f5fc; color:#333333; border:1px solid #c8c9cd; }"
-    "QScrollBar:vertical{ background:transparent; width:8px; }"
-    "QScrollBar::handle:vertical{ background:rgba(0,0,0,60); border-radius:4px; min-height:20px; }"
-    "QScrollBar::add-line, QScrollBar::sub-line{ height:0px; width:0px; }"
-    "QScrollBar:horizontal{ background:transparent; height:8px; }"
-    "QScrollBar::handle:horizontal{ background:rgba(0,0,0,60); border-radius:4px; min-width:20px; }";
-const char *const kExportStyle =
-    "QPushButton{ background:#ffffff; border:1px solid #c8c9cd;border-radius:3px;min-height:23px; }"
-    "QPushButton::hover{ color:#ff0000; }";
 const char *const kTimeFormat = "yyyy-MM-dd hh:mm:ss";
-const int kPagingBarHeight = 36;
 
 template <std::size_t N>
 QString text(const char (&field)[N])
@@ -86,7 +67,24 @@ LeftEventListWidget::LeftEventListWidget(QWidget *parent)
     layout->setSpacing(0);
     layout->setContentsMargins(1, 1, 1, 1);
     layout->addWidget(m_table);
-    layout->addWidget(buildPagingBar());
+    m_bar = new EventPagingBar(this);
+    layout->addWidget(m_bar);
+    connect(m_bar, &EventPagingBar::firstClicked, this, [this] { jumpTo(1); });
+    connect(m_bar, &EventPagingBar::lastClicked, this, [this] {
+        if (m_pageCount >= 1)
+            jumpTo(m_pageCount);
+    });
+    connect(m_bar, &EventPagingBar::nextClicked, this, [this] {
+        if (m_currentPage < m_pageCount)
+            showPage(m_currentPage + 1);
+    });
+    connect(m_bar, &EventPagingBar::prevClicked, this, [this] {
+        if (m_currentPage > 1)
+            showPage(m_currentPage - 1);
+    });
+    connect(m_bar, &EventPagingBar::pageEntered, this, &LeftEventListWidget::onPageEntered);
+    connect(m_bar, &EventPagingBar::exportPageClicked, this, [this] { onClickedExportThisPage(false); });
+    connect(m_bar, &EventPagingBar::exportAllClicked, this, [this] { onClickedExportThisPage(true); });
     if (CCommon *bridge = CCommon::existingInstance())
         connect(bridge, &CCommon::signalEventChanged, this, &LeftEventListWidget::onSlotEventChanged);
 }
@@ -98,73 +96,14 @@ void LeftEventListWidget::buildTable()
     m_table = new QTableWidget(0, ColumnCount, this);
     m_table->setHorizontalHeaderLabels({tr("No"), tr("Time"), tr("Type"), tr("Category"), tr("Channel"),
                                         tr("Dispose Status"), tr("Opinion"), tr("Favorite")});
-    m_table->setFrameShape(QFrame::NoFrame);
-    m_table->verticalHeader()->setVisible(false);
-    m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    m_table->horizontalHeader()->setHighlightSections(false);
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_table->setFocusPolicy(Qt::NoFocus);
-    m_table->setAlternatingRowColors(true);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setShowGrid(false);
-    m_table->setStyleSheet(QLatin1String(kTableStyle));
+    EventPagingBar::styleTable(m_table);
     m_table->viewport()->installEventFilter(this);
     connect(m_table, &QTableWidget::cellDoubleClicked, this, &LeftEventListWidget::onDoubleClickedTableItem);
 }
 
-LayoutPushButton *LeftEventListWidget::pageButton(const QString &icon, const QString &tip)
-{
-    auto *b = new LayoutPushButton(this);
-    b->setPixmaps(QStringLiteral(":/common/pageto"), icon);
-    b->setCheckedState(true);
-    b->setToolTip(tip);
-    return b;
-}
-
-QWidget *LeftEventListWidget::buildPagingBar()
-{
-    auto *bar = new QWidget(this);
-    bar->setObjectName(QStringLiteral("pagingBar"));
-    bar->setStyleSheet(QStringLiteral("QWidget#pagingBar{ background:#f2f5fc; }"));
-    bar->setFixedHeight(kPagingBarHeight);
-    m_first = pageButton(QStringLiteral(":/common/first-page"), tr("First"));
-    m_prev = pageButton(QStringLiteral(":/common/prev-page"), tr("PrevPage"));
-    m_next = pageButton(QStringLiteral(":/common/next-page"), tr("NextPage"));
-    m_last = pageButton(QStringLiteral(":/common/last-page"), tr("Last"));
-    m_pageEdit = new QLineEdit(QStringLiteral("1"), bar);
-    m_pageEdit->setFixedWidth(50);
-    m_pageEdit->setAlignment(Qt::AlignCenter);
-    m_pageEdit->installEventFilter(this);
-    m_pageLabel = new QLabel(bar);
-    m_exportPage = new QPushButton(tr("Export Page"), bar);
-    m_exportPage->setFixedWidth(86);
-    m_exportAll = new QPushButton(tr("Export All"), bar);
-    m_exportAll->setFixedWidth(74);
-    for (QPushButton *b : {m_exportPage, m_exportAll}) {
-        b->setStyleSheet(QLatin1String(kExportStyle));
-        connect(b, &QPushButton::clicked, this, &LeftEventListWidget::onClickedExportThisPage);
-    }
-    connect(m_prev, &QPushButton::clicked, this, &LeftEventListWidget::onClickedChangePage);
-    connect(m_next, &QPushButton::clicked, this, &LeftEventListWidget::onClickedChangePage);
-    connect(m_first, &QPushButton::clicked, this, &LeftEventListWidget::onClickedJumpToPage);
-    connect(m_last, &QPushButton::clicked, this, &LeftEventListWidget::onClickedJumpToPage);
-
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(6, 4, 6, 4);
-    row->setSpacing(5);
-    for (QWidget *w : std::initializer_list<QWidget *>{m_first, m_prev, m_pageEdit, m_next, m_last, m_pageLabel})
-        row->addWidget(w);
-    row->addStretch();
-    row->addWidget(m_exportPage);
-    row->addWidget(m_exportAll);
-    return bar;
-}
-
 QString LeftEventListWidget::pageLabelText() const
 {
-    return m_pageLabel->text();
+    return m_bar->labelText();
 }
 
 const EventDBInfo *LeftEventListWidget::rowEvent(int row) const
@@ -201,8 +140,7 @@ void LeftEventListWidget::resetList()
     m_currentPage = 0;
     m_newestId = 0;
     m_mode = Pinned;
-    m_pageEdit->setText(QStringLiteral("1"));
-    m_pageLabel->setText(EventListTexts::pageLabel(0, 0, 0));
+    m_bar->showPage(1, EventListTexts::pageLabel(0, 0, 0));
 }
 
 EventDBInfo LeftEventListWidget::conditionRecord(Category category) const
@@ -379,8 +317,7 @@ int LeftEventListWidget::appendHandedOver(const EventDBInfo &event)
 
 void LeftEventListWidget::updatePagingTexts()
 {
-    m_pageEdit->setText(QString::number(qMax(1, m_currentPage)));
-    m_pageLabel->setText(EventListTexts::pageLabel(m_currentPage, m_pageCount, m_total));
+    m_bar->showPage(m_currentPage, EventListTexts::pageLabel(m_currentPage, m_pageCount, m_total));
 }
 
 void LeftEventListWidget::showPage(int page)
@@ -407,36 +344,16 @@ void LeftEventListWidget::jumpTo(int page)
     showPage(page);
 }
 
-void LeftEventListWidget::onClickedChangePage()
+void LeftEventListWidget::onPageEntered(int page, bool ok)
 {
-    if (sender() == m_next && m_currentPage < m_pageCount)
-        showPage(m_currentPage + 1);
-    else if (sender() == m_prev && m_currentPage > 1)
-        showPage(m_currentPage - 1);
-}
-
-void LeftEventListWidget::onClickedJumpToPage()
-{
-    if (sender() == m_first)
-        jumpTo(1);
-    else if (sender() == m_last && m_pageCount >= 1)
-        jumpTo(m_pageCount);
+    if (!ok || page < 1 || page > m_pageCount)
+        ZMessageBox::showMessage(tr("Invalid page number!"), ZMessageBox::Ok);
+    else
+        jumpTo(page);
 }
 
 bool LeftEventListWidget::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_pageEdit && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            bool ok = false;
-            const int page = m_pageEdit->text().trimmed().toInt(&ok);
-            if (!ok || page < 1 || page > m_pageCount)
-                ZMessageBox::showMessage(tr("Invalid page number!"), ZMessageBox::Ok);
-            else
-                jumpTo(page);
-            return true;
-        }
-    }
     if (watched == m_table->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         const int row = m_table->rowAt(mouse->pos().y());
@@ -576,9 +493,8 @@ void LeftEventListWidget::exportAll(const QString &fileName)
                             });
 }
 
-void LeftEventListWidget::onClickedExportThisPage()
+void LeftEventListWidget::onClickedExportThisPage(bool all)
 {
-    const bool all = sender() == m_exportAll;
     if (m_table->rowCount() == 0)
         return;
     const QString file = EventSheetExport::askFileName(this);
@@ -593,12 +509,7 @@ void LeftEventListWidget::onClickedExportThisPage()
 void LeftEventListWidget::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
-    QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    p.setPen(QColor(QStringLiteral("#c8c9cd")));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-    const int barTop = height() - 1 - kPagingBarHeight;
-    p.drawLine(0, barTop, width() - 1, barTop);
+    EventPagingBar::paintListFrame(this);
 }
 
 void LeftEventListWidget::resizeEvent(QResizeEvent *event)

@@ -11,10 +11,7 @@
 
 #include <functional>
 
-class LayoutPushButton;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+class EventPagingBar;
 class QTableWidget;
 
 // The event-processing window's stored-alarm list: fifty alarms a page,
@@ -65,9 +62,8 @@ public slots:
     void exportAll(const QString &fileName);
 
 private slots:
-    void onClickedChangePage();
-    void onClickedJumpToPage();
-    void onClickedExportThisPage();
+    void onPageEntered(int page, bool ok);
+    void onClickedExportThisPage(bool all);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -82,8 +78,6 @@ private:
     };
 
     void buildTable();
-    QWidget *buildPagingBar();
-    LayoutPushButton *pageButton(const QString &icon, const QString &tip);
     void clearRows();
     void countCategories();
     void fillPage(int page);
@@ -96,14 +90,7 @@ private:
     QStringList sheetRow(int number, const EventDBInfo &event) const;
 
     QTableWidget *m_table = nullptr;
-    LayoutPushButton *m_first = nullptr;
-    LayoutPushButton *m_prev = nullptr;
-    LayoutPushButton *m_next = nullptr;
-    LayoutPushButton *m_last = nullptr;
-    QLineEdit *m_pageEdit = nullptr;
-    QLabel *m_pageLabel = nullptr;
-    QPushButton *m_exportPage = nullptr;
-    QPushButton *m_exportAll = nullptr;
+    EventPagingBar *m_bar = nullptr;
 
     Mode m_mode = Pinned;
     SearchEventInfo m_condition;
