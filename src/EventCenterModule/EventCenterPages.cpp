@@ -1,6 +1,7 @@
 #include "EventCenterPages.h"
 
 #include "EventCenterWidget.h"
+#include "EventDealwithMainWidget.h"
 #include "EventDBInfo.h"
 #include "EventPlanManage.h"
 #include "PageRegistry.h"
@@ -35,6 +36,11 @@ void EventCenterPages::registerWith(PageRegistry &pages)
         PageRegistry::Built built;
         built.widget = centre;
         built.retranslate = [centre] { centre->translateLanguage(); };
+        return built;
+    });
+    pages.addPage(PageId::EventPro, [](const PageRegistry::Request &request) {
+        PageRegistry::Built built;
+        built.widget = new EventDealwithMainWidget(request.parent);
         return built;
     });
 }
