@@ -4,9 +4,12 @@
 #include "EventDealwithMainWidget.h"
 #include "EventDBInfo.h"
 #include "EventPlanManage.h"
+#include "EventRealvideoWidget.h"
+#include "EventRecordvideoWidget.h"
 #include "PageRegistry.h"
 #include "PushVideoWindow.h"
 #include "SearchEventInfo.h"
+#include "VideoDisplayWidget.h"
 
 #include <QMetaType>
 
@@ -23,9 +26,54 @@ std::function<PlanAlarmPopup *()> EventCenterPages::popupFactory()
     return [] { return new PushVideoWindow; };
 }
 
+namespace {
+// The dialog a pane is built into; it hears when the pane's video ended.
+VideoDisplayWidget *dialogOf(QWidget *parent)
+{
+    for (QWidget *w = parent; w; w = w->parentWidget()) {
+        if (auto *dialog = qobject_cast<VideoDisplayWidget *>(w))
+            return dialog;
+    }
+    return nullptr;
+}
+}  // namespace
+
+void EventCenterPages::installVideoPanes()
+{
+    VideoDisplayWidget::setPaneFactories(
+        [](QWidget *parent) {
+            auto *live = new EventRealvideoWidget(parent);
+            if (VideoDisplayWidget *dialog = dialogOf(parent))
+                QObject::connect(live, &EventRealvideoWidget::signalClosePlayingOk, dialog,
+                                 &VideoDisplayWidget::onSlotUpdatePlayingStatus);
+            VideoDisplayWidget::Pane pane;
+            pane.widget = live;
+            pane.playChannel = [live](int deviceId, int channel) { live->playChannel(deviceId, channel); };
+            pane.stop = [live] { live->onClickedStop(); };
+            return pane;
+        },
+        [](QWidget *parent) {
+            auto *record = new EventRecordvideoWidget(parent);
+            if (VideoDisplayWidget *dialog = dialogOf(parent))
+                QObject::connect(record, &EventRecordvideoWidget::signalClosePlayingOk, dialog,
+                                 &VideoDisplayWidget::onSlotUpdatePlayingStatus);
+            VideoDisplayWidget::Pane pane;
+            pane.widget = record;
+            pane.playChannel = [record](int deviceId, int channel) { record->playChannel(deviceId, channel); };
+            pane.stop = [record] { record->onClickedStop(); };
+            return pane;
+        });
+}
+
+void EventCenterPages::removeVideoPanes()
+{
+    VideoDisplayWidget::setPaneFactories(nullptr, nullptr);
+}
+
 void EventCenterPages::registerWith(PageRegistry &pages)
 {
     registerMetaTypes();
+    pages.addServices([](QObject *) { installVideoPanes(); }, &EventCenterPages::removeVideoPanes);
     // A fired plan's linked channels pop up in the event centre's window
     // (installed before the plans' first use, which comes after login).
     EventPlanManage::setPopupFactory(popupFactory());

@@ -16,6 +16,10 @@ public:
     // The pop-up that plays a fired plan's linked channels; registerWith
     // hands it to the event plans.
     static std::function<PlanAlarmPopup *()> popupFactory();
+    // The pop-up video dialog's live and alarm-recording pages are this
+    // module's alarm panes while a user is logged in.
+    static void installVideoPanes();
+    static void removeVideoPanes();
 };
 
 #endif

@@ -25,6 +25,10 @@ public:
     }
     bool updateEvent(EventDBInfo &event, bool levelRaised) override
     {
+        if (failUpdates) {
+            ++failedUpdates;
+            return false;
+        }
         updates.append(event);
         raisedFlags.append(levelRaised);
         if (onUpdate)
@@ -33,6 +37,9 @@ public:
     }
 
     int failBatches = 0;
+    // While set, every update is refused (a store write that failed).
+    bool failUpdates = false;
+    int failedUpdates = 0;
     int batchCalls = 0;
     int lastId = 0;
     QList<QList<EventDBInfo>> batches;

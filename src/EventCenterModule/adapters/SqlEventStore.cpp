@@ -2,6 +2,12 @@
 
 #include "SqlEventDatabase.h"
 
+EventStorePort *SqlEventStore::programStore()
+{
+    static SqlEventStore store;
+    return &store;
+}
+
 bool SqlEventStore::storeBatch(QList<EventDBInfo> &batch)
 {
     // One transaction: an alarm is never stored without its picture row.

@@ -7,6 +7,9 @@
 class SqlEventStore : public EventStorePort
 {
 public:
+    // One for the widgets that are built without a store (it holds no state).
+    static EventStorePort *programStore();
+
     bool storeBatch(QList<EventDBInfo> &batch) override;
     bool updateEvent(EventDBInfo &event, bool levelRaised) override;
 };

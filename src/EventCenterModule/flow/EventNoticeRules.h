@@ -40,6 +40,9 @@ public:
     // The level of an event from its plan's level (0 most urgent, -1 none).
     static int levelFromPlan(int planLevel);
 
+    // Intelligent alarms (types 50 to 299) come with a picture and no video to play.
+    static bool isPictureOnly(int alarmType) { return alarmType >= 50 && alarmType < 300; }
+
     // Where a record finished with a dispose result leaves the card lists.
     static bool isFinished(int dealResult) { return dealResult > Received; }
 };

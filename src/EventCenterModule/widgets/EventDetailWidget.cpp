@@ -1,5 +1,10 @@
 #include "EventDetailWidget.h"
 
+#include "CCommon.h"
+#include "CCommonAlarmVideoPort.h"
+#include "EventPlayWidget.h"
+#include "EventVideoControl.h"
+
 #include "EventNoticeRules.h"
 #include "EventPicture.h"
 #include "EventPlanManage.h"
@@ -24,8 +29,12 @@ const char *const kActionStyle =
 const QString kNoLevelIcon = QStringLiteral(":/event/event-green");
 }  // namespace
 
-EventDetailWidget::EventDetailWidget(QWidget *parent) : QWidget(parent)
+EventDetailWidget::EventDetailWidget(QWidget *parent, AlarmVideoPort *video) : QWidget(parent)
 {
+    if (!video) {
+        m_ownVideoPort = std::make_unique<CCommonAlarmVideoPort>();
+        video = m_ownVideoPort.get();
+    }
     setStyleSheet(QStringLiteral("QWidget{ background-color:#ffffff; }"));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(5, 0, 5, 5);
@@ -65,10 +74,9 @@ EventDetailWidget::EventDetailWidget(QWidget *parent) : QWidget(parent)
     m_levelIcon->setPixmap(QPixmap(kNoLevelIcon));
     grid->addWidget(m_levelIcon, 0, 2, 3, 1);
 
-    m_picture = new QLabel(body);
-    m_picture->setFixedSize(246, 174);
-    m_picture->setStyleSheet(QStringLiteral("QWidget{ border:1px solid; }"));
-    m_picture->setScaledContents(true);
+    m_play = new EventPlayWidget(body);
+    m_video = new EventVideoControl(video, this);
+    m_video->setHandle(m_play->videoWindowHandle());
 
     m_descriptionCaption = new QLabel(body);
     m_description = new QTextEdit(body);
@@ -93,7 +101,7 @@ EventDetailWidget::EventDetailWidget(QWidget *parent) : QWidget(parent)
     }
 
     bodyLayout->addLayout(grid);
-    bodyLayout->addWidget(m_picture);
+    bodyLayout->addWidget(m_play);
     bodyLayout->addWidget(m_descriptionCaption);
     bodyLayout->addWidget(m_description);
     bodyLayout->addLayout(actions);
@@ -107,9 +115,27 @@ EventDetailWidget::EventDetailWidget(QWidget *parent) : QWidget(parent)
     connect(m_actions[HandleAction], &QPushButton::clicked, this, &EventDetailWidget::onSlotEventHandle);
     connect(m_actions[MarkAction], &QPushButton::clicked, this, &EventDetailWidget::onSlotEventMark);
     connect(m_actions[IgnoreAction], &QPushButton::clicked, this, &EventDetailWidget::onSlotEventIgnore);
+    connect(m_play, &EventPlayWidget::signalStartPlayback, m_video, &EventVideoControl::onClickedPlayVideo);
+    connect(m_play, &EventPlayWidget::signalStopPlayback, m_video, &EventVideoControl::onSlotStopCurrentPlayback);
+    connect(m_play, &EventPlayWidget::signalEventCapture, m_video, &EventVideoControl::onSlotCapturePlayback);
+    connect(m_play, &EventPlayWidget::signalEventSave, m_video, &EventVideoControl::onSlotSavePlayback);
+    connect(m_play, &EventPlayWidget::signalEventStopSave, m_video, &EventVideoControl::onSlotStopSavePlayback);
+    connect(m_video, &EventVideoControl::paneIdle, m_play, &EventPlayWidget::showIdle);
+    connect(m_video, &EventVideoControl::paneRepaint, m_play, qOverload<>(&QWidget::update));
+    connect(m_video, &EventVideoControl::captureFlashShown, m_play, &EventPlayWidget::showCaptureFlash);
+    connect(m_video, &EventVideoControl::savingShown, m_play, [this](bool shown) {
+        if (shown)
+            m_play->showRecIndicator();
+        else
+            m_play->hideRecIndicator();
+    });
+    if (CCommon *bridge = CCommon::existingInstance())
+        connect(bridge, &CCommon::signalDeviceNotice, m_video, &EventVideoControl::onSlotReceiveMessage);
     translateLanguage();
     resetFieldInformation();
 }
+
+EventDetailWidget::~EventDetailWidget() = default;
 
 void EventDetailWidget::translateLanguage()
 {
@@ -130,13 +156,14 @@ QString EventDetailWidget::timeText() const { return m_time->text(); }
 
 void EventDetailWidget::stopEventVideo()
 {
-    // The alarm's recording is not played here yet: nothing runs to stop.
+    if (hasEvent())
+        m_video->onSlotStopCurrentPlayback();
 }
 
 void EventDetailWidget::showPicture(const QString &file)
 {
     m_picturePath = !file.isEmpty() && QFileInfo::exists(file) ? file : EventPicture::placeholder();
-    m_picture->setPixmap(QPixmap(m_picturePath));
+    m_play->setPicture(m_picturePath);
 }
 
 void EventDetailWidget::showFavorite()
@@ -159,6 +186,10 @@ void EventDetailWidget::displayEvent(const EventDBInfo &event)
     m_description->setPlainText(type);
     m_levelIcon->setPixmap(QPixmap(EventPlanManage::alarmIcon(m_current.alarmType, m_current.alarmLevel)));
     showPicture(Utf8Text::read(m_current.picture));
+    m_video->setEvent(m_current);
+    // Intelligent alarms have a picture only.
+    m_play->setControlsEnabled(!EventNoticeRules::isPictureOnly(m_current.alarmType));
+    m_play->showIdle(true);
     const QString time = Utf8Text::read(m_current.alarmTime).trimmed();
     m_time->setText(time.right(8));
     m_time->setToolTip(time);
@@ -178,6 +209,7 @@ void EventDetailWidget::onEventChanged(const EventDBInfo &event)
         return;
     }
     m_current = event;
+    m_video->setEvent(m_current);
     m_type->setText(EventPlanManage::alarmTypeName(m_current.alarmType));
     m_levelIcon->setPixmap(QPixmap(EventPlanManage::alarmIcon(m_current.alarmType, m_current.alarmLevel)));
     showFavorite();
@@ -186,6 +218,7 @@ void EventDetailWidget::onEventChanged(const EventDBInfo &event)
 void EventDetailWidget::resetFieldInformation()
 {
     m_current = EventDBInfo();
+    m_video->setEvent(m_current);
     m_type->clear();
     m_time->clear();
     m_time->setToolTip(QString());

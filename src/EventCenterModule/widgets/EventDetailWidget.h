@@ -5,14 +5,19 @@
 
 #include <QWidget>
 
+#include <memory>
+
+class AlarmVideoPort;
+class EventPlayWidget;
 class EventStorePort;
+class EventVideoControl;
 class QLabel;
 class QPushButton;
 class QTextEdit;
 
 // The selected event: type, time, channel, level icon, favourite star,
 // picture and description, with "update", "handle", "mark" and "ignore".
-// Until the alarm's recording can be played here, the pane shows its picture.
+// The picture pane also plays, snaps and downloads the alarm's recording.
 class EventDetailWidget : public QWidget
 {
     Q_OBJECT
@@ -20,7 +25,9 @@ public:
     enum Action { UpdateAction, HandleAction, MarkAction, IgnoreAction, ActionCount };
     static constexpr int MaxDescription = 512;
 
-    explicit EventDetailWidget(QWidget *parent = nullptr);
+    // Without a video port the pane's video uses the program's back-end bridge.
+    explicit EventDetailWidget(QWidget *parent = nullptr, AlarmVideoPort *video = nullptr);
+    ~EventDetailWidget() override;
 
     void setStore(EventStorePort *store) { m_store = store; }
     void displayEvent(const EventDBInfo &event);
@@ -31,6 +38,8 @@ public:
 
     QPushButton *actionButton(Action a) const { return m_actions[a]; }
     QPushButton *favoriteButton() const { return m_favorite; }
+    EventPlayWidget *playWidget() const { return m_play; }
+    EventVideoControl *videoControl() const { return m_video; }
     QTextEdit *description() const { return m_description; }
     QString typeText() const;
     QString timeText() const;
@@ -66,7 +75,9 @@ private:
     QLabel *m_time = nullptr;
     QLabel *m_channel = nullptr;
     QLabel *m_levelIcon = nullptr;
-    QLabel *m_picture = nullptr;
+    std::unique_ptr<AlarmVideoPort> m_ownVideoPort;
+    EventPlayWidget *m_play = nullptr;
+    EventVideoControl *m_video = nullptr;
     QString m_picturePath;
     QLabel *m_descriptionCaption = nullptr;
     QTextEdit *m_description = nullptr;

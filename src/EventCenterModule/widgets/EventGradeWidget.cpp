@@ -1,0 +1,108 @@
+#include "EventGradeWidget.h"
+
+#include "SqlEventStore.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+
+namespace {
+const QString kFlagPicture = QStringLiteral(":/common/gflag");
+}  // namespace
+
+EventGradeWidget::Look EventGradeWidget::lookOf(int grade)
+{
+    switch (grade) {
+    case 4: return {QColor(QStringLiteral("#FE0000")), tr("alarm")};
+    case 3: return {QColor(QStringLiteral("#FF6E00")), tr("important")};
+    case 2: return {QColor(QStringLiteral("#FAAC0C")), tr("normal")};
+    default: return {QColor(QStringLiteral("#34B133")), tr("notice")};
+    }
+}
+
+EventGradeWidget::EventGradeWidget(QWidget *parent) : QWidget(parent) {}
+
+EventStorePort *EventGradeWidget::store() const
+{
+    return m_store ? m_store : SqlEventStore::programStore();
+}
+
+void EventGradeWidget::setEventInfo(EventDBInfo *info)
+{
+    if (!info)
+        return;
+    m_event = *info;
+    m_marked = m_event.marked > 0;
+    update();
+}
+
+void EventGradeWidget::setMarked(bool marked)
+{
+    m_marked = marked;
+    update();
+}
+
+void EventGradeWidget::setGrade(int grade)
+{
+    m_grade = grade;
+    update();
+}
+
+void EventGradeWidget::setSerial(int serial)
+{
+    m_serial = serial;
+    update();
+}
+
+QString EventGradeWidget::gradeText() const
+{
+    return lookOf(m_grade).name + QLatin1Char('#') + QString::number(m_serial);
+}
+
+void EventGradeWidget::paintEvent(QPaintEvent *)
+{
+    const Look look = lookOf(m_grade);
+    const int mid = height() / 2;
+    QPainter p(this);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(look.colour);
+    p.setBrush(look.colour);
+    p.drawEllipse(QRect(QPoint(5, mid - 8), QPoint(20, mid + 7)));
+    if (m_marked)
+        p.drawPixmap(m_flagRect, QPixmap(kFlagPicture));
+    const QString text = gradeText();
+    const QFontMetrics fm(font());
+    const int textWidth = fm.horizontalAdvance(text);
+    p.drawText(QRect(width() / 2 - textWidth / 2, mid - 8, textWidth, fm.height()), Qt::AlignCenter, text);
+    p.restore();
+}
+
+void EventGradeWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const QPixmap flag(kFlagPicture);
+    m_flagRect = QRect(width() - flag.width() - 6, height() / 2 - flag.height() / 2, flag.width(), flag.height());
+}
+
+void EventGradeWidget::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_pressed = true;
+    QWidget::mousePressEvent(event);
+}
+
+void EventGradeWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    QWidget::mouseReleaseEvent(event);
+    if (!m_pressed)
+        return;
+    m_pressed = false;
+    // The flag's place unmarks even while no flag is shown.
+    if (!m_flagRect.contains(event->pos()))
+        return;
+    m_event.marked = 0;
+    m_marked = false;
+    store()->updateEvent(m_event, false);
+    update();
+}

@@ -1,0 +1,103 @@
+#include "EventRealvideoWidget.h"
+
+#include "AlarmNoticeView.h"
+#include "CCommon.h"
+#include "CCommonAlarmVideoPort.h"
+#include "LiveNoticeView.h"
+#include "VideoSurfaceRegistry.h"
+
+#include <QCloseEvent>
+#include <QVBoxLayout>
+
+EventRealvideoWidget::EventRealvideoWidget(QWidget *parent, AlarmVideoPort *port) : QWidget(parent)
+{
+    if (!port) {
+        m_ownPort = std::make_unique<CCommonAlarmVideoPort>();
+        port = m_ownPort.get();
+    }
+    m_port = port;
+    setAttribute(Qt::WA_TranslucentBackground, false);
+    auto *layout = new QVBoxLayout(this);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_surface = new QWidget(this);
+    m_surface->setStyleSheet(QStringLiteral("QWidget{ background-color:#575757; }"));
+    m_surface->setAutoFillBackground(true);
+    m_handle = VideoSurfaceRegistry::instance().registerSurface(m_surface);
+    layout->addWidget(m_surface);
+    if (CCommon *c = CCommon::existingInstance())
+        connect(c, &CCommon::signalDeviceNotice, this, &EventRealvideoWidget::onSlotReceiveMessage);
+}
+
+EventRealvideoWidget::~EventRealvideoWidget()
+{
+    VideoSurfaceRegistry::instance().unregisterSurface(m_handle);
+}
+
+void EventRealvideoWidget::setEvent(EventDBInfo *event)
+{
+    if (event)
+        m_event = *event;
+}
+
+void EventRealvideoWidget::playChannel(int deviceId, int channel)
+{
+    m_event.dev = deviceId;
+    m_event.chan = channel;
+    onClickedPlay();
+}
+
+void EventRealvideoWidget::onClickedPlay()
+{
+    if (m_event.chan > 0 && m_handle > 0)
+        m_port->startLive(m_handle, m_event.dev, m_event.chan);
+}
+
+void EventRealvideoWidget::onClickedStop()
+{
+    if (m_handle <= 0)
+        return;
+    m_port->stopLive(m_handle, m_event.dev, m_event.chan);
+    m_surface->update();
+    update();
+}
+
+void EventRealvideoWidget::onClickedPause() {}
+
+void EventRealvideoWidget::onSlotCloseMe()
+{
+    onClickedStop();
+    hide();
+}
+
+void EventRealvideoWidget::closeEvent(QCloseEvent *event)
+{
+    onClickedStop();
+    QWidget::closeEvent(event);
+}
+
+void EventRealvideoWidget::onSlotReceiveMessage(void *notice)
+{
+    auto *n = static_cast<DEVICENOTICE *>(notice);
+    if (!n)
+        return;
+    n->AddRef();
+    const LiveNoticeView view(*n);
+    const int code = view.code();
+    const bool mine = view.windowHandle() == m_handle;
+    bool numeric = false;
+    const int device = view.deviceId(&numeric);
+    const bool deviceLost = code == LogicCode::DeviceAlarm && AlarmNoticeView(*n).isDeviceOffline()
+                            && view.succeeded() && numeric && device == m_event.dev;
+    n->Release();
+
+    if (code == LogicCode::StartRealPlay) {
+        m_surface->update();
+    } else if (code == LogicCode::StopRealPlay && mine) {
+        m_surface->update();
+        update();
+        emit signalClosePlayingOk();
+    } else if (deviceLost) {
+        onClickedStop();
+    }
+}
