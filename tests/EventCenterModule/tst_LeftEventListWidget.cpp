@@ -1,4 +1,5 @@
 #include "LeftEventListWidget.h"
+#include "EventGradeWidget.h"
 #include "EventListTexts.h"
 #include "EventSheetExport.h"
 #include "SqlEventDatabase.h"
@@ -81,7 +82,7 @@ private:
     {
         QStringList s;
         for (int r = 0; r < list.table()->rowCount(); ++r)
-            s << list.table()->item(r, 0)->text();
+            s << qobject_cast<EventGradeWidget *>(list.table()->cellWidget(r, 0))->gradeText().section(QLatin1Char('#'), 1);
         return s;
     }
 

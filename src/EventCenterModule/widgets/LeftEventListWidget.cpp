@@ -2,6 +2,8 @@
 
 #include "AlarmPagePlan.h"
 #include "CCommon.h"
+#include "DealwithTabWidget.h"
+#include "EventGradeWidget.h"
 #include "EventListTexts.h"
 #include "EventNoticeRules.h"
 #include "EventPlanManage.h"
@@ -14,6 +16,7 @@
 
 #include <QDebug>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QMutexLocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -57,6 +60,7 @@ EventDBInfo flagsOnly(int marked, int favorite)
 
 LeftEventListWidget::LeftEventListWidget(QWidget *parent)
     : QWidget(parent)
+    , m_openHandling([this](const EventDBInfo &event) { showHandlingPopup(event); })
     , m_clock([] { return QDateTime::currentDateTime(); })
 {
     QFont f = font();
@@ -256,6 +260,8 @@ void LeftEventListWidget::insertEventRow(int row, const EventDBInfo &event, Cate
         m_rows.insert(row, Row{event, category});
     }
     m_table->insertRow(row);
+    auto *grade = new EventGradeWidget(m_table);
+    m_table->setCellWidget(row, GradeColumn, grade);
     auto *star = new ToggleButton(m_table);
     star->setCursor(Qt::PointingHandCursor);
     star->setStyleSheet(QStringLiteral("QPushButton{ background:transparent; }"));
@@ -275,6 +281,17 @@ void LeftEventListWidget::refreshRow(int row, const EventDBInfo &event)
         QMutexLocker lock(&m_mutex);
         m_rows[row].event = event;
     }
+    Category category = Other;
+    {
+        QMutexLocker lock(&m_mutex);
+        category = m_rows.at(row).category;
+    }
+    if (EventGradeWidget *grade = gradeCell(row)) {
+        EventDBInfo copy = event;
+        grade->setEventInfo(&copy);
+        grade->setMarked(category == Marked);
+        grade->setGrade(event.alarmLevel);
+    }
     m_table->setItem(row, TimeColumn, centred(text(event.alarmTime)));
     m_table->setItem(row, TypeColumn, centred(EventPlanManage::alarmTypeName(event.alarmType)));
     m_table->setItem(row, LevelColumn, centred(EventListTexts::levelText(event.alarmLevel)));
@@ -289,14 +306,28 @@ void LeftEventListWidget::refreshRow(int row, const EventDBInfo &event)
     }
 }
 
+EventGradeWidget *LeftEventListWidget::gradeCell(int row) const
+{
+    return qobject_cast<EventGradeWidget *>(m_table->cellWidget(row, GradeColumn));
+}
+
 void LeftEventListWidget::renumberRows()
 {
     for (int r = 0; r < m_table->rowCount(); ++r) {
-        QTableWidgetItem *item = centred(QString::number(r + 1));
-        const EventDBInfo *e = rowEvent(r);
-        item->setData(Qt::UserRole, e ? e->alarmLevel : 0);
-        m_table->setItem(r, GradeColumn, item);
+        if (EventGradeWidget *grade = gradeCell(r))
+            grade->setSerial(r + 1);
     }
+}
+
+void LeftEventListWidget::showHandlingPopup(const EventDBInfo &event)
+{
+    if (!m_handling)
+        m_handling = new DealwithTabWidget(this);
+    EventDBInfo copy = event;
+    m_handling->setEvent(&copy);
+    if (const QScreen *screen = this->screen())
+        m_handling->move(screen->availableGeometry().center() - m_handling->rect().center());
+    m_handling->show();
 }
 
 void LeftEventListWidget::selectRow(int row)

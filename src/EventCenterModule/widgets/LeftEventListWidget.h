@@ -11,6 +11,8 @@
 
 #include <functional>
 
+class DealwithTabWidget;
+class EventGradeWidget;
 class EventPagingBar;
 class QTableWidget;
 
@@ -29,7 +31,8 @@ public:
     explicit LeftEventListWidget(QWidget *parent = nullptr);
     ~LeftEventListWidget() override;
 
-    // Where a double-clicked alarm is opened for handling.
+    // Where a double-clicked alarm is opened for handling; the list's own
+    // handling pop-up unless set.
     void setOpenHandling(OpenHandling open) { m_openHandling = std::move(open); }
     void setClock(Clock clock) { m_clock = std::move(clock); }
 
@@ -88,9 +91,12 @@ private:
     void jumpTo(int page);
     EventDBInfo conditionRecord(Category category) const;
     QStringList sheetRow(int number, const EventDBInfo &event) const;
+    EventGradeWidget *gradeCell(int row) const;
+    void showHandlingPopup(const EventDBInfo &event);
 
     QTableWidget *m_table = nullptr;
     EventPagingBar *m_bar = nullptr;
+    DealwithTabWidget *m_handling = nullptr;
 
     Mode m_mode = Pinned;
     SearchEventInfo m_condition;
