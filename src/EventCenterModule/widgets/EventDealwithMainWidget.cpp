@@ -4,7 +4,6 @@
 #include "LeftEventListWidget.h"
 #include "LeftLogListWidget.h"
 #include "RightEventTypeWidget.h"
-#include "TabWidget.h"
 
 #include <QSplitter>
 #include <QStackedWidget>
@@ -61,7 +60,6 @@ void EventDealwithMainWidget::resetView()
     m_logList->clearLogs();
     m_conditions->deviceTree()->setTreeType(kDeviceChannelsTree);
     m_conditions->setCurrentTab(0);
-    emit m_conditions->tabs()->currentChanged(0);
 }
 
 void EventDealwithMainWidget::onSlotChangedIndex(int index)

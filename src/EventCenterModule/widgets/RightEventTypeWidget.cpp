@@ -250,7 +250,10 @@ int RightEventTypeWidget::currentTab() const
 
 void RightEventTypeWidget::setCurrentTab(int index)
 {
+    // The tab widget reports only the operator's clicks; a switch from code
+    // moves the time block and tells the window as well.
     m_tabs->setCurrentIndex(index);
+    emit m_tabs->currentChanged(index);
 }
 
 void RightEventTypeWidget::resetTimes()

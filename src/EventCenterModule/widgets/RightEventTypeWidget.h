@@ -36,6 +36,7 @@ public:
     explicit RightEventTypeWidget(QWidget *parent = nullptr, Today today = Today());
 
     int currentTab() const;
+    // Selects the tab and switches to it as a click on it does.
     void setCurrentTab(int index);
     DeviceTree *deviceTree() const { return m_deviceTree; }
     HistoryWidget *historyTree() const { return m_history; }
