@@ -26,7 +26,7 @@
 class LandedPages
 {
 public:
-    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Users, Roles, FaceServers, FaceCompare, SubStations, BasicSetup, FileSetup, Version, Login, Lock, PlaybackLocal, PlanViews, ViewEditor, PlaybackDevice, Downloads, EventCentre, FaceMatch, Profile };
+    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Users, Roles, FaceServers, FaceCompare, SubStations, BasicSetup, FileSetup, Version, Login, Lock, PlaybackLocal, PlanViews, ViewEditor, PlaybackDevice, Downloads, EventCentre, FaceMatch, Profile, EventProcessing };
 
     ~LandedPages()
     {
@@ -88,6 +88,12 @@ public:
             return login;
         if (screen == Lock)
             return lock;
+        if (screen == EventProcessing) {
+            // Opened as the home page's tile opens it.
+            window->showEventDeal();
+            QCoreApplication::processEvents();
+            return window;
+        }
         if (screen == EventCentre) {
             window->showEventCenter();
             QCoreApplication::processEvents();
@@ -155,7 +161,8 @@ public:
                     {"login", Login},      {"lock", Lock},       {"local playback", PlaybackLocal},
                     {"plan config", PlanViews}, {"view editor", ViewEditor},
                      {"device playback", PlaybackDevice}, {"downloads", Downloads},
-                     {"event centre", EventCentre}, {"face match", FaceMatch}};
+                     {"event centre", EventCentre}, {"face match", FaceMatch},
+                     {"event processing", EventProcessing}};
         for (const auto &r : rows)
             add(r.name, r.screen);
     }

@@ -18,11 +18,6 @@ EventSheetExport::AskName &askHook()
     return hook;
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("EventSheetExport", text);
-}
-
 constexpr int kProgressStep = 500;
 
 } // namespace
@@ -34,14 +29,27 @@ void EventSheetExport::setAskHook(AskName hook)
 
 QString EventSheetExport::askFileName(QWidget *parent)
 {
-    const QString caption = tr("Save File");
+    const QString caption = QCoreApplication::translate("EventSheetExport", "Save File");
     const QString proposed = QStringLiteral("./%1").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")));
-    const QString filter = tr("Save Excel Files (*.xlsx)");
+    const QString filter = QCoreApplication::translate("EventSheetExport", "Save Excel Files (*.xlsx)");
     const QString chosen = askHook() ? askHook()(parent, caption, proposed, filter)
                                      : QFileDialog::getSaveFileName(parent, caption, proposed, filter);
     if (chosen.isEmpty())
         return QString();
     return SheetExporter::withXlsxSuffix(chosen);
+}
+
+void EventSheetExport::askThen(QWidget *parent, const std::function<void(const QString &)> &write)
+{
+    const QString file = askFileName(parent);
+    if (!file.isEmpty())
+        write(file);
+}
+
+QString EventSheetExport::defaultFileName(const char *prefix)
+{
+    return QStringLiteral("%1_%2.xlsx")
+        .arg(QLatin1String(prefix), QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")));
 }
 
 bool EventSheetExport::write(QWidget *parent, const QString &fileName, const Sheet &sheet, const Producer &rows)
@@ -54,7 +62,7 @@ bool EventSheetExport::write(QWidget *parent, const QString &fileName, const She
         out.addRow(sheet.header, 20);
         std::unique_ptr<QProgressDialog> progress;
         if (sheet.expectedRows > kProgressRows) {
-            progress.reset(new QProgressDialog(tr("Exporting..."), QString(), 0, sheet.expectedRows, parent));
+            progress.reset(new QProgressDialog(QCoreApplication::translate("EventSheetExport", "Exporting..."), QString(), 0, sheet.expectedRows, parent));
             progress->setWindowModality(Qt::WindowModal);
             progress->setMinimumDuration(0);
         }
@@ -67,8 +75,8 @@ bool EventSheetExport::write(QWidget *parent, const QString &fileName, const She
         written = out.finish();
     }
     if (written)
-        ZMessageBox::showMessage(tr("Succeed to export!"), ZMessageBox::Ok);
+        ZMessageBox::showMessage(QCoreApplication::translate("EventSheetExport", "Succeed to export!"), ZMessageBox::Ok);
     else
-        ZMessageBox::showMessage(tr("Export failed: %1").arg(out.errorString()), ZMessageBox::Ok);
+        ZMessageBox::showMessage(QCoreApplication::translate("EventSheetExport", "Export failed: %1").arg(out.errorString()), ZMessageBox::Ok);
     return written;
 }

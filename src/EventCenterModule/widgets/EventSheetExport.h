@@ -22,6 +22,10 @@ public:
     static void setAskHook(AskName hook);
     // The chosen name with ".xlsx" when it lacks it; empty when cancelled.
     static QString askFileName(QWidget *parent);
+    // Asks for the name and hands it to write; nothing when cancelled.
+    static void askThen(QWidget *parent, const std::function<void(const QString &fileName)> &write);
+    // "prefix_yyyyMMddhhmmss.xlsx" in the working folder, for a writer given no name.
+    static QString defaultFileName(const char *prefix);
 
     struct Sheet
     {

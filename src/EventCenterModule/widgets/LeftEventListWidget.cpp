@@ -475,12 +475,6 @@ EventSheetExport::Sheet alarmSheet(double rowHeight, int expectedRows)
     return s;
 }
 
-QString defaultName(const char *prefix)
-{
-    return QStringLiteral("%1_%2.xlsx")
-        .arg(QLatin1String(prefix), QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")));
-}
-
 } // namespace
 
 void LeftEventListWidget::exportPage(const QString &fileName)
@@ -493,7 +487,7 @@ void LeftEventListWidget::exportPage(const QString &fileName)
         for (const Row &r : qAsConst(m_rows))
             rows << r.event;
     }
-    EventSheetExport::write(this, fileName.isEmpty() ? defaultName("exportpage") : fileName,
+    EventSheetExport::write(this, fileName.isEmpty() ? EventSheetExport::defaultFileName("exportpage") : fileName,
                             alarmSheet(16, rows.size()), [&](const EventSheetExport::RowSink &add) {
                                 for (int i = 0; i < rows.size(); ++i)
                                     add(sheetRow(i + 1, rows.at(i)));
@@ -510,7 +504,7 @@ void LeftEventListWidget::exportAll(const QString &fileName)
     if (m_mode == Search)
         conditions << conditionRecord(Favoured) << conditionRecord(Other);
     const int expected = int(qMin<long long>(m_total, INT_MAX));
-    EventSheetExport::write(this, fileName.isEmpty() ? defaultName("exportall") : fileName,
+    EventSheetExport::write(this, fileName.isEmpty() ? EventSheetExport::defaultFileName("exportall") : fileName,
                             alarmSheet(20, expected), [&](const EventSheetExport::RowSink &add) {
                                 int number = 0;
                                 SqlEventDatabase::instance()->streamAlarms(
@@ -528,13 +522,7 @@ void LeftEventListWidget::onClickedExportThisPage(bool all)
 {
     if (m_table->rowCount() == 0)
         return;
-    const QString file = EventSheetExport::askFileName(this);
-    if (file.isEmpty())
-        return;
-    if (all)
-        exportAll(file);
-    else
-        exportPage(file);
+    EventSheetExport::askThen(this, [this, all](const QString &file) { all ? exportAll(file) : exportPage(file); });
 }
 
 void LeftEventListWidget::paintEvent(QPaintEvent *event)

@@ -53,6 +53,8 @@ public:
     // The row's cells shown again from the event (grade, star, texts).
     void refreshRow(int row, const EventDBInfo &event);
     void selectRow(int row);
+    // The handling pop-up, once an alarm was opened in it.
+    DealwithTabWidget *handlingPopup() const { return m_handling; }
 
 public slots:
     void onClickedSearchLog(SearchEventInfo &condition);

@@ -200,12 +200,6 @@ EventSheetExport::Sheet logSheet(int expectedRows)
     return s;
 }
 
-QString defaultName(const char *prefix)
-{
-    return QStringLiteral("%1_%2.xlsx")
-        .arg(QLatin1String(prefix), QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")));
-}
-
 } // namespace
 
 void LeftLogListWidget::exportPage(const QString &fileName)
@@ -218,7 +212,7 @@ void LeftLogListWidget::exportPage(const QString &fileName)
         if (label && label->record())
             rows << *label->record();
     }
-    EventSheetExport::write(this, fileName.isEmpty() ? defaultName("exportlog") : fileName, logSheet(rows.size()),
+    EventSheetExport::write(this, fileName.isEmpty() ? EventSheetExport::defaultFileName("exportlog") : fileName, logSheet(rows.size()),
                             [&](const EventSheetExport::RowSink &add) {
                                 for (int i = 0; i < rows.size(); ++i)
                                     add(sheetRow(i + 1, rows.at(i)));
@@ -229,7 +223,7 @@ void LeftLogListWidget::exportAll(const QString &fileName)
 {
     if (m_records.isEmpty())
         return;
-    EventSheetExport::write(this, fileName.isEmpty() ? defaultName("exportall") : fileName,
+    EventSheetExport::write(this, fileName.isEmpty() ? EventSheetExport::defaultFileName("exportall") : fileName,
                             logSheet(m_records.size()), [&](const EventSheetExport::RowSink &add) {
                                 QMutexLocker lock(&m_mutex);
                                 for (int i = 0; i < m_records.size(); ++i)
@@ -241,13 +235,7 @@ void LeftLogListWidget::onClickedExportThisPage(bool all)
 {
     if (all ? m_records.isEmpty() : m_table->rowCount() == 0)
         return;
-    const QString file = EventSheetExport::askFileName(this);
-    if (file.isEmpty())
-        return;
-    if (all)
-        exportAll(file);
-    else
-        exportPage(file);
+    EventSheetExport::askThen(this, [this, all](const QString &file) { all ? exportAll(file) : exportPage(file); });
 }
 
 void LeftLogListWidget::paintEvent(QPaintEvent *event)
