@@ -1,4 +1,5 @@
 // bench_alarm_flood [--rate 1000] [--seconds 60] [--channels 10000] [--plans 1000] [--sources 10000]
+//                   [--kill-after 5] [--no-kill]
 //
 // A steady alarm flood on simulated time: every alarm passes the
 // subscription filter (as on the back end's thread), then the plan match and
@@ -13,6 +14,11 @@
 // drain (the GUI frame it delays; goal under 50 ms), the alarms stored and
 // the inserts a second the batches reached. Run it with
 // QT_QPA_PLATFORM=offscreen on a machine without a display.
+//
+// Then the same flood runs again in a child process that reports every
+// committed batch and is killed with SIGKILL after --kill-after of them; the
+// alarm store it leaves must pass integrity_check and hold at least every
+// alarm reported committed (the batch under way may be lost, nothing else).
 #include "AlarmSubscribeManage.h"
 #include "CCommon.h"
 #include "DEVICENOTICE.h"
@@ -27,10 +33,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 #include <algorithm>
+#include <functional>
 #include <cstring>
 
 namespace {
@@ -43,15 +53,82 @@ public:
     {
         QElapsedTimer t;
         t.start();
+        const int rows = batch.size();
         const bool ok = SqlEventStore::storeBatch(batch);
         const qint64 spent = t.nsecsElapsed();
         totalNs += spent;
         longestNs = std::max(longestNs, spent);
+        if (ok) {
+            committed += rows;
+            largestBatch = std::max(largestBatch, rows);
+            if (onCommitted)
+                onCommitted(committed);
+        }
         return ok;
     }
     qint64 totalNs = 0;
     qint64 longestNs = 0;
+    qint64 committed = 0;
+    int largestBatch = 0;
+    std::function<void(qint64)> onCommitted;
 };
+
+// Runs the flood in a child process, kills it after some committed batches
+// and checks the store it left. Returns false when a committed alarm is
+// missing or the store is damaged.
+bool killDuringFlood(const QStringList &args, int killAfter, QTextStream &out)
+{
+    QTemporaryDir folder;
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(env);
+    QStringList childArgs = args.mid(1);
+    childArgs << QStringLiteral("--child") << folder.path();
+    child.start(QCoreApplication::applicationFilePath(), childArgs);
+    if (!child.waitForStarted()) {
+        out << "kill -9: the child did not start\n";
+        return false;
+    }
+    qint64 reported = 0;
+    int batches = 0, largest = 0;
+    while (batches < killAfter && child.state() == QProcess::Running) {
+        if (!child.canReadLine() && !child.waitForReadyRead(60000))
+            break;
+        while (child.canReadLine()) {
+            const QList<QByteArray> words = child.readLine().trimmed().split(' ');
+            if (words.size() == 3 && words.at(0) == "committed") {
+                reported = words.at(1).toLongLong();
+                largest = std::max(largest, words.at(2).toInt());
+                ++batches;
+            }
+        }
+    }
+    child.kill();  // SIGKILL
+    child.waitForFinished();
+    qint64 found = -1;
+    QString integrity;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("killcheck"));
+        db.setDatabaseName(QDir(folder.path()).filePath(QStringLiteral("db_alarm.db")));
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec(QStringLiteral("pragma integrity_check")) && q.next())
+                integrity = q.value(0).toString();
+            if (q.exec(QStringLiteral("select count(*) from table_alarm")) && q.next())
+                found = q.value(0).toLongLong();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("killcheck"));
+    const bool sound = integrity == QLatin1String("ok") && found >= reported;
+    out << "kill -9 after " << batches << " committed batches: " << reported << " alarms reported committed, "
+        << found << " in the store (lost " << std::max<qint64>(0, reported - found)
+        << "; the batch under way may add up to " << largest << "), integrity_check: "
+        << (integrity.isEmpty() ? QStringLiteral("not run") : integrity) << (sound ? "" : "  FAILED") << "\n";
+    return sound;
+}
 
 int option(const QStringList &args, const char *name, int fallback)
 {
@@ -76,7 +153,12 @@ int main(int argc, char **argv)
     const int plans = option(args, "--plans", 1000);
     const int sources = option(args, "--sources", 10000);
     QTextStream out(stdout);
-    QTemporaryDir dir;
+    // The child of the kill check runs in the folder it is given and reports
+    // every committed batch.
+    const int childAt = args.indexOf(QLatin1String("--child"));
+    const QString childFolder = childAt >= 0 ? args.value(childAt + 1) : QString();
+    QTemporaryDir ownDir;
+    QDir dir(childFolder.isEmpty() ? ownDir.path() : childFolder);
 
     // Subscriptions: every channel armed all week for its family.
     AlarmSubscribeManage subscriptions(dir.filePath(QStringLiteral("db_subscribe.db")));
@@ -154,6 +236,11 @@ int main(int argc, char **argv)
     QDir::setCurrent(dir.path());
     SqlEventDatabase::instance();
     TimedStore timedStore;
+    if (!childFolder.isEmpty()) {
+        timedStore.onCommitted = [&out, &timedStore](qint64 committed) {
+            out << "committed " << committed << ' ' << timedStore.largestBatch << Qt::endl;
+        };
+    }
     EventCenterWidget::Parts parts;
     parts.store = &timedStore;
     parts.level = [&store](int type, int device, int channel) { return store.getAlarmLevel(type, device, channel); };
@@ -227,5 +314,8 @@ int main(int argc, char **argv)
         << storedAlarms << ", inserts a second " << (timedStore.totalNs ? qint64(storedAlarms) * 1000000000 / timedStore.totalNs : 0)
         << " (longest batch " << timedStore.longestNs / 1000000 << " ms; cards "
         << (drainNs - timedStore.totalNs) / 1000000 << " ms in all)\n";
-    return 0;
+    if (!childFolder.isEmpty() || args.contains(QLatin1String("--no-kill")))
+        return 0;
+    out.flush();
+    return killDuringFlood(args, option(args, "--kill-after", 5), out) ? 0 : 1;
 }

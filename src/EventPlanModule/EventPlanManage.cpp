@@ -184,6 +184,12 @@ void EventPlanManage::startAlarmSide()
     thread->start(QThread::currentThread()->priority());
 }
 
+void EventPlanManage::setTvWallPushClock(std::function<qint64()> nowSeconds)
+{
+    if (m_thread)
+        m_thread->setClock(std::move(nowSeconds));
+}
+
 int EventPlanManage::openDatabase()
 {
     if (m_conn.isOpen())

@@ -120,6 +120,8 @@ public:
     // ---- TV-wall pages (TvWallPushLinks) -------------------------------------
     void notifyTvWallWindow(int decoderId, const QString &screenId, int windowId) override;
     void clearTvWallPushTasks() override;
+    // The clock the TV-wall pushes' dwell times run on (seconds).
+    void setTvWallPushClock(std::function<qint64()> nowSeconds);
 
     // IDs drawn for a new plan, source and linked channel.
     int newPlanId() const;

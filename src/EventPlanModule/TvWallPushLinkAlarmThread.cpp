@@ -79,7 +79,19 @@ TvWallPushLinkAlarmThread::~TvWallPushLinkAlarmThread()
 
 void TvWallPushLinkAlarmThread::addTask(int level, int wallId, int dwellSeconds, const QList<int> &channelKeys)
 {
-    m_board.addTask(level, wallId, dwellSeconds, channelKeys, nowSeconds());
+    m_board.addTask(level, wallId, dwellSeconds, channelKeys, now());
+}
+
+void TvWallPushLinkAlarmThread::setClock(std::function<qint64()> nowSeconds)
+{
+    QMutexLocker lock(&m_clockMutex);
+    m_clock = std::move(nowSeconds);
+}
+
+qint64 TvWallPushLinkAlarmThread::now() const
+{
+    QMutexLocker lock(&m_clockMutex);
+    return m_clock ? m_clock() : nowSeconds();
 }
 
 void TvWallPushLinkAlarmThread::clearTaskList(int decoderId, const QString &screenId, int window)
@@ -90,7 +102,7 @@ void TvWallPushLinkAlarmThread::clearTaskList(int decoderId, const QString &scre
 void TvWallPushLinkAlarmThread::run()
 {
     while (!m_stop.load()) {
-        if (m_board.pass(nowSeconds()))
+        if (m_board.pass(now()))
             QThread::msleep(PassPauseMs);
     }
 }

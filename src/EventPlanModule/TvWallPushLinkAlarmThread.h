@@ -5,6 +5,8 @@
 
 #include <QThread>
 
+#include <QMutex>
+
 #include <atomic>
 #include <functional>
 
@@ -27,6 +29,8 @@ public:
     void stopThread();
 
     TvWallPushBoard &board() { return m_board; }
+    // The clock dwell times run on (seconds); the wall clock when unset.
+    void setClock(std::function<qint64()> nowSeconds);
 
 public slots:
     void onSlotReceiveNoticeFunc(void *notice);
@@ -38,7 +42,11 @@ protected:
     void run() override;
 
 private:
+    qint64 now() const;
+
     TvWallPushBoard m_board;
+    mutable QMutex m_clockMutex;
+    std::function<qint64()> m_clock;
     std::atomic<bool> m_stop{false};
 };
 

@@ -18,7 +18,9 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGridLayout>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -74,6 +76,11 @@ VirtualScreen::VirtualScreen(QWidget *parent) : QWidget(parent)
         setNoticeText(tr("timeout"));
     });
     connect(CCommon::instance(), &CCommon::signalDeviceNotice, this, &VirtualScreen::onSlotReceiveNoticeFunc);
+    m_menu = new QMenu(this);
+    m_menu->addAction(QIcon(QStringLiteral(":/contextMenu/stopall")), tr("Stop All Play"), this,
+                      &VirtualScreen::onSlotMenuStopAllPlayingFunc);
+    m_menu->addAction(QIcon(QStringLiteral(":/contextMenu/stopcur")), tr("Stop Current Play"), this,
+                      &VirtualScreen::onSlotMenuStopCurrPlayingFunc);
     recoverNotice();
 }
 
@@ -340,6 +347,7 @@ bool VirtualScreen::playChannels(int window, const QList<QPair<int, int>> &devic
         ZMessageBox::showMessage(tr("Unable operate this window!"), ZMessageBox::Ok);
         return false;
     }
+    m_windowsDue.remove(k);
     TvWallWindowInfo &target = m_windows[k];
     if (replace) {
         std::memset(&target, 0, sizeof target);
@@ -418,14 +426,17 @@ void VirtualScreen::onSlotReceiveNoticeFunc(void *notice)
         } else if (n->param3 == SceneSplitAnswer) {
             m_windows.clear();
             setWindowCount(n->param4);
-            for (int i = 0; i < m_windows.size(); ++i)
+            m_windowsDue.clear();
+            for (int i = 0; i < m_windows.size(); ++i) {
+                m_windowsDue.insert(i);
                 CCommon::instance()->GetDecodeScene(1, i, m_decoding.deviceid);
+            }
             if (m_windows.isEmpty())
                 setNoticeText(tr("No window in this scene!"));
         } else if (n->param3 == SceneWindowAnswer && n->data) {
             const auto *w = static_cast<const TvWallWindowInfo *>(n->data);
             const int k = w->window;
-            if (k >= 0 && k < m_windows.size()) {
+            if (k >= 0 && k < m_windows.size() && m_windowsDue.remove(k)) {
                 TvWallWindowInfo &target = m_windows[k];
                 std::memset(&target, 0, sizeof target);
                 target.window = k + 1;
@@ -525,6 +536,64 @@ void VirtualScreen::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), QColor(QStringLiteral("#585858")));
+}
+
+void VirtualScreen::contextMenuEvent(QContextMenuEvent *event)
+{
+    m_menu->popup(event->globalPos());
+}
+
+void VirtualScreen::onSlotMenuStopAllPlayingFunc()
+{
+    CCommon *common = CCommon::instance();
+    const Family f = family();
+    if (f == Dcm2207 && m_scene) {
+        TvWallScene *scene = newScene();
+        if (scene) {
+            std::memcpy(scene, m_scene.get(), sizeof(TvWallScene));
+            for (TvWallSceneWindow &w : scene->windows)
+                std::memset(&w.sources, 0, sizeof w.sources);
+            common->GetWallScene(WriteScene, scene, m_screenId, masterText(), reinterpret_cast<intptr_t>(this), 0);
+        }
+        QTimer::singleShot(ModeNoticeMs, this, &VirtualScreen::signalSyncScene);
+    } else if (f == Kq5514 && isBound()) {
+        common->StopAllDecodePolling(m_decoding.deviceid);
+        QTimer::singleShot(ModeNoticeMs, this, &VirtualScreen::signalSyncScene);
+    }
+    emit signalUpdateBindTable();
+    for (int k = 0; k < m_windows.size(); ++k) {
+        std::memset(&m_windows[k], 0, sizeof(TvWallWindowInfo));
+        m_windows[k].window = k + 1;
+    }
+    for (FreeOpenWidget *w : qAsConst(m_free))
+        w->clearSources();
+    refreshCellTexts();
+    setPollingState(false);
+}
+
+void VirtualScreen::onSlotMenuStopCurrPlayingFunc()
+{
+    int window = 0;
+    if (m_selectedFree) {
+        window = m_selectedFree->windowId() + 1;
+        m_selectedFree->clearSources();
+    } else if (m_selected >= 1 && m_selected <= m_windows.size()) {
+        window = m_selected;
+        m_windowsDue.remove(window - 1);
+        std::memset(&m_windows[window - 1], 0, sizeof(TvWallWindowInfo));
+        m_windows[window - 1].window = window;
+        refreshCellTexts();
+    }
+    if (window < 1)
+        return;
+    CCommon *common = CCommon::instance();
+    if (family() == Dcm2207) {
+        if (auto *list = static_cast<TvWallSourceList *>(CCommon::AllocBlock(sizeof(TvWallSourceList))))
+            common->PlayOnWallWindow(1, window, list, m_screenId, masterText(), reinterpret_cast<intptr_t>(this), 0);
+    } else if (family() == Kq5514 && isBound()) {
+        common->StopDecodePolling(1, window - 1, m_decoding.deviceid);
+    }
+    emit signalUpdateBindTable();
 }
 
 void VirtualScreen::mouseMoveEvent(QMouseEvent *event)

@@ -6,6 +6,7 @@
 #include "TvWallWindowRecords.h"
 
 #include <QList>
+#include <QSet>
 #include <QTimer>
 #include <QVector>
 #include <QWidget>
@@ -16,6 +17,7 @@
 class FreeOpenWidget;
 class QGridLayout;
 class QLabel;
+class QMenu;
 struct DEVICENOTICE;
 
 // One virtual screen of the TV-wall page: a decoder output, or a virtual
@@ -109,9 +111,17 @@ public:
     // Adds the channels to window (from 1) and sends the window to the decoder.
     bool playChannels(int window, const QList<QPair<int, int>> &deviceChannels, bool replace);
 
+    // The right-click menu: "Stop All Play" and "Stop Current Play".
+    QMenu *contextMenu() const { return m_menu; }
+
 public slots:
     void onSlotReceiveNoticeFunc(void *notice);
     void onSlotSyncDecodeSceneFunc();
+    // Empties every window on the decoder and forgets polling; the scene is
+    // read again a second later.
+    void onSlotMenuStopAllPlayingFunc();
+    // Empties the selected cell or free window on the decoder.
+    void onSlotMenuStopCurrPlayingFunc();
 
 signals:
     void signalSelectedMe();
@@ -129,6 +139,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     struct BlockDeleter
@@ -182,4 +193,8 @@ private:
     FreeOpenWidget *m_selectedFree = nullptr;
     QList<FreeOpenWidget *> m_free;
     int m_fullCell = 0;
+    QMenu *m_menu = nullptr;
+    // Windows (from 0) whose read answer is still due; a window the operator
+    // changed meanwhile leaves the set, so the older answer cannot blank it.
+    QSet<int> m_windowsDue;
 };

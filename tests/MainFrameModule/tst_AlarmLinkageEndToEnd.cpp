@@ -15,6 +15,8 @@
 #include "PageRegistry.h"
 #include "PlanAlarmPopup.h"
 #include "SimControl.h"
+#include "TvWallManage.h"
+#include "TvWallRecords.h"
 #include "TvWallWindowRecords.h"
 #include "Utf8Text.h"
 #include "VmsResources.h"
@@ -31,6 +33,8 @@ namespace {
 const int kWait = 8000;
 const int kGate = 1;      // encoder, 4 channels
 const int kHall = 2;      // KQ_DCM_5514 decoder
+const int kWall = 3;      // DCM2207 master of the lobby wall
+const int kWallDwell = 120;  // longer than the legs before take
 const int kChannel = 2;   // the subscribed channel, counted from 1
 
 struct PopupShown
@@ -89,7 +93,8 @@ DeviceDBInfo device(int id, const QString &ip, int devclass, const QString &styl
 // subscription stored through its manager, a plan whose schedule is drawn on
 // the wizard's day bars and saved through the event-plan store; a simulated alarm on
 // the subscribed channel inside the plan's schedule fires the plan (its
-// pop-up, and the KQ decoder it pushes to polls the channel); outside the
+// pop-up, the KQ decoder it pushes to polls the channel, the DCM2207 wall
+// shows it in its first quadrant for the dwell); outside the
 // schedule it reaches the listeners but fires nothing; an unsubscribed
 // channel's alarm reaches no listener.
 class tst_AlarmLinkageEndToEnd : public QObject
@@ -101,6 +106,7 @@ private slots:
     void anAlarmInsideTheScheduleFiresThePlan();
     void anAlarmBeforeTheScheduleFiresNothing();
     void anUnsubscribedChannelReachesNoListener();
+    void theWallShowsTheChannelInItsFirstQuadrantForTheDwell();
 
 private:
     // The first window record the hall decoder polls, empty when none.
@@ -162,6 +168,8 @@ void tst_AlarmLinkageEndToEnd::initTestCase()
     m_fx->writeSimulatedSite("option timeout=300ms\n"
                              "device gate encoder ip=192.168.10.21 port=8000 password=pw1 channels=4 latency=20ms\n"
                              "device hall decoder ip=192.168.10.51 port=8000 model=KQ_DCM_5514_NVD outputs=4 "
+                             "password=pw1 latency=20ms\n"
+                             "device lobby decoder ip=192.168.10.52 port=8000 model=DCM2207-NVD outputs=4 "
                              "password=pw1 latency=20ms\n");
     QVERIFY(m_fx->addUser(QStringLiteral("admin"), QStringLiteral("Adm1n-pass")) > 0);
 
@@ -180,8 +188,32 @@ void tst_AlarmLinkageEndToEnd::initTestCase()
     QVERIFY(devices->addDevice(gate, true));
     DeviceDBInfo hall = device(kHall, QStringLiteral("192.168.10.51"), 2, QStringLiteral("KQ_DCM_5514_NVD"), 0);
     QVERIFY(devices->addDevice(hall, true));
+    DeviceDBInfo lobby = device(kWall, QStringLiteral("192.168.10.52"), 2, QStringLiteral("DCM2207-NVD"), 0);
+    QVERIFY(devices->addDevice(lobby, true));
     QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().value(kGate).loginState, 1, kWait);
     QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().value(kHall).loginState, 1, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().value(kWall).loginState, 1, kWait);
+
+    // The lobby wall: one virtual screen "1" of 0..1920 x 0..1080, driven by its master.
+    TvWallManage *walls = TvWallManage::instance();
+    walls->setEditMode(TvWallManage::EditNewWall);
+    QVERIFY(walls->setEditNameNote(QStringLiteral("Lobby"), QString()));
+    walls->setEditActive(true);
+    walls->setEditGrid(1, 1, 1);
+    walls->setEditMaster(kWall);
+    DecodingRecord output;
+    output.deviceid = kWall;
+    output.channel = 1;
+    output.screen = 1;
+    Utf8Text::copy(output.screenID, QByteArray("1"));
+    walls->updateEditDecoding(output);
+    VirtualScreenRecord screen;
+    Utf8Text::copy(screen.name, QByteArray("lobby"));
+    Utf8Text::copy(screen.screenID, QByteArray("1"));
+    screen.right = 1920;
+    screen.bottom = 1080;
+    walls->setEditVirtualScreens({screen});
+    QCOMPARE(walls->saveEditTvWall(), 0);
 
     // Motion on channel 2 subscribed all week; channels 1, 3 and 4 are not.
     const AlarmParameterRecord motion{AlarmType::MotionDetect, WeeklySchedule::allArmed()};
@@ -205,13 +237,18 @@ void tst_AlarmLinkageEndToEnd::initTestCase()
     QCOMPARE(plans->getEditSchedule().mid((WeeklySchedule::today() - 1) * 96, 96),
              QByteArray(32, '\0') + QByteArray(16, char(WeeklySchedule::Armed)) + QByteArray(48, '\0'));
     const int key = stageSourceAndLinkedChannel(plans, m_planId, kGate, kChannel, AlarmType::MotionDetect);
-    plans->setEditTvTargets(key, {kHall}, {20});
+    plans->setEditTvTargets(key, {kHall, kWall}, {20, kWallDwell});
+    // Dwell times run on the back end's clock.
+    SimControl *sim = m_sim;
+    plans->setTvWallPushClock([sim] { return sim->clockMs() / 1000; });
     QVERIFY(plans->addPlan());
     MessageCenter::instance()->addListener(&m_ear);
 }
 
 void tst_AlarmLinkageEndToEnd::cleanupTestCase()
 {
+    if (EventPlanManage *plans = EventPlanManage::existingInstance())
+        plans->setTvWallPushClock(nullptr);
     if (MessageCenter *centre = MessageCenter::existingInstance())
         centre->removeListener(&m_ear);
     delete m_window.data();
@@ -229,8 +266,16 @@ void tst_AlarmLinkageEndToEnd::anAlarmInsideTheScheduleFiresThePlan()
     QCOMPARE(g_popups[0].planId, m_planId);
     QCOMPARE(g_popups[0].time, todayAt("08:15:00"));
 
-    // The decoder got one window and polls the alarm's channel in it.
-    QTRY_VERIFY_WITH_TIMEOUT(!hallWindow().isEmpty(), kWait);
+    // The decoder got one window and polls the alarm's channel in it (the
+    // split comes first and gives an empty window).
+    const auto polled = [this] {
+        TvWallWindowInfo w;
+        if (hallWindow().size() != int(sizeof w))
+            return 0;
+        std::memcpy(&w, hallWindow().constData(), sizeof w);
+        return w.usedSources();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(polled() > 0, kWait);
     QCOMPARE(m_sim->decoderSplit(QStringLiteral("hall")), 1);
     TvWallWindowInfo window;
     QCOMPARE(hallWindow().size(), int(sizeof window));
@@ -272,6 +317,41 @@ void tst_AlarmLinkageEndToEnd::anUnsubscribedChannelReachesNoListener()
     QTRY_COMPARE_WITH_TIMEOUT(m_ear.heard.size(), 1, kWait);
     QCOMPARE(m_ear.heard[0], QStringLiteral("%1/%2/%3").arg(kGate).arg(kChannel).arg(todayAt("09:00:01")));
     QTRY_COMPARE_WITH_TIMEOUT(g_popups.size(), 1, kWait);
+}
+
+// The lobby wall, pushed to with the hall decoder by the same plan: the
+// channel opens in a window over the screen's first quadrant, plays there,
+// and the window closes once the dwell has passed on the back end's clock.
+void tst_AlarmLinkageEndToEnd::theWallShowsTheChannelInItsFirstQuadrantForTheDwell()
+{
+    const QString lobby = QStringLiteral("lobby");
+    const auto showing = [this, lobby] {
+        return m_sim->decoderWindowsShown(lobby).filter(QStringLiteral("gate:2")).size();
+    };
+    // A scene is 1.9 MB: kept on the heap.
+    const auto sceneOf = [this, lobby] {
+        auto scene = std::make_unique<TvWallScene>();
+        std::memset(scene.get(), 0, sizeof(TvWallScene));
+        const QByteArray raw = m_sim->decoderScene(lobby, QStringLiteral("1"));
+        if (raw.size() == int(sizeof(TvWallScene)))
+            std::memcpy(scene.get(), raw.constData(), sizeof(TvWallScene));
+        return scene;
+    };
+    // The alarms of the legs before pushed already.
+    QTRY_VERIFY_WITH_TIMEOUT(showing() >= 1, kWait);
+    const std::unique_ptr<TvWallScene> scene = sceneOf();
+    const TvWallSceneWindow &first = scene->windows[0];
+    QVERIFY(first.id > 1023);
+    QCOMPARE(first.freeWindow, 1);
+    QCOMPARE(QList<int>({first.left, first.top, first.right, first.bottom}), QList<int>({0, 0, 960, 540}));
+    // Within the dwell the window stays; past it every window closes.
+    m_sim->setManualClock(true);
+    m_sim->advanceClock(kWallDwell * 1000 / 2);
+    QTest::qWait(600);  // passes of the linkage thread
+    QVERIFY(showing() >= 1);
+    QTRY_VERIFY_WITH_TIMEOUT((m_sim->advanceClock(1000), sceneOf()->usedWindows() == 0), kWait);
+    QCOMPARE(showing(), 0);
+    m_sim->setManualClock(false);
 }
 
 QTEST_MAIN(tst_AlarmLinkageEndToEnd)

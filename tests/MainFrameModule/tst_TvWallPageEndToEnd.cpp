@@ -19,6 +19,7 @@
 #include "RealTimeMonitor.h"
 #include "SimControl.h"
 #include "TvWallManage.h"
+#include "VirtualScreen.h"
 #include "TvWallPanelPage.h"
 #include "VmsResources.h"
 
@@ -168,7 +169,9 @@ void tst_TvWallPageEndToEnd::aChannelPlayedOnADecoderWindowReachesTheOutput()
     QVERIFY(page);
     // The decoder reports its split before a window takes a channel.
     QTRY_VERIFY_WITH_TIMEOUT(!m_sim->requests(LogicCode::DecodeScene).isEmpty(), kWait);
-    QTest::qWait(200);
+    auto *screen = page->findChild<VirtualScreen *>();
+    QVERIFY(screen);
+    QTRY_VERIFY_WITH_TIMEOUT(screen->windowCount() > 0, kWait);
     page->playOnSelectedWindow(kCamera, 2);
     QTRY_COMPARE_WITH_TIMEOUT(m_sim->decoderWindowsShown(QStringLiteral("hall")).value(0), QStringLiteral("cam:2"),
                               kWait);
@@ -205,6 +208,10 @@ void tst_TvWallPageEndToEnd::aViewDoubleClickedInTheTreePollsOnTheWall()
     QVERIFY(CCommon::instance()->LoadViews());
     // Dwell times run on the back end's clock.
     m_sim->setManualClock(true);
+    // The page knows what window 1 shows, so stopping can put it back.
+    auto *screen = page->findChild<VirtualScreen *>();
+    QVERIFY(screen);
+    QTRY_VERIFY_WITH_TIMEOUT(screen->windowRecord(1) && screen->windowRecord(1)->usedSources() == 1, kWait);
     m_window->playPlanView1Slot(PlanViewCode::format(viewId));
     const QString hall = QStringLiteral("hall");
     QTRY_COMPARE_WITH_TIMEOUT(m_sim->decoderWindowsShown(hall), QStringList({"cam:1", "cam:2", "empty", "empty"}),
@@ -213,6 +220,9 @@ void tst_TvWallPageEndToEnd::aViewDoubleClickedInTheTreePollsOnTheWall()
     QCOMPARE(m_sim->decoderWindowsShown(hall), QStringList({"cam:3", "cam:2", "empty", "empty"}));
     m_sim->advanceClock(5000);
     QCOMPARE(m_sim->decoderWindowsShown(hall).value(0), QStringLiteral("cam:1"));
+    // Stopping puts back what the decoder showed before the view.
+    emit page->pollingSignal(false);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->decoderWindowsShown(hall), QStringList({"cam:2"}), kWait);
     m_sim->setManualClock(false);
 }
 

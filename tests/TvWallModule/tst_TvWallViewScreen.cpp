@@ -23,6 +23,7 @@
 #include "ZMessageBox.h"
 
 #include <QComboBox>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -110,14 +111,7 @@ public:
         delete screen;
         delete page;
         ZMessageBox::setAnswerHook(nullptr);
-        // Blocks of requests nobody answered.
-        const int blockCodes[] = {LogicCode::DecoderWindows, LogicCode::DecodePolling, LogicCode::OperateWallWindow,
-                                  LogicCode::PlayOnWallWindow, LogicCode::GetWallScene};
-        for (int code : blockCodes) {
-            for (const FakeLogicMdl::Request &r : fake->requestsWithCode(code))
-                if (!handedBack.contains(r.msg.data))
-                    CCommon::FreeBlock(r.msg.data);
-        }
+        freeRequestBlocks();
         bridge->StopBackEnd();
         TvWallManage::destroyInstance();
         NvdDataManager::destroyInstance();
@@ -127,6 +121,23 @@ public:
         LogicMdlLibrary::clearOverride();
         GlobalDataCenter::deleteInstance();
         QDir::setCurrent(m_oldCwd);
+    }
+
+    // Frees the blocks of requests nobody answered.
+    void freeRequestBlocks()
+    {
+        const int blockCodes[] = {LogicCode::DecoderWindows, LogicCode::DecodePolling, LogicCode::OperateWallWindow,
+                                  LogicCode::PlayOnWallWindow, LogicCode::GetWallScene};
+        for (int code : blockCodes) {
+            for (const FakeLogicMdl::Request &r : fake->requestsWithCode(code))
+                if (!handedBack.contains(r.msg.data))
+                    CCommon::FreeBlock(r.msg.data);
+        }
+    }
+    void clearRequests()
+    {
+        freeRequestBlocks();
+        fake->clearRequests();
     }
 
     int sent(int code) const { return fake->requestsWithCode(code).size(); }
@@ -242,6 +253,8 @@ private slots:
     void freeWindowMoveAndFullScreen();
     void freeWindowFailures_data();
     void freeWindowFailures();
+    void channelDroppedOnAFreeWindow_data();
+    void channelDroppedOnAFreeWindow();
     void freeWindowRefusals_data();
     void freeWindowRefusals();
     void fullScreenOfADirectDecoderWindow();
@@ -252,6 +265,8 @@ private slots:
     void savingRefusals();
     void failedPollingStartIsReportedOnce();
     void bindDetailsSwitch();
+    void stopPlayMenu();
+    void aPlayDuringTheWindowReadIsKept();
 };
 
 void tst_TvWallViewScreen::switchingToADecoderWall()
@@ -567,6 +582,48 @@ void tst_TvWallViewScreen::freeWindowFailures()
         QCOMPARE(s->freeWindows().first()->geometry(), before);
 }
 
+void tst_TvWallViewScreen::channelDroppedOnAFreeWindow_data()
+{
+    QTest::addColumn<int>("windowId");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("opened window") << 1024 << QString();
+    QTest::newRow("open answer still awaited") << 0 << "Invalid tvwall data,checking please!";
+}
+
+void tst_TvWallViewScreen::channelDroppedOnAFreeWindow()
+{
+    QFETCH(int, windowId);
+    QFETCH(QString, message);
+    Fixture f;
+    VirtualScreen *s = f.masterScreen({1024});
+    FreeOpenWidget *w = s->freeWindows().first();
+    w->setWindowId(windowId);
+    TreeNodeData node;
+    node.nodeType = TreeNodeData::VideoChannel;
+    node.deviceId = Encoder;
+    node.channel = 2;
+    std::unique_ptr<QMimeData> mime(DragText::makeMimeData(node, QStringLiteral("camera")));
+    // The application routes a drop to the widget that took the drag's entry.
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &drop);
+    QCOMPARE(f.messages, message.isEmpty() ? QStringList() : QStringList{message});
+    const QList<FakeLogicMdl::Request> sent = f.fake->requestsWithCode(LogicCode::PlayOnWallWindow);
+    QCOMPARE(sent.size(), message.isEmpty() ? 1 : 0);
+    if (!message.isEmpty())
+        return;
+    // The request names the decoder's window; the scene keeps the source.
+    QCOMPARE(sent[0].msg.value3, 1024);
+    const auto *list = static_cast<const TvWallSourceList *>(sent[0].msg.data);
+    QCOMPARE(list->count, 1);
+    QCOMPARE(list->sources[0].channel, 1);
+    QCOMPARE(w->text(), QStringLiteral("binded 1 video sources"));
+    QCOMPARE(s->gridScene()->windows[4].id, 1024);
+    QCOMPARE(s->gridScene()->windows[4].sources.count, 1);
+}
+
 void tst_TvWallViewScreen::freeWindowRefusals_data()
 {
     QTest::addColumn<int>("wall");  // 0: the stored wall (no master)
@@ -801,6 +858,109 @@ void tst_TvWallViewScreen::bindDetailsSwitch()
     QCOMPARE(states, QList<bool>({true, false, true, false}));
     // The switch sits on the bar's bottom edge.
     QCOMPARE(sw->geometry().bottom(), bar->height() - 1);
+}
+
+void tst_TvWallViewScreen::stopPlayMenu()
+{
+    Fixture f;
+    auto emptyList = [](const void *block) {
+        TvWallSourceList none;
+        std::memset(&none, 0, sizeof none);
+        return std::memcmp(block, &none, sizeof none) == 0;
+    };
+    // DCM2207: the current cell is emptied on the decoder with an empty list.
+    VirtualScreen *s = f.masterScreen({1024});
+    QCOMPARE(s->contextMenu()->actions().size(), 2);
+    s->playChannels(2, {{Encoder, 1}}, false);
+    QCOMPARE(s->windowRecord(2)->usedSources(), 1);
+    f.clearRequests();
+    QSignalSpy table(s, &VirtualScreen::signalUpdateBindTable);
+    s->onSlotMenuStopCurrPlayingFunc();
+    QList<FakeLogicMdl::Request> sent = f.fake->requestsWithCode(LogicCode::PlayOnWallWindow);
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent[0].msg.value3, 1);  // window 2
+    QVERIFY(emptyList(sent[0].msg.data));
+    QCOMPARE(s->windowRecord(2)->usedSources(), 0);
+    QCOMPARE(table.count(), 1);
+    // A selected free window is addressed by its decoder id.
+    FreeOpenWidget *free = s->freeWindows().first();
+    f.mouse(free, QEvent::MouseButtonPress, QPoint(5, 5));
+    f.mouse(free, QEvent::MouseButtonRelease, QPoint(5, 5));
+    QCOMPARE(s->selectedFreeWindow(), free);
+    f.clearRequests();
+    s->onSlotMenuStopCurrPlayingFunc();
+    sent = f.fake->requestsWithCode(LogicCode::PlayOnWallWindow);
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent[0].msg.value3, 1024);
+    // Stop all: the scene goes out with its layout and no sources, and is read again.
+    s->playChannels(1, {{Encoder, 1}}, false);
+    f.clearRequests();
+    QSignalSpy sync(s, &VirtualScreen::signalSyncScene);
+    QSignalSpy polling(s, &VirtualScreen::signalPollingState);
+    s->onSlotMenuStopAllPlayingFunc();
+    sent = f.fake->requestsWithCode(LogicCode::GetWallScene);
+    QCOMPARE(sent.size(), 1);
+    const auto *scene = static_cast<const TvWallScene *>(sent[0].msg.data);
+    QCOMPARE(scene->windowCount, 5);
+    QCOMPARE(scene->windows[4].id, 1024);
+    QCOMPARE(scene->windows[4].right, 800);
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(emptyList(&scene->windows[i].sources));
+    QCOMPARE(s->windowRecord(1)->usedSources(), 0);
+    QCOMPARE(polling.count(), 1);
+    QCOMPARE(polling.first().first().toBool(), false);
+    QTRY_COMPARE(sync.count(), 1);
+
+    // KQ_DCM_5514: the window's polling stops, or all of it.
+    f.page->onSlotSwitchToTvwallFunc(f.wallId);
+    VirtualScreen *p = f.page->pages().first();
+    p->setWindowCount(4);
+    p->selectWindow(3);
+    f.clearRequests();
+    p->onSlotMenuStopCurrPlayingFunc();
+    p->onSlotMenuStopAllPlayingFunc();
+    sent = f.fake->requestsWithCode(LogicCode::DecodePolling);
+    QCOMPARE(sent.size(), 2);
+    QCOMPARE(QList<int>({sent[0].msg.value3, sent[0].msg.value4}), QList<int>({1, 2}));
+    QCOMPARE(QList<int>({sent[1].msg.value3, sent[1].msg.value4}), QList<int>({-1, -1}));
+    QVERIFY(!p->pollingState());
+}
+
+void tst_TvWallViewScreen::aPlayDuringTheWindowReadIsKept()
+{
+    Fixture f;
+    f.page->onSlotSwitchToTvwallFunc(f.wallId);
+    VirtualScreen *p = f.page->pages().first();
+    auto answer = [&](int kind, int value, void *data) {
+        auto *n = new DEVICENOTICE;
+        n->AddRef();
+        n->code = LogicCode::DecodeScene;
+        n->result = 1;
+        n->param3 = kind;
+        n->param4 = value;
+        n->data = data;
+        n->deviceId = QString::number(Direct);
+        p->onSlotReceiveNoticeFunc(n);
+        n->data = nullptr;
+        n->Release();
+    };
+    answer(3, 2, nullptr);  // the decoder's 4-window split; each window is read
+    QCOMPARE(p->windowCount(), 4);
+    // The operator plays on window 1 before its read answer arrives.
+    p->playChannels(1, {{Encoder, 1}}, false);
+    TvWallWindowInfo shown;
+    std::memset(&shown, 0, sizeof shown);
+    answer(4, 0, &shown);  // the answer from before the play: window 1 empty
+    QCOMPARE(p->windowRecord(1)->usedSources(), 1);
+    // Window 2's answer still counts, once.
+    shown.window = 1;
+    shown.sourceCount = 1;
+    shown.sources[0].channel = 4;
+    answer(4, 0, &shown);
+    QCOMPARE(p->windowRecord(2)->usedSources(), 1);
+    shown.sourceCount = 0;
+    answer(4, 0, &shown);
+    QCOMPARE(p->windowRecord(2)->usedSources(), 1);
 }
 
 QTEST_MAIN(tst_TvWallViewScreen)

@@ -6066,6 +6066,14 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
         <source>The view could not be saved.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Stop All Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Current Play</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WindowBindSwitch</name>

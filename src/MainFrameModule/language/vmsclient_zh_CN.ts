@@ -6077,6 +6077,14 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
         <source>The view could not be saved.</source>
         <translation>视图无法保存。</translation>
     </message>
+    <message>
+        <source>Stop All Play</source>
+        <translation>停止全部播放</translation>
+    </message>
+    <message>
+        <source>Stop Current Play</source>
+        <translation>停止当前播放</translation>
+    </message>
 </context>
 <context>
     <name>WindowBindSwitch</name>
