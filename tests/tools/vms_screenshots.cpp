@@ -377,7 +377,7 @@ int main(int argc, char *argv[])
                  {"sub-stations", P::SlaveManage, -1},      {"event-centre", P::EventCenter, -1},
                  {"face-match", P::VerifyRealtime, -1},     {"person-library", P::Profile, -1},
                  {"basic-setup", P::BasicManage, 0},        {"file-setup", P::BasicManage, 1},
-                 {"version", P::VersionManage, -1}};
+                 {"version", P::VersionManage, -1},         {"event-processing", P::EventPro, -1}};
     // A few organisations and guests in the person library.
     if (auto *profile = qobject_cast<ProFileWidget *>(window->page(P::Profile))) {
         SqlVisitorDatabase *persons = SqlVisitorDatabase::instance();
