@@ -88,9 +88,10 @@ void tst_MainWindow::buildsStackInOrder()
     // The playback page is the real one; placeholders say plainly that the
     // feature is not there.
     QVERIFY(qobject_cast<QueryRecordWidget *>(m_window->page(P::PlayBack)));
-    auto *events = qobject_cast<PlaceholderPage *>(m_window->page(P::EventPro));
-    QVERIFY(events);
-    QVERIFY(events->noticeText().contains("not available"));
+    QVERIFY(!qobject_cast<PlaceholderPage *>(m_window->page(P::EventPro)));
+    auto *map = qobject_cast<PlaceholderPage *>(m_window->page(P::Emap));
+    QVERIFY(map);
+    QVERIFY(map->noticeText().contains("not available"));
 }
 
 void tst_MainWindow::filePathsAreFilledAndCreated()
