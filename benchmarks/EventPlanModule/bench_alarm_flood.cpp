@@ -249,13 +249,17 @@ int main(int argc, char **argv)
     centre->drainTimer()->stop();
     centre->resize(1280, 720);
     centre->show();
-    qint64 nextDrainMs = 1000, longestDrainNs = 0, drainNs = 0;
+    // The first drain also creates and styles the reused cards: told apart.
+    qint64 nextDrainMs = 1000, longestDrainNs = 0, firstDrainNs = -1, drainNs = 0;
     auto drain = [&] {
         t.start();
         centre->onSlotTimerRunning();
         const qint64 spent = t.nsecsElapsed();
         drainNs += spent;
-        longestDrainNs = std::max(longestDrainNs, spent);
+        if (firstDrainNs < 0)
+            firstDrainNs = spent;
+        else
+            longestDrainNs = std::max(longestDrainNs, spent);
     };
     for (qint64 i = 0; i < total; ++i) {
         now = i * 1000 / rate;
@@ -310,7 +314,8 @@ int main(int argc, char **argv)
         << "filter per alarm (back end's thread): " << (total ? filterNs / total : 0) << " ns\n"
         << "longest GUI-thread step: " << longestGuiNs / 1000 << " us\n"
         << "windows open at the end: " << stillOpen << " (of " << pushes.windows().size() << " records)\n"
-        << "event centre: longest drain (GUI frame) " << longestDrainNs / 1000000 << " ms, alarms stored "
+        << "event centre: first drain " << firstDrainNs / 1000000 << " ms (cards created), longest later drain (GUI frame) "
+        << longestDrainNs / 1000000 << " ms, alarms stored "
         << storedAlarms << ", inserts a second " << (timedStore.totalNs ? qint64(storedAlarms) * 1000000000 / timedStore.totalNs : 0)
         << " (longest batch " << timedStore.longestNs / 1000000 << " ms; cards "
         << (drainNs - timedStore.totalNs) / 1000000 << " ms in all)\n";

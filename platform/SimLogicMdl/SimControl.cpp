@@ -324,6 +324,21 @@ void SimControl::setPlaybackAnswerResult(int code, int value1)
     SimReplayFamily::setAnswerResult(code, value1);
 }
 
+void SimControl::setPlaybackStalled(bool stalled)
+{
+    SimReplayFamily::setStalled(stalled);
+}
+
+void SimControl::setPlaybackAnswerLost(int code, bool lost)
+{
+    SimReplayFamily::setAnswerLost(code, lost);
+}
+
+QString SimControl::lastSavedAlarmVideo() const
+{
+    return SimReplayFamily::lastSavedFile();
+}
+
 void SimControl::clearPlaybackAnswerResults()
 {
     SimReplayFamily::clearAnswerResults();

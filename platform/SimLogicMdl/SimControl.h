@@ -66,6 +66,12 @@ public:
     void setLoseRecordSearchEnd(bool lose);
     void setPlaybackAnswerResult(int code, int value1);
     void clearPlaybackAnswerResults();
+    // Playbacks whose recorded time stands still (reports go on), answers of
+    // a playback code (503, 505, 809, 810) that never come, and the file the
+    // last finished save (508, 509) wrote. Cleared with the answer results.
+    void setPlaybackStalled(bool stalled);
+    void setPlaybackAnswerLost(int code, bool lost);
+    QString lastSavedAlarmVideo() const;
     // Downloads (510): a progress report every stepMs of back-end time,
     // stepPercent further each; a negative value1 refuses every later start
     // (0 accepts again); reports stop at a percent (-1: never); downloads

@@ -6,6 +6,7 @@
 #include "SimLocalPlayback.h"
 #include "SimDownloads.h"
 #include "SimReplayFamily.h"
+#include "SimAlarmRecordFamily.h"
 #include "SimTalkFamily.h"
 #include "SimSiteSource.h"
 
@@ -32,6 +33,7 @@ LOGICMDL_EXPORT void DestroyLogicMdl(ILogicMdl *backEnd)
     // Pictures and recordings live on the GUI thread, where the client
     // destroys the back end; they go before the library can be unloaded.
     SimReplayFamily::shutdown();
+    SimAlarmRecordFamily::reset();
     SimDownloads::shutdown();
     SimLocalPlayback::shutdown();
     SimTalkFamily::shutdown();

@@ -11,6 +11,7 @@
 #include "SimLiveFamily.h"
 #include "SimPtzFamily.h"
 #include "SimReplayFamily.h"
+#include "SimAlarmRecordFamily.h"
 #include "SimTalkFamily.h"
 #include "SimVideoRenderer.h"
 
@@ -45,6 +46,7 @@ SimLogicMdl::SimLogicMdl(const SimSiteSpec &site)
     registerFamily(LogicCode::DeviceFamily, new SimDeviceFamily);
     registerFamily(LogicCode::PtzFamily, new SimPtzFamily);
     registerFamily(LogicCode::RecordFamily, new SimReplayFamily);
+    registerFamily(LogicCode::AlarmFamily, new SimAlarmRecordFamily);
     registerFamily(LogicCode::TalkFamily, new SimTalkFamily);
     registerFamily(LogicCode::DecoderFamily, new SimDecoderFamily);
     auto *faces = new SimFaceFamily(site);
@@ -563,6 +565,8 @@ int64_t SimLogicMdl::getPlayInfo(int kind, int handle, int *out1, int *out2, int
         return SimLiveFamily::playInfo(handle, m_clock.nowMs(), out1, out2, out3, out4, out5, out6);
     if (kind == 1 && SimReplayFamily::isReplayHandle(handle))
         return SimReplayFamily::playInfo(handle, out1, out2, out3, out4, out5, out6);
+    if (kind == SimAlarmRecordFamily::PlayInfoKind && SimReplayFamily::isKeptHandle(handle))
+        return SimReplayFamily::playInfo(handle, out1, out2, out3, out4, out5, out6);
     if (kind == 2)
         return SimLocalPlayback::playInfo(handle, out1, out2, out3, out4, out5, out6);
     return 0;
@@ -604,6 +608,7 @@ void SimLogicMdl::setStorePaths(const char *alarmPicDir, const char *alarmVideoD
              QString::fromUtf8(compareDir ? compareDir : "")});
     std::lock_guard<std::mutex> lock(m_mutex);
     m_alarmPictureFolder = QString::fromUtf8(alarmPicDir ? alarmPicDir : "");
+    SimAlarmRecordFamily::setFolder(QString::fromUtf8(alarmVideoDir ? alarmVideoDir : ""));
     auto it = m_families.find(LogicCode::FaceFamily);
     if (it != m_families.end())
         static_cast<SimFaceFamily *>(it->second.get())->setCompareFolder(QString::fromUtf8(compareDir ? compareDir : ""));
@@ -699,6 +704,7 @@ int SimLogicMdl::getFileTime(int handle)
 int SimLogicMdl::setAlarmVideoLocalAbility(const char *deviceId, bool storeLocally)
 {
     logCall("setAlarmVideoLocalAbility", deviceId, {QString::number(storeLocally ? 1 : 0)});
+    SimAlarmRecordFamily::setKeeping(idText(deviceId), storeLocally);
     return 0;
 }
 
@@ -706,5 +712,7 @@ int SimLogicMdl::pauseAlarmVideo(const char *deviceId, int channel, int *pause)
 {
     logCall("pauseAlarmVideo", deviceId,
             {QString::number(channel), QString::number(pause ? *pause : -1)});
-    return 0;
+    if (!pause)
+        return -1;
+    return SimAlarmRecordFamily::pause(idText(deviceId), channel, *pause == 1);
 }

@@ -13,6 +13,7 @@
 #include <QSaveFile>
 #include <QHash>
 #include <QMutex>
+#include <QSet>
 
 #include <cstring>
 
@@ -34,6 +35,10 @@ struct Replay
     intptr_t requester = 0;
     qint64 dueMs = 0;       // back-end time of the next report
     bool ticking = false;   // a report is scheduled
+    bool kept = false;      // a recording the back end keeps (809)
+    bool saving = false;    // 508 runs: from savedFromMs into saveFolder
+    qint64 savedFromMs = 0;
+    QString saveFolder;
 };
 
 // Rate values and the recorded milliseconds each plays per second.
@@ -44,6 +49,9 @@ const int kRateCount = int(sizeof kRates / sizeof kRates[0]);
 QMutex g_lock;
 QHash<int, Replay> g_replays;   // by window handle
 QHash<int, int> g_forced;       // answer code -> value1
+QSet<int> g_lost;               // answer codes never sent
+bool g_stalled = false;
+QString g_lastSaved;
 quint64 g_generation = 0;
 
 int rateIndex(int rate)
@@ -89,7 +97,13 @@ void answerRequest(SimContext &context, const LogicMessage &request, int code, i
     const int channel0 = request.value1;
     const int handle = request.value3;
     const SimDeviceSpec *dev = loggedIn(context.site(), deviceId);
+    bool lost = false;
+    {
+        QMutexLocker lock(&g_lock);
+        lost = g_lost.contains(code);
+    }
     context.answerAfter(dev ? dev->latencyMs : 0, [=](SimSite &, SimAnswer &a) {
+        a.send = !lost;
         LogicMessage &m = a.message;
         m.code = code;
         m.requester = requester;
@@ -137,7 +151,7 @@ void scheduleTick(SimContext &context, int handle, quint64 generation, qint64 du
         m.value3 = handle;
         m.value2 = it->channel0;
         putId(m, it->deviceId);
-        if (!it->paused)
+        if (!it->paused && !g_stalled)
             it->positionMs += kAdvanceMs[rateIndex(it->rate)];
         if (it->positionMs > it->end * 1000 || !loggedIn(site, it->deviceId)) {
             m.code = SimReplayFamily::EndCode;
@@ -200,9 +214,11 @@ void SimReplayFamily::handle(const LogicMessage &request, int, SimContext &conte
 {
     switch (request.code) {
     case LogicCode::SearchRecordFiles: SimRecordSearch::search(request, context); break;
-    case LogicCode::StartPlayback: start(request, context); break;
+    case LogicCode::StartPlayback: start(request, context, LogicCode::StartPlayback, false); break;
     case LogicCode::PausePlayback: pause(request, context); break;
-    case LogicCode::StopPlayback: stop(request, context); break;
+    case LogicCode::StopPlayback: stop(request, context, LogicCode::StopPlayback); break;
+    case LogicCode::SaveAlarmVideo: save(request); break;
+    case LogicCode::StopAlarmVideoSave: stopSave(request); break;
     case LogicCode::SyncPlayback: sync(request); break;
     case LogicCode::CapturePlaybackPicture: snapshot(request, context); break;
     case LogicCode::StartDownload:
@@ -211,7 +227,97 @@ void SimReplayFamily::handle(const LogicMessage &request, int, SimContext &conte
     }
 }
 
-void SimReplayFamily::start(const LogicMessage &request, SimContext &context)
+void SimReplayFamily::startKept(const LogicMessage &request, SimContext &context, bool refused)
+{
+    start(request, context, LogicCode::StartAlarmRecord, true, refused);
+}
+
+void SimReplayFamily::stopKept(const LogicMessage &request, SimContext &context)
+{
+    stop(request, context, LogicCode::StopAlarmRecord);
+}
+
+int SimReplayFamily::pauseKept(const QByteArray &deviceId, int channel0, bool pause)
+{
+    int handle = 0;
+    {
+        QMutexLocker lock(&g_lock);
+        for (auto it = g_replays.cbegin(); it != g_replays.cend(); ++it)
+            if (it->kept && it->deviceId == deviceId && it->channel0 == channel0)
+                handle = it.key();
+    }
+    if (handle == 0)
+        return -1;
+    return changePlayback(handle, [pause](Replay &r) {
+        r.paused = pause;
+        r.stepped = false;
+    });
+}
+
+bool SimReplayFamily::isKeptHandle(int handle)
+{
+    QMutexLocker lock(&g_lock);
+    auto it = g_replays.constFind(handle);
+    return it != g_replays.constEnd() && it->kept;
+}
+
+void SimReplayFamily::save(const LogicMessage &request)
+{
+    const QString folder = QString::fromUtf8(SimDeviceFamily::fieldText(request.text1, sizeof request.text1));
+    QMutexLocker lock(&g_lock);
+    auto it = g_replays.find(request.value3);
+    if (it == g_replays.end() || !SimLiveFamily::usableFolder(folder))
+        return;
+    it->saving = true;
+    it->savedFromMs = it->positionMs;
+    it->saveFolder = folder;
+}
+
+void SimReplayFamily::stopSave(const LogicMessage &request)
+{
+    Replay r;
+    {
+        QMutexLocker lock(&g_lock);
+        auto it = g_replays.find(request.value3);
+        if (it == g_replays.end() || !it->saving)
+            return;
+        it->saving = false;
+        r = *it;
+    }
+    // At least a second of recording, in the format the local player plays.
+    const qint64 from = r.savedFromMs / 1000;
+    const qint64 to = qMax(from + 1, r.positionMs / 1000);
+    QSaveFile f(QDir(r.saveFolder).filePath(SimDownloads::fileName(r.deviceId, r.channel0, from, to)));
+    if (f.open(QIODevice::WriteOnly) && f.write(SimDownloads::recordingBytes(r.deviceId, r.channel0, from, to)) >= 0
+        && f.commit()) {
+        QMutexLocker lock(&g_lock);
+        g_lastSaved = f.fileName();
+    }
+}
+
+QString SimReplayFamily::lastSavedFile()
+{
+    QMutexLocker lock(&g_lock);
+    return g_lastSaved;
+}
+
+void SimReplayFamily::setAnswerLost(int code, bool lost)
+{
+    QMutexLocker lock(&g_lock);
+    if (lost)
+        g_lost.insert(code);
+    else
+        g_lost.remove(code);
+}
+
+void SimReplayFamily::setStalled(bool stalled)
+{
+    QMutexLocker lock(&g_lock);
+    g_stalled = stalled;
+}
+
+void SimReplayFamily::start(const LogicMessage &request, SimContext &context, int answerCode, bool kept,
+                            bool refused)
 {
     const int channel0 = request.value1;
     const int handle = request.value3;
@@ -227,7 +333,7 @@ void SimReplayFamily::start(const LogicMessage &request, SimContext &context)
     const qint64 latency = dev ? dev->latencyMs : 0;
     bool ok = dev && handle > 0 && channel0 >= 0 && channel0 < dev->videoIn && begin > 0
               && end > begin;
-    const int forced = forcedOr(LogicCode::StartPlayback, 1);
+    const int forced = refused ? -1 : forcedOr(answerCode, 1);
     ok = ok && forced >= 0;
     quint64 generation = 0;
     const QString name = dev && !dev->name.isEmpty() ? dev->name : QStringLiteral("Device");
@@ -249,10 +355,11 @@ void SimReplayFamily::start(const LogicMessage &request, SimContext &context)
         r.requester = requester;
         r.dueMs = context.nowMs() + latency + 1000;
         r.ticking = true;
+        r.kept = kept;
         g_replays.insert(handle, r);
         markPlayback(site, deviceId, channel0);
     }
-    answerRequest(context, request, LogicCode::StartPlayback, forced < 0 ? forced : (ok ? 0 : -1));
+    answerRequest(context, request, answerCode, forced < 0 ? forced : (ok ? 0 : -1));
     if (!ok)
         return;
     // The first report a second after the start answer.
@@ -319,7 +426,7 @@ int SimReplayFamily::step(int handle, bool backward)
     });
 }
 
-void SimReplayFamily::stop(const LogicMessage &request, SimContext &context)
+void SimReplayFamily::stop(const LogicMessage &request, SimContext &context, int answerCode)
 {
     const int channel0 = request.value1;
     const int handle = request.value3;
@@ -339,11 +446,11 @@ void SimReplayFamily::stop(const LogicMessage &request, SimContext &context)
             }
         }
         markPlayback(context.site(), deviceId, channel0);
-        forced = g_forced.value(LogicCode::StopPlayback, 1);
+        forced = g_forced.value(answerCode, 1);
     }
     for (int h : qAsConst(stopped))
         SimVideoRenderer::instance()->stop(h);
-    answerRequest(context, request, LogicCode::StopPlayback, forced <= 0 ? forced : (stopped.isEmpty() ? -1 : 0));
+    answerRequest(context, request, answerCode, forced <= 0 ? forced : (stopped.isEmpty() ? -1 : 0));
 }
 
 void SimReplayFamily::setAnswerResult(int code, int value1)
@@ -361,6 +468,8 @@ void SimReplayFamily::clearAnswerResults()
     {
         QMutexLocker lock(&g_lock);
         g_forced.clear();
+        g_lost.clear();
+        g_stalled = false;
     }
     SimRecordSearch::setForcedResult(false);
 }
@@ -399,6 +508,9 @@ void SimReplayFamily::shutdown()
         handles = g_replays.keys();
         g_replays.clear();
         g_forced.clear();
+        g_lost.clear();
+        g_stalled = false;
+        g_lastSaved.clear();
     }
     SimRecordSearch::reset();
     for (int h : qAsConst(handles))

@@ -9,6 +9,11 @@
 // (SimDownloads). A device that is no longer logged in ends
 // its playbacks (516).
 //
+// 508 saves what a playback plays from then on and 509 writes it as a
+// recording file into the folder 508 named. The recordings the back end
+// keeps of alarms (809 start, 810 stop, pauseAlarmVideo) play through the
+// same machinery and answer getPlayInfo kind 3 (SimAlarmRecordFamily).
+//
 // Hook: register it with registerFamily(5, new SimReplayFamily), let
 // getPlayInfo with kind 1 answer through playInfo() and the playback direct
 // calls through faster/slower/normal/step. Call shutdown() on the GUI thread
@@ -35,6 +40,19 @@ public:
     // value1 (0 success, negative failure) instead of the simulated outcome.
     static void setAnswerResult(int code, int value1);
     static void clearAnswerResults();
+    // Tests: answers of that code are never sent; a stall stops the
+    // recorded time of every playback (reports go on with the same time).
+    static void setAnswerLost(int code, bool lost);
+    static void setStalled(bool stalled);
+
+    // A kept alarm recording: 809 starts it (answered with 809), 810 stops it
+    // (answered with 810); pausing by device and channel.
+    static void startKept(const LogicMessage &request, SimContext &context, bool refused);
+    static void stopKept(const LogicMessage &request, SimContext &context);
+    static int pauseKept(const QByteArray &deviceId, int channel0, bool pause);
+    static bool isKeptHandle(int handle);
+    // The file a finished save wrote, empty before the first.
+    static QString lastSavedFile();
 
     // Direct calls for playback handles: out1 1 while playing, out2 1 while
     // paused, out3 1 after a frame step, out4 the rate value (1, 3, 6, 12,
@@ -55,8 +73,11 @@ public:
     static void shutdown();
 
 private:
-    void start(const LogicMessage &request, SimContext &context);
-    void stop(const LogicMessage &request, SimContext &context);
+    static void start(const LogicMessage &request, SimContext &context, int answerCode, bool kept,
+                      bool refused = false);
+    static void stop(const LogicMessage &request, SimContext &context, int answerCode);
+    static void save(const LogicMessage &request);
+    static void stopSave(const LogicMessage &request);
     void pause(const LogicMessage &request, SimContext &context);
     void sync(const LogicMessage &request);
     void snapshot(const LogicMessage &request, SimContext &context);

@@ -1,5 +1,7 @@
 #include "MainWindow.h"
 
+#include "AlarmStatisticsSource.h"
+
 #include "AlarmLevelSource.h"
 #include "AlarmSubscribeManage.h"
 #include "CCommon.h"
@@ -132,6 +134,11 @@ void MainWindow::startServices()
     TreeSources::installDefaults(m_serviceAdapters);
     PageRegistry::instance().startServices(m_serviceAdapters);
     startAlarmLinkage();
+    // After a configuration import the home page's chart stays as it was.
+    AlarmStatisticsSource::setImportFlag([] {
+        CCommon *bridge = CCommon::existingInstance();
+        return bridge && bridge->IsConfigImported();
+    });
 
     SqlEventDatabase::setChangeNotifier([](const EventDBInfo &record, bool raised) {
         // Never brings the bridge back during shutdown.

@@ -50,6 +50,9 @@
 #include "SlaveSet.h"
 #include "SlaveTable.h"
 #include "SlaveUi.h"
+#include "SystemSetupTabWidget.h"
+#include "ExportConfigWidget.h"
+#include "ConfigKinds.h"
 #include "SqlLogDatabase.h"
 #include "SqlVerifyServDatabase.h"
 #include "TabWidget.h"
@@ -67,6 +70,7 @@
 #include "lockscreen.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -428,6 +432,17 @@ int main(int argc, char *argv[])
                 }
                 wizard->close();
             }
+        }
+        // The configuration archive's export dialog, TV walls chosen.
+        if (auto *setup = qobject_cast<SystemSetupTabWidget *>(window->page(P::BasicManage))) {
+            bringUp(P::BasicManage, 0);
+            emit setup->tabs()->signalExportConfig();
+            ExportConfigWidget *dialog = setup->archiveDialog();
+            dialog->choosePath(QStringLiteral("site-backup"));
+            dialog->kindBox(ConfigKinds::TvWall)->click();
+            settle(100);
+            ok = save(dialog, folder + QStringLiteral("config-export.png")) && ok;
+            dialog->close();
         }
         if (auto *frame = qobject_cast<QueryRecordWidget *>(window->page(P::PlayBack))) {
             if (auto *tab = dynamic_cast<DeviceVideoWidget *>(frame->page()->deviceTab())) {

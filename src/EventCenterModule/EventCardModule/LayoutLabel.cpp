@@ -20,31 +20,26 @@ void LayoutLabel::setEventInfo(const EventDBInfo &event, const QPixmap &picture,
     m_picturePath = source;
     m_loaded = picture;
     m_typeText = EventPlanManage::alarmTypeName(event.alarmSubType);
-    if (m_loaded.isNull())
-        clear();
-    else
-        showScaled();
     update();
 }
 
 void LayoutLabel::resizeTo(const QSize &size)
 {
+    if (size == this->size())
+        return;
     setFixedSize(size);
-    if (!m_loaded.isNull())
-        showScaled();
     update();
-}
-
-void LayoutLabel::showScaled()
-{
-    setPixmap(m_loaded.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }
 
 void LayoutLabel::paintEvent(QPaintEvent *event)
 {
     QLabel::paintEvent(event);
     QPainter painter(this);
-    if (m_loaded.isNull()) {
+    // Scaled while painting: a flood replaces cards faster than they are
+    // shown, and only the shown ones need their picture at this size.
+    if (!m_loaded.isNull()) {
+        painter.drawPixmap(rect(), m_loaded);
+    } else {
         // The picture may have been written since the alarm came.
         if (!m_picturePath.isEmpty() && QFileInfo::exists(m_picturePath) && m_loaded.load(m_picturePath))
             painter.drawPixmap(rect(), m_loaded);

@@ -28,8 +28,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void showScaled();
-
     QString m_picturePath;
     QString m_typeText;
     QString m_timeText;

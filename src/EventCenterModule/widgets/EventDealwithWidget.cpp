@@ -255,8 +255,11 @@ void EventDealwithWidget::onClickedUpdate()
 {
     if (m_event.alarmLevel < 0 || m_event.alarmLevel >= TopLevel)
         return;
-    ++m_event.alarmLevel;
-    store()->updateEvent(m_event, true);
+    EventDBInfo raised = m_event;
+    ++raised.alarmLevel;
+    // The form's record follows only a level the store took.
+    if (store()->updateEvent(raised, true))
+        m_event = raised;
 }
 
 void EventDealwithWidget::onClickedCancel()

@@ -1,13 +1,13 @@
 #include "EventRealvideoWidget.h"
 
 #include "AlarmNoticeView.h"
+#include "AlarmVideoSurface.h"
 #include "CCommon.h"
 #include "CCommonAlarmVideoPort.h"
 #include "LiveNoticeView.h"
 #include "VideoSurfaceRegistry.h"
 
 #include <QCloseEvent>
-#include <QVBoxLayout>
 
 EventRealvideoWidget::EventRealvideoWidget(QWidget *parent, AlarmVideoPort *port) : QWidget(parent)
 {
@@ -16,15 +16,7 @@ EventRealvideoWidget::EventRealvideoWidget(QWidget *parent, AlarmVideoPort *port
         port = m_ownPort.get();
     }
     m_port = port;
-    setAttribute(Qt::WA_TranslucentBackground, false);
-    auto *layout = new QVBoxLayout(this);
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_surface = new QWidget(this);
-    m_surface->setStyleSheet(QStringLiteral("QWidget{ background-color:#575757; }"));
-    m_surface->setAutoFillBackground(true);
-    m_handle = VideoSurfaceRegistry::instance().registerSurface(m_surface);
-    layout->addWidget(m_surface);
+    m_surface = AlarmVideoSurface::addTo(this, nullptr, &m_handle);
     if (CCommon *c = CCommon::existingInstance())
         connect(c, &CCommon::signalDeviceNotice, this, &EventRealvideoWidget::onSlotReceiveMessage);
 }

@@ -1,6 +1,7 @@
 #include "EventRecordvideoWidget.h"
 
 #include "AlarmVideoRange.h"
+#include "AlarmVideoSurface.h"
 #include "CCommon.h"
 #include "CCommonAlarmVideoPort.h"
 #include "DeviceNoticeView.h"
@@ -31,21 +32,14 @@ EventRecordvideoWidget::EventRecordvideoWidget(QWidget *parent, AlarmVideoPort *
         port = m_ownPort.get();
     }
     m_port = port;
-    setAttribute(Qt::WA_TranslucentBackground, false);
-    auto *layout = new QVBoxLayout(this);
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_surface = new QWidget(this);
-    m_surface->setStyleSheet(QStringLiteral("QWidget{ background-color:#575757; }"));
-    m_surface->setAutoFillBackground(true);
+    QVBoxLayout *layout = nullptr;
+    m_surface = AlarmVideoSurface::addTo(this, &layout, &m_handle);
     m_surface->installEventFilter(this);
-    m_handle = VideoSurfaceRegistry::instance().registerSurface(m_surface);
     m_seek = new QSlider(Qt::Horizontal, this);
     m_seek->setFixedSize(200, 20);
     m_seek->hide();
     m_bar = new PlayCtrlBar(this);
     m_bar->setBarType(PlayCtrlBar::AlarmRecordBar);
-    layout->addWidget(m_surface, 1);
     layout->addWidget(m_bar);
     // An ordinary child over the surface: no native window of its own.
     m_savingMark = new QLabel(m_surface);

@@ -214,6 +214,25 @@
     </message>
 </context>
 <context>
+    <name>ArchiveStoreFile</name>
+    <message>
+        <source>%1 is not a database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds triggers or views.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not hold the tables of its store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BarChart</name>
     <message>
         <source>Lost</source>
@@ -477,6 +496,95 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>Channels Manage</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConfigArchive</name>
+    <message>
+        <source>The archive could not be unpacked!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive is larger than allowed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid config file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is not enough free disk space to unpack the archive!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This version don&apos;t support old version config file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive&apos;s contents do not match its header!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive could not be written!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConfigExport</name>
+    <message>
+        <source>The staging folder could not be made!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be copied!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device passwords could not be sealed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive could not be written!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConfigImport</name>
+    <message>
+        <source>The staging folder could not be made!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid config file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive&apos;s users have passwords that are not stored hashed; it is refused.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nobody in the archive&apos;s users may manage users; it is refused.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The passphrase does not open the archive&apos;s passwords!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device passwords could not be sealed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>select the type of import data!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be copied!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The import failed; the old configuration was put back.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1707,6 +1815,97 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExportConfigWidget</name>
+    <message>
+        <source>Path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Close</translation>
+    </message>
+    <message>
+        <source>import config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>export config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the config file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Config Files(*.cfg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the path of config file is invalid!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A passphrase for the device passwords in the archive (empty: leave them out):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The passphrase of the archive&apos;s device passwords (empty: leave them out):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passphrase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>select the type of export data!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>export successfully!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device passwords were left out of the archive (no passphrase).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>select the type of import data!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive does not hold every chosen kind!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>import will cover the old config and restart,continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Afterwards only the archive&apos;s users can log in; these can manage users: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device passwords are left out (no passphrase); enter them again afterwards.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -214,6 +214,25 @@
     </message>
 </context>
 <context>
+    <name>ArchiveStoreFile</name>
+    <message>
+        <source>%1 is not a database.</source>
+        <translation>%1 不是数据库。</translation>
+    </message>
+    <message>
+        <source>%1 is damaged.</source>
+        <translation>%1 已损坏。</translation>
+    </message>
+    <message>
+        <source>%1 holds triggers or views.</source>
+        <translation>%1 含有触发器或视图。</translation>
+    </message>
+    <message>
+        <source>%1 does not hold the tables of its store.</source>
+        <translation>%1 不包含其存储所需的表。</translation>
+    </message>
+</context>
+<context>
     <name>BarChart</name>
     <message>
         <source>Lost</source>
@@ -479,6 +498,95 @@ Greater than or equal to 0, less than 300</source>
     <message>
         <source>Channels Manage</source>
         <translation>通道管理</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigArchive</name>
+    <message>
+        <source>The archive could not be unpacked!</source>
+        <translation>无法解压配置文件！</translation>
+    </message>
+    <message>
+        <source>The archive is larger than allowed!</source>
+        <translation>配置文件超过允许的大小！</translation>
+    </message>
+    <message>
+        <source>invalid config file!</source>
+        <translation>无效的配置文件！</translation>
+    </message>
+    <message>
+        <source>There is not enough free disk space to unpack the archive!</source>
+        <translation>磁盘剩余空间不足，无法解压配置文件！</translation>
+    </message>
+    <message>
+        <source>This version don&apos;t support old version config file!</source>
+        <translation>此版本不支持旧版本的配置文件！</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s contents do not match its header!</source>
+        <translation>配置文件的内容与其文件头不符！</translation>
+    </message>
+    <message>
+        <source>The archive could not be written!</source>
+        <translation>无法写入配置文件！</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigExport</name>
+    <message>
+        <source>The staging folder could not be made!</source>
+        <translation>无法创建临时文件夹！</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied!</source>
+        <translation>无法复制 %1！</translation>
+    </message>
+    <message>
+        <source>The device passwords could not be sealed!</source>
+        <translation>无法加密设备密码！</translation>
+    </message>
+    <message>
+        <source>The archive could not be written!</source>
+        <translation>无法写入配置文件！</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigImport</name>
+    <message>
+        <source>The staging folder could not be made!</source>
+        <translation>无法创建临时文件夹！</translation>
+    </message>
+    <message>
+        <source>invalid config file!</source>
+        <translation>无效的配置文件！</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s users have passwords that are not stored hashed; it is refused.</source>
+        <translation>配置文件中的用户密码未以散列形式保存，已拒绝导入。</translation>
+    </message>
+    <message>
+        <source>Nobody in the archive&apos;s users may manage users; it is refused.</source>
+        <translation>配置文件中没有可管理用户的用户，已拒绝导入。</translation>
+    </message>
+    <message>
+        <source>The passphrase does not open the archive&apos;s passwords!</source>
+        <translation>口令无法解开配置文件中的密码！</translation>
+    </message>
+    <message>
+        <source>The device passwords could not be sealed!</source>
+        <translation>无法加密设备密码！</translation>
+    </message>
+    <message>
+        <source>select the type of import data!</source>
+        <translation>请选择导入数据的类型！</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied!</source>
+        <translation>无法复制 %1！</translation>
+    </message>
+    <message>
+        <source>The import failed; the old configuration was put back.</source>
+        <translation>导入失败，已恢复原有配置。</translation>
     </message>
 </context>
 <context>
@@ -1179,7 +1287,7 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>Update</source>
-        <translation>更新</translation>
+        <translation>升级</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1261,7 +1369,7 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>normal</source>
-        <translation>普通</translation>
+        <translation>一般</translation>
     </message>
     <message>
         <source>notice</source>
@@ -1644,7 +1752,7 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>play record failed or have no record!</source>
-        <translation>播放录像失败或没有录像！</translation>
+        <translation>录像播放失败或没有录像！</translation>
     </message>
 </context>
 <context>
@@ -1678,7 +1786,7 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>Playing at the other places, Force to start?</source>
-        <translation>该通道正在别处播放，是否强制开始？</translation>
+        <translation>该通道正在其他地方回放，是否强制开始？</translation>
     </message>
     <message>
         <source>The alarm time &quot;%1&quot; is not valid, its recording cannot be downloaded!</source>
@@ -1686,7 +1794,7 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>play record failed or have no record!</source>
-        <translation>播放录像失败或没有录像！</translation>
+        <translation>录像播放失败或没有录像！</translation>
     </message>
 </context>
 <context>
@@ -1710,6 +1818,97 @@ Greater than or equal to 0, less than 300</source>
     <message>
         <source>Notice</source>
         <translation>提示</translation>
+    </message>
+</context>
+<context>
+    <name>ExportConfigWidget</name>
+    <message>
+        <source>Path:</source>
+        <translation>路径：</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>选择...</translation>
+    </message>
+    <message>
+        <source>import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>import config</source>
+        <translation>导入配置</translation>
+    </message>
+    <message>
+        <source>export config</source>
+        <translation>导出配置</translation>
+    </message>
+    <message>
+        <source>Select the config file!</source>
+        <translation>请选择配置文件！</translation>
+    </message>
+    <message>
+        <source>Config Files(*.cfg)</source>
+        <translation>配置文件(*.cfg)</translation>
+    </message>
+    <message>
+        <source>the path of config file is invalid!</source>
+        <translation>配置文件路径无效！</translation>
+    </message>
+    <message>
+        <source>A passphrase for the device passwords in the archive (empty: leave them out):</source>
+        <translation>为配置文件中的设备密码设置口令（留空则不导出密码）：</translation>
+    </message>
+    <message>
+        <source>The passphrase of the archive&apos;s device passwords (empty: leave them out):</source>
+        <translation>配置文件中设备密码的口令（留空则不导入密码）：</translation>
+    </message>
+    <message>
+        <source>Passphrase</source>
+        <translation>口令</translation>
+    </message>
+    <message>
+        <source>select the type of export data!</source>
+        <translation>请选择导出数据的类型！</translation>
+    </message>
+    <message>
+        <source>export successfully!</source>
+        <translation>导出成功！</translation>
+    </message>
+    <message>
+        <source>The device passwords were left out of the archive (no passphrase).</source>
+        <translation>未设置口令，设备密码未导出。</translation>
+    </message>
+    <message>
+        <source>select the type of import data!</source>
+        <translation>请选择导入数据的类型！</translation>
+    </message>
+    <message>
+        <source>The archive does not hold every chosen kind!</source>
+        <translation>配置文件不包含所选的全部类型！</translation>
+    </message>
+    <message>
+        <source>import will cover the old config and restart,continue?</source>
+        <translation>导入将覆盖原有配置并重启，是否继续？</translation>
+    </message>
+    <message>
+        <source>Afterwards only the archive&apos;s users can log in; these can manage users: %1</source>
+        <translation>导入后只有配置文件中的用户可以登录；可管理用户的是：%1</translation>
+    </message>
+    <message>
+        <source>The device passwords are left out (no passphrase); enter them again afterwards.</source>
+        <translation>未输入口令，设备密码不会导入，请在导入后重新输入。</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "SystemSetupTabWidget.h"
 
 #include "BasicDeviceWidget.h"
+#include "ExportConfigWidget.h"
 #include "FileConfigWidget.h"
 #include "TabWidget.h"
 
@@ -21,11 +22,14 @@ SystemSetupTabWidget::SystemSetupTabWidget(const QStringList &languages, QWidget
     m_files = new FileConfigWidget(m_tabs);
     m_tabs->addTab(m_basic, tr("Basic Config"), QSize(120, 30));
     m_tabs->addTab(m_files, tr("File Config"), QSize(120, 30));
-    // The configuration archive is not offered yet.
-    m_tabs->showImportExportButtons(false);
+    m_archive = new ExportConfigWidget(this);
+    m_archive->hide();
+    m_tabs->showImportExportButtons(true);
     column->addWidget(m_tabs);
     setContent(content);
     connect(m_tabs, &TabWidget::currentChanged, this, &SystemSetupTabWidget::changeTitleSlot);
+    connect(m_tabs, &TabWidget::signalImportConfig, this, &SystemSetupTabWidget::onSlotOpenImportDialog);
+    connect(m_tabs, &TabWidget::signalExportConfig, this, &SystemSetupTabWidget::onSlotOpenExportDialog);
     translateLanguage();
 }
 
@@ -37,10 +41,34 @@ void SystemSetupTabWidget::translateLanguage()
 
 void SystemSetupTabWidget::changeTitleSlot(int index)
 {
-    if (index == 0)
+    if (index == 0) {
         setTitleText(tr("Basic Config"));
-    else if (index == 1)
+        m_tabs->showImportExportButtons(true);
+    } else if (index == 1) {
         setTitleText(tr("File Config"));
+        m_tabs->showImportExportButtons(false);
+    }
+}
+
+void SystemSetupTabWidget::onSlotOpenImportDialog()
+{
+    openArchiveDialog(ExportConfigWidget::ImportMode);
+}
+
+void SystemSetupTabWidget::onSlotOpenExportDialog()
+{
+    openArchiveDialog(ExportConfigWidget::ExportMode);
+}
+
+void SystemSetupTabWidget::openArchiveDialog(int mode)
+{
+    m_archive->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    m_archive->setAttribute(Qt::WA_NativeWindow);
+    m_archive->setAttribute(Qt::WA_DontCreateNativeAncestors);
+    m_archive->setWindowModality(Qt::ApplicationModal);
+    m_archive->setMode(mode);
+    m_archive->resize(500, 400);
+    m_archive->show();
 }
 
 void SystemSetupTabWidget::showBasicConfig()

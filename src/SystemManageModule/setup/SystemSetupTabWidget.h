@@ -6,11 +6,13 @@
 #include <QStringList>
 
 class BasicDeviceWidget;
+class ExportConfigWidget;
 class FileConfigWidget;
 class TabWidget;
 
 // "System Setup": the "Basic Config" and "File Config" tabs, as a page of
-// the main window or a window of its own.
+// the main window or a window of its own; the tab bar's "import" and
+// "export" open the configuration archive dialog.
 class SystemSetupTabWidget : public DetachableFrame
 {
     Q_OBJECT
@@ -26,15 +28,21 @@ public:
     TabWidget *tabs() const { return m_tabs; }
     BasicDeviceWidget *basicPage() const { return m_basic; }
     FileConfigWidget *filePage() const { return m_files; }
+    ExportConfigWidget *archiveDialog() const { return m_archive; }
 
 public slots:
     void translateLanguage();
     void changeTitleSlot(int index);
+    void onSlotOpenImportDialog();
+    void onSlotOpenExportDialog();
 
 private:
+    void openArchiveDialog(int mode);
+
     TabWidget *m_tabs = nullptr;
     BasicDeviceWidget *m_basic = nullptr;
     FileConfigWidget *m_files = nullptr;
+    ExportConfigWidget *m_archive = nullptr;
 };
 
 #endif

@@ -1,0 +1,106 @@
+#include "ArchiveStoreFile.h"
+
+#include "ConfigKinds.h"
+#include "SqlRowReader.h"
+#include "SqlStatement.h"
+#include "StoreConnection.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace {
+
+// The tables without which a file is not the kind's store.
+QStringList requiredTables(int kind)
+{
+    switch (kind) {
+    case ConfigKinds::Devices:
+        return {QStringLiteral("DeviceTable"), QStringLiteral("GroupTable"), QStringLiteral("ChannelTable")};
+    case ConfigKinds::AlarmSub:
+        return {QStringLiteral("AlarmSubscribe"), QStringLiteral("AlarmParameter")};
+    case ConfigKinds::EventPlan:
+        return {QStringLiteral("EventPlan"), QStringLiteral("EPChannel")};
+    case ConfigKinds::TvWall:
+        return {QStringLiteral("tvwall"), QStringLiteral("decoding")};
+    case ConfigKinds::ViewPlan:
+        return {QStringLiteral("PlanViewTable"), QStringLiteral("ChannelBindTable")};
+    case ConfigKinds::AlarmEvent:
+        return {QStringLiteral("table_alarm")};
+    case ConfigKinds::User:
+        return {QStringLiteral("table_user"), QStringLiteral("table_role")};
+    default:
+        return {};
+    }
+}
+
+bool hasSqliteHeader(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) && f.read(16) == QByteArray("SQLite format 3\0", 16);
+}
+
+} // namespace
+
+bool ArchiveStoreFile::snapshot(const QString &source, const QString &target)
+{
+    const QFileInfo info(source);
+    if (!info.isFile() || info.isSymLink() || QFileInfo::exists(target))
+        return false;
+    StoreConnection conn(QStringLiteral("archive_snapshot"), source);
+    if (!conn.open(source))
+        return false;
+    // The target is a bound value, never SQL text.
+    return SqlStatement::exec(conn.db(), QStringLiteral("vacuum into ?"), {target}, "ArchiveStoreFile::snapshot");
+}
+
+QString ArchiveStoreFile::check(const QString &file, int kind)
+{
+    const QString name = ConfigKinds::entryName(kind);
+    const QFileInfo info(file);
+    if (!info.isFile() || info.isSymLink() || !hasSqliteHeader(file))
+        return tr("%1 is not a database.").arg(name);
+    StoreConnection conn(QStringLiteral("archive_check"), file);
+    if (!conn.open(file))
+        return tr("%1 is not a database.").arg(name);
+    QSqlQuery integrity(conn.db());
+    if (!integrity.exec(QStringLiteral("pragma integrity_check")) || !integrity.next()
+        || integrity.value(0).toString() != QLatin1String("ok"))
+        return tr("%1 is damaged.").arg(name);
+    QSqlQuery schema(conn.db());
+    if (!schema.exec(QStringLiteral("select type, name from sqlite_master")))
+        return tr("%1 is damaged.").arg(name);
+    QStringList tables;
+    while (schema.next()) {
+        const QString type = schema.value(0).toString();
+        if (type == QLatin1String("trigger") || type == QLatin1String("view"))
+            return tr("%1 holds triggers or views.").arg(name);
+        if (type == QLatin1String("table"))
+            tables << schema.value(1).toString();
+    }
+    for (const QString &table : requiredTables(kind)) {
+        if (!tables.contains(table))
+            return tr("%1 does not hold the tables of its store.").arg(name);
+    }
+    return QString();
+}
+
+bool ArchiveStoreFile::readUsers(const QString &file, QVector<UserDBInfo> *users)
+{
+    StoreConnection conn(QStringLiteral("archive_users"), file);
+    if (!conn.open(file))
+        return false;
+    QSqlQuery q(conn.db());
+    if (!q.exec(QStringLiteral("select name, password, right from table_user")))
+        return false;
+    SqlRowReader row(q);
+    while (q.next()) {
+        UserDBInfo u;
+        row.copyText("name", u.name);
+        row.copyText("password", u.password);
+        u.right = row.toInt("right");
+        users->append(u);
+    }
+    return true;
+}

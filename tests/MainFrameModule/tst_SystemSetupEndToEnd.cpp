@@ -1,0 +1,176 @@
+// The administrator's road through the configuration archive, headless, over
+// the simulated back end the program loads: on one installation the devices
+// and users are exported with a passphrase from the set-up page; on a second
+// one, with its own key, the archive is imported with that passphrase, the
+// restart is requested, and after it the imported users log in and the
+// device's re-sealed password logs it in to the simulated back end.
+#include "LoginTestSupport.h"
+
+#include "AlarmStatisticsSource.h"
+#include "CDevManager.h"
+#include "ConfigKinds.h"
+#include "ExportConfigWidget.h"
+#include "MainWindow.h"
+#include "PageModules.h"
+#include "PageRegistry.h"
+#include "SingleInstance.h"
+#include "SqlDeviceDatabase.h"
+#include "SystemSetupTabWidget.h"
+#include "TabWidget.h"
+#include "VmsResources.h"
+
+#include <QCheckBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSharedMemory>
+#include <QSignalSpy>
+
+#include <memory>
+
+namespace {
+const int kWait = 5000;
+const char kSite[] = "option timeout=300ms\n"
+                     "device gate encoder ip=192.168.10.21 port=37777 password=pw1 channels=4 latency=20ms\n";
+const char kPassphrase[] = "two sites, one passphrase";
+}
+
+class tst_SystemSetupEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void devicesAndUsersMoveToASecondInstallation();
+
+private:
+    // A fresh installation's data folder as the working directory.
+    void enterInstallation();
+    bool logIn(const QString &name, const QString &password);
+    void closeWindow();
+    // The set-up page's archive dialog, opened by the tab bar's button.
+    ExportConfigWidget *openArchiveDialog(const QString &button);
+
+    std::unique_ptr<LoginFixture> m_fx;
+    QPointer<MainWindow> m_window;
+    QTemporaryDir m_outside;
+};
+
+void tst_SystemSetupEndToEnd::initTestCase()
+{
+    initResources();
+    PageModules::registerAll(PageRegistry::instance());
+    ExportConfigWidget::setPassphraseHook([](bool) { return QString::fromLatin1(kPassphrase); });
+}
+
+void tst_SystemSetupEndToEnd::cleanupTestCase()
+{
+    ExportConfigWidget::setPassphraseHook(nullptr);
+    closeWindow();
+    m_fx.reset();
+}
+
+void tst_SystemSetupEndToEnd::enterInstallation()
+{
+    closeWindow();
+    m_fx.reset();
+    m_fx.reset(new LoginFixture);
+    m_fx->answer = ZMessageBox::Yes;
+    LoginFixture::useBackEndBesideTest();
+    m_fx->writeSimulatedSite(kSite);
+}
+
+bool tst_SystemSetupEndToEnd::logIn(const QString &name, const QString &password)
+{
+    m_window = new MainWindow;
+    if (!LoginFixture::logInThroughDialog(name, password))
+        return false;
+    m_window->showMainWidget();
+    CDevManager::existingInstance()->setShutdownWaitMs(0);
+    return QTest::qWaitForWindowExposed(m_window);
+}
+
+void tst_SystemSetupEndToEnd::closeWindow()
+{
+    delete m_window.data();
+    // As a new process would: every store is opened again from the disk.
+    CDevManager::deleteInstance();
+    SqlDeviceDatabase::release();
+    SqlLogDatabase::release();
+}
+
+ExportConfigWidget *tst_SystemSetupEndToEnd::openArchiveDialog(const QString &button)
+{
+    m_window->showBasicSetupDlg();
+    auto *page = qobject_cast<SystemSetupTabWidget *>(m_window->page(PageStateModel::BasicManage));
+    if (!page)
+        return nullptr;
+    for (QPushButton *b : page->tabs()->findChildren<QPushButton *>()) {
+        if (b->text() == button && b->isVisible())
+            QTest::mouseClick(b, Qt::LeftButton);
+    }
+    return page->archiveDialog()->isVisible() ? page->archiveDialog() : nullptr;
+}
+
+void tst_SystemSetupEndToEnd::devicesAndUsersMoveToASecondInstallation()
+{
+    const QString archive = m_outside.filePath(QStringLiteral("site"));
+
+    // The first installation: a logged-in device and its administrator.
+    enterInstallation();
+    QVERIFY(m_fx->addUser(QStringLiteral("admin"), QStringLiteral("Adm1n-pass")) > 0);
+    QVERIFY2(logIn(QStringLiteral("admin"), QStringLiteral("Adm1n-pass")), qPrintable(m_fx->messages.join('|')));
+    CDevManager *devices = CDevManager::existingInstance();
+    DeviceDBInfo gate =
+        LoginFixture::siteEncoder(1, QStringLiteral("gate"), QStringLiteral("192.168.10.21"), 4, QStringLiteral("pw1"));
+    QVERIFY(devices->addDevice(gate, true));
+    QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().value(1).loginState, 1, kWait);
+
+    ExportConfigWidget *dialog = openArchiveDialog(QStringLiteral("export"));
+    QVERIFY(dialog);
+    QCOMPARE(dialog->mode(), int(ExportConfigWidget::ExportMode));
+    dialog->choosePath(archive);
+    dialog->kindBox(ConfigKinds::Devices)->click();
+    dialog->kindBox(ConfigKinds::User)->click();
+    QTest::mouseClick(dialog->exportButton(), Qt::LeftButton);
+    QCOMPARE(m_fx->messages.last(), QStringLiteral("export successfully!"));
+    QVERIFY(QFileInfo::exists(archive + QStringLiteral(".cfg")));
+
+    // The second installation, its own key and its own administrator.
+    enterInstallation();
+    QSharedMemory marker(SingleInstance::segmentKey());
+    QVERIFY(marker.create(3));
+    memcpy(marker.data(), "AAA", 3);
+    QVERIFY(m_fx->addUser(QStringLiteral("keeper"), QStringLiteral("Keep3r-pass")) > 0);
+    QVERIFY(logIn(QStringLiteral("keeper"), QStringLiteral("Keep3r-pass")));
+    QVERIFY(CDevManager::existingInstance()->getAllDevices().isEmpty());
+
+    dialog = openArchiveDialog(QStringLiteral("import"));
+    QVERIFY(dialog);
+    dialog->choosePath(archive + QStringLiteral(".cfg"));
+    QVERIFY(dialog->kindBox(ConfigKinds::Devices)->isChecked());
+    QVERIFY(dialog->kindBox(ConfigKinds::User)->isChecked());
+    QVERIFY(!dialog->kindBox(ConfigKinds::TvWall)->isEnabled());
+    QVERIFY(!AlarmStatisticsSource::isConfigImported());
+    QSignalSpy reboot(CCommon::instance(), &CCommon::signalAppReboot);
+    QSignalSpy logout(m_window.data(), &MainWindow::MainWidgetLogout);
+    QTest::mouseClick(dialog->importButton(), Qt::LeftButton);
+    QCOMPARE(reboot.count(), 1);
+    QCOMPARE(logout.count(), 1);
+    QCOMPARE(SingleInstance::readMarker(), QByteArray("BBB"));
+    // Until the restart the home page's chart stays as it was.
+    QVERIFY(AlarmStatisticsSource::isConfigImported());
+    QVERIFY2(m_fx->messages.filter(QStringLiteral("admin")).size() == 1, qPrintable(m_fx->messages.join('|')));
+
+    // After the restart: the archive's users, and the device logs in.
+    closeWindow();
+    QVERIFY(!SqlLogDatabase::instance()->verifyLogin(QStringLiteral("keeper"), QStringLiteral("Keep3r-pass")));
+    QVERIFY(logIn(QStringLiteral("admin"), QStringLiteral("Adm1n-pass")));
+    devices = CDevManager::existingInstance();
+    QCOMPARE(devices->getAllDevices().value(1).name, QStringLiteral("gate"));
+    QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().value(1).loginState, 1, kWait);
+    marker.detach();
+}
+
+QTEST_MAIN(tst_SystemSetupEndToEnd)
+#include "tst_SystemSetupEndToEnd.moc"
