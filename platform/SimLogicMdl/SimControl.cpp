@@ -557,6 +557,22 @@ QByteArray SimControl::decoderScene(const QString &key, const QString &screenId)
     return f ? f->sceneOf(key, screenId.toUtf8()) : QByteArray();
 }
 
+QList<SimWallTask> SimControl::decoderTaskPlan(const QString &key, const QString &screenId) const
+{
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    SimDecoderFamily *f = decoders();
+    return f ? f->taskPlanOf(key, screenId.toUtf8()) : QList<SimWallTask>();
+}
+
+QStringList SimControl::decoderTaskShown(const QString &key, const QString &screenId) const
+{
+    enum { WeekSeconds = 7 * 86400 };
+    std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
+    SimDecoderFamily *f = decoders();
+    const qint64 weekSecond = (m_backEnd->nowMs() / 1000) % WeekSeconds;
+    return f ? f->taskPlanShown(key, screenId.toUtf8(), m_backEnd->m_site, weekSecond) : QStringList();
+}
+
 bool SimControl::decoderPolling(const QString &key) const
 {
     std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);

@@ -143,6 +143,11 @@ public:
     QStringList decoderSceneScreens(const QString &key) const;
     QByteArray decoderScene(const QString &key, const QString &screenId) const;
     bool decoderPolling(const QString &key) const;
+    // A master's weekly task plan of a screen (1016 operation 1), and what
+    // the screen shows by it now: the clock's time of the week, clock 0
+    // being Sunday 00:00:00 (SimDecoderFamily::taskPlanShown).
+    QList<SimWallTask> decoderTaskPlan(const QString &key, const QString &screenId) const;
+    QStringList decoderTaskShown(const QString &key, const QString &screenId) const;
 
     // Sub-stations: their accounts and the channel block the client handed
     // last. Taking one offline reports alarm 801 of type 22 to every login

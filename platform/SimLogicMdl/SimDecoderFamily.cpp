@@ -14,7 +14,14 @@ namespace {
 enum {
     OutputEntrySize = 1608, OutputMax = 128, OutputIdOffset = 4, OutputIdSize = 48, OutputNameOffset = 52,
     OutputNameSize = 1556,
-    SceneOperationClear = 1
+    WeeklyTaskPlan = 1
+};
+
+// The weekly task block of 1016 operation 1.
+enum {
+    TaskEntrySize = 15270552, TaskEntryStart = 4, TaskEntryStop = 12, TaskEntryScenes = 20, TaskEntrySceneAt = 24,
+    TaskEntryMaxScenes = 8, TaskEntryMax = 29, TaskType = 2, ClosingType = 0, WeekSeconds = 7 * 86400,
+    ListDwell = 176
 };
 
 // The decoder window records, as the client lays them out.
@@ -32,11 +39,23 @@ enum { SceneWrite = 1, SceneRead = 2, SceneClear = 3, PollingPause = 4, PollingR
 enum { WindowOpen = 1, WindowClose = 2, WindowMove = 3, FirstFreeWindowId = 1024, WindowRectSize = 16,
        SceneWindowFreeFlag = 8, SceneWindowLeft = 12, SourceDwell = 12, FullScreenWindowOffset = 4 };
 
-int getInt(const void *buffer, int offset)
+int getInt(const void *buffer, qint64 offset)
 {
     int v = 0;
     std::memcpy(&v, static_cast<const char *>(buffer) + offset, sizeof v);
     return v;
+}
+
+qint64 getInt64(const void *buffer, qint64 offset)
+{
+    qint64 v = 0;
+    std::memcpy(&v, static_cast<const char *>(buffer) + offset, sizeof v);
+    return v;
+}
+
+QByteArray fieldAt(const void *buffer, qint64 offset, int size)
+{
+    return SimDeviceFamily::fieldText(static_cast<const char *>(buffer) + offset, size);
 }
 
 QByteArray textAt(const QByteArray &record, int offset, int size)
@@ -101,7 +120,7 @@ bool isAnswered(const LogicMessage &r)
     case LogicCode::GetDecoderVirtualScreens:
         return true;
     case LogicCode::SetWallScene:
-        return r.value1 == SceneOperationClear || (r.value1 >= SceneClear && r.value1 <= PollingReport);
+        return r.value1 == WeeklyTaskPlan || (r.value1 >= SceneClear && r.value1 <= PollingReport);
     default:
         return false;
     }
@@ -290,7 +309,17 @@ bool SimDecoderFamily::apply(const QString &key, const LogicMessage &r, qint64 n
             st.scenes.insert(screen, QByteArray(static_cast<const char *>(r.data), SceneSize));
         break;
     case LogicCode::SetWallScene:
-        if (r.value1 == SceneClear)
+        if (r.value1 == WeeklyTaskPlan) {
+            QList<SimWallTask> tasks;
+            // The client sends the entry count; the zeroed block after a
+            // matrix names none and holds one entry.
+            if (!r.data || !readTaskPlan(r.data, r.value3 > 0 ? r.value3 : 1, &tasks))
+                return false;
+            if (tasks.isEmpty())
+                st.taskPlans.remove(screen);
+            else
+                st.taskPlans.insert(screen, tasks);
+        } else if (r.value1 == SceneClear)
             st.scenes.insert(screen, QByteArray(SceneSize, '\0'));
         else if (r.value1 == PollingPause || r.value1 == PollingResume)
             st.polling = r.value1 == PollingResume;
@@ -313,6 +342,80 @@ bool SimDecoderFamily::apply(const QString &key, const LogicMessage &r, qint64 n
         break;
     }
     return true;
+}
+
+bool SimDecoderFamily::readTaskPlan(const void *block, int entries, QList<SimWallTask> *tasks)
+{
+    if (entries < 1 || entries > TaskEntryMax)
+        return false;
+    for (int e = 0; e < entries; ++e) {
+        const qint64 at = qint64(e) * TaskEntrySize;
+        const int type = getInt(block, at);
+        const int scenes = getInt(block, at + TaskEntryScenes);
+        const bool last = e == entries - 1;
+        if (type != (last ? ClosingType : TaskType) || scenes < 0 || scenes > TaskEntryMaxScenes)
+            return false;
+        if (last)
+            break;
+        SimWallTask task;
+        task.start = getInt64(block, at + TaskEntryStart);
+        task.stop = getInt64(block, at + TaskEntryStop);
+        if (task.start < 0 || task.stop > WeekSeconds || task.start > task.stop)
+            return false;
+        for (int s = 0; s < scenes; ++s) {
+            const qint64 scene = at + TaskEntrySceneAt + qint64(s) * SceneSize;
+            const int windows = getInt(block, scene + 4);
+            if (windows < 0 || windows > SceneMaxWindows)
+                return false;
+            QList<QList<SimWallTaskSource>> shownWindows;
+            for (int w = 0; w < windows; ++w) {
+                const qint64 list = scene + SceneWindowsOffset + qint64(w) * SceneWindowSize + SceneWindowSources;
+                const int n = getInt(block, list);
+                if (n < 0 || n > ListMaxSources)
+                    return false;
+                QList<SimWallTaskSource> sources;
+                for (int k = 0; k < n; ++k) {
+                    const qint64 src = list + ListSourcesOffset + qint64(k) * ListSourceSize;
+                    SimWallTaskSource one;
+                    one.address = fieldAt(block, src + ListAddress, 128);
+                    one.port = getInt(block, src + ListPort);
+                    one.user = fieldAt(block, src + ListUser, 16);
+                    one.password = fieldAt(block, src + ListPassword, 16);
+                    one.channel = getInt(block, src + ListChannel);
+                    one.dwellSeconds = getInt(block, src + ListDwell);
+                    sources.append(one);
+                }
+                shownWindows.append(sources);
+            }
+            task.scenes.append(shownWindows);
+        }
+        tasks->append(task);
+    }
+    return true;
+}
+
+QStringList SimDecoderFamily::taskPlanShown(const QString &key, const QByteArray &screen, const SimSite &site,
+                                            qint64 weekSecond) const
+{
+    QStringList out;
+    for (const SimWallTask &t : m_states.value(key).taskPlans.value(screen)) {
+        if (weekSecond < t.start || weekSecond >= t.stop)
+            continue;
+        for (int s = 0; s < t.scenes.size(); ++s) {
+            for (int w = 0; w < t.scenes.at(s).size(); ++w) {
+                const QList<SimWallTaskSource> &sources = t.scenes.at(s).at(w);
+                const QString prefix = QStringLiteral("%1/%2: ").arg(s).arg(w + 1);
+                if (sources.isEmpty()) {
+                    out << prefix + QStringLiteral("empty");
+                    continue;
+                }
+                const SimWallTaskSource &first = sources.first();
+                out << prefix + shown(site, first.address, first.port, first.user, first.password, first.channel);
+            }
+        }
+        break;
+    }
+    return out;
 }
 
 bool SimDecoderFamily::applyFreeWindow(QByteArray &scene, const LogicMessage &r, int *windowId)

@@ -1,8 +1,11 @@
 // Decoders of the simulated back end (family 10). A decoder answers with its
 // nodes (1006; with the search, links and position display of 1004, 1005 and
 // 1007 in SimDecoderNodes), its outputs (1008), keeps the virtual matrix it is sent
-// (1010) and returns it (1011), and accepts the per-screen scene clearing the
-// client sends after a matrix (1016 operation 1). A KQ_DCM_5514-family
+// (1010) and returns it (1011). A master keeps the weekly task plan of each
+// virtual screen (1016 operation 1): the block is checked (entry types, at
+// most 8 scenes, 128 windows and 48 sources, times inside the week) and kept,
+// or refused with value1 -1; a block whose only entry has no scene (also the
+// zeroed block the client sends after a matrix) clears the plan. A KQ_DCM_5514-family
 // decoder keeps its split (1002) and the sources of each window (1003
 // operations 5 and 6, stopped by 7) and reports them (1001 operations 3 and
 // 4). A DCM2207-family master keeps one scene per virtual screen: written and
@@ -44,6 +47,26 @@ struct SimDecoderOutput
     int state = 1;     // 1 usable, 2 unusable
 };
 
+// One source of a task window, as the weekly block names it.
+struct SimWallTaskSource
+{
+    QByteArray address;
+    int port = 0;
+    QByteArray user;
+    QByteArray password;
+    int channel = 0;  // counted from 0
+    int dwellSeconds = 0;
+};
+
+// One task of a screen's weekly plan: seconds from Sunday 00:00:00, and the
+// sources of each window of each scene, windows in the order of the block.
+struct SimWallTask
+{
+    qint64 start = 0;
+    qint64 stop = 0;
+    QList<QList<QList<SimWallTaskSource>>> scenes;
+};
+
 class SimDecoderFamily : public SimFamily
 {
 public:
@@ -80,6 +103,16 @@ public:
     QStringList sceneScreens(const QString &key) const;
     QByteArray sceneOf(const QString &key, const QByteArray &screen) const { return m_states.value(key).scenes.value(screen); }
     bool isPolling(const QString &key) const { return m_states.value(key).polling; }
+    // A master's weekly task plan of a screen (empty when none), and what the
+    // screen shows by it at weekSecond (from Sunday 00:00:00): for each window
+    // of the running task "scene/window: " and its first source as
+    // windowsShown tells it; nothing between tasks.
+    QList<SimWallTask> taskPlanOf(const QString &key, const QByteArray &screen) const
+    {
+        return m_states.value(key).taskPlans.value(screen);
+    }
+    QStringList taskPlanShown(const QString &key, const QByteArray &screen, const SimSite &site,
+                              qint64 weekSecond) const;
 
 private:
     struct Override
@@ -96,6 +129,7 @@ private:
         int splitCode = 1;                   // the split last set (1 one window)
         QList<QByteArray> windows;           // window records (35,208 bytes each)
         QHash<QByteArray, QByteArray> scenes;  // by screen id
+        QHash<QByteArray, QList<SimWallTask>> taskPlans;  // by screen id
         bool polling = true;
         int fullScreen = -1;                 // the window shown alone, -1 none
         qint64 pollingSinceMs = 0;           // when the polled sources last changed
@@ -104,6 +138,9 @@ private:
     // room for or does not know); windowId takes an opened window's id.
     bool apply(const QString &key, const LogicMessage &request, qint64 nowMs, int *windowId);
     static bool applyFreeWindow(QByteArray &scene, const LogicMessage &request, int *windowId);
+    // The weekly block of 1016 operation 1 with its entry count; false when
+    // it breaks the layout's limits.
+    static bool readTaskPlan(const void *block, int entries, QList<SimWallTask> *tasks);
 
     QHash<QString, QByteArray> m_matrices;
     QHash<QString, DecoderState> m_states;

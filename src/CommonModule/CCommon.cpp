@@ -531,10 +531,13 @@ void CCommon::fillAndBroadcast(DEVICENOTICE *n, LogicMessage *m)
         return;
     }
     n->code = m->code;
+    // Decided before the broadcast: a listener may free a block it owns, and
+    // the rule reads the block.
+    const bool released = table.releasesBlock(*m, intptr_t(this));
     if (entry->decode(*n, *m, *this) == NoticeDecoderTable::Broadcast)
         emit signalDeviceNotice(n);
     // Blocks the answer path owns are freed once every listener has returned.
-    if (table.releasesBlock(*m, intptr_t(this))) {
+    if (released) {
         if (n->data == m->data)
             n->data = nullptr;
         FreeBlock(m->data);

@@ -2,8 +2,10 @@
 
 #include "ChannelBindDBInfo.h"
 #include "PageRegistry.h"
+#include "PlanConfigTabs.h"
 #include "PlanConfigWidget.h"
 #include "PlanViewDBInfo.h"
+#include "TvWallTaskPlanWidget.h"
 
 #include <QMetaType>
 
@@ -11,6 +13,8 @@ void PlanViewPages::registerWith(PageRegistry &pages)
 {
     qRegisterMetaType<PlanViewDBInfo>("PlanViewDBInfo");
     qRegisterMetaType<ChannelBindDBInfo>("ChannelBindDBInfo");
+    // The "TvWall Task" tab: the weekly task plans of the TV walls' screens.
+    PlanConfigTabs::setPage(PlanConfigTabs::TvWallTasks, [](QWidget *parent) { return new TvWallTaskPlanWidget(parent); });
     pages.addPage(PageId::ConfigSet, [](const PageRegistry::Request &request) {
         auto *config = new PlanConfigWidget(request.parent);
         PageRegistry::Built built;

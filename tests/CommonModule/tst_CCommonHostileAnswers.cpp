@@ -19,6 +19,7 @@ private slots:
     void loginCountsBeyondADeviceAreRefused();
     void queuedBlocksAreFreedAtShutdown_data();
     void queuedBlocksAreFreedAtShutdown();
+    void aListenerMayFreeTheBlockItOwns();
     void noticeSumsThatDoNotFitAreRefused();
     void requestValuesThatDoNotFitAreRefused();
     void spaceLimitThatDoesNotFitIsRefused();
@@ -144,6 +145,32 @@ void TestCCommonHostileAnswers::queuedBlocksAreFreedAtShutdown()
     t.fake->answer(m);
     QCOMPARE(t.bridge->queuedAnswerCount(), 1);
     // No tick: the bridge goes with the record still queued.
+}
+
+// A weekly task plan comes back to the page that sent it, which frees it while
+// the notice is broadcast; the answer path must not read it afterwards (run
+// with the address sanitizer).
+void TestCCommonHostileAnswers::aListenerMayFreeTheBlockItOwns()
+{
+    BridgeUnderTest t;
+    int answered = 0;
+    QObject listener;
+    QObject::connect(t.bridge, &CCommon::signalDeviceNotice, &listener, [&answered](void *notice) {
+        auto *n = static_cast<DEVICENOTICE *>(notice);
+        if (n->code == LogicCode::SetWallScene && n->data) {
+            CCommon::FreeBlock(n->data);
+            n->data = nullptr;
+            ++answered;
+        }
+    });
+    LogicMessage m = FakeLogicMdl::makeAnswer(LogicCode::SetWallScene, 0, 1, 2, 0, "7", "1");
+    m.requester = intptr_t(&listener);
+    m.data = CCommon::AllocBlock(64);
+    const int scenes = 1;
+    std::memcpy(static_cast<char *>(m.data) + 20, &scenes, sizeof scenes);
+    t.fake->answer(m);
+    t.drain();
+    QCOMPARE(answered, 1);
 }
 
 void TestCCommonHostileAnswers::noticeSumsThatDoNotFitAreRefused()

@@ -9,6 +9,7 @@
 #include "PageModules.h"
 #include "PageRegistry.h"
 #include "PageSwitcher.h"
+#include "PlanConfigWidget.h"
 #include "PlanViewCardWidget.h"
 #include "TabWidget.h"
 #include "Theme.h"
@@ -26,7 +27,7 @@
 class LandedPages
 {
 public:
-    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Users, Roles, FaceServers, FaceCompare, SubStations, BasicSetup, FileSetup, Version, Login, Lock, PlaybackLocal, PlanViews, ViewEditor, PlaybackDevice, Downloads, EventCentre, FaceMatch, Profile, EventProcessing };
+    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Users, Roles, FaceServers, FaceCompare, SubStations, BasicSetup, FileSetup, Version, Login, Lock, PlaybackLocal, PlanViews, ViewEditor, PlaybackDevice, Downloads, EventCentre, FaceMatch, Profile, TvWallTasks, EventProcessing };
 
     ~LandedPages()
     {
@@ -115,14 +116,19 @@ public:
             }
             return downloads;
         }
-        if (screen == PlanViews || screen == ViewEditor) {
-            // Opened as the home page's tile opens it; the editor as the add card opens it.
+        if (screen == PlanViews || screen == ViewEditor || screen == TvWallTasks) {
+            // Opened as the home page's tile opens it; the editor as the add
+            // card opens it, the task plans as their tab does.
             window->showPlanConfig();
             QWidget *config = window->page(P::ConfigSet);
             window->pageStack()->setCurrentWidget(config);
             if (screen == ViewEditor) {
                 if (auto *cards = config->findChild<PlanViewCardWidget *>())
                     emit cards->addNewPlanView();
+            }
+            if (screen == TvWallTasks) {
+                if (auto *plans = qobject_cast<PlanConfigWidget *>(config))
+                    plans->showTvwallTask();
             }
             QCoreApplication::processEvents();
             return window;
@@ -162,7 +168,7 @@ public:
                     {"plan config", PlanViews}, {"view editor", ViewEditor},
                      {"device playback", PlaybackDevice}, {"downloads", Downloads},
                      {"event centre", EventCentre}, {"face match", FaceMatch},
-                     {"event processing", EventProcessing}};
+                     {"TV-wall task plans", TvWallTasks}, {"event processing", EventProcessing}};
         for (const auto &r : rows)
             add(r.name, r.screen);
     }

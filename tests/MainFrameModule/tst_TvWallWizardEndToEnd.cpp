@@ -6,41 +6,22 @@
 // combine step; the master's node dialog then links a decoder its search
 // found, which takes the wall the master drove.
 #include "LoginTestSupport.h"
+#include "TvWallWizardRoad.h"
 
-#include "CDevManager.h"
-#include "CTvWallCardList.h"
-#include "DecodeText.h"
-#include "DecodingTree.h"
-#include "DeviceManage.h"
-#include "Encoder.h"
-#include "MainWindow.h"
 #include "NVDConfigWidget.h"
 #include "NVDOperatorWidget.h"
-#include "NvdDataManager.h"
-#include "OnlineDeviceTable.h"
-#include "OnlineDeviceWidget.h"
 #include "PageModules.h"
 #include "PageRegistry.h"
-#include "ResourceManege.h"
-#include "SimControl.h"
 #include "SplitViewWidget.h"
 #include "TabWidget.h"
-#include "TvWallCfg.h"
 #include "TvWallManage.h"
-#include "TvWallRichScreen.h"
 #include "TvWallSmallScreen.h"
-#include "TvWallSteps.h"
-#include "TvWallWizard.h"
 #include "VirtualMatrixRecord.h"
 #include "VmsResources.h"
 
 #include <QCheckBox>
-#include <QLineEdit>
 #include <QTableWidget>
-#include <QMimeData>
 #include <QPointer>
-#include <QPushButton>
-#include <QSignalSpy>
 
 #include <cstring>
 #include <memory>
@@ -54,7 +35,7 @@ void UninitLogicMdl();
 
 namespace {
 
-const int kWait = 8000;
+const int kWait = TvWallWizardRoad::Wait;
 ILogicMdl *g_backEnd = nullptr;
 
 ILogicMdl *createAndKeep()
@@ -67,19 +48,6 @@ void destroyAndForget(ILogicMdl *backEnd)
 {
     g_backEnd = nullptr;
     DestroyLogicMdl(backEnd);
-}
-
-void dropOn(QWidget *cell, const QByteArray &text)
-{
-    QMimeData data;
-    data.setData(QLatin1String(DecodeText::mimeType()), text);
-    const QPoint at = cell->rect().center();
-    QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(cell, &enter);
-    QVERIFY(enter.isAccepted());
-    QDropEvent drop(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(cell, &drop);
-    QVERIFY(drop.isAccepted());
 }
 
 } // namespace
@@ -135,46 +103,20 @@ void tst_TvWallWizardEndToEnd::aWallBuiltInTheWizardReachesTheMaster()
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     CDevManager::existingInstance()->setShutdownWaitMs(0);
 
-    auto *resources = qobject_cast<ResourceManege *>(m_window->page(PageStateModel::ResManage));
-    QVERIFY(resources);
-    OnlineDeviceWidget *pane = resources->deviceManage()->decoderPage()->onlinePane();
-    QSignalSpy searched(pane->table(), &OnlineDeviceTable::signalRefreshSuccessful);
-    pane->refreshButton()->click();
-    QTRY_COMPARE_WITH_TIMEOUT(searched.count(), 1, kWait);
-    pane->table()->checkAll(true);
-    pane->passwordEdit()->setText(QStringLiteral("pw1"));
-    pane->addButton()->click();
     DeviceDBInfo master;
-    QTRY_VERIFY_WITH_TIMEOUT(CDevManager::existingInstance()->findDeviceByAddress(QStringLiteral("192.168.10.50"),
-                                                                                   8000, &master),
-                             kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(CDevManager::existingInstance()->isDeviceOnline(master.deviceId), kWait);
-    QTRY_COMPARE_WITH_TIMEOUT(NvdDataManager::instance()->pendingRequests(), 0, kWait);
+    TvWallWizardRoad::addMaster(m_window, QStringLiteral("192.168.10.50"), QStringLiteral("pw1"), &master);
+    QVERIFY(!QTest::currentTestFailed());
 
-    // The TV Wall tab is the wall configuration; its add card opens the wizard.
-    resources->tabWidget()->setCurrentIndex(2);
-    auto *cfg = qobject_cast<TvWallCfg *>(resources->tabWidget()->currentWidget());
-    QVERIFY2(cfg, "the TV Wall tab is still a placeholder");
-    QVERIFY(cfg->cardList()->cards().isEmpty());
-    QTest::mouseClick(cfg->cardList()->addCard(), Qt::LeftButton);
-    TvWallWizard *wizard = cfg->wizard();
-    QVERIFY(wizard);
-    QCOMPARE(cfg->currentWidget(), wizard);
-    TvWallRichScreen *matrix = wizard->steps()->matrix();
-    int rows = 0, cols = 0;
-    QCOMPARE(matrix->getSplitInfo(rows, cols), 4);
-
-    // The tree offers the master's outputs; each of the first four goes to a screen.
-    DecodingTree *tree = wizard->steps()->tree();
-    QTRY_VERIFY_WITH_TIMEOUT(tree->topLevelItemCount() == 1 && tree->topLevelItem(0)->childCount() == 8, kWait);
+    // The TV Wall tab is the wall configuration; its add card opens the
+    // wizard; the tree offers the master's outputs, each of the first four
+    // goes to a screen.
+    TvWallCfg *cfg = nullptr;
     QList<QByteArray> outputs;
-    for (int n = 1; n <= 4; ++n) {
-        const QByteArray text = DecodingTree::dragText(tree->topLevelItem(0)->child(n - 1));
-        dropOn(matrix->cell(n), text);
-        DecodeText::Parsed p;
-        QVERIFY(DecodeText::parse(text, &p));
-        outputs << p.middle;
-    }
+    TvWallWizardRoad::bindFourOutputs(m_window, &cfg, &outputs);
+    QVERIFY(!QTest::currentTestFailed());
+    TvWallWizard *wizard = cfg->wizard();
+    TvWallRichScreen *matrix = wizard->steps()->matrix();
+    DecodingTree *tree = wizard->steps()->tree();
     // A click on an output selects its screen; the box shows every output's
     // position on the wall until the combine step.
     emit tree->itemClicked(tree->topLevelItem(0)->child(2), 0);

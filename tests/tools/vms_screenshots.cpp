@@ -480,6 +480,11 @@ int main(int argc, char *argv[])
             settle(800);
             ok = save(window, folder + QStringLiteral("view-editor.png")) && ok;
             config->editor()->right()->cancelButton()->click();
+            // The "TvWall Task" tab: the weekly task plans of a wall's screens.
+            config->showTvwallTask();
+            settle(200);
+            ok = save(window, folder + QStringLiteral("tvwall-tasks.png")) && ok;
+            config->showPlanView();
         }
         // Monitor 1's "Video-wall" area: the TV-wall page with its bar.
         if (auto *monitor = qobject_cast<RealMonitorWidget *>(window->page(P::Real1))) {

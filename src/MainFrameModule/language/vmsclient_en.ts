@@ -3195,6 +3195,29 @@ The user&apos;s manual is:
     </message>
 </context>
 <context>
+    <name>MyHeadViewLabel</name>
+    <message>
+        <source>count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>start time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stop time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>task %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NVDConfigWidget</name>
     <message>
         <source>refresh</source>
@@ -5782,6 +5805,196 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
     <message>
         <source>no decode!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TvWallTaskBlock</name>
+    <message>
+        <source>view %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The view &quot;%1&quot; has more than %2 windows on a screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A window of the view &quot;%1&quot; has more than %2 sources.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The address or login of device %1 in the view &quot;%2&quot; is too long for the decoder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough memory for the weekly task plan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The view &quot;%1&quot; has more than %2 screen layouts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TvWallTaskCopyWidget</name>
+    <message>
+        <source>Task %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>copy task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>source task:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>target task:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation type="unfinished">Save</translation>
+    </message>
+</context>
+<context>
+    <name>TvWallTaskPlanWidget</name>
+    <message>
+        <source>copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clear all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation type="unfinished">Save</translation>
+    </message>
+    <message>
+        <source>select tvwall:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>select screen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>task table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>select screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The task file PLAN.xml could not be written or read; the table shows the stored tasks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VirtualScreen are empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The task plans are still being saved; wait for the decoder&apos;s answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough memory to read the screen&apos;s scene.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The decoder did not answer within 30 seconds: the task plans were not saved on it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The decoder did not report the screen&apos;s scene: the task plans were not saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>save tvwall task plans failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The week has no task: the decoder&apos;s task plan was cleared.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>save tvwall task plans successfully!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The task plans were not saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The task plans could not be stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TvWallTaskTable</name>
+    <message>
+        <source>clear the day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stop time must greater than start time!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TvWallTaskTableDelegate</name>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TvWallTaskTableModel</name>
+    <message>
+        <source>Unknown View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

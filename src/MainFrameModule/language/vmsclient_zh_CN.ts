@@ -3200,6 +3200,29 @@ The user&apos;s manual is:
     </message>
 </context>
 <context>
+    <name>MyHeadViewLabel</name>
+    <message>
+        <source>count</source>
+        <translation>任务数</translation>
+    </message>
+    <message>
+        <source>view</source>
+        <translation>视图</translation>
+    </message>
+    <message>
+        <source>start time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>stop time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>task %1</source>
+        <translation>任务%1</translation>
+    </message>
+</context>
+<context>
     <name>NVDConfigWidget</name>
     <message>
         <source>refresh</source>
@@ -5792,6 +5815,196 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     <message>
         <source>no decode!</source>
         <translation>没有绑定解码输出！</translation>
+    </message>
+</context>
+<context>
+    <name>TvWallTaskBlock</name>
+    <message>
+        <source>view %1</source>
+        <translation>视图%1</translation>
+    </message>
+    <message>
+        <source>The view &quot;%1&quot; has more than %2 windows on a screen.</source>
+        <translation>视图“%1”在一个屏幕上的窗口超过%2个。</translation>
+    </message>
+    <message>
+        <source>A window of the view &quot;%1&quot; has more than %2 sources.</source>
+        <translation>视图“%1”的一个窗口的信号源超过%2个。</translation>
+    </message>
+    <message>
+        <source>The address or login of device %1 in the view &quot;%2&quot; is too long for the decoder.</source>
+        <translation>视图“%2”中设备%1的地址或登录信息过长，解码器无法接收。</translation>
+    </message>
+    <message>
+        <source>Not enough memory for the weekly task plan.</source>
+        <translation>内存不足，无法生成每周任务计划。</translation>
+    </message>
+    <message>
+        <source>The view &quot;%1&quot; has more than %2 screen layouts.</source>
+        <translation>视图“%1”的屏幕布局超过%2个。</translation>
+    </message>
+</context>
+<context>
+    <name>TvWallTaskCopyWidget</name>
+    <message>
+        <source>Task %1</source>
+        <translation>任务%1</translation>
+    </message>
+    <message>
+        <source>copy task</source>
+        <translation>复制任务</translation>
+    </message>
+    <message>
+        <source>source task:</source>
+        <translation>源任务：</translation>
+    </message>
+    <message>
+        <source>target task:</source>
+        <translation>目标任务：</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>TvWallTaskPlanWidget</name>
+    <message>
+        <source>copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>clear all</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>select tvwall:</source>
+        <translation>选择电视墙：</translation>
+    </message>
+    <message>
+        <source>select screen:</source>
+        <translation>选择屏幕：</translation>
+    </message>
+    <message>
+        <source>task table</source>
+        <translation>任务表</translation>
+    </message>
+    <message>
+        <source>select screen</source>
+        <translation>选择屏幕</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>请选择</translation>
+    </message>
+    <message>
+        <source>The task file PLAN.xml could not be written or read; the table shows the stored tasks.</source>
+        <translation>无法写入或读取任务文件 PLAN.xml；表格显示已保存的任务。</translation>
+    </message>
+    <message>
+        <source>VirtualScreen are empty!</source>
+        <translation>虚拟屏为空！</translation>
+    </message>
+    <message>
+        <source>The task plans are still being saved; wait for the decoder&apos;s answer.</source>
+        <translation>任务计划正在保存，请等待解码器应答。</translation>
+    </message>
+    <message>
+        <source>Not enough memory to read the screen&apos;s scene.</source>
+        <translation>内存不足，无法读取屏幕场景。</translation>
+    </message>
+    <message>
+        <source>The decoder did not answer within 30 seconds: the task plans were not saved on it.</source>
+        <translation>解码器30秒内未应答：任务计划未保存到解码器。</translation>
+    </message>
+    <message>
+        <source>The decoder did not report the screen&apos;s scene: the task plans were not saved.</source>
+        <translation>解码器未返回屏幕场景：任务计划未保存。</translation>
+    </message>
+    <message>
+        <source>save tvwall task plans failed!</source>
+        <translation>保存电视墙任务计划失败！</translation>
+    </message>
+    <message>
+        <source>The week has no task: the decoder&apos;s task plan was cleared.</source>
+        <translation>本周没有任务：已清除解码器的任务计划。</translation>
+    </message>
+    <message>
+        <source>save tvwall task plans successfully!</source>
+        <translation>保存电视墙任务计划成功！</translation>
+    </message>
+    <message>
+        <source>The task plans were not saved.</source>
+        <translation>任务计划未保存。</translation>
+    </message>
+    <message>
+        <source>The task plans could not be stored.</source>
+        <translation>无法保存任务计划。</translation>
+    </message>
+</context>
+<context>
+    <name>TvWallTaskTable</name>
+    <message>
+        <source>clear the day</source>
+        <translation>清除当天</translation>
+    </message>
+    <message>
+        <source>stop time must greater than start time!</source>
+        <translation>结束时间必须大于开始时间！</translation>
+    </message>
+</context>
+<context>
+    <name>TvWallTaskTableDelegate</name>
+    <message>
+        <source>Select</source>
+        <translation>请选择</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+</context>
+<context>
+    <name>TvWallTaskTableModel</name>
+    <message>
+        <source>Unknown View</source>
+        <translation>未知视图</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>星期一</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>星期二</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>星期三</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>星期四</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>星期五</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>星期六</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>星期日</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QPixmap>
+
+class QComboBox;
+
+// The small dialog behind "copy" on the TV-wall task-plan page: a source
+// task (day, task) and a target task. It only collects the choice; the
+// choice stays between runs.
+class TvWallTaskCopyWidget : public QDialog
+{
+    Q_OBJECT
+public:
+    enum { TitleHeight = 30, Days = 7, Tasks = 4 };
+
+    explicit TvWallTaskCopyWidget(QWidget *parent = nullptr);
+
+    void getCopyTask(int &srcday, int &srcplan, QList<int> &dstdays, QList<int> &dstplan) const;
+
+    QComboBox *sourceDays() const { return m_sourceDay; }
+    QComboBox *sourceTasks() const { return m_sourceTask; }
+    QComboBox *targetDays() const { return m_targetDay; }
+    QComboBox *targetTasks() const { return m_targetTask; }
+
+public slots:
+    void onSlotSaveTaskFunc();
+
+private slots:
+    void onSlotChangedSourceComboBoxFunc(int index);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QPixmap m_shadow;
+    bool m_dragging = false;
+    int m_pressX = 0;
+    int m_pressY = 0;
+    QComboBox *m_sourceDay;
+    QComboBox *m_sourceTask;
+    QComboBox *m_targetDay;
+    QComboBox *m_targetTask;
+};

@@ -1,0 +1,377 @@
+#include "TvWallTaskPlanWidget.h"
+
+#include "CCommon.h"
+#include "CDevManager.h"
+#include "DEVICENOTICE.h"
+#include "DecoderBridgeFixture.h"
+#include "DecoderTestDevices.h"
+#include "WallEditFixture.h"
+#include "FakeLogicMdl.h"
+#include "GlobalDataCenter.h"
+#include "LogicMdlCodes.h"
+#include "MessageCenter.h"
+#include "NvdDataManager.h"
+#include "PlanViewDatabase.h"
+#include "TvWallManage.h"
+#include "TvWallTaskBlock.h"
+#include "TvWallTaskCopyWidget.h"
+#include "TvWallTaskTable.h"
+#include "TvWallTaskTableModel.h"
+#include "Utf8Text.h"
+#include "ZMessageBox.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+enum { Master = 7, Encoder = 3, ViewA = 50001 };
+
+const QString Saved = QStringLiteral("save tvwall task plans successfully!");
+const QString Failed = QStringLiteral("save tvwall task plans failed!");
+
+// The bridge over the recording back end, a directory with a DCM2207 master
+// and an encoder, a wall mastered by it with virtual screen "1", view A of
+// one window showing the encoder, and the page on the chosen screen.
+class Fixture
+{
+public:
+    Fixture()
+    {
+        bridge = m_bridge.bridge;
+        fake = m_bridge.fake;
+        CDevManager *directory = CDevManager::instance();
+        DeviceDBInfo master = decoderTestDevice(Master, 2, QStringLiteral("DCM2207-NVD"));
+        DeviceDBInfo encoder = decoderTestDevice(Encoder, 1, QStringLiteral("IPC"));
+        directory->addDevice(master, true);
+        directory->addDevice(encoder, true);
+
+        TvWallManage *store = TvWallManage::instance();
+        store->setEditMode(TvWallManage::EditNewWall);
+        store->setEditNameNote(QStringLiteral("lobby wall"), QString());
+        store->setEditActive(true);
+        store->setEditGrid(4, 2, 2);
+        store->setEditMaster(Master);
+        VirtualScreenRecord screen;
+        Utf8Text::copy(screen.name, QStringLiteral("screen 1"));
+        Utf8Text::copy(screen.screenID, QStringLiteral("1"));
+        screen.right = 4096;
+        screen.bottom = 4096;
+        store->updateEditVirtualScreen(screen);
+        if (store->saveEditTvWall() == 0)
+            wallId = store->maxTvWallId();
+
+        PlanViewDatabase views;
+        if (views.open()) {
+            views.createTables();
+            PlanViewDBInfo a;
+            a.planviewId = ViewA;
+            a.name = QStringLiteral("view A");
+            a.wndNum = 1;
+            a.switchFlag = 0;
+            ChannelBindDBInfo b;
+            b.wndIndex = 1;
+            b.deviceId = Encoder;
+            b.planViewId = ViewA;
+            b.waynum = 2;
+            b.playTime = 20;
+            views.savePlanView(ViewA, a, {b});
+        }
+        views.close();
+        bridge->LoadSplitViews();
+        bridge->LoadBindingCache();
+
+        ZMessageBox::setAnswerHook([this](const QString &text, int, const QString &, int) {
+            messages << text;
+            return int(ZMessageBox::Ok);
+        });
+        page = new TvWallTaskPlanWidget;
+        page->table()->taskModel()->setClock([] { return QTime(8, 0, 0); });
+        page->wallList()->setCurrentIndex(1);
+        page->screenList()->setCurrentIndex(1);
+        fake->clearRequests();
+    }
+    ~Fixture()
+    {
+        delete page;
+        ZMessageBox::setAnswerHook(nullptr);
+        for (const FakeLogicMdl::Request &r : fake->requestsWithCode(LogicCode::GetWallScene))
+            if (!handedBack.contains(r.msg.data))
+                CCommon::FreeBlock(r.msg.data);
+        for (const FakeLogicMdl::Request &r : fake->requestsWithCode(LogicCode::SetWallScene))
+            if (!handedBack.contains(r.msg.data))
+                TvWallTaskBlock::release(r.msg.data, r.msg.value3);
+    }
+
+    QList<FakeLogicMdl::Request> sent(int code) const { return fake->requestsWithCode(code); }
+
+    void planMonday()
+    {
+        TvWallTaskTableModel *m = page->table()->taskModel();
+        m->setData(m->index(0, 1), int(ViewA), Qt::UserRole);
+        m->setData(m->index(0, 1), QStringLiteral("view A"), Qt::EditRole);
+    }
+
+    // The answer to the last request of that code, carrying its block back.
+    void answer(int code, int result)
+    {
+        const FakeLogicMdl::Request r = sent(code).last();
+        auto *n = new DEVICENOTICE;
+        n->AddRef();
+        n->code = code;
+        n->result = result;
+        n->requester = r.msg.requester;
+        n->subCode = r.msg.value1;
+        n->param3 = r.msg.value3;
+        n->deviceId = QString::fromUtf8(r.msg.text1);
+        n->text = QString::fromUtf8(r.msg.text2);
+        n->data = r.msg.data;
+        handedBack.insert(r.msg.data);
+        QMetaObject::invokeMethod(page, "onSlotReceiveNoticeFunc", Q_ARG(void *, n));
+        n->Release();
+    }
+
+    int storedRows() const
+    {
+        TaskPlanRecord filter;
+        filter.tvSN = wallId;
+        Utf8Text::copy(filter.screenID, QStringLiteral("1"));
+        TaskPlanRecord *rows = nullptr;
+        int count = 0;
+        TvWallManage::instance()->queryTaskPlans(filter, &rows, &count);
+        TvWallManage::freeRowArray(rows, count);
+        return count;
+    }
+
+    CCommon *bridge = nullptr;
+    FakeLogicMdl *fake = nullptr;
+    TvWallTaskPlanWidget *page = nullptr;
+    int wallId = -1;
+    QStringList messages;
+    QSet<void *> handedBack;
+
+private:
+    // The data folder first: the bridge goes before the store and the folder.
+    WallEditFixture m_folder;
+    DecoderBridgeFixture m_bridge;
+};
+
+} // namespace
+
+class tst_TvWallTaskPlanWidget : public QObject
+{
+    Q_OBJECT
+private slots:
+    void offersWallsWithMasterAndTheirScreens();
+    void saveAsksSceneThenStoresAndSends();
+    void decoderAnswerEndsTheSave_data();
+    void decoderAnswerEndsTheSave();
+    void refusedSceneStoresNothing();
+    void noAnswerEndsTheSaveAfterThirtySeconds();
+    void secondSaveWaitsForTheFirst();
+    void emptyWeekClearsTheDecodersPlan();
+    void deletedViewLeavesThePlans();
+    void unwritablePlanFileShowsTheStoredRows();
+    void copyDialogMovesTheTargetDay_data();
+    void copyDialogMovesTheTargetDay();
+};
+
+void tst_TvWallTaskPlanWidget::offersWallsWithMasterAndTheirScreens()
+{
+    Fixture f;
+    QCOMPARE(f.page->wallList()->count(), 2);
+    QCOMPARE(f.page->wallList()->itemText(1), QStringLiteral("lobby wall"));
+    QCOMPARE(f.page->screenList()->count(), 2);
+    QCOMPARE(f.page->screenList()->itemData(1).toString(), QStringLiteral("1"));
+    QVERIFY(f.page->table()->isEnabled());
+    f.page->screenList()->setCurrentIndex(0);
+    QVERIFY(!f.page->table()->isEnabled());
+}
+
+void tst_TvWallTaskPlanWidget::saveAsksSceneThenStoresAndSends()
+{
+    Fixture f;
+    f.planMonday();
+    f.page->onSlotSaveFunc();
+    QCOMPARE(f.sent(LogicCode::GetWallScene).size(), 1);
+    const LogicMessage ask = f.sent(LogicCode::GetWallScene).first().msg;
+    QCOMPARE(ask.value1, 2);
+    QCOMPARE(QByteArray(ask.text1), QByteArray("7"));
+    QCOMPARE(QByteArray(ask.text2), QByteArray("1"));
+    // Nothing is stored before the scene is read.
+    QCOMPARE(f.storedRows(), 0);
+    f.answer(LogicCode::GetWallScene, 1);
+    QTRY_COMPARE(f.sent(LogicCode::SetWallScene).size(), 1);
+    const LogicMessage plan = f.sent(LogicCode::SetWallScene).first().msg;
+    QCOMPARE(plan.value1, 1);
+    QCOMPARE(plan.value3, 2);
+    QCOMPARE(plan.value4, 0);
+    QCOMPARE(QByteArray(plan.text1), QByteArray("7"));
+    const auto *entries = static_cast<const WallTaskEntry *>(plan.data);
+    QCOMPARE(entries[0].type, 2);
+    QCOMPARE(entries[0].start, qint64(86400 + 8 * 3600));
+    QCOMPARE(entries[0].scenes[0].windows[0].sources.sources[0].channel, 1);
+    QCOMPARE(QByteArray(entries[0].scenes[0].windows[0].sources.sources[0].address), QByteArray("10.0.0.3"));
+    QCOMPARE(entries[1].type, 0);
+    QCOMPARE(f.storedRows(), 1);
+    QVERIFY(f.page->isSaving());
+}
+
+void tst_TvWallTaskPlanWidget::decoderAnswerEndsTheSave_data()
+{
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("saved") << 1 << Saved;
+    QTest::newRow("refused") << 0 << Failed;
+}
+
+void tst_TvWallTaskPlanWidget::decoderAnswerEndsTheSave()
+{
+    QFETCH(int, result);
+    QFETCH(QString, message);
+    Fixture f;
+    f.planMonday();
+    f.page->onSlotSaveFunc();
+    f.answer(LogicCode::GetWallScene, 1);
+    QTRY_COMPARE(f.sent(LogicCode::SetWallScene).size(), 1);
+    f.answer(LogicCode::SetWallScene, result);
+    QTRY_COMPARE(f.messages, QStringList{message});
+    QVERIFY(!f.page->isSaving());
+    QVERIFY(!f.page->answerTimer()->isActive());
+}
+
+void tst_TvWallTaskPlanWidget::refusedSceneStoresNothing()
+{
+    Fixture f;
+    f.planMonday();
+    f.page->onSlotSaveFunc();
+    f.answer(LogicCode::GetWallScene, 0);
+    QCOMPARE(f.messages.size(), 1);
+    QVERIFY(f.messages.first().contains(QStringLiteral("scene")));
+    QTest::qWait(150);
+    QCOMPARE(f.sent(LogicCode::SetWallScene).size(), 0);
+    QCOMPARE(f.storedRows(), 0);
+    QVERIFY(!f.page->isSaving());
+}
+
+void tst_TvWallTaskPlanWidget::noAnswerEndsTheSaveAfterThirtySeconds()
+{
+    Fixture f;
+    f.planMonday();
+    f.page->onSlotSaveFunc();
+    QCOMPARE(f.page->answerTimer()->interval(), 30000);
+    QVERIFY(f.page->answerTimer()->isActive());
+    QMetaObject::invokeMethod(f.page->answerTimer(), "timeout", Qt::DirectConnection);
+    QCOMPARE(f.messages.size(), 1);
+    QVERIFY(f.messages.first().contains(QStringLiteral("30 seconds")));
+    QVERIFY(!f.page->isSaving());
+    // A late answer brings its buffer back and starts nothing.
+    f.answer(LogicCode::GetWallScene, 1);
+    QTest::qWait(150);
+    QCOMPARE(f.sent(LogicCode::SetWallScene).size(), 0);
+}
+
+void tst_TvWallTaskPlanWidget::secondSaveWaitsForTheFirst()
+{
+    Fixture f;
+    f.planMonday();
+    f.page->onSlotSaveFunc();
+    f.page->onSlotSaveFunc();
+    QCOMPARE(f.sent(LogicCode::GetWallScene).size(), 1);
+    QCOMPARE(f.messages.size(), 1);
+    f.answer(LogicCode::GetWallScene, 1);
+    QTRY_COMPARE(f.sent(LogicCode::SetWallScene).size(), 1);
+    f.page->onSlotSaveFunc();
+    QCOMPARE(f.sent(LogicCode::GetWallScene).size(), 1);
+    f.answer(LogicCode::SetWallScene, 1);
+    QTRY_COMPARE(f.messages.last(), Saved);
+    QCOMPARE(f.sent(LogicCode::SetWallScene).size(), 1);
+}
+
+void tst_TvWallTaskPlanWidget::emptyWeekClearsTheDecodersPlan()
+{
+    Fixture f;
+    f.planMonday();
+    QVERIFY(f.page->table()->onSlotSaveTaskPlanToDatabase(f.wallId, QStringLiteral("1")));
+    f.page->table()->taskModel()->clearRow(f.page->table()->taskModel()->index(0, 0));
+    f.page->onSlotSaveFunc();
+    f.answer(LogicCode::GetWallScene, 1);
+    QTRY_COMPARE(f.sent(LogicCode::SetWallScene).size(), 1);
+    const LogicMessage plan = f.sent(LogicCode::SetWallScene).first().msg;
+    QCOMPARE(plan.value3, 1);
+    QCOMPARE(static_cast<const WallTaskEntry *>(plan.data)->type, 0);
+    QCOMPARE(static_cast<const WallTaskEntry *>(plan.data)->sceneCount, 0);
+    QCOMPARE(f.storedRows(), 0);
+    f.answer(LogicCode::SetWallScene, 1);
+    QTRY_COMPARE(f.messages.size(), 1);
+    QVERIFY(f.messages.first().contains(QStringLiteral("cleared")));
+}
+
+void tst_TvWallTaskPlanWidget::deletedViewLeavesThePlans()
+{
+    Fixture f;
+    f.planMonday();
+    QVERIFY(f.page->table()->onSlotSaveTaskPlanToDatabase(f.wallId, QStringLiteral("1")));
+    emit f.bridge->delPlanViewSignal(ViewA);
+    QCOMPARE(f.page->screenList()->currentIndex(), 0);
+    QCOMPARE(f.page->table()->taskModel()->totalTasks(), 0);
+    f.page->wallList()->setCurrentIndex(1);
+    f.page->screenList()->setCurrentIndex(1);
+    QCOMPARE(f.page->table()->taskModel()->totalTasks(), 0);
+    // The decoder is not told.
+    QCOMPARE(f.sent(LogicCode::SetWallScene).size(), 0);
+}
+
+void tst_TvWallTaskPlanWidget::unwritablePlanFileShowsTheStoredRows()
+{
+    Fixture f;
+    f.planMonday();
+    QVERIFY(f.page->table()->onSlotSaveTaskPlanToDatabase(f.wallId, QStringLiteral("1")));
+    f.page->screenList()->setCurrentIndex(0);
+    QFile::remove(QStringLiteral("PLAN.xml"));
+    QVERIFY(QDir().mkdir(QStringLiteral("PLAN.xml")));
+    f.page->screenList()->setCurrentIndex(1);
+    QCOMPARE(f.messages.size(), 1);
+    QVERIFY(f.messages.first().contains(QStringLiteral("PLAN.xml")));
+    QCOMPARE(f.page->table()->taskModel()->totalTasks(), 1);
+    QCOMPARE(f.page->table()->taskModel()->data(f.page->table()->taskModel()->index(0, 1)).toString(),
+             QStringLiteral("view A"));
+}
+
+void tst_TvWallTaskPlanWidget::copyDialogMovesTheTargetDay_data()
+{
+    QTest::addColumn<int>("sourceDay");  // index, Monday 0
+    QTest::addColumn<int>("targetDay");
+    QTest::newRow("monday") << 0 << 1;
+    QTest::newRow("wednesday") << 2 << 3;
+    QTest::newRow("sunday") << 6 << 5;
+}
+
+void tst_TvWallTaskPlanWidget::copyDialogMovesTheTargetDay()
+{
+    QFETCH(int, sourceDay);
+    QFETCH(int, targetDay);
+    TvWallTaskCopyWidget dialog;
+    dialog.sourceDays()->setCurrentIndex(sourceDay == 0 ? 1 : 0);
+    dialog.sourceDays()->setCurrentIndex(sourceDay);
+    QCOMPARE(dialog.targetDays()->currentIndex(), targetDay);
+    const QModelIndex source = dialog.targetDays()->model()->index(sourceDay, 0);
+    QVERIFY(!(dialog.targetDays()->model()->flags(source) & Qt::ItemIsEnabled));
+    dialog.sourceTasks()->setCurrentIndex(2);
+    QCOMPARE(dialog.targetDays()->currentIndex(), targetDay);
+    int day = 0;
+    int task = 0;
+    QList<int> days;
+    QList<int> tasks;
+    dialog.getCopyTask(day, task, days, tasks);
+    QCOMPARE(day, sourceDay + 1);
+    QCOMPARE(task, 3);
+    QCOMPARE(days, QList<int>{targetDay + 1});
+    QCOMPARE(tasks, QList<int>{1});
+}
+
+QTEST_MAIN(tst_TvWallTaskPlanWidget)
+#include "tst_TvWallTaskPlanWidget.moc"
