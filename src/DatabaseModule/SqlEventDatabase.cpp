@@ -145,6 +145,9 @@ bool SqlEventDatabase::createTables()
         // Searches of one device channel or device-level type, walked in id order.
         "create index if not exists idx_alarm_dev_chan on table_alarm (dev, chan)",
         "create index if not exists idx_alarm_dev_type on table_alarm (dev, alarmtype)",
+        // The event-processing window's three category counts (marked,
+        // favoured, other) walk this one in id order.
+        "create index if not exists idx_alarm_marked_fav on table_alarm (marked, favorate, id)",
         "create index if not exists idx_alarm_media_alarmid on table_alarm_media (alarmid)",
         "create index if not exists idx_alarm_media_devid on table_alarm_media (devid)",
     }, "SqlEventDatabase::createTables");
@@ -628,6 +631,46 @@ int SqlEventDatabase::queryAlarmsByPage(const EventDBInfo &condition, EventDBInf
         m_lastPage.lastId = out[0].id;
     }
     return *delivered;
+}
+
+bool SqlEventDatabase::streamAlarms(const QList<EventDBInfo> &conditions, int batchSize, const AlarmBatch &take)
+{
+    if (!m_conn.isOpen()) {
+        qDebug() << "database is not prepared ok";
+        return false;
+    }
+    if (conditions.isEmpty())
+        return true;
+    batchSize = qBound(1, batchSize, 10000);
+    // Each condition's ids as a subquery of its own: a compound of compounds
+    // would pass SQLite's limit on selects in one compound.
+    QStringList parts;
+    QVariantList values;
+    for (const EventDBInfo &c : conditions) {
+        const AlarmSearchStatement ids(c, false);
+        parts << QStringLiteral("select id from (") + ids.idsSql() + QLatin1Char(')');
+        values << ids.values();
+    }
+    QSqlQuery q(m_conn.db());
+    q.setForwardOnly(true);
+    if (!SqlStatement::exec(q, alarmRowsOf(parts.join(QStringLiteral(" union ")), QStringLiteral("a.alarmtime desc, a.id desc")),
+                            values, "SqlEventDatabase::streamAlarms"))
+        return false;
+    QVector<EventDBInfo> batch;
+    batch.reserve(batchSize);
+    SqlRowReader row(q);
+    while (q.next()) {
+        batch.append(EventDBInfo());
+        readAlarm(row, batch.last());
+        if (batch.size() == batchSize) {
+            if (!take(batch))
+                return true;
+            batch.resize(0);
+        }
+    }
+    if (!batch.isEmpty())
+        take(batch);
+    return true;
 }
 
 int SqlEventDatabase::getAlarmStatistics(int alarmType, const QString &begin, const QString &end)

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QVariantList>
+#include <QVector>
 
 #include <functional>
 
@@ -74,6 +75,12 @@ public:
     // delivered in ascending id order. *list must be null on entry.
     int queryAlarmsByPage(const EventDBInfo &condition, EventDBInfo **list, int *delivered, int *found, int offset,
                           int limit);
+    // Every alarm that any of the conditions selects, each once, newest
+    // first (time, then id), handed to take in batches of at most batchSize;
+    // take returns false to stop. Rows are read one at a time, so the whole
+    // result is never in memory. False when the store could not be read.
+    using AlarmBatch = std::function<bool(const QVector<EventDBInfo> &batch)>;
+    bool streamAlarms(const QList<EventDBInfo> &conditions, int batchSize, const AlarmBatch &take);
     // Alarms of one type (300: the six intelligent families) in a time range.
     int getAlarmStatistics(int alarmType, const QString &begin, const QString &end);
 

@@ -1,12 +1,14 @@
 #include "EventCenterPages.h"
 
 #include "EventCenterWidget.h"
+#include "EventDealwithMainWidget.h"
 #include "EventDBInfo.h"
 #include "EventPlanManage.h"
 #include "EventRealvideoWidget.h"
 #include "EventRecordvideoWidget.h"
 #include "PageRegistry.h"
 #include "PushVideoWindow.h"
+#include "SearchEventInfo.h"
 #include "VideoDisplayWidget.h"
 
 #include <QMetaType>
@@ -15,6 +17,8 @@ void EventCenterPages::registerMetaTypes()
 {
     qRegisterMetaType<EventDBInfo>("EventDBInfo");
     qRegisterMetaType<EventDBInfo>("EventDBInfo&");
+    qRegisterMetaType<SearchEventInfo>("SearchEventInfo");
+    qRegisterMetaType<SearchEventInfo>("SearchEventInfo&");
 }
 
 std::function<PlanAlarmPopup *()> EventCenterPages::popupFactory()
@@ -80,6 +84,11 @@ void EventCenterPages::registerWith(PageRegistry &pages)
         PageRegistry::Built built;
         built.widget = centre;
         built.retranslate = [centre] { centre->translateLanguage(); };
+        return built;
+    });
+    pages.addPage(PageId::EventPro, [](const PageRegistry::Request &request) {
+        PageRegistry::Built built;
+        built.widget = new EventDealwithMainWidget(request.parent);
         return built;
     });
 }

@@ -42,6 +42,7 @@
 #include "BottomWidget.h"
 #include "DeviceDirectorySource.h"
 #include "EventCentrePage.h"
+#include "EventHandlingPage.h"
 #include "EventPlanManage.h"
 #include "IPlanViewPanel.h"
 #include "PageRegistry.h"
@@ -676,10 +677,11 @@ void MainWindow::onSlotClickedNotice() { if (m_pages) m_pages->showEventLevel(4)
 
 void MainWindow::onSlotGotoHandleEvent(EventDBInfo &event, bool showPop)
 {
-    Q_UNUSED(event);
-    // The event-processing page is a placeholder in this build: it only comes forward.
+    // Shown first (embedded, with its opening refresh), then given the event.
     if (showPop)
         showEventDeal();
+    if (auto *page = dynamic_cast<EventHandlingPage *>(m_pageWidgets.at(PageStateModel::EventPro)))
+        page->openEventForHandling(event, showPop);
 }
 
 // ---- Views on the monitor pages ---------------------------------------------

@@ -98,6 +98,8 @@ private slots:
     void pagingStableWhileRowsArrive();
     void pageWithoutBoundTakesHead();
     void exportUsesSameTypeRule();
+    void streamedReadIsNewestFirstInBatches_data();
+    void streamedReadIsNewestFirstInBatches();
     void queryRefusesNonNullBuffer();
     void statistics();
     void mediaFilterByRowOrAlarm_data();
@@ -575,6 +577,58 @@ void tst_SqlEventDatabase::exportUsesSameTypeRule()
     QCOMPARE(db->queryAlarms(cond, &out, &n), 1);
     QCOMPARE(out[0].id, b.id);
     db->freeAlarms(out, n);
+}
+
+// Export All's read: the marked alarms and the condition's alarms merged,
+// each once, newest first, never more than a batch at a time.
+void tst_SqlEventDatabase::streamedReadIsNewestFirstInBatches_data()
+{
+    QTest::addColumn<int>("batchSize");
+    QTest::addColumn<int>("stopAfter");
+    QTest::addColumn<QList<int>>("batchSizes");
+    QTest::addColumn<QList<int>>("order"); // positions in the stored list below
+
+    QTest::newRow("one batch") << 10 << 0 << QList<int>{4} << QList<int>{3, 1, 2, 0};
+    QTest::newRow("batches of 3") << 3 << 0 << QList<int>{3, 1} << QList<int>{3, 1, 2, 0};
+    QTest::newRow("batches of 1") << 1 << 0 << QList<int>{1, 1, 1, 1} << QList<int>{3, 1, 2, 0};
+    QTest::newRow("stopped after one batch") << 2 << 1 << QList<int>{2} << QList<int>{3, 1};
+}
+
+void tst_SqlEventDatabase::streamedReadIsNewestFirstInBatches()
+{
+    QFETCH(int, batchSize);
+    QFETCH(int, stopAfter);
+    QFETCH(QList<int>, batchSizes);
+    QFETCH(QList<int>, order);
+
+    QList<EventDBInfo> stored{alarm("2026-01-01 00:00:01", 1, 1, 1, 1), alarm("2026-01-01 00:00:05", 1, 1, 2, 1),
+                              alarm("2026-01-01 00:00:03", 1, 1, 1, 2), alarm("2026-01-01 00:00:09", 1, 1, 3, 1),
+                              alarm("2026-01-01 00:00:07", 1, 1, 4, 1)};
+    QVERIFY(db->addAlarmList(stored));
+    // Alarm 3 is marked; alarm 4 matches neither condition.
+    stored[3].marked = 1;
+    QVERIFY(db->updateAlarm(stored[3], false));
+
+    EventDBInfo marked = anyCondition();
+    marked.marked = 1;
+    EventDBInfo byDevice = anyCondition();
+    const int devs[] = {1, 2, 3};
+    const int chans[] = {-1, -1, -1};
+    byDevice.setDeviceList(devs, chans, 3);
+
+    QList<int> sizes;
+    QList<int> got;
+    QVERIFY(db->streamAlarms({marked, byDevice}, batchSize, [&](const QVector<EventDBInfo> &batch) {
+        sizes << batch.size();
+        for (const EventDBInfo &e : batch)
+            got << e.id;
+        return stopAfter == 0 || sizes.size() < stopAfter;
+    }));
+    QList<int> expected;
+    for (int i : order)
+        expected << stored[i].id;
+    QCOMPARE(sizes, batchSizes);
+    QCOMPARE(got, expected);
 }
 
 void tst_SqlEventDatabase::queryRefusesNonNullBuffer()

@@ -29,7 +29,7 @@
 class LandedPages
 {
 public:
-    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Users, Roles, FaceServers, FaceCompare, SubStations, BasicSetup, FileSetup, Version, Login, Lock, PlaybackLocal, PlanViews, ViewEditor, PlaybackDevice, Downloads, EventCentre, FaceMatch, Profile, TvWallTasks, Map, EventPlans, EventWizard, Subscriptions, FaceSearch, FaceHistory, VisitorDesk, VisitLog };
+    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Users, Roles, FaceServers, FaceCompare, SubStations, BasicSetup, FileSetup, Version, Login, Lock, PlaybackLocal, PlanViews, ViewEditor, PlaybackDevice, Downloads, EventCentre, FaceMatch, Profile, TvWallTasks, Map, EventPlans, EventWizard, Subscriptions, FaceSearch, FaceHistory, VisitorDesk, VisitLog, EventProcessing };
 
     ~LandedPages()
     {
@@ -113,6 +113,12 @@ public:
             return lock;
         if (screen == Map) {
             window->showEmap();
+            QCoreApplication::processEvents();
+            return window;
+        }
+        if (screen == EventProcessing) {
+            // Opened as the home page's tile opens it.
+            window->showEventDeal();
             QCoreApplication::processEvents();
             return window;
         }
@@ -210,7 +216,8 @@ public:
                      {"event plans", EventPlans}, {"event-plan wizard", EventWizard},
                      {"alarm subscriptions", Subscriptions},
                      {"face search", FaceSearch}, {"face history", FaceHistory},
-                     {"visitor desk", VisitorDesk}, {"visit log", VisitLog}};
+                     {"visitor desk", VisitorDesk}, {"visit log", VisitLog},
+                     {"event processing", EventProcessing}};
         for (const auto &r : rows)
             add(r.name, r.screen);
     }

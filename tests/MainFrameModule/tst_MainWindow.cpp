@@ -85,12 +85,13 @@ void tst_MainWindow::buildsStackInOrder()
     QCOMPARE(stack->currentWidget(), m_window->page(P::Home));
     QVERIFY(m_window->titleWidget()->tabButton(P::Home)->isSelected());
     QVERIFY(m_window->pageSwitcher()->isConsistent());
-    // The playback page is the real one; placeholders say plainly that the
-    // feature is not there.
+    // Every page is the real one; a placeholder (a page module left out of
+    // the build) says plainly that the feature is not there.
     QVERIFY(qobject_cast<QueryRecordWidget *>(m_window->page(P::PlayBack)));
-    auto *events = qobject_cast<PlaceholderPage *>(m_window->page(P::EventPro));
-    QVERIFY(events);
-    QVERIFY(events->noticeText().contains("not available"));
+    QVERIFY(!qobject_cast<PlaceholderPage *>(m_window->page(P::EventPro)));
+    QVERIFY(!qobject_cast<PlaceholderPage *>(m_window->page(P::Emap)));
+    PlaceholderPage stand(QStringLiteral("Emap"));
+    QVERIFY(stand.noticeText().contains("not available"));
 }
 
 void tst_MainWindow::filePathsAreFilledAndCreated()

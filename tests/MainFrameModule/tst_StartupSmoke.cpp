@@ -63,6 +63,8 @@ void tst_StartupSmoke::resourcePageFindsAndLogsInSimulatedDevices()
              "the version page is still a placeholder");
     QVERIFY2(!qobject_cast<PlaceholderPage *>(window->page(PageStateModel::EventCenter)),
              "the event centre is still a placeholder");
+    QVERIFY2(!qobject_cast<PlaceholderPage *>(window->page(PageStateModel::EventPro)),
+             "the event-processing window is still a placeholder");
     QVERIFY2(!qobject_cast<PlaceholderPage *>(window->page(PageStateModel::Profile)),
              "the person-library page is still a placeholder");
     QVERIFY2(!qobject_cast<PlaceholderPage *>(window->page(PageStateModel::VistorSys)),

@@ -449,7 +449,8 @@ int main(int argc, char *argv[])
                  {"basic-setup", P::BasicManage, 0},        {"file-setup", P::BasicManage, 1},
                  {"version", P::VersionManage, -1},        {"map", P::Emap, -1},
                  {"face-search", P::VerifySystem, 0},       {"face-history", P::VerifySystem, 1},
-                 {"visitor-desk", P::VistorSys, 0},         {"visit-log", P::VistorSys, 1}};
+                 {"visitor-desk", P::VistorSys, 0},         {"visit-log", P::VistorSys, 1},
+                 {"event-processing", P::EventPro, -1}};
     // A few organisations and guests in the person library.
     if (auto *profile = qobject_cast<ProFileWidget *>(window->page(P::Profile))) {
         SqlVisitorDatabase *persons = SqlVisitorDatabase::instance();

@@ -1601,6 +1601,13 @@ Greater than or equal to 0, less than 300</source>
     </message>
 </context>
 <context>
+    <name>EventDealwithMainWidget</name>
+    <message>
+        <source>Event Processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EventDealwithWidget</name>
     <message>
         <source>Channel:</source>
@@ -1742,6 +1749,120 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EventListTexts</name>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Important</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation type="unfinished">Alarm</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>normal level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>important level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alarm level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>notice level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Receipt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disposed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Receipt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Logout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shutdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan Config</source>
+        <translation type="unfinished">Plan Config</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>page %1 of %2, total %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EventPagingBar</name>
+    <message>
+        <source>First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PrevPage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NextPage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export All</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2007,6 +2128,29 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>play record failed or have no record!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EventSheetExport</name>
+    <message>
+        <source>Save File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Excel Files (*.xlsx)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Succeed to export!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export failed: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2696,6 +2840,33 @@ Greater than or equal to 0, less than 300</source>
     </message>
 </context>
 <context>
+    <name>HistoryWidget</name>
+    <message>
+        <source>Select an item, please!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete it, really?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no item, retry later!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear all histories, really?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delete item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delete all items</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KeepOperatorWidget</name>
     <message>
         <source>Play</source>
@@ -2715,6 +2886,104 @@ Greater than or equal to 0, less than 300</source>
     <message>
         <source>Language failed to load!</source>
         <translation>Language failed to load!</translation>
+    </message>
+</context>
+<context>
+    <name>LeftEventListWidget</name>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dispose Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opinion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid page number!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LeftLogListWidget</name>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid page number!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5119,6 +5388,109 @@ User: %3</source>
     <message>
         <source>failed to add device to server!</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RightEventTypeWidget</name>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Receipt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Receipt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disposed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User logout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oporate event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Begin time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dispose Status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time is not a valid time!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End time must be greater than or equal to start time!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select channel,please!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The key can&apos;t be NULL!</source>
+        <translation type="unfinished">The key can&apos;t be empty!</translation>
     </message>
 </context>
 <context>

@@ -1602,6 +1602,13 @@ Greater than or equal to 0, less than 300</source>
     </message>
 </context>
 <context>
+    <name>EventDealwithMainWidget</name>
+    <message>
+        <source>Event Processing</source>
+        <translation>事件处理</translation>
+    </message>
+</context>
+<context>
     <name>EventDealwithWidget</name>
     <message>
         <source>Channel:</source>
@@ -1744,6 +1751,120 @@ Greater than or equal to 0, less than 300</source>
     <message>
         <source>notice</source>
         <translation>提示</translation>
+    </message>
+</context>
+<context>
+    <name>EventListTexts</name>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Important</source>
+        <translation>重要</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>报警</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>normal level</source>
+        <translation>普通级</translation>
+    </message>
+    <message>
+        <source>important level</source>
+        <translation>重要级</translation>
+    </message>
+    <message>
+        <source>alarm level</source>
+        <translation>报警级</translation>
+    </message>
+    <message>
+        <source>notice level</source>
+        <translation>提示级</translation>
+    </message>
+    <message>
+        <source>Alarm Receipt</source>
+        <translation>已接警</translation>
+    </message>
+    <message>
+        <source>Disposed</source>
+        <translation>已处理</translation>
+    </message>
+    <message>
+        <source>Ignored</source>
+        <translation>已忽略</translation>
+    </message>
+    <message>
+        <source>Not Receipt</source>
+        <translation>未接警</translation>
+    </message>
+    <message>
+        <source>User Login</source>
+        <translation>用户登录</translation>
+    </message>
+    <message>
+        <source>User Logout</source>
+        <translation>用户注销</translation>
+    </message>
+    <message>
+        <source>Shutdown</source>
+        <translation>退出程序</translation>
+    </message>
+    <message>
+        <source>Video Download</source>
+        <translation>录像下载</translation>
+    </message>
+    <message>
+        <source>PTZ Control</source>
+        <translation>云台控制</translation>
+    </message>
+    <message>
+        <source>Plan Config</source>
+        <translation>预案配置</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>no records</source>
+        <translation>无记录</translation>
+    </message>
+    <message>
+        <source>page %1 of %2, total %3</source>
+        <translation>第 %1 页，共 %2 页，总计 %3 条</translation>
+    </message>
+</context>
+<context>
+    <name>EventPagingBar</name>
+    <message>
+        <source>First</source>
+        <translation>首页</translation>
+    </message>
+    <message>
+        <source>PrevPage</source>
+        <translation>上一页</translation>
+    </message>
+    <message>
+        <source>NextPage</source>
+        <translation>下一页</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>尾页</translation>
+    </message>
+    <message>
+        <source>Export Page</source>
+        <translation>导出本页</translation>
+    </message>
+    <message>
+        <source>Export All</source>
+        <translation>导出全部</translation>
     </message>
 </context>
 <context>
@@ -2009,6 +2130,29 @@ Greater than or equal to 0, less than 300</source>
     <message>
         <source>play record failed or have no record!</source>
         <translation>录像播放失败或没有录像！</translation>
+    </message>
+</context>
+<context>
+    <name>EventSheetExport</name>
+    <message>
+        <source>Save File</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <source>Save Excel Files (*.xlsx)</source>
+        <translation>保存 Excel 文件 (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation>正在导出…</translation>
+    </message>
+    <message>
+        <source>Succeed to export!</source>
+        <translation>导出成功！</translation>
+    </message>
+    <message>
+        <source>Export failed: %1</source>
+        <translation>导出失败：%1</translation>
     </message>
 </context>
 <context>
@@ -2697,6 +2841,33 @@ Greater than or equal to 0, less than 300</source>
     </message>
 </context>
 <context>
+    <name>HistoryWidget</name>
+    <message>
+        <source>Select an item, please!</source>
+        <translation>请选择一项！</translation>
+    </message>
+    <message>
+        <source>Delete it, really?</source>
+        <translation>确定删除吗？</translation>
+    </message>
+    <message>
+        <source>no item, retry later!</source>
+        <translation>没有记录，请稍后再试！</translation>
+    </message>
+    <message>
+        <source>Clear all histories, really?</source>
+        <translation>确定清空全部历史记录吗？</translation>
+    </message>
+    <message>
+        <source>delete item</source>
+        <translation>删除此项</translation>
+    </message>
+    <message>
+        <source>delete all items</source>
+        <translation>删除全部</translation>
+    </message>
+</context>
+<context>
     <name>KeepOperatorWidget</name>
     <message>
         <source>Play</source>
@@ -2716,6 +2887,104 @@ Greater than or equal to 0, less than 300</source>
     <message>
         <source>Language failed to load!</source>
         <translation>语言加载失败！</translation>
+    </message>
+</context>
+<context>
+    <name>LeftEventListWidget</name>
+    <message>
+        <source>No</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>级别</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Dispose Status</source>
+        <translation>处理状态</translation>
+    </message>
+    <message>
+        <source>Opinion</source>
+        <translation>处理意见</translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation>收藏</translation>
+    </message>
+    <message>
+        <source>Invalid page number!</source>
+        <translation>页码无效！</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>事件</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>级别</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>备注</translation>
+    </message>
+</context>
+<context>
+    <name>LeftLogListWidget</name>
+    <message>
+        <source>No</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>Invalid page number!</source>
+        <translation>页码无效！</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>日志</translation>
+    </message>
+    <message>
+        <source>Log detail</source>
+        <translation>日志详情</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>用户</translation>
     </message>
 </context>
 <context>
@@ -5126,6 +5395,109 @@ User: %3</source>
     <message>
         <source>failed to add device to server!</source>
         <translation>向服务器添加设备失败！</translation>
+    </message>
+</context>
+<context>
+    <name>RightEventTypeWidget</name>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Not Receipt</source>
+        <translation>未接警</translation>
+    </message>
+    <message>
+        <source>Alarm Receipt</source>
+        <translation>已接警</translation>
+    </message>
+    <message>
+        <source>Disposed</source>
+        <translation>已处理</translation>
+    </message>
+    <message>
+        <source>Ignored</source>
+        <translation>已忽略</translation>
+    </message>
+    <message>
+        <source>User login</source>
+        <translation>用户登录</translation>
+    </message>
+    <message>
+        <source>User logout</source>
+        <translation>用户注销</translation>
+    </message>
+    <message>
+        <source>Exit app</source>
+        <translation>退出程序</translation>
+    </message>
+    <message>
+        <source>download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>PTZ control</source>
+        <translation>云台控制</translation>
+    </message>
+    <message>
+        <source>Plan config</source>
+        <translation>预案配置</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Run event</source>
+        <translation>运行事件</translation>
+    </message>
+    <message>
+        <source>Oporate event</source>
+        <translation>操作事件</translation>
+    </message>
+    <message>
+        <source>Begin time:</source>
+        <translation>开始时间：</translation>
+    </message>
+    <message>
+        <source>End time:</source>
+        <translation>结束时间：</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>历史</translation>
+    </message>
+    <message>
+        <source>Event type:</source>
+        <translation>事件类型：</translation>
+    </message>
+    <message>
+        <source>Dispose Status:</source>
+        <translation>处理状态：</translation>
+    </message>
+    <message>
+        <source>System:</source>
+        <translation>系统：</translation>
+    </message>
+    <message>
+        <source>Time is not a valid time!</source>
+        <translation>时间无效！</translation>
+    </message>
+    <message>
+        <source>End time must be greater than or equal to start time!</source>
+        <translation>结束时间必须大于或等于开始时间！</translation>
+    </message>
+    <message>
+        <source>Select channel,please!</source>
+        <translation>请选择通道！</translation>
+    </message>
+    <message>
+        <source>The key can&apos;t be NULL!</source>
+        <translation>关键字不能为空！</translation>
     </message>
 </context>
 <context>

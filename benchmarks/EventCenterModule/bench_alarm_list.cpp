@@ -1,0 +1,180 @@
+// Measures the event-processing window's lists on large stores: the
+// stored-alarm list's search (its three category counts and first page), its
+// first, middle and last page, Export All streamed to the exporter program
+// with the peak memory of the client and of the exporter; and the system-log
+// list's search, which reads every match into memory, and its paging.
+//
+//   bench_alarm_list [--rows N] [--logs N] [--dir FOLDER]
+//
+// Without --dir the stores live in a temporary folder removed afterwards.
+// Rows are written outside the timed sections; times are in milliseconds.
+#include "EventDBInfo.h"
+#include "LeftEventListWidget.h"
+#include "LeftLogListWidget.h"
+#include "SqlEventDatabase.h"
+#include "SqlLogDatabase.h"
+#include "Utf8Text.h"
+#include "ZMessageBox.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <sys/resource.h>
+
+#include <memory>
+
+namespace {
+
+QTextStream &out()
+{
+    static QTextStream s(stdout);
+    return s;
+}
+
+void report(const QString &what, qint64 ms, const QString &extra = QString())
+{
+    out() << what.leftJustified(44) << QString::number(ms).rightJustified(8) << " ms  " << extra << Qt::endl;
+}
+
+long peakKb(int who)
+{
+    rusage u{};
+    getrusage(who, &u);
+    return u.ru_maxrss;
+}
+
+QString argValue(const QStringList &args, const QString &name, const QString &fallback)
+{
+    const int i = args.indexOf(name);
+    return i >= 0 && i + 1 < args.size() ? args.at(i + 1) : fallback;
+}
+
+// One in a hundred alarms marked, one in a hundred favoured, the rest plain;
+// written straight through the store's connection in one transaction.
+void fillAlarms(int rows)
+{
+    SqlEventDatabase::instance();
+    QSqlDatabase db = QSqlDatabase::database(QStringLiteral("sqlite_event"));
+    db.transaction();
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("insert into table_alarm (alarmtime, alarmtype, alarmsubtype, alarmlevel, dev, chan, "
+                             "dealstate, dealresult, dealview, favorate, marked) values (?,?,?,?,?,?,0,?,?,?,?)"));
+    const QDateTime base(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC);
+    for (int i = 0; i < rows; ++i) {
+        q.addBindValue(base.addSecs(i * 20).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+        q.addBindValue(1);
+        q.addBindValue(1);
+        q.addBindValue(1 + i % 4);
+        q.addBindValue(1 + i % 200);
+        q.addBindValue(i % 16);
+        q.addBindValue(i % 7 == 0 ? 1001 : 0);
+        q.addBindValue(i % 7 == 0 ? QStringLiteral("checked on site") : QString());
+        q.addBindValue(i % 100 == 1 ? 1 : 0);
+        q.addBindValue(i % 100 == 0 ? 1 : 0);
+        q.exec();
+    }
+    db.commit();
+}
+
+void fillLogs(int rows)
+{
+    SqlLogDatabase::instance();
+    QSqlDatabase db = QSqlDatabase::database(QStringLiteral("sqlite_logs"));
+    db.transaction();
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("insert into table_log (devid, chanid, type, alarmtime, user, log, favorite) "
+                             "values (0, 0, ?, ?, 'admin', ?, 0)"));
+    const QDateTime base(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC);
+    for (int i = 0; i < rows; ++i) {
+        q.addBindValue(1001 + i % 6);
+        q.addBindValue(base.addSecs(i * 20).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+        q.addBindValue(QStringLiteral("operation %1 by the operator").arg(i));
+        q.exec();
+    }
+    db.commit();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const int rows = argValue(args, QStringLiteral("--rows"), QStringLiteral("1000000")).toInt();
+    const int logs = argValue(args, QStringLiteral("--logs"), QStringLiteral("1000000")).toInt();
+    std::unique_ptr<QTemporaryDir> temp;
+    QString dir = argValue(args, QStringLiteral("--dir"), QString());
+    if (dir.isEmpty()) {
+        temp.reset(new QTemporaryDir);
+        dir = temp->path();
+    }
+    QDir::setCurrent(dir);
+    ZMessageBox::setAnswerHook([](const QString &text, int, const QString &, int) {
+        out() << "  (" << text << ")" << Qt::endl;
+        return int(ZMessageBox::Ok);
+    });
+
+    QElapsedTimer t;
+    t.start();
+    fillAlarms(rows);
+    report(QStringLiteral("writing %1 alarms (not part of the list)").arg(rows), t.elapsed());
+
+    LeftEventListWidget list;
+    SearchEventInfo all;
+    all.tmbegin = QStringLiteral("2000-01-01 00:00:00");
+    all.tmend = QStringLiteral("2099-12-31 23:59:59");
+    all.dealtype = -1;
+    t.restart();
+    list.onClickedSearchLog(all);
+    report(QStringLiteral("search: three counts and page 1"), t.elapsed(),
+           QStringLiteral("total %1, %2 pages").arg(list.total()).arg(list.pageCount()));
+    t.restart();
+    list.TopFixedMarkedAlarm();
+    report(QStringLiteral("pinned marked alarms, page 1"), t.elapsed(), QStringLiteral("total %1").arg(list.total()));
+    list.onClickedSearchLog(all);
+    for (int page : {1, list.pageCount() / 2, list.pageCount()}) {
+        t.restart();
+        list.showPage(page);
+        report(QStringLiteral("page %1").arg(page), t.elapsed());
+    }
+    const long clientBefore = peakKb(RUSAGE_SELF);
+    t.restart();
+    list.exportAll(dir + QStringLiteral("/all.xlsx"));
+    report(QStringLiteral("Export All, search mode"), t.elapsed(),
+           QStringLiteral("client peak %1 MB (before %2 MB), exporter peak %3 MB")
+               .arg(peakKb(RUSAGE_SELF) / 1024)
+               .arg(clientBefore / 1024)
+               .arg(peakKb(RUSAGE_CHILDREN) / 1024));
+
+    t.restart();
+    fillLogs(logs);
+    report(QStringLiteral("writing %1 log rows (not part of the list)").arg(logs), t.elapsed());
+    LeftLogListWidget logList;
+    SearchEventInfo logSearch;
+    logSearch.searchtype = 1;
+    logSearch.tmbegin = all.tmbegin;
+    logSearch.tmend = all.tmend;
+    const long logBefore = peakKb(RUSAGE_SELF);
+    t.restart();
+    logList.searchLogs(logSearch);
+    report(QStringLiteral("log search: every match read"), t.elapsed(),
+           QStringLiteral("total %1, client peak %2 MB (before %3 MB)")
+               .arg(logList.total())
+               .arg(peakKb(RUSAGE_SELF) / 1024)
+               .arg(logBefore / 1024));
+    t.restart();
+    logList.showPage(logList.pageCount());
+    report(QStringLiteral("log list, last page"), t.elapsed());
+    ZMessageBox::setAnswerHook(nullptr);
+    SqlEventDatabase::release();
+    SqlLogDatabase::release();
+    return 0;
+}

@@ -1,0 +1,82 @@
+#include "EventSheetExport.h"
+
+#include "SheetExporter.h"
+#include "ZMessageBox.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QProgressDialog>
+
+#include <memory>
+
+namespace {
+
+EventSheetExport::AskName &askHook()
+{
+    static EventSheetExport::AskName hook;
+    return hook;
+}
+
+constexpr int kProgressStep = 500;
+
+} // namespace
+
+void EventSheetExport::setAskHook(AskName hook)
+{
+    askHook() = std::move(hook);
+}
+
+QString EventSheetExport::askFileName(QWidget *parent)
+{
+    const QString caption = QCoreApplication::translate("EventSheetExport", "Save File");
+    const QString proposed = QStringLiteral("./%1").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")));
+    const QString filter = QCoreApplication::translate("EventSheetExport", "Save Excel Files (*.xlsx)");
+    const QString chosen = askHook() ? askHook()(parent, caption, proposed, filter)
+                                     : QFileDialog::getSaveFileName(parent, caption, proposed, filter);
+    if (chosen.isEmpty())
+        return QString();
+    return SheetExporter::withXlsxSuffix(chosen);
+}
+
+void EventSheetExport::askThen(QWidget *parent, const std::function<void(const QString &)> &write)
+{
+    const QString file = askFileName(parent);
+    if (!file.isEmpty())
+        write(file);
+}
+
+QString EventSheetExport::defaultFileName(const char *prefix)
+{
+    return QStringLiteral("%1_%2.xlsx")
+        .arg(QLatin1String(prefix), QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")));
+}
+
+bool EventSheetExport::write(QWidget *parent, const QString &fileName, const Sheet &sheet, const Producer &rows)
+{
+    SheetExporter out;
+    bool written = out.start(fileName);
+    if (written) {
+        for (const auto &w : sheet.columnWidths)
+            out.setColumnWidth(w.first, w.second);
+        out.addRow(sheet.header, 20);
+        std::unique_ptr<QProgressDialog> progress;
+        if (sheet.expectedRows > kProgressRows) {
+            progress.reset(new QProgressDialog(QCoreApplication::translate("EventSheetExport", "Exporting..."), QString(), 0, sheet.expectedRows, parent));
+            progress->setWindowModality(Qt::WindowModal);
+            progress->setMinimumDuration(0);
+        }
+        int n = 0;
+        rows([&](const QStringList &cells) {
+            out.addRow(cells, sheet.rowHeight);
+            if (progress && ++n % kProgressStep == 0)
+                progress->setValue(qMin(n, sheet.expectedRows));
+        });
+        written = out.finish();
+    }
+    if (written)
+        ZMessageBox::showMessage(QCoreApplication::translate("EventSheetExport", "Succeed to export!"), ZMessageBox::Ok);
+    else
+        ZMessageBox::showMessage(QCoreApplication::translate("EventSheetExport", "Export failed: %1").arg(out.errorString()), ZMessageBox::Ok);
+    return written;
+}

@@ -1,0 +1,255 @@
+#include "LeftLogListWidget.h"
+
+#include "EventListTexts.h"
+#include "EventPagingBar.h"
+#include "EventSheetExport.h"
+#include "LogItemLabel.h"
+#include "SqlLogDatabase.h"
+#include "Utf8Text.h"
+#include "ZMessageBox.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QMutexLocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+enum Column { NumberColumn, TimeColumn, TypeColumn, DetailColumn, ColumnCount };
+
+template <std::size_t N>
+QString text(const char (&field)[N])
+{
+    return Utf8Text::read(field, N);
+}
+
+QTableWidgetItem *centred(const QString &s)
+{
+    auto *item = new QTableWidgetItem(s);
+    item->setTextAlignment(Qt::AlignCenter);
+    return item;
+}
+
+} // namespace
+
+LeftLogListWidget::LeftLogListWidget(QWidget *parent)
+    : QWidget(parent)
+{
+    QFont f = font();
+    f.setFamily(QStringLiteral("微软雅黑"));
+    setFont(f);
+    m_table = new QTableWidget(0, ColumnCount, this);
+    m_table->setHorizontalHeaderLabels({tr("No"), tr("Time"), tr("Type"), tr("Detail")});
+    EventPagingBar::styleTable(m_table);
+    connect(m_table, &QTableWidget::pressed, this, &LeftLogListWidget::onSlotTablePressed);
+    m_bar = new EventPagingBar(this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setSpacing(0);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->addWidget(m_table);
+    layout->addWidget(m_bar);
+    connect(m_bar, &EventPagingBar::firstClicked, this, [this] { showPage(1); });
+    connect(m_bar, &EventPagingBar::lastClicked, this, [this] { showPage(m_pageCount); });
+    connect(m_bar, &EventPagingBar::nextClicked, this, [this] {
+        if (m_currentPage < m_pageCount)
+            showPage(m_currentPage + 1);
+    });
+    connect(m_bar, &EventPagingBar::prevClicked, this, [this] {
+        if (m_currentPage > 1)
+            showPage(m_currentPage - 1);
+    });
+    connect(m_bar, &EventPagingBar::pageEntered, this, [this](int page, bool ok) {
+        if (!ok || page < 1 || page > m_pageCount)
+            ZMessageBox::showMessage(tr("Invalid page number!"), ZMessageBox::Ok);
+        else
+            showPage(page);
+    });
+    connect(m_bar, &EventPagingBar::exportPageClicked, this, [this] { onClickedExportThisPage(false); });
+    connect(m_bar, &EventPagingBar::exportAllClicked, this, [this] { onClickedExportThisPage(true); });
+}
+
+QString LeftLogListWidget::pageLabelText() const
+{
+    return m_bar->labelText();
+}
+
+void LeftLogListWidget::clearLogs()
+{
+    m_table->setRowCount(0);
+    {
+        QMutexLocker lock(&m_mutex);
+        m_records.clear();
+    }
+    m_currentPage = 0;
+    m_pageCount = 0;
+    m_bar->showPage(1, EventListTexts::pageLabel(0, 0, 0));
+}
+
+void LeftLogListWidget::searchLogs(const SearchEventInfo &condition)
+{
+    qDebug() << "log search from" << condition.tmbegin << "to" << condition.tmend;
+    clearLogs();
+    m_condition = condition;
+    LogDBInfo filter;
+    Utf8Text::copy(filter.beginTime, condition.tmbegin.left(31));
+    Utf8Text::copy(filter.endTime, condition.tmend.left(31));
+    filter.type = condition.logtype >= 1 ? condition.logtype : condition.logtype2 >= 1 ? condition.logtype2 : 0;
+    SqlLogDatabase *store = SqlLogDatabase::instance();
+    LogDBInfo *found = nullptr;
+    int count = 0;
+    store->queryLogs(filter, &found, &count);
+    {
+        QMutexLocker lock(&m_mutex);
+        m_records.reserve(qMax(0, count));
+        for (int i = 0; i < count; ++i)
+            m_records.append(found[i]);
+    }
+    store->freeBuffer(found, count);
+    m_pageCount = (m_records.size() + kPageSize - 1) / kPageSize;
+    m_currentPage = m_records.isEmpty() ? 0 : 1;
+    showPage(1);
+}
+
+void LeftLogListWidget::showPage(int page)
+{
+    if (page < 1 || (page > m_pageCount && m_pageCount > 0))
+        return;
+    m_table->setRowCount(0);
+    QMutexLocker lock(&m_mutex);
+    if (!m_records.isEmpty())
+        m_currentPage = page;
+    const int from = kPageSize * (page - 1);
+    const int to = qMin(from + kPageSize, m_records.size());
+    for (int i = from; i < to; ++i)
+        insertLogRow(i - from, &m_records.at(i));
+    lock.unlock();
+    updatePagingTexts();
+}
+
+void LeftLogListWidget::insertLogRow(int row, const LogDBInfo *record)
+{
+    if (!record || row < 0)
+        return;
+    m_table->insertRow(row);
+    m_table->setCellWidget(row, NumberColumn, new LogItemLabel(QString::number(row + 1), m_table, record));
+    m_table->setItem(row, TimeColumn, centred(text(record->alarmtime)));
+    m_table->setItem(row, TypeColumn, centred(EventListTexts::logTypeText(record->type)));
+    auto *detail = new QTableWidgetItem(text(record->log));
+    detail->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_table->setItem(row, DetailColumn, detail);
+    for (int r = 0; r < m_table->rowCount(); ++r) {
+        if (auto *label = qobject_cast<LogItemLabel *>(m_table->cellWidget(r, NumberColumn)))
+            label->setText(QString::number(r + 1));
+    }
+}
+
+void LeftLogListWidget::updatePagingTexts()
+{
+    m_bar->showPage(m_currentPage, EventListTexts::pageLabel(m_currentPage, m_pageCount, m_records.size()));
+}
+
+void LeftLogListWidget::onClickedFavorateItem(int row, bool checked)
+{
+    if (row < 0 || row > kPageSize)
+        return;
+    auto *label = qobject_cast<LogItemLabel *>(m_table->cellWidget(row, NumberColumn));
+    if (!label || !label->record())
+        return;
+    m_table->selectRow(row);
+    LogDBInfo copy = *label->record();
+    copy.favorite = checked ? 1 : 0;
+    {
+        QMutexLocker lock(&m_mutex);
+        for (LogDBInfo &r : m_records) {
+            if (&r == label->record())
+                r.favorite = copy.favorite;
+        }
+    }
+    SqlLogDatabase::instance()->updateLogFavorite(copy);
+}
+
+void LeftLogListWidget::onSlotTablePressed(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    for (int r = 0; r < m_table->rowCount(); ++r) {
+        if (auto *label = qobject_cast<LogItemLabel *>(m_table->cellWidget(r, NumberColumn)))
+            label->setStyleSheet(r == index.row() ? QStringLiteral("QLabel{ color:#ffffff; }")
+                                                  : QStringLiteral("QLabel{ color:#343434; }"));
+    }
+}
+
+QStringList LeftLogListWidget::sheetRow(int number, const LogDBInfo &r) const
+{
+    return {QString::number(number), text(r.alarmtime), EventListTexts::logTypeText(r.type), text(r.log),
+            text(r.user)};
+}
+
+namespace {
+
+EventSheetExport::Sheet logSheet(int expectedRows)
+{
+    EventSheetExport::Sheet s;
+    s.columnWidths = {{1, 20}, {3, 50}, {4, 20}};
+    s.header = QStringList{LeftLogListWidget::tr("Order"), LeftLogListWidget::tr("Time"),
+                           LeftLogListWidget::tr("Log"), LeftLogListWidget::tr("Log detail"),
+                           LeftLogListWidget::tr("User")};
+    s.rowHeight = 16;
+    s.expectedRows = expectedRows;
+    return s;
+}
+
+} // namespace
+
+void LeftLogListWidget::exportPage(const QString &fileName)
+{
+    if (m_table->rowCount() == 0)
+        return;
+    QVector<LogDBInfo> rows;
+    for (int r = 0; r < m_table->rowCount(); ++r) {
+        auto *label = qobject_cast<LogItemLabel *>(m_table->cellWidget(r, NumberColumn));
+        if (label && label->record())
+            rows << *label->record();
+    }
+    EventSheetExport::write(this, fileName.isEmpty() ? EventSheetExport::defaultFileName("exportlog") : fileName, logSheet(rows.size()),
+                            [&](const EventSheetExport::RowSink &add) {
+                                for (int i = 0; i < rows.size(); ++i)
+                                    add(sheetRow(i + 1, rows.at(i)));
+                            });
+}
+
+void LeftLogListWidget::exportAll(const QString &fileName)
+{
+    if (m_records.isEmpty())
+        return;
+    EventSheetExport::write(this, fileName.isEmpty() ? EventSheetExport::defaultFileName("exportall") : fileName,
+                            logSheet(m_records.size()), [&](const EventSheetExport::RowSink &add) {
+                                QMutexLocker lock(&m_mutex);
+                                for (int i = 0; i < m_records.size(); ++i)
+                                    add(sheetRow(i + 1, m_records.at(i)));
+                            });
+}
+
+void LeftLogListWidget::onClickedExportThisPage(bool all)
+{
+    if (all ? m_records.isEmpty() : m_table->rowCount() == 0)
+        return;
+    EventSheetExport::askThen(this, [this, all](const QString &file) { all ? exportAll(file) : exportPage(file); });
+}
+
+void LeftLogListWidget::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    EventPagingBar::paintListFrame(this);
+}
+
+void LeftLogListWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const int w = m_table->width();
+    m_table->setColumnWidth(NumberColumn, w / 10);
+    m_table->setColumnWidth(TimeColumn, w / 5);
+    m_table->setColumnWidth(TypeColumn, w / 5);
+    m_table->setColumnWidth(DetailColumn, w * 2 / 5);
+}

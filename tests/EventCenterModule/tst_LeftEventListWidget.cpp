@@ -1,0 +1,380 @@
+#include "LeftEventListWidget.h"
+#include "EventGradeWidget.h"
+#include "EventListTexts.h"
+#include "EventSheetExport.h"
+#include "SqlEventDatabase.h"
+#include "Utf8Text.h"
+#include "XlsxReadBack.h"
+#include "ZMessageBox.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+// The stored-alarm list over a real alarm store in a scratch folder.
+class tst_LeftEventListWidget : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_oldCwd;
+    QStringList m_messages;
+    int m_nextSecond = 0;
+
+    // count alarms of one category on device dev; returns their ids.
+    QList<int> store(int count, int marked, int favorite, int dev = 1, int result = 0)
+    {
+        QList<EventDBInfo> list;
+        for (int i = 0; i < count; ++i) {
+            EventDBInfo e;
+            const int s = m_nextSecond++;
+            Utf8Text::copy(e.alarmTime, QStringLiteral("2026-12-14 %1:%2:%3")
+                                            .arg(10 + s / 3600, 2, 10, QLatin1Char('0'))
+                                            .arg(s / 60 % 60, 2, 10, QLatin1Char('0'))
+                                            .arg(s % 60, 2, 10, QLatin1Char('0')));
+            e.alarmType = 1;
+            e.alarmSubType = 1;
+            e.alarmLevel = 2;
+            e.dev = dev;
+            e.chan = 1; // from 1, as the bridge hands it over
+            list << e;
+        }
+        SqlEventDatabase *db = SqlEventDatabase::instance();
+        if (!db->addAlarmList(list))
+            return {};
+        QList<int> ids;
+        for (EventDBInfo &e : list) {
+            e.marked = marked;
+            e.favorite = favorite;
+            e.dealResult = result;
+            if ((marked || favorite || result) && !db->updateAlarm(e, false))
+                return {};
+            ids << e.id;
+        }
+        return ids;
+    }
+
+    static SearchEventInfo wholeDay()
+    {
+        SearchEventInfo c;
+        c.tmbegin = QStringLiteral("2026-12-14 00:00:00");
+        c.tmend = QStringLiteral("2026-12-14 23:59:59");
+        c.dealtype = -1;
+        return c;
+    }
+
+    static QList<int> shownIds(const LeftEventListWidget &list)
+    {
+        QList<int> ids;
+        for (int r = 0; r < list.table()->rowCount(); ++r)
+            ids << list.rowEvent(r)->id;
+        return ids;
+    }
+
+    static QStringList serials(const LeftEventListWidget &list)
+    {
+        QStringList s;
+        for (int r = 0; r < list.table()->rowCount(); ++r)
+            s << qobject_cast<EventGradeWidget *>(list.table()->cellWidget(r, 0))->gradeText().section(QLatin1Char('#'), 1);
+        return s;
+    }
+
+    static void pressEnterWith(LeftEventListWidget &list, const QString &page)
+    {
+        auto *edit = list.findChild<QLineEdit *>();
+        edit->setText(page);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+private slots:
+    void init()
+    {
+        m_oldCwd = QDir::currentPath();
+        m_dir.reset(new QTemporaryDir);
+        QVERIFY(QDir::setCurrent(m_dir->path()));
+        QVERIFY(SqlEventDatabase::instance());
+        m_messages.clear();
+        m_nextSecond = 0;
+        ZMessageBox::setAnswerHook([this](const QString &text, int, const QString &, int) {
+            m_messages << text;
+            return int(ZMessageBox::Ok);
+        });
+    }
+    void cleanup()
+    {
+        ZMessageBox::setAnswerHook(nullptr);
+        EventSheetExport::setAskHook(nullptr);
+        SqlEventDatabase::release();
+        QDir::setCurrent(m_oldCwd);
+        m_dir.reset();
+    }
+
+    void pagesRunOverTheCategories_data();
+    void pagesRunOverTheCategories();
+    void alarmsStoredAfterTheCountDoNotShiftPages();
+    void alarmIgnoredElsewhereLeavesThePage();
+    void typedPageOutsideTheRangeIsRefused_data();
+    void typedPageOutsideTheRangeIsRefused();
+    void millionsReadAsWholeNumbers();
+    void futureEndIsKeptAsNow();
+    void starChangesOnlyItsRow();
+    void handedOverEventWithOddFlagsIsOwned_data();
+    void handedOverEventWithOddFlagsIsOwned();
+    void exportAll_data();
+    void exportAll();
+    void exportPageReadsBackAsTheTable();
+    void failedExportIsReported();
+};
+
+void tst_LeftEventListWidget::pagesRunOverTheCategories_data()
+{
+    QTest::addColumn<int>("marked");
+    QTest::addColumn<int>("favoured");
+    QTest::addColumn<int>("others");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QList<int>>("rowsPerCategory"); // marked, favoured, other rows on the page
+    QTest::addColumn<QString>("label");
+
+    QTest::newRow("page 3 of 5") << 120 << 10 << 100 << 3 << QList<int>{20, 10, 20} << "page 3 of 5, total 230";
+    QTest::newRow("page 1 of 5") << 120 << 10 << 100 << 1 << QList<int>{50, 0, 0} << "page 1 of 5, total 230";
+    QTest::newRow("last page") << 120 << 10 << 100 << 5 << QList<int>{0, 0, 30} << "page 5 of 5, total 230";
+    QTest::newRow("3 favoured, page 1") << 0 << 3 << 500 << 1 << QList<int>{0, 3, 47} << "page 1 of 11, total 503";
+    QTest::newRow("3 favoured, page 2") << 0 << 3 << 500 << 2 << QList<int>{0, 0, 50} << "page 2 of 11, total 503";
+    QTest::newRow("nothing") << 0 << 0 << 0 << 1 << QList<int>{0, 0, 0} << "no records";
+}
+
+void tst_LeftEventListWidget::pagesRunOverTheCategories()
+{
+    QFETCH(int, marked);
+    QFETCH(int, favoured);
+    QFETCH(int, others);
+    QFETCH(int, page);
+    QFETCH(QList<int>, rowsPerCategory);
+    QFETCH(QString, label);
+
+    const QList<int> markedIds = store(marked, 1, 0);
+    const QList<int> favouredIds = store(favoured, 0, 1);
+    store(others, 0, 0);
+    LeftEventListWidget list;
+    SearchEventInfo c = wholeDay();
+    list.onClickedSearchLog(c);
+    list.showPage(page);
+
+    QList<int> got{0, 0, 0};
+    for (int id : shownIds(list))
+        ++got[markedIds.contains(id) ? 0 : favouredIds.contains(id) ? 1 : 2];
+    QCOMPARE(got, rowsPerCategory);
+    QCOMPARE(list.pageLabelText(), label);
+    // Categories stay in order: marked rows, then favoured, then the others.
+    int last = 0;
+    for (int id : shownIds(list)) {
+        const int cat = markedIds.contains(id) ? 0 : favouredIds.contains(id) ? 1 : 2;
+        QVERIFY(cat >= last);
+        last = cat;
+    }
+}
+
+void tst_LeftEventListWidget::alarmsStoredAfterTheCountDoNotShiftPages()
+{
+    store(120, 0, 0);
+    LeftEventListWidget list;
+    SearchEventInfo c = wholeDay();
+    list.onClickedSearchLog(c);
+    list.showPage(2);
+    const QList<int> before = shownIds(list);
+    store(30, 0, 0);
+    list.showPage(3);
+    list.showPage(2);
+    QCOMPARE(shownIds(list), before);
+    QCOMPARE(list.pageLabelText(), QStringLiteral("page 2 of 3, total 120"));
+}
+
+void tst_LeftEventListWidget::alarmIgnoredElsewhereLeavesThePage()
+{
+    const QList<int> ids = store(5, 0, 0);
+    LeftEventListWidget list;
+    SearchEventInfo c = wholeDay();
+    list.onClickedSearchLog(c);
+    const int row = list.rowOfEvent(ids.at(2));
+    QVERIFY(row >= 0);
+    EventDBInfo ignored = *list.rowEvent(row);
+    ignored.dealResult = 1002;
+    list.onSlotEventChanged(ignored);
+    QCOMPARE(list.rowOfEvent(ids.at(2)), -1);
+    QCOMPARE(serials(list), (QStringList{"1", "2", "3", "4"}));
+}
+
+void tst_LeftEventListWidget::typedPageOutsideTheRangeIsRefused_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("page 0") << "0" << 1 << true;
+    QTest::newRow("above the count") << "4" << 1 << true;
+    QTest::newRow("not a number") << "x" << 1 << true;
+    QTest::newRow("last page") << "3" << 3 << false;
+}
+
+void tst_LeftEventListWidget::typedPageOutsideTheRangeIsRefused()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, page);
+    QFETCH(bool, refused);
+    store(120, 0, 0);
+    LeftEventListWidget list;
+    SearchEventInfo c = wholeDay();
+    list.onClickedSearchLog(c);
+    pressEnterWith(list, typed);
+    QCOMPARE(list.currentPage(), page);
+    QCOMPARE(m_messages.contains(QStringLiteral("Invalid page number!")), refused);
+}
+
+void tst_LeftEventListWidget::millionsReadAsWholeNumbers()
+{
+    QCOMPARE(EventListTexts::pageLabel(1, 20000, 1000000), QStringLiteral("page 1 of 20000, total 1000000"));
+}
+
+void tst_LeftEventListWidget::futureEndIsKeptAsNow()
+{
+    store(3, 0, 0);
+    LeftEventListWidget list;
+    QDateTime now = QDateTime::fromString(QStringLiteral("2026-12-14 10:00:01"), QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    list.setClock([&now] { return now; });
+    SearchEventInfo c = wholeDay();
+    list.onClickedSearchLog(c);
+    QCOMPARE(list.total(), 2LL);
+    // First runs the kept search again: later alarms stay outside.
+    now = now.addSecs(3600);
+    list.findChildren<QPushButton *>().first()->click();
+    QCOMPARE(list.total(), 2LL);
+}
+
+void tst_LeftEventListWidget::starChangesOnlyItsRow()
+{
+    const QList<int> ids = store(3, 0, 0);
+    LeftEventListWidget list;
+    SearchEventInfo c = wholeDay();
+    list.onClickedSearchLog(c);
+    const QList<int> order = shownIds(list);
+    list.onClickedFavorateItem(ids.at(1), true);
+    QCOMPARE(shownIds(list), order);
+    QCOMPARE(list.rowEvent(list.rowOfEvent(ids.at(1)))->favorite, 1);
+    QCOMPARE(list.rowEvent(list.rowOfEvent(ids.at(0)))->favorite, 0);
+    // Stored: a new search finds it among the favoured.
+    list.onClickedSearchLog(c);
+    QCOMPARE(shownIds(list).first(), ids.at(1));
+}
+
+void tst_LeftEventListWidget::handedOverEventWithOddFlagsIsOwned_data()
+{
+    QTest::addColumn<int>("marked");
+    QTest::addColumn<int>("favorite");
+    QTest::newRow("plain") << 0 << 0;
+    QTest::newRow("marked 2") << 2 << 0;
+    QTest::newRow("favourite -1") << 0 << -1;
+    QTest::newRow("favourite 7") << 0 << 7;
+}
+
+void tst_LeftEventListWidget::handedOverEventWithOddFlagsIsOwned()
+{
+    QFETCH(int, marked);
+    QFETCH(int, favorite);
+    LeftEventListWidget list;
+    EventDBInfo e;
+    e.id = 99;
+    e.marked = marked;
+    e.favorite = favorite;
+    const int row = list.appendHandedOver(e);
+    QCOMPARE(row, 0);
+    QCOMPARE(list.rowOfEvent(99), 0);
+    QCOMPARE(list.rowEvent(0)->favorite, favorite);
+    list.resetList();
+    QCOMPARE(list.rowOfEvent(99), -1);
+}
+
+void tst_LeftEventListWidget::exportAll_data()
+{
+    QTest::addColumn<bool>("searchMode");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("pinned: the marked alarms") << false << 3;
+    QTest::newRow("search: marked, then the matches") << true << 3 + 4 + 2;
+}
+
+void tst_LeftEventListWidget::exportAll()
+{
+    QFETCH(bool, searchMode);
+    QFETCH(int, rows);
+    store(3, 1, 0, 9); // marked on another device: taken whatever the condition
+    store(4, 0, 0, 1);
+    store(2, 0, 1, 1);
+    store(5, 0, 0, 2); // outside the condition
+    LeftEventListWidget list;
+    if (searchMode) {
+        SearchEventInfo c = wholeDay();
+        c.channels << qMakePair(1, 1);
+        list.onClickedSearchLog(c);
+    } else {
+        list.TopFixedMarkedAlarm();
+    }
+    const QString file = m_dir->filePath(QStringLiteral("all.xlsx"));
+    list.exportAll(file);
+    QCOMPARE(m_messages, QStringList{QStringLiteral("Succeed to export!")});
+    const XlsxSheet sheet = readXlsxSheet(file);
+    QCOMPARE(sheet.rows.size(), rows + 1);
+    QCOMPARE(sheet.rows.first().first(), QStringLiteral("Order"));
+    // Newest first, numbered from 1.
+    for (int r = 1; r < sheet.rows.size(); ++r) {
+        QCOMPARE(sheet.rows.at(r).at(0), QString::number(r));
+        if (r > 1)
+            QVERIFY(sheet.rows.at(r).at(1) <= sheet.rows.at(r - 1).at(1));
+    }
+}
+
+void tst_LeftEventListWidget::exportPageReadsBackAsTheTable()
+{
+    store(3, 0, 0);
+    LeftEventListWidget list;
+    SearchEventInfo c = wholeDay();
+    list.onClickedSearchLog(c);
+    QString asked;
+    EventSheetExport::setAskHook([&](QWidget *, const QString &caption, const QString &, const QString &) {
+        asked = caption;
+        return m_dir->filePath(QStringLiteral("page"));
+    });
+    list.findChild<QPushButton *>(QString(), Qt::FindChildrenRecursively); // built
+    for (QPushButton *b : list.findChildren<QPushButton *>()) {
+        if (b->text() == QStringLiteral("Export Page"))
+            b->click();
+    }
+    QCOMPARE(asked, QStringLiteral("Save File"));
+    const XlsxSheet sheet = readXlsxSheet(m_dir->filePath(QStringLiteral("page.xlsx")));
+    QVERIFY(sheet.readable);
+    QCOMPARE(sheet.rows.size(), 4);
+    for (int r = 0; r < 3; ++r) {
+        QCOMPARE(sheet.rows.at(r + 1).at(0), QString::number(r + 1));
+        QCOMPARE(sheet.rows.at(r + 1).at(1), list.table()->item(r, 1)->text());
+        QCOMPARE(sheet.rows.at(r + 1).at(5), list.table()->item(r, 5)->text());
+    }
+    QCOMPARE(sheet.rowHeights.at(1), 16.0);
+}
+
+void tst_LeftEventListWidget::failedExportIsReported()
+{
+    store(2, 0, 0);
+    LeftEventListWidget list;
+    SearchEventInfo c = wholeDay();
+    list.onClickedSearchLog(c);
+    list.exportPage(m_dir->filePath(QStringLiteral("no/such/folder/page.xlsx")));
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages.first().startsWith(QStringLiteral("Export failed")), qPrintable(m_messages.first()));
+}
+
+QTEST_MAIN(tst_LeftEventListWidget)
+#include "tst_LeftEventListWidget.moc"
