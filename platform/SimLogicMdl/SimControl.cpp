@@ -254,9 +254,7 @@ void SimControl::setVisitorMatch(const SimVisitorMatchSettings &settings)
 QList<SimOutputSwitch> SimControl::outputSwitches() const
 {
     std::lock_guard<std::mutex> lock(m_backEnd->m_mutex);
-    auto it = m_backEnd->m_families.find(LogicCode::AlarmFamily);
-    return it == m_backEnd->m_families.end() ? QList<SimOutputSwitch>()
-                                             : static_cast<SimAlarmOutputFamily *>(it->second.get())->switches();
+    return m_backEnd->m_alarmOutputs->switches();
 }
 
 bool SimControl::showFace(const QString &key, int face, int channel, QString *error)

@@ -55,7 +55,8 @@ SimLogicMdl::SimLogicMdl(const SimSiteSpec &site)
     faces->setPersonLibrary(&m_persons);
     faces->setVisitorMatcher(&m_visitors);
     // Alarm outputs (802), which the visitor desk switches to open the door.
-    registerCodes({LogicCode::ControlAlarmOutput}, new SimAlarmOutputFamily);
+    m_alarmOutputs = new SimAlarmOutputFamily;
+    registerCodes({LogicCode::ControlAlarmOutput}, m_alarmOutputs);
     registerFamily(LogicCode::FaceFamily, faces);
     // The comparison history (806, 808) and the searches by picture and text.
     m_faceSearch = new SimFaceSearch(faces);

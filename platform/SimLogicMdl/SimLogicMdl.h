@@ -28,6 +28,7 @@
 
 class SimControl;
 class SimFaceSearch;
+class SimAlarmOutputFamily;
 
 // The simulated back end. sendRequest copies the record into the inbox and
 // returns; one worker thread runs the request families and the site's
@@ -150,6 +151,7 @@ private:
     std::map<int, SimFamily *> m_codeHandlers;  // before the family's handler
     std::vector<std::unique_ptr<SimFamily>> m_codeOwners;
     SimFaceSearch *m_faceSearch = nullptr;  // owned by m_codeOwners
+    SimAlarmOutputFamily *m_alarmOutputs = nullptr;  // owned by m_codeOwners
     SimVisitorMatcher m_visitors{m_persons};
     int m_faceShots = 0;
     int m_subStationUserResult = 0;       // non-zero: every user record fails with it
