@@ -73,6 +73,8 @@ public:
     std::function<void(qint64)> onCommitted;
 };
 
+const int ChildSetUpMs = 15 * 60 * 1000;
+
 // Runs the flood in a child process, kills it after some committed batches
 // and checks the store it left. Returns false when a committed alarm is
 // missing or the store is damaged.
@@ -94,7 +96,8 @@ bool killDuringFlood(const QStringList &args, int killAfter, QTextStream &out)
     qint64 reported = 0;
     int batches = 0, largest = 0;
     while (batches < killAfter && child.state() == QProcess::Running) {
-        if (!child.canReadLine() && !child.waitForReadyRead(60000))
+        // The child first builds its subscriptions and plans: minutes at full size.
+        if (!child.canReadLine() && !child.waitForReadyRead(ChildSetUpMs))
             break;
         while (child.canReadLine()) {
             const QList<QByteArray> words = child.readLine().trimmed().split(' ');
@@ -122,6 +125,10 @@ bool killDuringFlood(const QStringList &args, int killAfter, QTextStream &out)
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("killcheck"));
+    if (batches == 0) {
+        out << "kill -9: the child committed no batch before it ended\n";
+        return false;
+    }
     const bool sound = integrity == QLatin1String("ok") && found >= reported;
     out << "kill -9 after " << batches << " committed batches: " << reported << " alarms reported committed, "
         << found << " in the store (lost " << std::max<qint64>(0, reported - found)

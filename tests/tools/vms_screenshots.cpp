@@ -401,6 +401,8 @@ int main(int argc, char *argv[])
             window->showProfileDlgSlot();
         if (page == P::Emap)
             window->showEmap();
+        if (page == P::EventPro)
+            window->showEventDeal();
         if (page == P::VerifySystem)
             window->onSlotShowSearchVerifyDialog();
         if (page == P::VistorSys) {
