@@ -5,6 +5,7 @@
 #include "CDevManager.h"
 #include "DeviceDBInfo.h"
 #include "LoginWindow.h"
+#include "MainWindow.h"
 #include "SqlLogDatabase.h"
 #include "UserPasswordHash.h"
 #include "Utf8Text.h"
@@ -137,6 +138,48 @@ public:
         d.videoInNum = channels;
         d.myGroup = CDevManager::existingInstance()->newGroupId();
         return d;
+    }
+
+    // The program over the simulated site: the back end beside the test,
+    // "admin" logged in, the main window shown. Null when any step failed.
+    MainWindow *openAsAdmin(const QByteArray &site)
+    {
+        useBackEndBesideTest();
+        writeSimulatedSite(site);
+        if (addUser(QStringLiteral("admin"), QStringLiteral("Adm1n-pass")) <= 0)
+            return nullptr;
+        auto *window = new MainWindow;
+        if (!CCommon::instance()->hasBackEnd()) {
+            delete window;
+            return nullptr;
+        }
+        CCommon::instance()->SetCurrentUser(QStringLiteral("admin"), QString(), -1);
+        window->showMainWidget();
+        if (!QTest::qWaitForWindowExposed(window)) {
+            delete window;
+            return nullptr;
+        }
+        return window;
+    }
+
+    // The site's encoder "gate" (192.168.10.21:8000, four channels).
+    static DeviceDBInfo gateEncoder(int id)
+    {
+        DeviceDBInfo d = siteEncoder(id, QStringLiteral("gate"), QStringLiteral("192.168.10.21"), 4,
+                                     QStringLiteral("pw1"));
+        d.port = 8000;
+        d.devstyle = QStringLiteral("gate");
+        return d;
+    }
+
+    // Adds the device to the directory and waits until it is logged in.
+    static bool addLoggedIn(DeviceDBInfo device, int waitMs)
+    {
+        CDevManager *devices = CDevManager::existingInstance();
+        devices->setShutdownWaitMs(0);
+        return devices->addDevice(device, true) && QTest::qWaitFor([&] {
+            return devices->getAllDevices().value(device.deviceId).loginState == 1;
+        }, waitMs);
     }
 
     static void writeFile(const QString &path, const QByteArray &bytes)

@@ -93,36 +93,13 @@ void tst_EventCenterEndToEnd::initTestCase()
     PageModules::registerAll(PageRegistry::instance());
     m_fx.reset(new LoginFixture);
     QVERIFY(m_fx->dir.isValid());
-    LoginFixture::useBackEndBesideTest();
-    m_fx->writeSimulatedSite("option timeout=300ms\n"
-                             "device gate encoder ip=192.168.10.21 port=8000 password=pw1 channels=4 latency=20ms\n");
-    QVERIFY(m_fx->addUser(QStringLiteral("admin"), QStringLiteral("Adm1n-pass")) > 0);
-
-    m_window = new MainWindow;
-    QVERIFY(CCommon::instance()->hasBackEnd());
+    m_window = m_fx->openAsAdmin("option timeout=300ms\n"
+                                 "device gate encoder ip=192.168.10.21 port=8000 password=pw1 channels=4 latency=20ms\n");
+    QVERIFY(m_window);
     m_sim = SimControl::latest();
     QVERIFY(m_sim);
-    CCommon::instance()->SetCurrentUser(QStringLiteral("admin"), QString(), -1);
-    m_window->showMainWidget();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
     QVERIFY(centre());
-    CDevManager *devices = CDevManager::existingInstance();
-    devices->setShutdownWaitMs(0);
-    DeviceDBInfo gate;
-    gate.deviceId = kGate;
-    gate.name = QStringLiteral("gate");
-    gate.ip = QStringLiteral("192.168.10.21");
-    gate.port = 8000;
-    gate.user = QStringLiteral("admin");
-    gate.passwd = QStringLiteral("pw1");
-    gate.manufactory = 1;
-    gate.addingMode = 1;
-    gate.devclass = 1;
-    gate.devstyle = QStringLiteral("gate");
-    gate.videoInNum = 4;
-    gate.myGroup = devices->newGroupId();
-    QVERIFY(devices->addDevice(gate, true));
-    QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().value(kGate).loginState, 1, kWait);
+    QVERIFY(LoginFixture::addLoggedIn(LoginFixture::gateEncoder(kGate), kWait));
 
     const AlarmParameterRecord motion{AlarmType::MotionDetect, WeeklySchedule::allArmed()};
     QVERIFY(AlarmSubscribeManage::instance()->setSubscription(1, kGate, kChannel, 1, 1,
