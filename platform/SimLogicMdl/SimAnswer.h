@@ -14,4 +14,7 @@ struct SimAnswer
     // True when the client only copies the blocks during the callback (alarm
     // items): the back end frees them once the record was delivered.
     bool lentBlocks = false;
+    // True when data is the client's own block coming back with the answer
+    // (decoder records): freed here only when the answer is never delivered.
+    bool returnsClientBlock = false;
 };

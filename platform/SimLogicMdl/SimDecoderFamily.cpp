@@ -259,6 +259,7 @@ void SimDecoderFamily::handle(const LogicMessage &request, int, SimContext &cont
             m.data = sceneBlock;
             return;
         }
+        a.returnsClientBlock = data != nullptr;
         if (result < 0 || !data || !isDecoder)
             return;
         if (code == LogicCode::GetDecoderMonitors)

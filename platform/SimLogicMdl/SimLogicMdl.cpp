@@ -155,20 +155,25 @@ void SimLogicMdl::answerAfter(qint64 delayMs, Builder build)
     m_pending.emplace(DueKey(due, m_sequence++), std::move(build));
 }
 
+void SimLogicMdl::handleInboxLocked()
+{
+    while (!m_inbox.empty()) {
+        Inbound in = m_inbox.front();
+        m_inbox.pop_front();
+        auto byCode = m_codeHandlers.find(in.message.code);
+        auto it = m_families.find(LogicCode::familyOf(in.message.code));
+        if (byCode != m_codeHandlers.end())
+            byCode->second->handle(in.message, in.flag, *this);
+        else if (it != m_families.end())
+            it->second->handle(in.message, in.flag, *this);
+    }
+}
+
 void SimLogicMdl::run()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     while (!m_stopping) {
-        while (!m_inbox.empty()) {
-            Inbound in = m_inbox.front();
-            m_inbox.pop_front();
-            auto byCode = m_codeHandlers.find(in.message.code);
-            auto it = m_families.find(LogicCode::familyOf(in.message.code));
-            if (byCode != m_codeHandlers.end())
-                byCode->second->handle(in.message, in.flag, *this);
-            else if (it != m_families.end())
-                it->second->handle(in.message, in.flag, *this);
-        }
+        handleInboxLocked();
         const qint64 now = m_clock.nowMs();
         fireDueEventsLocked(now);
 
@@ -211,15 +216,21 @@ void SimLogicMdl::run()
         else
             m_wake.wait_until(lock, m_clock.deadlineOf(next));
     }
-    // Answers never delivered: free what was allocated for the client. A
-    // builder may schedule again (a recording's next second): those are
-    // dropped, never run.
+    // Requests still waiting are taken in, so the blocks they carry come back
+    // through their answers below.
+    handleInboxLocked();
+    // Answers never delivered: free what was allocated for the client, and
+    // the client's blocks they would have brought back. A builder may
+    // schedule again (a recording's next second): those are dropped, never run.
     auto left = std::move(m_pending);
     m_pending.clear();
     for (auto &p : left) {
         SimAnswer a;
         p.second(m_site, a);
-        freeBlocks(a);
+        if (a.returnsClientBlock)
+            delete[] static_cast<unsigned char *>(a.message.data);
+        else
+            freeBlocks(a);
     }
     m_pending.clear();
     m_idle.notify_all();

@@ -106,6 +106,10 @@ private:
     QDateTime wallTime() const override { return m_clock.wallTime(m_clock.nowMs()); }
 
     void run();
+
+    // Hands the requests received to their handlers (the lock held).
+
+    void handleInboxLocked();
     void registerFamily(int family, SimFamily *handler);
     // Codes of a family that another handler answers (the alarm family's
     // codes are shared by alarm recordings, face comparisons and outputs).
