@@ -4,6 +4,8 @@
 #include "SqlRowReader.h"
 #include "SqlStatement.h"
 #include "SqlTransaction.h"
+#include "StoreCatalogue.h"
+#include "StoreSchema.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -78,11 +80,7 @@ bool PlanViewDatabase::createTables()
 {
     if (!m_conn.isOpen())
         return false;
-    return SqlStatement::execAll(m_conn.db(), {
-        "CREATE TABLE IF NOT EXISTS PlanViewTable (id INTEGER PRIMARY KEY,planviewId INTEGER,name varchar(20),wndNum INTEGER,switch INTEGER,demo varchar(20),cuspid INTEGER,tvSN INTEGER)",
-        "CREATE TABLE IF NOT EXISTS ChannelBindTable (id INTEGER PRIMARY KEY,wndIndex INTEGER,deviceId INTEGER,groupid INTEGER,waynum  INTEGER,planViewId INTEGER,frameType INTEGER,playTime INTEGER,tvSN INTEGER,screenId INTEGER)",
-        "CREATE TABLE IF NOT EXISTS PlanViewScreenTable (id INTEGER PRIMARY KEY,planViewId INTEGER,tvSN INTEGER,vscreenId INTEGER,wndNum INTEGER,row INTEGER,col INTEGER,cuspid  INTEGER)",
-    }, "PlanViewDatabase::createTables");
+    return StoreSchema::create(m_conn.db(), StoreCatalogue::statements("db_viewplan.db"), "PlanViewDatabase::createTables");
 }
 
 bool PlanViewDatabase::addPlanView(const PlanViewDBInfo &v)

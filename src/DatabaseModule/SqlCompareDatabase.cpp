@@ -6,6 +6,7 @@
 #include "SqlRowReader.h"
 #include "SqlStatement.h"
 #include "StoreInstance.h"
+#include "StoreCatalogue.h"
 #include "StoreSchema.h"
 #include "Utf8Text.h"
 
@@ -46,14 +47,7 @@ bool SqlCompareDatabase::open(const QString &fileName)
 
 bool SqlCompareDatabase::createTables()
 {
-    return StoreSchema::create(m_conn.db(), {
-        "create table if not exists table_compare_target(id integer primary key autoincrement,"
-        "szTargetId varchar(64) not null,nRate integer not null default 0,szName varchar(64) "
-        "not null default '',szLicence varchar(32) not null default '',szAddress varchar(256) "
-        "not null default '',szTargetPath varchar(512) not null default '')",
-        // Every hit adds a row; lookups by target id stay quick however many there are.
-        "create index if not exists index_compare_target_id on table_compare_target(szTargetId)"
-    }, "SqlCompareDatabase::createTables");
+    return StoreSchema::create(m_conn.db(), StoreCatalogue::statements("db_incompare.db"), "SqlCompareDatabase::createTables");
 }
 
 bool SqlCompareDatabase::addCompareTarget(const FaceTargetInfo &t)

@@ -5,6 +5,8 @@
 #include "SqlRowReader.h"
 #include "SqlStatement.h"
 #include "SqlTransaction.h"
+#include "StoreCatalogue.h"
+#include "StoreSchema.h"
 
 #include <QDebug>
 #include <QSqlQuery>
@@ -69,12 +71,7 @@ bool SqlDeviceDatabase::createTables()
     SqlTransaction tx(m_conn.db());
     if (!tx.isActive())
         return false;
-    const bool ok = SqlStatement::execAll(m_conn.db(), {
-        "CREATE TABLE IF NOT EXISTS GroupTable (groupId INTEGER PRIMARY KEY,name VARCHAR(64),myGroup INTEGER)",
-        "CREATE TABLE IF NOT EXISTS DeviceTable (deviceId INTEGER PRIMARY KEY,name VARCHAR(64),ip VARCHAR(256),port INTEGER,user VARCHAR(64),passwd VARCHAR(64),myGroup INTEGER,seqNum VARCHAR(64),manufactory INTEGER,addingMode INTEGER,devclass INTEGER,devstyle VARCHAR(64),videoInNum INTEGER,videoOutNum INTEGER,alarmInNum INTEGER,alarmOutNum INTEGER,saveAlarmVideo INTEGER)",
-        "CREATE TABLE IF NOT EXISTS ChannelTable (myGroup INTEGER,name VARCHAR(64),myDevice INTEGER,waynum INTEGER,style INTEGER)",
-        "CREATE TABLE IF NOT EXISTS NvdNodeTable (id INTEGER PRIMARY KEY,name VARCHAR(256),ip VARCHAR(256),port INTEGER,webport INTEGER,master INTEGER,parent INTEGER,nodeid VARCHAR(64),mac VARCHAR(40),devtype VARCHAR(32),user VARCHAR(255),pass VARCHAR(255),mark VARCHAR(64))",
-    }, "SqlDeviceDatabase::createTables");
+    const bool ok = StoreSchema::create(m_conn.db(), StoreCatalogue::statements("db_device.db"), "SqlDeviceDatabase::createTables");
     return tx.commit() && ok;
 }
 

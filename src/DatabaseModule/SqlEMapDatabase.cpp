@@ -6,6 +6,7 @@
 #include "SqlRowReader.h"
 #include "SqlStatement.h"
 #include "StoreInstance.h"
+#include "StoreCatalogue.h"
 #include "StoreSchema.h"
 #include "SqlTransaction.h"
 #include "Utf8Text.h"
@@ -72,14 +73,7 @@ bool SqlEMapDatabase::open(const QString &fileName)
 
 bool SqlEMapDatabase::createTables()
 {
-    return StoreSchema::create(m_conn.db(), {
-        "CREATE TABLE IF NOT EXISTS table_emap (id  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL,name  TEXT(64) NOT NULL,"
-        "url  TEXT(512) NOT NULL,parent  INTEGER NOT NULL DEFAULT 0,posx  REAL NOT NULL DEFAULT 0,posy  REAL NOT NULL "
-        "DEFAULT 0,mark  TEXT(256))",
-        "CREATE TABLE IF NOT EXISTS table_emap_device (id  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL,name  TEXT(64),"
-        "devid  INTEGER NOT NULL DEFAULT 0,chanid  INTEGER NOT NULL DEFAULT 0,mapid  INTEGER NOT NULL DEFAULT 0,posx  "
-        "REAL NOT NULL DEFAULT 0,posy  REAL NOT NULL DEFAULT 0,angle REAL NOT NULL DEFAULT 0,mark  TEXT(256))"
-    }, "SqlEMapDatabase::createTables");
+    return StoreSchema::create(m_conn.db(), StoreCatalogue::statements("db_emap.db"), "SqlEMapDatabase::createTables");
 }
 
 QString SqlEMapDatabase::pictureFolder() const

@@ -6,6 +6,8 @@
 #include "SqlRowReader.h"
 #include "SqlStatement.h"
 #include "SqlTransaction.h"
+#include "StoreCatalogue.h"
+#include "StoreSchema.h"
 #include "Utf8Text.h"
 
 #include <QDebug>
@@ -88,6 +90,18 @@ bool isInside(const QString &path, const QString &folder)
     return path.startsWith(base) && path.size() > base.size();
 }
 
+// The client's own files, which no alarm record may name for deletion
+// whatever folder they lie in: stores and their journals, keys, settings,
+// logs, archives and the files kept beside them.
+bool isClientFile(const QString &name)
+{
+    static const QRegularExpression own(QStringLiteral(
+        "(\\.db|\\.db-journal|\\.db-wal|\\.db-shm|\\.key|\\.ini|\\.log|\\.cfg|\\.part)$"
+        "|\\.damaged-|\\.import-(old|new)|^extractdir-"),
+        QRegularExpression::CaseInsensitiveOption);
+    return own.match(name).hasMatch();
+}
+
 } // namespace
 
 SqlEventDatabase::SqlEventDatabase()
@@ -136,21 +150,7 @@ bool SqlEventDatabase::createTables()
 {
     if (!m_conn.isOpen())
         return false;
-    return SqlStatement::execAll(m_conn.db(), {
-        "create table if not exists table_alarm (id integer primary key autoincrement,alarmtime varchar(20) not null,alarmtype integer not null,alarmsubtype integer not null,alarmlevel integer not null,dev integer not null default 0,chan integer not null default 0,dealstate integer not null default 0,dealresult integer not null default 0,deal_man varchar(32),link_info varchar(32),dealview varchar(512),favorate integer default 0,marked integer default 0)",
-        "create table if not exists table_alarm_media (id integer primary key autoincrement,alarmid integer not null,devid integer not null,alarmtime varchar(20) not null,picture varchar(512),video varchar(512),hispicture varchar(512))",
-        // Duplicate checks, device removal and the media look-up of every search row.
-        "create index if not exists idx_alarm_time on table_alarm (alarmtime)",
-        "create index if not exists idx_alarm_dev on table_alarm (dev)",
-        // Searches of one device channel or device-level type, walked in id order.
-        "create index if not exists idx_alarm_dev_chan on table_alarm (dev, chan)",
-        "create index if not exists idx_alarm_dev_type on table_alarm (dev, alarmtype)",
-        // The event-processing window's three category counts (marked,
-        // favoured, other) walk this one in id order.
-        "create index if not exists idx_alarm_marked_fav on table_alarm (marked, favorate, id)",
-        "create index if not exists idx_alarm_media_alarmid on table_alarm_media (alarmid)",
-        "create index if not exists idx_alarm_media_devid on table_alarm_media (devid)",
-    }, "SqlEventDatabase::createTables");
+    return StoreSchema::create(m_conn.db(), StoreCatalogue::statements("db_alarm.db"), "SqlEventDatabase::createTables");
 }
 
 void SqlEventDatabase::setMediaFolders(const QStringList &folders)
@@ -162,7 +162,7 @@ void SqlEventDatabase::setMediaFolders(const QStringList &folders)
 QStringList SqlEventDatabase::mediaFolders() const
 {
     QMutexLocker lock(&m_mutex);
-    return m_mediaFolders.isEmpty() ? QStringList{QDir::currentPath()} : m_mediaFolders;
+    return m_mediaFolders;
 }
 
 bool SqlEventDatabase::insertAlarmRow(QSqlQuery &q, const EventDBInfo &e, qint64 *newId)
@@ -435,10 +435,21 @@ bool SqlEventDatabase::removeMediaFile(const QString &path, const QStringList &f
         return false;
     const QString given = QDir::cleanPath(fi.absoluteFilePath());
     const QString canonical = fi.canonicalFilePath();
+    const QString data = QFileInfo(QDir::currentPath()).canonicalFilePath();
+    // The paths come from back-end answers: the data folder's own files and
+    // the client's files anywhere are kept, whatever the record says.
+    if (canonical.isEmpty() || isClientFile(fi.fileName()) || isClientFile(QFileInfo(canonical).fileName())
+        || QFileInfo(canonical).absolutePath() == data) {
+        qDebug() << "alarm media record names a file of the client's own; it is kept";
+        return false;
+    }
     for (const QString &folder : folders) {
         const QFileInfo fo(folder);
         const QString folderGiven = QDir::cleanPath(fo.absoluteFilePath());
         const QString folderCanonical = fo.canonicalFilePath();
+        // A folder that is the data folder or holds it is no media folder.
+        if (folderCanonical.isEmpty() || folderCanonical == data || isInside(data, folderCanonical))
+            continue;
         // Inside the folder both as written and once every link is resolved.
         if (isInside(given, folderGiven) && isInside(canonical, folderCanonical)) {
             QFile::setPermissions(canonical, QFile::ReadOwner | QFile::WriteOwner);

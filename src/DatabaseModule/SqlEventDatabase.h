@@ -39,8 +39,9 @@ public:
     bool open(const QString &fileName = QString());
     bool createTables();
 
-    // Media files are deleted only inside these folders (default: the data
-    // folder, the working directory).
+    // Media files are deleted only inside these folders (the alarm-picture
+    // and alarm-video folders; none until set), never in the data folder
+    // (the working directory) itself and never a file of the client's own.
     void setMediaFolders(const QStringList &folders);
     QStringList mediaFolders() const;
 

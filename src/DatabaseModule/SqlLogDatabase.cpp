@@ -6,6 +6,7 @@
 #include "SqlRowReader.h"
 #include "SqlStatement.h"
 #include "StoreInstance.h"
+#include "StoreCatalogue.h"
 #include "StoreSchema.h"
 #include "UserPasswordHash.h"
 #include "Utf8Text.h"
@@ -82,27 +83,7 @@ bool SqlLogDatabase::open(const QString &fileName)
 
 bool SqlLogDatabase::createTables()
 {
-    return StoreSchema::create(m_conn.db(), {
-        "create table if not exists table_log (id integer primary key autoincrement,devid integer,chanid integer,"
-        "type integer not null,alarmtime varchar(32) not null,user varchar(32),log varchar(512),favorite integer)",
-        "create table if not exists table_role (id integer primary key autoincrement,name varchar(32) not null,"
-        "right integer not null default 0,org integer not null default 0,mark varchar(64))",
-        "create table if not exists table_user (id integer primary key autoincrement,name varchar(32) not null,"
-        "password varchar(64),remix integer default 0,role integer not null default 0,right integer not null default 0,"
-        "org integer not null default 0,mark varchar(64))",
-        "create table if not exists table_chanright (id integer primary key autoincrement,type integer default 0,"
-        "roleid integer default 0,userid integer default 0,chanid integer default 0,devid integer default 0,mark varchar(64))",
-        "create table if not exists table_download (id integer primary key autoincrement,name varchar(256) not null,"
-        "time varchar(64) not null,start integer not null default 0,stop integer not null default 0,pos integer default 0,"
-        "chanid integer default 0,devid integer default 0,path varchar(64))",
-        "create table if not exists table_mark (id integer primary key autoincrement,devid integer not null default 0,"
-        "chanid integer not null default 0,time varchar(64) not null default '',mark varchar(256))",
-        "create table if not exists table_searchlog (id integer primary key autoincrement,devid integer not null default 0,"
-        "chanid integer not null default 0,tmbegin varchar(64) not null default '',tmend varchar(64) not null default '',"
-        "alarmtype integer not null default 0,dealtype integer not null default 0,mark varchar(256))",
-        "create table if not exists table_keep (id integer primary key autoincrement,name varchar(256) not null,"
-        "time varchar(64) not null,path varchar(64))"
-    }, "SqlLogDatabase::createTables");
+    return StoreSchema::create(m_conn.db(), StoreCatalogue::statements("db_log.db"), "SqlLogDatabase::createTables");
 }
 
 int SqlLogDatabase::getLastId(const QString &table)

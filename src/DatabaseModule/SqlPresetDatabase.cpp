@@ -2,6 +2,8 @@
 
 #include "SqlRowReader.h"
 #include "SqlStatement.h"
+#include "StoreCatalogue.h"
+#include "StoreSchema.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -59,11 +61,7 @@ bool SqlPresetDatabase::createTables()
 {
     if (!m_conn.isOpen())
         return false;
-    return SqlStatement::execAll(m_conn.db(), {
-        "CREATE TABLE IF NOT EXISTS PresetPointTable (id INTEGER PRIMARY KEY autoincrement,                presetPointId INTEGER, name varchar(20), myDevice INTEGER,waynum INTEGER,demo varchar(20))",
-        "CREATE TABLE IF NOT EXISTS PresetPointBindTable (id INTEGER PRIMARY KEY autoincrement,                 presetPointId INTEGER, name varchar(20), myDevice INTEGER,waynum INTEGER,myPath INTEGER,               myTime INTEGER, mySpeed INTEGER,myPresetPointId INTEGER, demo varchar(20))",
-        "CREATE TABLE IF NOT EXISTS CruisePathTable (id INTEGER PRIMARY KEY autoincrement,                pathId INTEGER, name varchar(20), myDevice INTEGER,waynum INTEGER,channelId INTEGER, demo varchar(20))",
-    }, "SqlPresetDatabase::createTables");
+    return StoreSchema::create(m_conn.db(), StoreCatalogue::statements("db_preset.db"), "SqlPresetDatabase::createTables");
 }
 
 bool SqlPresetDatabase::addPresetPoint(const PresetPointDBInfo &info)

@@ -5,8 +5,8 @@
 #include "SqlConditions.h"
 #include "SqlRowReader.h"
 #include "SqlStatement.h"
+#include "StoreCatalogue.h"
 #include "StoreSchema.h"
-
 #include <QDebug>
 #include <QSqlQuery>
 
@@ -35,11 +35,7 @@ bool SqlPtzDatabase::open()
 
 void SqlPtzDatabase::createTables()
 {
-    StoreSchema::create(m_conn.db(), {
-        "create table if not exists LocusTable (id integer primary key autoincrement,"
-        "name varchar(128) not null default '',device varchar(20) not null default '',"
-        "channel integer not null default 0)"
-    }, "SqlPtzDatabase::createTables");
+    StoreSchema::create(m_conn.db(), StoreCatalogue::statements("db_ptz.db"), "SqlPtzDatabase::createTables");
 }
 
 void SqlPtzDatabase::close()

@@ -6,9 +6,9 @@
 #include "SqlConditions.h"
 #include "SqlRowReader.h"
 #include "SqlStatement.h"
+#include "StoreCatalogue.h"
 #include "StoreInstance.h"
 #include "StoreSchema.h"
-
 #include <QDebug>
 #include <QSqlQuery>
 #include <cstring>
@@ -72,14 +72,7 @@ bool SqlVerifyServDatabase::open(const QString &fileName)
 
 bool SqlVerifyServDatabase::createTables()
 {
-    return StoreSchema::create(m_conn.db(), {
-        "create table if not exists table_device (id integer primary key autoincrement,name varchar(32),"
-        "ip varchar(32) not null,port integer not null,user varchar(32) not null,pass varchar(32) not null,"
-        "mark varchar(64))",
-        "create table if not exists table_channel (id integer primary key autoincrement,serverid integer not null,"
-        "name varchar(256),device varchar(64) not null,channel integer not null,srctype integer not null default 0,"
-        "libraryid blob,mark varchar(64))"
-    }, "SqlVerifyServDatabase::createTables");
+    return StoreSchema::create(m_conn.db(), StoreCatalogue::statements("db_faceserver.db"), "SqlVerifyServDatabase::createTables");
 }
 
 QByteArray SqlVerifyServDatabase::librariesToBlob(const QList<VerifyLibraryInfo> &libraries)

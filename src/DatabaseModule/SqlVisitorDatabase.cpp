@@ -7,6 +7,7 @@
 #include "SqlStatement.h"
 #include "SqlTransaction.h"
 #include "StoreInstance.h"
+#include "StoreCatalogue.h"
 #include "StoreSchema.h"
 #include "Utf8Text.h"
 
@@ -81,20 +82,7 @@ void SqlVisitorDatabase::close()
 
 bool SqlVisitorDatabase::createTables()
 {
-    return StoreSchema::create(m_conn.db(), {
-        "create table if not exists table_person (id integer primary key autoincrement,personId integer,"
-        "name varchar(64) not null,sex integer not null,org integer not null,type integer not null,"
-        "certificate varchar(64) not null,company varchar(255) not null default '',characterCode BLOB,"
-        "picturePath varchar(512),mark varchar(255) default '')",
-        "create table if not exists vistorInfoTable (id integer primary key autoincrement,personId integer,"
-        "name varchar(32),sex integer,type integer,certificate varchar(64),company varchar(255) default '',"
-        "tovistorName varchar(32) default '',passReason integer default '',visitReason varchar(512) default '',"
-        "visitTime varchar(32),picturePath varchar(256))",
-        "create table if not exists orgtable (id integer primary key autoincrement,orgId integer,parentId integer,"
-        "name varchar(128) not null,note varchar(128))",
-        // The highest ids ever handed out, so deleted ids are not reused.
-        "create table if not exists id_counter (name varchar(32) primary key,value integer not null default 0)"
-    }, "guest_db_error");
+    return StoreSchema::create(m_conn.db(), StoreCatalogue::statements("db_vistor.db"), "guest_db_error");
 }
 
 // ---- id counters --------------------------------------------------------

@@ -3,6 +3,8 @@
 #include "SqlRowReader.h"
 #include "SqlStatement.h"
 #include "SqlTransaction.h"
+#include "StoreCatalogue.h"
+#include "StoreSchema.h"
 
 #include <QDebug>
 #include <QSqlQuery>
@@ -52,10 +54,7 @@ bool SqlWndSplitDatabase::createTables()
 {
     if (!m_conn.isOpen())
         return false;
-    return SqlStatement::execAll(m_conn.db(), {
-        "create table if not exists table_wndsplit (id integer primary key not null,pid integer not null default 0,row integer not null default 0,col integer not null default 0,count integer not null default 0,mark text(128))",
-        "create table if not exists table_wndsplitdetail (id integer primary key not null,pid integer not null default 0,idx integer not null default 0,combine integer not null default 0,enable integer not null default 0,x1 integer not null default 0,y1 integer not null default 0,x2 integer not null default 0,y2 integer not null default 0)",
-    }, "SqlWndSplitDatabase::createTables");
+    return StoreSchema::create(m_conn.db(), StoreCatalogue::statements("db_split.db"), "SqlWndSplitDatabase::createTables");
 }
 
 bool SqlWndSplitDatabase::insertSplits(const QList<WndSplit> &splits)

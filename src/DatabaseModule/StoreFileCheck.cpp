@@ -1,10 +1,15 @@
 #include "StoreFileCheck.h"
 
+#include "StoreCatalogue.h"
+#include "StoreSchema.h"
+
 #include <QAtomicInt>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QHash>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QVariant>
 
 namespace {
@@ -46,9 +51,50 @@ bool headerSound(const QByteArray &header, qint64 fileSize, bool journalLeft)
     return fileSize >= qint64(pageSize) * qint64(pages);
 }
 
+// The columns of every table db holds, by table name.
+QHash<QString, QStringList> tableColumns(QSqlDatabase &db)
+{
+    QHash<QString, QStringList> tables;
+    QSqlQuery names(db);
+    if (!names.exec(QStringLiteral("select name from sqlite_master where type='table'")))
+        return tables;
+    while (names.next()) {
+        const QString table = names.value(0).toString();
+        QSqlQuery columns(db);
+        columns.prepare(QStringLiteral("select name from pragma_table_info(?)"));
+        columns.addBindValue(table);
+        QStringList list;
+        if (columns.exec()) {
+            while (columns.next())
+                list << columns.value(0).toString().toLower();
+        }
+        tables.insert(table.toLower(), list);
+    }
+    return tables;
+}
+
+// The tables and columns the client creates for storeFile, made once in memory.
+QHash<QString, QStringList> schemaOf(const QString &storeFile)
+{
+    const std::vector<const char *> &statements = StoreCatalogue::statements(QFile::encodeName(storeFile).constData());
+    if (statements.empty())
+        return {};
+    const QString name = checkConnectionName();
+    QHash<QString, QStringList> tables;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        if (db.open() && StoreSchema::create(db, statements, "StoreFileCheck::schemaOf"))
+            tables = tableColumns(db);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return tables;
+}
+
 // Opens read-only, so that looking never changes the file; but a journal left
 // by a crash must be rolled back first, which only a writer may do.
-StoreFileCheck::State openCheck(const QString &path, bool journalLeft, bool full)
+StoreFileCheck::State openCheck(const QString &path, bool journalLeft, bool full, const QString &storeFile)
 {
     const QString name = checkConnectionName();
     StoreFileCheck::State state = StoreFileCheck::Damaged;
@@ -68,6 +114,8 @@ StoreFileCheck::State openCheck(const QString &path, bool journalLeft, bool full
             } else if (q.exec(QStringLiteral("select count(*) from sqlite_master")) && q.next()) {
                 state = StoreFileCheck::Sound;
             }
+            if (state == StoreFileCheck::Sound && !StoreFileCheck::columnsMatch(db, storeFile))
+                state = StoreFileCheck::Damaged;
         }
         db.close();
     }
@@ -89,14 +137,29 @@ StoreFileCheck::State StoreFileCheck::check(const QString &path)
         return Damaged;
     const qint64 size = f.size();
     if (size == 0)
-        return Sound; // SQLite's own empty database
+        return Damaged; // a store the client made always holds its tables
     const bool journalLeft = QFileInfo::exists(path + QStringLiteral("-journal"))
                              || QFileInfo::exists(path + QStringLiteral("-wal"));
     const bool header = headerSound(f.read(100), size, journalLeft);
     f.close();
     if (!header)
         return Damaged;
-    return openCheck(path, journalLeft, size <= kFullCheckBytes);
+    return openCheck(path, journalLeft, size <= kFullCheckBytes, fi.fileName());
+}
+
+bool StoreFileCheck::columnsMatch(QSqlDatabase &db, const QString &storeFile)
+{
+    const QHash<QString, QStringList> expected = schemaOf(storeFile);
+    const QHash<QString, QStringList> found = tableColumns(db);
+    for (auto table = expected.constBegin(); table != expected.constEnd(); ++table) {
+        if (!found.contains(table.key()))
+            continue; // made when the store opens
+        for (const QString &column : table.value()) {
+            if (!found.value(table.key()).contains(column))
+                return false;
+        }
+    }
+    return true;
 }
 
 QString StoreFileCheck::moveAside(const QString &path, const QDateTime &now)

@@ -6,6 +6,11 @@
 
 bool StoreSchema::create(QSqlDatabase &db, std::initializer_list<const char *> statements, const char *context)
 {
+    return create(db, std::vector<const char *>(statements), context);
+}
+
+bool StoreSchema::create(QSqlDatabase &db, const std::vector<const char *> &statements, const char *context)
+{
     if (!db.isValid() || !db.isOpen())
         return false;
     QSqlQuery q(db);

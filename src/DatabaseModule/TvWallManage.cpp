@@ -6,6 +6,7 @@
 #include "SqlRowReader.h"
 #include "SqlStatement.h"
 #include "SqlTransaction.h"
+#include "StoreCatalogue.h"
 #include "StoreSchema.h"
 #include "Utf8Text.h"
 
@@ -190,25 +191,7 @@ bool TvWallManage::open()
 
 bool TvWallManage::createTables()
 {
-    return StoreSchema::create(m_conn.db(), {
-        "create table if not exists tvwall (id INTEGER PRIMARY KEY NOT NULL, name VARCHAR(255), tvsize INTEGER, "
-        "\"row\" INTEGER, col INTEGER, active INTEGER, note VARCHAR(255), master INTEGER)",
-        "create table if not exists decoding (id INTEGER PRIMARY KEY NOT NULL, tvSN INTEGER NOT NULL, "
-        "deviceid INTEGER, channel INTEGER, decodeid VARCHAR(64), planviewid INTEGER, screen INTEGER, "
-        "\"row\" INTEGER, col INTEGER, screenID VARCHAR(48) NOT NULL)",
-        "create table if not exists virtualScreen (id INTEGER PRIMARY KEY NOT NULL, name VARCHAR(128), "
-        "screenID VARCHAR(48) NOT NULL, tvSN INTEGER NOT NULL, \"left\" INTEGER, \"top\" INTEGER, "
-        "\"right\" INTEGER, \"bottom\" INTEGER, bgColor VARCHAR(64), bgImage VARCHAR(240))",
-        "create table if not exists gridItem (id INTEGER PRIMARY KEY NOT NULL, tvSN INTEGER NOT NULL, "
-        "\"row\" INTEGER, col INTEGER, rowSpan INTEGER, colSpan INTEGER, indxx INTEGER, "
-        "screenID VARCHAR(48) NOT NULL, show INTEGER)",
-        "create table if not exists taskPlan (id INTEGER PRIMARY KEY NOT NULL, tvSN INTEGER NOT NULL, "
-        "screenID VARCHAR(48) NOT NULL, week INTEGER NOT NULL, "
-        "task1view INTEGER, task1timestart VARCHAR(48), task1timestop VARCHAR(48), "
-        "task2view INTEGER, task2timestart VARCHAR(48), task2timestop VARCHAR(48), "
-        "task3view INTEGER, task3timestart VARCHAR(48), task3timestop VARCHAR(48), "
-        "task4view INTEGER, task4timestart VARCHAR(48), task4timestop VARCHAR(48))",
-    }, "TvWallManage::createTables");
+    return StoreSchema::create(m_conn.db(), StoreCatalogue::statements("db_tvwall.db"), "TvWallManage::createTables");
 }
 
 void TvWallManage::loadAll()

@@ -5,6 +5,7 @@
 #include "LogicMdlCodes.h"
 #include "SqlStatement.h"
 #include "SqlTransaction.h"
+#include "StoreCatalogue.h"
 #include "StoreSchema.h"
 #include "WeeklySchedule.h"
 
@@ -70,10 +71,7 @@ int AlarmSubscribeManage::openDatabase()
         return 0;
     if (!m_conn.open())
         return 1;
-    const bool made = StoreSchema::create(m_conn.db(), {
-        "create table if not exists AlarmSubscribe(PGroup INT,PDevice INT,State INT,WayNum INT,Type INT)",
-        "create table if not exists AlarmParameter(PGroup INT,PDevice INT,ChanID INT,AlarmType INT,Times BLOB)",
-    }, "AlarmSubscribeManage::openDatabase");
+    const bool made = StoreSchema::create(m_conn.db(), StoreCatalogue::statements("db_subscribe.db"), "AlarmSubscribeManage::openDatabase");
     return made ? 0 : -1;
 }
 

@@ -10,6 +10,7 @@
 #include "PlanAlarmPopup.h"
 #include "SqlStatement.h"
 #include "SqlTransaction.h"
+#include "StoreCatalogue.h"
 #include "TvWallManage.h"
 #include "TvWallPushLinkAlarmThread.h"
 #include "TvWallWindowRecords.h"
@@ -196,19 +197,8 @@ int EventPlanManage::openDatabase()
         return 0;
     if (!m_conn.open())
         return 1;
-    const char *const tables[] = {
-        "create table if not exists EventPlan(ID INTEGER PRIMARY KEY NOT NULL,Name VARCHAR(255),AlarmType INTEGER,"
-        "Level INTEGER,Time BLOB,Active INTEGER,Description VARCHAR(255))",
-        "create table if not exists EPChannel(ID INTEGER PRIMARY KEY NOT NULL,parentSN INTEGER NOT NULL,"
-        "ChannelId INTEGER,DeviceId INTEGER,Num INTEGER,AlarmType INTEGER,LinkOut BLOB,Times BLOB)",
-        "create table if not exists EPLinkChannel(ID INTEGER PRIMARY KEY NOT NULL,parentSN INTEGER NOT NULL,"
-        "ChannelId INTEGER,DeviceId INTEGER,Num INTEGER,Link INTEGER)",
-        "create table if not exists EPLinkSlave(ID INTEGER PRIMARY KEY NOT NULL,PID INTEGER NOT NULL,"
-        "ChannelId INTEGER,DeviceId INTEGER,SlaveId BLOB)",
-        "create table if not exists EPLinkTv(ID INTEGER PRIMARY KEY NOT NULL,PID INTEGER NOT NULL,"
-        "ChannelId INTEGER,DeviceId INTEGER,TvId BLOB,Time BLOB)",
-    };
-    for (int i = 0; i < int(sizeof(tables) / sizeof(tables[0])); ++i) {
+    const std::vector<const char *> &tables = StoreCatalogue::statements("db_eventplan.db");
+    for (int i = 0; i < int(tables.size()); ++i) {
         if (!SqlStatement::exec(m_conn.db(), QString::fromLatin1(tables[i]), {}, "EventPlanManage::openDatabase"))
             return -(i + 1);
     }

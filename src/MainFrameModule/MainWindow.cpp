@@ -149,15 +149,11 @@ void MainWindow::startServices()
             bridge->NotifyEventChanged(record, raised);
     });
     // Alarm pictures and videos may be removed only inside the folders the
-    // client itself stores media in.
-    GlobalDataCenter *data = GlobalDataCenter::instance();
-    QStringList folders{QDir::currentPath()};
-    for (const QString &folder : {data->getStorePath(), data->getCaptureDir(), data->getVideoDir(),
-                                  data->getDownloadDir()}) {
-        if (!folder.isEmpty() && !folders.contains(folder))
-            folders.append(folder);
-    }
-    SqlEventDatabase::instance()->setMediaFolders(folders);
+    // back end stores alarm media in (CCommon hands it these two).
+    const QString store = GlobalDataCenter::instance()->getStorePath();
+    if (!store.isEmpty())
+        SqlEventDatabase::instance()->setMediaFolders(
+            {QDir(store).filePath(QStringLiteral("alarmpic")), QDir(store).filePath(QStringLiteral("alarmvideo"))});
 
     // Map pictures are copied into the data folder, readable by the owner only.
     const QString dataFolder = DataFolder::path().isEmpty() ? QDir::currentPath() : DataFolder::path();

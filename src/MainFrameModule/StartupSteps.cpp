@@ -2,6 +2,8 @@
 
 #include "DataFolder.h"
 #include "SqlLogDatabase.h"
+#include "StoreCatalogue.h"
+#include "StoreReplace.h"
 #include "StoreFileCheck.h"
 #include "ZMessageBox.h"
 
@@ -19,10 +21,6 @@ namespace {
 const char kUserStore[] = "db_log.db";
 const char kConfigFile[] = "config.ini";
 
-// Every store but the user store: a damaged one is put aside for a new one.
-const char *const kOtherStores[] = {"db_device.db", "db_alarm.db", "db_emap.db", "db_preset.db", "db_ptz.db",
-                                    "db_split.db", "db_viewplan.db", "db_vistor.db", "db_faceserver.db",
-                                    "db_incompare.db"};
 
 // A settings file holds text; NUL bytes or broken UTF-8 mean it is damaged.
 bool settingsDamaged(const QString &path)
@@ -92,12 +90,17 @@ bool StartupSteps::prepareDataFolder(const QStringList &args)
 StartupSteps::StoreOutcome StartupSteps::prepareStores(const QDir &dir, const QDateTime &now)
 {
     QStringList found;
-    for (const char *name : kOtherStores) {
-        const QString path = dir.filePath(QLatin1String(name));
-        if (StoreFileCheck::check(path) != StoreFileCheck::Damaged)
+    // An import cut short is finished or undone before any store is looked at.
+    QString recovered;
+    StoreReplace::recover(dir.absolutePath(), &recovered);
+    if (!recovered.isEmpty())
+        found << recovered;
+    // Every store but the user store: a damaged one is put aside for a new one.
+    for (const QString &name : StoreCatalogue::files()) {
+        const QString path = dir.filePath(name);
+        if (name == QLatin1String(kUserStore) || StoreFileCheck::check(path) != StoreFileCheck::Damaged)
             continue;
-        found << movedAsideText(QLatin1String(name), StoreFileCheck::moveAside(path, now),
-                                tr("a new, empty store is used."));
+        found << movedAsideText(name, StoreFileCheck::moveAside(path, now), tr("a new, empty store is used."));
     }
     const QString config = dir.filePath(QLatin1String(kConfigFile));
     if (settingsDamaged(config)) {

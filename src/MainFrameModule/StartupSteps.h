@@ -32,6 +32,8 @@ public:
 
     // Looks at the stores and "config.ini" of the data folder dir (the
     // working directory) before anything opens them, and at the user store:
+    // - an import cut short is finished or undone (StoreReplace::recover) and
+    //   leftover staging folders are removed;
     // - a damaged store other than the user store, or a damaged "config.ini",
     //   is moved aside with a time stamp; a new empty store or the default
     //   settings take its place;

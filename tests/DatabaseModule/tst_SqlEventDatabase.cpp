@@ -106,6 +106,8 @@ private slots:
     void mediaFilterByRowOrAlarm();
     void mediaFilesDeletedOnlyInsideFolders();
     void mediaFilesStillQueuedAtShutdownAreDeleted();
+    void clientFilesNamedByAlarmsAreKept_data();
+    void clientFilesNamedByAlarmsAreKept();
     void damagedFileFailsCleanly();
 
 private:
@@ -776,12 +778,70 @@ void tst_SqlEventDatabase::mediaFilesStillQueuedAtShutdownAreDeleted()
     QVERIFY(db->addAlarm(a));
     EventDBInfo filter;
     filter.dev = 7;
-    QVERIFY(db->deleteAlarmMedia(filter)); // default folder: the data folder
+    db->setMediaFolders({QDir().absoluteFilePath(QStringLiteral("pics"))});
+    QVERIFY(db->deleteAlarmMedia(filter));
     SqlEventDatabase::release();
     db = nullptr;
     QVERIFY(!QFile::exists(file));
     db = SqlEventDatabase::instance(); // a fresh store on the same file
     QCOMPARE(scalar(QStringLiteral("select count(*) from table_alarm")), 1);
+}
+
+void tst_SqlEventDatabase::clientFilesNamedByAlarmsAreKept_data()
+{
+    // The media folders as configured, and the path an alarm record names
+    // (relative to the data folder, the working directory).
+    QTest::addColumn<QStringList>("folders");
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<QString>("kept");
+    const QStringList media{QStringLiteral("storage/alarmpic"), QStringLiteral("storage/alarmvideo")};
+    const QStringList withRoot = QStringList{QStringLiteral(".")} + media;
+    QTest::newRow("store key, root a media folder") << withRoot << "store.key" << "store.key";
+    QTest::newRow("user store, root a media folder") << withRoot << "db_log.db" << "db_log.db";
+    QTest::newRow("device store, root a media folder") << withRoot << "db_device.db" << "db_device.db";
+    QTest::newRow("settings, root a media folder") << withRoot << "config.ini" << "config.ini";
+    QTest::newRow("picture in the root, root a media folder") << withRoot << "a.jpg" << "a.jpg";
+    QTest::newRow("store through ..") << media << "storage/alarmpic/../../db_log.db" << "db_log.db";
+    QTest::newRow("store through a link") << media << "storage/alarmpic/link.jpg" << "db_device.db";
+    QTest::newRow("store through a folder link") << media << "storage/alarmvideo/up/config.ini" << "config.ini";
+    QTest::newRow("store copy in a media folder") << media << "storage/alarmpic/db_alarm.db" << "storage/alarmpic/db_alarm.db";
+    QTest::newRow("media folder holding the data folder") << QStringList{QStringLiteral("..")} << "store.key" << "store.key";
+}
+
+void tst_SqlEventDatabase::clientFilesNamedByAlarmsAreKept()
+{
+    QFETCH(QStringList, folders);
+    QFETCH(QString, named);
+    QFETCH(QString, kept);
+    QDir here;
+    QVERIFY(here.mkpath(QStringLiteral("storage/alarmpic")) && here.mkpath(QStringLiteral("storage/alarmvideo")));
+    for (const char *name : {"store.key", "db_log.db", "db_device.db", "config.ini", "a.jpg",
+                             "storage/alarmpic/db_alarm.db", "storage/alarmpic/p.jpg"}) {
+        QFile f(QString::fromLatin1(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    QFile::link(here.absoluteFilePath(QStringLiteral("db_device.db")), QStringLiteral("storage/alarmpic/link.jpg"));
+    QFile::link(here.absolutePath(), QStringLiteral("storage/alarmvideo/up"));
+    QStringList absolute;
+    for (const QString &f : folders)
+        absolute << QDir::cleanPath(here.absoluteFilePath(f));
+    db->setMediaFolders(absolute);
+
+    EventDBInfo a = alarm("2026-01-01 00:00:01", 1, 1, 7, 1);
+    Utf8Text::copy(a.picture, here.absoluteFilePath(named));
+    Utf8Text::copy(a.video, here.absoluteFilePath(QStringLiteral("storage/alarmpic/p.jpg")));
+    QVERIFY(db->addAlarm(a));
+    EventDBInfo f;
+    f.dev = 7;
+    f.chan = -1;
+    QVERIFY(db->deleteAlarm(f));
+    QVERIFY(db->deleteAlarmMedia(f));
+    db->onSlotDelMediaDataThread();
+    QCOMPARE(scalar(QStringLiteral("select count(*) from table_alarm_media")), 0);
+    QVERIFY2(QFile::exists(kept), qPrintable(kept));
+    // A media file the client keeps for alarms still goes, where it is one.
+    QCOMPARE(QFile::exists(QStringLiteral("storage/alarmpic/p.jpg")), !folders.contains(QStringLiteral("storage/alarmpic")));
 }
 
 void tst_SqlEventDatabase::damagedFileFailsCleanly()

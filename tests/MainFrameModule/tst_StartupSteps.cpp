@@ -7,6 +7,8 @@
 #include "SqlEventDatabase.h"
 #include "SqlLogDatabase.h"
 #include "StartupSteps.h"
+#include "StoreCatalogue.h"
+#include "StoreSchema.h"
 #include "UserPasswordHash.h"
 #include "Utf8Text.h"
 #include "ZMessageBox.h"
@@ -89,6 +91,9 @@ private slots:
     void sharedTypesRegistered();
     void damagedFilesAtStartup_data();
     void damagedFilesAtStartup();
+    void everyStoreGetsTheSameCheck_data();
+    void everyStoreGetsTheSameCheck();
+    void interruptedImportIsToldAndUndone();
     void unusableDataFolderIsTold_data();
     void unusableDataFolderIsTold();
     void backEndProblemNamesSiteFile();
@@ -275,6 +280,153 @@ void tst_StartupSteps::damagedFilesAtStartup()
         Utf8Text::copy(one[0].alarmTime, QByteArray("2026-02-01 00:00:00"));
         QVERIFY(SqlEventDatabase::instance()->addAlarmsWithMedia(one));
     }
+    SqlEventDatabase::release();
+    SqlLogDatabase::release();
+    QDir::setCurrent(oldCwd);
+}
+
+enum StoreDamage { NoDamage, Cut, Zeroed, Overwritten, EmptyFile, WrongColumns };
+Q_DECLARE_METATYPE(StoreDamage)
+
+void tst_StartupSteps::everyStoreGetsTheSameCheck_data()
+{
+    QTest::addColumn<QString>("store");
+    QTest::addColumn<StoreDamage>("damage");
+    QTest::newRow("every store sound") << QString() << NoDamage;
+    const QList<QPair<StoreDamage, const char *>> kinds{{Cut, "cut"},
+                                                        {Zeroed, "zeroed"},
+                                                        {Overwritten, "overwritten"},
+                                                        {EmptyFile, "empty"},
+                                                        {WrongColumns, "wrong columns"}};
+    for (const QString &store : StoreCatalogue::files()) {
+        for (const auto &kind : kinds)
+            QTest::newRow(qPrintable(store + QLatin1Char(' ') + QLatin1String(kind.second))) << store << kind.first;
+    }
+}
+
+// Each store of the data folder as the client makes it, a user in the user
+// store, then one store damaged: it is told by name and kept aside as it was,
+// and the client goes on (the user store only when the operator agrees).
+void tst_StartupSteps::everyStoreGetsTheSameCheck()
+{
+    QFETCH(QString, store);
+    QFETCH(StoreDamage, damage);
+    const QString oldCwd = QDir::currentPath();
+    QTemporaryDir dir;
+    QVERIFY(QDir::setCurrent(dir.path()));
+    fillDataFolder(true);
+    for (const QString &name : StoreCatalogue::files()) {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("make"));
+            db.setDatabaseName(name);
+            QVERIFY(db.open());
+            QVERIFY(StoreSchema::create(db, StoreCatalogue::statements(QFile::encodeName(name).constData()), "test"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("make"));
+    }
+
+    QByteArray damaged;
+    if (damage != NoDamage) {
+        const QByteArray before = readAll(store);
+        QVERIFY(before.size() > 4096);
+        QRandomGenerator random(7);
+        switch (damage) {
+        case Cut:
+            damaged = before.left(before.size() / 2);
+            break;
+        case Zeroed:
+            damaged = QByteArray(before.size(), '\0');
+            break;
+        case Overwritten:
+            damaged.resize(before.size());
+            for (char &c : damaged)
+                c = char(random.bounded(256));
+            break;
+        case WrongColumns: {
+            // The store's first table with one column only.
+            QVERIFY(QFile::remove(store));
+            const QString first = QString::fromLatin1(StoreCatalogue::statements(QFile::encodeName(store).constData()).front());
+            const QString table = first.section(QLatin1Char('('), 0, 0).trimmed().section(QLatin1Char(' '), -1);
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("make"));
+                db.setDatabaseName(store);
+                QVERIFY(db.open());
+                QSqlQuery q(db);
+                QVERIFY2(q.exec(QStringLiteral("create table %1 (x integer)").arg(table)), qPrintable(table));
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("make"));
+            damaged = readAll(store);
+            break;
+        }
+        case EmptyFile:
+        case NoDamage:
+            break;
+        }
+        if (damage != WrongColumns)
+            QVERIFY(writeAll(store, damaged));
+    }
+
+    QStringList shown;
+    ZMessageBox::setAnswerHook([&](const QString &text, int buttons, const QString &, int) {
+        shown << text;
+        return buttons & ZMessageBox::Yes ? int(ZMessageBox::Yes) : int(ZMessageBox::Ok);
+    });
+    const QDateTime now(QDate(2026, 12, 14), QTime(12, 30, 5));
+    const StartupSteps::StoreOutcome got = StartupSteps::prepareStores(QDir::current(), now);
+    ZMessageBox::setAnswerHook(nullptr);
+
+    if (damage == NoDamage) {
+        QCOMPARE(shown, QStringList());
+        QCOMPARE(got, StartupSteps::StoreOutcome::Login);
+    } else {
+        QVERIFY2(!shown.isEmpty() && shown.first().contains(store), qPrintable(shown.join('|')));
+        QCOMPARE(readAll(store + QStringLiteral(".damaged-20261214-123005")), damaged);
+        QCOMPARE(got, store == QLatin1String("db_log.db") ? StartupSteps::StoreOutcome::FirstRun
+                                                          : StartupSteps::StoreOutcome::Login);
+    }
+    SqlEventDatabase::release();
+    SqlLogDatabase::release();
+    QDir::setCurrent(oldCwd);
+}
+
+// An import killed between its renames: the user store already the new one,
+// the device store still the old one. The next start puts the old files back
+// before anything opens them, says so, and removes the staging copy.
+void tst_StartupSteps::interruptedImportIsToldAndUndone()
+{
+    const QString oldCwd = QDir::currentPath();
+    QTemporaryDir dir;
+    QVERIFY(QDir::setCurrent(dir.path()));
+    fillDataFolder(true);
+    const QByteArray users = readAll(QStringLiteral("db_log.db"));
+    const QByteArray devices = readAll(QStringLiteral("db_device.db"));
+    QVERIFY(QFile::rename(QStringLiteral("db_log.db"), QStringLiteral("db_log.db.import-old")));
+    QVERIFY(writeAll(QStringLiteral("db_log.db"), QByteArray("new users")));
+    QVERIFY(writeAll(QStringLiteral("db_device.db.import-new"), QByteArray("new devices")));
+    QVERIFY(writeAll(QStringLiteral("import.journal"), "store import journal 1\nreplace\ndb_log.db\ndb_device.db\n"));
+    QVERIFY(QDir().mkpath(QStringLiteral("extractdir-x1y2z3")));
+    QVERIFY(writeAll(QStringLiteral("extractdir-x1y2z3/db_log.db"), users));
+
+    QStringList shown;
+    ZMessageBox::setAnswerHook([&](const QString &text, int, const QString &, int) {
+        shown << text;
+        return int(ZMessageBox::Ok);
+    });
+    const StartupSteps::StoreOutcome got =
+        StartupSteps::prepareStores(QDir::current(), QDateTime(QDate(2026, 12, 14), QTime(12, 30, 5)));
+    ZMessageBox::setAnswerHook(nullptr);
+
+    QCOMPARE(got, StartupSteps::StoreOutcome::Login);
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().contains(QStringLiteral("before the import is kept")), qPrintable(shown.first()));
+    QCOMPARE(readAll(QStringLiteral("db_log.db")), users);
+    QCOMPARE(readAll(QStringLiteral("db_device.db")), devices);
+    QCOMPARE(QDir().entryList({QStringLiteral("*.import-*"), QStringLiteral("import.journal"),
+                               QStringLiteral("extractdir-*")},
+                              QDir::AllEntries),
+             QStringList());
     SqlEventDatabase::release();
     SqlLogDatabase::release();
     QDir::setCurrent(oldCwd);

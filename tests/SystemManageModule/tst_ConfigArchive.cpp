@@ -1,4 +1,5 @@
 #include "ArchiveSecrets.h"
+#include "ArchiveWork.h"
 #include "ArchiveTestSupport.h"
 #include "CCommon.h"
 #include "CDevManager.h"
@@ -12,6 +13,7 @@
 #include "SqlDeviceDatabase.h"
 #include "SqlLogDatabase.h"
 #include "StoreConnection.h"
+#include "TvWallManage.h"
 #include "SystemSetupTabWidget.h"
 #include "TabWidget.h"
 #include "ZMessageBox.h"
@@ -26,7 +28,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -106,7 +110,25 @@ struct Entry
     QByteArray bytes;
     quint32 unixMode = 0100600;
     bool encrypted = false;
+    quint64 declaredSize = 0; // when set, the size the archive claims instead of the real one
 };
+
+// Raw deflate, as a zip entry holds it.
+QByteArray deflateRaw(const QByteArray &bytes)
+{
+    z_stream z{};
+    if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return QByteArray();
+    QByteArray out(int(deflateBound(&z, uLong(bytes.size()))), '\0');
+    z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.constData()));
+    z.avail_in = uInt(bytes.size());
+    z.next_out = reinterpret_cast<Bytef *>(out.data());
+    z.avail_out = uInt(out.size());
+    deflate(&z, Z_FINISH);
+    out.resize(int(z.total_out));
+    deflateEnd(&z);
+    return out;
+}
 
 bool writeZip(const QString &path, const QList<Entry> &entries)
 {
@@ -118,6 +140,14 @@ bool writeZip(const QString &path, const QList<Entry> &entries)
         QuaZipNewInfo info(e.name);
         info.externalAttr = e.unixMode << 16;
         const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef *>(e.bytes.constData()), uInt(e.bytes.size())));
+        if (e.declaredSize) {
+            info.uncompressedSize = e.declaredSize;
+            if (!out.open(QIODevice::WriteOnly, info, nullptr, crc, Z_DEFLATED, Z_DEFAULT_COMPRESSION, true))
+                return false;
+            out.write(deflateRaw(e.bytes));
+            out.close();
+            continue;
+        }
         if (!out.open(QIODevice::WriteOnly, info, e.encrypted ? "secret" : nullptr, crc, Z_DEFLATED))
             return false;
         out.write(e.bytes);
@@ -185,12 +215,17 @@ private slots:
     void wrongPassphraseChangesNothing();
     void failedReplacePutsOldFilesBack();
     void failedExportLeavesNoArchive();
+    void storeNeverMadeExportsEmpty();
+    void sealedPasswords_data();
+    void sealedPasswords();
     void importedUsersKeepOnlyAccounts();
 
     // The set-up window and its dialog.
     void tabBarButtonsFollowTheTab();
     void dialogOpensEmptyEachTime();
     void dialogExportAndImport();
+    void cancelledReadChangesNothing();
+    void archiveWorkLeavesTheGuiThreadFree();
 
 private:
     QString m_oldCwd;
@@ -281,7 +316,8 @@ void tst_ConfigArchive::refusedArchive_data()
     QTest::addColumn<QString>("variant");
     for (const char *v : {"dotdot", "absolute", "folder part", "backslash", "link", "fifo", "repeated", "unknown",
                           "encrypted", "bomb", "bit without entry", "entry without bit", "not sqlite", "trigger",
-                          "view", "wrong tables", "no users", "no user manager", "plain password", "old header",
+                          "view", "wrong tables", "one-column tables", "declared over the bound",
+                          "declared under the contents", "many entries", "no users", "no user manager", "plain password", "old header",
                           "not a zip"})
         QTest::newRow(v) << QString::fromLatin1(v);
 }
@@ -333,6 +369,19 @@ void tst_ConfigArchive::refusedArchive()
         entries[2].bytes = alteredStore(walls, QStringLiteral("create view v as select * from tvwall"));
     else if (variant == QLatin1String("wrong tables"))
         entries[2].bytes = users;
+    else if (variant == QLatin1String("one-column tables"))
+        entries[2].bytes = alteredStore(alteredStore(QByteArray(), QStringLiteral("create table tvwall (x)")),
+                                        QStringLiteral("create table decoding (x)"));
+    else if (variant == QLatin1String("declared over the bound")) {
+        // The bound comes from the settings; the contents themselves are small.
+        config += "maxbytes=1048576\n";
+        entries[2].declaredSize = 2u << 20;
+    } else if (variant == QLatin1String("declared under the contents"))
+        entries[2].declaredSize = quint64(walls.size() / 2);
+    else if (variant == QLatin1String("many entries")) {
+        for (int i = 0; i < 8; ++i)
+            entries << Entry{QStringLiteral("store.key"), QByteArray(32, 'k')};
+    }
     else if (variant == QLatin1String("no users"))
         entries[3].bytes = alteredStore(users, QStringLiteral("delete from table_user"));
     else if (variant == QLatin1String("no user manager"))
@@ -368,6 +417,10 @@ void tst_ConfigArchive::refusedArchive()
         QVERIFY(!error.isEmpty());
         if (variant == QLatin1String("old header"))
             QCOMPARE(error, QStringLiteral("This version don't support old version config file!"));
+        if (variant == QLatin1String("declared over the bound") || variant == QLatin1String("bomb"))
+            QCOMPARE(error, QStringLiteral("The archive is larger than allowed!"));
+        if (variant == QLatin1String("many entries"))
+            QCOMPARE(error, QStringLiteral("The archive holds more entries than allowed!"));
         QString refused;
         QVERIFY(!import.replace(kAll, [](int) { QFAIL("no store may be released"); }, &refused));
     }
@@ -484,7 +537,9 @@ void tst_ConfigArchive::failedExportLeavesNoArchive()
 {
     DataFolderFixture a;
     a.makeStores(QStringLiteral("pw1"));
+    // A store that cannot be read (a folder in its place).
     QVERIFY(QFile::remove(a.path("db_eventplan.db")));
+    QVERIFY(QDir().mkdir(a.path("db_eventplan.db")));
     a.enter();
     const QString archive = m_outside.filePath(QStringLiteral("half.cfg"));
     const ConfigExport::Result result = ConfigExport::run(a.dir.path(), archive, 0x0B, QString());
@@ -493,6 +548,84 @@ void tst_ConfigArchive::failedExportLeavesNoArchive()
     QVERIFY(!QFileInfo::exists(archive));
     QCOMPARE(QDir(m_outside.path()).entryList({"half*"}, QDir::AllEntries), QStringList());
     QCOMPARE(QDir(a.dir.path()).entryList({"extractdir*"}, QDir::AllEntries), QStringList());
+}
+
+void tst_ConfigArchive::storeNeverMadeExportsEmpty()
+{
+    TwoSites sites;
+    sites.a.makeStores(QStringLiteral("pw1"));
+    sites.b.makeStores(QStringLiteral("other"));
+    QVERIFY(QFile::remove(sites.a.path("db_tvwall.db")));
+    sites.a.enter();
+    const QString archive = m_outside.filePath(QStringLiteral("walls.cfg"));
+    QFile::remove(archive);
+    const ConfigExport::Result exported = ConfigExport::run(sites.a.dir.path(), archive, 0x13, QString());
+    QVERIFY2(exported.ok, qPrintable(exported.error));
+    QVERIFY(!QFileInfo::exists(sites.a.path("db_tvwall.db"))); // the export made nothing at home
+
+    sites.b.enter();
+    ConfigImport import(sites.b.dir.path());
+    QString error;
+    QVERIFY2(import.read(archive, &error), qPrintable(error));
+    QVERIFY2(import.replace(0x10, [](int kind) { ConfigStores::release(kind); }, &error), qPrintable(error));
+    releaseStores();
+    QVERIFY(TvWallManage::instance());
+    QSqlQuery q(QSqlDatabase::database(QStringLiteral("tvwall")));
+    QVERIFY(q.exec(QStringLiteral("select count(*) from tvwall")) && q.next());
+    QCOMPARE(q.value(0).toInt(), 0);
+}
+
+void tst_ConfigArchive::sealedPasswords_data()
+{
+    QTest::addColumn<int>("devices");
+    QTest::addColumn<bool>("secondSalt");
+    QTest::addColumn<int>("bound");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("one salt within the bound") << 3 << false << 3 << true;
+    QTest::newRow("a second salt") << 3 << true << 100 << false;
+    QTest::newRow("more than the bound") << 3 << false << 2 << false;
+}
+
+// The archive's passwords are opened with one key derivation, or refused
+// before any when they are not sealed as an export seals them.
+void tst_ConfigArchive::sealedPasswords()
+{
+    QFETCH(int, devices);
+    QFETCH(bool, secondSalt);
+    QFETCH(int, bound);
+    QFETCH(bool, accepted);
+    DataFolderFixture a;
+    a.enter();
+    QVERIFY(ArchiveTestSupport::makeStores(QStringLiteral("pw1"), devices));
+    const QString file = a.path(QStringLiteral("sealed.db"));
+    const QString other = a.path(QStringLiteral("other.db"));
+    QVERIFY(QFile::copy(a.path(QStringLiteral("db_device.db")), file));
+    QVERIFY(QFile::copy(a.path(QStringLiteral("db_device.db")), other));
+    int leftOut = -1;
+    QVERIFY(ArchiveSecrets::sealForArchive(file, QStringLiteral("phrase"), &leftOut));
+    QVERIFY(ArchiveSecrets::sealForArchive(other, QStringLiteral("phrase"), &leftOut));
+    if (secondSalt) {
+        StoreConnection conn(QStringLiteral("test_salt"), other);
+        QVERIFY(conn.open(other));
+        QSqlQuery q(conn.db());
+        QVERIFY(q.exec(QStringLiteral("select passwd from DeviceTable where deviceId=8")) && q.next());
+        const QString foreign = q.value(0).toString();
+        StoreConnection target(QStringLiteral("test_salt_target"), file);
+        QVERIFY(target.open(file));
+        QSqlQuery u(target.db());
+        u.prepare(QStringLiteral("update DeviceTable set passwd=? where deviceId=8"));
+        u.addBindValue(foreign);
+        QVERIFY(u.exec());
+    }
+    const QByteArray before = a.bytes(QStringLiteral("sealed.db"));
+    bool wrong = false;
+    bool refused = false;
+    QCOMPARE(ArchiveSecrets::openFromArchive(file, QStringLiteral("phrase"), &leftOut, &wrong, bound, &refused),
+             accepted);
+    QVERIFY(!wrong);
+    QCOMPARE(refused, !accepted);
+    if (!accepted)
+        QCOMPARE(a.bytes(QStringLiteral("sealed.db")), before);
 }
 
 void tst_ConfigArchive::importedUsersKeepOnlyAccounts()
@@ -615,6 +748,45 @@ void tst_ConfigArchive::dialogExportAndImport()
     QMap<int, DeviceGroupRecord> groups;
     SqlDeviceDatabase::instance()->queryGroups(groups);
     QVERIFY(groups.isEmpty());
+}
+
+void tst_ConfigArchive::cancelledReadChangesNothing()
+{
+    TwoSites sites;
+    const QString archive = m_outside.filePath(QStringLiteral("site.cfg"));
+    QVERIFY(sites.exportArchive(archive, 0x93, QString()));
+    const QStringList before = sites.b.snapshot();
+    int dialogs = 0;
+    ArchiveWork::setDialogHook([&](QProgressDialog *progress) {
+        ++dialogs;
+        QVERIFY(progress->isVisible());
+        QPushButton *cancel = progress->findChild<QPushButton *>();
+        QVERIFY(cancel);
+        cancel->click();
+    });
+    ExportConfigWidget dialog;
+    dialog.setMode(ExportConfigWidget::ImportMode);
+    dialog.choosePath(archive);
+    ArchiveWork::setDialogHook(nullptr);
+    QCOMPARE(dialogs, 1);
+    QCOMPARE(m_messages, QStringList{"The import was cancelled."});
+    QCOMPARE(dialog.pathField()->text(), QString());
+    QCOMPARE(sites.b.snapshot(), before);
+}
+
+// The work waits for the GUI thread to run a queued call: on the GUI thread
+// itself it could never see it.
+void tst_ConfigArchive::archiveWorkLeavesTheGuiThreadFree()
+{
+    QSemaphore served;
+    QThread *worker = nullptr;
+    const bool done = ArchiveWork::run(nullptr, QStringLiteral("work"), [&](const ArchiveWork::Progress &progress) {
+        worker = QThread::currentThread();
+        QMetaObject::invokeMethod(qApp, [&served] { served.release(); }, Qt::QueuedConnection);
+        return progress(50) && served.tryAcquire(1, 5000);
+    });
+    QVERIFY(done);
+    QVERIFY(worker != qApp->thread());
 }
 
 QTEST_MAIN(tst_ConfigArchive)

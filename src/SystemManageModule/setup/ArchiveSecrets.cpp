@@ -5,7 +5,7 @@
 #include "SqlTransaction.h"
 #include "StoreConnection.h"
 
-#include <QHash>
+#include <QStringList>
 #include <QSqlQuery>
 
 #include <functional>
@@ -29,6 +29,27 @@ bool tableExists(QSqlDatabase &db, const char *table)
     return SqlStatement::exec(q, QStringLiteral("select 1 from sqlite_master where type='table' and name=?"),
                               {QString::fromLatin1(table)}, "ArchiveSecrets::tableExists")
            && q.next();
+}
+
+// Every non-empty secret of the file, read only; false when it cannot be read.
+bool readAll(const QString &file, QStringList *secrets)
+{
+    StoreConnection conn(QStringLiteral("archive_secrets_read"), file);
+    if (!conn.open(file))
+        return false;
+    for (const SecretColumn &c : kColumns) {
+        if (!tableExists(conn.db(), c.table))
+            continue;
+        QSqlQuery rows(conn.db());
+        if (!rows.exec(QStringLiteral("select %1 from %2").arg(QString::fromLatin1(c.column), QString::fromLatin1(c.table))))
+            return false;
+        while (rows.next()) {
+            const QString stored = rows.value(0).toString();
+            if (!stored.isEmpty())
+                secrets->append(stored);
+        }
+    }
+    return true;
 }
 
 // Rewrites every non-empty secret in one transaction; all or nothing.
@@ -103,11 +124,40 @@ bool ArchiveSecrets::hasArchiveSeals(const QString &deviceStore)
 }
 
 bool ArchiveSecrets::openFromArchive(const QString &deviceStore, const QString &passphrase, int *leftOut,
-                                     bool *wrongPassphrase)
+                                     bool *wrongPassphrase, int maxSealed, bool *refused)
 {
+    if (leftOut)
+        *leftOut = 0;
+    if (wrongPassphrase)
+        *wrongPassphrase = false;
+    if (refused)
+        *refused = false;
+    // An export seals every password under one salt: one key for the whole
+    // archive. More salts or more sealed values than a directory holds cost
+    // a key derivation each and are refused before any is derived.
+    QStringList secrets;
+    if (!readAll(deviceStore, &secrets))
+        return false;
+    QString saltText;
+    int sealed = 0;
+    for (const QString &stored : qAsConst(secrets)) {
+        if (!stored.startsWith(tag()))
+            continue;
+        const int split = stored.indexOf(QLatin1Char('$'), tag().size());
+        const QString salt = split < 0 ? QString() : stored.mid(tag().size(), split - tag().size());
+        if (++sealed > maxSealed || salt.isEmpty() || (!saltText.isEmpty() && salt != saltText)) {
+            if (refused)
+                *refused = true;
+            return false;
+        }
+        saltText = salt;
+    }
+    const QByteArray key = sealed > 0 && !passphrase.isEmpty()
+                               ? SecretSeal::deriveKey(passphrase, QByteArray::fromBase64(saltText.toLatin1()))
+                               : QByteArray();
+
     int dropped = 0;
     bool wrong = false;
-    QHash<QString, QByteArray> keys; // one derivation per salt
     const bool ok = rewriteAll(deviceStore, [&](const QString &stored, QString *out) {
         if (!stored.startsWith(tag())) {
             // Not from an archive: keep it only when it opens here.
@@ -126,23 +176,15 @@ bool ArchiveSecrets::openFromArchive(const QString &deviceStore, const QString &
             out->clear();
             return true;
         }
-        const int split = stored.indexOf(QLatin1Char('$'), tag().size());
-        if (split < 0) {
-            wrong = true;
-            return false;
-        }
-        const QString saltText = stored.mid(tag().size(), split - tag().size());
-        if (!keys.contains(saltText))
-            keys.insert(saltText, SecretSeal::deriveKey(passphrase, QByteArray::fromBase64(saltText.toLatin1())));
         bool opened = false;
-        const QString plain = SecretSeal::openWith(keys.value(saltText), stored.mid(split + 1), &opened);
+        const QString plain = SecretSeal::openWith(key, stored.mid(stored.indexOf(QLatin1Char('$'), tag().size()) + 1), &opened);
         if (!opened) {
             wrong = true;
             return false;
         }
-        bool sealed = false;
-        *out = SecretSeal::seal(plain, &sealed);
-        return sealed;
+        bool resealed = false;
+        *out = SecretSeal::seal(plain, &resealed);
+        return resealed;
     });
     if (leftOut)
         *leftOut = dropped;

@@ -23,9 +23,11 @@ public:
     // Import: opens the archive's passwords with passphrase and seals them
     // with this installation's key; an empty passphrase empties them
     // (*leftOut counts those). *wrongPassphrase is set when one does not
-    // open; the file is then left unchanged.
+    // open; *refused when the values are not sealed as an export seals them
+    // (one salt for all) or more than maxSealed are. The file is then left
+    // unchanged. The key is derived once.
     static bool openFromArchive(const QString &deviceStore, const QString &passphrase, int *leftOut,
-                                bool *wrongPassphrase);
+                                bool *wrongPassphrase, int maxSealed, bool *refused = nullptr);
 };
 
 #endif

@@ -3,7 +3,10 @@
 #include "ConfigKinds.h"
 #include "SqlRowReader.h"
 #include "SqlStatement.h"
+#include "StoreCatalogue.h"
 #include "StoreConnection.h"
+#include "StoreFileCheck.h"
+#include "StoreSchema.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -55,6 +58,16 @@ bool ArchiveStoreFile::snapshot(const QString &source, const QString &target)
     return SqlStatement::exec(conn.db(), QStringLiteral("vacuum into ?"), {target}, "ArchiveStoreFile::snapshot");
 }
 
+bool ArchiveStoreFile::makeEmpty(const QString &target)
+{
+    const QFileInfo info(target);
+    const std::vector<const char *> &statements = StoreCatalogue::statements(QFile::encodeName(info.fileName()).constData());
+    if (statements.empty() || info.exists() || info.isSymLink())
+        return false;
+    StoreConnection conn(QStringLiteral("archive_empty"), target);
+    return conn.open(target) && StoreSchema::create(conn.db(), statements, "ArchiveStoreFile::makeEmpty");
+}
+
 QString ArchiveStoreFile::check(const QString &file, int kind)
 {
     const QString name = ConfigKinds::entryName(kind);
@@ -83,6 +96,9 @@ QString ArchiveStoreFile::check(const QString &file, int kind)
         if (!tables.contains(table))
             return tr("%1 does not hold the tables of its store.").arg(name);
     }
+    // Tables of the right names but not of the columns this client makes.
+    if (!StoreFileCheck::columnsMatch(conn.db(), name))
+        return tr("%1 does not hold the tables of its store.").arg(name);
     return QString();
 }
 

@@ -16,8 +16,13 @@ public:
     // exist), taken by SQLite itself while other connections may write.
     static bool snapshot(const QString &source, const QString &target);
 
-    // Empty when file is a sound SQLite database that holds the tables of
-    // the kind's store and no triggers or views; else why it is refused.
+    // A store of target's name (which must not exist) with its tables and
+    // no rows, as the client makes it.
+    static bool makeEmpty(const QString &target);
+
+    // Empty when file is a sound SQLite database that holds the tables of the
+    // kind's store, with the columns this client makes, and no triggers or
+    // views; else why it is refused.
     static QString check(const QString &file, int kind);
 
     // The users of a user store file (name, stored password, rights).

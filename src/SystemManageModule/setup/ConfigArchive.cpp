@@ -12,6 +12,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QSet>
 #include <QSettings>
 #include <QStorageInfo>
@@ -46,8 +47,9 @@ bool setError(QString *error, const QString &text)
     return false;
 }
 
-bool copyEntry(QuaZipFile &in, const QString &target, qint64 entryBound, qint64 *total, qint64 totalBound,
-               QString *error)
+// Inflates exactly the declared size; an entry holding more or less is refused.
+bool copyEntry(QuaZipFile &in, const QString &target, qint64 declared, qint64 *total, qint64 totalBound,
+               QString *error, const ConfigArchive::Progress &progress)
 {
     if (!OwnerOnlyFile::createWith(target, QByteArray()))
         return setError(error, ConfigArchive::tr("The archive could not be unpacked!"));
@@ -56,14 +58,22 @@ bool copyEntry(QuaZipFile &in, const QString &target, qint64 entryBound, qint64 
         return setError(error, ConfigArchive::tr("The archive could not be unpacked!"));
     // Counted while inflating: the sizes an archive declares may lie.
     qint64 size = 0;
-    const StreamCopy::Result result = StreamCopy::copy(in, out, qMin(entryBound, totalBound - *total), &size);
+    const qint64 before = *total;
+    const StreamCopy::Result result =
+        StreamCopy::copy(in, out, qMin(declared, totalBound - *total), &size, [&](qint64 copied) {
+            return !progress || progress(before + copied, totalBound);
+        });
     *total += size;
     if (result == StreamCopy::TooLarge)
         return setError(error, ConfigArchive::tr("The archive is larger than allowed!"));
     if (result == StreamCopy::ReadFailed)
         return setError(error, ConfigArchive::tr("invalid config file!"));
+    if (result == StreamCopy::Cancelled)
+        return setError(error, ConfigArchive::cancelledText());
     if (result != StreamCopy::Done || !out.flush())
         return setError(error, ConfigArchive::tr("The archive could not be unpacked!"));
+    if (size != declared)
+        return setError(error, ConfigArchive::tr("invalid config file!"));
     return true;
 }
 
@@ -127,40 +137,53 @@ ConfigArchive::HeaderState ConfigArchive::readHeader(const QByteArray &bytes, qu
 }
 
 bool ConfigArchive::unpack(const QString &archive, const QString &folder, const Limits &limits, quint32 *flags,
-                           QString *error)
+                           QString *error, const Progress &progress)
 {
     QuaZip zip(archive);
     if (!zip.open(QuaZip::mdUnzip))
         return setError(error, tr("invalid config file!"));
+    // The count from the archive's end record: a long directory is never read.
+    const int count = zip.getEntriesCount();
+    if (count <= 0)
+        return setError(error, tr("invalid config file!"));
+    if (count > limits.maxEntries)
+        return setError(error, tr("The archive holds more entries than allowed!"));
     const QList<QuaZipFileInfo64> infos = zip.getFileInfoList64();
     if (infos.isEmpty() || infos.size() > limits.maxEntries)
         return setError(error, tr("invalid config file!"));
 
-    // Names and kinds first, so that nothing is inflated from a refused archive.
-    QSet<QString> seen;
-    qint64 declared = 0;
+    // Names, kinds and declared sizes first, so that nothing is inflated
+    // from a refused archive.
+    QHash<QString, qint64> declared;
+    qint64 total = 0;
     for (const QuaZipFileInfo64 &info : infos) {
         const QString &name = info.name;
         const bool known = name == headerName() || ConfigKinds::kindOfEntry(name) >= 0;
-        if (!known || seen.contains(name) || !isPlainEntry(info))
+        if (!known || declared.contains(name) || !isPlainEntry(info))
             return setError(error, tr("invalid config file!"));
-        seen.insert(name);
-        declared += qint64(qMin<quint64>(info.uncompressedSize, quint64(limits.maxEntryBytes)));
+        const quint64 size = info.uncompressedSize;
+        const quint64 bound = quint64(name == headerName() ? 8 : limits.maxEntryBytes);
+        if (size > bound || size > quint64(limits.maxTotalBytes - total))
+            return setError(error, tr("The archive is larger than allowed!"));
+        total += qint64(size);
+        declared.insert(name, qint64(size));
     }
-    if (!seen.contains(headerName()))
+    if (!declared.contains(headerName()))
         return setError(error, tr("invalid config file!"));
     QStorageInfo volume(folder);
-    if (volume.isValid() && volume.bytesAvailable() < qMin(declared, limits.maxTotalBytes) + kSpareBytes)
+    if (volume.isValid() && volume.bytesAvailable() < total + kSpareBytes)
         return setError(error, tr("There is not enough free disk space to unpack the archive!"));
 
-    qint64 total = 0;
+    qint64 written = 0;
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
         QuaZipFile in(&zip);
         if (!in.open(QIODevice::ReadOnly))
             return setError(error, tr("invalid config file!"));
         const QString name = zip.getCurrentFileName();
-        const qint64 bound = name == headerName() ? 8 : limits.maxEntryBytes;
-        if (!copyEntry(in, QDir(folder).filePath(name), bound, &total, limits.maxTotalBytes, error))
+        // Never more than the entry said it holds.
+        if (progress && !progress(written, total))
+            return setError(error, cancelledText());
+        if (!copyEntry(in, QDir(folder).filePath(name), declared.value(name), &written, total, error, progress))
             return false;
         in.close();
         if (in.getZipError() != UNZ_OK)
@@ -182,7 +205,8 @@ bool ConfigArchive::unpack(const QString &archive, const QString &folder, const 
     // The entries are exactly those of the flag word.
     QStringList expected = ConfigKinds::entriesOf(word);
     expected << headerName();
-    if (seen != QSet<QString>(expected.begin(), expected.end()))
+    const QList<QString> names = declared.keys();
+    if (QSet<QString>(names.begin(), names.end()) != QSet<QString>(expected.begin(), expected.end()))
         return setError(error, tr("The archive's contents do not match its header!"));
     if (flags)
         *flags = word;

@@ -7,6 +7,7 @@
 #include "OwnerOnlyFile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 ConfigExport::Result ConfigExport::run(const QString &dataFolder, const QString &archive, quint32 flags,
@@ -24,7 +25,11 @@ ConfigExport::Result ConfigExport::run(const QString &dataFolder, const QString 
         const QString entry = ConfigKinds::entryName(kind);
         if (!(flags & ConfigKinds::mask(kind)) || entry.isEmpty())
             continue;
-        if (!ArchiveStoreFile::snapshot(data.filePath(entry), stage.filePath(entry))) {
+        const QFileInfo source(data.filePath(entry));
+        // A store not made yet in this data folder travels empty.
+        const bool made = source.exists() || source.isSymLink();
+        if (made ? !ArchiveStoreFile::snapshot(source.filePath(), stage.filePath(entry))
+                 : !ArchiveStoreFile::makeEmpty(stage.filePath(entry))) {
             result.error = tr("%1 could not be copied!").arg(entry);
             return result;
         }

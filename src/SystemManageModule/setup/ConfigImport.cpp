@@ -4,8 +4,7 @@
 #include "ArchiveStoreFile.h"
 #include "ConfigArchive.h"
 #include "ConfigKinds.h"
-#include "OwnerOnlyFile.h"
-#include "StreamCopy.h"
+#include "StoreReplace.h"
 #include "UserManageRule.h"
 #include "UserPasswordHash.h"
 
@@ -14,21 +13,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <cstdio>
-#include <limits>
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace {
-
-const char kNewSuffix[] = ".import-new";
-const char kOldSuffix[] = ".import-old";
-
-// The file and the journals SQLite may keep beside it.
-QStringList withJournals(const QString &path)
-{
-    return {path, path + QStringLiteral("-journal"), path + QStringLiteral("-wal"), path + QStringLiteral("-shm")};
-}
 
 bool fail(QString *error, const QString &text)
 {
@@ -37,28 +22,11 @@ bool fail(QString *error, const QString &text)
     return false;
 }
 
-// A complete owner-only copy, flushed to the disk.
-bool copyOwnerOnly(const QString &source, const QString &target)
-{
-    QFile::remove(target);
-    if (!OwnerOnlyFile::createWith(target, QByteArray()))
-        return false;
-    QFile in(source);
-    QFile out(target);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Append))
-        return false;
-    if (StreamCopy::copy(in, out, std::numeric_limits<qint64>::max()) != StreamCopy::Done)
-        return false;
-    return out.flush() && ::fsync(out.handle()) == 0;
-}
-
 } // namespace
 
 ConfigImport::ConfigImport(const QString &dataFolder)
     : m_data(dataFolder)
-    , m_rename([](const QString &from, const QString &to) {
-        return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-    })
+    , m_limits(ConfigArchive::Limits::fromSettings())
 {
 }
 
@@ -75,13 +43,19 @@ bool ConfigImport::read(const QString &archive, QString *error)
     if (!info.isFile())
         return fail(error, tr("invalid config file!"));
     quint32 flags = 0;
-    if (!ConfigArchive::unpack(archive, m_staging->path(), ConfigArchive::Limits::fromSettings(), &flags, error))
+    // Unpacking is most of the work; the checks of the stores take the rest.
+    const auto unpacked = [this](qint64 done, qint64 total) {
+        return !m_progress || m_progress(total > 0 ? int(done * 90 / total) : 0);
+    };
+    if (!ConfigArchive::unpack(archive, m_staging->path(), m_limits, &flags, error, unpacked))
         return false;
     const QDir stage(m_staging->path());
     for (int kind = 0; kind < ConfigKinds::Count; ++kind) {
         const QString entry = ConfigKinds::entryName(kind);
         if (!(flags & ConfigKinds::mask(kind)) || entry.isEmpty())
             continue;
+        if (m_progress && !m_progress(90 + kind))
+            return fail(error, ConfigArchive::cancelledText());
         const QString problem = ArchiveStoreFile::check(stage.filePath(entry), kind);
         if (!problem.isEmpty())
             return fail(error, tr("invalid config file!") + QLatin1Char(' ') + problem);
@@ -121,69 +95,42 @@ bool ConfigImport::unsealPasswords(const QString &passphrase, int *leftOut, QStr
     if (!m_staging || !(m_flags & ConfigKinds::mask(ConfigKinds::Devices)))
         return true;
     bool wrong = false;
+    bool refused = false;
     const QString file = QDir(m_staging->path()).filePath(ConfigKinds::entryName(ConfigKinds::Devices));
-    if (ArchiveSecrets::openFromArchive(file, passphrase, leftOut, &wrong))
+    if (ArchiveSecrets::openFromArchive(file, passphrase, leftOut, &wrong, m_limits.maxSealedSecrets, &refused))
         return true;
+    if (refused)
+        return fail(error, tr("The archive's device passwords are not sealed as an export seals them; it is refused."));
     return fail(error, wrong ? tr("The passphrase does not open the archive's passwords!")
                              : tr("The device passwords could not be sealed!"));
 }
 
-bool ConfigImport::replace(quint32 chosen, const ReleaseStore &release, QString *error)
+bool ConfigImport::replace(quint32 chosen, const ReleaseStore &release, QString *error, const Finish &finish)
 {
     if (!m_staging || (chosen & ~m_flags) || !chosen)
         return fail(error, tr("select the type of import data!"));
-    const QDir data(m_data);
     const QDir stage(m_staging->path());
     QList<int> kinds;
+    QList<StoreReplace::Item> items;
     for (int kind = 0; kind < ConfigKinds::Count; ++kind) {
-        if ((chosen & ConfigKinds::mask(kind)) && !ConfigKinds::entryName(kind).isEmpty())
+        const QString entry = ConfigKinds::entryName(kind);
+        if ((chosen & ConfigKinds::mask(kind)) && !entry.isEmpty()) {
             kinds << kind;
-    }
-    // Complete copies beside the targets first: nothing old is touched yet.
-    for (int kind : kinds) {
-        const QString target = data.filePath(ConfigKinds::entryName(kind));
-        if (!copyOwnerOnly(stage.filePath(ConfigKinds::entryName(kind)), target + QLatin1String(kNewSuffix))) {
-            for (int k : kinds)
-                QFile::remove(data.filePath(ConfigKinds::entryName(k)) + QLatin1String(kNewSuffix));
-            return fail(error, tr("%1 could not be copied!").arg(ConfigKinds::entryName(kind)));
+            items.append({stage.filePath(entry), entry});
         }
     }
-    for (int kind : kinds)
-        release(kind);
-
-    // Every step done, in order, so that a failure can be undone backwards.
-    QList<QPair<QString, QString>> done;
-    bool ok = true;
-    for (int kind : kinds) {
-        const QString target = data.filePath(ConfigKinds::entryName(kind));
-        for (const QString &file : withJournals(target)) {
-            if (!ok || !QFileInfo::exists(file))
-                continue;
-            const QString old = file + QLatin1String(kOldSuffix);
-            QFile::remove(old);
-            ok = m_rename(file, old);
-            if (ok)
-                done.append({file, old});
-        }
-        if (ok) {
-            ok = m_rename(target + QLatin1String(kNewSuffix), target);
-            if (ok)
-                done.append({target + QLatin1String(kNewSuffix), target});
-        }
-        if (!ok)
-            break;
-    }
-    if (!ok) {
-        for (int i = done.size() - 1; i >= 0; --i)
-            std::rename(QFile::encodeName(done.at(i).second).constData(),
-                        QFile::encodeName(done.at(i).first).constData());
-        for (int kind : kinds)
-            QFile::remove(data.filePath(ConfigKinds::entryName(kind)) + QLatin1String(kNewSuffix));
-        return fail(error, tr("The import failed; the old configuration was put back."));
-    }
-    for (const auto &step : done) {
-        if (step.second.endsWith(QLatin1String(kOldSuffix)))
-            QFile::remove(step.second);
-    }
-    return true;
+    StoreReplace replacing(m_data);
+    if (m_rename)
+        replacing.setRename(m_rename);
+    if (m_stepHook)
+        replacing.setStepHook(m_stepHook);
+    const auto releaseAll = [&] {
+        for (int kind : qAsConst(kinds))
+            release(kind);
+    };
+    const auto finishAll = [&] {
+        if (finish)
+            finish(chosen);
+    };
+    return replacing.run(items, releaseAll, finishAll, error) == StoreReplace::Done;
 }

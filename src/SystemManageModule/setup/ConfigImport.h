@@ -1,6 +1,9 @@
 #ifndef CONFIGIMPORT_H
 #define CONFIGIMPORT_H
 
+#include "ConfigArchive.h"
+#include "StoreReplace.h"
+
 #include <QCoreApplication>
 #include <QScopedPointer>
 #include <QString>
@@ -25,11 +28,18 @@ class ConfigImport
 public:
     using Rename = std::function<bool(const QString &from, const QString &to)>;
     using ReleaseStore = std::function<void(int kind)>;
+    using Finish = std::function<void(quint32 chosen)>;
+    using StepHook = StoreReplace::StepHook;
 
     explicit ConfigImport(const QString &dataFolder);
     ~ConfigImport();
 
+    // May run on a worker thread (nothing in it touches the running stores).
     bool read(const QString &archive, QString *error);
+    // Told how far read() got in percent, from the thread it runs on; false
+    // cancels it (ConfigArchive::cancelledText()).
+    using Progress = std::function<bool(int percent)>;
+    void setProgress(Progress progress) { m_progress = std::move(progress); }
     quint32 flags() const { return m_flags; }
     // The archive's users who hold "UserManage" (when it carries users).
     QStringList userManagers() const { return m_managers; }
@@ -39,11 +49,17 @@ public:
     bool unsealPasswords(const QString &passphrase, int *leftOut, QString *error);
 
     // chosen must be part of flags(). release is called for each chosen kind
-    // before its file is replaced.
-    bool replace(quint32 chosen, const ReleaseStore &release, QString *error);
+    // before its file is replaced; finish once every new file is in place,
+    // before the import counts as done.
+    bool replace(quint32 chosen, const ReleaseStore &release, QString *error, const Finish &finish = Finish());
+
+    // The bounds on what an archive may hold (default: Limits::fromSettings()).
+    void setLimits(const ConfigArchive::Limits &limits) { m_limits = limits; }
 
     // For tests: the rename used to put files in place.
     void setRename(Rename rename) { m_rename = std::move(rename); }
+    // For tests: where a replacement stops as a killed process would.
+    void setStepHook(StepHook hook) { m_stepHook = std::move(hook); }
 
 private:
     bool checkUsers(const QString &file, QString *error);
@@ -52,7 +68,10 @@ private:
     QScopedPointer<QTemporaryDir> m_staging;
     quint32 m_flags = 0;
     QStringList m_managers;
+    ConfigArchive::Limits m_limits;
     Rename m_rename;
+    StepHook m_stepHook;
+    Progress m_progress;
 };
 
 #endif

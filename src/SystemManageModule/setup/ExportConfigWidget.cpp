@@ -1,6 +1,8 @@
 #include "ExportConfigWidget.h"
 
+#include "ArchiveWork.h"
 #include "CCommon.h"
+#include "ConfigArchive.h"
 #include "ConfigExport.h"
 #include "ConfigImport.h"
 #include "ConfigKinds.h"
@@ -30,13 +32,20 @@ ExportConfigWidget::PassphraseHook &passphraseHook()
 const char kButtonStyle[] = "QPushButton{ border:1px solid #c9c8cd; min-width:72px; min-height:24px; }"
                             "QPushButton:hover{ border:1px solid #32b332; }";
 
-// Reads the archive into archive's staging, or tells why it is refused.
-bool readArchive(ConfigImport &archive, const QString &path)
+// Reads the archive into archive's staging off the GUI thread, or tells why
+// it is refused (or that the operator cancelled).
+bool readArchive(QWidget *parent, ConfigImport &archive, const QString &path)
 {
     QString error;
-    if (archive.read(path, &error))
+    const bool ok = ArchiveWork::run(parent, ExportConfigWidget::tr("Reading the config file..."),
+                                     [&](const ArchiveWork::Progress &progress) {
+                                         archive.setProgress(progress);
+                                         return archive.read(path, &error);
+                                     });
+    archive.setProgress(nullptr);
+    if (ok)
         return true;
-    ZMessageBox::showMessage(error, ZMessageBox::Ok);
+    ZMessageBox::showMessage(error.isEmpty() ? ConfigArchive::cancelledText() : error, ZMessageBox::Ok);
     return false;
 }
 
@@ -188,7 +197,7 @@ void ExportConfigWidget::choosePath(const QString &path)
     if (m_mode != ImportMode)
         return;
     ConfigImport archive(QDir::currentPath());
-    if (!readArchive(archive, path))
+    if (!readArchive(this, archive, path))
         return;
     for (int k = 0; k < m_boxes.size(); ++k) {
         const bool present = archive.flags() & ConfigKinds::mask(k);
@@ -254,7 +263,7 @@ void ExportConfigWidget::onSlotImportConfigFunc()
         return;
     // Only what the archive named now holds: read and checked afresh.
     ConfigImport archive(QDir::currentPath());
-    if (!readArchive(archive, path))
+    if (!readArchive(this, archive, path))
         return;
     QString error;
     if (chosen & ~archive.flags()) {
@@ -264,8 +273,16 @@ void ExportConfigWidget::onSlotImportConfigFunc()
     int leftOut = 0;
     const bool devices = chosen & ConfigKinds::mask(ConfigKinds::Devices);
     const QString passphrase = devices && archive.needsPassphrase() ? askPassphrase(false) : QString();
-    if (devices && !archive.unsealPasswords(passphrase, &leftOut, &error)) {
-        ZMessageBox::showMessage(error, ZMessageBox::Ok);
+    // The key derivation takes a while: off the GUI thread too.
+    if (devices
+        && !ArchiveWork::run(this, tr("Opening the device passwords..."), [&](const ArchiveWork::Progress &progress) {
+               if (!progress(0)) {
+                   error = ConfigArchive::cancelledText();
+                   return false;
+               }
+               return archive.unsealPasswords(passphrase, &leftOut, &error);
+           })) {
+        ZMessageBox::showMessage(error.isEmpty() ? ConfigArchive::cancelledText() : error, ZMessageBox::Ok);
         return;
     }
     QString question = tr("import will cover the old config and restart,continue?");
@@ -280,9 +297,7 @@ void ExportConfigWidget::onSlotImportConfigFunc()
 
     // From here alarms are no longer dispatched, until the restart.
     CCommon::instance()->SetConfigImported(true);
-    if (archive.replace(chosen, &ConfigStores::release, &error))
-        ConfigStores::afterImport(chosen);
-    else
+    if (!archive.replace(chosen, &ConfigStores::release, &error, &ConfigStores::afterImport))
         ZMessageBox::showMessage(error, ZMessageBox::Ok);
     hide();
     // The released stores are gone until the program starts again.

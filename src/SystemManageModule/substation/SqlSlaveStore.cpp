@@ -4,6 +4,7 @@
 #include "SqlRowReader.h"
 #include "SqlStatement.h"
 #include "SqlTransaction.h"
+#include "StoreCatalogue.h"
 #include "StoreSchema.h"
 #include "Utf8Text.h"
 
@@ -52,13 +53,7 @@ bool SqlSlaveStore::open()
         return true;
     if (!m_conn.open(m_file))
         return false;
-    StoreSchema::create(m_conn.db(), {
-        "create table if not exists SlaveInfo(ID INT PRIMARY KEY NOT NULL,Name VARCHAR(255),IP VARCHAR(255),"
-        "Port INT,UserName VARCHAR(255),PassWd VARCHAR(255),Remark VARCHAR(255))",
-        "create table if not exists SlaveLinkChannel(ID INT PRIMARY KEY NOT NULL,PID INT,ChannelId INT)",
-        "create table if not exists SlaveUser(ID INT PRIMARY KEY NOT NULL,PID INT,Name VARCHAR(255),"
-        "PassWd VARCHAR(255),Remark VARCHAR(255),Right BLOB)"
-    }, "SqlSlaveStore::open");
+    StoreSchema::create(m_conn.db(), StoreCatalogue::statements("db_substation.db"), "SqlSlaveStore::open");
     return true;
 }
 

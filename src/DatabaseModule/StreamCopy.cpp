@@ -3,7 +3,8 @@
 #include <QByteArray>
 #include <QIODevice>
 
-StreamCopy::Result StreamCopy::copy(QIODevice &in, QIODevice &out, qint64 limit, qint64 *copied)
+StreamCopy::Result StreamCopy::copy(QIODevice &in, QIODevice &out, qint64 limit, qint64 *copied,
+                                    const Progress &progress)
 {
     const qint64 chunk = 64 * 1024;
     QByteArray buffer(int(chunk), '\0');
@@ -21,6 +22,8 @@ StreamCopy::Result StreamCopy::copy(QIODevice &in, QIODevice &out, qint64 limit,
             return TooLarge;
         if (out.write(buffer.constData(), n) != n)
             return WriteFailed;
+        if (progress && !progress(size))
+            return Cancelled;
     }
     return Done;
 }
