@@ -14,13 +14,16 @@
 #include "WorkThread.h"
 #include "ZMessageBox.h"
 
+#include <QApplication>
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -362,6 +365,37 @@ private slots:
         QTRY_VERIFY(!list.saveDialog()->isCopying());
         QCOMPARE(QFileInfo(root.filePath(QStringLiteral("out/12_1_clip.dav"))).size(), qint64(64));
         QCOMPARE(messages.size(), 2);
+    }
+
+    void theSaveDialogSaysWhatTheCopyIsCalled()
+    {
+        // The operator's name gets the channel's prefix, so that a search of
+        // the channel finds the copy: the dialog says so where the name goes.
+        QTemporaryDir root;
+        const QString video = touch(root.filePath(QStringLiteral("video/12_1_20260310080000.dav")), QDateTime(), 64);
+        QDir(root.path()).mkpath(QStringLiteral("out"));
+        LocalInfoWidget list;
+        list.saveDialog()->thread()->setBlockPause(0);
+        list.setFileList({video});
+        list.table()->setCurrentCell(0, 0);
+        QString label;
+        QTimer answer;
+        answer.setInterval(10);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            answer.stop();
+            label = dialog->labelText(QFileDialog::FileName);
+            dialog->selectFile(root.filePath(QStringLiteral("out/gate-cam1-0933.dav")));
+            static_cast<QDialog *>(dialog)->accept();   // the dialog's own "Save"
+        });
+        answer.start();
+        list.onSlotSaveRecord();
+        QCOMPARE(label, QStringLiteral("File name (saved with \"12_1_\" in front):"));
+        QTRY_VERIFY(!list.saveDialog()->isCopying());
+        QCOMPARE(QFileInfo(root.filePath(QStringLiteral("out/12_1_gate-cam1-0933.dav"))).size(), qint64(64));
+        QVERIFY(messages.isEmpty());
     }
 
     void panelTiesTabAndList()
