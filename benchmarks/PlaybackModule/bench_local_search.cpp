@@ -57,8 +57,10 @@ Run measure(LocalInfoWidget &list, int media)
     cond.deviceId = 7;
     cond.channel = 1;
     cond.flagB = media;
-    cond.beginTime = quint32(kStart.toSecsSinceEpoch());
-    cond.endTime = quint32(kStart.addDays(3).toSecsSinceEpoch());
+    // The files are found by when they were written: just now.
+    const QDateTime now = QDateTime::currentDateTime();
+    cond.beginTime = quint32(now.addDays(-1).toSecsSinceEpoch());
+    cond.endTime = quint32(now.addDays(1).toSecsSinceEpoch());
     Run run;
     QElapsedTimer total, gap;
     QTimer heartbeat;

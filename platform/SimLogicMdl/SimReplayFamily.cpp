@@ -41,10 +41,13 @@ struct Replay
     QString saveFolder;
 };
 
-// Rate values and the recorded milliseconds each plays per second.
-const int kRates[] = {1, 3, 6, 12, 50, 75, 100, 125};
-const int kAdvanceMs[] = {62, 125, 250, 500, 1000, 2000, 4000, 8000};
+// Rate values and the recorded milliseconds each plays per second: 25 is
+// normal speed, every step halves or doubles it, as the back end reports
+// the speed of a device playback.
+const int kRates[] = {1, 3, 6, 12, 25, 50, 75, 100, 125};
+const int kAdvanceMs[] = {62, 125, 250, 500, 1000, 2000, 4000, 8000, 16000};
 const int kRateCount = int(sizeof kRates / sizeof kRates[0]);
+const int kNormalIndex = 4;
 
 QMutex g_lock;
 QHash<int, Replay> g_replays;   // by window handle
@@ -59,7 +62,7 @@ int rateIndex(int rate)
     for (int i = 0; i < kRateCount; ++i)
         if (kRates[i] == rate)
             return i;
-    return 4;
+    return kNormalIndex;
 }
 
 QByteArray idOf(const LogicMessage &m)

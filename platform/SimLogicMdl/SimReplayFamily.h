@@ -31,7 +31,7 @@ public:
         FamilyNumber = LogicCode::RecordFamily,
         PlayTimeCode = LogicCode::PlayProgress,
         EndCode = LogicCode::PlaybackEnded,
-        NormalRate = 50
+        NormalRate = 25
     };
 
     void handle(const LogicMessage &request, int flag, SimContext &context) override;

@@ -20,10 +20,18 @@ LocalFileSaver::AskName &askHook()
 } // namespace
 
 QString LocalFileSaver::askName(QWidget *parent, const QString &caption, const QString &proposed,
-                                const QString &filter)
+                                const QString &filter, const QString &note)
 {
-    return askHook() ? askHook()(parent, caption, proposed, filter)
-                     : QFileDialog::getSaveFileName(parent, caption, proposed, filter);
+    if (askHook())
+        return askHook()(parent, caption, proposed, filter);
+    if (note.isEmpty())
+        return QFileDialog::getSaveFileName(parent, caption, proposed, filter);
+    QFileDialog dialog(parent, caption, proposed, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A platform's own dialog would not show the note.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setLabelText(QFileDialog::FileName, note);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 void LocalFileSaver::setAskHook(AskName hook)
@@ -58,7 +66,13 @@ LocalFileSaver::Outcome LocalFileSaver::saveAs(const QString &source, DownloadPr
         return NotAsked;
     if (dialog->refuseWhileCopying())
         return Busy;
-    const QString chosen = askName(parent, caption, proposed, filter);
+    // The operator sees what the copy will be called.
+    int deviceId = 0, channel = 0;
+    const QString note = LocalMediaFile::fileChannel(QFileInfo(source).completeBaseName(), &deviceId, &channel)
+                             ? QCoreApplication::translate("LocalFileSaver", "File name (saved with \"%1\" in front):")
+                                   .arg(LocalMediaFile::channelPrefix(deviceId, channel))
+                             : QString();
+    const QString chosen = askName(parent, caption, proposed, filter, note);
     if (chosen.isEmpty())
         return NotAsked;
     const QString target = LocalMediaFile::copyTarget(source, chosen);

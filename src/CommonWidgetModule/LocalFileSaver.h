@@ -1,7 +1,8 @@
 // Save-as of a local picture or recording: asks for a name, makes the
 // copy's name carry the source's device and channel so later searches find
-// it, refuses the source itself, asks before replacing a file, and hands the
-// copy to the progress dialog centred over the window.
+// it (and says so in the dialog), refuses the source itself, asks before
+// replacing a file, and hands the copy to the progress dialog centred over
+// the window.
 #pragma once
 
 #include <QString>
@@ -18,8 +19,10 @@ public:
     using AskName = std::function<QString(QWidget *, const QString &, const QString &, const QString &)>;
     // Tests and unattended runs answer instead of the dialog while set.
     static void setAskHook(AskName hook);
-    // The standard save-file dialog, or the hook while one is set; empty when cancelled.
-    static QString askName(QWidget *parent, const QString &caption, const QString &proposed, const QString &filter);
+    // The standard save-file dialog, or the hook while one is set; empty
+    // when cancelled. A note replaces the label of the name field.
+    static QString askName(QWidget *parent, const QString &caption, const QString &proposed, const QString &filter,
+                           const QString &note = QString());
 
     enum Outcome { Started, NotAsked, Refused, Declined, Busy };
     // The save dialog's caption and filter by suffix (exact: "dav", "bmp",

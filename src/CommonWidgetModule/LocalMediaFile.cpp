@@ -52,7 +52,7 @@ bool LocalMediaFile::fileChannel(const QString &baseName, int *deviceId, int *ch
 
 QDateTime LocalMediaFile::nameTime(const QString &baseName)
 {
-    // Read by hand: a search parses one name per file, many thousands.
+    // Read by hand: the list parses one name per row, many thousands.
     const QStringRef text = baseName.splitRef(QLatin1Char('_')).value(2);
     if (text.size() != kNameTime.size())
         return QDateTime();
@@ -69,10 +69,10 @@ QDateTime LocalMediaFile::nameTime(const QString &baseName)
     return date.isValid() && time.isValid() ? QDateTime(date, time) : QDateTime();
 }
 
-QDateTime LocalMediaFile::fileTime(const QFileInfo &file)
+QDateTime LocalMediaFile::creationTime(const QFileInfo &file)
 {
-    const QDateTime named = nameTime(file.completeBaseName());
-    return named.isValid() ? named : file.lastModified();
+    const QDateTime born = file.birthTime();
+    return born.isValid() ? born : file.lastModified();
 }
 
 QString LocalMediaFile::channelPrefix(int deviceId, int channel)

@@ -25,8 +25,10 @@ public:
     static bool fileChannel(const QString &baseName, int *deviceId, int *channel);
     // The time written in a base name, invalid when there is none.
     static QDateTime nameTime(const QString &baseName);
-    // The time a file is listed by: its name's, else its modification time.
-    static QDateTime fileTime(const QFileInfo &file);
+    // When the file was written on this computer (a recording of an earlier
+    // day downloaded today was written today): its creation time, or its
+    // modification time where the file system keeps no creation time.
+    static QDateTime creationTime(const QFileInfo &file);
     // The start of every name of a channel (counted from 1): "<device>_<channel from 0>_".
     static QString channelPrefix(int deviceId, int channel);
     // ".dav", whatever its case.

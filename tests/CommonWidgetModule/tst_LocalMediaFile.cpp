@@ -77,17 +77,15 @@ private slots:
         QCOMPARE(t.isValid() ? t.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) : QString(), time);
     }
 
-    void fileTimeFallsBackToModification()
+    void creationTimeIsWhenTheFileWasWritten()
     {
-        const QString path = write(QStringLiteral("3_0_clip.jpg"), "x");
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::ReadWrite));
-        const QDateTime stamp(QDate(2026, 1, 2), QTime(3, 4, 5));
-        QVERIFY(f.setFileTime(stamp, QFileDevice::FileModificationTime));
-        f.close();
-        QCOMPARE(LocalMediaFile::fileTime(QFileInfo(path)), stamp);
-        QCOMPARE(LocalMediaFile::fileTime(QFileInfo(dir.filePath(QStringLiteral("3_0_20260505050505.jpg")))),
-                 QDateTime(QDate(2026, 5, 5), QTime(5, 5, 5)));
+        // Recorded on 5 May (its name), written here now: now counts.
+        const QDateTime before = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() - 1);
+        const QString path = write(QStringLiteral("3_0_20260505050505.jpg"), "x");
+        const QDateTime after = QDateTime::currentDateTime().addSecs(1);
+        const QDateTime written = LocalMediaFile::creationTime(QFileInfo(path));
+        QVERIFY2(written >= before && written <= after, qPrintable(written.toString(Qt::ISODate)));
+        QVERIFY(!LocalMediaFile::creationTime(QFileInfo(dir.filePath(QStringLiteral("3_0_gone.jpg")))).isValid());
     }
 
     void channelPrefixAndVideo()

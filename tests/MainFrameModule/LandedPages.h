@@ -4,6 +4,8 @@
 #include "CCommon.h"
 #include "DeviceManage.h"
 #include "DeviceManageLeftWidget.h"
+#include "DownloadDetailWidget.h"
+#include "DownloadListTable.h"
 #include "LoginWindow.h"
 #include "MainWindow.h"
 #include "PageModules.h"
@@ -14,9 +16,11 @@
 #include "PlanViewCardWidget.h"
 #include "TabWidget.h"
 #include "Theme.h"
+#include "VideoDownloadWidget.h"
 #include "VisitorSystemWidget.h"
 #include "lockscreen.h"
 
+#include <QProgressBar>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QtTest>
@@ -136,8 +140,20 @@ public:
             QCoreApplication::processEvents();
             if (screen != Downloads)
                 return window;
-            auto *downloads = window->page(P::PlayBack)->findChild<QWidget *>(QStringLiteral("videoDownload"));
+            auto *downloads = window->page(P::PlayBack)->findChild<VideoDownloadWidget *>(QStringLiteral("videoDownload"));
             if (downloads) {
+                // A download half way: its percentage stands over the chunk.
+                DownloadDetailWidget *list = downloads->detailPage();
+                if (list->table()->rowCount() == 0) {
+                    TaskDownInfo task;
+                    task.devId = 1;
+                    task.channel = 2;
+                    task.start = QDateTime(QDate(2026, 3, 10), QTime(9, 0));
+                    task.stop = task.start.addSecs(600);
+                    downloads->addDownloadTask(task);
+                    if (QProgressBar *bar = list->bar(0))
+                        bar->setValue(50);
+                }
                 downloads->show();
                 QCoreApplication::processEvents();
             }

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QWidget>
 #include <QtMath>
 
@@ -83,6 +84,8 @@ inline QString shownText(QWidget *w)
         return e->text();
     if (auto *g = qobject_cast<QGroupBox *>(w))
         return g->title();
+    if (auto *p = qobject_cast<QProgressBar *>(w))
+        return p->isTextVisible() ? p->text() : QString();
     return QString();
 }
 
@@ -102,6 +105,10 @@ inline void setShownText(QWidget *w, const QString &text)
 // nothing around it moves.
 inline double textContrast(QWidget *w)
 {
+    // A progress bar's percentage, over its chunk and its groove.
+    if (auto *bar = qobject_cast<QProgressBar *>(w))
+        return measure(
+            w, [&] { bar->setTextVisible(false); }, [&] { bar->setTextVisible(true); });
     const QString text = shownText(w);
     const QSize min = w->minimumSize();
     const QSize max = w->maximumSize();

@@ -17,6 +17,10 @@
 #include "FinishedOperatorWidget.h"
 #include "GlobalDataCenter.h"
 #include "KQTimeLineWidget.h"
+#include "LocalInfoWidget.h"
+#include "LocalRecordPanel.h"
+#include "LocalTableWidget.h"
+#include "LocalVideoWidget.h"
 #include "MainWindow.h"
 #include "PageModules.h"
 #include "PageRegistry.h"
@@ -26,6 +30,7 @@
 #include "PlaybackWidget.h"
 #include "PushButton.h"
 #include "QueryRecordWidget.h"
+#include "RealCtrlBar.h"
 #include "RealTimeMonitor.h"
 #include "SimControl.h"
 #include "SimDownloads.h"
@@ -43,6 +48,7 @@
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -167,6 +173,35 @@ void tst_DownloadEndToEnd::cutRangeIsDownloadedAndPlays()
     SingleScreen *w = page->panel()->windowAt(2);
     QTRY_VERIFY_WITH_TIMEOUT(w->isReplaying(), kWait);
 
+    // The rate label counts speed steps from normal speed: 0 at the start
+    // and after a pause and resume; two steps faster play 4x and show 2.
+    RealCtrlBar *bar = page->panel()->ctrlBar();
+    QCOMPARE(bar->rateLabel()->text(), QStringLiteral("0"));
+    const int handle = w->videoHandle();
+    auto paused = [handle] {
+        int playing = 0, isPaused = 0, stepping = 0, rate = 0, sound = 0, stream = 0;
+        CCommon::instance()->GetPlayInfo(1, handle, &playing, &isPaused, &stepping, &rate, &sound, &stream);
+        return isPaused > 0;
+    };
+    bar->pauseButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(paused(), kWait);
+    bar->playButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!paused(), kWait);
+    QCOMPARE(bar->rateLabel()->text(), QStringLiteral("0"));
+    bar->fasterButton()->click();
+    bar->fasterButton()->click();
+    QCOMPARE(bar->rateLabel()->text(), QStringLiteral("2"));
+    QTRY_VERIFY_WITH_TIMEOUT(CCommon::instance()->GetPlayTimeOf(handle) > 0, kWait);
+    sim->setManualClock(true);
+    QVERIFY(sim->waitIdle());
+    const qint64 before = CCommon::instance()->GetPlayTimeOf(handle);
+    sim->advanceClock(1000);
+    QVERIFY(sim->waitIdle());
+    QTRY_COMPARE_WITH_TIMEOUT(CCommon::instance()->GetPlayTimeOf(handle), before + 4, kWait);
+    sim->setManualClock(false);
+    page->onSlotPlaybackNormal();
+    QCOMPARE(bar->rateLabel()->text(), QStringLiteral("0"));
+
     // "Cut", a range from the played time on, "CutOk": a task in the queue.
     tab->cutButton()->click();
     QVERIFY(rows->cutMode());
@@ -175,6 +210,9 @@ void tst_DownloadEndToEnd::cutRangeIsDownloadedAndPlays()
     QTest::mousePress(rows, Qt::LeftButton, Qt::NoModifier, to);
     QTest::mouseRelease(rows, Qt::LeftButton, Qt::NoModifier, to);
     tab->cutButton()->click();
+    // "CutOk" stopped the window: the bar no longer shows it playing.
+    QVERIFY(!w->isReplaying());
+    QVERIFY(!bar->playState().isPlaying());
     QList<TaskDownInfo> tasks;
     tab->getDownloadTasks(tasks);
     QCOMPARE(tasks.size(), 1);
@@ -222,6 +260,24 @@ void tst_DownloadEndToEnd::cutRangeIsDownloadedAndPlays()
                               SimVideoRenderer::colourFor(kDevice, 2, 0), kWait);
     player->onSlotExitDialog();
     QCOMPARE(m_fx->messages, QStringList());
+
+    // The clip of that earlier day was written today: the "Local record"
+    // tab lists it among today's videos of channel 2.
+    page->setCurrentTab(PlaybackWidget::LocalTab);
+    auto *local = dynamic_cast<LocalRecordPanel *>(page->localPanel());
+    QVERIFY2(local, "the local tab is still a placeholder");
+    LocalVideoWidget *localTab = local->tab();
+    localTab->orgTree()->setCurrentChannel(d.myGroup, kDevice, 2, TreeNodeData::VideoChannel);
+    const QDate today = QDate::currentDate();
+    localTab->beginEdit()->setDateTime(QDateTime(today, QTime(0, 0)));
+    localTab->endEdit()->setDateTime(QDateTime(today, QTime(23, 59, 59)));
+    localTab->searchButton()->click();
+    LocalInfoWidget *list = local->list();
+    QTRY_VERIFY_WITH_TIMEOUT(!list->isFilling(), kWait);
+    QCOMPARE(m_fx->messages, QStringList());
+    QCOMPARE(list->table()->rowCount(), 1);
+    list->table()->setCurrentCell(0, 0);
+    QCOMPARE(QFileInfo(list->selectedFilePath()).canonicalFilePath(), QFileInfo(file).canonicalFilePath());
 }
 
 QTEST_MAIN(tst_DownloadEndToEnd)

@@ -22,6 +22,7 @@
 #include "PageModules.h"
 #include "PageRegistry.h"
 #include "PageStateModel.h"
+#include "PlayControlSlider.h"
 #include "PlayFileVideoWidget.h"
 #include "PlaybackWidget.h"
 #include "PushButton.h"
@@ -31,7 +32,7 @@
 #include "RealTimeScreen.h"
 #include "SimControl.h"
 #include "SimEncoderRecord.h"
-#include "SimControl.h"
+#include "SimLocalPlayback.h"
 #include "SimVideoRenderer.h"
 #include "SingleScreen.h"
 #include "SurfaceCorner.h"
@@ -150,6 +151,14 @@ void tst_LocalPlaybackEndToEnd::recordedChannelIsFoundPlayedAndSaved()
     SingleScreen *window = page->panel()->windowAt(1);
     QWidget *windowSurface = VideoSurfaceRegistry::instance().surface(window->videoHandle());
     QTRY_COMPARE_WITH_TIMEOUT(surfaceCornerColour(windowSurface), SimVideoRenderer::colourFor(kDevice, kChannel, 0), kWait);
+    // Its times: the left label what has played, the right one the length.
+    SimLocalPlayback::Recording made;
+    QVERIFY(SimLocalPlayback::readRecording(recording, &made));
+    const QString length = PlayControlSlider::timeText(int((made.endMs - made.startMs) / 1000));
+    page->onSlotPlayTimeUpdate();
+    PlayControlSlider *times = page->panel()->progressSlider();
+    QCOMPARE(times->totalTimeText(), length);
+    QVERIFY2(times->currentTimeText() < length, qPrintable(times->currentTimeText()));
     page->onSlotStopPlayback();
 
     // And in the pop-up video dialog.

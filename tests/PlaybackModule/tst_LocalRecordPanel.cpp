@@ -14,13 +14,16 @@
 #include "WorkThread.h"
 #include "ZMessageBox.h"
 
+#include <QApplication>
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -53,6 +56,13 @@ RecordSearchCond cond(int device, int channel, int media, const QDateTime &begin
 QDateTime at(int h, int m = 0, int s = 0)
 {
     return QDateTime(kNow.date(), QTime(h, m, s));
+}
+
+// When each file was written, by "<folder>/<name>"; the time in a name is
+// when its recording began, which the search does not go by.
+LocalFileSearch::FileTime writtenAt(const QHash<QString, QDateTime> &times)
+{
+    return [times](const QFileInfo &f) { return times.value(f.dir().dirName() + QLatin1Char('/') + f.fileName()); };
 }
 
 } // namespace
@@ -165,17 +175,19 @@ private slots:
         QTest::addColumn<QDateTime>("end");
         QTest::addColumn<QStringList>("found");
         const QStringList dayVideos{"video/12_1_20260310080000.dav", "video/12_1_20260310235959.DAV",
-                                    "video/12_1_clip.dav", "download/12_1_20260310090000_20260310091000.dav"};
+                                    "video/12_1_clip.dav", "download/12_1_20260301090000_20260301091000.dav"};
         QTest::newRow("channel 2, not 11 to 19") << 2 << 1 << at(0) << at(23, 59, 59) << dayVideos;
-        QTest::newRow("begin bound included") << 2 << 1 << at(8) << at(8, 30)
+        QTest::newRow("begin bound included") << 2 << 1 << at(8, 10) << at(8, 30)
                                               << QStringList{"video/12_1_20260310080000.dav", "video/12_1_clip.dav"};
-        QTest::newRow("end bound included") << 2 << 1 << at(23) << at(23, 59, 59)
-                                            << QStringList{"video/12_1_20260310235959.DAV"};
+        QTest::newRow("end bound included to the second") << 2 << 1 << at(23) << at(23, 59, 59)
+                                                          << QStringList{"video/12_1_20260310235959.DAV"};
         QTest::newRow("pictures") << 2 << 2 << at(0) << at(23, 59, 59)
                                   << QStringList{"capture/12_1_20260310100000.JPG", "capture/12_1_20260310110000.png"};
         QTest::newRow("other media") << 2 << 3 << at(0) << at(23, 59, 59) << QStringList();
-        QTest::newRow("next day") << 2 << 1 << at(0).addDays(1) << at(23).addDays(1)
-                                  << QStringList{"video/12_1_20260311000000.dav"};
+        QTest::newRow("recorded before midnight, written after") << 2 << 1 << at(0).addDays(1) << at(23).addDays(1)
+                                                                 << QStringList{"video/12_1_20260310233000.dav"};
+        QTest::newRow("the day a downloaded clip was recorded") << 2 << 1 << at(0).addDays(-9)
+                                                                << at(23, 59, 59).addDays(-9) << QStringList();
         QTest::newRow("nothing that day") << 2 << 1 << at(0).addDays(2) << at(23).addDays(2) << QStringList();
         QTest::newRow("channel 11") << 11 << 1 << at(0) << at(23, 59, 59)
                                     << QStringList{"video/12_10_20260310080000.dav"};
@@ -190,21 +202,31 @@ private slots:
         QTemporaryDir root;
         LocalFileSearch::Folders f{root.filePath(QStringLiteral("capture")), root.filePath(QStringLiteral("video")),
                                    root.filePath(QStringLiteral("download"))};
-        for (const char *name : {"video/12_1_20260310080000.dav", "video/12_1_20260310235959.DAV",
-                                 "video/12_10_20260310080000.dav", "video/12_11_20260310080000.dav",
-                                 "video/12_1_20260310080000.jpg", "video/121_20260310080000.dav",
-                                 "video/12_1_20260311000000.dav", "download/12_1_20260310090000_20260310091000.dav",
-                                 "capture/12_1_20260310100000.JPG", "capture/12_1_20260310110000.png",
-                                 "capture/12_1_20260310120000.dav"})
-            touch(root.filePath(QString::fromLatin1(name)));
-        // A saved copy without a time in its name goes by its modification time.
-        touch(root.filePath(QStringLiteral("video/12_1_clip.dav")), at(8, 15));
+        const QHash<QString, QDateTime> written{
+            {"video/12_1_20260310080000.dav", at(8, 10)},
+            {"video/12_1_20260310235959.DAV", at(23, 59, 59).addMSecs(500)},
+            {"video/12_1_20260310233000.dav", at(0, 0, 30).addDays(1)},
+            {"video/12_10_20260310080000.dav", at(8, 10)},
+            {"video/12_11_20260310080000.dav", at(8, 10)},
+            {"video/12_1_20260310080000.jpg", at(8, 10)},
+            {"video/121_20260310080000.dav", at(8, 10)},
+            // A saved copy without a time in its name.
+            {"video/12_1_clip.dav", at(8, 15)},
+            // A clip of 1 March downloaded today.
+            {"download/12_1_20260301090000_20260301091000.dav", at(9, 30)},
+            {"capture/12_1_20260310100000.JPG", at(10)},
+            {"capture/12_1_20260310110000.png", at(11)},
+            {"capture/12_1_20260310120000.dav", at(12)},
+            {"elsewhere/12_1_20260310070000.dav", at(7)},
+            {"video/12_1_20260310070000.dav", at(7)}};
+        for (auto it = written.begin(); it != written.end(); ++it)
+            if (it.key() != QLatin1String("video/12_1_20260310070000.dav"))
+                touch(root.filePath(it.key()));
         // A link into another folder is not listed.
-        touch(root.filePath(QStringLiteral("elsewhere/12_1_20260310070000.dav")));
         QFile::link(root.filePath(QStringLiteral("elsewhere/12_1_20260310070000.dav")),
                     root.filePath(QStringLiteral("video/12_1_20260310070000.dav")));
         QStringList relative;
-        for (const QString &path : LocalFileSearch::find(cond(12, channel, media, begin, end), f)) {
+        for (const QString &path : LocalFileSearch::find(cond(12, channel, media, begin, end), f, writtenAt(written))) {
             QVERIFY(!path.contains(QLatin1Char('\\')));
             relative << QDir(root.path()).relativeFilePath(path);
         }
@@ -289,6 +311,7 @@ private slots:
         touch(root.filePath(QStringLiteral("capture/12_1_20260310090000.jpg")));
         LocalInfoWidget list;
         list.setFolders(f);
+        list.setFileTime([](const QFileInfo &) { return at(8, 10); });
         QSignalSpy filled(&list, &LocalInfoWidget::listFilled);
         list.searchLocalFiles(cond(12, 2, 1, at(0), at(23)).toVariant());
         list.searchLocalFiles(cond(12, 2, 2, at(0), at(23)).toVariant());
@@ -342,6 +365,37 @@ private slots:
         QTRY_VERIFY(!list.saveDialog()->isCopying());
         QCOMPARE(QFileInfo(root.filePath(QStringLiteral("out/12_1_clip.dav"))).size(), qint64(64));
         QCOMPARE(messages.size(), 2);
+    }
+
+    void theSaveDialogSaysWhatTheCopyIsCalled()
+    {
+        // The operator's name gets the channel's prefix, so that a search of
+        // the channel finds the copy: the dialog says so where the name goes.
+        QTemporaryDir root;
+        const QString video = touch(root.filePath(QStringLiteral("video/12_1_20260310080000.dav")), QDateTime(), 64);
+        QDir(root.path()).mkpath(QStringLiteral("out"));
+        LocalInfoWidget list;
+        list.saveDialog()->thread()->setBlockPause(0);
+        list.setFileList({video});
+        list.table()->setCurrentCell(0, 0);
+        QString label;
+        QTimer answer;
+        answer.setInterval(10);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            answer.stop();
+            label = dialog->labelText(QFileDialog::FileName);
+            dialog->selectFile(root.filePath(QStringLiteral("out/gate-cam1-0933.dav")));
+            static_cast<QDialog *>(dialog)->accept();   // the dialog's own "Save"
+        });
+        answer.start();
+        list.onSlotSaveRecord();
+        QCOMPARE(label, QStringLiteral("File name (saved with \"12_1_\" in front):"));
+        QTRY_VERIFY(!list.saveDialog()->isCopying());
+        QCOMPARE(QFileInfo(root.filePath(QStringLiteral("out/12_1_gate-cam1-0933.dav"))).size(), qint64(64));
+        QVERIFY(messages.isEmpty());
     }
 
     void panelTiesTabAndList()

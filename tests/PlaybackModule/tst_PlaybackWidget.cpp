@@ -13,6 +13,7 @@
 #include "OperatorToolwidget.h"
 #include "PlanViewDatabase.h"
 #include "PlaybackWidget.h"
+#include "RealCtrlBar.h"
 #include "RealTimeMonitor.h"
 #include "SingleScreen.h"
 #include "SqlLogDatabase.h"
@@ -137,6 +138,8 @@ class tst_PlaybackWidget : public QObject
 private slots:
     void initTestCase();
     void nineChannelsOnFourWindows();
+    void subStreamFromFiveWindows_data();
+    void subStreamFromFiveWindows();
     void answersFillTheirWindowsAndEndTheSearch();
     void lateAnswerAfterANewSearch();
     void lostEndAnswerOnTheClock();
@@ -180,6 +183,48 @@ void tst_PlaybackWidget::nineChannelsOnFourWindows()
     }
     QVERIFY(p.page->isBusy());
     QCOMPARE(p.page->session().pendingSearches(), 9);
+}
+
+void tst_PlaybackWidget::subStreamFromFiveWindows_data()
+{
+    QTest::addColumn<int>("way");   // 0 a search of n channels, 1 a search of 9 then a split into n, 2 one window of a split of n
+    QTest::addColumn<int>("windows");
+    QTest::addColumn<int>("sub");
+    QTest::newRow("4 channels searched") << 0 << 4 << 0;
+    QTest::newRow("5 channels searched") << 0 << 5 << 1;
+    QTest::newRow("split back into 4") << 1 << 4 << 0;
+    QTest::newRow("split into 6") << 1 << 6 << 1;
+    QTest::newRow("one window of 4") << 2 << 4 << 0;
+    QTest::newRow("one window of 9") << 2 << 9 << 1;
+}
+
+void tst_PlaybackWidget::subStreamFromFiveWindows()
+{
+    QFETCH(int, way);
+    QFETCH(int, windows);
+    QFETCH(int, sub);
+    Page p;
+    if (way == 0) {
+        p.page->onSlotSearchRecord(search(windows).toVariant());
+        QCOMPARE(p.backEnd->searches.size(), windows);
+        for (const auto &s : qAsConst(p.backEnd->searches))
+            QCOMPARE(s.sub, sub);
+    } else if (way == 1) {
+        p.page->onSlotSearchRecord(search(9).toVariant());
+        p.panel()->splitScreen(windows);
+        QCOMPARE(p.panel()->windowCount(), windows);
+    } else {
+        p.panel()->splitScreen(windows);
+        RecordSearchCond c = search(0);
+        c.searchKind = RecordSearchCond::SingleWindow;
+        c.windowIndex = 1;
+        c.deviceId = 7;
+        c.channel = 1;
+        p.page->onSlotSearchRecord(c.toVariant());
+        QCOMPARE(p.backEnd->searches.size(), 1);
+        QCOMPARE(p.backEnd->searches.first().sub, sub);
+    }
+    QCOMPARE(p.page->session().binding(1).subStream, sub);
 }
 
 void tst_PlaybackWidget::answersFillTheirWindowsAndEndTheSearch()
@@ -397,11 +442,19 @@ void tst_PlaybackWidget::cuts()
     QFETCH(bool, queued);
     Page p;
     p.searchOne();
+    p.notice(503, p.handle(1));
+    QVERIFY(p.panel()->ctrlBar()->playState().isPlaying());
     p.page->onSlotCutRecord(true);
     QVERIFY(p.page->isCutMode());
     QVERIFY(p.timeLine->cutMode());
     const int resets = p.deviceTab->cutButtonResets();
     p.page->onSlotCutTimeLine(QDateTime(kDay, from), QDateTime(kDay, to));
+    // "CutOk" stops the channel; the window and the bar show it stopped.
+    p.page->onSlotCutRecord(false);
+    QVERIFY(!p.page->isCutMode());
+    QVERIFY(!p.panel()->ctrlBar()->playState().isPlaying());
+    QVERIFY(!p.panel()->windowAt(1)->isReplaying());
+    QCOMPARE(p.timeLine->playingRow(), 0);
     QCOMPARE(p.deviceTab->queuedTasks().size(), queued ? 1 : 0);
     QCOMPARE(p.deviceTab->cutButtonResets(), resets + (queued ? 0 : 1));
     if (queued) {

@@ -232,6 +232,7 @@ private slots:
         SimReplayFamily::playInfo(handle, &playing, &paused, &stepped, &rate, nullptr, nullptr);
         QCOMPARE(playing, 0);
         QCOMPARE(paused, 1);
+        QCOMPARE(rate, 25);   // normal speed, as for every playback of the back end
         QVERIFY(ctx.advance(3000).isEmpty());
         family.handle(handleRequest(504, handle, 0), 0, ctx);   // resume
         ctx.advance(100);
@@ -241,8 +242,12 @@ private slots:
 
         QCOMPARE(SimReplayFamily::faster(handle), 0);
         SimReplayFamily::playInfo(handle, nullptr, nullptr, nullptr, &rate, nullptr, nullptr);
-        QCOMPARE(rate, 75);
+        QCOMPARE(rate, 50);
         QCOMPARE(qint64(ctx.advance(1000).at(0).value4), begin + 4);
+        QCOMPARE(SimReplayFamily::faster(handle), 0);   // 4x
+        SimReplayFamily::playInfo(handle, nullptr, nullptr, nullptr, &rate, nullptr, nullptr);
+        QCOMPARE(rate, 75);
+        QCOMPARE(qint64(ctx.advance(1000).at(0).value4), begin + 8);
         QCOMPARE(SimReplayFamily::normal(handle), 0);
         QCOMPARE(SimReplayFamily::slower(handle), 0);
         SimReplayFamily::playInfo(handle, nullptr, nullptr, nullptr, &rate, nullptr, nullptr);
@@ -253,7 +258,7 @@ private slots:
         SimReplayFamily::playInfo(handle, &playing, &paused, &stepped, nullptr, nullptr, nullptr);
         QCOMPARE(playing, 0);
         QCOMPARE(stepped, 1);
-        QCOMPARE(SimReplayFamily::playInfo(handle, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr), begin + 5);
+        QCOMPARE(SimReplayFamily::playInfo(handle, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr), begin + 9);
         QCOMPARE(SimReplayFamily::step(handle + 1000, false), -1);
         SimReplayFamily::normal(handle);
 

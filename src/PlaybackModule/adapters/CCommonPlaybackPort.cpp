@@ -104,16 +104,18 @@ float CCommonPlaybackPort::playPosition(int hwnd)
     return c ? c->GetPlayPosition(hwnd) : 0.f;
 }
 
+// The back end's play time is the time played, its file time the length of
+// the file.
 int CCommonPlaybackPort::playedSeconds(int hwnd)
 {
     CCommon *c = bridge();
-    return c ? c->GetFileTime(hwnd) : 0;
+    return c ? c->GetPlayTime(hwnd) : 0;
 }
 
 int CCommonPlaybackPort::fileSeconds(int hwnd)
 {
     CCommon *c = bridge();
-    return c ? c->GetPlayTime(hwnd) : 0;
+    return c ? c->GetFileTime(hwnd) : 0;
 }
 
 PlayState CCommonPlaybackPort::playState(Kind kind, int hwnd)

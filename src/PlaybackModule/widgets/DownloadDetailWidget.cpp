@@ -115,7 +115,9 @@ void DownloadDetailWidget::addTaskRow(int row, const TaskDownInfo &task)
     auto *progress = new QProgressBar(m_table);
     progress->setRange(0, 100);
     progress->setValue(task.progress);
-    progress->setStyleSheet(QStringLiteral("QProgressBar{ height:20px; color:grey; text-align:center; }"
+    // Dark grey: the percentage stands over the green chunk as well as over
+    // the light groove.
+    progress->setStyleSheet(QStringLiteral("QProgressBar{ height:20px; color:#222222; text-align:center; }"
                                            "QProgressBar::chunk{ background:#31b412; }"));
     m_table->setCellWidget(row, BarColumn, progress);
     auto *buttons = new DownOperatorWidget(task, m_table);

@@ -61,8 +61,8 @@ void LocalInfoWidget::searchLocalFiles(const QVariant &variant)
     clearList();
     m_searching = true;
     const quint64 generation = ++m_generation;
-    QThread *search = QThread::create([this, cond, folders, generation] {
-        const QStringList files = LocalFileSearch::find(cond, folders);
+    QThread *search = QThread::create([this, cond, folders, generation, fileTime = m_fileTime] {
+        const QStringList files = LocalFileSearch::find(cond, folders, fileTime);
         QMetaObject::invokeMethod(this, [this, generation, files] { searchEnded(generation, files); },
                                   Qt::QueuedConnection);
     });

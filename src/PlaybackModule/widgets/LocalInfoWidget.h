@@ -29,6 +29,8 @@ public:
 
     // Tests and benchmarks search other folders.
     void setFolders(const LocalFileSearch::Folders &folders) { m_folders = folders; m_ownFolders = true; }
+    // Tests say when their files were written.
+    void setFileTime(LocalFileSearch::FileTime fileTime) { m_fileTime = std::move(fileTime); }
     // Starts a search; its rows replace the list when it ends.
     void searchLocalFiles(const QVariant &cond);
     bool isSearching() const { return m_searching; }
@@ -72,6 +74,7 @@ private:
     int m_nextRow = 0;
     LocalFileSearch::Folders m_folders;
     bool m_ownFolders = false;
+    LocalFileSearch::FileTime m_fileTime = LocalFileSearch::creationTime();
     bool m_searching = false;
     quint64 m_generation = 0;
     QList<QThread *> m_searches;

@@ -1105,6 +1105,12 @@ void PlaybackWidget::onSlotCutRecord(bool status)
             const auto b = m_session.binding(window);
             m_backEnd->stopPlayback(b.deviceId, b.channel, 0, 1, b.subStream);
             onResetQueryObject(b.deviceId, b.channel);
+            // That stop names no window, so no notice of this window comes
+            // back: the window and the bar show the stop now.
+            resetButtons();
+            windowFlagsOff(window);
+            m_timeLine->setPlayingRow(false);
+            m_backEnd->forgetPlayTime(selectedHandle());
         }
         return;
     }
