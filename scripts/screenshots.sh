@@ -3,7 +3,8 @@
 # landed page (home, devices, groups, the four live monitor pages with video,
 # the PTZ tab, playback with its two tabs, users and roles, the face servers
 # and their channel bindings, the face match, sub-stations and the sub-station wizard's three
-# steps, the plan configuration cards, the view editor and the TV-wall task plans, login, lock) in each built-in skin and in both languages:
+# steps, the plan configuration cards, the view editor and the TV-wall task plans, the TV Wall
+# tab's cards and wizard, the other pages the home tiles open, login, lock) in each built-in skin and in both languages:
 #   scripts/screenshots.sh [output folder]        (default: screenshots)
 # The pictures land in <folder>/<language>/skin-<n>/<page>.png. The client runs
 # on a virtual X screen (Xvfb) over the simulated back end; nothing is clicked.

@@ -4,9 +4,11 @@
 #include "VmsResources.h"
 #include "WindowTranslucency.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QShowEvent>
 
 ShadowPop::ShadowPop(QWidget *parent, bool shadow)
     : QDialog(parent)
@@ -58,6 +60,21 @@ void ShadowPop::resizeEvent(QResizeEvent *)
         return;
     placeTitle();
     m_closeButton->move(width() - 30, 10);
+}
+
+void ShadowPop::showEvent(QShowEvent *event)
+{
+    // Qt centres a dialog over its parent's window, or without a parent over
+    // the screen, which leaves it far from a page in a window of its own.
+    const bool place = !event->spontaneous() && !testAttribute(Qt::WA_Moved) && isWindow();
+    QDialog::showEvent(event);
+    if (!place || parentWidget())
+        return;
+    QWidget *host = QApplication::activeWindow();
+    if (!host || host == this)
+        return;
+    move(host->frameGeometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    setAttribute(Qt::WA_Moved, false); // placed, not placed by the operator
 }
 
 void ShadowPop::paintEvent(QPaintEvent *)

@@ -9,7 +9,9 @@ class QPushButton;
 // Base of the pop-up dialogs: frameless, a painted shadow frame, a white body,
 // a light-blue title strip with a centred title and a close button that emits
 // signalClose before the dialog closes. Without a compositing window manager
-// the shadowed look falls back to the flat one (no black frame).
+// the shadowed look falls back to the flat one (no black frame). It opens
+// centred over the window it belongs to: its parent's, or for a pop-up made
+// without a parent the window the operator is working in.
 class ShadowPop : public QDialog
 {
     Q_OBJECT
@@ -28,6 +30,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

@@ -16,7 +16,9 @@ EnableRatingLabel::EnableRatingLabel(const QString &color, const QString &captio
     row->addWidget(badge);
     row->addStretch();
     auto *text = new QLabel(caption, this);
-    text->setFixedSize(60, 25);
+    // At least 60 wide; a longer level name ("Notification") widens the legend.
+    text->setFixedHeight(25);
+    text->setMinimumWidth(60);
     text->setStyleSheet(QStringLiteral("background-color:transparent;"));
     auto *column = new QVBoxLayout(this);
     column->setSpacing(0);

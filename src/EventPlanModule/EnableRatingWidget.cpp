@@ -38,7 +38,8 @@ EnableRatingWidget::EnableRatingWidget(EventPlanManage *plans, QWidget *parent)
     legends->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < levels.size(); ++i) {
         auto *legend = new EnableRatingLabel(QString::fromLatin1(colours[i]), levels.at(i), this);
-        legend->setFixedSize(60, 60);
+        legend->setFixedHeight(60);
+        legend->setMinimumWidth(60);
         legends->addWidget(legend);
     }
     m_schedule = new DisarmSetWidget(plans, this);

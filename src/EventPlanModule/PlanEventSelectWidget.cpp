@@ -27,7 +27,8 @@ PlanEventSelectWidget::PlanEventSelectWidget(EventPlanManage *plans, bool smartE
     : QWidget(parent), m_plans(plans)
 {
     m_typeLabel = new QLabel(tr("Event Type:"), this);
-    m_typeLabel->setFixedSize(70, 20);
+    m_typeLabel->setFixedHeight(20);
+    m_typeLabel->setMinimumWidth(70); // wider where the caption needs it
     m_type = new QComboBox(this);
     m_family = new QComboBox(this);
     m_family->setFixedWidth(100);

@@ -18,14 +18,17 @@ PlanEventWidget::PlanEventWidget(EventPlanManage *plans, bool smartEnabled, QWid
     m_title = new QLabel(tr("New Event Plan"), this);
     m_title->setStyleSheet(QStringLiteral("color:#373738;background-color:#c0e7ff;border-style:solid;"
                                           "border-left-width:2px;border-left-color:#0682ec;"));
-    m_title->setFixedSize(100, 20);
+    m_title->setFixedHeight(20);
+    m_title->setMinimumWidth(100); // wider where the title needs it
     m_nameLabel = new QLabel(tr("*Plan Name:"), this);
-    m_nameLabel->setFixedSize(80, 20);
+    m_nameLabel->setFixedHeight(20);
+    m_nameLabel->setMinimumWidth(80); // wider where the caption needs it
     m_nameLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     m_name = new QLineEdit(this);
     m_name->setFixedSize(151, 25);
     m_descriptionLabel = new QLabel(tr("Description:"), this);
-    m_descriptionLabel->setFixedSize(80, 20);
+    m_descriptionLabel->setFixedHeight(20);
+    m_descriptionLabel->setMinimumWidth(80);
     m_descriptionLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     m_description = new QLineEdit(this);
     m_description->setFixedSize(316, 25);

@@ -4,6 +4,7 @@
 #include "WindowEdgeResizer.h"
 #include "WindowTranslucency.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -209,6 +210,39 @@ private slots:
         QVERIFY(pop.testAttribute(Qt::WA_TranslucentBackground));
         QVERIFY(pop.hasShadow());
         QCOMPARE(pop.windowFlags() & ~Qt::WindowFlags(Qt::Window), Qt::WindowFlags(Qt::FramelessWindowHint));
+    }
+
+    // A pop-up opens centred over the window the operator works in: its
+    // parent's, or without a parent the active one; one the operator moved
+    // stays where it was put.
+    void popOpensOverItsWindow_data()
+    {
+        QTest::addColumn<bool>("parented");
+        QTest::newRow("parent") << true;
+        QTest::newRow("no parent, active window") << false;
+    }
+
+    void popOpensOverItsWindow()
+    {
+        QFETCH(bool, parented);
+        QWidget host;
+        host.setGeometry(60, 40, 700, 500);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QApplication::setActiveWindow(&host);
+        QWidget *inside = new QWidget(&host);
+        ShadowPop pop(parented ? inside : nullptr, true);
+        if (parented)
+            pop.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint); // as the parented pop-ups do
+        pop.resize(300, 200);
+        pop.show();
+        // Within Qt's own rounding of the centre.
+        const QPoint off = pop.frameGeometry().center() - host.frameGeometry().center();
+        QVERIFY2(off.manhattanLength() <= 4, qPrintable(QStringLiteral("%1, %2").arg(off.x()).arg(off.y())));
+        pop.hide();
+        pop.move(5, 5);
+        pop.show();
+        QCOMPARE(pop.pos(), QPoint(5, 5));
     }
 
     void shadowedPopIsTranslucentOutsideTheBody()

@@ -14,6 +14,12 @@
 #include "PlanConfigCtrlBar.h"
 #include "PlanConfigWidget.h"
 #include "PlanViewCardWidget.h"
+#include "CTvWallCardList.h"
+#include "ExportConfigWidget.h"
+#include "SplitViewWidget.h"
+#include "SystemSetupTabWidget.h"
+#include "TvWallCfg.h"
+#include "TvWallWizard.h"
 #include "TabWidget.h"
 #include "Theme.h"
 #include "VideoDownloadWidget.h"
@@ -27,13 +33,14 @@
 
 // The landed screens of the client as an operator meets them after login
 // (main window with the resource page, the four monitor pages, the
-// user-management, sub-station and person-library pages open), and
-// the login dialog and the lock screen, built in the current (private) data
+// user-management, sub-station and person-library pages open), the pages
+// and dialogs the home page's tiles and the pages' buttons open, and the
+// login dialog and the lock screen, built in the current (private) data
 // folder.
 class LandedPages
 {
 public:
-    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Users, Roles, FaceServers, FaceCompare, SubStations, BasicSetup, FileSetup, Version, Login, Lock, PlaybackLocal, PlanViews, ViewEditor, PlaybackDevice, Downloads, EventCentre, FaceMatch, Profile, TvWallTasks, Map, EventPlans, EventWizard, Subscriptions, FaceSearch, FaceHistory, VisitorDesk, VisitLog, EventProcessing };
+    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Users, Roles, FaceServers, FaceCompare, SubStations, BasicSetup, FileSetup, Version, Login, Lock, PlaybackLocal, PlanViews, ViewEditor, PlaybackDevice, Downloads, EventCentre, FaceMatch, Profile, TvWallTasks, Map, EventPlans, EventWizard, Subscriptions, FaceSearch, FaceHistory, VisitorDesk, VisitLog, EventProcessing, TvWallCards, TvWallWizardStep, ConfigArchive };
 
     ~LandedPages()
     {
@@ -82,6 +89,40 @@ public:
                                 : nullptr)
             if (screen != Downloads)
                 open->hide();
+        // The archive dialog too is modal and goes before other screens.
+        QWidget *setupPage = window->page(P::BasicManage);
+        auto *setup = qobject_cast<SystemSetupTabWidget *>(setupPage);
+        if (!setup && setupPage)
+            setup = setupPage->findChild<SystemSetupTabWidget *>();
+        if (setup && screen != ConfigArchive)
+            setup->archiveDialog()->hide();
+        if (screen == ConfigArchive) {
+            // Opened as the set-up window's "export" button opens it.
+            window->pageStack()->setCurrentWidget(window->page(P::BasicManage));
+            if (!setup)
+                return nullptr;
+            setup->onSlotOpenExportDialog();
+            QCoreApplication::processEvents();
+            return setup->archiveDialog();
+        }
+        if (screen == TvWallCards || screen == TvWallWizardStep) {
+            // The resource page's "TV Wall" tab; the wizard as its add card opens it.
+            QWidget *page = window->page(P::ResManage);
+            window->pageStack()->setCurrentWidget(page);
+            if (auto *tabs = page->findChild<TabWidget *>())
+                tabs->setCurrentIndex(2);
+            auto *cfg = page->findChild<TvWallCfg *>();
+            if (!cfg)
+                return nullptr;
+            if (screen == TvWallCards)
+                cfg->setCurrentWidget(cfg->cardList());
+            else if (cfg->wizard())
+                cfg->setCurrentWidget(cfg->wizard());
+            else
+                QTest::mouseClick(cfg->cardList()->addCard(), Qt::LeftButton);
+            QCoreApplication::processEvents();
+            return window;
+        }
         if (screen == FaceMatch || screen == Profile) {
             // Opened as the home page's tiles open them.
             if (screen == FaceMatch)
@@ -233,7 +274,8 @@ public:
                      {"alarm subscriptions", Subscriptions},
                      {"face search", FaceSearch}, {"face history", FaceHistory},
                      {"visitor desk", VisitorDesk}, {"visit log", VisitLog},
-                     {"event processing", EventProcessing}};
+                     {"event processing", EventProcessing}, {"TV-wall cards", TvWallCards},
+                     {"TV-wall wizard", TvWallWizardStep}, {"configuration archive", ConfigArchive}};
         for (const auto &r : rows)
             add(r.name, r.screen);
     }

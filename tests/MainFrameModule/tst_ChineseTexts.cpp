@@ -1,11 +1,14 @@
 #include "LoginTestSupport.h"
 
+#include "ClippedTexts.h"
 #include "DeviceStateText.h"
 #include "LandedPages.h"
 #include "LiveMenuModel.h"
 #include "VmsResources.h"
+#include "ZMessageBox.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -27,8 +30,12 @@ private slots:
     void cleanupTestCase();
     void pagesShowNoEnglish_data();
     void pagesShowNoEnglish();
+    void textsFitTheirWidgets_data();
+    void textsFitTheirWidgets();
     void liveMenusAreTranslated();
     void deviceStatesAreTranslated();
+    void messageBoxIsTranslated();
+    void keptSourceTextsReadCorrectlyInEnglish_data();
     void keptSourceTextsReadCorrectlyInEnglish();
 
 private:
@@ -121,6 +128,27 @@ void tst_ChineseTexts::pagesShowNoEnglish()
     QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("\n") + left.join(QLatin1Char('\n'))));
 }
 
+void tst_ChineseTexts::textsFitTheirWidgets_data()
+{
+    pagesShowNoEnglish_data();
+}
+
+void tst_ChineseTexts::textsFitTheirWidgets()
+{
+    QFETCH(int, screen);
+    QWidget *window = m_pages->show(LandedPages::Screen(screen));
+    QCoreApplication::processEvents();
+    const QStringList faults = ClippedTexts::clipped(window);
+    // Still open: the date-and-time fields of these screens, the event
+    // centre's detail buttons and the view editor's interval caption are
+    // narrower than their Chinese texts.
+    static const QStringList open{"local playback", "view editor",   "device playback", "event centre",
+                                  "face history",   "visit log",     "event processing"};
+    if (open.contains(QLatin1String(QTest::currentDataTag())))
+        QEXPECT_FAIL("", "date-time fields, detail buttons and the interval caption still too narrow", Continue);
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("\n") + faults.join(QLatin1Char('\n'))));
+}
+
 void tst_ChineseTexts::liveMenusAreTranslated()
 {
     LiveMenuModel model;
@@ -160,14 +188,48 @@ void tst_ChineseTexts::deviceStatesAreTranslated()
     QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('|'))));
 }
 
-// Two source texts of the role page keep their spelling; English readers
-// see them corrected.
+// The message box's own words: its default title, its buttons and its
+// check box.
+void tst_ChineseTexts::messageBoxIsTranslated()
+{
+    ZMessageBox box;
+    box.setup(QStringLiteral("?"), ZMessageBox::Ok | ZMessageBox::Yes | ZMessageBox::No | ZMessageBox::CheckBox,
+              QString(), 0);
+    QStringList texts{box.titleLabel()->text(), box.checkBox()->text()};
+    for (QAbstractButton *b : box.findChildren<QAbstractButton *>())
+        texts << b->text();
+    const QStringList left = english(texts);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('|'))));
+}
+
+// Source texts keep their spelling; English readers see them corrected.
+void tst_ChineseTexts::keptSourceTextsReadCorrectlyInEnglish_data()
+{
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("role saved") << "RoleAddWidget" << "Role modied successfully!" << "Role modified successfully!";
+    QTest::newRow("role delete") << "RoleManagerWidget" << "Delete this role,reallly?" << "Delete this role, really?";
+    QTest::newRow("no local file") << "LocalInfoWidget" << "No find any local file!!!" << "No local files found!";
+    QTest::newRow("bound sources") << "VirtualScreen" << "binded %1 video sources" << "%1 video sources bound";
+    QTest::newRow("task times") << "TvWallTaskTable" << "stop time must greater than start time!"
+                                << "The stop time must be later than the start time!";
+    QTest::newRow("event type") << "PlanEventSelectWidget" << "Plaese select event type!" << "Please select an event type!";
+    QTest::newRow("dwell time") << "TvWallListTable" << "TimeElaspe" << "Dwell time";
+    QTest::newRow("operation events") << "RightEventTypeWidget" << "Oporate event" << "Operation events";
+    QTest::newRow("cut done") << "DeviceVideoWidget" << "CutOk" << "Cut done";
+    QTest::newRow("plan description") << "PlanConfigTable" << "Demo" << "Description";
+    QTest::newRow("archive kinds") << "ConfigKinds" << "alarmsub" << "Alarm subscriptions";
+}
+
 void tst_ChineseTexts::keptSourceTextsReadCorrectlyInEnglish()
 {
-    QTranslator english;
-    QVERIFY(english.load(QStringLiteral("vmsclient_en"), QCoreApplication::applicationDirPath() + QStringLiteral("/language")));
-    QCOMPARE(english.translate("RoleAddWidget", "Role modied successfully!"), QStringLiteral("Role modified successfully!"));
-    QCOMPARE(english.translate("RoleManagerWidget", "Delete this role,reallly?"), QStringLiteral("Delete this role, really?"));
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(QString, english);
+    QTranslator translation;
+    QVERIFY(translation.load(QStringLiteral("vmsclient_en"), QCoreApplication::applicationDirPath() + QStringLiteral("/language")));
+    QCOMPARE(translation.translate(qPrintable(context), qPrintable(source)), english);
 }
 
 QTEST_MAIN(tst_ChineseTexts)

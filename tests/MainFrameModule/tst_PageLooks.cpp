@@ -1,5 +1,6 @@
 #include "LoginTestSupport.h"
 
+#include "ClippedTexts.h"
 #include "LandedPages.h"
 #include "PushButton.h"
 #include "RenderedContrast.h"
@@ -8,13 +9,16 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
 
 // Every landed page under every built-in skin: each text keeps a contrast of
 // at least 4.5:1 against what is drawn behind it, each picture (logo, icon
-// buttons) at least 3:1, measured on the pixels the page really draws.
+// buttons) at least 3:1, measured on the pixels the page really draws; and
+// no text of a landed screen is wider than its widget (in English here, in
+// Chinese in tst_ChineseTexts).
 class tst_PageLooks : public QObject
 {
     Q_OBJECT
@@ -23,11 +27,14 @@ private slots:
     void cleanupTestCase();
     void readableUnderEverySkin_data();
     void readableUnderEverySkin();
+    void textsFitTheirWidgets_data();
+    void textsFitTheirWidgets();
 
 private:
     QStringList unreadable(QWidget *window) const;
 
     std::unique_ptr<LoginFixture> m_fx;
+    QTranslator m_translator;
     std::unique_ptr<LandedPages> m_pages;
 };
 
@@ -40,6 +47,10 @@ void tst_PageLooks::initTestCase()
     // A private data folder without a back end.
     m_fx.reset(new LoginFixture);
     QVERIFY(m_fx->dir.isValid());
+    // English as the program shows it: with its English wording.
+    QVERIFY(m_translator.load(QStringLiteral("vmsclient_en"),
+                              QCoreApplication::applicationDirPath() + QStringLiteral("/language")));
+    QCoreApplication::installTranslator(&m_translator);
 
     m_pages.reset(new LandedPages);
     QVERIFY(m_pages->build());
@@ -48,6 +59,7 @@ void tst_PageLooks::initTestCase()
 void tst_PageLooks::cleanupTestCase()
 {
     m_pages.reset();
+    QCoreApplication::removeTranslator(&m_translator);
     m_fx.reset();
 }
 
@@ -113,6 +125,28 @@ void tst_PageLooks::readableUnderEverySkin()
     QVERIFY(window);
     QCoreApplication::processEvents();
     const QStringList faults = unreadable(window);
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("\n") + faults.join(QLatin1Char('\n'))));
+}
+
+void tst_PageLooks::textsFitTheirWidgets_data()
+{
+    QTest::addColumn<int>("screen");
+    LandedPages::addRows([](const char *name, LandedPages::Screen screen) { QTest::newRow(name) << int(screen); });
+}
+
+void tst_PageLooks::textsFitTheirWidgets()
+{
+    QFETCH(int, screen);
+    Theme::instance()->setSkin(QStringLiteral(":/skin/skin_1"));
+    QWidget *window = m_pages->show(LandedPages::Screen(screen));
+    QVERIFY(window);
+    QCoreApplication::processEvents();
+    const QStringList faults = ClippedTexts::clipped(window);
+    // Still open: the date-and-time fields of these screens and the event
+    // centre's detail buttons are narrower than their texts.
+    static const QStringList open{"local playback", "device playback", "event centre", "event processing"};
+    if (open.contains(QLatin1String(QTest::currentDataTag())))
+        QEXPECT_FAIL("", "date-time fields and detail buttons still too narrow", Continue);
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("\n") + faults.join(QLatin1Char('\n'))));
 }
 

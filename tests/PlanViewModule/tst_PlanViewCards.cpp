@@ -74,12 +74,16 @@ void tst_PlanViewCards::flowHeights_data()
     QTest::addColumn<int>("width");
     QTest::addColumn<bool>("addOne");
     QTest::addColumn<int>("height");
-    QTest::newRow("none") << 0 << 1024 << false << 600;
-    QTest::newRow("nine rebuilt") << 9 << 1024 << false << 600;
-    QTest::newRow("tenth at 1024") << 9 << 1024 << true << 600;
-    QTest::newRow("tenth at 760") << 9 << 760 << true << 600;
-    QTest::newRow("tenth at 570") << 9 << 570 << true << 800;
-    QTest::newRow("fourteen rebuilt") << 14 << 1024 << false << 800;
+    QTest::addColumn<int>("pageHeight");
+    QTest::newRow("none") << 0 << 1024 << false << 600 << 500;
+    QTest::newRow("nine rebuilt") << 9 << 1024 << false << 600 << 500;
+    QTest::newRow("tenth at 1024") << 9 << 1024 << true << 600 << 500;
+    QTest::newRow("tenth at 760") << 9 << 760 << true << 600 << 500;
+    QTest::newRow("tenth at 570") << 9 << 570 << true << 800 << 500;
+    QTest::newRow("fourteen rebuilt") << 14 << 1024 << false << 800 << 500;
+    // A tall page leaves no bare band under the cards.
+    QTest::newRow("tall page, rebuilt") << 3 << 1024 << false << 900 << 900;
+    QTest::newRow("tall page, one added") << 3 << 1024 << true << 900 << 900;
 }
 
 void tst_PlanViewCards::flowHeights()
@@ -88,9 +92,10 @@ void tst_PlanViewCards::flowHeights()
     QFETCH(int, width);
     QFETCH(bool, addOne);
     QFETCH(int, height);
+    QFETCH(int, pageHeight);
     storeViews(views);
     PlanViewCardWidget page(m_port.get());
-    page.resize(width, 500);
+    page.resize(width, pageHeight);
     if (addOne) {
         PlanViewDBInfo v = makeView(views + 1, QStringLiteral("Added"), 9);
         m_port->storeView(v, {makeBind(1, 10, 1)});

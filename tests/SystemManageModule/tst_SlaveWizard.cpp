@@ -74,6 +74,8 @@ private slots:
     void userFields();
     void userEditorKeepsRightsAndRefusesTakenNames();
     void addModeNeedsANewTestAfterAChange();
+    void statusKeepsClearOfTheButton_data();
+    void statusKeepsClearOfTheButton();
     void testLoginWaitIsBounded();
     void closingWithoutDoneWithdrawsTheTest();
     void channelStep();
@@ -209,6 +211,39 @@ void tst_SlaveWizard::userEditorKeepsRightsAndRefusesTakenNames()
     QCOMPARE(Utf8Text::read(out.PassWd), QStringLiteral("bob-pw"));
     QCOMPARE(out.Right[SubStationUserRights::Remote], 'R');
     QTRY_VERIFY(!editor);
+}
+
+// Every answer of the test login is read whole beside the button.
+void tst_SlaveWizard::statusKeepsClearOfTheButton_data()
+{
+    QTest::addColumn<int>("result");
+    QTest::newRow("wrong password") << -9998;
+    QTest::newRow("time-out") << -9997;
+    QTest::newRow("locked") << -9996;
+    QTest::newRow("black-listed") << -9995;
+    QTest::newRow("busy") << -9994;
+    QTest::newRow("logged in") << 1;
+}
+
+void tst_SlaveWizard::statusKeepsClearOfTheButton()
+{
+    QFETCH(int, result);
+    Messages messages;
+    SlaveFixture f;
+    f.manager.setEditMode(SlaveManage::AddMode);
+    f.manager.resetEdit();
+    SlaveSet wizard(&f.manager);
+    wizard.setAttribute(Qt::WA_DeleteOnClose, false);
+    wizard.show();
+    fill(wizard.devicePage());
+    wizard.devicePage()->onSigninClicked();
+    deliverNotice(f.manager, LogicCode::LoginDevice, 10001, result);
+    QCoreApplication::processEvents();
+    QLabel *status = wizard.devicePage()->statusLabel();
+    QVERIFY(!status->text().isEmpty());
+    QVERIFY2(status->fontMetrics().horizontalAdvance(status->text()) <= status->contentsRect().width(),
+             qPrintable(status->text()));
+    QVERIFY(status->geometry().right() < wizard.devicePage()->signinButton()->geometry().left());
 }
 
 void tst_SlaveWizard::addModeNeedsANewTestAfterAChange()

@@ -73,6 +73,24 @@ private slots:
         QVERIFY(list.addCard()->nameLabel()->isHidden());
     }
 
+    void longNameIsShortenedWithItsToolTipWhole()
+    {
+        CardsFixture f;
+        TvWallManage *s = f.walls.store();
+        const QString name = QStringLiteral("Control room video wall north");
+        s->setEditMode(TvWallManage::EditNewWall);
+        s->setEditNameNote(name, QString());
+        s->setEditActive(true);
+        s->setEditGrid(4, 2, 2);
+        s->saveEditTvWall();
+        CTvWallCardList list;
+        QLabel *label = list.cards().last()->nameLabel();
+        QCOMPARE(label->toolTip(), name);
+        QVERIFY(label->text().startsWith(QStringLiteral("Control")));
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                 qPrintable(label->text()));
+    }
+
     // Only a left click on the add card opens the wizard, as a new wall.
     void addCard()
     {

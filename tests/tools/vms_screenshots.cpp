@@ -64,6 +64,10 @@
 #include "TitleWidget.h"
 #include "TreeNodeData.h"
 #include "TvWallPanelPage.h"
+#include "CTvWallCardList.h"
+#include "SplitViewWidget.h"
+#include "TvWallCfg.h"
+#include "TvWallWizard.h"
 #include "UserPasswordHash.h"
 #include "Utf8Text.h"
 #include "VerifyRealtimeWidget.h"
@@ -452,7 +456,7 @@ int main(int argc, char *argv[])
                  {"version", P::VersionManage, -1},        {"map", P::Emap, -1},
                  {"face-search", P::VerifySystem, 0},       {"face-history", P::VerifySystem, 1},
                  {"visitor-desk", P::VistorSys, 0},         {"visit-log", P::VistorSys, 1},
-                 {"event-processing", P::EventPro, -1}};
+                 {"event-processing", P::EventPro, -1},     {"tvwall-cards", P::ResManage, 2}};
     // A few organisations and guests in the person library.
     if (auto *profile = qobject_cast<ProFileWidget *>(window->page(P::Profile))) {
         SqlVisitorDatabase *persons = SqlVisitorDatabase::instance();
@@ -605,6 +609,18 @@ int main(int argc, char *argv[])
             settle(200);
             ok = save(window, folder + QStringLiteral("alarm-subscriptions.png")) && ok;
             config->ctrlBar()->planViewButton()->click();
+        }
+        // The TV Wall tab's wizard as its add card opens it; the tab shows
+        // its cards again for the next skin.
+        if (auto *cfg = window->page(P::ResManage)->findChild<TvWallCfg *>()) {
+            bringUp(P::ResManage, 2);
+            if (cfg->wizard())
+                cfg->setCurrentWidget(cfg->wizard());
+            else
+                emit cfg->cardList()->addCard()->signalclicked();
+            settle(200);
+            ok = save(window, folder + QStringLiteral("tvwall-wizard.png")) && ok;
+            cfg->setCurrentWidget(cfg->cardList());
         }
         // Monitor 1's "Video-wall" area: the TV-wall page with its bar.
         if (auto *monitor = qobject_cast<RealMonitorWidget *>(window->page(P::Real1))) {

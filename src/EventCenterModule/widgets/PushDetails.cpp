@@ -15,7 +15,9 @@ PushDetails::PushDetails(QWidget *parent) : QWidget(parent)
     grid->setContentsMargins(5, 5, 5, 5);
     for (int r = 0; r < RowCount; ++r) {
         m_captions[r] = new QLabel(this);
-        m_captions[r]->setFixedWidth(75);
+        // At least 75 wide, wider where a caption needs it ("Alarm Channel:").
+        m_captions[r]->setMinimumWidth(75);
+        m_captions[r]->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
         m_captions[r]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_values[r] = new QLabel(this);
         m_values[r]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

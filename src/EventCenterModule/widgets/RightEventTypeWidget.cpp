@@ -125,6 +125,9 @@ void RightEventTypeWidget::buildTimeBlock()
     for (auto *edit : {m_beginEdit, m_endEdit}) {
         edit->setDisplayFormat(QLatin1String(kEditFormat));
         edit->setStyleSheet(QLatin1String(kEditStyle));
+        // Never narrower than the whole date and time.
+        edit->ensurePolished();
+        edit->setMinimumWidth(edit->minimumSizeHint().width());
         LayoutPushButton *button = row == 0 ? m_beginCalendar : m_endCalendar;
         button->setBasePixmap(QStringLiteral(":/iconButton/rili-icon"));
         grid->addWidget(new QLabel(row == 0 ? tr("Begin time:") : tr("End time:"), m_timeBlock), row, 0);

@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>Artificial cognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual recognition</translation>
     </message>
     <message>
         <source>Foreign visitor</source>
@@ -80,18 +80,18 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>AccountEditor</name>
     <message>
         <source>UserRight:</source>
-        <translation type="unfinished"></translation>
+        <translation>User rights:</translation>
     </message>
     <message>
         <source>Mark:</source>
-        <translation type="unfinished"></translation>
+        <translation>Remark:</translation>
     </message>
     <message>
         <source>Save</source>
@@ -333,15 +333,15 @@
     <name>AlarmSubscribeTable</name>
     <message>
         <source>NO.</source>
-        <translation type="unfinished"></translation>
+        <translation>No.</translation>
     </message>
     <message>
         <source>PGroup</source>
-        <translation type="unfinished"></translation>
+        <translation>Group</translation>
     </message>
     <message>
         <source>PDevice</source>
-        <translation type="unfinished"></translation>
+        <translation>Device</translation>
     </message>
     <message>
         <source>Channel</source>
@@ -442,11 +442,11 @@
     </message>
     <message>
         <source>Input Space Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the space limit</translation>
     </message>
     <message>
         <source>Day,when it is 0, it is saved permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>Days (0 keeps them forever)</translation>
     </message>
     <message>
         <source>Choose a folder</source>
@@ -534,11 +534,11 @@
     </message>
     <message>
         <source>Synchro Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronise time</translation>
     </message>
     <message>
         <source>reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>save</source>
@@ -558,7 +558,8 @@
     <message>
         <source>Number of alarm storage days:
 Greater than or equal to 0, less than 300</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of alarm storage days:
+from 0 to 299</translation>
     </message>
     <message>
         <source>Space limit: a whole number of GB from %1 to %2</source>
@@ -609,6 +610,13 @@ Greater than or equal to 0, less than 300</source>
     <message>
         <source>Pause refresh</source>
         <translation>Pause refresh</translation>
+    </message>
+</context>
+<context>
+    <name>CCommon</name>
+    <message>
+        <source>View Plan is empty!</source>
+        <translation>The view plan is empty!</translation>
     </message>
 </context>
 <context>
@@ -663,11 +671,11 @@ Greater than or equal to 0, less than 300</source>
     <name>CompareManageWidget</name>
     <message>
         <source>Select Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Select servers</translation>
     </message>
     <message>
         <source>Channels Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel management</translation>
     </message>
 </context>
 <context>
@@ -682,7 +690,7 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>invalid config file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid configuration file!</translation>
     </message>
     <message>
         <source>There is not enough free disk space to unpack the archive!</source>
@@ -690,7 +698,7 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>This version don&apos;t support old version config file!</source>
-        <translation type="unfinished"></translation>
+        <translation>This version does not read configuration files of older versions!</translation>
     </message>
     <message>
         <source>The archive&apos;s contents do not match its header!</source>
@@ -728,7 +736,7 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>invalid config file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid configuration file!</translation>
     </message>
     <message>
         <source>The archive&apos;s users have passwords that are not stored hashed; it is refused.</source>
@@ -748,7 +756,7 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>select the type of import data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Select the kinds of data to import!</translation>
     </message>
     <message>
         <source>%1 could not be copied!</source>
@@ -757,6 +765,41 @@ Greater than or equal to 0, less than 300</source>
     <message>
         <source>The import failed; the old configuration was put back.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConfigKinds</name>
+    <message>
+        <source>devices</source>
+        <translation>Devices</translation>
+    </message>
+    <message>
+        <source>groups</source>
+        <translation>Groups</translation>
+    </message>
+    <message>
+        <source>alarmsub</source>
+        <translation>Alarm subscriptions</translation>
+    </message>
+    <message>
+        <source>eventplan</source>
+        <translation>Event plans</translation>
+    </message>
+    <message>
+        <source>tvwall</source>
+        <translation>TV walls</translation>
+    </message>
+    <message>
+        <source>viewplan</source>
+        <translation>View plans</translation>
+    </message>
+    <message>
+        <source>alarmevent</source>
+        <translation>Alarm events</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Users</translation>
     </message>
 </context>
 <context>
@@ -992,7 +1035,7 @@ Greater than or equal to 0, less than 300</source>
     <name>DecodingTree</name>
     <message>
         <source>node position</source>
-        <translation type="unfinished"></translation>
+        <translation>Node position</translation>
     </message>
 </context>
 <context>
@@ -1142,7 +1185,7 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>Senior Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Advanced search</translation>
     </message>
     <message>
         <source>Start Time:</source>
@@ -1158,19 +1201,19 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>all</source>
-        <translation type="unfinished"></translation>
+        <translation>All</translation>
     </message>
     <message>
         <source>alarm video</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm video</translation>
     </message>
     <message>
         <source>motion detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Motion detection</translation>
     </message>
     <message>
         <source>out alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>External alarm</translation>
     </message>
     <message>
         <source>ATM Search:</source>
@@ -1186,19 +1229,19 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>Intell Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart search:</translation>
     </message>
     <message>
         <source>Intell</source>
-        <translation type="unfinished">Intell</translation>
+        <translation>Smart</translation>
     </message>
     <message>
         <source>rule1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rule 1</translation>
     </message>
     <message>
         <source>rule2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rule 2</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -1214,7 +1257,7 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>CutOk</source>
-        <translation type="unfinished"></translation>
+        <translation>Cut done</translation>
     </message>
     <message>
         <source>Cut</source>
@@ -1222,50 +1265,50 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Download</translation>
     </message>
     <message>
         <source>Unsupport great than 36 channels!</source>
-        <translation type="unfinished"></translation>
+        <translation>At most 36 channels are supported!</translation>
     </message>
     <message>
         <source>Select channel,please!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please select a channel!</translation>
     </message>
     <message>
         <source>Time is not a valid time!</source>
-        <translation type="unfinished"></translation>
+        <translation>The time is not valid!</translation>
     </message>
     <message>
         <source>End time must be greater than start time!!</source>
-        <translation type="unfinished"></translation>
+        <translation>The end time must be later than the start time!</translation>
     </message>
     <message>
         <source>End time must be greater than start time!</source>
-        <translation type="unfinished"></translation>
+        <translation>The end time must be later than the start time!</translation>
     </message>
     <message>
         <source>Time between start and stop must less than 10 days!</source>
-        <translation type="unfinished"></translation>
+        <translation>Start and end must be less than 10 days apart!</translation>
     </message>
     <message>
         <source>Card can&apos;t be empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>The card number can&apos;t be empty!</translation>
     </message>
     <message>
         <source>Select view,please!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please select a view!</translation>
     </message>
     <message>
         <source>you have not the download right!</source>
-        <translation type="unfinished"></translation>
+        <translation>You do not have the download right!</translation>
     </message>
 </context>
 <context>
     <name>DisarmSetBarBack</name>
     <message>
         <source>It has reached the threshold!</source>
-        <translation type="unfinished"></translation>
+        <translation>The limit has been reached!</translation>
     </message>
 </context>
 <context>
@@ -1322,22 +1365,22 @@ Greater than or equal to 0, less than 300</source>
     <name>DownloadDetailWidget</name>
     <message>
         <source>download progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>Download progress:</translation>
     </message>
     <message>
         <source>start all</source>
-        <translation type="unfinished"></translation>
+        <translation>Start all</translation>
     </message>
     <message>
         <source>cancel all</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel all</translation>
     </message>
 </context>
 <context>
     <name>DownloadFinishedWidget</name>
     <message>
         <source>complete downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Completed downloads</translation>
     </message>
     <message>
         <source>Downloaded</source>
@@ -1345,23 +1388,23 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>Break off</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrupted</translation>
     </message>
     <message>
         <source>clean all</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear all</translation>
     </message>
     <message>
         <source>downloaded %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaded %1</translation>
     </message>
     <message>
         <source>channel not exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>The channel does not exist!</translation>
     </message>
     <message>
         <source>File is not exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>The file does not exist!</translation>
     </message>
 </context>
 <context>
@@ -1383,14 +1426,14 @@ Greater than or equal to 0, less than 300</source>
     <name>DownloadQueue</name>
     <message>
         <source>user %1 add new download(%2) task!</source>
-        <translation type="unfinished"></translation>
+        <translation>User %1 added the download task %2!</translation>
     </message>
 </context>
 <context>
     <name>EMapEditWidget</name>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Browse</translation>
     </message>
     <message>
         <source>Save</source>
@@ -1410,7 +1453,7 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>Describe:</source>
-        <translation type="unfinished"></translation>
+        <translation>Description:</translation>
     </message>
     <message>
         <source>Select a map</source>
@@ -1422,23 +1465,23 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>Map can&apos;t be null!</source>
-        <translation type="unfinished"></translation>
+        <translation>The map can&apos;t be empty!</translation>
     </message>
     <message>
         <source>Url can&apos;t be null!</source>
-        <translation type="unfinished"></translation>
+        <translation>The picture path can&apos;t be empty!</translation>
     </message>
     <message>
         <source>Map name can&apos;t be null!</source>
-        <translation type="unfinished"></translation>
+        <translation>The map name can&apos;t be empty!</translation>
     </message>
     <message>
         <source>name is too long!</source>
-        <translation type="unfinished"></translation>
+        <translation>The name is too long!</translation>
     </message>
     <message>
         <source>Pictures are not supported,please choose another!</source>
-        <translation type="unfinished"></translation>
+        <translation>This picture is not supported, please choose another!</translation>
     </message>
     <message>
         <source>Hot zone already exists!</source>
@@ -1446,7 +1489,7 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>img save fail!</source>
-        <translation type="unfinished"></translation>
+        <translation>The picture could not be saved!</translation>
     </message>
     <message>
         <source>The picture folder&apos;s path is too long!</source>
@@ -1484,7 +1527,7 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>Image load fail!</source>
-        <translation type="unfinished"></translation>
+        <translation>The picture could not be loaded!</translation>
     </message>
     <message>
         <source>The hot zone could not be stored!</source>
@@ -1492,11 +1535,11 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>Please select a Hotzone!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please select a hot zone!</translation>
     </message>
     <message>
         <source>Delete this map,reallly?</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete this map, really?</translation>
     </message>
     <message>
         <source>The map could not be deleted!</source>
@@ -1504,7 +1547,7 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>Delete hotzone,really?</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete the hot zone, really?</translation>
     </message>
     <message>
         <source>The hot zone could not be deleted!</source>
@@ -1512,11 +1555,11 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>Please select a Device!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please select a device!</translation>
     </message>
     <message>
         <source>Delete Device,really?</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete the device, really?</translation>
     </message>
     <message>
         <source>The channel could not be deleted!</source>
@@ -1527,11 +1570,11 @@ Greater than or equal to 0, less than 300</source>
     <name>EMapMainWidget</name>
     <message>
         <source>View model</source>
-        <translation type="unfinished"></translation>
+        <translation>View mode</translation>
     </message>
     <message>
         <source>Edit model</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit mode</translation>
     </message>
     <message>
         <source>Delete device</source>
@@ -1547,15 +1590,15 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>Add hotzone</source>
-        <translation type="unfinished"></translation>
+        <translation>Add hot zone</translation>
     </message>
     <message>
         <source>Edit hotzone</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit hot zone</translation>
     </message>
     <message>
         <source>Delete hotzone</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete hot zone</translation>
     </message>
 </context>
 <context>
@@ -1639,7 +1682,7 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>Dispose Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Handling status:</translation>
     </message>
     <message>
         <source>Opinion:</source>
@@ -1647,11 +1690,11 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>Not Receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>Not received</translation>
     </message>
     <message>
         <source>Alarm Receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>Received</translation>
     </message>
     <message>
         <source>Disposed</source>
@@ -1675,7 +1718,7 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>person must be offered!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter the person!</translation>
     </message>
     <message>
         <source>The handling could not be saved, please try again!</source>
@@ -1710,19 +1753,19 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>update</source>
-        <translation type="unfinished"></translation>
+        <translation>Update</translation>
     </message>
     <message>
         <source>handle</source>
-        <translation type="unfinished"></translation>
+        <translation>Handle</translation>
     </message>
     <message>
         <source>mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Mark</translation>
     </message>
     <message>
         <source>ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignore</translation>
     </message>
     <message>
         <source>Event is the highest level!</source>
@@ -1737,19 +1780,19 @@ Greater than or equal to 0, less than 300</source>
     <name>EventGradeWidget</name>
     <message>
         <source>alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm</translation>
     </message>
     <message>
         <source>important</source>
-        <translation type="unfinished"></translation>
+        <translation>Important</translation>
     </message>
     <message>
         <source>normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Notice</translation>
     </message>
 </context>
 <context>
@@ -1788,7 +1831,7 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>Alarm Receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>Received</translation>
     </message>
     <message>
         <source>Disposed</source>
@@ -1800,7 +1843,7 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>Not Receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>Not received</translation>
     </message>
     <message>
         <source>User Login</source>
@@ -1832,11 +1875,11 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>no records</source>
-        <translation type="unfinished"></translation>
+        <translation>No records</translation>
     </message>
     <message>
         <source>page %1 of %2, total %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1 of %2, %3 in all</translation>
     </message>
 </context>
 <context>
@@ -1847,11 +1890,11 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>PrevPage</source>
-        <translation type="unfinished"></translation>
+        <translation>Previous</translation>
     </message>
     <message>
         <source>NextPage</source>
-        <translation type="unfinished"></translation>
+        <translation>Next</translation>
     </message>
     <message>
         <source>Last</source>
@@ -1890,7 +1933,7 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>Out Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>External Alarm</translation>
     </message>
     <message>
         <source>Disk Full</source>
@@ -1918,7 +1961,7 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>ATM Except Face</source>
-        <translation type="unfinished"></translation>
+        <translation>ATM Abnormal Face</translation>
     </message>
     <message>
         <source>ATM Enter</source>
@@ -1934,15 +1977,15 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>ATM Except Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>ATM Abnormal Keyboard</translation>
     </message>
     <message>
         <source>ATM Except Card Region</source>
-        <translation type="unfinished"></translation>
+        <translation>ATM Abnormal Card Slot</translation>
     </message>
     <message>
         <source>ATM Except Shield</source>
-        <translation type="unfinished"></translation>
+        <translation>ATM Abnormal Shield</translation>
     </message>
     <message>
         <source>Multiple Facial</source>
@@ -2002,7 +2045,7 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>SSB LieDown</source>
-        <translation type="unfinished"></translation>
+        <translation>SSB Lie Down</translation>
     </message>
     <message>
         <source>SSB Gathering</source>
@@ -2014,11 +2057,11 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>SSB SUSTRAILING</source>
-        <translation type="unfinished"></translation>
+        <translation>SSB Suspicious Trailing</translation>
     </message>
     <message>
         <source>SSB HIJACK</source>
-        <translation type="unfinished"></translation>
+        <translation>SSB Hijack</translation>
     </message>
     <message>
         <source>SSB Human Number</source>
@@ -2026,7 +2069,7 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>SSB FIGHT</source>
-        <translation type="unfinished"></translation>
+        <translation>SSB Fight</translation>
     </message>
     <message>
         <source>Face detect</source>
@@ -2038,7 +2081,7 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>Except Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Abnormal Face</translation>
     </message>
     <message>
         <source>Face Known</source>
@@ -2054,7 +2097,7 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>BZS Cross Twoline</source>
-        <translation type="unfinished"></translation>
+        <translation>BZS Cross Two Lines</translation>
     </message>
     <message>
         <source>BZS Enter Area</source>
@@ -2062,7 +2105,7 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>BZS_WANDER</source>
-        <translation type="unfinished"></translation>
+        <translation>BZS Wander</translation>
     </message>
     <message>
         <source>BZS Object Move</source>
@@ -2070,19 +2113,19 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>BZS LEGACY</source>
-        <translation type="unfinished"></translation>
+        <translation>BZS Left Object</translation>
     </message>
     <message>
         <source>BZS DENSITY</source>
-        <translation type="unfinished"></translation>
+        <translation>BZS Density</translation>
     </message>
     <message>
         <source>BZS TRAFFIC</source>
-        <translation type="unfinished"></translation>
+        <translation>BZS Traffic</translation>
     </message>
     <message>
         <source>BZS RETROGRADE</source>
-        <translation type="unfinished"></translation>
+        <translation>BZS Wrong Way</translation>
     </message>
     <message>
         <source>VQD detect</source>
@@ -2090,23 +2133,23 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>VQD BLUR</source>
-        <translation type="unfinished"></translation>
+        <translation>VQD Blur</translation>
     </message>
     <message>
         <source>VQD COLOR</source>
-        <translation type="unfinished"></translation>
+        <translation>VQD Color Cast</translation>
     </message>
     <message>
         <source>VQD COVER</source>
-        <translation type="unfinished"></translation>
+        <translation>VQD Cover</translation>
     </message>
     <message>
         <source>VQD SHIFT</source>
-        <translation type="unfinished"></translation>
+        <translation>VQD Shift</translation>
     </message>
     <message>
         <source>channel not exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>The channel does not exist!</translation>
     </message>
 </context>
 <context>
@@ -2128,7 +2171,7 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>play record failed or have no record!</source>
-        <translation type="unfinished"></translation>
+        <translation>Playback failed or there is no recording!</translation>
     </message>
 </context>
 <context>
@@ -2147,7 +2190,7 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>Succeed to export!</source>
-        <translation type="unfinished"></translation>
+        <translation>Exported successfully!</translation>
     </message>
     <message>
         <source>Export failed: %1</source>
@@ -2162,7 +2205,7 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>Playing at the other places, Force to start?</source>
-        <translation type="unfinished"></translation>
+        <translation>It is playing elsewhere. Start anyway?</translation>
     </message>
     <message>
         <source>The alarm time &quot;%1&quot; is not valid, its recording cannot be downloaded!</source>
@@ -2170,7 +2213,7 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>play record failed or have no record!</source>
-        <translation type="unfinished"></translation>
+        <translation>Playback failed or there is no recording!</translation>
     </message>
 </context>
 <context>
@@ -2208,11 +2251,11 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import</translation>
     </message>
     <message>
         <source>export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2224,23 +2267,23 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>import config</source>
-        <translation type="unfinished"></translation>
+        <translation>Import configuration</translation>
     </message>
     <message>
         <source>export config</source>
-        <translation type="unfinished"></translation>
+        <translation>Export configuration</translation>
     </message>
     <message>
         <source>Select the config file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Select the configuration file</translation>
     </message>
     <message>
         <source>Config Files(*.cfg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration files (*.cfg)</translation>
     </message>
     <message>
         <source>the path of config file is invalid!</source>
-        <translation type="unfinished"></translation>
+        <translation>The path of the configuration file is invalid!</translation>
     </message>
     <message>
         <source>A passphrase for the device passwords in the archive (empty: leave them out):</source>
@@ -2256,11 +2299,11 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>select the type of export data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Select the kinds of data to export!</translation>
     </message>
     <message>
         <source>export successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Exported successfully!</translation>
     </message>
     <message>
         <source>The device passwords were left out of the archive (no passphrase).</source>
@@ -2268,7 +2311,7 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>select the type of import data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Select the kinds of data to import!</translation>
     </message>
     <message>
         <source>The archive does not hold every chosen kind!</source>
@@ -2276,7 +2319,7 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>import will cover the old config and restart,continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>The import replaces the current configuration and restarts the program. Continue?</translation>
     </message>
     <message>
         <source>Afterwards only the archive&apos;s users can log in; these can manage users: %1</source>
@@ -2298,59 +2341,59 @@ Greater than or equal to 0, less than 300</source>
     <name>FileConfigWidget</name>
     <message>
         <source>videoBlocked:</source>
-        <translation type="unfinished"></translation>
+        <translation>Video blocked:</translation>
     </message>
     <message>
         <source>motionDeteced:</source>
-        <translation type="unfinished"></translation>
+        <translation>Motion detected:</translation>
     </message>
     <message>
         <source>videoLost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Video lost:</translation>
     </message>
     <message>
         <source>lineBreak:</source>
-        <translation type="unfinished"></translation>
+        <translation>Line crossing:</translation>
     </message>
     <message>
         <source>zoneBreak:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone intrusion:</translation>
     </message>
     <message>
         <source>faceDetect</source>
-        <translation type="unfinished"></translation>
+        <translation>Face detected:</translation>
     </message>
     <message>
         <source>diskError:</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk error:</translation>
     </message>
     <message>
         <source>outAlarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>External alarm:</translation>
     </message>
     <message>
         <source>capturePath:</source>
-        <translation type="unfinished"></translation>
+        <translation>Snapshot path:</translation>
     </message>
     <message>
         <source>recordPath:</source>
-        <translation type="unfinished"></translation>
+        <translation>Recording path:</translation>
     </message>
     <message>
         <source>downloadPath:</source>
-        <translation type="unfinished"></translation>
+        <translation>Download path:</translation>
     </message>
     <message>
         <source>configPath:</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration path:</translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Browse</translation>
     </message>
     <message>
         <source>Audition</source>
-        <translation type="unfinished"></translation>
+        <translation>Listen</translation>
     </message>
     <message>
         <source>Alarm Sound</source>
@@ -2358,7 +2401,7 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>File KeepPath</source>
-        <translation type="unfinished"></translation>
+        <translation>File paths</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -2370,11 +2413,11 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>Select a wav file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Select a WAV file</translation>
     </message>
     <message>
         <source>Image Files(*.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sound files (*.wav)</translation>
     </message>
     <message>
         <source>Select a directory</source>
@@ -2466,15 +2509,15 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>binded %1 video sources</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 video sources bound</translation>
     </message>
     <message>
         <source>Invalid tvwall data,checking please!</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid TV-wall data, please check it!</translation>
     </message>
     <message>
         <source>Unknow device!</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown device!</translation>
     </message>
 </context>
 <context>
@@ -2649,7 +2692,7 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>Cred:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID type:</translation>
     </message>
     <message>
         <source>Number:</source>
@@ -2661,11 +2704,11 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>Take Pic</source>
-        <translation type="unfinished"></translation>
+        <translation>Take photo</translation>
     </message>
     <message>
         <source>Picinfo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Photo:</translation>
     </message>
     <message>
         <source>Save and Continue</source>
@@ -2677,15 +2720,15 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>Black Person</source>
-        <translation type="unfinished"></translation>
+        <translation>Blacklisted</translation>
     </message>
     <message>
         <source>recing</source>
-        <translation type="unfinished"></translation>
+        <translation>Recognizing...</translation>
     </message>
     <message>
         <source>picture load fail!</source>
-        <translation type="unfinished"></translation>
+        <translation>The picture could not be loaded!</translation>
     </message>
     <message>
         <source>The face feature is longer than a person record holds!</source>
@@ -2759,15 +2802,15 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>No select!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing selected!</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Look Pic</source>
-        <translation type="unfinished"></translation>
+        <translation>View photo</translation>
     </message>
 </context>
 <context>
@@ -2820,7 +2863,7 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>More than 12!</source>
-        <translation type="unfinished"></translation>
+        <translation>At most 12 channels!</translation>
     </message>
     <message>
         <source>Please select an event type!</source>
@@ -2836,7 +2879,7 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>Please select some channel!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please select a channel!</translation>
     </message>
 </context>
 <context>
@@ -2851,7 +2894,7 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>no item, retry later!</source>
-        <translation type="unfinished"></translation>
+        <translation>No items, try again later!</translation>
     </message>
     <message>
         <source>Clear all histories, really?</source>
@@ -2859,11 +2902,11 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>delete item</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete item</translation>
     </message>
     <message>
         <source>delete all items</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete all items</translation>
     </message>
 </context>
 <context>
@@ -2912,7 +2955,7 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>Dispose Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Handling status</translation>
     </message>
     <message>
         <source>Opinion</source>
@@ -3008,7 +3051,7 @@ Greater than or equal to 0, less than 300</source>
     <name>LinkageSetTable</name>
     <message>
         <source>LinkChannel</source>
-        <translation type="unfinished"></translation>
+        <translation>Linked channel</translation>
     </message>
     <message>
         <source>Live</source>
@@ -3058,15 +3101,15 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>Push Slave</source>
-        <translation type="unfinished"></translation>
+        <translation>Push to sub-station</translation>
     </message>
     <message>
         <source>LinkTvwall</source>
-        <translation type="unfinished"></translation>
+        <translation>Link TV wall</translation>
     </message>
     <message>
         <source>More than 16!</source>
-        <translation type="unfinished"></translation>
+        <translation>At most 16 channels!</translation>
     </message>
 </context>
 <context>
@@ -3207,7 +3250,7 @@ Greater than or equal to 0, less than 300</source>
     <name>LocalInfoWidget</name>
     <message>
         <source>No find any local file!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>No local files found!</translation>
     </message>
     <message>
         <source>Video</source>
@@ -3219,11 +3262,11 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>Select a record,please!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please select a record!</translation>
     </message>
     <message>
         <source>File is not exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>The file does not exist!</translation>
     </message>
 </context>
 <context>
@@ -3234,7 +3277,7 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>time</source>
-        <translation type="unfinished"></translation>
+        <translation>Time</translation>
     </message>
     <message>
         <source>Type</source>
@@ -3289,23 +3332,23 @@ Greater than or equal to 0, less than 300</source>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Download</translation>
     </message>
     <message>
         <source>Select channel,please!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please select a channel!</translation>
     </message>
     <message>
         <source>Setup time,please!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please set the time!</translation>
     </message>
     <message>
         <source>Time is not a valid time!</source>
-        <translation type="unfinished"></translation>
+        <translation>The time is not valid!</translation>
     </message>
     <message>
         <source>End time must be greater than start time!</source>
-        <translation type="unfinished"></translation>
+        <translation>The end time must be later than the start time!</translation>
     </message>
 </context>
 <context>
@@ -3660,30 +3703,30 @@ The user&apos;s manual is:
     <name>MyHeadViewLabel</name>
     <message>
         <source>count</source>
-        <translation type="unfinished"></translation>
+        <translation>Count</translation>
     </message>
     <message>
         <source>view</source>
-        <translation type="unfinished"></translation>
+        <translation>View</translation>
     </message>
     <message>
         <source>start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Start time</translation>
     </message>
     <message>
         <source>stop time</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop time</translation>
     </message>
     <message>
         <source>task %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Task %1</translation>
     </message>
 </context>
 <context>
     <name>NVDConfigWidget</name>
     <message>
         <source>refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh</translation>
     </message>
     <message>
         <source>Id</source>
@@ -3703,7 +3746,7 @@ The user&apos;s manual is:
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation</translation>
     </message>
     <message>
         <source>Port</source>
@@ -3715,11 +3758,11 @@ The user&apos;s manual is:
     </message>
     <message>
         <source>Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>device config</source>
-        <translation type="unfinished"></translation>
+        <translation>Device configuration</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3735,7 +3778,7 @@ The user&apos;s manual is:
     </message>
     <message>
         <source>UnManaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Unmanaged</translation>
     </message>
     <message>
         <source>Invalid address or port!</source>
@@ -3747,54 +3790,54 @@ The user&apos;s manual is:
     </message>
     <message>
         <source>net error, time out!</source>
-        <translation type="unfinished"></translation>
+        <translation>Network error, timed out!</translation>
     </message>
     <message>
         <source>user or pass invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid user name or password</translation>
     </message>
     <message>
         <source>not nvd device!</source>
-        <translation type="unfinished"></translation>
+        <translation>Not a decoder!</translation>
     </message>
     <message>
         <source>node exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>The node exists already!</translation>
     </message>
     <message>
         <source>added by other!</source>
-        <translation type="unfinished"></translation>
+        <translation>Added by another client!</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown</translation>
     </message>
     <message>
         <source>add failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Adding failed!</translation>
     </message>
     <message>
         <source>user or pass invalid!</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid user name or password!</translation>
     </message>
     <message>
         <source>locked!</source>
-        <translation type="unfinished"></translation>
+        <translation>Locked!</translation>
     </message>
 </context>
 <context>
     <name>NVDOperatorWidget</name>
     <message>
         <source>modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Modify</translation>
     </message>
     <message>
         <source>link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link</translation>
     </message>
     <message>
         <source>unlink</source>
-        <translation type="unfinished"></translation>
+        <translation>Unlink</translation>
     </message>
 </context>
 <context>
@@ -3836,14 +3879,14 @@ The user&apos;s manual is:
     </message>
     <message>
         <source>similar target(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Similar targets (%1)</translation>
     </message>
 </context>
 <context>
     <name>NewVerifyServerWidget</name>
     <message>
         <source>add server</source>
-        <translation type="unfinished"></translation>
+        <translation>Add server</translation>
     </message>
     <message>
         <source>Device:</source>
@@ -3851,7 +3894,7 @@ The user&apos;s manual is:
     </message>
     <message>
         <source>Ip:</source>
-        <translation type="unfinished"></translation>
+        <translation>IP:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -3883,15 +3926,15 @@ The user&apos;s manual is:
     </message>
     <message>
         <source>check online?</source>
-        <translation type="unfinished"></translation>
+        <translation>Check online</translation>
     </message>
     <message>
         <source>unchanged when empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Unchanged when empty</translation>
     </message>
     <message>
         <source>invalid field,please check!</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid field, please check!</translation>
     </message>
     <message>
         <source>The face server did not answer in time.</source>
@@ -3899,7 +3942,7 @@ The user&apos;s manual is:
     </message>
     <message>
         <source>Ok!</source>
-        <translation type="unfinished"></translation>
+        <translation>OK!</translation>
     </message>
     <message>
         <source>Failed!</source>
@@ -3907,11 +3950,11 @@ The user&apos;s manual is:
     </message>
     <message>
         <source>failed to add server!</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to add the server!</translation>
     </message>
     <message>
         <source>failed to modify server!</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to modify the server!</translation>
     </message>
 </context>
 <context>
@@ -3990,27 +4033,27 @@ The user&apos;s manual is:
     <name>OperatorToolwidget</name>
     <message>
         <source>prev day</source>
-        <translation type="unfinished"></translation>
+        <translation>Previous day</translation>
     </message>
     <message>
         <source>next day</source>
-        <translation type="unfinished"></translation>
+        <translation>Next day</translation>
     </message>
     <message>
         <source>ShiftLeft</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift left</translation>
     </message>
     <message>
         <source>ShiftRight</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift right</translation>
     </message>
     <message>
         <source>ZoomIn</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom in</translation>
     </message>
     <message>
         <source>ZoomOut</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom out</translation>
     </message>
     <message>
         <source>Mark</source>
@@ -4048,7 +4091,7 @@ The user&apos;s manual is:
     </message>
     <message>
         <source>Del Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete Group</translation>
     </message>
 </context>
 <context>
@@ -4085,11 +4128,11 @@ The user&apos;s manual is:
     </message>
     <message>
         <source>AlarmManage</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm management</translation>
     </message>
     <message>
         <source>LogSearch</source>
-        <translation type="unfinished"></translation>
+        <translation>Log search</translation>
     </message>
     <message>
         <source>Emap</source>
@@ -4097,31 +4140,31 @@ The user&apos;s manual is:
     </message>
     <message>
         <source>DeviceConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>Device configuration</translation>
     </message>
     <message>
         <source>PlanConfig</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan configuration</translation>
     </message>
     <message>
         <source>UserManage</source>
-        <translation type="unfinished"></translation>
+        <translation>User management</translation>
     </message>
     <message>
         <source>VideoDownload</source>
-        <translation type="unfinished"></translation>
+        <translation>Video download</translation>
     </message>
     <message>
         <source>MenuRight</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu rights</translation>
     </message>
     <message>
         <source>please select a role!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please select a role!</translation>
     </message>
     <message>
         <source>user&apos;s rights can&apos;t greater than the role&apos;s!</source>
-        <translation type="unfinished"></translation>
+        <translation>A user&apos;s rights can&apos;t exceed the role&apos;s!</translation>
     </message>
 </context>
 <context>
@@ -4194,11 +4237,11 @@ The user&apos;s manual is:
     </message>
     <message>
         <source>TvWall Task</source>
-        <translation type="unfinished"></translation>
+        <translation>TV-wall Tasks</translation>
     </message>
     <message>
         <source>AlarmSubscribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Subscriptions</translation>
     </message>
     <message>
         <source>Delete Selected</source>
@@ -4225,15 +4268,15 @@ The user&apos;s manual is:
     </message>
     <message>
         <source>Off/On</source>
-        <translation type="unfinished"></translation>
+        <translation>On/Off</translation>
     </message>
     <message>
         <source>Operate</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation</translation>
     </message>
     <message>
         <source>Demo</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Alarm</source>
@@ -4257,7 +4300,7 @@ The user&apos;s manual is:
     </message>
     <message>
         <source>OK to delete this item?</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete this item?</translation>
     </message>
     <message>
         <source>The plan could not be deleted, it is kept!</source>
@@ -4269,7 +4312,7 @@ The user&apos;s manual is:
     </message>
     <message>
         <source>Are you sure to delete the selected plan?</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete the selected plans?</translation>
     </message>
     <message numerus="yes">
         <source>%n plan(s) could not be deleted and are kept!</source>
@@ -4287,11 +4330,11 @@ The user&apos;s manual is:
     </message>
     <message>
         <source>AlarmSubscribe</source>
-        <translation type="unfinished"></translation>
+        <translation>Subscriptions</translation>
     </message>
     <message>
         <source>TvWall Task</source>
-        <translation type="unfinished"></translation>
+        <translation>TV-wall Tasks</translation>
     </message>
     <message>
         <source>Plan Config</source>
@@ -4310,20 +4353,21 @@ The user&apos;s manual is:
     <name>PlanEventSaver</name>
     <message>
         <source>User %1 modify the eventplan config(%2)!</source>
-        <translation type="unfinished"></translation>
+        <translation>User %1 modified the event plan %2!</translation>
     </message>
     <message>
         <source>User %1 add new eventplanconfig(%2)!</source>
-        <translation type="unfinished"></translation>
+        <translation>User %1 added the event plan %2!</translation>
     </message>
     <message>
         <source>User %1 delete the eventplanconfig(%2)!</source>
-        <translation type="unfinished"></translation>
+        <translation>User %1 deleted the event plan %2!</translation>
     </message>
     <message>
         <source>The Event Plan name is empty,
  please input again !</source>
-        <translation type="unfinished"></translation>
+        <translation>The event plan name is empty,
+please enter it again!</translation>
     </message>
     <message>
         <source>The Event Plan name is too long (at most 254 bytes), please shorten it!</source>
@@ -4335,7 +4379,7 @@ The user&apos;s manual is:
     </message>
     <message>
         <source>Event Plan name already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>The event plan name already exists!</translation>
     </message>
     <message>
         <source>The Event Plan could not be stored, nothing was changed!</source>
@@ -4358,7 +4402,7 @@ The user&apos;s manual is:
     </message>
     <message>
         <source>Plaese select event type!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please select an event type!</translation>
     </message>
     <message>
         <source>Please select</source>
@@ -4400,7 +4444,7 @@ The user&apos;s manual is:
     </message>
     <message>
         <source>Are you sure to cancel?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to cancel?</translation>
     </message>
 </context>
 <context>
@@ -4437,7 +4481,7 @@ The user&apos;s manual is:
     </message>
     <message>
         <source>Disenable</source>
-        <translation type="unfinished"></translation>
+        <translation>Disabled</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -4445,48 +4489,50 @@ The user&apos;s manual is:
     </message>
     <message>
         <source>Delete the planview?</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete the view plan?</translation>
     </message>
 </context>
 <context>
     <name>PlanViewSaver</name>
     <message>
         <source>User %1 add new planview config(%2)!</source>
-        <translation type="unfinished"></translation>
+        <translation>User %1 added the view plan %2!</translation>
     </message>
     <message>
         <source>User %1 modify the planview config(%2)!</source>
-        <translation type="unfinished"></translation>
+        <translation>User %1 modified the view plan %2!</translation>
     </message>
     <message>
         <source>User %1 delete the planview config(%2)!</source>
-        <translation type="unfinished"></translation>
+        <translation>User %1 deleted the view plan %2!</translation>
     </message>
     <message>
         <source>The planview name is empty,
  please input again !</source>
-        <translation type="unfinished"></translation>
+        <translation>The view plan name is empty,
+please enter it again!</translation>
     </message>
     <message>
         <source>The planview name already exists,
  please input again !</source>
-        <translation type="unfinished"></translation>
+        <translation>The view plan name already exists,
+please enter another!</translation>
     </message>
     <message>
         <source>The planview does not bind any data !</source>
-        <translation type="unfinished"></translation>
+        <translation>The view plan has no bound video!</translation>
     </message>
     <message>
         <source>This planview is repeated !</source>
-        <translation type="unfinished"></translation>
+        <translation>This view plan exists already!</translation>
     </message>
     <message>
         <source>The planview could not be stored, nothing was changed!</source>
-        <translation type="unfinished"></translation>
+        <translation>The view plan could not be stored, nothing was changed!</translation>
     </message>
     <message>
         <source>The planview no longer exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>The view plan no longer exists!</translation>
     </message>
 </context>
 <context>
@@ -4497,7 +4543,7 @@ The user&apos;s manual is:
     </message>
     <message>
         <source>Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Remark</translation>
     </message>
     <message>
         <source>Save</source>
@@ -4520,11 +4566,11 @@ The user&apos;s manual is:
     </message>
     <message>
         <source>Switching interval(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Switching interval (s)</translation>
     </message>
     <message>
         <source>window</source>
-        <translation type="unfinished"></translation>
+        <translation>Window</translation>
     </message>
 </context>
 <context>
@@ -4593,15 +4639,15 @@ The user&apos;s manual is:
     </message>
     <message>
         <source>Device is offline already...</source>
-        <translation type="unfinished"></translation>
+        <translation>The device is offline.</translation>
     </message>
     <message>
         <source>Choose the file to display,please!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please choose a file to play!</translation>
     </message>
     <message>
         <source>File is not exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>The file does not exist!</translation>
     </message>
     <message>
         <source>The file cannot be played.</source>
@@ -4617,7 +4663,7 @@ The user&apos;s manual is:
     </message>
     <message>
         <source>No synch target exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>There is nothing to synchronise with!</translation>
     </message>
     <message>
         <source>Channel has no records!</source>
@@ -4625,7 +4671,7 @@ The user&apos;s manual is:
     </message>
     <message>
         <source>Please select a mark at first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please select a mark first!</translation>
     </message>
 </context>
 <context>
@@ -4682,15 +4728,15 @@ The user&apos;s manual is:
     <name>PoorCtrBar</name>
     <message>
         <source>free open window</source>
-        <translation type="unfinished"></translation>
+        <translation>Free window</translation>
     </message>
     <message>
         <source>sync scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Sync scene</translation>
     </message>
     <message>
         <source>save view</source>
-        <translation type="unfinished"></translation>
+        <translation>Save view</translation>
     </message>
     <message>
         <source>Open Polling</source>
@@ -4698,7 +4744,7 @@ The user&apos;s manual is:
     </message>
     <message>
         <source>back to Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Back to live</translation>
     </message>
     <message>
         <source>Clear Scenes</source>
@@ -4714,7 +4760,7 @@ The user&apos;s manual is:
     </message>
     <message>
         <source>empty tvwall</source>
-        <translation type="unfinished"></translation>
+        <translation>No TV wall</translation>
     </message>
     <message>
         <source>Stop Polling</source>
@@ -4897,19 +4943,19 @@ The user&apos;s manual is:
     <name>PushChannelTable</name>
     <message>
         <source>linkchannel</source>
-        <translation type="unfinished"></translation>
+        <translation>Linked channel</translation>
     </message>
     <message>
         <source>live</source>
-        <translation type="unfinished"></translation>
+        <translation>Live</translation>
     </message>
     <message>
         <source>alarm push</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm push</translation>
     </message>
     <message>
         <source>operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation</translation>
     </message>
     <message>
         <source>Enable Live</source>
@@ -4966,11 +5012,11 @@ The user&apos;s manual is:
     <name>PushTargetTable</name>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation</translation>
     </message>
     <message>
         <source>existed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Exists already!</translation>
     </message>
 </context>
 <context>
@@ -5335,11 +5381,11 @@ User: %3</source>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>(config the libraries,please!)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Please configure the libraries!)</translation>
     </message>
     <message>
         <source>Index</source>
@@ -5359,7 +5405,7 @@ User: %3</source>
     </message>
     <message>
         <source>total resource: %1 way     free: %2/%3 way</source>
-        <translation type="unfinished"></translation>
+        <translation>Total: %1 channels     free: %2/%3 channels</translation>
     </message>
     <message>
         <source>The face server did not answer in time.</source>
@@ -5367,27 +5413,27 @@ User: %3</source>
     </message>
     <message>
         <source>select a server,please!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please select a server!</translation>
     </message>
     <message>
         <source>select a channel,please!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please select a channel!</translation>
     </message>
     <message>
         <source>select an item,please!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please select an item!</translation>
     </message>
     <message>
         <source>to delete,realy?</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete, really?</translation>
     </message>
     <message>
         <source>config the libraries,please!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please configure the libraries!</translation>
     </message>
     <message>
         <source>failed to add device to server!</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to add the device to the server!</translation>
     </message>
 </context>
 <context>
@@ -5398,11 +5444,11 @@ User: %3</source>
     </message>
     <message>
         <source>Not Receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>Not received</translation>
     </message>
     <message>
         <source>Alarm Receipt</source>
-        <translation type="unfinished"></translation>
+        <translation>Received</translation>
     </message>
     <message>
         <source>Disposed</source>
@@ -5422,11 +5468,11 @@ User: %3</source>
     </message>
     <message>
         <source>Exit app</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit program</translation>
     </message>
     <message>
         <source>download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download</translation>
     </message>
     <message>
         <source>PTZ control</source>
@@ -5442,11 +5488,11 @@ User: %3</source>
     </message>
     <message>
         <source>Run event</source>
-        <translation type="unfinished"></translation>
+        <translation>Running events</translation>
     </message>
     <message>
         <source>Oporate event</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation events</translation>
     </message>
     <message>
         <source>Begin time:</source>
@@ -5470,7 +5516,7 @@ User: %3</source>
     </message>
     <message>
         <source>Dispose Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Handling status:</translation>
     </message>
     <message>
         <source>System:</source>
@@ -5478,15 +5524,15 @@ User: %3</source>
     </message>
     <message>
         <source>Time is not a valid time!</source>
-        <translation type="unfinished"></translation>
+        <translation>The time is not valid!</translation>
     </message>
     <message>
         <source>End time must be greater than or equal to start time!</source>
-        <translation type="unfinished"></translation>
+        <translation>The end time must not be earlier than the start time!</translation>
     </message>
     <message>
         <source>Select channel,please!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please select a channel!</translation>
     </message>
     <message>
         <source>The key can&apos;t be NULL!</source>
@@ -5501,11 +5547,11 @@ User: %3</source>
     </message>
     <message>
         <source>RoleName:</source>
-        <translation type="unfinished"></translation>
+        <translation>Role name:</translation>
     </message>
     <message>
         <source>Succeed to add new role!</source>
-        <translation type="unfinished"></translation>
+        <translation>Role added successfully!</translation>
     </message>
     <message>
         <source>Role modied successfully!</source>
@@ -5517,11 +5563,11 @@ User: %3</source>
     </message>
     <message>
         <source>Can&apos;t contains special characters!</source>
-        <translation type="unfinished"></translation>
+        <translation>Special characters are not allowed!</translation>
     </message>
     <message>
         <source>role exists already!</source>
-        <translation type="unfinished"></translation>
+        <translation>The role exists already!</translation>
     </message>
     <message>
         <source>Role&apos;s privileges can&apos;t be empty!</source>
@@ -5529,7 +5575,7 @@ User: %3</source>
     </message>
     <message>
         <source>At least one user must keep the UserManage right!</source>
-        <translation type="unfinished"></translation>
+        <translation>At least one user must keep the User management right!</translation>
     </message>
     <message>
         <source>Failed to save the role!</source>
@@ -5540,19 +5586,19 @@ User: %3</source>
     <name>RoleManagerWidget</name>
     <message>
         <source>RoleName</source>
-        <translation type="unfinished"></translation>
+        <translation>Role name</translation>
     </message>
     <message>
         <source>Mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Remark</translation>
     </message>
     <message>
         <source>Operate</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation</translation>
     </message>
     <message>
         <source>AddRole</source>
-        <translation type="unfinished"></translation>
+        <translation>Add role</translation>
     </message>
     <message>
         <source>Add Role</source>
@@ -5564,7 +5610,7 @@ User: %3</source>
     </message>
     <message>
         <source>Can&apos;t delete a role which holds a user accout!</source>
-        <translation type="unfinished"></translation>
+        <translation>A role that has user accounts can&apos;t be deleted!</translation>
     </message>
     <message>
         <source>Delete this role,reallly?</source>
@@ -5572,7 +5618,7 @@ User: %3</source>
     </message>
     <message>
         <source>Succeed to delete this role!</source>
-        <translation type="unfinished"></translation>
+        <translation>Role deleted successfully!</translation>
     </message>
     <message>
         <source>Failed to delete this role!</source>
@@ -5612,7 +5658,7 @@ User: %3</source>
     </message>
     <message>
         <source>all day:</source>
-        <translation type="unfinished"></translation>
+        <translation>All day:</translation>
     </message>
     <message>
         <source>Period </source>
@@ -5620,7 +5666,7 @@ User: %3</source>
     </message>
     <message>
         <source>all week</source>
-        <translation type="unfinished"></translation>
+        <translation>All week</translation>
     </message>
     <message>
         <source>Mon</source>
@@ -5660,14 +5706,14 @@ User: %3</source>
     </message>
     <message>
         <source>,Begin time must less than end time!</source>
-        <translation type="unfinished"></translation>
+        <translation>, the start time must be earlier than the end time!</translation>
     </message>
 </context>
 <context>
     <name>ServerSelector</name>
     <message>
         <source>select</source>
-        <translation type="unfinished"></translation>
+        <translation>Select</translation>
     </message>
 </context>
 <context>
@@ -5723,7 +5769,7 @@ User: %3</source>
     <name>SingleParameter</name>
     <message>
         <source>AlarmType:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm type:</translation>
     </message>
     <message>
         <source>Time</source>
@@ -5864,7 +5910,7 @@ User: %3</source>
     </message>
     <message>
         <source>Signin device</source>
-        <translation type="unfinished"></translation>
+        <translation>Sign in</translation>
     </message>
     <message>
         <source>Unchanged unless typed</source>
@@ -5872,7 +5918,7 @@ User: %3</source>
     </message>
     <message>
         <source>login successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Login successful!</translation>
     </message>
     <message>
         <source>Sign in again</source>
@@ -5880,7 +5926,7 @@ User: %3</source>
     </message>
     <message>
         <source>Wrong passwd</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrong password</translation>
     </message>
     <message>
         <source>Timeout</source>
@@ -5892,7 +5938,7 @@ User: %3</source>
     </message>
     <message>
         <source>Join the blacklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Blacklisted</translation>
     </message>
     <message>
         <source>System busy</source>
@@ -5907,7 +5953,7 @@ User: %3</source>
     <name>SlaveListTable</name>
     <message>
         <source>SlaveName</source>
-        <translation type="unfinished"></translation>
+        <translation>Sub-station name</translation>
     </message>
 </context>
 <context>
@@ -5999,7 +6045,7 @@ User: %3</source>
     </message>
     <message>
         <source>Invalid PassWord!</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid password!</translation>
     </message>
     <message>
         <source>Remark is too long!</source>
@@ -6015,11 +6061,11 @@ User: %3</source>
     </message>
     <message>
         <source>PassWd:</source>
-        <translation type="unfinished"></translation>
+        <translation>Password:</translation>
     </message>
     <message>
         <source>Right:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rights:</translation>
     </message>
     <message>
         <source>Remark:</source>
@@ -6035,7 +6081,7 @@ User: %3</source>
     </message>
     <message>
         <source>Menu Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu rights</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -6043,15 +6089,15 @@ User: %3</source>
     </message>
     <message>
         <source>PlayBack</source>
-        <translation type="unfinished"></translation>
+        <translation>Playback</translation>
     </message>
     <message>
         <source>AlarmManage</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm management</translation>
     </message>
     <message>
         <source>LogFind</source>
-        <translation type="unfinished"></translation>
+        <translation>Log search</translation>
     </message>
     <message>
         <source>Remote</source>
@@ -6089,7 +6135,7 @@ User: %3</source>
     </message>
     <message>
         <source>UserName</source>
-        <translation type="unfinished"></translation>
+        <translation>User name</translation>
     </message>
     <message>
         <source>Remark</source>
@@ -6097,7 +6143,7 @@ User: %3</source>
     </message>
     <message>
         <source>Operate</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation</translation>
     </message>
     <message>
         <source>Add User</source>
@@ -6108,11 +6154,11 @@ User: %3</source>
     <name>SlaveTable</name>
     <message>
         <source>OnLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Online</translation>
     </message>
     <message>
         <source>Offline/Wrong passwd</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline/Wrong password</translation>
     </message>
     <message>
         <source>Offline/Timeout</source>
@@ -6124,7 +6170,7 @@ User: %3</source>
     </message>
     <message>
         <source>Offline/Join the blacklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline/Blacklisted</translation>
     </message>
     <message>
         <source>Offline/System busy</source>
@@ -6132,11 +6178,11 @@ User: %3</source>
     </message>
     <message>
         <source>OffLine</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <source>ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>All</translation>
     </message>
     <message>
         <source>Sub-station Name</source>
@@ -6156,7 +6202,7 @@ User: %3</source>
     </message>
     <message>
         <source>Operate</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation</translation>
     </message>
     <message>
         <source>The sub-station could not be deleted.</source>
@@ -6194,11 +6240,11 @@ User: %3</source>
     <name>SourceInTypeButton</name>
     <message>
         <source>picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Picture</translation>
     </message>
     <message>
         <source>video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
 </context>
 <context>
@@ -6212,15 +6258,15 @@ User: %3</source>
     <name>SplitViewWidget</name>
     <message>
         <source>enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable</translation>
     </message>
     <message>
         <source>disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Disable</translation>
     </message>
     <message>
         <source>Delete the TvWall?</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete the TV wall?</translation>
     </message>
 </context>
 <context>
@@ -6293,11 +6339,11 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     <name>TabWidget</name>
     <message>
         <source>import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import</translation>
     </message>
     <message>
         <source>export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export</translation>
     </message>
 </context>
 <context>
@@ -6434,7 +6480,7 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     <name>TranslateWidget</name>
     <message>
         <source>detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Detail</translation>
     </message>
 </context>
 <context>
@@ -6452,11 +6498,11 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     <name>TvWallListTable</name>
     <message>
         <source>TvName</source>
-        <translation type="unfinished"></translation>
+        <translation>TV wall</translation>
     </message>
     <message>
         <source>TimeElaspe</source>
-        <translation type="unfinished"></translation>
+        <translation>Dwell time</translation>
     </message>
 </context>
 <context>
@@ -6475,50 +6521,50 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
     <message>
         <source>joint screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Join screens</translation>
     </message>
     <message>
         <source>unjoint screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Split joined screens</translation>
     </message>
     <message>
         <source>unbind decoder!</source>
-        <translation type="unfinished"></translation>
+        <translation>No decoder bound!</translation>
     </message>
     <message>
         <source>unsupported operation!</source>
-        <translation type="unfinished"></translation>
+        <translation>Unsupported operation!</translation>
     </message>
     <message>
         <source>unsupported operation between the decoders!</source>
-        <translation type="unfinished"></translation>
+        <translation>Unsupported operation between decoders!</translation>
     </message>
     <message>
         <source>clear current bind</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear this binding</translation>
     </message>
     <message>
         <source>clear all bind</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear all bindings</translation>
     </message>
 </context>
 <context>
     <name>TvWallSelectWidget</name>
     <message>
         <source>TvSelect</source>
-        <translation type="unfinished"></translation>
+        <translation>TV-wall selection</translation>
     </message>
     <message>
         <source>Select TvWall:</source>
-        <translation type="unfinished"></translation>
+        <translation>TV wall:</translation>
     </message>
     <message>
         <source>Elapse Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dwell time:</translation>
     </message>
     <message>
         <source>The elapse time is a whole number of seconds from 1 to 3600.</source>
-        <translation type="unfinished"></translation>
+        <translation>The dwell time is a whole number of seconds from 1 to 3600.</translation>
     </message>
 </context>
 <context>
@@ -6529,23 +6575,23 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
     <message>
         <source>invalid operator!</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid operation!</translation>
     </message>
     <message>
         <source>Diffrent nvd master!</source>
-        <translation type="unfinished"></translation>
+        <translation>Different decoder master!</translation>
     </message>
     <message>
         <source>Repeat bind!</source>
-        <translation type="unfinished"></translation>
+        <translation>Already bound!</translation>
     </message>
     <message>
         <source>Geting information</source>
-        <translation type="unfinished"></translation>
+        <translation>Getting information</translation>
     </message>
     <message>
         <source>Decoder losing</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoder lost</translation>
     </message>
 </context>
 <context>
@@ -6572,7 +6618,7 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
     <message>
         <source>Operate</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation</translation>
     </message>
     <message>
         <source>Main</source>
@@ -6603,7 +6649,7 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
     <message>
         <source>no decode!</source>
-        <translation type="unfinished"></translation>
+        <translation>No decoder!</translation>
     </message>
 </context>
 <context>
@@ -6641,15 +6687,15 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
     <message>
         <source>copy task</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy task</translation>
     </message>
     <message>
         <source>source task:</source>
-        <translation type="unfinished"></translation>
+        <translation>Source task:</translation>
     </message>
     <message>
         <source>target task:</source>
-        <translation type="unfinished"></translation>
+        <translation>Target task:</translation>
     </message>
     <message>
         <source>cancel</source>
@@ -6664,11 +6710,11 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     <name>TvWallTaskPlanWidget</name>
     <message>
         <source>copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy</translation>
     </message>
     <message>
         <source>clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear all</translation>
     </message>
     <message>
         <source>save</source>
@@ -6676,19 +6722,19 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
     <message>
         <source>select tvwall:</source>
-        <translation type="unfinished"></translation>
+        <translation>TV wall:</translation>
     </message>
     <message>
         <source>select screen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Screen:</translation>
     </message>
     <message>
         <source>task table</source>
-        <translation type="unfinished"></translation>
+        <translation>Task table</translation>
     </message>
     <message>
         <source>select screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Select a screen</translation>
     </message>
     <message>
         <source>Select</source>
@@ -6700,7 +6746,7 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
     <message>
         <source>VirtualScreen are empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>There are no virtual screens!</translation>
     </message>
     <message>
         <source>The task plans are still being saved; wait for the decoder&apos;s answer.</source>
@@ -6720,7 +6766,7 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
     <message>
         <source>save tvwall task plans failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Saving the TV-wall task plans failed!</translation>
     </message>
     <message>
         <source>The week has no task: the decoder&apos;s task plan was cleared.</source>
@@ -6728,7 +6774,7 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
     <message>
         <source>save tvwall task plans successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>TV-wall task plans saved successfully!</translation>
     </message>
     <message>
         <source>The task plans were not saved.</source>
@@ -6743,11 +6789,11 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     <name>TvWallTaskTable</name>
     <message>
         <source>clear the day</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear the day</translation>
     </message>
     <message>
         <source>stop time must greater than start time!</source>
-        <translation type="unfinished"></translation>
+        <translation>The stop time must be later than the start time!</translation>
     </message>
 </context>
 <context>
@@ -6800,15 +6846,15 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     <name>TvWallViewScreen</name>
     <message>
         <source>not support opening window!</source>
-        <translation type="unfinished"></translation>
+        <translation>Opening windows is not supported!</translation>
     </message>
     <message>
         <source>window splitting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Splitting windows...</translation>
     </message>
     <message>
         <source>Unmatch TvWall structure, reconfig please!</source>
-        <translation type="unfinished"></translation>
+        <translation>The TV-wall structure does not match, please configure it again!</translation>
     </message>
     <message>
         <source>Unbound Decoder</source>
@@ -6816,23 +6862,23 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
     <message>
         <source>window split failed!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>The window split failed!</translation>
     </message>
     <message>
         <source>None Decode Binded!</source>
-        <translation type="unfinished"></translation>
+        <translation>No decoder bound!</translation>
     </message>
     <message>
         <source>None VirtualScreen Selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>No virtual screen selected!</translation>
     </message>
     <message>
         <source>Please select a planview!</source>
-        <translation type="unfinished">Please select a planview!</translation>
+        <translation>Please select a view plan!</translation>
     </message>
     <message>
         <source>No selected view!</source>
-        <translation type="unfinished">No selected view!</translation>
+        <translation>No view selected!</translation>
     </message>
     <message>
         <source>Window split error</source>
@@ -6840,7 +6886,7 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
     <message>
         <source>5514 start plan failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Starting the plan failed (5514)!</translation>
     </message>
     <message>
         <source>Unbound Decoder!</source>
@@ -6853,12 +6899,14 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     <message>
         <source>The view name can&apos;t be empty,
  please input again!</source>
-        <translation type="unfinished"></translation>
+        <translation>The view name can&apos;t be empty,
+please enter it again!</translation>
     </message>
     <message>
         <source>The view name is repeated,
  please input again!</source>
-        <translation type="unfinished"></translation>
+        <translation>The view name exists already,
+please enter another!</translation>
     </message>
 </context>
 <context>
@@ -6869,19 +6917,19 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
     <message>
         <source>tvwall name:</source>
-        <translation type="unfinished"></translation>
+        <translation>TV-wall name:</translation>
     </message>
     <message>
         <source>note:</source>
-        <translation type="unfinished"></translation>
+        <translation>Note:</translation>
     </message>
     <message>
         <source>decoding bind</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoder binding</translation>
     </message>
     <message>
         <source>tvwall combine</source>
-        <translation type="unfinished"></translation>
+        <translation>Screen joining</translation>
     </message>
     <message>
         <source>Name is empty!</source>
@@ -6893,7 +6941,7 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
     <message>
         <source>name exist already!</source>
-        <translation type="unfinished"></translation>
+        <translation>The name exists already!</translation>
     </message>
     <message>
         <source>The wall has more virtual screens or outputs than the decoder takes!</source>
@@ -6932,7 +6980,7 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
     <message>
         <source>unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Unchanged</translation>
     </message>
     <message>
         <source>Choose Role:</source>
@@ -6940,11 +6988,11 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
     <message>
         <source>user added successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>User added successfully!</translation>
     </message>
     <message>
         <source>user modified successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>User modified successfully!</translation>
     </message>
     <message>
         <source>Username can&apos;t be empty!</source>
@@ -6952,11 +7000,11 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
     <message>
         <source>Can&apos;t contains special characters!</source>
-        <translation type="unfinished"></translation>
+        <translation>Special characters are not allowed!</translation>
     </message>
     <message>
         <source>user exists already!</source>
-        <translation type="unfinished"></translation>
+        <translation>The user exists already!</translation>
     </message>
     <message>
         <source>Password can&apos;t be empty!</source>
@@ -6972,15 +7020,15 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
     <message>
         <source>At least one user must keep the UserManage right!</source>
-        <translation type="unfinished"></translation>
+        <translation>At least one user must keep the User management right!</translation>
     </message>
     <message>
         <source>Failed to add user, perhaps repeat!</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to add the user, the name may exist already!</translation>
     </message>
     <message>
         <source>Failed to update user!</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to update the user!</translation>
     </message>
 </context>
 <context>
@@ -7002,7 +7050,7 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     <name>UserManagerWidget</name>
     <message>
         <source>UserName</source>
-        <translation type="unfinished"></translation>
+        <translation>User name</translation>
     </message>
     <message>
         <source>Role</source>
@@ -7014,15 +7062,15 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
     <message>
         <source>Mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Remark</translation>
     </message>
     <message>
         <source>Operate</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation</translation>
     </message>
     <message>
         <source>AddUser</source>
-        <translation type="unfinished"></translation>
+        <translation>Add user</translation>
     </message>
     <message>
         <source>Add User</source>
@@ -7034,15 +7082,15 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
     <message>
         <source>online</source>
-        <translation type="unfinished"></translation>
+        <translation>Online</translation>
     </message>
     <message>
         <source>offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <source>System manager can&apos;t delete!</source>
-        <translation type="unfinished"></translation>
+        <translation>The system manager can&apos;t be deleted!</translation>
     </message>
     <message>
         <source>You can&apos;t delete the account you are logged in with!</source>
@@ -7050,15 +7098,15 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
     <message>
         <source>At least one user must keep the UserManage right!</source>
-        <translation type="unfinished"></translation>
+        <translation>At least one user must keep the User management right!</translation>
     </message>
     <message>
         <source>To delete this user, really?</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete this user, really?</translation>
     </message>
     <message>
         <source>Succeed to delete this user!</source>
-        <translation type="unfinished"></translation>
+        <translation>User deleted successfully!</translation>
     </message>
     <message>
         <source>Failed to delete this user!</source>
@@ -7069,45 +7117,45 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     <name>VerificationTabDialog</name>
     <message>
         <source>picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Picture</translation>
     </message>
     <message>
         <source>history</source>
-        <translation type="unfinished"></translation>
+        <translation>History</translation>
     </message>
 </context>
 <context>
     <name>VerifyAlarmLabelWidget</name>
     <message>
         <source>known</source>
-        <translation type="unfinished"></translation>
+        <translation>Known</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown</translation>
     </message>
 </context>
 <context>
     <name>VerifyHistorySearchWidget</name>
     <message>
         <source>start time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Start time:</translation>
     </message>
     <message>
         <source>stop time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop time:</translation>
     </message>
     <message>
         <source>keyword:</source>
-        <translation type="unfinished"></translation>
+        <translation>Keyword:</translation>
     </message>
     <message>
         <source>device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Device:</translation>
     </message>
     <message>
         <source>search</source>
-        <translation type="unfinished"></translation>
+        <translation>Search</translation>
     </message>
     <message>
         <source>Index</source>
@@ -7135,58 +7183,58 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
     <message>
         <source>prev page</source>
-        <translation type="unfinished"></translation>
+        <translation>Previous page</translation>
     </message>
     <message>
         <source>next page</source>
-        <translation type="unfinished"></translation>
+        <translation>Next page</translation>
     </message>
     <message>
         <source>stop time should not less than start time!</source>
-        <translation type="unfinished"></translation>
+        <translation>The stop time must not be earlier than the start time!</translation>
     </message>
     <message>
         <source>select a server,please!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please select a server!</translation>
     </message>
     <message>
         <source>no result found!</source>
-        <translation type="unfinished"></translation>
+        <translation>No result found!</translation>
     </message>
     <message>
         <source>total %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Total %1</translation>
     </message>
     <message>
         <source>current %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1</translation>
     </message>
 </context>
 <context>
     <name>VerifyPicCompareWidget</name>
     <message>
         <source>picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Picture:</translation>
     </message>
     <message>
         <source>server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Server:</translation>
     </message>
     <message>
         <source>threshold:</source>
-        <translation type="unfinished"></translation>
+        <translation>Threshold:</translation>
     </message>
     <message>
         <source>compare result</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparison result</translation>
     </message>
     <message>
         <source>upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload</translation>
     </message>
     <message>
         <source>search</source>
-        <translation type="unfinished"></translation>
+        <translation>Search</translation>
     </message>
     <message>
         <source>Image Files(*.bmp *.jpg *.png)</source>
@@ -7194,15 +7242,15 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
     <message>
         <source>select a server,please!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please select a server!</translation>
     </message>
     <message>
         <source>select a picture,please!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please select a picture!</translation>
     </message>
     <message>
         <source>no result found!</source>
-        <translation type="unfinished"></translation>
+        <translation>No result found!</translation>
     </message>
 </context>
 <context>
@@ -7216,11 +7264,11 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     <name>VerifyResultItemDelegate</name>
     <message>
         <source>name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Address:</translation>
     </message>
 </context>
 <context>
@@ -7235,30 +7283,30 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
     <message>
         <source>captured pic</source>
-        <translation type="unfinished"></translation>
+        <translation>Captured picture</translation>
     </message>
     <message>
         <source>library face</source>
-        <translation type="unfinished"></translation>
+        <translation>Library face</translation>
     </message>
     <message>
         <source>name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Address:</translation>
     </message>
 </context>
 <context>
     <name>VerifyServerManagerWidget</name>
     <message>
         <source>delete selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete selected</translation>
     </message>
     <message>
         <source>add server</source>
-        <translation type="unfinished"></translation>
+        <translation>Add server</translation>
     </message>
     <message>
         <source>All</source>
@@ -7270,7 +7318,7 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
     <message>
         <source>Ip</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Status</source>
@@ -7278,31 +7326,31 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
     <message>
         <source>Mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Remark</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation</translation>
     </message>
     <message>
         <source>online</source>
-        <translation type="unfinished"></translation>
+        <translation>Online</translation>
     </message>
     <message>
         <source>offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <source>failed to delete server %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to delete the server %1!</translation>
     </message>
     <message>
         <source>check a record,please!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please tick a record!</translation>
     </message>
     <message>
         <source>to delete this record,really?</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete this record, really?</translation>
     </message>
 </context>
 <context>
@@ -7342,11 +7390,11 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     <name>VideoDownloadWidget</name>
     <message>
         <source>downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloading</translation>
     </message>
     <message>
         <source>downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaded</translation>
     </message>
     <message>
         <source>Close</source>
@@ -7361,34 +7409,34 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     <name>VideoKeepToWidget</name>
     <message>
         <source>clean all</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear all</translation>
     </message>
     <message>
         <source>total %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Total %1</translation>
     </message>
     <message>
         <source>complete downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Completed downloads</translation>
     </message>
     <message>
         <source>File is not a video!</source>
-        <translation type="unfinished"></translation>
+        <translation>The file is not a video!</translation>
     </message>
     <message>
         <source>File is not exists!</source>
-        <translation></translation>
+        <translation>The file does not exist!</translation>
     </message>
 </context>
 <context>
     <name>VirtualScreen</name>
     <message>
         <source>timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Timed out</translation>
     </message>
     <message>
         <source>Geting information</source>
-        <translation type="unfinished"></translation>
+        <translation>Getting information</translation>
     </message>
     <message>
         <source>Unbound Decoder</source>
@@ -7404,7 +7452,7 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
     <message>
         <source>binded %1 video sources</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 video sources bound</translation>
     </message>
     <message>
         <source>Please bind a decoder first!</source>
@@ -7412,39 +7460,39 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
     <message>
         <source>Unable operate this window!</source>
-        <translation type="unfinished"></translation>
+        <translation>This window can&apos;t be operated!</translation>
     </message>
     <message>
         <source>window splitting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Splitting windows...</translation>
     </message>
     <message>
         <source>Fetching information,please wait operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fetching information, please wait.</translation>
     </message>
     <message>
         <source>open window ON!</source>
-        <translation type="unfinished"></translation>
+        <translation>Window opened!</translation>
     </message>
     <message>
         <source>open window OFF!</source>
-        <translation type="unfinished"></translation>
+        <translation>Window closed!</translation>
     </message>
     <message>
         <source>open window failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Opening the window failed!</translation>
     </message>
     <message>
         <source>close window failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Closing the window failed!</translation>
     </message>
     <message>
         <source>move window failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Moving the window failed!</translation>
     </message>
     <message>
         <source>No support custom split planView!</source>
-        <translation type="unfinished"></translation>
+        <translation>View plans with a custom split are not supported!</translation>
     </message>
     <message>
         <source>The view could not be saved.</source>
@@ -7452,11 +7500,11 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
     <message>
         <source>Stop All Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop all playing</translation>
     </message>
     <message>
         <source>Stop Current Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop this playing</translation>
     </message>
 </context>
 <context>
@@ -7489,27 +7537,27 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     <name>VisitorLogingQueryWidget</name>
     <message>
         <source>AutoRecog</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto recognition</translation>
     </message>
     <message>
         <source>ManuRecog</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual recognition</translation>
     </message>
     <message>
         <source>OutsideVisitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Outside visitor</translation>
     </message>
     <message>
         <source>RejectVisit</source>
-        <translation type="unfinished"></translation>
+        <translation>Visit refused</translation>
     </message>
     <message>
         <source>OutsideVistor</source>
-        <translation>OutsideVisitor</translation>
+        <translation>Outside visitor</translation>
     </message>
     <message>
         <source>RejectPass</source>
-        <translation type="unfinished"></translation>
+        <translation>Pass refused</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -7549,7 +7597,7 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
     <message>
         <source>goto</source>
-        <translation type="unfinished"></translation>
+        <translation>Go</translation>
     </message>
     <message>
         <source>First page</source>
@@ -7597,7 +7645,7 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
     <message>
         <source>Invalid page num!</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid page number!</translation>
     </message>
     <message>
         <source>Save File</source>
@@ -7609,7 +7657,7 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
     <message>
         <source>Succeed to export!</source>
-        <translation type="unfinished"></translation>
+        <translation>Exported successfully!</translation>
     </message>
     <message>
         <source>Could not write the workbook %1: %2</source>
@@ -7636,11 +7684,11 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
     <message>
         <source>BLACK!</source>
-        <translation type="unfinished"></translation>
+        <translation>Blacklisted!</translation>
     </message>
     <message>
         <source>Audit through, please release!</source>
-        <translation type="unfinished"></translation>
+        <translation>Approved, please release!</translation>
     </message>
     <message>
         <source>The visit could not be recorded.</source>
@@ -7676,6 +7724,13 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
         <source>Cannot write file %1:
 %2.</source>
         <translation></translation>
+    </message>
+</context>
+<context>
+    <name>ZMessageBox</name>
+    <message>
+        <source>delete linked info</source>
+        <translation>Delete linked information</translation>
     </message>
 </context>
 <context>

@@ -612,6 +612,13 @@ Greater than or equal to 0, less than 300</source>
     </message>
 </context>
 <context>
+    <name>CCommon</name>
+    <message>
+        <source>View Plan is empty!</source>
+        <translation>预案视图为空！</translation>
+    </message>
+</context>
+<context>
     <name>CSearchTree</name>
     <message>
         <source>Search</source>
@@ -757,6 +764,41 @@ Greater than or equal to 0, less than 300</source>
     <message>
         <source>The import failed; the old configuration was put back.</source>
         <translation>导入失败，已恢复原有配置。</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigKinds</name>
+    <message>
+        <source>devices</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>groups</source>
+        <translation>分组</translation>
+    </message>
+    <message>
+        <source>alarmsub</source>
+        <translation>报警订阅</translation>
+    </message>
+    <message>
+        <source>eventplan</source>
+        <translation>事件预案</translation>
+    </message>
+    <message>
+        <source>tvwall</source>
+        <translation>电视墙</translation>
+    </message>
+    <message>
+        <source>viewplan</source>
+        <translation>预案视图</translation>
+    </message>
+    <message>
+        <source>alarmevent</source>
+        <translation>报警事件</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>用户</translation>
     </message>
 </context>
 <context>
@@ -5689,6 +5731,25 @@ User: %3</source>
     </message>
 </context>
 <context>
+    <name>SheetExporter</name>
+    <message>
+        <source>No file name given.</source>
+        <translation>未指定文件名。</translation>
+    </message>
+    <message>
+        <source>The exporter cannot be started: %1</source>
+        <translation>无法启动导出程序：%1</translation>
+    </message>
+    <message>
+        <source>The exporter did not finish.</source>
+        <translation>导出程序未能完成。</translation>
+    </message>
+    <message>
+        <source>The exporter stopped.</source>
+        <translation>导出程序已停止。</translation>
+    </message>
+</context>
+<context>
     <name>SingleCtrlBar</name>
     <message>
         <source>PTZ</source>
@@ -7688,6 +7749,29 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
 %2.</source>
         <translation>无法写入文件 %1：
 %2。</translation>
+    </message>
+</context>
+<context>
+    <name>ZMessageBox</name>
+    <message>
+        <source>delete linked info</source>
+        <translation>删除关联信息</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "ZMessageBox.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QScrollArea>
@@ -95,12 +96,15 @@ void PlanViewCardWidget::init()
         // Shows the stored state; announces nothing.
         card->setEnableState(view.switchFlag == 0);
     }
-    m_flow->resize(width(), qMax(PlanCardLayout::MinHeight, PlanCardLayout::rebuiltHeight(m_cards.size())));
+    m_flow->resize(width(),
+                   std::max({int(PlanCardLayout::MinHeight), PlanCardLayout::rebuiltHeight(m_cards.size()), height()}));
 }
 
 void PlanViewCardWidget::fitFlowToWidth()
 {
-    m_flow->resize(width(), qMax(PlanCardLayout::MinHeight, PlanCardLayout::heightFor(m_cards.size(), width())));
+    // The white flow reaches the page's bottom: the scroll area fills the page.
+    m_flow->resize(width(), std::max({int(PlanCardLayout::MinHeight),
+                                      PlanCardLayout::heightFor(m_cards.size(), width()), height()}));
 }
 
 void PlanViewCardWidget::addViewCard(int viewId)

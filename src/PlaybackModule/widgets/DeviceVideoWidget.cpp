@@ -78,6 +78,9 @@ DeviceVideoWidget::DeviceVideoWidget(QWidget *parent, std::shared_ptr<DownloadPo
     for (QDateTimeEdit *e : {m_startEdit, m_endEdit}) {
         e->setDisplayFormat(kEditFormat);
         e->setButtonSymbols(QAbstractSpinBox::NoButtons);
+        // Never narrower than the whole date and time.
+        e->ensurePolished();
+        e->setMinimumWidth(e->minimumSizeHint().width());
     }
     for (PushButton *b : {m_startCalendar, m_endCalendar}) {
         b->setPicName(QStringLiteral(":/iconButton/rili-icon"));

@@ -78,6 +78,9 @@ LocalVideoWidget::LocalVideoWidget(QWidget *parent) : QWidget(parent)
         e->setDisplayFormat(kEditFormat);
         // The calendar button picks the day: the narrow tab keeps the text whole.
         e->setButtonSymbols(QAbstractSpinBox::NoButtons);
+        // Never narrower than the whole date and time.
+        e->ensurePolished();
+        e->setMinimumWidth(e->minimumSizeHint().width());
     }
     for (PushButton *b : {m_beginCalendar, m_endCalendar}) {
         b->setPicName(QStringLiteral(":/iconButton/rili-icon"));

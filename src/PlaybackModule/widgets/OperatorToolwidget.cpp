@@ -35,7 +35,9 @@ OperatorToolwidget::OperatorToolwidget(QWidget *parent) : QWidget(parent)
     m_nextDay = new QPushButton(this);
     for (QPushButton *b : {m_prevDay, m_nextDay}) {
         b->setObjectName(QStringLiteral("dayButton"));
-        b->setFixedSize(57, 22);
+        // 57 wide at least; a longer day text ("Previous day") widens it.
+        b->setFixedHeight(22);
+        b->setMinimumWidth(57);
     }
     m_date = new QLabel(QDate::currentDate().toString(kDateFormat), this);
     m_left = pictureButton(QStringLiteral(":/iconButton/axis-left"), this);

@@ -38,8 +38,12 @@ void TimeAxisWidget::paintEvent(QPaintEvent *event)
         const double x = i * perDivision;
         painter.drawLine(int(x), int(bottom - TimeScale::tickLength(m_divisions, i)), int(x), bottom);
         const QString label = TimeScale::rulerLabel(m_divisions, i);
-        if (!label.isEmpty())
-            painter.drawText(int(x - metrics.horizontalAdvance(label) / 2), bottom - 10, label);
+        if (label.isEmpty())
+            continue;
+        // Centred on its tick, but kept whole inside the ruler.
+        const int labelWidth = metrics.horizontalAdvance(label);
+        const int left = qBound(0, int(x - labelWidth / 2), qMax(0, width() - labelWidth));
+        painter.drawText(left, bottom - 10, label);
     }
 }
 

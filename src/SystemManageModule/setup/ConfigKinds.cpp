@@ -1,5 +1,7 @@
 #include "ConfigKinds.h"
 
+#include <QCoreApplication>
+
 namespace {
 struct KindRow
 {
@@ -7,17 +9,27 @@ struct KindRow
     const char *entry;
 };
 
+// The box texts are the archive's own words; the operator reads them translated.
 const KindRow kRows[ConfigKinds::Count] = {
-    {"devices", "db_device.db"},       {"groups", ""},
-    {"alarmsub", "db_subscribe.db"},   {"eventplan", "db_eventplan.db"},
-    {"tvwall", "db_tvwall.db"},        {"viewplan", "db_viewplan.db"},
-    {"alarmevent", "db_alarm.db"},     {"User", "db_log.db"},
+    {QT_TRANSLATE_NOOP("ConfigKinds", "devices"), "db_device.db"},
+    {QT_TRANSLATE_NOOP("ConfigKinds", "groups"), ""},
+    {QT_TRANSLATE_NOOP("ConfigKinds", "alarmsub"), "db_subscribe.db"},
+    {QT_TRANSLATE_NOOP("ConfigKinds", "eventplan"), "db_eventplan.db"},
+    {QT_TRANSLATE_NOOP("ConfigKinds", "tvwall"), "db_tvwall.db"},
+    {QT_TRANSLATE_NOOP("ConfigKinds", "viewplan"), "db_viewplan.db"},
+    {QT_TRANSLATE_NOOP("ConfigKinds", "alarmevent"), "db_alarm.db"},
+    {QT_TRANSLATE_NOOP("ConfigKinds", "User"), "db_log.db"},
 };
 } // namespace
 
 QString ConfigKinds::boxText(int kind)
 {
     return kind >= 0 && kind < Count ? QString::fromLatin1(kRows[kind].box) : QString();
+}
+
+QString ConfigKinds::boxLabel(int kind)
+{
+    return kind >= 0 && kind < Count ? QCoreApplication::translate("ConfigKinds", kRows[kind].box) : QString();
 }
 
 QString ConfigKinds::entryName(int kind)

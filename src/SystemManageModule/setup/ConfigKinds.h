@@ -15,6 +15,8 @@ public:
     static quint32 mask(int kind) { return 1u << kind; }
     // The check box text ("devices", ..., "User").
     static QString boxText(int kind);
+    // The same, as the operator reads it in the current language.
+    static QString boxLabel(int kind);
     // The store file the kind travels in; empty for the groups, which ride
     // inside the device store.
     static QString entryName(int kind);

@@ -77,7 +77,8 @@ ExportConfigWidget::ExportConfigWidget(QWidget *parent)
     auto *grid = new QGridLayout;
     grid->setContentsMargins(50, 20, 50, 20);
     auto *pathLabel = new QLabel(tr("Path:"), this);
-    pathLabel->setFixedSize(45, 30);
+    pathLabel->setFixedHeight(30);
+    pathLabel->setMinimumWidth(45); // wider where the caption needs it
     pathLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_path = new QLineEdit(this);
     m_path->setFixedHeight(30);
@@ -92,8 +93,7 @@ ExportConfigWidget::ExportConfigWidget(QWidget *parent)
     auto *boxes = new QVBoxLayout;
     boxes->setContentsMargins(0, 0, 0, 0);
     for (int kind = 0; kind < ConfigKinds::Count; ++kind) {
-        // The kind names are the archive's own words.
-        auto *box = new QCheckBox(ConfigKinds::boxText(kind), this);
+        auto *box = new QCheckBox(ConfigKinds::boxLabel(kind), this);
         box->setStyleSheet(QStringLiteral("QCheckBox::indicator:unchecked{image:url(:/common/checkbox);}"
                                           "QCheckBox::indicator:checked{image:url(:/common/checkbox_checked);}"
                                           "QCheckBox::indicator:indeterminate{image:url(:/common/checkbox_indeterm);}"));

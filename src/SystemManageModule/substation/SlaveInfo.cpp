@@ -74,7 +74,8 @@ SlaveInfo::SlaveInfo(SlaveManage *manager, QWidget *parent, Clock clock)
     statusRow->addStretch();
     statusRow->addWidget(m_status);
     statusRow->addWidget(m_signin);
-    grid->addLayout(statusRow, row, 1, Qt::AlignRight);
+    // Under all three columns: a long status ("Wrong password") keeps clear of the button.
+    grid->addLayout(statusRow, row, 0, 1, 3, Qt::AlignRight);
 
     if (m_manager->editMode() == SlaveManage::ModifyMode) {
         SlaveDBInfo s;

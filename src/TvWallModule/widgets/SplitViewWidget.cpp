@@ -27,7 +27,8 @@ SplitViewWidget::SplitViewWidget(const TvWallRecord &wall, QWidget *parent)
 {
     build();
     const QString name = Utf8Text::read(wall.name);
-    m_name->setText(name);
+    // A long name is shortened to the label; its tool tip holds it whole.
+    m_name->setText(m_name->fontMetrics().elidedText(name, Qt::ElideRight, m_name->contentsRect().width()));
     m_name->setToolTip(name);
     m_icon->setWindowCount(wall.tvsize);
     m_icon->setGrid(wall.row, wall.col);

@@ -88,6 +88,11 @@ TvWallRichScreen::TvWallRichScreen(QWidget *parent)
     auto *clear = new QPushButton(m_splitBar);
     clear->setToolTip(tr("Clear"));
     clear->setFixedSize(24, 24);
+    clear->setStyleSheet(QStringLiteral(
+        "QPushButton{background-repeat:no-repeat;background-color: rgb(67,67,67);border:none;background-image:url("
+        ":/poorbar/poorbar_clear);}QPushButton:hover{background-repeat:no-repeat;border:none; background-image:url("
+        ":/poorbar/poorbar_clear_over); }QPushButton:pressed{ background-repeat:no-repeat;border:none; "
+        "background-image:url(:/poorbar/poorbar_clear);}"));
     sb->addWidget(clear);
     // A picked side re-splits with the other box's value; joins go.
     for (QComboBox *box : {m_rowBox, m_colBox}) {

@@ -1,0 +1,205 @@
+#ifndef CLIPPEDTEXTS_H
+#define CLIPPEDTEXTS_H
+
+#include "RenderedContrast.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QToolButton>
+
+// Texts a window shows cut off: a label, a button, a tab or a date/time field
+// whose text is wider than the room its widget gives it, measured with the
+// widget's own font and style (style sheets included). Texts a widget elides
+// on purpose are drawn short enough and do not show up.
+namespace ClippedTexts {
+
+// Pixels a text may overhang: anti-aliased glyph edges.
+const int Slack = 1;
+
+inline int textWidth(const QFontMetrics &fm, const QString &text)
+{
+    int widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        widest = qMax(widest, fm.horizontalAdvance(line));
+    return widest;
+}
+
+inline QString plain(QString text)
+{
+    // A mnemonic '&' is not drawn ("&&" is one '&').
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
+inline QString describe(QWidget *w, const QString &text)
+{
+    QStringList chain;
+    for (QWidget *p = w; p && !p->isWindow(); p = p->parentWidget())
+        chain.prepend(p->objectName().isEmpty() ? QLatin1String(p->metaObject()->className()) : p->objectName());
+    return chain.join(QLatin1Char('/')) + QStringLiteral(" \"%1\"").arg(text);
+}
+
+// Room a label gives its text and the width the text takes; room < 0 when
+// the label is not measured (wrapped, rich or a picture).
+inline void labelFit(QLabel *l, int *room, int *need)
+{
+    *room = -1;
+    const QString text = l->text();
+    if (text.trimmed().isEmpty() || l->wordWrap() || (l->pixmap() && !l->pixmap()->isNull()) || l->movie())
+        return;
+    QFontMetrics fm(l->font());
+    if (l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {
+        QTextDocument doc;
+        doc.setDefaultFont(l->font());
+        doc.setDocumentMargin(0);
+        doc.setHtml(text);
+        *need = qCeil(doc.idealWidth());
+    } else {
+        *need = textWidth(fm, text);
+    }
+    int indent = l->indent();
+    if (indent < 0 && l->frameWidth() > 0)
+        indent = fm.horizontalAdvance(QLatin1Char('x')) / 2;
+    // The text starts where its alignment puts it and may run on over the
+    // margin on the other side, up to the label's edge.
+    const QRect cr = l->contentsRect().adjusted(l->margin(), 0, -l->margin(), 0);
+    const int left = cr.left() + qMax(0, indent);
+    const int right = l->width() - 1 - cr.right();
+    const Qt::Alignment align = QStyle::visualAlignment(l->layoutDirection(), l->alignment());
+    if (align & Qt::AlignRight)
+        *room = l->width() - right;
+    else if (align & Qt::AlignHCenter)
+        *room = cr.width() + 2 * qMin(cr.left(), right);
+    else
+        *room = l->width() - left;
+}
+
+inline void buttonFit(QAbstractButton *b, int *room, int *need)
+{
+    *room = -1;
+    const QString text = plain(b->text());
+    if (text.trimmed().isEmpty())
+        return;
+    QFontMetrics fm(b->font());
+    *need = textWidth(fm, text);
+    const int iconRoom = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+    if (auto *push = qobject_cast<QPushButton *>(b)) {
+        QStyleOptionButton opt;
+        opt.initFrom(push);
+        opt.text = push->text();
+        opt.icon = push->icon();
+        opt.iconSize = push->iconSize();
+        if (push->isFlat())
+            opt.features |= QStyleOptionButton::Flat;
+        // Centred in its contents, the text may run on over the padding.
+        const QRect cr = push->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, push);
+        *room = cr.width() + 2 * qMin(cr.left(), push->width() - 1 - cr.right()) - iconRoom;
+    } else if (qobject_cast<QCheckBox *>(b) || qobject_cast<QRadioButton *>(b)) {
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        const bool check = qobject_cast<QCheckBox *>(b);
+        *room = b->style()->subElementRect(check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents,
+                                           &opt, b).width()
+                - iconRoom;
+    } else if (auto *tool = qobject_cast<QToolButton *>(b)) {
+        if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
+            return;
+        *room = tool->contentsRect().width() - (tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon ? iconRoom : 0);
+    } else {
+        // A painted button of our own draws its text across its face.
+        *room = b->contentsRect().width();
+    }
+}
+
+// Tab texts cut off (or elided) by their tab.
+inline QStringList clippedTabs(QTabBar *bar)
+{
+    QStringList faults;
+    QFontMetrics fm(bar->font());
+    for (int i = 0; i < bar->count(); ++i) {
+        if (!bar->isTabVisible(i))
+            continue;
+        const QString text = plain(bar->tabText(i));
+        if (text.trimmed().isEmpty())
+            continue;
+        QStyleOptionTab opt;
+        opt.initFrom(bar);
+        opt.rect = bar->tabRect(i);
+        opt.text = bar->tabText(i);
+        opt.shape = bar->shape();
+        opt.icon = bar->tabIcon(i);
+        opt.iconSize = bar->iconSize();
+        const int room = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &opt, bar).width();
+        const int need = textWidth(fm, text);
+        if (need > room + Slack)
+            faults << QStringLiteral("%1: %2 > %3").arg(describe(bar, text)).arg(need).arg(room);
+    }
+    return faults;
+}
+
+// A date, time or number field: its editor must show the whole value.
+inline void spinFit(QLineEdit *e, int *room, int *need)
+{
+    *room = -1;
+    if (!qobject_cast<QAbstractSpinBox *>(e->parentWidget()) || e->text().isEmpty())
+        return;
+    const QMargins margins = e->textMargins();
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.rect = e->contentsRect();
+    opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+    const QRect text = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
+    // QLineEdit keeps two pixels free on either side of its text.
+    *room = text.width() - margins.left() - margins.right() - 2 * 2;
+    *need = QFontMetrics(e->font()).horizontalAdvance(e->text());
+}
+
+inline QStringList clipped(QWidget *window)
+{
+    QStringList faults;
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.prepend(window);
+    for (QWidget *w : widgets) {
+        if (!RenderedContrast::isOnScreen(w))
+            continue;
+        if (auto *bar = qobject_cast<QTabBar *>(w)) {
+            faults << clippedTabs(bar);
+            continue;
+        }
+        int room = -1;
+        int need = 0;
+        QString text;
+        if (auto *l = qobject_cast<QLabel *>(w)) {
+            labelFit(l, &room, &need);
+            text = l->text();
+        } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+            buttonFit(b, &room, &need);
+            text = b->text();
+        } else if (auto *e = qobject_cast<QLineEdit *>(w)) {
+            spinFit(e, &room, &need);
+            text = e->text();
+        }
+        // A widget its parent cuts off loses that part of its room too.
+        if (room >= 0)
+            room = qMax(0, room - (w->width() - w->visibleRegion().boundingRect().width()));
+        if (room >= 0 && need > room + Slack)
+            faults << QStringLiteral("%1: %2 > %3 (of %4)").arg(describe(w, text)).arg(need).arg(room).arg(w->width());
+    }
+    return faults;
+}
+
+} // namespace ClippedTexts
+
+#endif
