@@ -495,6 +495,8 @@ void CCommon::onTimerTick()
     // and lets go of old notices.
     m_pump.drain();
     releaseExpiredNotices();
+    // A scene answer that never came holds the next screen back only so long.
+    sendNextWallScene();
 }
 
 void CCommon::releaseExpiredNotices()

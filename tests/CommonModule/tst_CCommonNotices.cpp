@@ -21,6 +21,7 @@ private slots:
     void faceServerChannelsCountedFromOneAgain();
     void faceServerEntriesBoundedByTheBuffer();
     void virtualMatrixSendsOneSceneRequestPerEntry();
+    void aLostSceneAnswerHoldsTheNextScreenForAMinute();
     void sceneAnswersKeepOrReleaseTheirBlock();
 };
 
@@ -376,8 +377,9 @@ void TestCCommonNotices::virtualMatrixSendsOneSceneRequestPerEntry()
         LogicMessage back = FakeLogicMdl::makeAnswer(LogicCode::SetWallScene, 0, 1, 0, 0, r.text1, r.text2);
         back.requester = r.requester;
         back.data = r.data;
+        const int windows = 4;
         if (filled)
-            std::memcpy(static_cast<char *>(r.data) + 20, &filled, 4);
+            std::memcpy(static_cast<char *>(r.data) + 20, &windows, sizeof windows);
         t.fake->answer(back);
         t.drain();
         QCoreApplication::processEvents();
@@ -448,6 +450,34 @@ void TestCCommonNotices::virtualMatrixSendsOneSceneRequestPerEntry()
     QCOMPARE(sceneRequestsFor(full, 1000), full);
     QCOMPARE(sceneRequestsFor({}, 1000), QList<QByteArray>());
     QCOMPARE(sceneRequestsFor({"a", "", "b", "a"}, 4), QList<QByteArray>({"a", "b"}));
+}
+
+void TestCCommonNotices::aLostSceneAnswerHoldsTheNextScreenForAMinute()
+{
+    BridgeUnderTest t;
+    qint64 now = 1000;
+    t.bridge->SetNoticeClock([&] { return now; });
+    auto *matrix = static_cast<char *>(CCommon::AllocBlock(CCommon::VirtualMatrixSize));
+    const int entries = 2;
+    std::memcpy(matrix + 256, &entries, 4);
+    qstrcpy(matrix + 260, "first");
+    qstrcpy(matrix + 260 + 17016, "second");
+    LogicMessage m = FakeLogicMdl::makeAnswer(LogicCode::SetVirtualMatrix, 0, 0, 0, 0, "77");
+    m.data = matrix;
+    t.fake->answer(m);
+    t.drain();
+    QCOMPARE(t.fake->requestsWithCode(LogicCode::SetWallScene).size(), 1);
+    now += 59;
+    t.tick();
+    QCOMPARE(t.fake->requestsWithCode(LogicCode::SetWallScene).size(), 1);
+    now += 2;
+    t.tick();
+    const QList<FakeLogicMdl::Request> sent = t.fake->requestsWithCode(LogicCode::SetWallScene);
+    QCOMPARE(sent.size(), 2);
+    QCOMPARE(QByteArray(sent[1].msg.text2), QByteArray("second"));
+    // The back end keeps what it was given; here nobody answers.
+    for (const FakeLogicMdl::Request &r : sent)
+        CCommon::FreeBlock(r.msg.data);
 }
 
 void TestCCommonNotices::sceneAnswersKeepOrReleaseTheirBlock()
