@@ -11,6 +11,10 @@
 // 2. Bursts from several back-end threads: latency of each answer and the
 //    time until the whole burst was broadcast, against the naive design's
 //    one notice per tick (a burst of N needs N ticks there).
+// 3. A sustained flood (--flood seconds, 0 skips it): the back-end threads
+//    keep --queued answers waiting for that long while a 200 ms GUI timer
+//    runs; prints how late that timer fired at worst and how many answers
+//    went out.
 #include "CCommon.h"
 #include "CustomTimer.h"
 #include "FakeLogicMdl.h"
@@ -137,6 +141,10 @@ int main(int argc, char **argv)
     QCommandLineOption burstsOpt("bursts", "Comma-separated burst sizes.", "list", "100,10000");
     QCommandLineOption threadsOpt("threads", "Back-end threads per burst.", "n", "4");
     QCommandLineOption seedOpt("seed", "Seed of the random pauses.", "n", "1");
+    QCommandLineOption floodOpt("flood", "Seconds of a sustained flood (0: none).", "s", "5");
+    QCommandLineOption queuedOpt("queued", "Answers the flood keeps waiting.", "n", "20000");
+    parser.addOption(floodOpt);
+    parser.addOption(queuedOpt);
     parser.addOption(singlesOpt);
     parser.addOption(burstsOpt);
     parser.addOption(threadsOpt);
@@ -230,6 +238,45 @@ int main(int argc, char **argv)
                     f.median, f.p99, f.max, total, naiveTotal, naiveTotal / qMax(total, 1e-3));
     }
     expected = -1;
+
+    // 3. A sustained flood.
+    const int floodSeconds = parser.value(floodOpt).toInt();
+    const int keepQueued = qMax(1, parser.value(queuedOpt).toInt());
+    if (floodSeconds > 0) {
+        std::atomic<bool> stop{false};
+        std::vector<std::thread> workers;
+        const int before = delivered.load();
+        for (int t = 0; t < threads; ++t)
+            workers.emplace_back([&] {
+                while (!stop.load()) {
+                    if (bridge->queuedAnswerCount() < keepQueued)
+                        sendStamped();
+                    else
+                        std::this_thread::sleep_for(std::chrono::microseconds(100));
+                }
+            });
+        QElapsedTimer since;
+        since.start();
+        qint64 lastFire = 0;
+        qint64 worstLate = 0;
+        QTimer gui;
+        QObject::connect(&gui, &QTimer::timeout, [&] {
+            const qint64 now = since.elapsed();
+            worstLate = qMax(worstLate, now - lastFire - 200);
+            lastFire = now;
+            if (now >= floodSeconds * 1000)
+                QCoreApplication::quit();
+        });
+        gui.start(200);
+        QCoreApplication::exec();
+        stop = true;
+        for (auto &w : workers)
+            w.join();
+        std::printf("\nsustained flood of %d s, %d answers kept waiting by %d threads:\n", floodSeconds,
+                    keepQueued, threads);
+        std::printf("  200 ms GUI timer late by at most %lld ms; %d answers went out\n", worstLate,
+                    delivered.load() - before);
+    }
     CCommon::DeleteInstance();
     return 0;
 }

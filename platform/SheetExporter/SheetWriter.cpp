@@ -4,16 +4,80 @@
 
 namespace {
 
-// Control characters other than tab and line breaks cannot stand in the
-// sheet's XML; a text carrying them would make the whole workbook unreadable.
-std::string withoutControlCharacters(const std::string &text)
+// The longest text one cell may hold, in UTF-16 units as spreadsheet
+// programs count them; a longer text makes the library refuse the cell.
+constexpr std::size_t kMaxCellUnits = 32767;
+
+// Whether the sheet's XML may carry this character: tab and line breaks, and
+// none of the other controls, surrogates, U+FFFE or U+FFFF. Any of them would
+// make the whole workbook unreadable.
+bool allowedInXml(unsigned long c)
+{
+    if (c < 0x20)
+        return c == '\t' || c == '\n' || c == '\r';
+    return (c < 0xD800 || (c > 0xDFFF && c < 0xFFFE)) || (c > 0xFFFF && c <= 0x10FFFF);
+}
+
+// Reads one UTF-8 character at text[i]; its length in bytes, or 0 for a
+// malformed or overlong sequence.
+std::size_t decodeUtf8(const std::string &text, std::size_t i, unsigned long &c)
+{
+    const unsigned char lead = static_cast<unsigned char>(text[i]);
+    std::size_t length = 0;
+    unsigned long least = 0;
+    if (lead < 0x80) {
+        c = lead;
+        return 1;
+    } else if ((lead & 0xE0) == 0xC0) {
+        length = 2;
+        least = 0x80;
+        c = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3;
+        least = 0x800;
+        c = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4;
+        least = 0x10000;
+        c = lead & 0x07;
+    } else {
+        return 0;
+    }
+    if (i + length > text.size())
+        return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        const unsigned char next = static_cast<unsigned char>(text[i + k]);
+        if ((next & 0xC0) != 0x80)
+            return 0;
+        c = (c << 6) | (next & 0x3F);
+    }
+    return c < least ? 0 : length;
+}
+
+// The text as a cell can hold it: characters the XML cannot carry and
+// malformed bytes dropped, cut whole characters short of the cell's limit.
+std::string cellText(const std::string &text, bool &cut)
 {
     std::string out;
     out.reserve(text.size());
-    for (const char c : text) {
-        const unsigned char u = static_cast<unsigned char>(c);
-        if (u >= 0x20 || c == '\t' || c == '\n' || c == '\r')
-            out += c;
+    std::size_t units = 0;
+    cut = false;
+    for (std::size_t i = 0; i < text.size();) {
+        unsigned long c = 0;
+        const std::size_t length = decodeUtf8(text, i, c);
+        if (length == 0) {
+            ++i;
+            continue;
+        }
+        if (allowedInXml(c)) {
+            units += c > 0xFFFF ? 2 : 1;
+            if (units > kMaxCellUnits) {
+                cut = true;
+                break;
+            }
+            out.append(text, i, length);
+        }
+        i += length;
     }
     return out;
 }
@@ -65,7 +129,10 @@ bool SheetWriter::addRow(double height, const std::vector<std::string> &cells, s
     for (std::size_t c = 0; c < cells.size(); ++c) {
         if (cells[c].empty())
             continue;
-        const std::string text = withoutControlCharacters(cells[c]);
+        bool cut = false;
+        const std::string text = cellText(cells[c], cut);
+        if (cut)
+            ++m_cutCells;
         const lxw_error rc = worksheet_write_string(m_sheet, row, static_cast<lxw_col_t>(c),
                                                     text.c_str(), m_textFormat);
         if (rc != LXW_NO_ERROR) {

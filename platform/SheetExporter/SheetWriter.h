@@ -22,6 +22,8 @@ public:
     bool setColumnWidth(int column, double width, std::string &error);
     // Appends the next row; height 0 keeps the default height.
     bool addRow(double height, const std::vector<std::string> &cells, std::string &error);
+    // Cells whose text was longer than a cell holds and was cut.
+    unsigned long cutCells() const { return m_cutCells; }
     // Writes the file; false with a reason when it could not be written.
     bool close(std::string &error);
 
@@ -30,4 +32,5 @@ private:
     lxw_worksheet *m_sheet = nullptr;
     lxw_format *m_textFormat = nullptr;
     unsigned m_nextRow = 0;
+    unsigned long m_cutCells = 0;
 };

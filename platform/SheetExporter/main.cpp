@@ -5,8 +5,11 @@
 //   W <column from 0> <width>         a column's width
 //   R <height or 0> <cell> <cell> ... the next row, every cell a text
 //   END                               the table is complete
-// Exit status 0 when the workbook was written; otherwise 1 with one line
-// saying why on standard error, and no file is left at OUTPUT.
+// Exit status 0 when the workbook was written, with the line
+// "vmsxlsx: cut N cells" on standard error when N texts were longer than a
+// cell holds and were cut; otherwise 1 with one line saying why on standard
+// error, and no file is left at OUTPUT. Characters the sheet's XML cannot
+// carry are left out of every text.
 #include "SheetLineDecoder.h"
 #include "SheetWriter.h"
 
@@ -16,6 +19,8 @@
 #include <iostream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -104,31 +109,44 @@ int main(int argc, char **argv)
     if (argc != 2 || argv[1][0] == '\0')
         return fail("usage: vmsxlsx OUTPUT.xlsx");
     const std::string target = argv[1];
-    // Written beside the target and moved over it only when complete, so a
-    // failed export never leaves a half file under the chosen name.
-    const std::string partial = target + ".part";
+    // Written in a folder of its own beside the target and moved over it only
+    // when complete, so a failed export never leaves a half file under the
+    // chosen name. The folder is made afresh, readable by this user only, so
+    // no one can plant a link where the workbook is written; the rename then
+    // replaces whatever the target's name is, a link included, and never
+    // writes through it.
+    std::string folder = target + ".XXXXXX";
+    if (!::mkdtemp(&folder[0]))
+        return fail("cannot write " + target);
+    const std::string partial = folder + "/sheet.xlsx";
     std::ios::sync_with_stdio(false);
 
     std::string error;
     bool ok = false;
+    unsigned long cutCells = 0;
     {
         SheetWriter writer(partial);
-        if (!writer.isOpen())
+        if (!writer.isOpen()) {
+            ::rmdir(folder.c_str());
             return fail("cannot create " + target);
+        }
         ok = readTable(std::cin, writer, error);
         std::string closeError;
         if (!writer.close(closeError) && ok) {
             ok = false;
             error = "cannot write " + target + ": " + closeError;
         }
+        cutCells = writer.cutCells();
     }
     if (ok && std::rename(partial.c_str(), target.c_str()) != 0) {
         ok = false;
         error = "cannot write " + target;
     }
-    if (!ok) {
-        std::remove(partial.c_str());
+    std::remove(partial.c_str());
+    ::rmdir(folder.c_str());
+    if (!ok)
         return fail(error);
-    }
+    if (cutCells > 0)
+        std::cerr << "vmsxlsx: cut " << cutCells << " cells" << std::endl;
     return 0;
 }

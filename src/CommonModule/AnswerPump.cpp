@@ -36,6 +36,12 @@ void AnswerPump::setBudgetMs(int ms)
     m_budgetMs = qMax(1, ms);
 }
 
+void AnswerPump::setRoundScheduler(std::function<void()> scheduleRound, std::function<bool()> hasQueued)
+{
+    m_scheduleRound = std::move(scheduleRound);
+    m_hasQueued = std::move(hasQueued);
+}
+
 void AnswerPump::answerQueued()
 {
     if (m_armed.load())
@@ -52,23 +58,53 @@ void AnswerPump::requestWake()
 
 void AnswerPump::onWake()
 {
+    if (!m_scheduleRound) {
+        m_wakePending.store(false);
+        drain();
+        return;
+    }
+    // This is the round asked for; the flag stays up while rounds follow
+    // one another, so arrivals meanwhile post nothing.
+    m_roundScheduled = false;
+    bool emptied = false;
+    round(&emptied);
+    if (m_roundScheduled)
+        return;
     m_wakePending.store(false);
-    drain();
+    // An answer that arrived after the queue was seen empty, before the flag
+    // dropped, posted nothing.
+    if (m_hasQueued && m_hasQueued())
+        answerQueued();
 }
 
 int AnswerPump::drain()
+{
+    bool emptied = false;
+    return round(&emptied);
+}
+
+int AnswerPump::round(bool *emptied)
 {
     const qint64 start = m_nowMs();
     int done = 0;
     // The budget is checked before each dispatch, so a round that has spent
     // it starts nothing more.
     while (m_nowMs() - start < m_budgetMs) {
-        if (!m_dispatchOne())
+        if (!m_dispatchOne()) {
+            *emptied = true;
             return done;
+        }
         ++done;
     }
     // Answers are left: one more round after the events already waiting.
-    if (m_armed.load())
+    if (!m_armed.load())
+        return done;
+    if (!m_scheduleRound) {
         requestWake();
+    } else if (!m_roundScheduled) {
+        m_roundScheduled = true;
+        m_wakePending.store(true);
+        m_scheduleRound();
+    }
     return done;
 }

@@ -1,6 +1,7 @@
 #include "CCommon.h"
 
 #include "AnswerFields.h"
+#include "AnswerQueueLimit.h"
 #include "CustomTimer.h"
 #include "IAlarmSubscriptionFilter.h"
 #include "LoginKestrelDeviceInfo.h"
@@ -78,6 +79,12 @@ CCommon::CCommon()
     , m_pump([this] { return dispatchNotices(); },
              [this] { QMetaObject::invokeMethod(this, [this] { m_pump.onWake(); }, Qt::QueuedConnection); })
 {
+    // A queue still full after a round continues on a timer, not a posted
+    // event: posted events without end hold every GUI timer back.
+    m_pumpRound.setSingleShot(true);
+    m_pumpRound.setInterval(0);
+    connect(&m_pumpRound, &QTimer::timeout, this, [this] { m_pump.onWake(); });
+    m_pump.setRoundScheduler([this] { m_pumpRound.start(); }, [this] { return queuedAnswerCount() > 0; });
     qRegisterMetaType<LoginKestrelDeviceInfo>("LoginKestrelDeviceInfo");
     qRegisterMetaType<QList<LoginKestrelDeviceInfo>>("QList<LoginKestrelDeviceInfo>");
 
@@ -377,11 +384,38 @@ void CCommon::appendPendingAlarm(DEVICENOTICE *notice)
 
 void CCommon::enqueueAnswer(LogicMessage *copy)
 {
+    LogicMessage *gone = nullptr;
+    std::size_t queued = 0;
     {
         QMutexLocker lock(&m_queueMutex);
-        m_answerQueue.push_back(copy);
+        const AnswerQueueLimit::Decision d = AnswerQueueLimit::decide(m_answerQueue, *copy);
+        switch (d.action) {
+        case AnswerQueueLimit::Append:
+            m_answerQueue.push_back(copy);
+            break;
+        case AnswerQueueLimit::Drop:
+            gone = copy;
+            break;
+        case AnswerQueueLimit::Replace:
+            gone = m_answerQueue[d.index];
+            m_answerQueue[d.index] = copy;
+            break;
+        }
+        queued = m_answerQueue.size();
     }
-    m_pump.answerQueued();
+    if (gone) {
+        freeUnclaimedBlocks(gone, intptr_t(this));
+        delete gone;
+        // Said once per thousand, so the log keeps up with the flood.
+        const int n = m_answersGivenWay.fetch_add(1) + 1;
+        if (n % 1000 == 1)
+            qWarning() << "CCommon: the answer queue is full;" << n
+                       << "reports dropped or merged with a newer one so far";
+    } else if (queued > std::size_t(AnswerQueueLimit::Bound) && queued % 1000 == 1) {
+        qWarning() << "CCommon: the answer queue holds" << queued << "answers that cannot be dropped";
+    }
+    if (gone != copy)
+        m_pump.answerQueued();
 }
 
 int CCommon::TakePendingAlarms(QList<DEVICENOTICE *> &out)
@@ -461,6 +495,8 @@ void CCommon::onTimerTick()
     // and lets go of old notices.
     m_pump.drain();
     releaseExpiredNotices();
+    // A scene answer that never came holds the next screen back only so long.
+    sendNextWallScene();
 }
 
 void CCommon::releaseExpiredNotices()
@@ -558,20 +594,34 @@ void CCommon::requestWallScenes(const QString &decoder, const unsigned char *mat
 {
     // The entry count comes from the back end; the matrix holds at most 32.
     const int entries = qBound(0, AnswerFields::readInt(matrix, 256), int(VirtualMatrixEntryMax));
-    const QByteArray device = decoder.toUtf8();
-    // Each scene buffer is large: only an entry that names a virtual screen
-    // needs one, and a screen named twice is cleared once.
-    QSet<QByteArray> cleared;
+    QList<QByteArray> screens;
     for (int e = 0; e < entries; ++e) {
         const char *entry = reinterpret_cast<const char *>(matrix) + VirtualMatrixEntryOffset
                             + size_t(e) * VirtualMatrixEntrySize;
-        const QByteArray screen(entry, int(strnlen(entry, VirtualMatrixScreenIdBytes)));
-        if (screen.isEmpty() || cleared.contains(screen))
+        screens.append(QByteArray(entry, int(strnlen(entry, VirtualMatrixScreenIdBytes))));
+    }
+    m_wallScenes.queue(decoder.toUtf8(), screens);
+    sendNextWallScene();
+}
+
+void CCommon::wallSceneAnswered(intptr_t requester, const QString &decoder, const QString &screen)
+{
+    // The next screen's buffer is made in a later turn, after this answer's
+    // buffer was freed: at most one is alive, and the GUI runs in between.
+    if (requester == intptr_t(this) && m_wallScenes.answered(decoder.toUtf8(), screen.toUtf8()))
+        QMetaObject::invokeMethod(this, &CCommon::sendNextWallScene, Qt::QueuedConnection);
+}
+
+void CCommon::sendNextWallScene()
+{
+    WallSceneRequests::Scene scene;
+    while (m_wallScenes.takeNext(m_clock(), &scene)) {
+        // Each scene buffer is large: made only when its request goes out.
+        void *buffer = m_logic ? AllocBlock(WallSceneBufferSize) : nullptr;
+        if (!buffer) {
+            m_wallScenes.answered(scene.decoder, scene.screen);
             continue;
-        cleared.insert(screen);
-        void *buffer = AllocBlock(WallSceneBufferSize);
-        if (!buffer)
-            continue;
+        }
         LogicMessage msg;
         msg.code = LogicCode::SetWallScene;
         msg.requester = intptr_t(this);
@@ -579,14 +629,12 @@ void CCommon::requestWallScenes(const QString &decoder, const unsigned char *mat
         msg.value3 = 0;
         msg.value4 = 1;
         msg.data = buffer;
-        qstrncpy(msg.text1, device.constData(), sizeof msg.text1);
-        qstrncpy(msg.text2, screen.constData(), sizeof msg.text2);
+        qstrncpy(msg.text1, scene.decoder.constData(), sizeof msg.text1);
+        qstrncpy(msg.text2, scene.screen.constData(), sizeof msg.text2);
         // Read before the buffer is handed over to the back end's threads.
-        qDebug() << "CCommon ----LOT_Decode_SetVirtualMatrix----" << decoder << screen
+        qDebug() << "CCommon ----LOT_Decode_SetVirtualMatrix----" << scene.decoder << scene.screen
                  << AnswerFields::readInt(buffer, 20);
-        if (!m_logic)
-            FreeBlock(buffer);
-        else
-            send(msg, 0);
+        send(msg, 0);
+        return;
     }
 }

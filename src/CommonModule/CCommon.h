@@ -8,6 +8,7 @@
 #pragma once
 
 #include "AnswerPump.h"
+#include "WallSceneRequests.h"
 #include "ChannelBindDBInfo.h"
 #include "DEVICENOTICE.h"
 #include "DeviceDBInfo.h"
@@ -23,6 +24,8 @@
 #include <QMap>
 #include <QMutex>
 #include <QString>
+
+#include <QTimer>
 
 #include <atomic>
 #include <deque>
@@ -501,6 +504,8 @@ private:
     void deviceDown(int deviceId) override;
     int takeReplyCapacity(const void *buffer, int fallbackEntries) override;
     void requestWallScenes(const QString &decoder, const unsigned char *matrix) override;
+    void wallSceneAnswered(intptr_t requester, const QString &decoder, const QString &screen) override;
+    void sendNextWallScene();
     static void freeUnclaimedBlocks(LogicMessage *m, intptr_t self);
     int send(LogicMessage &msg, int flag);
     bool loggedIn(int deviceId) { return IsDeviceLoggedIn(deviceId); }
@@ -561,6 +566,10 @@ private:
 
     std::function<qint64()> m_clock;
     AnswerPump m_pump;
+    QTimer m_pumpRound;
+    std::atomic<int> m_answersGivenWay{0};
+    // the virtual matrix's scene requests, one out at a time (GUI thread)
+    WallSceneRequests m_wallScenes;
 
     // 7. notice tick; 9. preview timer
     CustomTimer *m_noticeTimer = nullptr;

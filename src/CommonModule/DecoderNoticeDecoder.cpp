@@ -164,7 +164,7 @@ bool sceneReleased(const LogicMessage &m, intptr_t bridge)
     return emptyScene(m) || m.requester == bridge;
 }
 
-T::Outcome setScene(DEVICENOTICE &n, const LogicMessage &m, NoticeRoad &)
+T::Outcome setScene(DEVICENOTICE &n, const LogicMessage &m, NoticeRoad &road)
 {
     decoderAnswer(n, m);
     n.subCode = m.value2;
@@ -172,6 +172,7 @@ T::Outcome setScene(DEVICENOTICE &n, const LogicMessage &m, NoticeRoad &)
     n.data = emptyScene(m) ? nullptr : m.data;
     n.param3 = m.value3;
     n.param4 = m.value4;
+    road.wallSceneAnswered(m.requester, n.deviceId, n.text);
     return T::Broadcast;
 }
 

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 class NoticeRoad
 {
 public:
@@ -16,5 +18,9 @@ public:
     // afterwards; fallbackEntries when it was not registered.
     virtual int takeReplyCapacity(const void *buffer, int fallbackEntries) = 0;
     // Asks the scenes of every screen of a decoder's virtual matrix.
+    // Asks them one screen at a time: the next goes out once the previous
+    // one's answer arrived.
     virtual void requestWallScenes(const QString &decoder, const unsigned char *matrix) = 0;
+    // A scene answer (1016) for requester came back for a decoder's screen.
+    virtual void wallSceneAnswered(intptr_t requester, const QString &decoder, const QString &screen) = 0;
 };

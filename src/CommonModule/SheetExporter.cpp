@@ -1,6 +1,7 @@
 #include "SheetExporter.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 
 namespace {
 
@@ -49,6 +50,7 @@ bool SheetExporter::start(const QString &fileName)
 {
     m_error.clear();
     m_rows = 0;
+    m_cutCells = 0;
     m_inputClosed = false;
     if (fileName.isEmpty()) {
         fail(QCoreApplication::translate("SheetExporter", "No file name given."));
@@ -90,13 +92,38 @@ bool SheetExporter::finish()
         fail(QCoreApplication::translate("SheetExporter", "The exporter did not finish."));
         return false;
     }
-    if (m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0)
-        return true;
-    // The program's own one-line reason comes last, after anything the library printed.
+    // The program's own line comes last, after anything the library printed.
     const QByteArray err = m_process.readAllStandardError().right(kMaxErrorBytes).trimmed();
+    if (m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0) {
+        readCutCells(err.mid(err.lastIndexOf('\n') + 1));
+        return true;
+    }
     const QString said = QString::fromUtf8(err.mid(err.lastIndexOf('\n') + 1)).trimmed();
     fail(said.isEmpty() ? QCoreApplication::translate("SheetExporter", "The exporter stopped.") : said);
     return false;
+}
+
+void SheetExporter::readCutCells(const QByteArray &lastLine)
+{
+    static const QByteArray prefix = QByteArrayLiteral("vmsxlsx: cut ");
+    if (!lastLine.startsWith(prefix))
+        return;
+    const QList<QByteArray> words = lastLine.mid(prefix.size()).split(' ');
+    bool ok = false;
+    const int cut = words.first().toInt(&ok);
+    if (ok && cut > 0) {
+        m_cutCells = cut;
+        qWarning() << "SheetExporter: texts longer than a cell holds were cut:" << cut;
+    }
+}
+
+QString SheetExporter::noteString() const
+{
+    if (m_cutCells == 0)
+        return QString();
+    return QCoreApplication::translate("SheetExporter",
+                                       "%n text(s) longer than a cell can hold were cut short.", nullptr,
+                                       m_cutCells);
 }
 
 QString SheetExporter::withXlsxSuffix(const QString &fileName)

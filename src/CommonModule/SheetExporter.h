@@ -39,6 +39,10 @@ public:
     bool finish();
     QString errorString() const { return m_error; }
     int rowCount() const { return m_rows; }
+    // Texts longer than a cell holds, cut by the program in a written workbook.
+    int cutCellCount() const { return m_cutCells; }
+    // A line for the operator when texts were cut; empty otherwise.
+    QString noteString() const;
 
     // The chosen name with ".xlsx" appended unless it already ends so.
     static QString withXlsxSuffix(const QString &fileName);
@@ -49,6 +53,7 @@ public:
 private:
     void send(const QByteArray &line);
     void fail(const QString &error);
+    void readCutCells(const QByteArray &lastLine);
 
     QProcess m_process;
     QString m_program;
@@ -56,4 +61,5 @@ private:
     bool m_running = false;
     bool m_inputClosed = false;
     int m_rows = 0;
+    int m_cutCells = 0;
 };

@@ -145,18 +145,24 @@ bool SqlEMapDatabase::removePictureIfUnused(const QString &url)
 {
     if (url.isEmpty())
         return false;
-    QSqlQuery q(m_conn.db());
-    if (!SqlStatement::exec(q, QStringLiteral("select id from table_emap where url=?"), {url},
-                            "SqlEMapDatabase::deleteMap") || q.next())
-        return false;  // another map still shows it, or we cannot tell
-    // Only a plain file inside the picture folder, reached without a link.
+    // Only a plain file inside the real picture folder: neither the file nor
+    // the folder may be a link to somewhere else.
+    const QFileInfo folderInfo(pictureFolder());
     const QFileInfo file(url);
-    const QString folder = QFileInfo(pictureFolder()).canonicalFilePath();
-    if (folder.isEmpty() || file.isSymLink() || !file.isFile())
+    if (folderInfo.isSymLink() || !folderInfo.isDir() || file.isSymLink() || !file.isFile())
         return false;
+    const QString folder = folderInfo.canonicalFilePath();
     const QString real = file.canonicalFilePath();
-    if (!real.startsWith(folder + QLatin1Char('/')))
+    if (folder.isEmpty() || !real.startsWith(folder + QLatin1Char('/')))
         return false;
+    // Another map may name the same file in another spelling ("a/../pic.png").
+    QSqlQuery q(m_conn.db());
+    if (!SqlStatement::exec(q, QStringLiteral("select url from table_emap"), {}, "SqlEMapDatabase::deleteMap"))
+        return false;  // we cannot tell
+    while (q.next()) {
+        if (QFileInfo(q.value(0).toString()).canonicalFilePath() == real)
+            return false;
+    }
     return QFile::remove(real);
 }
 

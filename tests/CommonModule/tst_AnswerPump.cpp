@@ -52,6 +52,7 @@ private slots:
     void budgetBoundsARound();
     void disarmedPumpPostsNothing();
     void otherTimersRunBetweenSlowRounds();
+    void aSustainedFloodGoesOnInRoundsNotPosts();
 };
 
 void TestAnswerPump::answersBeforeArmingWaitForTheTick()
@@ -184,6 +185,40 @@ void TestAnswerPump::otherTimersRunBetweenSlowRounds()
     other.stop();
     QCOMPARE(order.count('A'), 5);
     QVERIFY2(!order.contains(QLatin1String("AA")), qPrintable(order));
+}
+
+// Rounds asked through the scheduler while the queue stays full: the back
+// end's arrivals post nothing meanwhile, and once the queue is empty the next
+// arrival posts again at once.
+void TestAnswerPump::aSustainedFloodGoesOnInRoundsNotPosts()
+{
+    PumpFixture f;
+    int rounds = 0;
+    f.pump.setRoundScheduler([&] { ++rounds; }, [&] { return f.queued > 0; });
+    f.costMs = 30;
+    f.duringDispatch = [&] {
+        // Two more arrive for each one dispatched.
+        f.queued += 2;
+        f.pump.answerQueued();
+        f.pump.answerQueued();
+    };
+    f.queued = 1;
+    f.pump.arm();
+    QCOMPARE(f.posts.load(), 1);
+    for (int step = 1; step <= 50; ++step) {
+        f.pump.onWake();
+        QCOMPARE(rounds, step);
+    }
+    QCOMPARE(f.posts.load(), 1);
+    // The flood ends: the rounds empty the queue and the flag drops.
+    f.duringDispatch = nullptr;
+    f.costMs = 0;
+    f.pump.onWake();
+    QCOMPARE(f.queued, 0);
+    QCOMPARE(rounds, 50);
+    f.queued = 1;
+    f.pump.answerQueued();
+    QCOMPARE(f.posts.load(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestAnswerPump)

@@ -1,5 +1,6 @@
 // The three roads of the callback, the tick, and the notices' lifetimes.
 #include "AlarmNoticeView.h"
+#include "AnswerQueueLimit.h"
 #include "BridgeTestSupport.h"
 
 #include <atomic>
@@ -20,6 +21,7 @@ private slots:
     void callbacksFromSeveralThreadsKeepEachThreadsOrder();
     void aBurstDrainsWithinFewTicks();
     void tinyBudgetStillDrainsInOrder();
+    void aFullQueueGivesWayOnlyWhereTheKindAllows();
     void noticeReleasedAfterTenSecondsUnlessReferenced();
     void everyExpiredNoticeGoesInOneTick();
     void clockGoingBackwardsKeepsNotices();
@@ -296,6 +298,45 @@ void TestCCommonAnswerRoad::tinyBudgetStillDrainsInOrder()
     QCOMPARE(rec.notices.size(), 200);
     for (int i = 0; i < 200; ++i)
         QCOMPARE(rec.notices[i].deviceId.toInt(), i);
+}
+
+// At its bound the queue drops a report that is never broadcast and lets a
+// download's newer progress take the place of the one still waiting; every
+// other answer is still queued, in order.
+void TestCCommonAnswerRoad::aFullQueueGivesWayOnlyWhereTheKindAllows()
+{
+    BridgeUnderTest t;
+    t.bridge->SetTickBudgetMs(100000);
+    NoticeRecorder rec(t.bridge, 32);
+    const int bound = AnswerQueueLimit::Bound;
+    for (int i = 0; i < bound - 1; ++i)
+        t.fake->answer(answer(LogicCode::DeviceStateChanged, 0, 0, 0, 0, QByteArray::number(i)));
+    t.fake->answer(answer(LogicCode::DownloadProgress, 7, 2, 10, 100, "5"));
+    QCOMPARE(t.bridge->queuedAnswerCount(), bound);
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("answer queue is full"));
+    t.fake->answer(answer(LogicCode::PtzReport, 0, 0, 1, 0, "5"));
+    t.fake->answer(answer(LogicCode::DownloadProgress, 7, 2, 60, 100, "5"));
+    QCOMPARE(t.bridge->queuedAnswerCount(), bound);
+    // Another download's progress, an alarm output report and a device state
+    // go on waiting beyond the bound.
+    t.fake->answer(answer(LogicCode::DownloadProgress, 8, 2, 1, 100, "5"));
+    t.fake->answer(answer(LogicCode::DeviceStateChanged, 0, 0, 0, 0, "last"));
+    QCOMPARE(t.bridge->queuedAnswerCount(), bound + 2);
+
+    t.drain();
+    QCOMPARE(rec.notices.size(), bound + 2);
+    const NoticeSnapshot &merged = rec.notices[bound - 1];
+    QCOMPARE(merged.code, int(LogicCode::DownloadProgress));
+    QCOMPARE(merged.param4, 7);
+    qint64 done = 0;
+    QCOMPARE(merged.dataBytes.size(), 32);
+    std::memcpy(&done, merged.dataBytes.constData() + 16, sizeof done);
+    QCOMPARE(done, qint64(60));
+    QCOMPARE(rec.notices[bound].param4, 8);
+    QCOMPARE(rec.notices[bound + 1].deviceId, QStringLiteral("last"));
+    for (const NoticeSnapshot &n : qAsConst(rec.notices))
+        QVERIFY(n.code != LogicCode::PtzReport);
 }
 
 void TestCCommonAnswerRoad::noticeReleasedAfterTenSecondsUnlessReferenced()

@@ -21,6 +21,7 @@ private slots:
     void faceServerChannelsCountedFromOneAgain();
     void faceServerEntriesBoundedByTheBuffer();
     void virtualMatrixSendsOneSceneRequestPerEntry();
+    void aLostSceneAnswerHoldsTheNextScreenForAMinute();
     void sceneAnswersKeepOrReleaseTheirBlock();
 };
 
@@ -369,6 +370,20 @@ void TestCCommonNotices::virtualMatrixSendsOneSceneRequestPerEntry()
 {
     BridgeUnderTest t;
     NoticeRecorder rec(t.bridge);
+    // Each scene buffer is many megabytes: one request is out at a time, and
+    // the next goes out only after the previous answer came back (and its
+    // buffer was freed), in a later turn of the event loop.
+    const auto answerScene = [&](const LogicMessage &r, bool filled) {
+        LogicMessage back = FakeLogicMdl::makeAnswer(LogicCode::SetWallScene, 0, 1, 0, 0, r.text1, r.text2);
+        back.requester = r.requester;
+        back.data = r.data;
+        const int windows = 4;
+        if (filled)
+            std::memcpy(static_cast<char *>(r.data) + 20, &windows, sizeof windows);
+        t.fake->answer(back);
+        t.drain();
+        QCoreApplication::processEvents();
+    };
     auto *matrix = static_cast<char *>(CCommon::AllocBlock(CCommon::VirtualMatrixSize));
     const int entries = 3;
     std::memcpy(matrix + 256, &entries, 4);
@@ -380,9 +395,9 @@ void TestCCommonNotices::virtualMatrixSendsOneSceneRequestPerEntry()
     t.drain();
     QCOMPARE(rec.notices.size(), 1);
     QVERIFY(!rec.notices[0].data);
-    const QList<FakeLogicMdl::Request> sent = t.fake->requestsWithCode(LogicCode::SetWallScene);
-    QCOMPARE(sent.size(), entries);
     for (int e = 0; e < entries; ++e) {
+        const QList<FakeLogicMdl::Request> sent = t.fake->requestsWithCode(LogicCode::SetWallScene);
+        QCOMPARE(sent.size(), e + 1);
         const LogicMessage &r = sent[e].msg;
         QCOMPARE(sent[e].flag, 0);
         QCOMPARE(r.requester, intptr_t(t.bridge));
@@ -392,15 +407,21 @@ void TestCCommonNotices::virtualMatrixSendsOneSceneRequestPerEntry()
         QVERIFY(r.data);
         QCOMPARE(QByteArray(r.text1), QByteArray("77"));
         QCOMPARE(QByteArray(r.text2), "screen-" + QByteArray::number(e));
+        // Another requester's scene answer, or one for another screen, does
+        // not let the next one go.
+        LogicMessage other = FakeLogicMdl::makeAnswer(LogicCode::SetWallScene, 0, 1, 0, 0, "77", r.text2);
+        other.requester = 42;
+        t.fake->answer(other);
+        other = FakeLogicMdl::makeAnswer(LogicCode::SetWallScene, 0, 1, 0, 0, "77", "elsewhere");
+        other.requester = r.requester;
+        t.fake->answer(other);
+        t.drain();
+        QCoreApplication::processEvents();
+        QCOMPARE(t.fake->requestsWithCode(LogicCode::SetWallScene).size(), e + 1);
         // The answers come back with the buffers, which go no further.
-        LogicMessage back = FakeLogicMdl::makeAnswer(LogicCode::SetWallScene, 0, 1, 0, 0, "77");
-        back.requester = intptr_t(t.bridge);
-        back.data = r.data;
-        if (e == 1)
-            std::memcpy(static_cast<char *>(r.data) + 20, &entries, 4);  // a filled scene
-        t.fake->answer(back);
+        answerScene(r, e == 1);
     }
-    t.drain();
+    QCOMPARE(t.fake->requestsWithCode(LogicCode::SetWallScene).size(), entries);
 
     // An entry count beyond the matrix is bounded by its 32 entries; only
     // entries naming a virtual screen get a scene buffer, once per screen.
@@ -414,9 +435,12 @@ void TestCCommonNotices::virtualMatrixSendsOneSceneRequestPerEntry()
         t.fake->answer(m);
         t.drain();
         QList<QByteArray> named;
-        for (const FakeLogicMdl::Request &r : t.fake->requestsWithCode(LogicCode::SetWallScene)) {
-            named.append(QByteArray(r.msg.text2));
-            CCommon::FreeBlock(r.msg.data);
+        for (int e = 0; e < int(CCommon::VirtualMatrixEntryMax) + 1; ++e) {
+            const QList<FakeLogicMdl::Request> sent = t.fake->requestsWithCode(LogicCode::SetWallScene);
+            if (sent.size() == named.size())
+                break;
+            named.append(QByteArray(sent.last().msg.text2));
+            answerScene(sent.last().msg, false);
         }
         return named;
     };
@@ -426,6 +450,34 @@ void TestCCommonNotices::virtualMatrixSendsOneSceneRequestPerEntry()
     QCOMPARE(sceneRequestsFor(full, 1000), full);
     QCOMPARE(sceneRequestsFor({}, 1000), QList<QByteArray>());
     QCOMPARE(sceneRequestsFor({"a", "", "b", "a"}, 4), QList<QByteArray>({"a", "b"}));
+}
+
+void TestCCommonNotices::aLostSceneAnswerHoldsTheNextScreenForAMinute()
+{
+    BridgeUnderTest t;
+    qint64 now = 1000;
+    t.bridge->SetNoticeClock([&] { return now; });
+    auto *matrix = static_cast<char *>(CCommon::AllocBlock(CCommon::VirtualMatrixSize));
+    const int entries = 2;
+    std::memcpy(matrix + 256, &entries, 4);
+    qstrcpy(matrix + 260, "first");
+    qstrcpy(matrix + 260 + 17016, "second");
+    LogicMessage m = FakeLogicMdl::makeAnswer(LogicCode::SetVirtualMatrix, 0, 0, 0, 0, "77");
+    m.data = matrix;
+    t.fake->answer(m);
+    t.drain();
+    QCOMPARE(t.fake->requestsWithCode(LogicCode::SetWallScene).size(), 1);
+    now += 59;
+    t.tick();
+    QCOMPARE(t.fake->requestsWithCode(LogicCode::SetWallScene).size(), 1);
+    now += 2;
+    t.tick();
+    const QList<FakeLogicMdl::Request> sent = t.fake->requestsWithCode(LogicCode::SetWallScene);
+    QCOMPARE(sent.size(), 2);
+    QCOMPARE(QByteArray(sent[1].msg.text2), QByteArray("second"));
+    // The back end keeps what it was given; here nobody answers.
+    for (const FakeLogicMdl::Request &r : sent)
+        CCommon::FreeBlock(r.msg.data);
 }
 
 void TestCCommonNotices::sceneAnswersKeepOrReleaseTheirBlock()

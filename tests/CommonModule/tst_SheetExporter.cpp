@@ -21,6 +21,10 @@ private slots:
     void programReadsItsLines();
     void textsComeBackAsWritten();
     void widthsAndHeightsReachTheSheet();
+    void hostileTextsAreMendedAndSaid_data();
+    void hostileTextsAreMendedAndSaid();
+    void plantedLinksAreNeverWrittenThrough_data();
+    void plantedLinksAreNeverWrittenThrough();
     void failuresAreReported_data();
     void failuresAreReported();
     void suffixIsAddedOnlyWhenMissing_data();
@@ -122,6 +126,85 @@ void tst_SheetExporter::widthsAndHeightsReachTheSheet()
     QVERIFY(sheet.finish());
     const XlsxSheet read = readXlsxSheet(file);
     QCOMPARE(read.rowHeights, (QVector<double>{20, 16, 0}));
+}
+
+// Texts the sheet cannot carry as they are: characters its XML forbids are
+// left out, a text longer than a cell holds is cut on a whole character, and
+// the exporter says how many were cut.
+void tst_SheetExporter::hostileTextsAreMendedAndSaid_data()
+{
+    const QString astral = QString::fromUcs4(U"\U0001F600");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<int>("cut");
+
+    QTest::newRow("non-characters") << QString("a") + QChar(0xFFFE) + "b" + QChar(0xFFFF) + "c" << "abc" << 0;
+    QTest::newRow("controls") << QString("a\x01" "b\x1f\tc") << "ab\tc" << 0;
+    QTest::newRow("astral kept") << QString("x") + astral << QString("x") + astral << 0;
+    QTest::newRow("at the limit") << QString(32767, 'z') << QString(32767, 'z') << 0;
+    QTest::newRow("one over") << QString(32768, 'z') << QString(32767, 'z') << 1;
+    QTest::newRow("far over") << QString(100000, 'z') << QString(32767, 'z') << 1;
+    QTest::newRow("no half character at the cut")
+        << QString(32766, 'z') + astral << QString(32766, 'z') << 1;
+    QTest::newRow("dropped characters do not count")
+        << QString(32767, 'z') + QChar(0xFFFF) << QString(32767, 'z') << 0;
+}
+
+void tst_SheetExporter::hostileTextsAreMendedAndSaid()
+{
+    QFETCH(QString, cell);
+    QFETCH(QString, written);
+    QFETCH(int, cut);
+
+    const QString file = path(QStringLiteral("hostile.xlsx"));
+    SheetExporter sheet;
+    QVERIFY(sheet.start(file));
+    sheet.addRow({QStringLiteral("1"), cell});
+    sheet.addRow({QStringLiteral("2"), QStringLiteral("after")});
+    QVERIFY2(sheet.finish(), qPrintable(sheet.errorString()));
+    QCOMPARE(sheet.cutCellCount(), cut);
+    QCOMPARE(sheet.noteString().isEmpty(), cut == 0);
+
+    const XlsxSheet read = readXlsxSheet(file);
+    QVERIFY(read.readable);
+    QCOMPARE(read.rows, (QVector<QStringList>{{QStringLiteral("1"), written}, {"2", "after"}}));
+}
+
+// A link planted where the workbook is written, beside the target or at the
+// target itself, is replaced by the workbook and never written through.
+void tst_SheetExporter::plantedLinksAreNeverWrittenThrough_data()
+{
+    QTest::addColumn<QString>("linkName");
+    QTest::newRow("beside the target") << QStringLiteral("linked.xlsx.part");
+    QTest::newRow("the target itself") << QStringLiteral("linked.xlsx");
+}
+
+void tst_SheetExporter::plantedLinksAreNeverWrittenThrough()
+{
+    QFETCH(QString, linkName);
+    const QString victim = path(QStringLiteral("victim.txt"));
+    const QString file = path(QStringLiteral("linked.xlsx"));
+    QFile::remove(file);
+    QFile::remove(file + QStringLiteral(".part"));
+    {
+        QFile v(victim);
+        QVERIFY(v.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        v.write("keep me");
+    }
+    QVERIFY(QFile::link(victim, path(linkName)));
+
+    SheetExporter sheet;
+    QVERIFY(sheet.start(file));
+    sheet.addRow({QStringLiteral("secret")});
+    QVERIFY2(sheet.finish(), qPrintable(sheet.errorString()));
+
+    QFile v(victim);
+    QVERIFY(v.open(QIODevice::ReadOnly));
+    QCOMPARE(v.readAll(), QByteArray("keep me"));
+    QVERIFY(!QFileInfo(file).isSymLink());
+    QCOMPARE(readXlsxSheet(file).rows, (QVector<QStringList>{{QStringLiteral("secret")}}));
+    QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("linked.xlsx.*")}, QDir::AllEntries | QDir::System),
+             linkName == QLatin1String("linked.xlsx") ? QStringList() : QStringList{linkName});
 }
 
 void tst_SheetExporter::failuresAreReported_data()

@@ -57,6 +57,8 @@ private slots:
     void placedChannelsRoundTripAndFilters();
     void zeroFiltersDeleteNothing();
     void deleteMapPictureRules();
+    void pictureKeptUnderAnotherSpellingOrALinkedFolder_data();
+    void pictureKeptUnderAnotherSpellingOrALinkedFolder();
     void updateMapDeviceTouchesOneRow();
     void updateMapPictureKeepsSharedCopies_data();
     void updateMapPictureKeepsSharedCopies();
@@ -240,6 +242,50 @@ void tst_SqlEMapDatabase::deleteMapPictureRules()
     int n = 0;
     QCOMPARE(m_db->queryMapDevices(c.id, &devs, &n), 1);
     m_db->freeBuffer(devs, n);
+}
+
+// One picture, mapimg/pic.png, deleted through one map's url while another
+// map may name it otherwise; "%1" is the data folder. The picture folder may
+// be the real one or a link to it.
+void tst_SqlEMapDatabase::pictureKeptUnderAnotherSpellingOrALinkedFolder_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("deletedUrl");
+    QTest::addColumn<QString>("otherUrl");
+    QTest::addColumn<bool>("removed");
+
+    QTest::newRow("unused") << "mapimg" << "%1/mapimg/pic.png" << QString() << true;
+    QTest::newRow("dot-dot spelling still shown") << "mapimg" << "%1/mapimg/pic.png" << "%1/mapimg/sub/../pic.png"
+                                                  << false;
+    QTest::newRow("deleted under the dot-dot spelling") << "mapimg" << "%1/mapimg/sub/../pic.png"
+                                                        << "%1/mapimg/pic.png" << false;
+    QTest::newRow("relative spelling still shown") << "mapimg" << "%1/mapimg/pic.png" << "mapimg/./pic.png" << false;
+    QTest::newRow("picture folder is a link") << "linked" << "%1/linked/pic.png" << QString() << false;
+}
+
+void tst_SqlEMapDatabase::pictureKeptUnderAnotherSpellingOrALinkedFolder()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, deletedUrl);
+    QFETCH(QString, otherUrl);
+    QFETCH(bool, removed);
+
+    const QString picture = m_pictures + QStringLiteral("/pic.png");
+    makeFile(picture);
+    QVERIFY(QDir().mkpath(m_pictures + QStringLiteral("/sub")));
+    QVERIFY(QFile::link(m_pictures, m_dir->path() + QStringLiteral("/linked")));
+    m_db->setPictureFolder(m_dir->path() + QLatin1Char('/') + folder);
+
+    MapDBInfo deleted = makeMap("A", 0, deletedUrl.arg(m_dir->path()));
+    QVERIFY(m_db->addMap(deleted));
+    if (!otherUrl.isEmpty()) {
+        MapDBInfo other = makeMap("B", 0, otherUrl.arg(m_dir->path()));
+        QVERIFY(m_db->addMap(other));
+    }
+    MapDBInfo f;
+    f.id = deleted.id;
+    QVERIFY(m_db->deleteMap(f));
+    QCOMPARE(!QFileInfo::exists(picture), removed);
 }
 
 void tst_SqlEMapDatabase::updateMapDeviceTouchesOneRow()

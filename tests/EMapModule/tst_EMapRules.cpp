@@ -198,17 +198,22 @@ void tst_EMapRules::alarmDecisions_data()
     QTest::addColumn<QList<int>>("maps");
     QTest::addColumn<bool>("onShown");
     QTest::addColumn<bool>("busy");
+    QTest::addColumn<bool>("editing");
     QTest::addColumn<int>("action");
     QTest::addColumn<int>("mapId");
     // The shown map is 1; map 9 no longer exists.
-    QTest::newRow("on the shown map") << QList<int>{1, 2} << true << false << int(MapAlarmJump::HighlightHere) << 1;
-    QTest::newRow("on another map") << QList<int>{3, 2} << false << false << int(MapAlarmJump::Jump) << 2;
-    QTest::newRow("on none") << QList<int>{} << false << false << int(MapAlarmJump::Ignore) << 0;
-    QTest::newRow("on a deleted map") << QList<int>{9} << false << false << int(MapAlarmJump::Ignore) << 0;
-    QTest::newRow("deleted and another") << QList<int>{9, 3} << false << false << int(MapAlarmJump::Jump) << 3;
-    QTest::newRow("during a dialog") << QList<int>{2} << false << true << int(MapAlarmJump::WaitThenJump) << 2;
-    QTest::newRow("shown map while busy") << QList<int>{1} << true << true << int(MapAlarmJump::HighlightHere) << 1;
-    QTest::newRow("row of the shown map, icon gone") << QList<int>{1} << false << false << int(MapAlarmJump::Ignore) << 0;
+    QTest::newRow("on the shown map") << QList<int>{1, 2} << true << false << false << int(MapAlarmJump::HighlightHere) << 1;
+    QTest::newRow("on another map") << QList<int>{3, 2} << false << false << false << int(MapAlarmJump::Jump) << 2;
+    QTest::newRow("on none") << QList<int>{} << false << false << false << int(MapAlarmJump::Ignore) << 0;
+    QTest::newRow("on a deleted map") << QList<int>{9} << false << false << false << int(MapAlarmJump::Ignore) << 0;
+    QTest::newRow("deleted and another") << QList<int>{9, 3} << false << false << false << int(MapAlarmJump::Jump) << 3;
+    QTest::newRow("during a dialog") << QList<int>{2} << false << true << false << int(MapAlarmJump::WaitThenJump) << 2;
+    QTest::newRow("shown map while busy") << QList<int>{1} << true << true << false << int(MapAlarmJump::HighlightHere) << 1;
+    // While the operator edits, the view stays where it is and nothing under
+    // the pointer changes.
+    QTest::newRow("editing, on the shown map") << QList<int>{1} << true << false << true << int(MapAlarmJump::Ignore) << 0;
+    QTest::newRow("editing, on another map") << QList<int>{2} << false << false << true << int(MapAlarmJump::Ignore) << 0;
+    QTest::newRow("row of the shown map, icon gone") << QList<int>{1} << false << false << false << int(MapAlarmJump::Ignore) << 0;
 }
 
 void tst_EMapRules::alarmDecisions()
@@ -216,6 +221,7 @@ void tst_EMapRules::alarmDecisions()
     QFETCH(QList<int>, maps);
     QFETCH(bool, onShown);
     QFETCH(bool, busy);
+    QFETCH(bool, editing);
     QFETCH(int, action);
     QFETCH(int, mapId);
     MapAlarmJump::Facts facts;
@@ -224,6 +230,7 @@ void tst_EMapRules::alarmDecisions()
     facts.shownMap = 1;
     facts.mapExists = [](int id) { return id != 9; };
     facts.busy = busy;
+    facts.editing = editing;
     const MapAlarmJump::Decision d = MapAlarmJump::decide(facts);
     QCOMPARE(int(d.action), action);
     if (action != MapAlarmJump::Ignore)

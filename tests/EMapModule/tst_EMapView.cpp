@@ -29,7 +29,7 @@
 
 namespace {
 
-enum Hold { Nothing, Dialog, HeldPress };
+enum Hold { Nothing, Dialog, HeldPress, Editing };
 
 QList<MapDBInfo> allMaps(SqlEMapDatabase *store)
 {
@@ -103,6 +103,8 @@ private slots:
     void hotZoneAtOriginMovesToDefaultPlace();
     void pageModes();
     void compassAndOverview();
+    void dragsInEditMode_data();
+    void dragsInEditMode();
 
 private:
     std::unique_ptr<EMapFixture> m_fx;
@@ -236,6 +238,10 @@ void tst_EMapView::alarms_data()
     QTest::newRow("on a deleted map") << 12 << 3 << int(Nothing) << "A" << false;
     QTest::newRow("during an open dialog") << 12 << 2 << int(Dialog) << "B" << true;
     QTest::newRow("during a held press") << 12 << 2 << int(HeldPress) << "B" << true;
+    // The page is in edit mode: the view neither switches, zooms nor
+    // selects, whatever map holds the channel.
+    QTest::newRow("while editing, on another map") << 12 << 2 << int(Editing) << "A" << false;
+    QTest::newRow("while editing, on the shown map") << 12 << 1 << int(Editing) << "A" << false;
 }
 
 void tst_EMapView::alarms()
@@ -261,13 +267,20 @@ void tst_EMapView::alarms()
     if (hold == Dialog)
         view.mapScene()->beginUse();
     const QPoint at = view.mapFromScene(onA->mapToScene(QPointF(8, 8)));
-    if (hold == HeldPress) {
-        view.setEditMode(true);
+    // A press on an icon holds the items in view mode too (a double-click
+    // may follow); in edit mode alarms are not followed at all.
+    if (hold == HeldPress)
         QTest::mousePress(view.viewport(), Qt::LeftButton, {}, at);
-        QCOMPARE(view.mapScene()->heldItem(), static_cast<QGraphicsItem *>(onA.data()));
-    }
+    if (hold == Editing)
+        view.setEditMode(true);
+    const int zoomBefore = view.zoomSlider()->value();
     raiseAlarm(view, device, channel);
-    if (hold != Nothing) {
+    if (hold == Editing) {
+        QCoreApplication::processEvents();
+        QCOMPARE(view.zoomSlider()->value(), zoomBefore);
+        QVERIFY(!onA->isSelected());
+    }
+    if (hold == Dialog || hold == HeldPress) {
         // The items in use stay; the jump waits.
         QCOMPARE(view.currentMap().id, a.id);
         QVERIFY(onA);
@@ -626,6 +639,61 @@ void tst_EMapView::compassAndOverview()
     QTest::mousePress(view.overview(), Qt::LeftButton, {}, inside);
     QTest::mouseRelease(view.overview(), Qt::LeftButton, {}, inside);
     QVERIFY(point.isEmpty());  // a click, not a drag
+}
+
+// A drag in edit mode moves the icon it starts on, and nothing when it
+// starts on the bare map picture, even after a press whose release never
+// reached the map (a context menu took it).
+void tst_EMapView::dragsInEditMode_data()
+{
+    QTest::addColumn<bool>("startOnIcon");
+    QTest::addColumn<bool>("pressLostBefore");
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("on the icon") << true << false << true;
+    QTest::newRow("on the bare map") << false << false << false;
+    QTest::newRow("on the bare map after a lost release") << false << true << false;
+}
+
+void tst_EMapView::dragsInEditMode()
+{
+    QFETCH(bool, startOnIcon);
+    QFETCH(bool, pressLostBefore);
+    QFETCH(bool, moves);
+    const MapDBInfo a = m_fx->addMap(QStringLiteral("A"), 0, QSize(800, 600));
+    m_fx->place(a.id, 12, 1, 200, 200);
+    EMapGraphicsView view;
+    view.resize(500, 400);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.setEditMode(true);
+    jtMoveItem *icon = view.mapScene()->deviceIcon(12, 1);
+    QVERIFY(icon);
+    const QPoint onIcon = view.mapFromScene(icon->mapToScene(QPointF(8, 8)));
+    const QPoint bare = view.mapFromScene(QPointF(600, 450));
+    QVERIFY(view.viewport()->rect().contains(bare));
+    const auto send = [&](QEvent::Type type, const QPoint &at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, at, view.viewport()->mapToGlobal(at), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(view.viewport(), &e);
+    };
+    if (pressLostBefore) {
+        // A click selects the icon; then a right press whose release went
+        // to the icon's menu.
+        send(QEvent::MouseButtonPress, onIcon, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, onIcon, Qt::LeftButton, Qt::NoButton);
+        send(QEvent::MouseButtonPress, onIcon, Qt::RightButton, Qt::RightButton);
+    }
+    const QPointF before = icon->pos();
+    const QPoint start = startOnIcon ? onIcon : bare;
+    const QPoint travel(-60, -40);
+    send(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    for (int step = 1; step <= 4; ++step)
+        send(QEvent::MouseMove, start + travel * step / 4, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, start + travel, Qt::LeftButton, Qt::NoButton);
+
+    QCOMPARE(icon->pos() != before, moves);
+    const QList<MapDevDBInfo> rows = placed(m_fx->store, a.id);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(QPointF(rows[0].posx, rows[0].posy), icon->pos());
 }
 
 QTEST_MAIN(tst_EMapView)

@@ -150,6 +150,18 @@ void tst_EMapEndToEnd::makeAMapDropAChannelFollowItsAlarm()
     QVERIFY((icon->pos() - sceneAt).manhattanLength() < 1);
     QCOMPARE(SqlEMapDatabase::instance()->getMapIdsOfChannel(kGate, kChannel), QSet<int>{view->currentMap().id});
     QVERIFY(m_fx->messages.isEmpty());
+    // The placed camera is drawn at once: its corner of the map is no longer
+    // the bare picture.
+    QCoreApplication::processEvents();
+    const QImage shown = view->viewport()->grab().toImage();
+    const QRect drawn = view->mapFromScene(icon->mapToScene(icon->boundingRect())).boundingRect()
+                            .intersected(view->viewport()->rect());
+    QVERIFY(!drawn.isEmpty());
+    int changed = 0;
+    for (int y = drawn.top(); y <= drawn.bottom(); ++y)
+        for (int x = drawn.left(); x <= drawn.right(); ++x)
+            changed += shown.pixelColor(x, y) != QColor(230, 236, 226);
+    QVERIFY2(changed > drawn.width(), qPrintable(QString::number(changed)));
 
     // View mode; the channel's alarm highlights its icon.
     QTest::mouseClick(page->viewModeButton(), Qt::LeftButton);

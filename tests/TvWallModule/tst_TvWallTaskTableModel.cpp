@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstring>
@@ -86,6 +87,7 @@ private slots:
     void planFileMalformedOrMissing_data();
     void planFileMalformedOrMissing();
     void storedRowsOnePerDayWithATask();
+    void planFileWriteReplacesALinkNotItsTarget();
 };
 
 void tst_TvWallTaskTableModel::editRules_data()
@@ -258,6 +260,21 @@ void tst_TvWallTaskTableModel::planFileMalformedOrMissing_data()
     QTest::addColumn<QByteArray>("text");
     QTest::newRow("missing") << QByteArray();
     QTest::newRow("malformed") << QByteArray("<Tasks><Week Day=\"1\"");
+    const QByteArray week = "<Week Day=\"1\" Count=\"1\"><Plan View=\"5\" BeginTime=\"01:00:00\"/></Week>";
+    QTest::newRow("deeply nested")
+        << QByteArray("<Tasks>") + week + QByteArray("<a>").repeated(100000) + QByteArray("</a>").repeated(100000)
+            + QByteArray("</Tasks>");
+    QTest::newRow("entity expansion")
+        << QByteArray("<!DOCTYPE Tasks [<!ENTITY big \"") + QByteArray(100000, 'x') + "\">]><Tasks>" + week
+            + QByteArray("<Week Day=\"2\">") + QByteArray("<Plan BeginTime=\"&big;\"/>").repeated(100)
+            + "</Week></Tasks>";
+    QTest::newRow("undeclared entity") << QByteArray("<Tasks><Week Day=\"1\" Count=\"&x;\"/></Tasks>");
+    QTest::newRow("count beyond a day")
+        << QByteArray("<Tasks>") + week + "<Week Day=\"2\" Count=\"2147483647\"/><Week Day=\"3\" Count=\"2147483647\"/></Tasks>";
+    QTest::newRow("negative count") << QByteArray("<Tasks>") + week + "<Week Day=\"2\" Count=\"-1\"/></Tasks>";
+    QTest::newRow("too many elements")
+        << QByteArray("<Tasks>") + week + QByteArray("<Week/>").repeated(100000) + "</Tasks>";
+    QTest::newRow("too large") << QByteArray("<Tasks>") + week + QByteArray(1024 * 1024, ' ') + "</Tasks>";
 }
 
 void tst_TvWallTaskTableModel::planFileMalformedOrMissing()
@@ -294,6 +311,29 @@ void tst_TvWallTaskTableModel::storedRowsOnePerDayWithATask()
     QCOMPARE(rows[0].task[2].view, int(ViewB));
     QCOMPARE(rows[1].week, 5);
     TvWallManage::freeRowArray(rows, count);
+}
+
+void tst_TvWallTaskTableModel::planFileWriteReplacesALinkNotItsTarget()
+{
+    ModelFixture f;
+    QTemporaryDir elsewhere;
+    const QString victim = elsewhere.filePath(QStringLiteral("victim.txt"));
+    {
+        QFile v(victim);
+        QVERIFY(v.open(QIODevice::WriteOnly));
+        v.write("keep me");
+    }
+    QVERIFY(QFile::link(victim, TvWallTaskPlanFile::defaultPath()));
+    QVERIFY(TvWallTaskPlanFile::write({row(1, ViewA, "08:00:00", "09:00:00")}));
+
+    QFile v(victim);
+    QVERIFY(v.open(QIODevice::ReadOnly));
+    QCOMPARE(v.readAll(), QByteArray("keep me"));
+    QVERIFY(!QFileInfo(TvWallTaskPlanFile::defaultPath()).isSymLink());
+    QVERIFY(f.model.reloadFromPlanFile());
+    QCOMPARE(f.shown(0, 1), QStringLiteral("lobby"));
+    QCOMPARE(QDir::current().entryList({QStringLiteral("PLAN.xml*")}, QDir::Files | QDir::System),
+             QStringList{QStringLiteral("PLAN.xml")});
 }
 
 QTEST_MAIN(tst_TvWallTaskTableModel)

@@ -13,7 +13,7 @@ bool MapAlarmJump::isMapAlarm(int code)
 MapAlarmJump::Decision MapAlarmJump::decide(const Facts &facts)
 {
     Decision d;
-    if (facts.mapsOfChannel.isEmpty())
+    if (facts.mapsOfChannel.isEmpty() || facts.editing)
         return d;
     if (facts.onShownMap) {
         d.action = HighlightHere;

@@ -7,7 +7,9 @@
 
 // What the map view does with an alarm of a channel: highlight its icon on
 // the shown map, switch to a map that holds it, or nothing. A switch destroys
-// the shown items, so it waits while something still uses them.
+// the shown items, so it waits while something still uses them. Alarms are
+// followed in view mode only: while the operator edits, the view neither
+// zooms, moves nor changes the selection under the pointer.
 class MapAlarmJump
 {
 public:
@@ -19,6 +21,7 @@ public:
         int shownMap = 0;
         std::function<bool(int mapId)> mapExists;
         bool busy = false;        // a dialog, a question or a held press uses the items
+        bool editing = false;     // the page is in edit mode
     };
     struct Decision
     {

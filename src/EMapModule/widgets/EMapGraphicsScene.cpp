@@ -266,6 +266,11 @@ void EMapGraphicsScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
     }
     QGraphicsItem *item = itemAt(event->scenePos(), QTransform());
     if (!item || dynamic_cast<QGraphicsPixmapItem *>(item)) {
+        // The selection stays, but an item still grabbing the mouse from a
+        // press whose release never came here (a context menu took it)
+        // would follow this drag.
+        if (QGraphicsItem *grabber = mouseGrabberItem())
+            grabber->ungrabMouse();
         setHeld(nullptr);
         return;
     }
@@ -284,8 +289,11 @@ void EMapGraphicsScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 
 void EMapGraphicsScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
-    if (!m_held)
+    if (!m_held) {
+        // Nothing to store; the base handling still lets go of any grab.
+        QGraphicsScene::mouseReleaseEvent(event);
         return;
+    }
     const QPointF pos = m_held->pos();
     if (kindOf(m_held) == MapItemKeys::MapKind) {
         if (auto *zone = dynamic_cast<jtHotZoneItem *>(m_held))

@@ -575,6 +575,7 @@ void EMapGraphicsView::handleAlarm(int deviceId, int channel)
     facts.shownMap = m_mapNull ? 0 : m_map.id;
     facts.mapExists = [this](int id) { return queryMap(id, -1, nullptr) > 0; };
     facts.busy = m_scene->inUse() || m_pressedOnItem;
+    facts.editing = m_scene->isEditMode();
     const MapAlarmJump::Decision d = MapAlarmJump::decide(facts);
     switch (d.action) {
     case MapAlarmJump::Ignore:

@@ -74,9 +74,12 @@ bool EventSheetExport::write(QWidget *parent, const QString &fileName, const She
         });
         written = out.finish();
     }
-    if (written)
-        ZMessageBox::showMessage(QCoreApplication::translate("EventSheetExport", "Succeed to export!"), ZMessageBox::Ok);
-    else
+    if (written) {
+        const QString note = out.noteString();
+        const QString done = QCoreApplication::translate("EventSheetExport", "Succeed to export!");
+        ZMessageBox::showMessage(note.isEmpty() ? done : done + QLatin1Char('\n') + note, ZMessageBox::Ok);
+    } else {
         ZMessageBox::showMessage(QCoreApplication::translate("EventSheetExport", "Export failed: %1").arg(out.errorString()), ZMessageBox::Ok);
+    }
     return written;
 }

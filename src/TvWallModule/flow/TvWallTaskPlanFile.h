@@ -10,7 +10,8 @@
 // Monday .. 7 Sunday, Count of tasks with a view) holding four "Plan"
 // elements (View id, BeginTime and EndTime as "hh:mm:ss" or empty). Other
 // programs read it: the format stays as it is. It lives in the data folder
-// (the working directory) and is replaced atomically.
+// (the working directory) and is replaced atomically: a link at its path is
+// replaced by the file, never written through.
 class TvWallTaskPlanFile
 {
 public:
@@ -39,6 +40,8 @@ public:
     static bool writeEmpty(const QString &path = defaultPath());
     // Every child of the root in order, attributes read with their defaults
     // (Day and Count "0", View "0", times "00:00:00"); false with the reason
-    // when the file is missing or no XML.
+    // when the file is missing or no XML, or when it is larger, deeper or
+    // holds more elements than this format needs, declares entities, or
+    // gives a Count outside 0 to TaskCount.
     static bool read(QList<Week> *weeks, QString *error, const QString &path = defaultPath());
 };

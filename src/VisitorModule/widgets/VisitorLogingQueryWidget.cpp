@@ -260,14 +260,17 @@ void VisitorLogingQueryWidget::exportRows(const QList<QStringList> &rows)
     if (answer.trimmed().isEmpty())
         return;
     const QString fileName = SheetExporter::withXlsxSuffix(answer);
-    const QString error = writeWorkbook(fileName, rows);
+    QString note;
+    const QString error = writeWorkbook(fileName, rows, &note);
     if (error.isEmpty())
-        ZMessageBox::showMessage(tr("Succeed to export!"), ZMessageBox::Ok);
+        ZMessageBox::showMessage(note.isEmpty() ? tr("Succeed to export!") : tr("Succeed to export!") + QLatin1Char('\n') + note,
+                                 ZMessageBox::Ok);
     else
         ZMessageBox::showMessage(tr("Could not write the workbook %1: %2").arg(fileName, error), ZMessageBox::Ok);
 }
 
-QString VisitorLogingQueryWidget::writeWorkbook(const QString &fileName, const QList<QStringList> &rows) const
+QString VisitorLogingQueryWidget::writeWorkbook(const QString &fileName, const QList<QStringList> &rows,
+                                                QString *note) const
 {
     SheetExporter sheet;
     if (!m_exporter.isEmpty())
@@ -279,7 +282,11 @@ QString VisitorLogingQueryWidget::writeWorkbook(const QString &fileName, const Q
         sheet.setColumnWidth(c, widths[c]);
     for (const QStringList &row : rows)
         sheet.addRow(row);
-    return sheet.finish() ? QString() : sheet.errorString();
+    if (!sheet.finish())
+        return sheet.errorString();
+    if (note)
+        *note = sheet.noteString();
+    return QString();
 }
 
 bool VisitorLogingQueryWidget::eventFilter(QObject *watched, QEvent *event)

@@ -56,8 +56,8 @@ private:
     void showPage(bool moved);
     void fitColumns();
     void exportRows(const QList<QStringList> &rows);
-    // Empty when written, else why not.
-    QString writeWorkbook(const QString &fileName, const QList<QStringList> &rows) const;
+    // The error, or empty when written; note gets what the operator should know then.
+    QString writeWorkbook(const QString &fileName, const QList<QStringList> &rows, QString *note = nullptr) const;
 
     SqlVisitorDatabase *m_store = nullptr;
     VisitLogPages m_pages;
