@@ -20,6 +20,8 @@ OperateButton::OperateButton(const QString &text, QWidget *parent)
     m_label->setStyleSheet(QStringLiteral("background-color:transparent;"));
     m_iconButton = new QPushButton(this);
     m_iconButton->setFixedSize(16, 16);
+    // Only the icon acts: it alone shows the hand, the text is a caption.
+    m_iconButton->setCursor(Qt::PointingHandCursor);
 
     m_layout = new QHBoxLayout(this);
     m_layout->setSpacing(2);

@@ -164,6 +164,15 @@ void AlarmSubscribeManage::findSubscriptions(QList<AlarmSubscribeRecord> &out, i
     }
 }
 
+QMap<int, QList<AlarmSubscribeRecord>> AlarmSubscribeManage::storedSubscriptions() const
+{
+    QMap<int, QList<AlarmSubscribeRecord>> out;
+    QReadLocker lock(&m_lock);
+    for (auto g = m_groups.constBegin(); g != m_groups.constEnd(); ++g)
+        out.insert(g.key(), g->values());
+    return out;
+}
+
 int AlarmSubscribeManage::subscriptionState(int group, int device, int channel, int kind) const
 {
     const int key = CCommon::MakeChannelKey(device, channel, kind);

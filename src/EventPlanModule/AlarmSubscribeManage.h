@@ -47,6 +47,8 @@ public:
     void findSubscriptions(QList<AlarmSubscribeRecord> &out, int group, int device, int channel, int kind) const;
     // -1 when the group or the record is missing.
     int subscriptionState(int group, int device, int channel, int kind) const;
+    // Every stored subscription, undone ones too, by group.
+    QMap<int, QList<AlarmSubscribeRecord>> storedSubscriptions() const;
     bool setSubscription(int group, int device, int channel, int kind, int state,
                          const QMap<int, AlarmParameterRecord> &parameters);
     bool setSubscriptionState(int group, int device, int channel, int kind, int state);

@@ -67,11 +67,10 @@ AlarmSubscribeSet::AlarmSubscribeSet(AlarmSubscribeManage *store, bool smartEnab
     main->addLayout(bottom);
 
     connect(m_save, &QPushButton::clicked, this, &AlarmSubscribeSet::save);
-    connect(m_cancel, &QPushButton::clicked, this, [this] {
-        emit signalCancel(m_rowId);
-        close();
-    });
-    connect(this, &ShadowPop::signalClose, this, [this] { emit signalCancel(m_rowId); });
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    // Every way of leaving without a save (Cancel, the title bar's close, Esc)
+    // ends in reject: the row then shows what is stored.
+    connect(this, &QDialog::rejected, this, [this] { emit signalCancel(m_rowId); });
 }
 
 void AlarmSubscribeSet::setChannel(int rowId, const TreeNodeData &node)
@@ -113,5 +112,5 @@ void AlarmSubscribeSet::save()
                                  ZMessageBox::Ok);
         return;
     }
-    close();
+    accept();
 }

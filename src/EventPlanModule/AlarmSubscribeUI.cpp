@@ -1,9 +1,13 @@
 #include "AlarmSubscribeUI.h"
 
+#include "AlarmSubscribeManage.h"
 #include "AlarmSubscribeTable.h"
 #include "CSearchTree.h"
+#include "DeviceTree.h"
+#include "DeviceTreeChecks.h"
 
 #include <QHBoxLayout>
+#include <QTreeWidgetItem>
 
 namespace {
 
@@ -13,7 +17,7 @@ const int ChannelsAndInputsTree = 5;
 } // namespace
 
 AlarmSubscribeUI::AlarmSubscribeUI(AlarmSubscribeManage *store, bool smartEnabled, QWidget *parent)
-    : QWidget(parent), m_layout(new QHBoxLayout(this))
+    : QWidget(parent), m_store(store), m_layout(new QHBoxLayout(this))
 {
     setStyleSheet(QStringLiteral("background-color:#EDF0F7"));
     m_tree = new CSearchTree(this);
@@ -26,6 +30,43 @@ AlarmSubscribeUI::AlarmSubscribeUI(AlarmSubscribeManage *store, bool smartEnable
     m_layout->addWidget(m_table, 1);
     connect(m_tree, &CSearchTree::signalItemChecked, m_table, &AlarmSubscribeTable::slotItemChecked);
     connect(m_table, &AlarmSubscribeTable::signalDeleteChan, this, &AlarmSubscribeUI::slotChanUnCheck);
+}
+
+void AlarmSubscribeUI::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    showStoredSubscriptions();
+}
+
+void AlarmSubscribeUI::showStoredSubscriptions()
+{
+    // Once, and only over a tree that holds the channels: at start-up the
+    // page may be built before the device directory is read.
+    QTreeWidget *tree = m_tree->tree();
+    if (m_storedShown || tree->topLevelItemCount() == 0)
+        return;
+    m_storedShown = true;
+    const QMap<int, QList<AlarmSubscribeRecord>> stored = m_store->storedSubscriptions();
+    if (stored.isEmpty())
+        return;
+    for (int g = 0; g < tree->topLevelItemCount(); ++g) {
+        QTreeWidgetItem *group = tree->topLevelItem(g);
+        bool ticked = false;
+        for (int c = 0; c < group->childCount(); ++c) {
+            QTreeWidgetItem *item = group->child(c);
+            const TreeNodeData n = DeviceTreeChecks::nodeOf(item);
+            for (const AlarmSubscribeRecord &r : stored.value(n.groupId)) {
+                if (r.PDevice == n.deviceId && r.WayNum == n.channel && r.Type == n.nodeType) {
+                    item->setCheckState(0, Qt::Checked);
+                    ticked = true;
+                    break;
+                }
+            }
+        }
+        if (ticked)
+            DeviceTreeChecks::updateParentCheckState(group);
+    }
+    m_table->slotItemChecked(DeviceTreeChecks::checkedNodes(tree));
 }
 
 void AlarmSubscribeUI::slotChanUnCheck(TreeNodeData data)

@@ -27,6 +27,8 @@ struct EventPlanLinks
     std::function<void(int level, int wallId, int dwellSeconds, const QList<int> &channelKeys)> addTvWallTask;
     // 1 Monday ... 7 Sunday.
     std::function<int()> weekday;
+    // The TV-wall pages read their decoders' scenes again.
+    std::function<void()> resyncWallScenes;
 
     static EventPlanLinks defaults();
 };

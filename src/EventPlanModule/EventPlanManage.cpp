@@ -36,6 +36,8 @@ const int ReservedBytes = 32;
 const int TargetBlobBytes = PushTargetSlots * 4;
 const int SubStationPushDwell = 0;
 const int TvWallPushDwell = 20;
+// The operation of request 1003 that starts a decoder's polling (CCommon::StartDecodePolling).
+const int StartPollingOperation = 6;
 enum ChannelKind { VideoChannel = 1, AlarmInputChannel = 2 };
 
 QByteArray bytesOf(const void *data, int size)
@@ -121,6 +123,10 @@ EventPlanLinks EventPlanLinks::defaults()
         return wall;
     };
     l.weekday = &WeeklySchedule::today;
+    l.resyncWallScenes = [] {
+        if (CCommon *bridge = CCommon::existingInstance())
+            emit bridge->signalRecyncScene();
+    };
     return l;
 }
 
@@ -182,7 +188,22 @@ void EventPlanManage::startAlarmSide()
         };
     }
     connect(thread, &TvWallPushLinkAlarmThread::signalRecyncScene, this, &EventPlanManage::signalRecyncScene);
+    if (CCommon *bridge = CCommon::existingInstance())
+        connect(bridge, &CCommon::signalDeviceNotice, this, &EventPlanManage::onSlotReceiveNoticeFunc);
     thread->start(QThread::currentThread()->priority());
+}
+
+void EventPlanManage::onSlotReceiveNoticeFunc(void *notice)
+{
+    auto *n = static_cast<DEVICENOTICE *>(notice);
+    if (!n)
+        return;
+    n->AddRef();
+    // Whatever the result: the pages show what the decoder now holds.
+    const bool pollingAnswered = n->code == LogicCode::DecodePolling && n->param2 == StartPollingOperation;
+    n->Release();
+    if (pollingAnswered && m_links.resyncWallScenes)
+        m_links.resyncWallScenes();
 }
 
 void EventPlanManage::setTvWallPushClock(std::function<qint64()> nowSeconds)

@@ -130,6 +130,11 @@ public:
     int newSourceId() const;
     int newLinkChannelId() const;
 
+public slots:
+    // Answers of the bridge: the decoders' answers to the polling this store
+    // started make the TV-wall pages read their scenes again.
+    void onSlotReceiveNoticeFunc(void *notice);
+
 signals:
     void signalRecyncScene();
 

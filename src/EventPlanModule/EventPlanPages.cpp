@@ -2,6 +2,7 @@
 
 #include "AlarmSubscribeManage.h"
 #include "AlarmSubscribeUI.h"
+#include "CCommon.h"
 #include "EventPlanManage.h"
 #include "GlobalDataCenter.h"
 #include "PageRegistry.h"
@@ -9,11 +10,20 @@
 #include "PlanConfigTabs.h"
 #include "PlanEventWidget.h"
 
+namespace {
+
+QString loggedInUser()
+{
+    return CCommon::instance()->GetUserName();
+}
+
+} // namespace
+
 void EventPlanPages::registerWith(PageRegistry &pages)
 {
     (void)pages;
     PlanConfigTabs::setPage(PlanConfigTabs::EventPlans, [](QWidget *parent) -> QWidget * {
-        return new PlanConfigTable(EventPlanManage::instance(), parent);
+        return new PlanConfigTable(EventPlanManage::instance(), parent, {}, &loggedInUser);
     });
     PlanConfigTabs::setPage(PlanConfigTabs::AlarmSubscriptions, [](QWidget *parent) -> QWidget * {
         return new AlarmSubscribeUI(AlarmSubscribeManage::instance(), GlobalDataCenter::instance()->isSmartEnabled(),
@@ -21,7 +31,7 @@ void EventPlanPages::registerWith(PageRegistry &pages)
     });
     PlanConfigTabs::setEventWizard([](QWidget *parent, std::function<void(bool)> done) -> QWidget * {
         auto *editor = new PlanEventWidget(EventPlanManage::instance(), GlobalDataCenter::instance()->isSmartEnabled(),
-                                           parent);
+                                           parent, {}, &loggedInUser);
         QObject::connect(editor, &PlanEventWidget::finishNavigation, editor, [done] { done(true); });
         QObject::connect(editor, &PlanEventWidget::cancelNavigation, editor, [done] { done(false); });
         return editor;
@@ -29,6 +39,10 @@ void EventPlanPages::registerWith(PageRegistry &pages)
     PlanConfigTabs::setDeleteSelected([](QWidget *page) {
         if (auto *table = qobject_cast<PlanConfigTable *>(page))
             table->deleteCheckedPlans();
+    });
+    PlanConfigTabs::setEditAbandoned([](QWidget *page) {
+        if (auto *table = qobject_cast<PlanConfigTable *>(page))
+            table->abandonEdit();
     });
     PlanConfigTabs::setWizardOpener([](QWidget *page, std::function<void()> openWizard) {
         if (auto *table = qobject_cast<PlanConfigTable *>(page))

@@ -23,8 +23,10 @@ QTableWidgetItem *centred(const QString &text = QString())
 
 } // namespace
 
-PlanConfigTable::PlanConfigTable(EventPlanManage *plans, QWidget *parent, PlanEventSaver::LogWriter log)
-    : QTableWidget(parent), m_plans(plans), m_saver(std::make_unique<PlanEventSaver>(plans, std::move(log)))
+PlanConfigTable::PlanConfigTable(EventPlanManage *plans, QWidget *parent, PlanEventSaver::LogWriter log,
+                                 PlanEventSaver::UserName user)
+    : QTableWidget(parent), m_plans(plans),
+      m_saver(std::make_unique<PlanEventSaver>(plans, std::move(log), std::move(user)))
 {
     init();
 }
@@ -139,6 +141,13 @@ void PlanConfigTable::switchPlan(int row, bool on)
 void PlanConfigTable::uncheckHeader()
 {
     m_header->setCheckState(Qt::Unchecked, AllColumn);
+}
+
+void PlanConfigTable::abandonEdit()
+{
+    m_plans->resetEditState();
+    m_plans->setEditMode(EventPlanManage::EditSaved);
+    uncheckHeader();
 }
 
 void PlanConfigTable::onHeaderChecked(Qt::CheckState state, int section)

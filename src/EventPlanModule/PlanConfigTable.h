@@ -23,12 +23,17 @@ class PlanConfigTable : public QTableWidget
 public:
     enum Column { AllColumn, NameColumn, LevelColumn, SwitchColumn, OperateColumn, DemoColumn, ColumnCount };
 
-    // log: where the operation-log rows go (the program's log store when empty).
-    explicit PlanConfigTable(EventPlanManage *plans, QWidget *parent = nullptr, PlanEventSaver::LogWriter log = {});
+    // log: where the operation-log rows go (the program's log store when empty);
+    // user: the name those rows carry.
+    explicit PlanConfigTable(EventPlanManage *plans, QWidget *parent = nullptr, PlanEventSaver::LogWriter log = {},
+                             PlanEventSaver::UserName user = {});
     ~PlanConfigTable() override;
 
     void loadPlans();
     void uncheckHeader();
+    // The operator left the tab while a plan was being edited: the edit state
+    // is emptied and the next wizard starts a new plan.
+    void abandonEdit();
     void deleteCheckedPlans();
     ZHeaderView *header() const { return m_header; }
     CheckBox *rowBox(int row) const { return m_boxes.value(row); }

@@ -1,6 +1,5 @@
 #include "PlanEventSaver.h"
 
-#include "CCommon.h"
 #include "EventPlanManage.h"
 #include "LogDBInfo.h"
 #include "SqlLogDatabase.h"
@@ -13,8 +12,9 @@ PlanEventSaver::PlanEventSaver(EventPlanManage *plans, LogWriter log, UserName u
 {
     if (!m_log)
         m_log = [](LogDBInfo &row) { SqlLogDatabase::instance()->addLog(row); };
+    // Never the bridge's own lookup: starting it here would start the back end.
     if (!m_user)
-        m_user = [] { return CCommon::instance()->GetUserName(); };
+        m_user = [] { return QString(); };
 }
 
 PlanEventSaver::Result PlanEventSaver::save(const QString &name, const QString &description)

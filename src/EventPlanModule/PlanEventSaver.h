@@ -21,7 +21,8 @@ public:
     using LogWriter = std::function<void(LogDBInfo &)>;
     using UserName = std::function<QString()>;
 
-    // Defaults: the program's log store and the logged-in user.
+    // log empty: the program's log store. user: who the log rows name; the
+    // pages are given the logged-in user's (empty when none is given).
     explicit PlanEventSaver(EventPlanManage *plans, LogWriter log = {}, UserName user = {});
 
     Result save(const QString &name, const QString &description);

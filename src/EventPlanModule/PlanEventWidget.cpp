@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 
 PlanEventWidget::PlanEventWidget(EventPlanManage *plans, bool smartEnabled, QWidget *parent,
-                                 PlanEventSaver::LogWriter log)
-    : QWidget(parent), m_plans(plans), m_log(std::move(log))
+                                 PlanEventSaver::LogWriter log, PlanEventSaver::UserName user)
+    : QWidget(parent), m_plans(plans), m_log(std::move(log)), m_user(std::move(user))
 {
     m_title = new QLabel(tr("New Event Plan"), this);
     m_title->setStyleSheet(QStringLiteral("color:#373738;background-color:#c0e7ff;border-style:solid;"
@@ -68,7 +68,8 @@ PlanEventWidget::~PlanEventWidget() = default;
 
 void PlanEventWidget::finishNavigationSlot()
 {
-    const PlanEventSaver::Result result = PlanEventSaver(m_plans, m_log).save(m_name->text(), m_description->text());
+    const PlanEventSaver::Result result =
+        PlanEventSaver(m_plans, m_log, m_user).save(m_name->text(), m_description->text());
     if (result != PlanEventSaver::Saved) {
         ZMessageBox::showMessage(PlanEventSaver::message(result), ZMessageBox::Ok);
         return;

@@ -18,9 +18,10 @@ class PlanEventWidget : public QWidget
 {
     Q_OBJECT
 public:
-    // log: where the operation-log rows go (the program's log store when empty).
+    // log: where the operation-log rows go (the program's log store when empty);
+    // user: the name those rows carry.
     PlanEventWidget(EventPlanManage *plans, bool smartEnabled, QWidget *parent = nullptr,
-                    PlanEventSaver::LogWriter log = {});
+                    PlanEventSaver::LogWriter log = {}, PlanEventSaver::UserName user = {});
     ~PlanEventWidget() override;
 
     QLineEdit *nameEdit() const { return m_name; }
@@ -44,6 +45,7 @@ private:
     QLineEdit *m_description;
     PlanNavigationWidget *m_wizard;
     PlanEventSaver::LogWriter m_log;
+    PlanEventSaver::UserName m_user;
 };
 
 #endif

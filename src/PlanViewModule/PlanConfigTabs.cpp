@@ -8,6 +8,7 @@ struct Installed
     PlanConfigTabs::WizardFactory wizard;
     PlanConfigTabs::DeleteSelected deleteSelected;
     PlanConfigTabs::WizardOpener wizardOpener;
+    PlanConfigTabs::EditAbandoned editAbandoned;
 };
 
 Installed &installed()
@@ -57,6 +58,16 @@ void PlanConfigTabs::setWizardOpener(WizardOpener opener)
 PlanConfigTabs::WizardOpener PlanConfigTabs::wizardOpener()
 {
     return installed().wizardOpener;
+}
+
+void PlanConfigTabs::setEditAbandoned(EditAbandoned action)
+{
+    installed().editAbandoned = std::move(action);
+}
+
+PlanConfigTabs::EditAbandoned PlanConfigTabs::editAbandoned()
+{
+    return installed().editAbandoned;
 }
 
 void PlanConfigTabs::clear()

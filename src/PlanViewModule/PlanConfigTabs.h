@@ -21,6 +21,9 @@ public:
     // Hands the event-plan page the window's way to open the wizard (a plan
     // chosen for modification).
     using WizardOpener = std::function<void(QWidget *eventPlanPage, std::function<void()> openWizard)>;
+    // The operator left for the view-plan or subscription tab: the wizard is
+    // dropped, so the event-plan page forgets the plan being edited.
+    using EditAbandoned = std::function<void(QWidget *eventPlanPage)>;
 
     static void setPage(Tab tab, PageFactory factory);
     static PageFactory page(Tab tab);
@@ -30,5 +33,7 @@ public:
     static DeleteSelected deleteSelected();
     static void setWizardOpener(WizardOpener opener);
     static WizardOpener wizardOpener();
+    static void setEditAbandoned(EditAbandoned action);
+    static EditAbandoned editAbandoned();
     static void clear();
 };

@@ -65,6 +65,27 @@ private slots:
         QVERIFY(group.deleteButton()->iconButton()->styleSheet().contains(":/resourceManage/delete_press"));
     }
 
+    // The text beside an icon is a caption: it neither acts nor looks as if it did.
+    void onlyTheIconActsAndLooksClickable()
+    {
+        QWidget host;
+        auto *group = new OperatorGroupButton(2, &host);
+        group->resize(300, 30);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QSignalSpy modify(group, &OperatorGroupButton::modifyClicked);
+        QSignalSpy operate(group, &OperatorGroupButton::operatordevice);
+        for (OperateButton *b : {group->modifyButton(), group->settingButton()}) {
+            QCOMPARE(b->label()->cursor().shape(), Qt::ArrowCursor);
+            QCOMPARE(b->iconButton()->cursor().shape(), Qt::PointingHandCursor);
+            QTest::mouseClick(b->label(), Qt::LeftButton);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(modify.count() + operate.count(), 0);
+        QTest::mouseClick(group->modifyButton()->iconButton(), Qt::LeftButton);
+        QTRY_COMPARE(modify.count(), 1);
+    }
+
     void groupRemovesButtonsAndColoursLabels()
     {
         QWidget host;

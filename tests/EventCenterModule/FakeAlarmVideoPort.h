@@ -20,6 +20,7 @@ public:
     }
     bool channelPlaybackRuns(int, int) override { return otherPlaybackRuns; }
     qint64 playTime(int) override { return time; }
+    void forgetPlayTime(int handle) override { forgotten.append(handle); }
 
     void startPlayback(int handle, int deviceId, int channel, const RecordAttribute &range) override
     {
@@ -110,6 +111,7 @@ public:
     bool otherPlaybackRuns = false;
     bool startOpens = false;
     qint64 time = 0;
+    QList<int> forgotten;
     int soundOwner = 0;
     RecordAttribute lastRange;
     QStringList requests;

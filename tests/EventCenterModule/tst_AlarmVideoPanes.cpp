@@ -109,6 +109,7 @@ private slots:
     void anotherDevicesDisconnectIsIgnored();
     void newAlarmStopsThePlaybackFirst();
     void watchTicksEndThePaneWhenStuck();
+    void firstPlayRunsFromItsOwnTimes();
 
     void liveStartsStopsAndFollowsItsAnswers();
     void popupDialogShowsTheAlarmPanes();
@@ -179,6 +180,11 @@ void tst_AlarmVideoPanes::watchEndsStuckOrLongPlaybacks_data()
         twenty << 100 + t;
     QTest::newRow("20 ticks moving") << twenty << false << 0;
     QTest::newRow("no time at all") << QList<int>{0, 0, 0, 0, 0} << false << 5;
+    // The back end reports the first play time just after the first tick.
+    QList<int> lateTime{0};
+    for (int t = 0; t < 10; ++t)
+        lateTime << 1577880005 + t;
+    QTest::newRow("first time a tick late") << lateTime << false << 0;
 }
 
 void tst_AlarmVideoPanes::watchEndsStuckOrLongPlaybacks()
@@ -461,6 +467,28 @@ void tst_AlarmVideoPanes::watchTicksEndThePaneWhenStuck()
         p.pane.playTimeSlot();
     QCOMPARE(p.port.calls(QStringLiteral("stop505")).size(), 1);
     QVERIFY(!p.pane.playTimer()->isActive());
+}
+
+// The first press: the play time arrives a tick after the start, and a
+// time left on the window by an earlier playback is not taken as this one's.
+void tst_AlarmVideoPanes::firstPlayRunsFromItsOwnTimes()
+{
+    Pane p;
+    p.pane.onClickedPlay();
+    QCOMPARE(p.port.forgotten, QList<int>{p.pane.handle()});
+    p.running();
+    p.port.time = 0;
+    p.pane.playTimeSlot();
+    for (int t = 0; t < 8; ++t) {
+        p.port.time = secs("2020-01-01 12:00:05") + t;
+        p.pane.playTimeSlot();
+    }
+    QVERIFY(p.port.calls(QStringLiteral("stop505")).isEmpty());
+    QVERIFY(p.pane.playTimer()->isActive());
+    // A resume continues the same playback: its times stay.
+    p.state(AlarmVideoPort::DevicePlayback).paused = 1;
+    p.pane.onClickedPlay();
+    QCOMPARE(p.port.forgotten.size(), 1);
 }
 
 void tst_AlarmVideoPanes::liveStartsStopsAndFollowsItsAnswers()

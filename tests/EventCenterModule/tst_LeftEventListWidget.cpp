@@ -120,6 +120,8 @@ private slots:
     void pagesRunOverTheCategories();
     void alarmsStoredAfterTheCountDoNotShiftPages();
     void alarmIgnoredElsewhereLeavesThePage();
+    void markChangedElsewhereShowsOnItsRow_data();
+    void markChangedElsewhereShowsOnItsRow();
     void typedPageOutsideTheRangeIsRefused_data();
     void typedPageOutsideTheRangeIsRefused();
     void millionsReadAsWholeNumbers();
@@ -209,6 +211,34 @@ void tst_LeftEventListWidget::alarmIgnoredElsewhereLeavesThePage()
     list.onSlotEventChanged(ignored);
     QCOMPARE(list.rowOfEvent(ids.at(2)), -1);
     QCOMPARE(serials(list), (QStringList{"1", "2", "3", "4"}));
+}
+
+void tst_LeftEventListWidget::markChangedElsewhereShowsOnItsRow_data()
+{
+    QTest::addColumn<int>("storedMark");
+    QTest::addColumn<int>("changedMark");
+    QTest::newRow("unmarked") << 1 << 0;
+    QTest::newRow("marked") << 0 << 1;
+    QTest::newRow("stays marked") << 1 << 1;
+}
+
+void tst_LeftEventListWidget::markChangedElsewhereShowsOnItsRow()
+{
+    QFETCH(int, storedMark);
+    QFETCH(int, changedMark);
+    const int id = store(1, storedMark, 0).value(0);
+    store(2, 0, 0);
+    LeftEventListWidget list;
+    SearchEventInfo c = wholeDay();
+    list.onClickedSearchLog(c);
+    const int row = list.rowOfEvent(id);
+    QVERIFY(row >= 0);
+    EventDBInfo changed = *list.rowEvent(row);
+    changed.marked = changedMark;
+    list.onSlotEventChanged(changed);
+    auto *grade = qobject_cast<EventGradeWidget *>(list.table()->cellWidget(list.rowOfEvent(id), 0));
+    QVERIFY(grade);
+    QCOMPARE(grade->isMarked(), changedMark >= 1);
 }
 
 void tst_LeftEventListWidget::typedPageOutsideTheRangeIsRefused_data()

@@ -1,8 +1,13 @@
 #include "PushMonitorPort.h"
 #include "PushPlanFlow.h"
+#include "PushVideoWindow.h"
+
+#include <QApplication>
 
 #include <QMap>
 #include <QtTest>
+
+#include <memory>
 
 #include <cstring>
 
@@ -74,6 +79,27 @@ class PushPlanFlowTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The pop-up comes to the front with every alarm, also after the operator
+    // has clicked another window in between.
+    void everyAlarmBringsThePopupToTheFront()
+    {
+        Plans plans;
+        plans.add(1, 2, 2, 10);
+        plans.add(2, 0, 1, 10);
+        QWidget main;
+        main.resize(400, 300);
+        main.show();
+        PushVideoWindow popup(nullptr, plans.lookup(), std::make_unique<FakeMonitor>());
+        // The first alarm, the same plan again, a more urgent plan.
+        for (int plan : {1, 1, 2}) {
+            main.activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), &main);
+            popup.showPlanAlarm(plan, QStringLiteral("2026-12-14 08:30:00"), 3, QStringLiteral("Cam"));
+            QVERIFY(popup.isVisible());
+            QTRY_COMPARE(QApplication::activeWindow(), &popup);
+        }
+    }
+
     void secondAlarmOfShownPlanOnlyUpdatesChannelAndTime()
     {
         Plans plans;
@@ -208,5 +234,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(PushPlanFlowTest)
+QTEST_MAIN(PushPlanFlowTest)
 #include "tst_PushPlanFlow.moc"

@@ -51,6 +51,13 @@ public:
         return [this](LogDBInfo &row) { logs << Utf8Text::read(row.log); };
     }
 
+    // The operator the pages' log rows name.
+    static QString user() { return QStringLiteral("operator1"); }
+    static std::function<QString()> userName()
+    {
+        return [] { return user(); };
+    }
+
     static int key(int channel, int kind = TreeNodeData::VideoChannel)
     {
         return Device * 10000 + channel * 10 + kind;

@@ -4,6 +4,7 @@
 #include "AlarmSubscribeTable.h"
 #include "AlarmSubscribeUI.h"
 #include "CSearchTree.h"
+#include "DeviceTreeChecks.h"
 #include "FakeSources.h"
 #include "OperatorGroupButton.h"
 #include "ParameterRowRules.h"
@@ -126,6 +127,74 @@ private slots:
         QCOMPARE(page.tree()->tree()->topLevelItemCount(), 2);
     }
 
+    // Restarted over the same data folder: new store and page over the file
+    // the last run wrote. The page shows what is stored, once its tree has
+    // the channels, also when the directory was read after the page was built.
+    void restartedPageShowsTheStoredSubscriptions_data()
+    {
+        QTest::addColumn<bool>("directoryLate");
+        QTest::newRow("directory ready") << false;
+        QTest::newRow("directory read after the page was built") << true;
+    }
+
+    void restartedPageShowsTheStoredSubscriptions()
+    {
+        QFETCH(bool, directoryLate);
+        QVERIFY(m_store->setSubscription(1, 1, 2, TreeNodeData::VideoChannel, 1, motionAllWeek()));
+        QVERIFY(m_store->setSubscription(2, 1, 4, TreeNodeData::VideoChannel, 0, motionAllWeek()));
+        const QMap<int, AlarmParameterRecord> input{{OutAlarm, AlarmParameterRecord{OutAlarm, WeeklySchedule::allArmed()}}};
+        QVERIFY(m_store->setSubscription(1, 1, 1, TreeNodeData::AlarmInput, 1, input));
+        m_store.reset();
+        m_store.reset(new AlarmSubscribeManage(m_files->path()));
+
+        FakeDirectory empty;
+        if (directoryLate)
+            DeviceDirectorySource::setInstance(&empty);
+        AlarmSubscribeUI page(m_store.get(), false);
+        page.show();
+        if (directoryLate) {
+            QCOMPARE(page.table()->rowCount(), 0);
+            // The directory is read; the tree follows it; the operator comes back to the tab.
+            empty.addDevice(1, QStringLiteral("Dev1"), 4, 0, 1);
+            empty.addGroup(1, QStringLiteral("Hall"),
+                           {FakeDirectory::channel(1, 1, QStringLiteral("Cam 1")),
+                            FakeDirectory::channel(1, 2, QStringLiteral("Cam 2")),
+                            FakeDirectory::channel(1, 1, QStringLiteral("Input 1"), TreeNodeData::AlarmInput)});
+            empty.addGroup(2, QStringLiteral("Yard"), {FakeDirectory::channel(1, 4, QStringLiteral("Cam 4"))});
+            emit empty.signalGroupChange(1, 0);
+            emit empty.signalGroupChange(2, 0);
+            page.hide();
+            page.show();
+        }
+        AlarmSubscribeTable *table = page.table();
+        QCOMPARE(table->rowCount(), 3);
+        QMap<QString, int> shown;
+        for (int r = 0; r < table->rowCount(); ++r)
+            shown.insert(table->item(r, AlarmSubscribeTable::GroupColumn)->text() + QLatin1Char('/')
+                             + table->item(r, AlarmSubscribeTable::ChannelColumn)->text(),
+                         table->radioGroup(r)->checkedIndex());
+        QCOMPARE(shown, (QMap<QString, int>{{QStringLiteral("Hall/Cam 2"), AlarmSubscribeTable::Subscribe},
+                                            {QStringLiteral("Hall/Input 1"), AlarmSubscribeTable::Subscribe},
+                                            {QStringLiteral("Yard/Cam 4"), AlarmSubscribeTable::Undo}}));
+        QCOMPARE(DeviceTreeChecks::checkedNodes(page.tree()->tree()).size(), 3);
+
+        // Unticked by the operator, a channel stays unticked when the page comes back.
+        QTreeWidget *tree = page.tree()->tree();
+        QTreeWidgetItem *cam2 = nullptr;
+        for (int c = 0; c < tree->topLevelItem(0)->childCount(); ++c)
+            if (DeviceTreeChecks::nodeOf(tree->topLevelItem(0)->child(c)).channel == 2)
+                cam2 = tree->topLevelItem(0)->child(c);
+        QVERIFY(cam2);
+        cam2->setCheckState(0, Qt::Unchecked);
+        emit tree->itemClicked(cam2, 0);
+        QCOMPARE(table->rowCount(), 2);
+        page.hide();
+        page.show();
+        QCOMPARE(table->rowCount(), 2);
+        if (directoryLate)
+            DeviceDirectorySource::setInstance(m_directory.get());
+    }
+
     void rowsShowTheStoredState_data()
     {
         QTest::addColumn<int>("stored");   // -1 none
@@ -174,6 +243,7 @@ private slots:
         QTest::newRow("Save") << QStringLiteral("save") << 1 << int(AlarmSubscribeTable::Subscribe);
         QTest::newRow("Cancel") << QStringLiteral("cancel") << -1 << -1;
         QTest::newRow("title-bar close") << QStringLiteral("close") << -1 << -1;
+        QTest::newRow("Esc") << QStringLiteral("escape") << -1 << -1;
     }
 
     void subscribeWithNothingStoredOpensTheDialog()
@@ -193,6 +263,8 @@ private slots:
             dialog->saveButton()->click();
         } else if (action == QLatin1String("cancel")) {
             dialog->cancelButton()->click();
+        } else if (action == QLatin1String("escape")) {
+            QTest::keyClick(dialog, Qt::Key_Escape);
         } else {
             emit dialog->signalClose();
             dialog->close();

@@ -1,4 +1,6 @@
 #include "CCommon.h"
+#include "DEVICENOTICE.h"
+#include "LogicMdlCodes.h"
 #include "EventPlanManage.h"
 #include "PlanAlarmPopup.h"
 #include "StoreFileFixture.h"
@@ -20,6 +22,7 @@ struct Recorded
     QList<int> pollingMarks;
     QList<QList<int>> tasks;                   // level, wall, dwell, key
     QStringList popups;
+    int resyncs = 0;
 };
 
 class RecordingPopup : public PlanAlarmPopup
@@ -69,6 +72,7 @@ EventPlanLinks recordingLinks(Recorded *r)
         r->tasks.append({level, wall, dwell, keys.value(0)});
     };
     l.weekday = [] { return Wednesday; };
+    l.resyncWallScenes = [r] { ++r->resyncs; };
     return l;
 }
 
@@ -435,6 +439,40 @@ private slots:
         QVERIFY(m_store->addPlan());
         m_store->handleAlarm(7, 2, 3, QLatin1String(InSchedule));
         QCOMPARE(m_rec.popups, QStringList({QStringLiteral("%1 %2 3 cam 7-2").arg(id).arg(InSchedule)}));
+    }
+
+    // A decoder's answer to the polling a plan started: the TV-wall pages
+    // read that decoder's scene again; other decoder answers leave them.
+    void pollingAnswerResyncsTheWallPages_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("resyncs");
+        QTest::newRow("polling started") << int(LogicCode::DecodePolling) << 6 << 1 << 1;
+        QTest::newRow("polling refused") << int(LogicCode::DecodePolling) << 6 << 0 << 1;
+        QTest::newRow("polling of a wall page") << int(LogicCode::DecodePolling) << 5 << 1 << 0;
+        QTest::newRow("split answer") << int(LogicCode::DecoderWindows) << 6 << 1 << 0;
+    }
+
+    void pollingAnswerResyncsTheWallPages()
+    {
+        QFETCH(int, code);
+        QFETCH(int, operation);
+        QFETCH(int, result);
+        QFETCH(int, resyncs);
+        auto *n = new DEVICENOTICE;
+        n->AddRef();
+        n->code = code;
+        n->param2 = operation;
+        n->result = result;
+        n->deviceId = QStringLiteral("6");
+        m_store->onSlotReceiveNoticeFunc(n);
+        QCOMPARE(n->refCount(), 1);
+        n->Release();
+        QCOMPARE(m_rec.resyncs, resyncs);
+        m_store->onSlotReceiveNoticeFunc(nullptr);
+        QCOMPARE(m_rec.resyncs, resyncs);
     }
 };
 

@@ -69,7 +69,7 @@ private slots:
         QFETCH(int, level);
         QFETCH(QString, text);
         m_fx->storePlan(QStringLiteral("Gate"), Motion, {1}, {}, level);
-        PlanConfigTable table(plans(), nullptr, m_fx->logWriter());
+        PlanConfigTable table(plans(), nullptr, m_fx->logWriter(), WizardFixture::userName());
         QCOMPARE(table.rowCount(), 1);
         QCOMPARE(table.item(0, PlanConfigTable::LevelColumn)->text(), text);
         QCOMPARE(table.item(0, PlanConfigTable::NameColumn)->text(), QStringLiteral("Gate"));
@@ -78,7 +78,7 @@ private slots:
     void switchWritesActive()
     {
         const int id = m_fx->storePlan(QStringLiteral("Gate"), Motion, {1});
-        PlanConfigTable table(plans(), nullptr, m_fx->logWriter());
+        PlanConfigTable table(plans(), nullptr, m_fx->logWriter(), WizardFixture::userName());
         QVERIFY(!switchOf(table, 0)->isOn());
         switchOf(table, 0)->button()->click();
         QCOMPARE(storedActive(plans(), id), 1);
@@ -92,7 +92,7 @@ private slots:
     void failedSwitchShowsTheStoredState()
     {
         const int id = m_fx->storePlan(QStringLiteral("Gate"), Motion, {1});
-        PlanConfigTable table(plans(), nullptr, m_fx->logWriter());
+        PlanConfigTable table(plans(), nullptr, m_fx->logWriter(), WizardFixture::userName());
         QVERIFY(m_fx->files->raw(QStringLiteral("create trigger refuse before update on EventPlan "
                                                 "begin select raise(abort, 'locked'); end")));
         switchOf(table, 0)->button()->click();
@@ -115,7 +115,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, deleted);
         const int id = m_fx->storePlan(QStringLiteral("Gate"), Motion, {1});
-        PlanConfigTable table(plans(), nullptr, m_fx->logWriter());
+        PlanConfigTable table(plans(), nullptr, m_fx->logWriter(), WizardFixture::userName());
         m_fx->answer = answer;
         table.deleteSelectRow(id);
         QCOMPARE(storedIds().isEmpty(), deleted);
@@ -128,14 +128,14 @@ private slots:
         const int a = m_fx->storePlan(QStringLiteral("A"), Motion, {1});
         const int b = m_fx->storePlan(QStringLiteral("B"), Motion, {2});
         const int c = m_fx->storePlan(QStringLiteral("C"), Motion, {3});
-        PlanConfigTable table(plans(), nullptr, m_fx->logWriter());
+        PlanConfigTable table(plans(), nullptr, m_fx->logWriter(), WizardFixture::userName());
         table.rowBox(2)->box()->click();
         table.rowBox(0)->box()->click();
         QCOMPARE(table.header()->checkState(0), Qt::PartiallyChecked);
         table.deleteCheckedPlans();
         QCOMPARE(m_fx->messages, QStringList{QStringLiteral("Are you sure to delete the selected plan?")});
         QCOMPARE(storedIds(), QList<int>{b});
-        const QString user = CCommon::instance()->GetUserName();
+        const QString user = WizardFixture::user();
         QCOMPARE(m_fx->logs, (QStringList{QStringLiteral("User %1 delete the eventplanconfig(A)!").arg(user),
                                           QStringLiteral("User %1 delete the eventplanconfig(C)!").arg(user)}));
         QCOMPARE(table.rowCount(), 1);
@@ -146,7 +146,7 @@ private slots:
     void deleteSelectedWithoutTicks()
     {
         m_fx->storePlan(QStringLiteral("A"), Motion, {1});
-        PlanConfigTable table(plans(), nullptr, m_fx->logWriter());
+        PlanConfigTable table(plans(), nullptr, m_fx->logWriter(), WizardFixture::userName());
         table.deleteCheckedPlans();
         QCOMPARE(m_fx->messages, QStringList{QStringLiteral("Please select an event plan first!")});
         QCOMPARE(storedIds().size(), 1);
@@ -158,7 +158,7 @@ private slots:
     {
         const int a = m_fx->storePlan(QStringLiteral("A"), Motion, {1});
         m_fx->storePlan(QStringLiteral("B"), Motion, {2});
-        PlanConfigTable table(plans(), nullptr, m_fx->logWriter());
+        PlanConfigTable table(plans(), nullptr, m_fx->logWriter(), WizardFixture::userName());
         table.header()->setCheckState(Qt::Checked, 0);
         emit table.header()->signalCheckBoxStateChange(Qt::Checked, 0);
         QCOMPARE(table.rowBox(0)->checkState(), Qt::Checked);
@@ -181,7 +181,7 @@ private slots:
         const int id = m_fx->storePlan(QStringLiteral("Gate"), Motion, {1});
         QVERIFY(m_fx->files->raw(QStringLiteral("create trigger refuse before delete on EventPlan "
                                                 "begin select raise(abort, 'locked'); end")));
-        PlanConfigTable table(plans(), nullptr, m_fx->logWriter());
+        PlanConfigTable table(plans(), nullptr, m_fx->logWriter(), WizardFixture::userName());
         table.deleteSelectRow(id);
         QCOMPARE(m_fx->messages.size(), 2);
         QCOMPARE(storedIds(), QList<int>{id});
@@ -192,7 +192,7 @@ private slots:
     void modifyLoadsThePlanForEditing()
     {
         const int id = m_fx->storePlan(QStringLiteral("Gate"), Motion, {1, 2});
-        PlanConfigTable table(plans(), nullptr, m_fx->logWriter());
+        PlanConfigTable table(plans(), nullptr, m_fx->logWriter(), WizardFixture::userName());
         QSignalSpy modify(&table, &PlanConfigTable::signalModify);
         table.rowButtons(0)->modifyClicked(id);
         QCOMPARE(modify.count(), 1);
@@ -200,6 +200,35 @@ private slots:
         QList<EPChannelRecord> sources;
         plans()->getEditSources(sources);
         QCOMPARE(sources.size(), 2);
+    }
+
+    // Left over another tab, the plan opened for modification is forgotten:
+    // the next wizard starts a new plan and finishing adds it.
+    void abandonedModifyLeavesTheNextPlanNew()
+    {
+        const int id = m_fx->storePlan(QStringLiteral("Gate"), Motion, {1, 2});
+        PlanConfigTable table(plans(), nullptr, m_fx->logWriter(), WizardFixture::userName());
+        table.rowBox(0)->box()->click();
+        table.rowButtons(0)->modifyClicked(id);
+        table.abandonEdit();
+        QCOMPARE(plans()->editMode(), int(EventPlanManage::EditSaved));
+        QCOMPARE(plans()->currentEditPlanId(), -1);
+        QList<EPChannelRecord> sources;
+        plans()->getEditSources(sources);
+        QVERIFY(sources.isEmpty());
+        QCOMPARE(table.header()->checkState(0), Qt::Unchecked);
+    }
+
+    // The table's saver names the given user and never starts the back end.
+    void deletingDoesNotStartTheBackEnd()
+    {
+        const int id = m_fx->storePlan(QStringLiteral("Gate"), Motion, {1});
+        {
+            PlanConfigTable table(plans(), nullptr, m_fx->logWriter(), WizardFixture::userName());
+            table.deleteSelectRow(id);
+        }
+        QCOMPARE(m_fx->logs, QStringList{QStringLiteral("User operator1 delete the eventplanconfig(Gate)!")});
+        QVERIFY(!CCommon::existingInstance());
     }
 };
 

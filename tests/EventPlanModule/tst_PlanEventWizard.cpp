@@ -85,13 +85,15 @@ private:
 private slots:
     void init() { m_fx.reset(new WizardFixture); }
     void cleanup() { m_fx.reset(); }
+    // Nothing in the wizard starts the back end: a unit test has none to stop.
+    void cleanupTestCase() { QVERIFY(!CCommon::existingInstance()); }
 
     // ---- The frame ------------------------------------------------------------------
 
     void newPlanIsOfferedANumberedName()
     {
         plans()->resetEditState();
-        PlanEventWidget editor(plans(), false, nullptr, m_fx->logWriter());
+        PlanEventWidget editor(plans(), false, nullptr, m_fx->logWriter(), WizardFixture::userName());
         QCOMPARE(editor.nameEdit()->text(), QStringLiteral("Null Name-50000"));
         QCOMPARE(editor.wizard()->stepBar()->currentStep(), 0);
     }
@@ -121,7 +123,7 @@ private slots:
         QFETCH(QString, message);
         QVERIFY(m_fx->storePlan(QStringLiteral("Gate"), VideoLoss, {9}) > 0);
         stageNewPlan();
-        PlanEventWidget editor(plans(), false, nullptr, m_fx->logWriter());
+        PlanEventWidget editor(plans(), false, nullptr, m_fx->logWriter(), WizardFixture::userName());
         QSignalSpy finished(&editor, &PlanEventWidget::finishNavigation);
         editor.nameEdit()->setText(name);
         editor.descriptionEdit()->setText(description);
@@ -133,7 +135,7 @@ private slots:
             QCOMPARE(stored.size(), 2);
             QCOMPARE(Utf8Text::read(stored.last().Name), name);
             QCOMPARE(m_fx->logs, QStringList{QStringLiteral("User %1 add new eventplanconfig(%2)!")
-                                                 .arg(CCommon::instance()->GetUserName(), name)});
+                                                 .arg(WizardFixture::user(), name)});
         } else {
             QCOMPARE(m_fx->messages, QStringList{message});
             QCOMPARE(finished.count(), 0);
@@ -148,7 +150,7 @@ private slots:
     {
         const int id = m_fx->storePlan(QStringLiteral("Gate"), Motion, {1});
         plans()->startModify(id);
-        PlanEventWidget editor(plans(), false, nullptr, m_fx->logWriter());
+        PlanEventWidget editor(plans(), false, nullptr, m_fx->logWriter(), WizardFixture::userName());
         QCOMPARE(editor.nameEdit()->text(), QStringLiteral("Gate"));
         editor.descriptionEdit()->setText(QStringLiteral("north side"));
         QSignalSpy finished(&editor, &PlanEventWidget::finishNavigation);
@@ -170,7 +172,7 @@ private slots:
         QVERIFY(m_fx->files->raw(QStringLiteral("create trigger refuse before insert on EventPlan "
                                                 "begin select raise(abort, 'full'); end")));
         stageNewPlan();
-        PlanEventWidget editor(plans(), false, nullptr, m_fx->logWriter());
+        PlanEventWidget editor(plans(), false, nullptr, m_fx->logWriter(), WizardFixture::userName());
         QSignalSpy finished(&editor, &PlanEventWidget::finishNavigation);
         editor.finishNavigationSlot();
         QCOMPARE(m_fx->messages, QStringList{PlanEventSaver::message(PlanEventSaver::StoreFailed)});
@@ -198,7 +200,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, cancelled);
         stageNewPlan();
-        PlanEventWidget editor(plans(), false, nullptr, m_fx->logWriter());
+        PlanEventWidget editor(plans(), false, nullptr, m_fx->logWriter(), WizardFixture::userName());
         QSignalSpy cancel(&editor, &PlanEventWidget::cancelNavigation);
         m_fx->answer = answer;
         QPushButton *button = page == 0   ? editor.wizard()->sourcePage()->cancelButton()
@@ -511,7 +513,7 @@ private slots:
     void walkThroughTheWizard()
     {
         plans()->resetEditState();
-        PlanEventWidget editor(plans(), false, nullptr, m_fx->logWriter());
+        PlanEventWidget editor(plans(), false, nullptr, m_fx->logWriter(), WizardFixture::userName());
         PlanNavigationWidget *wizard = editor.wizard();
         chooseType(*wizard->sourcePage(), 1, Motion);
         WizardFixture::click(wizard->sourcePage()->tree(), 1);

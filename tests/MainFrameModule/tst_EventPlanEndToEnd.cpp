@@ -15,6 +15,7 @@
 #include "LinkageSetTableWidget.h"
 #include "LinkageSetWidget.h"
 #include "MainWindow.h"
+#include "OperatorGroupButton.h"
 #include "PageModules.h"
 #include "PageRegistry.h"
 #include "PageSwitcher.h"
@@ -108,6 +109,8 @@ private slots:
     void theOperatorBuildsAPlan();
     void motionInsideTheScheduleFiresIt();
     void motionAfterTheScheduleDoesNotFire();
+    void newPlanAfterAModifyLeftOverAnotherTabAddsAPlan_data();
+    void newPlanAfterAModifyLeftOverAnotherTabAddsAPlan();
 
 private:
     SimAlarm motionAt(const char *time) const;
@@ -299,6 +302,75 @@ void tst_EventPlanEndToEnd::motionAfterTheScheduleDoesNotFire()
     QCoreApplication::processEvents();
     QVERIFY(m_sim->requests(LogicCode::DecodePolling).isEmpty());
     QVERIFY(m_sim->requests(LogicCode::DecoderWindows).isEmpty());
+}
+
+void tst_EventPlanEndToEnd::newPlanAfterAModifyLeftOverAnotherTabAddsAPlan_data()
+{
+    QTest::addColumn<bool>("overViewPlans");
+    QTest::addColumn<int>("channel");
+    QTest::newRow("View Plan") << true << 3;
+    QTest::newRow("AlarmSubscribe") << false << 4;
+}
+
+// "modify" on the stored plan, over another tab and back, "New Plan": the
+// wizard starts empty and finishing adds a plan beside the stored one.
+void tst_EventPlanEndToEnd::newPlanAfterAModifyLeftOverAnotherTabAddsAPlan()
+{
+    QFETCH(bool, overViewPlans);
+    QFETCH(int, channel);
+    QVERIFY(m_planId > 0);
+    m_window->showPlanConfig();
+    auto *config = qobject_cast<PlanConfigWidget *>(m_window->page(PageStateModel::ConfigSet));
+    QVERIFY(config);
+    PlanConfigCtrlBar *bar = config->ctrlBar();
+    bar->planEventButton()->click();
+    auto *table = qobject_cast<PlanConfigTable *>(config->pageWidget(PlanConfigPageState::EventTablePage));
+    QVERIFY(table);
+    EventPlanManage *plans = EventPlanManage::existingInstance();
+    QList<EventPlanRecord> before;
+    plans->getPlans(before);
+    int row = -1;
+    for (int r = 0; r < table->rowCount(); ++r)
+        if (table->item(r, PlanConfigTable::NameColumn)->data(Qt::UserRole).toInt() == m_planId)
+            row = r;
+    QVERIFY(row >= 0);
+    table->rowButtons(row)->modifySlot();
+    auto *modifying = qobject_cast<PlanEventWidget *>(config->wizard());
+    QVERIFY(modifying);
+    QCOMPARE(modifying->nameEdit()->text(), QStringLiteral("Gate motion"));
+
+    (overViewPlans ? bar->planViewButton() : bar->alarmSubscribeButton())->click();
+    bar->planEventButton()->click();
+    bar->newPlanButton()->click();
+    auto *editor = qobject_cast<PlanEventWidget *>(config->wizard());
+    QVERIFY(editor);
+    QVERIFY(editor->nameEdit()->text().startsWith(QStringLiteral("Null Name-")));
+    QCOMPARE(plans->editMode(), int(EventPlanManage::EditSaved));
+    editor->nameEdit()->setText(QStringLiteral("Door motion %1").arg(channel));
+
+    PlanNavigationWidget *wizard = editor->wizard();
+    PlanEventSelectWidget *sources = wizard->sourcePage();
+    sources->familyBox()->setCurrentIndex(1);
+    sources->typeBox()->setCurrentIndex(sources->typeBox()->findData(AlarmType::MotionDetect));
+    QVERIFY(clickChannel(sources->tree(), kGate, channel));
+    sources->nextButton()->click();
+    QTRY_COMPARE(wizard->stack()->currentIndex(), 1);
+    wizard->linkagePage()->nextButton()->click();
+    QTRY_COMPARE(wizard->stack()->currentIndex(), 2);
+    wizard->ratingPage()->confirmButton()->click();
+    QVERIFY(m_fx->messages.isEmpty());
+    QTRY_VERIFY(!config->wizard());
+
+    QList<EventPlanRecord> after;
+    QCOMPARE(plans->getPlans(after), before.size() + 1);
+    EventPlanRecord kept;
+    kept.ID = m_planId;
+    QCOMPARE(plans->getPlan(kept), 0);
+    QCOMPARE(Utf8Text::read(kept.Name), QStringLiteral("Gate motion"));
+    QList<EPChannelRecord> keptSources;
+    plans->getPlanChannels(m_planId, keptSources);
+    QCOMPARE(keptSources.size(), 1);
+    QCOMPARE(keptSources.first().ChannelId, key(1));
 }
 
 QTEST_MAIN(tst_EventPlanEndToEnd)

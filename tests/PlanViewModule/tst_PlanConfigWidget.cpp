@@ -43,6 +43,8 @@ private slots:
     void removedDeviceLeavesTheEditor();
     void previewRotatesTheEditedView();
     void wizardKeepsItsTabWithoutActions();
+    void leavingForViewOrSubscriptionsAbandonsTheEventEdit_data();
+    void leavingForViewOrSubscriptionsAbandonsTheEventEdit();
     void missingTabsSaySo();
 
 private:
@@ -254,6 +256,44 @@ void tst_PlanConfigWidget::wizardKeepsItsTabWithoutActions()
     QVERIFY(!CCommon::instance()->IsEventPlanEditing());
     QTRY_VERIFY(wizard.isNull());
     QCOMPARE(built, 2);
+}
+
+void tst_PlanConfigWidget::leavingForViewOrSubscriptionsAbandonsTheEventEdit_data()
+{
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<bool>("abandoned");
+    QTest::newRow("View Plan") << QStringLiteral("view") << true;
+    QTest::newRow("AlarmSubscribe") << QStringLiteral("subscribe") << true;
+    QTest::newRow("TvWall Task keeps the wizard") << QStringLiteral("task") << false;
+}
+
+// A plan opened for modification and left over another tab: the next
+// "New Plan" must not open on it.
+void tst_PlanConfigWidget::leavingForViewOrSubscriptionsAbandonsTheEventEdit()
+{
+    QFETCH(QString, tab);
+    QFETCH(bool, abandoned);
+    QList<QWidget *> abandonedPages;
+    PlanConfigTabs::setPage(PlanConfigTabs::EventPlans, [](QWidget *parent) { return new QLabel(parent); });
+    PlanConfigTabs::setEventWizard([](QWidget *parent, std::function<void(bool)>) { return new QLabel(parent); });
+    PlanConfigTabs::setEditAbandoned([&abandonedPages](QWidget *page) { abandonedPages << page; });
+    build();
+    m_window->show();
+    PlanConfigCtrlBar *bar = m_window->ctrlBar();
+    bar->planEventButton()->click();
+    bar->newPlanButton()->click();
+    QVERIFY(m_window->wizard());
+    QPushButton *leave = tab == QLatin1String("view")        ? bar->planViewButton()
+                         : tab == QLatin1String("subscribe") ? bar->alarmSubscribeButton()
+                                                             : bar->tvwallTaskButton();
+    leave->click();
+    QCOMPARE(abandonedPages.isEmpty(), !abandoned);
+    if (abandoned) {
+        QCOMPARE(abandonedPages, QList<QWidget *>{m_window->pageWidget(PlanConfigPageState::EventTablePage)});
+        QVERIFY(!m_window->wizard());
+    } else {
+        QVERIFY(m_window->wizard());
+    }
 }
 
 void tst_PlanConfigWidget::missingTabsSaySo()

@@ -49,6 +49,12 @@ qint64 CCommonAlarmVideoPort::playTime(int handle)
     return c ? c->GetPlayTimeOf(handle) : 0;
 }
 
+void CCommonAlarmVideoPort::forgetPlayTime(int handle)
+{
+    if (CCommon *c = CCommon::existingInstance())
+        c->RemovePlayTime(handle);
+}
+
 void CCommonAlarmVideoPort::startPlayback(int handle, int deviceId, int channel, const RecordAttribute &range)
 {
     if (CCommon *c = CCommon::existingInstance())

@@ -13,6 +13,7 @@ public:
     bool knowsChannel(int deviceId, int channel) override;
     bool channelPlaybackRuns(int deviceId, int channel) override;
     qint64 playTime(int handle) override;
+    void forgetPlayTime(int handle) override;
     void startPlayback(int handle, int deviceId, int channel, const RecordAttribute &range) override;
     void pausePlayback(int handle, int deviceId, int channel) override;
     void stopPlayback(int handle, int deviceId, int channel, int flag) override;

@@ -14,7 +14,9 @@ void AlarmPlayWatch::restartSampling()
 bool AlarmPlayWatch::tick(qint64 playTime, const std::function<bool()> &heldOnPurpose)
 {
     ++m_tickCount;
-    const bool waitingForTime = m_sampleCount == 0 || (m_rules.fromFirstPlayTime && m_firstPlayTime <= 0);
+    // The first play time may come a tick after the start: until one came,
+    // elapsed time is not measured from zero (that would end the playback).
+    const bool waitingForTime = m_sampleCount == 0 || m_firstPlayTime <= 0;
     if (waitingForTime && playTime > 0)
         m_firstPlayTime = playTime;
     ++m_sampleCount;

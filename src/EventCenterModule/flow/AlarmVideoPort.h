@@ -41,6 +41,9 @@ public:
     // Another playback of the channel runs somewhere.
     virtual bool channelPlaybackRuns(int deviceId, int channel) = 0;
     virtual qint64 playTime(int handle) = 0;
+    // Drops the play time last reported on the handle: a new playback is
+    // watched from its own times, not from the previous one's.
+    virtual void forgetPlayTime(int handle) = 0;
 
     // Device playback (503, 504, 505).
     virtual void startPlayback(int handle, int deviceId, int channel, const RecordAttribute &range) = 0;

@@ -62,6 +62,7 @@ void EventVideoControl::onClickedPlayVideo()
         }
         m_port->stopPlayback(0, m_event.dev, m_event.chan, 1);
     }
+    m_port->forgetPlayTime(m_handle);
     m_watch.reset();
     m_playTimer->start();
     // The record the back end takes: a range record, not a zero one.

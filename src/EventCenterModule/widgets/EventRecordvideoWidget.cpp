@@ -151,6 +151,7 @@ void EventRecordvideoWidget::onClickedPlay()
         if (m_port->channelPlaybackRuns(m_event.dev, m_event.chan))
             m_port->stopPlayback(0, m_event.dev, m_event.chan, 1);
         frame(true);
+        m_port->forgetPlayTime(m_handle);
         m_watch.restartSampling();
         m_playTimer->start();
         if (kind == AlarmVideoPort::AlarmRecord)

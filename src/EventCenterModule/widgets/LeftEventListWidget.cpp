@@ -281,15 +281,11 @@ void LeftEventListWidget::refreshRow(int row, const EventDBInfo &event)
         QMutexLocker lock(&m_mutex);
         m_rows[row].event = event;
     }
-    Category category = Other;
-    {
-        QMutexLocker lock(&m_mutex);
-        category = m_rows.at(row).category;
-    }
     if (EventGradeWidget *grade = gradeCell(row)) {
         EventDBInfo copy = event;
         grade->setEventInfo(&copy);
-        grade->setMarked(category == Marked);
+        // The flag follows the alarm; the category only keeps the row's place.
+        grade->setMarked(event.marked >= 1);
         grade->setGrade(event.alarmLevel);
     }
     m_table->setItem(row, TimeColumn, centred(text(event.alarmTime)));

@@ -82,6 +82,10 @@ void PushVideoWindow::showPlanAlarm(int planId, const QString &timeText, int ala
     if (!isVisible())
         show();
     showNormal();
+    // Every alarm comes to the front, also when the operator has since
+    // clicked another window: an alarm hidden behind the main window is missed.
+    raise();
+    activateWindow();
     const PushPlanFlow::Details d = m_flow->showPlanAlarm(planId, timeText, alarmType, channelName);
     if (d.kind == PushPlanFlow::Details::ChannelAndTime)
         m_details->setChannelAndTime(d.channel, d.time);

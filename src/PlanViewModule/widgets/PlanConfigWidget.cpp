@@ -113,6 +113,12 @@ void PlanConfigWidget::showPage(PlanConfigPageState::Page page)
     m_bar->setActionsVisible(m_state.actionsVisible() && eventPage);
 }
 
+void PlanConfigWidget::abandonEventEdit()
+{
+    if (const PlanConfigTabs::EditAbandoned action = PlanConfigTabs::editAbandoned())
+        action(m_pages.value(PlanConfigPageState::EventTablePage));
+}
+
 void PlanConfigWidget::dropWizardIfClosed()
 {
     if (!m_state.takeWizardDropped() || !m_wizard)
@@ -126,6 +132,7 @@ void PlanConfigWidget::dropWizardIfClosed()
 void PlanConfigWidget::showPlanView()
 {
     const PlanConfigPageState::Page page = m_state.selectTab(PlanConfigPageState::ViewTab);
+    abandonEventEdit();
     dropWizardIfClosed();
     showPage(page);
 }
@@ -143,6 +150,7 @@ void PlanConfigWidget::showTvwallTask()
 void PlanConfigWidget::showAlarmSub()
 {
     const PlanConfigPageState::Page page = m_state.selectTab(PlanConfigPageState::SubscribeTab);
+    abandonEventEdit();
     dropWizardIfClosed();
     showPage(page);
 }

@@ -61,6 +61,8 @@ signals:
 private:
     void showPage(PlanConfigPageState::Page page);
     void dropWizardIfClosed();
+    // Leaving for the view-plan or subscription tab ends any event-plan edit.
+    void abandonEventEdit();
     void showCardsUnlessEditing();
     QWidget *tabPage(int tab, const QString &feature);
 
