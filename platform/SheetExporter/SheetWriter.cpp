@@ -82,6 +82,21 @@ std::string cellText(const std::string &text, bool &cut)
     return out;
 }
 
+// An optional minus and at most 15 digits, exact as the sheet's double; a
+// leading zero ("007") stays text, so no written digit is lost.
+bool isWholeNumber(const std::string &text)
+{
+    const std::size_t from = !text.empty() && text[0] == '-' ? 1 : 0;
+    const std::size_t digits = text.size() - from;
+    if (digits < 1 || digits > 15 || (digits > 1 && text[from] == '0'))
+        return false;
+    for (std::size_t i = from; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 SheetWriter::SheetWriter(const std::string &path)
@@ -129,12 +144,17 @@ bool SheetWriter::addRow(double height, const std::vector<std::string> &cells, s
     for (std::size_t c = 0; c < cells.size(); ++c) {
         if (cells[c].empty())
             continue;
-        bool cut = false;
-        const std::string text = cellText(cells[c], cut);
-        if (cut)
-            ++m_cutCells;
-        const lxw_error rc = worksheet_write_string(m_sheet, row, static_cast<lxw_col_t>(c),
-                                                    text.c_str(), m_textFormat);
+        const lxw_col_t column = static_cast<lxw_col_t>(c);
+        lxw_error rc;
+        if (m_numberColumns.count(int(c)) && isWholeNumber(cells[c])) {
+            rc = worksheet_write_number(m_sheet, row, column, std::stod(cells[c]), nullptr);
+        } else {
+            bool cut = false;
+            const std::string text = cellText(cells[c], cut);
+            if (cut)
+                ++m_cutCells;
+            rc = worksheet_write_string(m_sheet, row, column, text.c_str(), m_textFormat);
+        }
         if (rc != LXW_NO_ERROR) {
             error = "row " + std::to_string(row + 1) + " column " + std::to_string(c + 1) + ": "
                 + lxw_strerror(rc);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,8 @@ struct lxw_format;
 
 // Writes one worksheet row by row in libxlsxwriter's constant-memory mode, so
 // the program's memory does not grow with the number of rows. Every cell is
-// written as text: a value starting with "=" is never taken for a formula.
+// written as text, so a value starting with "=" is never taken for a formula,
+// except a whole number in a column marked for numbers.
 class SheetWriter
 {
 public:
@@ -20,6 +22,8 @@ public:
 
     bool isOpen() const { return m_workbook != nullptr; }
     bool setColumnWidth(int column, double width, std::string &error);
+    // From the next row on, a whole number in this column is a number cell.
+    void setNumberColumn(int column) { m_numberColumns.insert(column); }
     // Appends the next row; height 0 keeps the default height.
     bool addRow(double height, const std::vector<std::string> &cells, std::string &error);
     // Cells whose text was longer than a cell holds and was cut.
@@ -33,4 +37,5 @@ private:
     lxw_format *m_textFormat = nullptr;
     unsigned m_nextRow = 0;
     unsigned long m_cutCells = 0;
+    std::set<int> m_numberColumns;
 };

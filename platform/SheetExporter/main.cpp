@@ -3,7 +3,8 @@
 // Writes one worksheet from the lines on standard input (UTF-8, fields
 // separated by tabs, escapes as SheetLineDecoder reads them):
 //   W <column from 0> <width>         a column's width
-//   R <height or 0> <cell> <cell> ... the next row, every cell a text
+//   N <column from 0>                 whole numbers in this column are number cells
+//   R <height or 0> <cell> <cell> ... the next row, every other cell a text
 //   END                               the table is complete
 // Exit status 0 when the workbook was written, with the line
 // "vmsxlsx: cut N cells" on standard error when N texts were longer than a
@@ -82,6 +83,13 @@ bool readTable(std::istream &in, SheetWriter &writer, std::string &error)
                 error = where + error;
                 return false;
             }
+        } else if (fields[0] == "N") {
+            long column = 0;
+            if (fields.size() != 2 || !toInt(fields[1], column) || column < 0 || column > 16383) {
+                error = where + "a number column needs its column";
+                return false;
+            }
+            writer.setNumberColumn(static_cast<int>(column));
         } else if (fields[0] == "R") {
             double height = 0;
             if (fields.size() < 2 || !toDouble(fields[1], height)) {

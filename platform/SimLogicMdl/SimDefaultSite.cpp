@@ -13,7 +13,7 @@ device lobby encoder name="Lobby NVR" ip=192.168.10.22 port=8000 maker=1 model=N
 device parking encoder name="Car park NVR" ip=192.168.10.31 port=37777 maker=2 model=NVR-16CH channels=16 alarm-in=8 alarm-out=4 user=admin password=admin123 latency=300ms
 device store encoder name="Store room" ip=192.168.10.41 port=80 maker=6 model=ONVIF-IPC channels=4 alarm-in=1 user=admin password=admin123 latency=250ms
 device wall decoder name="Control room decoder" ip=192.168.10.50 port=8000 maker=1 model=DCM2207-NVD outputs=16 nodes=2 unusable=16 alarm-in=0 user=admin password=admin123 latency=200ms
-device hall decoder name="Hall decoder" ip=192.168.10.51 port=8000 maker=1 model=KQ_DCM_5514_NVD outputs=4 user=admin password=admin123 latency=200ms
+device hall decoder name="Hall decoder" ip=192.168.10.51 port=8000 maker=1 model=KQ_DCM_5514_NVD outputs=1 user=admin password=admin123 latency=200ms
 
 face-server faces ip=192.168.10.60 port=8091 user=admin password=face123 latency=150ms capacity=8
 face-library faces staff name="Staff"

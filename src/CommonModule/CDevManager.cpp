@@ -11,7 +11,6 @@
 #include <QDebug>
 #include <QFile>
 #include <QReadLocker>
-#include <QThread>
 #include <QTimer>
 #include <QWriteLocker>
 
@@ -96,9 +95,10 @@ CDevManager::~CDevManager()
         if (m_links.release)
             m_links.release(d.deviceId, d.devclass);
     }
-    // Lets the logouts leave before the back end is stopped.
-    if (!devices.isEmpty() && m_shutdownWaitMs > 0)
-        QThread::msleep(ulong(m_shutdownWaitMs));
+    // The back end takes in every request sent before its stop, so the
+    // logouts need no time of their own before it is stopped.
+    if (!devices.isEmpty() && m_shutdownWaitMs > 0 && m_links.pauseMs)
+        m_links.pauseMs(m_shutdownWaitMs);
     if (s_instance == this)
         s_instance = nullptr;
 }

@@ -39,7 +39,9 @@ public:
 
     void setLinks(const DeviceDirectoryLinks &links) { m_links = links; }
     DeviceDirectoryLinks &links() { return m_links; }
-    // How long the destructor waits for the logouts to go out.
+    // A pause the destructor makes after sending the logouts, for a back end
+    // that needs time before it is stopped. None by default: the back end
+    // takes in every request sent before its stop, logouts included.
     void setShutdownWaitMs(int ms) { m_shutdownWaitMs = ms; }
     int loginInterval() const { return m_loginInterval; }
 
@@ -135,7 +137,7 @@ private:
     QMap<int, DeviceGroupRecord> m_groups;
 
     DeviceDirectoryLinks m_links;
-    int m_shutdownWaitMs = 3000;
+    int m_shutdownWaitMs = 0;
 
     static CDevManager *s_instance;
 };

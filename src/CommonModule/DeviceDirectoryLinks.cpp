@@ -9,6 +9,8 @@
 #include "SqlEventDatabase.h"
 #include "SqlPresetDatabase.h"
 
+#include <QThread>
+
 DeviceDirectoryLinks DeviceDirectoryLinks::defaults()
 {
     DeviceDirectoryLinks links;
@@ -64,5 +66,6 @@ DeviceDirectoryLinks DeviceDirectoryLinks::defaults()
     };
     links.listMediaFiles = &CCommon::ListMediaFiles;
     links.nowMs = &GlobalDataCenter::steadyMs;
+    links.pauseMs = [](int ms) { QThread::msleep(ulong(ms)); };
     return links;
 }

@@ -40,6 +40,8 @@ struct DeviceDirectoryLinks
 
     // Milliseconds on a steady clock (the bounded wait for login answers).
     std::function<qint64()> nowMs;
+    // Blocks the calling thread for that many milliseconds.
+    std::function<void(int ms)> pauseMs;
 
     // The links to what exists in this module and below it: the bridge's
     // requests, the stores, the media listing and the clock. Links to the

@@ -72,6 +72,11 @@ void SheetExporter::setColumnWidth(int column, double width)
     send(encodeLine({QStringLiteral("W"), QString::number(column), number(width)}));
 }
 
+void SheetExporter::setNumberColumn(int column)
+{
+    send(encodeLine({QStringLiteral("N"), QString::number(column)}));
+}
+
 void SheetExporter::addRow(const QStringList &cells, double height)
 {
     send(encodeLine(QStringList{QStringLiteral("R"), number(height)} + cells));

@@ -33,7 +33,11 @@ public:
     bool start(const QString &fileName);
     // Column counted from 0, width in the sheet's character units.
     void setColumnWidth(int column, double width);
-    // Appends the next row; every cell is written as text. Height 0 keeps the default.
+    // From the next row on, a whole number in this column (counted from 0) is
+    // written as a number cell; anything else in it stays text.
+    void setNumberColumn(int column);
+    // Appends the next row; every cell is written as text but for the whole
+    // numbers of a number column. Height 0 keeps the default.
     void addRow(const QStringList &cells, double height = 0);
     // Completes the workbook; true only when the program reports it written.
     bool finish();

@@ -343,6 +343,11 @@ void VirtualScreen::playVideo(int deviceId, int channel)
 bool VirtualScreen::playChannels(int window, const QList<QPair<int, int>> &deviceChannels, bool replace)
 {
     const int k = window - 1;
+    if (m_windows.isEmpty()) {
+        // A screen without a split has no window to take the video yet.
+        ZMessageBox::showMessage(tr("Please split window first!"), ZMessageBox::Ok);
+        return false;
+    }
     if (k < 0 || k >= m_windows.size()) {
         ZMessageBox::showMessage(tr("Unable operate this window!"), ZMessageBox::Ok);
         return false;

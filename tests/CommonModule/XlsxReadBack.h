@@ -18,6 +18,7 @@ struct XlsxSheet
     QVector<double> rowHeights;  // 0 where the row keeps the default height
     bool hasFormula = false;
     bool everyCellText = true;   // each cell stored as an inline or shared text
+    QStringList nonTextCells;    // references ("A2") of the cells not stored as text (numbers), in order
 };
 
 inline int xlsxColumnOf(const QString &ref)
@@ -71,8 +72,10 @@ inline XlsxSheet readXlsxSheet(const QString &path)
         } else if (name == QLatin1String("c")) {
             column = xlsxColumnOf(xml.attributes().value(QStringLiteral("r")).toString());
             const auto type = xml.attributes().value(QStringLiteral("t"));
-            if (type != QLatin1String("inlineStr") && type != QLatin1String("s"))
+            if (type != QLatin1String("inlineStr") && type != QLatin1String("s")) {
                 sheet.everyCellText = false;
+                sheet.nonTextCells << xml.attributes().value(QStringLiteral("r")).toString();
+            }
         } else if (name == QLatin1String("f")) {
             sheet.hasFormula = true;
         } else if ((name == QLatin1String("t") || name == QLatin1String("v")) && column >= 0

@@ -67,7 +67,6 @@ class TestCDevManager : public QObject
     CDevManager *manager()
     {
         CDevManager *m = CDevManager::instance();
-        m->setShutdownWaitMs(0);
         DeviceDirectoryLinks links = DeviceDirectoryLinks::defaults();
         QStringList *log = &m_log;
         links.login = [log](const DeviceDBInfo &d, bool test) {
@@ -98,6 +97,7 @@ class TestCDevManager : public QObject
         links.removePresetsAndCruises = [log](int id) { *log << QStringLiteral("presets:%1").arg(id); };
         links.deleteStoredAlarms = [log](int id) { *log << QStringLiteral("alarms:%1").arg(id); };
         links.nowMs = [this] { return m_now; };
+        links.pauseMs = [log](int ms) { *log << QStringLiteral("pause:%1").arg(ms); };
         m->setLinks(links);
         if (m->property("recorded").toBool())
             return m;
@@ -631,6 +631,8 @@ private slots:
         QVERIFY(m_log.contains("relogin:1"));
     }
 
+    // The logouts go and the directory ends without a pause: the back end
+    // takes in what was sent before its stop.
     void shutdownLogsEveryDeviceOut()
     {
         addQuietly(makeDevice(2, "B", 1, 0, 2));

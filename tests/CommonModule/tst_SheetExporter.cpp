@@ -25,6 +25,7 @@ private slots:
     void hostileTextsAreMendedAndSaid();
     void plantedLinksAreNeverWrittenThrough_data();
     void plantedLinksAreNeverWrittenThrough();
+    void numberColumnHoldsWholeNumbersOnly();
     void failuresAreReported_data();
     void failuresAreReported();
     void suffixIsAddedOnlyWhenMissing_data();
@@ -57,6 +58,9 @@ void tst_SheetExporter::programReadsItsLines_data()
                                             << QVector<QStringList>() << QStringLiteral("line 1: a column width");
     QTest::newRow("row without a height") << QByteArray("R\nEND\n") << false << QVector<QStringList>()
                                           << QStringLiteral("line 1: a row needs a height");
+    QTest::newRow("number column without its column") << QByteArray("N\tfirst\nEND\n") << false
+                                                      << QVector<QStringList>()
+                                                      << QStringLiteral("line 1: a number column");
     QTest::newRow("text after END") << QByteArray("END\nR\t0\ta\n") << false << QVector<QStringList>()
                                     << QStringLiteral("text after END");
 }
@@ -205,6 +209,41 @@ void tst_SheetExporter::plantedLinksAreNeverWrittenThrough()
     QCOMPARE(readXlsxSheet(file).rows, (QVector<QStringList>{{QStringLiteral("secret")}}));
     QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("linked.xlsx.*")}, QDir::AllEntries | QDir::System),
              linkName == QLatin1String("linked.xlsx") ? QStringList() : QStringList{linkName});
+}
+
+// Only the whole numbers of a column marked for numbers become number cells;
+// the header above them, texts in that column and numbers elsewhere stay text.
+void tst_SheetExporter::numberColumnHoldsWholeNumbersOnly()
+{
+    const QVector<QStringList> table{
+        {QStringLiteral("Order"), QStringLiteral("Phone")},
+        {QStringLiteral("1"), QStringLiteral("0012")},
+        {QStringLiteral("-20"), QStringLiteral("7")},
+        {QStringLiteral("007"), QStringLiteral("x")},
+        {QStringLiteral("1.5"), QString()},
+        {QStringLiteral("=1+2"), QString()},
+        {QStringLiteral("1234567890123456"), QString()},
+    };
+    const QString file = path(QStringLiteral("numbers.xlsx"));
+    SheetExporter sheet;
+    QVERIFY(sheet.start(file));
+    sheet.addRow(table.first());
+    sheet.setNumberColumn(0);
+    for (int r = 1; r < table.size(); ++r)
+        sheet.addRow(table.at(r));
+    QVERIFY2(sheet.finish(), qPrintable(sheet.errorString()));
+
+    const XlsxSheet read = readXlsxSheet(file);
+    QVERIFY(read.readable);
+    QVERIFY(!read.hasFormula);
+    QCOMPARE(read.nonTextCells, (QStringList{"A2", "A3"}));
+    QCOMPARE(read.rows.at(1).at(0), QStringLiteral("1"));
+    QCOMPARE(read.rows.at(2).at(0), QStringLiteral("-20"));
+    QCOMPARE(read.rows.at(3).at(0), QStringLiteral("007"));
+    QCOMPARE(read.rows.at(1).at(1), QStringLiteral("0012"));
+    QCOMPARE(read.rows.at(4).at(0), QStringLiteral("1.5"));
+    QCOMPARE(read.rows.at(5).at(0), QStringLiteral("=1+2"));
+    QCOMPARE(read.rows.at(6).at(0), QStringLiteral("1234567890123456"));
 }
 
 void tst_SheetExporter::failuresAreReported_data()

@@ -16,14 +16,17 @@
 #include "jtMoveItem.h"
 
 #include <QFileInfo>
+#include <QGraphicsSceneMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -101,6 +104,8 @@ private slots:
     void refusedHotZoneIsReportedAndChangesNothing();
     void doubleClickPreviewAsksForLiveVideo();
     void hotZoneAtOriginMovesToDefaultPlace();
+    void draggedItemIsStoredWhereItWasLeft_data();
+    void draggedItemIsStoredWhereItWasLeft();
     void pageModes();
     void compassAndOverview();
     void dragsInEditMode_data();
@@ -580,6 +585,65 @@ void tst_EMapView::hotZoneAtOriginMovesToDefaultPlace()
     QCOMPARE(rows[0].posx, 300.0);
     QCOMPARE(rows[0].posy, 200.0);
     m_fx->store->freeBuffer(rows, n);
+}
+
+// An icon or hot zone dragged in edit mode keeps its new place in the store;
+// the target point is off the diagonal, so a swapped x and y shows.
+void tst_EMapView::draggedItemIsStoredWhereItWasLeft_data()
+{
+    QTest::addColumn<bool>("hotZone");
+    QTest::newRow("channel icon") << false;
+    QTest::newRow("hot zone") << true;
+}
+
+void tst_EMapView::draggedItemIsStoredWhereItWasLeft()
+{
+    QFETCH(bool, hotZone);
+    const MapDBInfo a = m_fx->addMap(QStringLiteral("A"), 0);
+    const MapDBInfo b = m_fx->addMap(QStringLiteral("B"), a.id, QSize(400, 300), 400, 300);
+    m_fx->place(a.id, 12, 1, 100, 100);
+    EMapGraphicsView view;
+    view.resize(800, 600);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    EMapGraphicsScene *scene = view.mapScene();
+    scene->setEditMode(true);
+    QGraphicsItem *item = scene->deviceIcon(12, 1);
+    if (hotZone) {
+        for (QGraphicsItem *i : scene->items())
+            if (dynamic_cast<jtHotZoneItem *>(i))
+                item = i;
+    }
+    QVERIFY(item);
+    const QPointF from = item->pos() + QPointF(4, 4);
+    QCOMPARE(scene->itemAt(from, QTransform()), item);
+    const QPointF target(310, 75);
+    QWidget *port = view.viewport();
+    const auto mouse = [port](QEvent::Type type, const QPoint &at) {
+        QMouseEvent e(type, at, port->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(port, &e);
+    };
+    mouse(QEvent::MouseButtonPress, view.mapFromScene(from));
+    mouse(QEvent::MouseMove, view.mapFromScene((from + target) / 2));
+    mouse(QEvent::MouseMove, view.mapFromScene(target));
+    mouse(QEvent::MouseButtonRelease, view.mapFromScene(target));
+    const QPointF at = item->pos();
+    QVERIFY2(QLineF(at, from).length() > 100, "the item was not dragged");
+    QVERIFY(qAbs(at.x() - at.y()) > 100);
+
+    if (hotZone) {
+        const QList<MapDBInfo> maps = allMaps(m_fx->store);
+        const auto it = std::find_if(maps.begin(), maps.end(), [&](const MapDBInfo &m) { return m.id == b.id; });
+        QVERIFY(it != maps.end());
+        QCOMPARE(it->posx, at.x());
+        QCOMPARE(it->posy, at.y());
+    } else {
+        const QList<MapDevDBInfo> rows = placed(m_fx->store, a.id);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0].posx, at.x());
+        QCOMPARE(rows[0].posy, at.y());
+    }
 }
 
 void tst_EMapView::pageModes()

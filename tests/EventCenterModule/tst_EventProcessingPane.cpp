@@ -29,6 +29,8 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <algorithm>
+
 #include <memory>
 
 namespace {
@@ -42,6 +44,20 @@ int searchRowCount()
     SqlLogDatabase::instance()->querySearchLogs(SearchLogDBInfo(), &rows, &n);
     SqlLogDatabase::instance()->freeBuffer(rows, n);
     return n;
+}
+
+// The stored search rows as (device, channel), in store order.
+QList<QPair<int, int>> searchedChannels()
+{
+    SearchLogDBInfo *rows = nullptr;
+    int n = 0;
+    SqlLogDatabase::instance()->querySearchLogs(SearchLogDBInfo(), &rows, &n);
+    QList<QPair<int, int>> out;
+    for (int i = 0; i < n; ++i)
+        out << qMakePair(int(rows[i].devid), int(rows[i].chanid));
+    SqlLogDatabase::instance()->freeBuffer(rows, n);
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 } // namespace
@@ -211,6 +227,8 @@ void tst_EventProcessingPane::historyRowPerChannelAndCondition()
     QCOMPARE(last.tmbegin, QStringLiteral("2026-12-14 00:00:00"));
     QCOMPARE(last.tmend, QStringLiteral("2026-12-14 23:59:59"));
     QCOMPARE(searchRowCount(), 2);
+    // Each row keeps its channel's device and number.
+    QCOMPARE(searchedChannels(), (QList<QPair<int, int>>{{1, 1}, {1, 2}}));
     p->onClickedSearch();
     QCOMPARE(searchRowCount(), 2);
     p->beginEdit()->setDateTime(QDateTime(kToday, QTime(1, 0, 0)));

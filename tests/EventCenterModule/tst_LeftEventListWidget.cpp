@@ -1,6 +1,7 @@
 #include "LeftEventListWidget.h"
 #include "EventGradeWidget.h"
 #include "EventListTexts.h"
+#include "EventPlanManage.h"
 #include "EventSheetExport.h"
 #include "SqlEventDatabase.h"
 #include "Utf8Text.h"
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 // The stored-alarm list over a real alarm store in a scratch folder.
@@ -118,6 +120,7 @@ private slots:
 
     void pagesRunOverTheCategories_data();
     void pagesRunOverTheCategories();
+    void pagesListNewestFirstWithChannelsFromOne();
     void alarmsStoredAfterTheCountDoNotShiftPages();
     void alarmIgnoredElsewhereLeavesThePage();
     void markChangedElsewhereShowsOnItsRow_data();
@@ -181,6 +184,28 @@ void tst_LeftEventListWidget::pagesRunOverTheCategories()
         QVERIFY(cat >= last);
         last = cat;
     }
+}
+
+// Each page lists its alarms newest first, as the pages run, and shows the
+// channel counted from 1 though the store keeps it from 0.
+void tst_LeftEventListWidget::pagesListNewestFirstWithChannelsFromOne()
+{
+    const QList<int> ids = store(120, 0, 0, 4); // ascending ids, later times
+    LeftEventListWidget list;
+    SearchEventInfo c = wholeDay();
+    list.onClickedSearchLog(c);
+    QList<int> newestFirst = ids;
+    std::reverse(newestFirst.begin(), newestFirst.end());
+    QCOMPARE(shownIds(list), newestFirst.mid(0, 50));
+    QVERIFY(list.table()->item(0, 1)->text() > list.table()->item(49, 1)->text());
+    for (int r = 0; r < list.table()->rowCount(); ++r) {
+        QCOMPARE(list.rowEvent(r)->chan, 1);
+        QCOMPARE(list.table()->item(r, 4)->text(), EventPlanManage::alarmSourceName(4, 1, 1));
+    }
+    list.showPage(2);
+    QCOMPARE(shownIds(list), newestFirst.mid(50, 50));
+    list.showPage(3);
+    QCOMPARE(shownIds(list), newestFirst.mid(100, 20));
 }
 
 void tst_LeftEventListWidget::alarmsStoredAfterTheCountDoNotShiftPages()
@@ -264,6 +289,8 @@ void tst_LeftEventListWidget::typedPageOutsideTheRangeIsRefused()
     pressEnterWith(list, typed);
     QCOMPARE(list.currentPage(), page);
     QCOMPARE(m_messages.contains(QStringLiteral("Invalid page number!")), refused);
+    // A refused number does not stay in the field.
+    QCOMPARE(list.findChild<QLineEdit *>()->text(), QString::number(page));
 }
 
 void tst_LeftEventListWidget::millionsReadAsWholeNumbers()
@@ -359,7 +386,11 @@ void tst_LeftEventListWidget::exportAll()
     const XlsxSheet sheet = readXlsxSheet(file);
     QCOMPARE(sheet.rows.size(), rows + 1);
     QCOMPARE(sheet.rows.first().first(), QStringLiteral("Order"));
-    // Newest first, numbered from 1.
+    // Newest first, numbered from 1; the numbers are number cells, the rest text.
+    QStringList orderCells;
+    for (int r = 2; r <= rows + 1; ++r)
+        orderCells << QStringLiteral("A%1").arg(r);
+    QCOMPARE(sheet.nonTextCells, orderCells);
     for (int r = 1; r < sheet.rows.size(); ++r) {
         QCOMPARE(sheet.rows.at(r).at(0), QString::number(r));
         if (r > 1)
@@ -387,6 +418,9 @@ void tst_LeftEventListWidget::exportPageReadsBackAsTheTable()
     const XlsxSheet sheet = readXlsxSheet(m_dir->filePath(QStringLiteral("page.xlsx")));
     QVERIFY(sheet.readable);
     QCOMPARE(sheet.rows.size(), 4);
+    QCOMPARE(sheet.nonTextCells, (QStringList{"A2", "A3", "A4"}));
+    // In the table's order: newest first, as Export All writes.
+    QVERIFY(sheet.rows.at(1).at(1) > sheet.rows.at(3).at(1));
     for (int r = 0; r < 3; ++r) {
         QCOMPARE(sheet.rows.at(r + 1).at(0), QString::number(r + 1));
         QCOMPARE(sheet.rows.at(r + 1).at(1), list.table()->item(r, 1)->text());

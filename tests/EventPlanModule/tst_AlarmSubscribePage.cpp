@@ -394,31 +394,40 @@ private slots:
 
     void scopes_data()
     {
+        QTest::addColumn<int>("kind");            // of the channel subscribed
         QTest::addColumn<int>("scope");
-        QTest::addColumn<QList<int>>("stored");   // group * 100 + device * 10 + channel
-        QTest::newRow("this channel") << int(AlarmSubscribeSet::ThisChannel) << QList<int>{111};
-        QTest::newRow("same group") << int(AlarmSubscribeSet::SameGroup) << QList<int>{111, 112, 113};
-        QTest::newRow("same device, two groups") << int(AlarmSubscribeSet::SameDevice)
+        QTest::addColumn<QList<int>>("stored");   // group * 100 + device * 10 + channel, of that kind
+        const int video = TreeNodeData::VideoChannel;
+        const int input = TreeNodeData::AlarmInput;
+        QTest::newRow("this channel") << video << int(AlarmSubscribeSet::ThisChannel) << QList<int>{111};
+        QTest::newRow("same group") << video << int(AlarmSubscribeSet::SameGroup) << QList<int>{111, 112, 113};
+        QTest::newRow("same device, two groups") << video << int(AlarmSubscribeSet::SameDevice)
                                                  << QList<int>{111, 112, 113, 214};
+        // The group's and the device's video channels are not alarm inputs.
+        QTest::newRow("alarm input, same group") << input << int(AlarmSubscribeSet::SameGroup) << QList<int>{111};
+        QTest::newRow("alarm input, same device") << input << int(AlarmSubscribeSet::SameDevice) << QList<int>{111};
     }
 
     void scopes()
     {
+        QFETCH(int, kind);
         QFETCH(int, scope);
         QFETCH(QList<int>, stored);
-        AlarmSubscribeSet *d = dialogFor(node(1, 1, 1));
-        choose(row(d, 0), 1, Motion);
+        AlarmSubscribeSet *d = dialogFor(node(1, 1, 1, kind));
+        if (kind == TreeNodeData::VideoChannel)
+            choose(row(d, 0), 1, Motion);
         d->scopeBox()->setCurrentIndex(scope);
         d->save();
         QList<int> found;
         for (int g = 1; g <= 2; ++g)
             for (int dev = 1; dev <= 2; ++dev)
                 for (int c = 1; c <= 4; ++c)
-                    if (m_store->subscriptionState(g, dev, c, 1) == 1)
+                    if (m_store->subscriptionState(g, dev, c, kind) == 1)
                         found << g * 100 + dev * 10 + c;
         QCOMPARE(found, stored);
-        // The alarm input of the device is never covered by a video channel's scope.
-        QCOMPARE(m_store->subscriptionState(1, 1, 1, 2), -1);
+        // The channel of the other kind under the same number is never covered.
+        const int other = kind == TreeNodeData::VideoChannel ? TreeNodeData::AlarmInput : TreeNodeData::VideoChannel;
+        QCOMPARE(m_store->subscriptionState(1, 1, 1, other), -1);
     }
 
     void weeklyBytesOfMondayAndWednesday()

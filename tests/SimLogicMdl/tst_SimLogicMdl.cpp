@@ -378,6 +378,20 @@ private slots:
         QVERIFY(!loggedIn("8"));
     }
 
+    // The client logs its devices out and stops the back end at once, with
+    // no pause between: the logouts sent still end the logins.
+    void logoutsSentBeforeStopEndTheLogins()
+    {
+        start();
+        login("7", "10.1.0.11", 8000, "pw1");
+        login("8", "10.1.0.11", 8000, "pw1");
+        QCOMPARE(m_ctl->loginsOf(QStringLiteral("cam")).size(), 2);
+        send(releaseRequest("7"), 1);
+        send(releaseRequest("8"), 1);
+        m_mdl->stop();
+        QVERIFY(m_ctl->loginsOf(QStringLiteral("cam")).isEmpty());
+    }
+
     void searchAnswer_data()
     {
         QTest::addColumn<int>("mode");

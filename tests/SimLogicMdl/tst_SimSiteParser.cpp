@@ -64,9 +64,10 @@ private slots:
             } else {
                 ++decoders;
                 // A master decoder with nodes and a TV wall's outputs, one of
-                // them unusable; a directly driven decoder with four.
+                // them unusable; a directly driven decoder with the one output
+                // the client gives every decoder it adds.
                 if (d.model.startsWith(QLatin1String("KQ_DCM_5514"))) {
-                    QCOMPARE(d.videoOut, 4);
+                    QCOMPARE(d.videoOut, 1);
                 } else {
                     QVERIFY(d.model.toUpper().contains(QLatin1String("NVD")));
                     QCOMPARE(d.videoOut, 16);

@@ -44,6 +44,7 @@ private slots:
     void channelBlockHoldsAtMostThirtyTwoEntries();
     void channelKeysRefusedAtEntry();
     void failedStoreWriteChangesNothing();
+    void failedModificationKeepsTheStoredRows();
     void failedPushesAreToldWithTheName();
     void removedDeviceTakesItsLinks();
     void wizardTestLoginIsWithdrawn();
@@ -358,6 +359,41 @@ void tst_SlaveManage::failedStoreWriteChangesNothing()
     QCOMPARE(f.manager.linksOf(id).size(), 1);
     QCOMPARE(f.manager.usersOf(id).size(), 1);
     QVERIFY(f.backEnd->calls.isEmpty());
+}
+
+// The store file itself: a modification whose writing fails half way (two
+// links under one id) leaves the sub-station's former rows in place.
+void tst_SlaveManage::failedModificationKeepsTheStoredRows()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("db_substation.db"));
+    SqlSlaveStore store(file);
+    SlaveDBInfo s;
+    s.ID = 10001;
+    Utf8Text::copy(s.Name, QStringLiteral("north"));
+    SlaveLinkDBInfo link;
+    link.ID = 10001;
+    link.PID = s.ID;
+    link.ChannelId = 10011;
+    SlaveUserDBInfo u;
+    u.ID = 10001;
+    u.PID = s.ID;
+    Utf8Text::copy(u.Name, QStringLiteral("alice"));
+    QVERIFY(store.write(0, s, {link}, {u}));
+
+    SlaveDBInfo renamed = s;
+    Utf8Text::copy(renamed.Name, QStringLiteral("south"));
+    SlaveLinkDBInfo twice = link;
+    twice.ChannelId = 10021;
+    QVERIFY(!store.write(s.ID, renamed, {link, twice}, {}));
+
+    ISlaveStore::Contents kept;
+    QVERIFY(store.load(kept));
+    QCOMPARE(kept.slaves.size(), 1);
+    QCOMPARE(Utf8Text::read(kept.slaves[0].Name), QStringLiteral("north"));
+    QCOMPARE(kept.links.size(), 1);
+    QCOMPARE(kept.links[0].ChannelId, 10011);
+    QCOMPARE(kept.users.size(), 1);
 }
 
 void tst_SlaveManage::failedPushesAreToldWithTheName()

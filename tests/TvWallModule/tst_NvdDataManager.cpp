@@ -281,6 +281,26 @@ private slots:
         QVERIFY(none.isEmpty());
     }
 
+    // A login refreshes twice: the second answer arrives while the entry of
+    // the first is in the cache, and replaces it.
+    void twoRefreshesInFlightLeaveOneEntryEach()
+    {
+        Fixture f;
+        f.cache->requestDecoderInfo(Master);
+        f.cache->requestDecoderInfo(Master);
+        QCOMPARE(f.cache->pendingRequests(), 6);
+        int answered = 0;
+        f.answerAll([&answered](int code, int decoder, void *b) {
+            putOutputs(code, decoder, b, code == LogicCode::GetDecoderMonitors ? ++answered : 0);
+        });
+        QCOMPARE(f.cache->pendingRequests(), 0);
+        QCOMPARE(f.entries(Master), 3);
+        QList<NvdDataManager::Entry> outputs;
+        f.cache->getMonitorInfo(outputs, Master);
+        QCOMPARE(outputs.size(), 1);
+        QCOMPARE(outputs[0]->outputs()->usedOutputs(), 2); // the later answer
+    }
+
     void answersToOthersAreLeftAlone()
     {
         Fixture f;

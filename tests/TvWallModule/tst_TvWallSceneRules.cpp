@@ -1,4 +1,5 @@
 #include "TvWallSceneRules.h"
+#include "TvWallStructureCheck.h"
 
 #include <QtTest>
 
@@ -68,6 +69,8 @@ private slots:
     void viewDroppedOnAMasterScreen();
     void viewDroppedOnADirectDecoderPollsWindowsUpTo32();
     void savingWindowsAsViewBindings();
+    void structureCheck_data();
+    void structureCheck();
 };
 
 void tst_TvWallSceneRules::splitKeepsSourcesAndFreeWindow()
@@ -311,6 +314,51 @@ void tst_TvWallSceneRules::savingWindowsAsViewBindings()
         QCOMPARE(b.tvSN, 5);
         QCOMPARE(b.screenId, 9);
     }
+}
+
+// The stored screen "1" covers the left half of the wall (0..4096 x 0..8192);
+// the master's matrix holds it with the edges given and output "A" where given.
+void tst_TvWallSceneRules::structureCheck_data()
+{
+    QTest::addColumn<QList<int>>("matrixEdges"); // left, top, right, bottom; empty: no matrix
+    QTest::addColumn<QList<int>>("output");      // x1, y1, x2, y2; empty: not in the matrix
+    QTest::addColumn<bool>("matches");
+    const QList<int> same{0, 0, 4096, 8192};
+    QTest::newRow("output filling the screen") << same << QList<int>{0, 0, 4096, 8192} << true;
+    QTest::newRow("output on the right edge") << same << QList<int>{2048, 0, 4096, 4096} << true;
+    QTest::newRow("output on the bottom edge") << same << QList<int>{0, 4096, 2048, 8192} << true;
+    QTest::newRow("output past the right edge") << same << QList<int>{2048, 0, 4097, 4096} << false;
+    QTest::newRow("output past the bottom edge") << same << QList<int>{0, 4096, 2048, 8193} << false;
+    QTest::newRow("screen with other edges") << QList<int>{0, 0, 8192, 8192} << QList<int>{0, 0, 4096, 8192}
+                                             << false;
+    QTest::newRow("bound output not in the matrix") << same << QList<int>() << false;
+    QTest::newRow("no matrix") << QList<int>() << QList<int>() << false;
+}
+
+void tst_TvWallSceneRules::structureCheck()
+{
+    QFETCH(QList<int>, matrixEdges);
+    QFETCH(QList<int>, output);
+    QFETCH(bool, matches);
+    auto matrix = zeroed<VirtualMatrixRecord>();
+    if (!matrixEdges.isEmpty()) {
+        VirtualMatrixRecord::Entry *e =
+            matrix->appendEntry("1", QStringLiteral("left"), matrixEdges[0], matrixEdges[1], matrixEdges[2], matrixEdges[3]);
+        QVERIFY(e);
+        if (!output.isEmpty())
+            QVERIFY(e->appendSlot("A", output[0], output[1], output[2], output[3]));
+    }
+    VirtualScreenRecord screen;
+    std::strcpy(screen.screenID, "1");
+    screen.right = 4096;
+    screen.bottom = 8192;
+    DecodingRecord bound;
+    std::strcpy(bound.screenID, "1");
+    std::strcpy(bound.decodeid, "A");
+    QList<const VirtualMatrixRecord *> matrices;
+    if (!matrixEdges.isEmpty())
+        matrices << matrix.get();
+    QCOMPARE(TvWallStructureCheck::matches(matrices, {screen}, {bound}), matches);
 }
 
 QTEST_APPLESS_MAIN(tst_TvWallSceneRules)

@@ -253,6 +253,8 @@ private slots:
     void freeWindowMoveAndFullScreen();
     void freeWindowFailures_data();
     void freeWindowFailures();
+    void droppedOnACell_data();
+    void droppedOnACell();
     void channelDroppedOnAFreeWindow_data();
     void channelDroppedOnAFreeWindow();
     void freeWindowRefusals_data();
@@ -580,6 +582,56 @@ void tst_TvWallViewScreen::freeWindowFailures()
     QTRY_COMPARE(f.messages, QStringList{message});
     if (operation == 3)
         QCOMPARE(s->freeWindows().first()->geometry(), before);
+}
+
+// A channel dropped on a cell joins what the cell shows; a group takes the
+// cell over; a screen not split yet says what to do first.
+void tst_TvWallViewScreen::droppedOnACell_data()
+{
+    QTest::addColumn<bool>("group");
+    QTest::addColumn<int>("windows");
+    QTest::addColumn<int>("sources"); // in cell 1 afterwards
+    QTest::addColumn<QString>("message");
+    QTest::newRow("channel joins the cell") << false << 4 << 2 << QString();
+    QTest::newRow("group replaces the cell") << true << 4 << 4 << QString();
+    QTest::newRow("screen without a split") << false << 0 << -1 << "Please split window first!";
+}
+
+void tst_TvWallViewScreen::droppedOnACell()
+{
+    QFETCH(bool, group);
+    QFETCH(int, windows);
+    QFETCH(int, sources);
+    QFETCH(QString, message);
+    Fixture f;
+    DeviceDBInfo camera = device(4, 1, QStringLiteral("IPC"));
+    camera.myGroup = f.directory->newGroupId(); // its four channels form a group
+    QVERIFY(f.directory->addDevice(camera, true));
+    VirtualScreen *s = f.masterScreen();
+    if (windows == 0)
+        s->setWindowCount(0);
+    else
+        s->playChannels(1, {{Encoder, 1}}, false);
+    f.clearRequests();
+    f.messages.clear();
+    TreeNodeData node;
+    node.nodeType = group ? 0 : TreeNodeData::VideoChannel;
+    node.groupId = group ? camera.myGroup : 0;
+    node.deviceId = group ? 0 : Encoder;
+    node.channel = group ? 0 : 2;
+    std::unique_ptr<QMimeData> mime(DragText::makeMimeData(node, QStringLiteral("dragged")));
+    const QPoint cell1(20, 100); // inside window 1 only (0..200 x 50..250 pixels)
+    QDragEnterEvent enter(cell1, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(s, &enter);
+    QDropEvent drop(cell1, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(s, &drop);
+    QCOMPARE(f.messages, message.isEmpty() ? QStringList() : QStringList{message});
+    const QList<FakeLogicMdl::Request> sent = f.fake->requestsWithCode(LogicCode::PlayOnWallWindow);
+    QCOMPARE(sent.size(), message.isEmpty() ? 1 : 0);
+    if (sources < 0)
+        return;
+    QCOMPARE(s->windowRecord(1)->usedSources(), sources);
+    QCOMPARE(static_cast<const TvWallSourceList *>(sent[0].msg.data)->count, sources);
 }
 
 void tst_TvWallViewScreen::channelDroppedOnAFreeWindow_data()

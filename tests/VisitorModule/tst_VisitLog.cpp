@@ -230,7 +230,11 @@ void tst_VisitLog::pageExport()
         return;
     const XlsxSheet sheet = readXlsxSheet(file);
     QVERIFY(sheet.readable);
-    QVERIFY(sheet.everyCellText);
+    // The order is a number; every other cell, the names included, is text.
+    QStringList orderCells;
+    for (int r = 1; r <= rows; ++r)
+        orderCells << QStringLiteral("A%1").arg(r);
+    QCOMPARE(sheet.nonTextCells, orderCells);
     QVERIFY(!sheet.hasFormula);
     QCOMPARE(sheet.rows.size(), rows);  // no heading row
     QCOMPARE(sheet.rows.first().value(0), QStringLiteral("1"));

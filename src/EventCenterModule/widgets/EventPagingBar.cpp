@@ -78,7 +78,8 @@ LayoutPushButton *EventPagingBar::pageButton(const QString &icon, const QString 
 
 void EventPagingBar::showPage(int page, const QString &label)
 {
-    m_pageEdit->setText(QString::number(qMax(1, page)));
+    m_shownPage = qMax(1, page);
+    m_pageEdit->setText(QString::number(m_shownPage));
     m_pageLabel->setText(label);
 }
 
@@ -95,6 +96,8 @@ bool EventPagingBar::eventFilter(QObject *watched, QEvent *event)
             bool ok = false;
             const int page = m_pageEdit->text().trimmed().toInt(&ok);
             emit pageEntered(page, ok);
+            // A refused number does not stay: the field shows the page on show.
+            m_pageEdit->setText(QString::number(m_shownPage));
             return true;
         }
     }

@@ -50,6 +50,7 @@ private:
     LayoutPushButton *pageButton(const QString &icon, const QString &tip);
 
     QLineEdit *m_pageEdit = nullptr;
+    int m_shownPage = 1; // the page the list last showed
     QLabel *m_pageLabel = nullptr;
     QPushButton *m_exportPage = nullptr;
     QPushButton *m_exportAll = nullptr;

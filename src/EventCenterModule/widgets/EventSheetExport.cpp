@@ -60,6 +60,7 @@ bool EventSheetExport::write(QWidget *parent, const QString &fileName, const She
         for (const auto &w : sheet.columnWidths)
             out.setColumnWidth(w.first, w.second);
         out.addRow(sheet.header, 20);
+        out.setNumberColumn(sheet.numberColumn);
         std::unique_ptr<QProgressDialog> progress;
         if (sheet.expectedRows > kProgressRows) {
             progress.reset(new QProgressDialog(QCoreApplication::translate("EventSheetExport", "Exporting..."), QString(), 0, sheet.expectedRows, parent));

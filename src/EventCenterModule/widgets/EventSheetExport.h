@@ -31,6 +31,7 @@ public:
     {
         QList<QPair<int, double>> columnWidths; // (column from 0, width)
         QStringList header;
+        int numberColumn = 0;   // from 0: its whole numbers (the order) are number cells
         double rowHeight = 0;
         int expectedRows = 0; // for the progress shown above kProgressRows
     };

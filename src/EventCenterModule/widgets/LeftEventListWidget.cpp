@@ -240,9 +240,10 @@ void LeftEventListWidget::fillCategory(Category category, int page, long long be
     int delivered = 0;
     int found = 0;
     store->queryAlarmsByPage(query, &list, &delivered, &found, share.offset, share.count);
-    // Never more rows than the page asked for, whatever the store says.
+    // The store hands the page over oldest first; it is listed newest first,
+    // as the pages run. Never more rows than the page asked for.
     const int n = qMin(delivered, share.count);
-    for (int i = 0; i < n; ++i) {
+    for (int i = delivered - 1; i >= delivered - n; --i) {
         EventDBInfo copy = list[i];
         copy.chan += 1; // the store counts channels from 0
         insertEventRow(m_table->rowCount(), copy, category);

@@ -280,6 +280,7 @@ QString VisitorLogingQueryWidget::writeWorkbook(const QString &fileName, const Q
     const double widths[ColumnCount] = {10, 20, 20, 40, 50};
     for (int c = 0; c < ColumnCount; ++c)
         sheet.setColumnWidth(c, widths[c]);
+    sheet.setNumberColumn(NoColumn);
     for (const QStringList &row : rows)
         sheet.addRow(row);
     if (!sheet.finish())
