@@ -7615,6 +7615,10 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
         <source>Could not write the workbook %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The visit log could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VisitorRegisterWidget</name>

@@ -249,10 +249,23 @@ void VisitorLogingQueryWidget::onclickedFirstPage() { showPage(m_pages.first());
 void VisitorLogingQueryWidget::onclickedLastPage() { showPage(m_pages.last()); }
 void VisitorLogingQueryWidget::onclickedNextPage() { showPage(m_pages.next()); }
 void VisitorLogingQueryWidget::onclickedPrevPage() { showPage(m_pages.previous()); }
-void VisitorLogingQueryWidget::onclickedExportPage() { exportRows(m_pages.exportPage()); }
-void VisitorLogingQueryWidget::onclickedExportAll() { exportRows(m_pages.exportAll()); }
+void VisitorLogingQueryWidget::onclickedExportPage()
+{
+    const QList<QStringList> rows = m_pages.exportPage();
+    exportRows([&rows](const RowTaker &take) {
+        for (const QStringList &row : rows)
+            take(row);
+        return true;
+    });
+}
 
-void VisitorLogingQueryWidget::exportRows(const QList<QStringList> &rows)
+void VisitorLogingQueryWidget::onclickedExportAll()
+{
+    // Streamed from the store to the exporter, never held whole.
+    exportRows([this](const RowTaker &take) { return m_pages.exportAll(take); });
+}
+
+void VisitorLogingQueryWidget::exportRows(const RowSource &rows)
 {
     const QString proposed = QStringLiteral("./%1").arg(QDateTime::currentDateTime().toString("yyyyMMddhhmmss"));
     const QString answer =
@@ -267,7 +280,7 @@ void VisitorLogingQueryWidget::exportRows(const QList<QStringList> &rows)
         ZMessageBox::showMessage(tr("Could not write the workbook %1: %2").arg(fileName, error), ZMessageBox::Ok);
 }
 
-QString VisitorLogingQueryWidget::writeWorkbook(const QString &fileName, const QList<QStringList> &rows) const
+QString VisitorLogingQueryWidget::writeWorkbook(const QString &fileName, const RowSource &rows) const
 {
     SheetExporter sheet;
     if (!m_exporter.isEmpty())
@@ -277,9 +290,11 @@ QString VisitorLogingQueryWidget::writeWorkbook(const QString &fileName, const Q
     const double widths[ColumnCount] = {10, 20, 20, 40, 50};
     for (int c = 0; c < ColumnCount; ++c)
         sheet.setColumnWidth(c, widths[c]);
-    for (const QStringList &row : rows)
-        sheet.addRow(row);
-    return sheet.finish() ? QString() : sheet.errorString();
+    const bool read = rows([&sheet](const QStringList &row) { sheet.addRow(row); });
+    const bool written = sheet.finish();
+    if (!read)
+        return tr("The visit log could not be read.");
+    return written ? QString() : sheet.errorString();
 }
 
 bool VisitorLogingQueryWidget::eventFilter(QObject *watched, QEvent *event)
