@@ -126,9 +126,7 @@ void CCommon::handOverStorage()
                                 root.filePath(QStringLiteral("intelcompare"))};
     for (const QString &f : folders) {
         if (!QFileInfo::exists(f)) {
-            if (QDir().mkdir(f))
-                qDebug() << f << " created ok!";
-            else
+            if (!QDir().mkdir(f))
                 qDebug() << f << " created failed!";
         }
     }
@@ -581,9 +579,6 @@ void CCommon::requestWallScenes(const QString &decoder, const unsigned char *mat
         msg.data = buffer;
         qstrncpy(msg.text1, device.constData(), sizeof msg.text1);
         qstrncpy(msg.text2, screen.constData(), sizeof msg.text2);
-        // Read before the buffer is handed over to the back end's threads.
-        qDebug() << "CCommon ----LOT_Decode_SetVirtualMatrix----" << decoder << screen
-                 << AnswerFields::readInt(buffer, 20);
         if (!m_logic)
             FreeBlock(buffer);
         else
