@@ -102,6 +102,9 @@ int main(int argc, char **argv)
             batch.start();
             for (int i = 0; i < rate; ++i)
                 view.takeRecord(report(n++, persons));
+            // What the round left for the event loop: the list updates and
+            // the store's commit (timers due at once need a second pass).
+            QCoreApplication::processEvents();
             QCoreApplication::processEvents();
             late << std::max<qint64>(0, batch.nsecsElapsed() - kFrameNs);
         }

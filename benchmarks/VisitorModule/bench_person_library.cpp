@@ -1,10 +1,12 @@
 // bench_person_library [--persons 20000] [--orgs 50] [--turns 50] [--dir FOLDER]
 //
-// A person store of that many guests spread over a tree of organisations:
-// how long one page turn of the guest table takes (each turn reads the whole
-// organisation again), how long the simulated back end takes to draw a
-// feature from a capture, and how long deleting the top organisation with all
-// persons below it takes.
+// A person store of that many guests spread over a chain of organisations:
+// how long one page turn of the guest table takes (a count and the shown
+// page read from the store), beside the former turn that read the whole
+// organisation again; how long the simulated back end takes to draw a
+// feature from a capture; and how long counting and deleting the top
+// organisation with all persons below it take (one statement each, in one
+// transaction), beside the former walk that asked each organisation in turn.
 #include "GuestTable.h"
 #include "OrgTree.h"
 #include "PersonDBInfo.h"
@@ -16,12 +18,36 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHeaderView>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 #include <memory>
+
+namespace {
+
+// The former walk: the organisation and its descendants, one query a level.
+QList<int> orgAndDescendants(SqlVisitorDatabase *store, int orgId)
+{
+    QList<int> pending = {orgId};
+    QList<int> all;
+    while (!pending.isEmpty()) {
+        const int id = pending.takeFirst();
+        if (all.contains(id))
+            continue;
+        all.append(id);
+        QList<OrgInfo> children;
+        store->queryChildOrgs(children, id);
+        for (const OrgInfo &child : qAsConst(children))
+            pending.append(child.orgId);
+    }
+    return all;
+}
+
+}  // namespace
 
 int main(int argc, char **argv)
 {
@@ -73,6 +99,12 @@ int main(int argc, char **argv)
     for (int t = 0; t < turns; ++t)
         table.nextPage();
     out << "page turn: " << clock.nsecsElapsed() / 1e6 / turns << " ms on average (" << turns << " turns)\n";
+    clock.restart();
+    for (int t = 0; t < turns; ++t) {
+        QList<PersonDBInfo> whole;
+        store->queryPersonsByOrg(whole, 1);
+    }
+    out << "  the former turn (the whole organisation read): " << clock.nsecsElapsed() / 1e6 / turns << " ms\n";
 
     const QString folder = QDir::current().filePath(QStringLiteral("captures"));
     const QImage capture(SimFacePictures::write(1, 1, folder));
@@ -83,12 +115,53 @@ int main(int argc, char **argv)
     out << "simulated feature extraction: " << clock.nsecsElapsed() / 1e6 / extractions << " ms per capture\n";
 
     clock.restart();
+    int walked = 0;
+    for (int id : orgAndDescendants(store, 1))
+        walked += store->countPersonsInOrg(id);
+    const qint64 walkNs = clock.nsecsElapsed();
+    clock.restart();
     const int countBefore = store->countPersonsUnderOrg(1);
     const qint64 countNs = clock.nsecsElapsed();
+    out << "counting the " << countBefore << " persons below the top organisation: " << countNs / 1e6
+        << " ms; the former walk (" << walked << "): " << walkNs / 1e6 << " ms\n";
+
+    // The former deletion on a copy of the store, then the store's own.
+    const QString file = QDir::current().filePath(QStringLiteral("db_vistor.db"));
+    const QString copy = file + QStringLiteral(".copy");
+    SqlVisitorDatabase::release();
+    QFile::remove(copy);
+    QFile::copy(file, copy);
+    store = SqlVisitorDatabase::instance();
+    clock.restart();
+    {
+        QSqlDatabase db = QSqlDatabase::database(QStringLiteral("sqlite_vistor"));
+        const QList<int> all = orgAndDescendants(store, 1);
+        db.transaction();
+        QSqlQuery q(db);
+        for (int id : all) {
+            q.prepare(QStringLiteral("select picturePath from table_person where org=? order by id"));
+            q.addBindValue(id);
+            q.exec();
+            while (q.next()) {
+            }
+            q.prepare(QStringLiteral("delete from table_person where org=?"));
+            q.addBindValue(id);
+            q.exec();
+            q.prepare(QStringLiteral("delete from orgtable where orgId=?"));
+            q.addBindValue(id);
+            q.exec();
+        }
+        db.commit();
+    }
+    const qint64 formerMs = clock.elapsed();
+    SqlVisitorDatabase::release();
+    QFile::remove(file);
+    QFile::rename(copy, file);
+    store = SqlVisitorDatabase::instance();
     clock.restart();
     store->deleteOrgWithPersons(1);
-    out << "counting the " << countBefore << " persons below the top organisation: " << countNs / 1e6
-        << " ms; deleting them with " << orgs << " organisations: " << clock.elapsed() << " ms\n";
+    out << "deleting them with " << orgs << " organisations: " << clock.elapsed() << " ms; the former deletion: "
+        << formerMs << " ms\n";
     SqlVisitorDatabase::release();
     return 0;
 }

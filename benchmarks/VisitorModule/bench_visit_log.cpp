@@ -1,8 +1,10 @@
 // bench_visit_log [--visits 100000] [--turns 50] [--dir FOLDER]
 //
 // A visit log of that many visits: how long a search of the whole range
-// takes (rows read into the page's list), one page turn of the log table,
-// and the export of every row found through the spreadsheet exporter.
+// takes (a count and the first page read from the store), beside the former
+// search that read every row into memory; one page turn of the log table,
+// the last page, and the export of every row found through the spreadsheet
+// exporter, streamed from the store.
 #include "LocalFileSaver.h"
 #include "SqlVisitorDatabase.h"
 #include "Utf8Text.h"
@@ -61,10 +63,28 @@ int main(int argc, char **argv)
     out << "search: " << clock.elapsed() << " ms for " << log.pages().rowCount() << " rows, "
         << log.pages().totalPages() << " pages\n";
 
+    {
+        clock.restart();
+        VisitorLogDBInfo condition;
+        condition.passReason = 1;
+        Utf8Text::copy(condition.beginTime, sizeof condition.beginTime,
+                       SqlVisitorDatabase::visitTimeText(first.addDays(-1)));
+        Utf8Text::copy(condition.endTime, sizeof condition.endTime,
+                       SqlVisitorDatabase::visitTimeText(first.addSecs(30LL * visits + 60)));
+        VisitorLogDBInfo *rows = nullptr;
+        int count = 0;
+        store->queryVisitors(condition, &rows, &count);
+        store->freeVisitors(rows, count);
+        out << "  the former search (every row read): " << clock.elapsed() << " ms for " << count << " rows\n";
+    }
+
     clock.restart();
     for (int t = 0; t < turns; ++t)
         log.onclickedNextPage();
     out << "page turn: " << double(clock.nsecsElapsed()) / 1e6 / turns << " ms\n";
+    clock.restart();
+    log.onclickedLastPage();
+    out << "last page: " << double(clock.nsecsElapsed()) / 1e6 << " ms\n";
 
     const QString workbook = QDir(folder).filePath(QStringLiteral("visits.xlsx"));
     LocalFileSaver::setAskHook([&](QWidget *, const QString &, const QString &, const QString &) { return workbook; });

@@ -133,9 +133,7 @@ void CCommon::handOverStorage()
                                 root.filePath(QStringLiteral("intelcompare"))};
     for (const QString &f : folders) {
         if (!QFileInfo::exists(f)) {
-            if (QDir().mkdir(f))
-                qDebug() << f << " created ok!";
-            else
+            if (!QDir().mkdir(f))
                 qDebug() << f << " created failed!";
         }
     }
@@ -631,9 +629,6 @@ void CCommon::sendNextWallScene()
         msg.data = buffer;
         qstrncpy(msg.text1, scene.decoder.constData(), sizeof msg.text1);
         qstrncpy(msg.text2, scene.screen.constData(), sizeof msg.text2);
-        // Read before the buffer is handed over to the back end's threads.
-        qDebug() << "CCommon ----LOT_Decode_SetVirtualMatrix----" << scene.decoder << scene.screen
-                 << AnswerFields::readInt(buffer, 20);
         send(msg, 0);
         return;
     }

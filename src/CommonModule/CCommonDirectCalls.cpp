@@ -232,7 +232,7 @@ int CCommon::DeleteSubStationUser(int stationId, const QString &userName, const 
 void CCommon::SetAlarmVideoLocalAbility(const QString &deviceId, bool storeLocally)
 {
     if (deviceId.isEmpty()) {
-        qDebug() << "------CCommon::SetAlarmVideoLocalAbility------invalid devId";
+        qDebug() << "CCommon::SetAlarmVideoLocalAbility: no device id";
         return;
     }
     if (m_logic)
@@ -242,7 +242,7 @@ void CCommon::SetAlarmVideoLocalAbility(const QString &deviceId, bool storeLocal
 void CCommon::PauseAlarmVideo(const QString &deviceId, int channel, int pause)
 {
     if (deviceId.isEmpty() || channel < 0) {
-        qDebug() << "------CCommon::SetAlarmVideoLocalAbility------invalid devId";
+        qDebug() << "CCommon::PauseAlarmVideo: no device id or channel";
         return;
     }
     int value = pause;

@@ -536,8 +536,6 @@ int CCommon::QueryIntelCompare(int kind, const QString &text, const QString &beg
 {
     if (begin.isEmpty() || end.isEmpty())
         return -1;
-    qDebug() << "----CCommon::QueryIntelCompare----" << kind << text << begin << end << index
-             << count << server;
     quint32 from = 0, to = 0;
     if (!parseTime(begin, &from) || !parseTime(end, &to))
         return -1;
@@ -574,7 +572,7 @@ void CCommon::StartAlarmRecord(const QString &deviceId, int channel, int value,
                                const void *recording, intptr_t requester)
 {
     if (deviceId.isEmpty() || channel < 1 || value < 1) {
-        qDebug() << "------CCommon::StartAlarmRecord------ Invalid param!!!";
+        qDebug() << "CCommon::StartAlarmRecord: invalid device, channel or value";
         return;
     }
     LogicMessage m;
@@ -596,7 +594,6 @@ void CCommon::StopAlarmRecord(const QString &deviceId, int channel, int value, i
     m.value3 = value;
     putText(m.text1, deviceId, 254);
     send(m, 0);
-    qDebug() << "------CCommon::StopAlarmRecord------" << value << deviceId << channel;
 }
 
 // ---- Face servers and the person library -------------------------------------
@@ -628,7 +625,6 @@ int CCommon::ManuIntelCompare(int value, const void *picture, int byteCount, con
 {
     if (value < 0 || (mode != 0 && mode != 1) || text.isEmpty())
         return -1;
-    qDebug() << "----CCommon::ManuIntelCompare----" << value << byteCount << text << mode;
     LogicMessage m;
     m.value1 = value;
     m.data = const_cast<void *>(picture);
@@ -937,7 +933,6 @@ void CCommon::ModifyNVDecoder(int action, void *record, const QString &textB, co
     if (action == 2)
         putText(m.text2, textB, 254);
     send(m, flag);
-    qDebug() << QStringLiteral("CCommon::ModifyNVDecoder master=%1 action=%2").arg(master).arg(action);
 }
 
 void CCommon::GetDecoderNodes(void *buffer, const QString &decoder, intptr_t requester, int flag)

@@ -5,7 +5,6 @@
 #include "GlobalDataCenter.h"
 #include "MessageDispatcher.h"
 
-#include <QDebug>
 #include <QMutexLocker>
 
 MessageCenter *MessageCenter::s_instance = nullptr;
@@ -188,8 +187,6 @@ void MessageCenter::onSlotDispatchAlarmMessage()
         DEVICENOTICE *notice = alarms.takeFirst();
         if (!notice)
             continue;
-        qDebug() << "-----MessageCenter::onSlotDispatchAlarmMessage-----" << alarms.size()
-                 << notice->result << notice->deviceId << notice->channel;
         if (!importing)
             dispatchAlarm(notice);
         notice->Release();

@@ -1,7 +1,6 @@
 #include "ZMessageBox.h"
 
 #include <QCheckBox>
-#include <QDebug>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -108,7 +107,6 @@ int ZMessageBox::showMessage(const QString &text, int buttons, const QString &ti
 
 void ZMessageBox::onSlotTimeoutToCloseMeFunc()
 {
-    qDebug() << "ZMessageBox::onSlotTimeoutToCloseMeFunc------";
     close();
 }
 

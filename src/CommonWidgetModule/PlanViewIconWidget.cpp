@@ -5,7 +5,6 @@
 #include "VirtualMatrixRecord.h"
 #include "WndSplit.h"
 
-#include <QDebug>
 #include <QPainter>
 
 namespace {
@@ -81,7 +80,6 @@ void PlanViewIconWidget::setCustomSplit(int customSplitId)
 
 void PlanViewIconWidget::setNvdTvwallSplit(int wallId)
 {
-    qDebug() << "PlanViewIconWidget::setNvdTvwallSplit----" << wallId;
     TvWallManage *store = TvWallManage::instance();
     TvWallRecord wall;
     store->getTvWall(wallId, wall);

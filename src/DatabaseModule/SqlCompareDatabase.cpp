@@ -79,20 +79,40 @@ bool SqlCompareDatabase::updateCompareTarget(const FaceTargetInfo &t)
                               "SqlCompareDatabase::updateCompareTarget");
 }
 
+namespace {
+
+void readTarget(const SqlRowReader &row, FaceTargetInfo &r)
+{
+    Utf8Text::copy(r.szTargetId, MaxTargetId + 1, row.text("szTargetId"));
+    r.nRate = row.toInt("nRate");
+    Utf8Text::copy(r.szName, MaxName + 1, row.text("szName"));
+    Utf8Text::copy(r.szLicence, MaxLicence + 1, row.text("szLicence"));
+    Utf8Text::copy(r.szAddress, MaxAddress + 1, row.text("szAddress"));
+    Utf8Text::copy(r.szTargetPath, MaxPath + 1, row.text("szTargetPath"));
+}
+
+}  // namespace
+
 int SqlCompareDatabase::queryCompareTargets(const QString &targetId, FaceTargetInfo **out, int *count)
 {
     SqlConditions c;
     c.addIf(!targetId.isEmpty(), QStringLiteral("szTargetId=?"), targetId);
     return RecordArrayQuery::run(m_conn.db(), QStringLiteral("select * from table_compare_target"), c, QString(), out,
-                                 count, "SqlCompareDatabase::queryCompareTargets",
-                                 [](const SqlRowReader &row, FaceTargetInfo &r) {
-                                     Utf8Text::copy(r.szTargetId, MaxTargetId + 1, row.text("szTargetId"));
-                                     r.nRate = row.toInt("nRate");
-                                     Utf8Text::copy(r.szName, MaxName + 1, row.text("szName"));
-                                     Utf8Text::copy(r.szLicence, MaxLicence + 1, row.text("szLicence"));
-                                     Utf8Text::copy(r.szAddress, MaxAddress + 1, row.text("szAddress"));
-                                     Utf8Text::copy(r.szTargetPath, MaxPath + 1, row.text("szTargetPath"));
-                                 });
+                                 count, "SqlCompareDatabase::queryCompareTargets", &readTarget);
+}
+
+bool SqlCompareDatabase::firstCompareTarget(const QString &targetId, FaceTargetInfo *out)
+{
+    if (!out || targetId.isEmpty() || !m_conn.isOpen())
+        return false;
+    QSqlQuery q(m_conn.db());
+    // Every hit adds a row: the id index finds the oldest without reading the others.
+    if (!SqlStatement::exec(q, QStringLiteral("select * from table_compare_target where szTargetId=? order by id limit 1"),
+                            {targetId}, "SqlCompareDatabase::firstCompareTarget")
+        || !q.next())
+        return false;
+    readTarget(SqlRowReader(q), *out);
+    return true;
 }
 
 int SqlCompareDatabase::queryCompareTargets(const char *targetId, FaceTargetInfo **out, int *count)

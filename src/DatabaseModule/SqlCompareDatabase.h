@@ -2,6 +2,7 @@
 #define SQLCOMPAREDATABASE_H
 
 #include "FaceTargetInfo.h"
+#include "StoreBatch.h"
 #include "StoreConnection.h"
 
 #include <QString>
@@ -26,6 +27,12 @@ public:
     int queryCompareTargets(const char *targetId, FaceTargetInfo **out, int *count);
     int queryCompareTargets(const FaceTargetInfo &filter, FaceTargetInfo **out, int *count);
     bool freeCompareTargets(FaceTargetInfo *array, int count);
+    // The first stored row of that target id (the one queryCompareTargets
+    // lists first), read alone; false when there is none or the id is empty.
+    bool firstCompareTarget(const QString &targetId, FaceTargetInfo *out);
+
+    // A burst of results written to the disk at once (see StoreBatch).
+    StoreBatch &batch() { return m_batch; }
 
 private:
     SqlCompareDatabase();
@@ -35,6 +42,7 @@ private:
 
     static SqlCompareDatabase *s_instance;
     StoreConnection m_conn;
+    StoreBatch m_batch{m_conn.db()};
 };
 
 #endif

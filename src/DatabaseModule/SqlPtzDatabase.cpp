@@ -62,7 +62,6 @@ bool SqlPtzDatabase::renameLocus(const LocusDBInfo &locus)
         qDebug() << NotOpened;
         return false;
     }
-    qDebug() << "SqlPtzDatabase::renameLocus" << locus.id;
     return SqlStatement::exec(m_conn.db(), QStringLiteral("update LocusTable set name=? where id=?"),
                               {RecordText::notNull(locus.name), locus.id}, "SqlPtzDatabase::renameLocus");
 }

@@ -144,7 +144,6 @@ bool SqlVerifyServDatabase::addVerifyServer(VerifyServerInfo &server)
 
 bool SqlVerifyServDatabase::modifyVerifyServer(const VerifyServerInfo &server)
 {
-    qDebug() << "----SqlVerifyServDatabase::modifyVerifyServer----" << server.mark << server.id;
     if (!m_conn.isOpen()) {
         SqlStatement::logError("SqlVerifyServDatabase::modifyVerifyServer", m_conn.db());
         return false;

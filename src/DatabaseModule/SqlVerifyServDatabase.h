@@ -1,6 +1,7 @@
 #ifndef SQLVERIFYSERVDATABASE_H
 #define SQLVERIFYSERVDATABASE_H
 
+#include "StoreBatch.h"
 #include "StoreConnection.h"
 #include "VerifyServerInfo.h"
 
@@ -40,6 +41,9 @@ public:
     static QByteArray librariesToBlob(const QList<VerifyLibraryInfo> &libraries);
     static QList<VerifyLibraryInfo> librariesFromBlob(const QByteArray &blob);
 
+    // Many bindings written to the disk at once (see StoreBatch).
+    StoreBatch &batch() { return m_batch; }
+
 private:
     SqlVerifyServDatabase();
     ~SqlVerifyServDatabase();
@@ -48,6 +52,7 @@ private:
 
     static SqlVerifyServDatabase *s_instance;
     StoreConnection m_conn;
+    StoreBatch m_batch{m_conn.db()};
 };
 
 #endif

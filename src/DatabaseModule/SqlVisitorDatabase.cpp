@@ -11,7 +11,6 @@
 #include "StoreSchema.h"
 #include "Utf8Text.h"
 
-#include <QDebug>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <cstring>
@@ -29,6 +28,35 @@ void readPersonSummary(const SqlRowReader &row, PersonDBInfo &p)
     p.type = row.toInt("type");
     row.copyText("certificate", p.certificate);
     row.copyText("company", p.company);
+}
+
+// The organisation given first and every organisation below it; the union
+// drops rows already found, so a cycle in the links ends the walk.
+const char kSubtree[] =
+    "with recursive subtree(orgId) as (select ? union "
+    "select o.orgId from orgtable o join subtree s on o.parentId = s.orgId) ";
+
+const char kPersonSummary[] = "select personId, name, sex, org, type, certificate, company from table_person";
+
+SqlConditions visitConditions(const VisitorLogDBInfo &f, int upToId)
+{
+    SqlConditions c;
+    c.addIf(f.id >= 1, QStringLiteral("id=?"), f.id);
+    c.addIf(RecordText::isSet(f.name), QStringLiteral("name=?"), RecordText::of(f.name));
+    c.addIf(f.passReason > 0, QStringLiteral("passReason=?"), f.passReason);
+    c.addIf(RecordText::isSet(f.beginTime), QStringLiteral("visitTime>=?"), RecordText::of(f.beginTime));
+    c.addIf(RecordText::isSet(f.endTime), QStringLiteral("visitTime<=?"), RecordText::of(f.endTime));
+    c.addIf(upToId >= 0, QStringLiteral("id<=?"), upToId);
+    return c;
+}
+
+void readVisit(const SqlRowReader &row, VisitorLogDBInfo &r)
+{
+    r.id = row.toInt("id");
+    row.copyText("name", r.name);
+    r.passReason = row.toInt("passReason");
+    row.copyText("visitReason", r.visitReason);
+    row.copyText("visitTime", r.visitTime);
 }
 
 }  // namespace
@@ -166,39 +194,40 @@ int SqlVisitorDatabase::countPersonsUnderOrg(int orgId)
 {
     if (!m_conn.isOpen())
         return -1;
-    int total = 0;
     QSqlQuery q(m_conn.db());
-    for (int id : orgAndDescendants(orgId)) {
-        if (!SqlStatement::exec(q, QStringLiteral("select count(*) from table_person where org=?"), {id}, Context)
-            || !q.next())
-            return -1;
-        total += q.value(0).toInt();
-    }
-    return total;
+    if (!SqlStatement::exec(q,
+                            QLatin1String(kSubtree)
+                                + QStringLiteral("select count(*) from table_person where org in (select orgId from subtree)"),
+                            {orgId}, Context)
+        || !q.next())
+        return -1;
+    return q.value(0).toInt();
 }
 
 int SqlVisitorDatabase::deleteOrgWithPersons(int orgId, QStringList *photoPaths)
 {
     if (!m_conn.isOpen())
         return -1;
-    const QList<int> all = orgAndDescendants(orgId);
     SqlTransaction tx(m_conn.db());
     if (!tx.isActive())
         return -1;
     QStringList photos;
     QSqlQuery q(m_conn.db());
-    for (int id : all) {
-        if (!SqlStatement::exec(q, QStringLiteral("select picturePath from table_person where org=? order by id"), {id},
-                                Context))
-            return -1;
-        while (q.next()) {
-            if (!q.value(0).toString().isEmpty())
-                photos.append(q.value(0).toString());
-        }
-        if (!SqlStatement::exec(q, QStringLiteral("delete from table_person where org=?"), {id}, Context)
-            || !SqlStatement::exec(q, QStringLiteral("delete from orgtable where orgId=?"), {id}, Context))
-            return -1;
+    const QString subtree = QLatin1String(kSubtree);
+    if (!SqlStatement::exec(q,
+                            subtree + QStringLiteral("select picturePath from table_person "
+                                                     "where org in (select orgId from subtree) order by id"),
+                            {orgId}, Context))
+        return -1;
+    while (q.next()) {
+        if (!q.value(0).toString().isEmpty())
+            photos.append(q.value(0).toString());
     }
+    if (!SqlStatement::exec(q, subtree + QStringLiteral("delete from table_person where org in (select orgId from subtree)"),
+                            {orgId}, Context)
+        || !SqlStatement::exec(q, subtree + QStringLiteral("delete from orgtable where orgId in (select orgId from subtree)"),
+                               {orgId}, Context))
+        return -1;
     if (!tx.commit())
         return -1;
     if (photoPaths)
@@ -310,6 +339,34 @@ int SqlVisitorDatabase::queryPersonsByOrg(QList<PersonDBInfo> &list, int org)
     return 0;
 }
 
+int SqlVisitorDatabase::queryPersonsByOrg(QList<PersonDBInfo> &list, int org, int offset, int limit)
+{
+    if (!m_conn.isOpen())
+        return -1;
+    QSqlQuery q(m_conn.db());
+    q.setForwardOnly(true);
+    if (!SqlStatement::exec(q, QLatin1String(kPersonSummary) + QStringLiteral(" where org=? order by id limit ? offset ?"),
+                            {org, qMax(0, limit), qMax(0, offset)}, Context))
+        return -1;
+    SqlRowReader row(q);
+    while (q.next()) {
+        list.append(PersonDBInfo());
+        readPersonSummary(row, list.last());
+    }
+    return 0;
+}
+
+int SqlVisitorDatabase::countPersonsInOrg(int org)
+{
+    if (!m_conn.isOpen())
+        return -1;
+    QSqlQuery q(m_conn.db());
+    if (!SqlStatement::exec(q, QStringLiteral("select count(*) from table_person where org=?"), {org}, Context)
+        || !q.next())
+        return -1;
+    return q.value(0).toInt();
+}
+
 int SqlVisitorDatabase::getNextPersonId()
 {
     return nextId("person", "table_person", "personId");
@@ -355,21 +412,52 @@ bool SqlVisitorDatabase::addVisitor(const VisitorDBInfo &v)
 
 int SqlVisitorDatabase::queryVisitors(const VisitorLogDBInfo &f, VisitorLogDBInfo **out, int *count)
 {
-    SqlConditions c;
-    c.addIf(f.id >= 1, QStringLiteral("id=?"), f.id);
-    c.addIf(RecordText::isSet(f.name), QStringLiteral("name=?"), RecordText::of(f.name));
-    c.addIf(f.passReason > 0, QStringLiteral("passReason=?"), f.passReason);
-    c.addIf(RecordText::isSet(f.beginTime), QStringLiteral("visitTime>=?"), RecordText::of(f.beginTime));
-    c.addIf(RecordText::isSet(f.endTime), QStringLiteral("visitTime<=?"), RecordText::of(f.endTime));
-    return RecordArrayQuery::run(m_conn.db(), QStringLiteral("select * from vistorInfoTable"), c,
-                                 QStringLiteral(" order by visitTime desc"), out, count, Context,
-                                 [](const SqlRowReader &row, VisitorLogDBInfo &r) {
-                                     r.id = row.toInt("id");
-                                     row.copyText("name", r.name);
-                                     r.passReason = row.toInt("passReason");
-                                     row.copyText("visitReason", r.visitReason);
-                                     row.copyText("visitTime", r.visitTime);
-                                 });
+    return RecordArrayQuery::run(m_conn.db(), QStringLiteral("select * from vistorInfoTable"), visitConditions(f, -1),
+                                 QStringLiteral(" order by visitTime desc"), out, count, Context, &readVisit);
+}
+
+int SqlVisitorDatabase::countVisitors(const VisitorLogDBInfo &filter, int upToId)
+{
+    if (!m_conn.isOpen())
+        return -1;
+    const SqlConditions c = visitConditions(filter, upToId);
+    QSqlQuery q(m_conn.db());
+    if (!SqlStatement::exec(q, QStringLiteral("select count(*) from vistorInfoTable") + c.where(), c.values(), Context)
+        || !q.next())
+        return -1;
+    return q.value(0).toInt();
+}
+
+bool SqlVisitorDatabase::readVisitors(const VisitorLogDBInfo &filter, int upToId, int offset, int limit,
+                                      const std::function<bool(const VisitorLogDBInfo &)> &take)
+{
+    if (!m_conn.isOpen())
+        return false;
+    const SqlConditions c = visitConditions(filter, upToId);
+    QVariantList values = c.values();
+    values << (limit < 0 ? -1 : limit) << qMax(0, offset);
+    QSqlQuery q(m_conn.db());
+    q.setForwardOnly(true);
+    // The id settles visits of the same second, so pages never overlap.
+    if (!SqlStatement::exec(q,
+                            QStringLiteral("select id, name, passReason, visitReason, visitTime from vistorInfoTable")
+                                + c.where() + QStringLiteral(" order by visitTime desc, id desc limit ? offset ?"),
+                            values, Context))
+        return false;
+    SqlRowReader row(q);
+    VisitorLogDBInfo visit;
+    while (q.next()) {
+        visit = VisitorLogDBInfo();
+        readVisit(row, visit);
+        if (!take(visit))
+            return false;
+    }
+    return true;
+}
+
+int SqlVisitorDatabase::lastVisitId()
+{
+    return m_conn.isOpen() ? int(SqlStatement::highestId(m_conn.db(), QStringLiteral("vistorInfoTable"))) : 0;
 }
 
 bool SqlVisitorDatabase::freeVisitors(VisitorLogDBInfo *array, int)

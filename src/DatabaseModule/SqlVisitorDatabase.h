@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The store of "db_vistor.db": the organisation tree, the persons of the
 // person library and the visit log. The process-wide instance and the
 // visitor desk's own object each hold their own connection, so closing one
@@ -54,6 +56,11 @@ public:
     bool getPersonById(PersonDBInfo &person, int personId);
     bool getPersonById(PersonDBInfo *person, int personId) { return person && getPersonById(*person, personId); }
     int queryPersonsByOrg(QList<PersonDBInfo> &list, int org);
+    // One page of them in the same order, read without the features: at
+    // most limit persons from position offset on; 0, or -1 on failure.
+    int queryPersonsByOrg(QList<PersonDBInfo> &list, int org, int offset, int limit);
+    // The persons of that organisation alone; -1 on failure.
+    int countPersonsInOrg(int org);
     int getNextPersonId();
 
     // Visits. addVisitor: true when the visit was stored.
@@ -61,6 +68,16 @@ public:
     int queryVisitors(const VisitorLogDBInfo &filter, VisitorLogDBInfo **out, int *count);
     bool freeVisitors(VisitorLogDBInfo *array, int count);
     bool freeBuffer(VisitorLogDBInfo *array, int count) { return freeVisitors(array, count); }
+    // The visits queryVisitors finds, with ids up to upToId only (-1: any),
+    // so a search keeps its rows while new visits come in. Counted (-1 on
+    // failure), or handed to take newest first (the same second newest id
+    // first) from position offset on, at most limit of them (-1: all);
+    // false when the store cannot be read or take returns false.
+    int countVisitors(const VisitorLogDBInfo &filter, int upToId);
+    bool readVisitors(const VisitorLogDBInfo &filter, int upToId, int offset, int limit,
+                      const std::function<bool(const VisitorLogDBInfo &)> &take);
+    // The id of the newest visit stored; 0 for none.
+    int lastVisitId();
 
     // The one visit-time text the log's range filters compare.
     static QString visitTimeText(const QDateTime &time);

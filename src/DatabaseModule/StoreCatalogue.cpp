@@ -131,7 +131,13 @@ const std::vector<Entry> &entries()
             "create table if not exists orgtable (id integer primary key autoincrement,orgId integer,parentId integer,"
             "name varchar(128) not null,note varchar(128))",
             // The highest ids ever handed out, so deleted ids are not reused.
-            "create table if not exists id_counter (name varchar(32) primary key,value integer not null default 0)"
+            "create table if not exists id_counter (name varchar(32) primary key,value integer not null default 0)",
+            // Pages of an organisation, its subtree and the log's searches read
+            // only the rows they show.
+            "create index if not exists index_person_org on table_person(org)",
+            "create index if not exists index_org_parent on orgtable(parentId)",
+            "create index if not exists index_visit_reason_time on vistorInfoTable(passReason, visitTime)",
+            "create index if not exists index_visit_time on vistorInfoTable(visitTime)"
         }},
         {"db_faceserver.db", {
             "create table if not exists table_device (id integer primary key autoincrement,name varchar(32),"

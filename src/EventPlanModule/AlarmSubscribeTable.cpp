@@ -7,7 +7,6 @@
 #include "RadioGroup.h"
 #include "ZMessageBox.h"
 
-#include <QDebug>
 #include <QHeaderView>
 
 namespace {
@@ -60,7 +59,6 @@ void AlarmSubscribeTable::showStored(RadioGroup *group, int state)
 
 void AlarmSubscribeTable::slotItemChecked(QList<TreeNodeData> listData)
 {
-    qDebug() << "------AlarmSubscribeTable::slotItemChecked------" << listData.size();
     clearContents();
     setRowCount(listData.size());
     DeviceDirectorySource *directory = DeviceDirectorySource::instance();

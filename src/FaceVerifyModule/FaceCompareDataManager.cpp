@@ -5,7 +5,6 @@
 #include "FaceNoticeView.h"
 #include "SqlVerifyServDatabase.h"
 
-#include <QDebug>
 #include <QElapsedTimer>
 
 namespace {
@@ -62,10 +61,8 @@ int FaceCompareDataManager::indexOf(const QString &ip, int port) const
 bool FaceCompareDataManager::loginServer(const QString &ip, int port, const QString &user,
                                          const QString &password)
 {
-    if (ip.isEmpty() || port < 1 || user.isEmpty()) {
-        qDebug() << "----FaceCompareDataManager::loginServer--invalid param----" << ip << port << user;
+    if (ip.isEmpty() || port < 1 || user.isEmpty())
         return false;
-    }
     const int at = indexOf(ip, port);
     if (at >= 0) {
         const bool online = m_servers[at].online;
@@ -83,10 +80,8 @@ bool FaceCompareDataManager::loginServer(const QString &ip, int port, const QStr
 
 void FaceCompareDataManager::logoutServer(const QString &ip, int port)
 {
-    if (ip.isEmpty() || port <= 0) {
-        qDebug() << "----FaceCompareDataManager::logoutServer--invalid param----" << ip << port;
+    if (ip.isEmpty() || port <= 0)
         return;
-    }
     const QString key = keyOf(ip, port);
     m_pendingLogins.remove(key);
     m_waitingBindings.remove(key);
@@ -100,10 +95,8 @@ void FaceCompareDataManager::logoutServer(const QString &ip, int port)
 
 void FaceCompareDataManager::getServerStaus(const QString &ip, int port, FaceServerStatusInfo &out) const
 {
-    if (ip.isEmpty() || port <= 0) {
-        qDebug() << "----FaceCompareDataManager::getServerStaus--invalid param----" << ip << port;
+    if (ip.isEmpty() || port <= 0)
         return;
-    }
     const int at = indexOf(ip, port);
     if (at >= 0)
         out = m_servers[at];
@@ -111,10 +104,8 @@ void FaceCompareDataManager::getServerStaus(const QString &ip, int port, FaceSer
 
 bool FaceCompareDataManager::getServerStaus(const QString &ip, int port) const
 {
-    if (ip.isEmpty() || port <= 0) {
-        qDebug() << "----FaceCompareDataManager::getServerStaus--invalid param----" << ip << port;
+    if (ip.isEmpty() || port <= 0)
         return false;
-    }
     const int at = indexOf(ip, port);
     return at >= 0 && m_servers[at].online;
 }
@@ -122,10 +113,8 @@ bool FaceCompareDataManager::getServerStaus(const QString &ip, int port) const
 void FaceCompareDataManager::getAvailableLibraries(const QString &ip, int port,
                                                    QList<FaceServer_Groups> &out) const
 {
-    if (ip.isEmpty() || port <= 0) {
-        qDebug() << "----FaceCompareDataManager::getAvailableLibraries--invalid param----" << ip << port;
+    if (ip.isEmpty() || port <= 0)
         return;
-    }
     const int at = indexOf(ip, port);
     if (at >= 0)
         out = m_servers[at].libraries;
@@ -133,10 +122,8 @@ void FaceCompareDataManager::getAvailableLibraries(const QString &ip, int port,
 
 void FaceCompareDataManager::getLibrariesFromServer(int serverId)
 {
-    if (serverId < 0) {
-        qDebug() << "----FaceCompareDataManager::getLibrariesFromServer--invalid param----" << serverId;
+    if (serverId < 0)
         return;
-    }
     void *buffer = m_buffers.newBuffer(sizeof(FaceServer_Groups) * LibraryEntries);
     if (!buffer)
         return;
@@ -222,20 +209,11 @@ void FaceCompareDataManager::onSlotMessageReceiveFunc(void *notice)
     case LogicCode::LoginFaceServer:
         onLoginAnswer(*n);
         break;
-    case LogicCode::LogoutFaceServer:
-        qDebug() << "----FaceCompareDataManager::onSlotMessageReceiveFunc----LOT_FServer_Logout---" << n->result
-                 << n->text;
-        break;
     case LogicCode::SearchFaceServerGroups:
         onLibraryAnswer(*n);
         break;
     case LogicCode::AddDevToFaceServer:
         onBindAnswer(*n);
-        break;
-    case LogicCode::StartFaceServerAnalyze:
-    case LogicCode::StopFaceServerAnalyze:
-        qDebug() << "----FaceCompareDataManager::onSlotMessageReceiveFunc----analyze---" << n->code << n->result
-                 << n->deviceId << n->text;
         break;
     default:
         break;
@@ -248,8 +226,6 @@ void FaceCompareDataManager::onLoginAnswer(const DEVICENOTICE &notice)
     const FaceNoticeView answer(notice);
     const QString ip = answer.serverAddress();
     const int port = answer.serverPort();
-    qDebug() << "----FaceCompareDataManager::onSlotMessageReceiveFunc----" << answer.result()
-             << answer.serverIdText() << ip << port << answer.serverUser();
     const PendingLogin pending = m_pendingLogins.take(keyOf(ip, port));
     const int at = indexOf(ip, port);
     if (!answer.succeeded()) {
@@ -284,8 +260,6 @@ void FaceCompareDataManager::onLoginAnswer(const DEVICENOTICE &notice)
 void FaceCompareDataManager::onLibraryAnswer(const DEVICENOTICE &notice)
 {
     const FaceNoticeView answer(notice);
-    qDebug() << "----FaceCompareDataManager::onSlotMessageReceiveFunc----LOT_FServer_SearchGroups---"
-             << answer.entryCount() << answer.result() << answer.searchKind();
     if (answer.requester() != requesterTag())
         return;
     void *buffer = answer.replyBuffer();
@@ -314,8 +288,6 @@ void FaceCompareDataManager::onLibraryAnswer(const DEVICENOTICE &notice)
 void FaceCompareDataManager::onBindAnswer(const DEVICENOTICE &notice)
 {
     const FaceNoticeView answer(notice);
-    qDebug() << "----FaceCompareDataManager::onSlotMessageReceiveFunc----LOT_FServer_AddDevToServer---"
-             << answer.result() << answer.channelCode() << answer.libraryId();
     if (m_buffers.takeBindAnswer(notice, requesterTag()))
         CCommon::instance()->StartFaceServerAnalyze(answer.channelCode(), answer.serverId(), requesterTag());
 }

@@ -50,7 +50,6 @@
 #include "ViewSource.h"
 
 #include <QApplication>
-#include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -734,7 +733,6 @@ void MainWindow::dropEvent(QDropEvent *event)
         }
     } else if (data->hasFormat(QLatin1String(kPlanViewText))) {
         const QString text = QString::fromUtf8(data->data(QLatin1String(kPlanViewText)));
-        qDebug() << "-----MainWindow::dropEvent-----" << text;
         playPlanView1Slot(text);
     }
 }

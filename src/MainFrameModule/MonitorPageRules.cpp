@@ -3,7 +3,6 @@
 #include "IMonitorPage.h"
 #include "IMonitorViewHost.h"
 
-#include <QDebug>
 
 namespace {
 const int ViewKind = 3;
@@ -60,12 +59,10 @@ void MonitorPageRules::playView(int n, const QString &dragText)
     if (!p || viewId <= 0)
         return;
     if (n == 1 && p->isTvWallPageVisible()) {
-        qDebug() << "view" << viewId << "goes to the TV wall";
         p->runViewOnTvWall(viewId);
         return;
     }
     const int previous = p->currentViewId();
-    qDebug() << "monitor" << n << "starts view" << viewId << "after" << previous;
     if (previous > 0) {
         // Windows paused by PTZ, recording and the like rotate again with the new view.
         for (int i = 1; i <= p->windowCount(); ++i) {
@@ -104,7 +101,6 @@ void MonitorPageRules::setPolling(int n, bool on)
         m_host->showNoSelectedView();
         return;
     }
-    qDebug() << "monitor" << n << "polls view" << selected;
     startView(n, p, selected);
     p->setViewRunning(true);
     p->setPollingStatus(true);

@@ -2,7 +2,6 @@
 
 #include "PTZStatusButton.h"
 
-#include <QDebug>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -72,7 +71,6 @@ void Slider::setSliderToolTip(const QString &text)
 
 void Slider::plusValueSlot(int on)
 {
-    qDebug() << "Slider::plusValueSlot" << on;
     emit plus(on);
 }
 

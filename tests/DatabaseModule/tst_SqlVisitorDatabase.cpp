@@ -57,6 +57,23 @@ QStringList visitNames(SqlVisitorDatabase *db, const VisitorLogDBInfo &f)
     return names;
 }
 
+QStringList personNames(const QList<PersonDBInfo> &persons)
+{
+    QStringList names;
+    for (const PersonDBInfo &p : persons)
+        names << QString::fromUtf8(p.name);
+    return names;
+}
+
+// "parent>org" pairs, e.g. "0>1 1>2".
+void addOrgs(SqlVisitorDatabase *db, const QString &links)
+{
+    for (const QString &link : links.split(QLatin1Char(' '), QString::SkipEmptyParts)) {
+        const QStringList ends = link.split(QLatin1Char('>'));
+        QCOMPARE(db->addOrg(QStringLiteral("Org %1").arg(ends[1]), ends[1].toInt(), ends[0].toInt()), 0);
+    }
+}
+
 }  // namespace
 
 class tst_SqlVisitorDatabase : public QObject
@@ -69,9 +86,15 @@ private slots:
     void organisationsTreeAndIds();
     void deleteOrgSurvivesCycles();
     void deleteOrgWithPersonsTakesTheSubtree();
+    void subtreeCountsAndDeletes_data();
+    void subtreeCountsAndDeletes();
+    void personPages_data();
+    void personPages();
     void personRoundTripAndFeatureLimits();
     void personIdsNeverReused();
     void visitsFiltersAndTimeForm();
+    void visitPages_data();
+    void visitPages();
     void failedVisitIsReported();
     void deskObjectKeepsInstanceWorking();
 
@@ -178,6 +201,163 @@ void tst_SqlVisitorDatabase::deleteOrgWithPersonsTakesTheSubtree()
     m_db->queryOrgs(left);
     QCOMPARE(left.size(), 1);
     QCOMPARE(m_db->countPersonsUnderOrg(4), -1);
+}
+
+void tst_SqlVisitorDatabase::subtreeCountsAndDeletes_data()
+{
+    QTest::addColumn<QString>("links");    // parent>org
+    QTest::addColumn<QString>("persons");  // the organisation of each person, by person id from 1
+    QTest::addColumn<int>("root");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("orgsLeft");
+    QTest::addColumn<QString>("personsLeft");
+
+    // 1 > 2 > 3 > 4 and 1 > 5; 6 on its own with 7 below it.
+    const QString tree = QStringLiteral("0>1 1>2 2>3 3>4 1>5 0>6 6>7");
+    const QString persons = QStringLiteral("1 2 3 4 4 5 6 7 -1");
+    QTest::newRow("whole tree below the top") << tree << persons << 1 << 6 << "6 7" << "7 8 9";
+    QTest::newRow("a branch three deep") << tree << persons << 2 << 4 << "1 5 6 7" << "1 6 7 8 9";
+    QTest::newRow("a leaf") << tree << persons << 4 << 2 << "1 2 3 5 6 7" << "1 2 3 6 7 8 9";
+    QTest::newRow("the other tree") << tree << persons << 6 << 2 << "1 2 3 4 5" << "1 2 3 4 5 6 9";
+    QTest::newRow("an organisation without persons")
+        << QStringLiteral("0>1 1>2 0>3") << QStringLiteral("1 3") << 2 << 0 << "1 3" << "1 2";
+    // Links that loop back are walked once: each organisation counts once.
+    QTest::newRow("a loop") << QStringLiteral("2>1 1>2 2>3 0>4") << QStringLiteral("1 2 3 4") << 1 << 3 << "4"
+                            << "4";
+    QTest::newRow("its own parent") << QStringLiteral("5>5 5>6") << QStringLiteral("5 6 6") << 5 << 3 << ""
+                                    << "";
+}
+
+void tst_SqlVisitorDatabase::subtreeCountsAndDeletes()
+{
+    QFETCH(QString, links);
+    QFETCH(QString, persons);
+    QFETCH(int, root);
+    QFETCH(int, count);
+    QFETCH(QString, orgsLeft);
+    QFETCH(QString, personsLeft);
+    addOrgs(m_db, links);
+    if (QTest::currentTestFailed())
+        return;
+    const QStringList orgOf = persons.split(QLatin1Char(' '));
+    for (int id = 1; id <= orgOf.size(); ++id)
+        QCOMPARE(m_db->addPerson(makePerson(id, orgOf[id - 1].toInt(), "P"), 4), 0);
+
+    QCOMPARE(m_db->countPersonsUnderOrg(root), count);
+    QStringList photos;
+    QCOMPARE(m_db->deleteOrgWithPersons(root, &photos), 0);
+    QCOMPARE(photos.size(), count);
+    QStringList orgs;
+    QList<OrgInfo> left;
+    m_db->queryOrgs(left);
+    for (const OrgInfo &o : qAsConst(left))
+        orgs << QString::number(o.orgId);
+    QCOMPARE(orgs.join(QLatin1Char(' ')), orgsLeft);
+    QStringList kept;
+    for (int id = 1; id <= orgOf.size(); ++id) {
+        PersonDBInfo p;
+        if (m_db->getPersonById(p, id))
+            kept << QString::number(id);
+    }
+    QCOMPARE(kept.join(QLatin1Char(' ')), personsLeft);
+    QCOMPARE(m_db->countPersonsUnderOrg(root), 0);
+}
+
+void tst_SqlVisitorDatabase::personPages_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("first page") << 0 << 3 << QStringList{"A1", "A2", "A3"};
+    QTest::newRow("middle page") << 3 << 3 << QStringList{"A4", "A5", "A6"};
+    QTest::newRow("last page, short") << 6 << 3 << QStringList{"A7"};
+    QTest::newRow("past the end") << 7 << 3 << QStringList();
+    QTest::newRow("all at once") << 0 << 100 << QStringList{"A1", "A2", "A3", "A4", "A5", "A6", "A7"};
+    QTest::newRow("no rows asked") << 0 << 0 << QStringList();
+}
+
+void tst_SqlVisitorDatabase::personPages()
+{
+    QFETCH(int, offset);
+    QFETCH(int, limit);
+    QFETCH(QStringList, names);
+    // Persons of organisation 3 between others of 4, of the black list and
+    // of 3's child 5, in the order they were added.
+    int id = 0;
+    for (int i = 1; i <= 7; ++i) {
+        QCOMPARE(m_db->addPerson(makePerson(++id, 3, QStringLiteral("A%1").arg(i).toUtf8().constData()), 4), 0);
+        QCOMPARE(m_db->addPerson(makePerson(++id, i % 2 ? 4 : -1, "Other"), 4), 0);
+    }
+    QCOMPARE(m_db->addOrg(QStringLiteral("Child"), 5, 3), 0);
+    QCOMPARE(m_db->addPerson(makePerson(++id, 5, "Child"), 4), 0);
+    QCOMPARE(m_db->countPersonsInOrg(3), 7);
+    QCOMPARE(m_db->countPersonsInOrg(9), 0);
+
+    QList<PersonDBInfo> page;
+    QCOMPARE(m_db->queryPersonsByOrg(page, 3, offset, limit), 0);
+    QCOMPARE(personNames(page), names);
+    // The same persons as the whole list holds at those places.
+    QList<PersonDBInfo> all;
+    m_db->queryPersonsByOrg(all, 3);
+    QCOMPARE(personNames(page), personNames(all.mid(offset, limit)));
+    if (!page.isEmpty()) {
+        QCOMPARE(page.first().org, 3);
+        QCOMPARE(QByteArray(page.first().company), QByteArray("ACME; \"Ltd\""));
+        QCOMPARE(page.first().personId, all.at(offset).personId);
+    }
+}
+
+void tst_SqlVisitorDatabase::visitPages_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QStringList>("names");
+    // Visits of the same second come newest first, so pages never overlap.
+    QTest::newRow("first page") << 0 << 2 << QStringList{"E", "D"};
+    QTest::newRow("second page, within one second") << 2 << 2 << QStringList{"C", "B"};
+    QTest::newRow("last page") << 4 << 2 << QStringList{"A"};
+    QTest::newRow("past the end") << 5 << 2 << QStringList();
+    QTest::newRow("all") << 0 << -1 << QStringList{"E", "D", "C", "B", "A"};
+}
+
+void tst_SqlVisitorDatabase::visitPages()
+{
+    QFETCH(int, offset);
+    QFETCH(int, limit);
+    QFETCH(QStringList, names);
+    QVERIFY(m_db->addVisitor(makeVisit("A", "2025-02-01 09:00:00")));
+    QVERIFY(m_db->addVisitor(makeVisit("B", "2025-02-01 09:00:01")));
+    QVERIFY(m_db->addVisitor(makeVisit("C", "2025-02-01 09:00:01")));
+    QVERIFY(m_db->addVisitor(makeVisit("Refused", "2025-02-01 09:00:01", 4)));
+    QVERIFY(m_db->addVisitor(makeVisit("D", "2025-02-01 09:00:01")));
+    QVERIFY(m_db->addVisitor(makeVisit("E", "2025-02-01 09:00:02")));
+    QVERIFY(m_db->addVisitor(makeVisit("Too late", "2025-02-02 00:00:00")));
+    const int last = m_db->lastVisitId();
+    QCOMPARE(last, 7);
+    // Visits after the search stay out of its count and pages.
+    QVERIFY(m_db->addVisitor(makeVisit("After", "2025-02-01 09:00:03")));
+
+    VisitorLogDBInfo f;
+    f.passReason = 1;
+    Utf8Text::copy(f.beginTime, QByteArray("2025-02-01 00:00:00"));
+    Utf8Text::copy(f.endTime, QByteArray("2025-02-01 23:59:59"));
+    QCOMPARE(m_db->countVisitors(f, last), 5);
+    QCOMPARE(m_db->countVisitors(f, -1), 6);
+    QStringList read;
+    QVERIFY(m_db->readVisitors(f, last, offset, limit, [&read](const VisitorLogDBInfo &v) {
+        read << QString::fromUtf8(v.name);
+        return true;
+    }));
+    QCOMPARE(read, names);
+
+    // The reader may stop early; a store that cannot be read says so.
+    int taken = 0;
+    QVERIFY(!m_db->readVisitors(f, last, 0, -1, [&taken](const VisitorLogDBInfo &) { return ++taken < 2; }));
+    QCOMPARE(taken, 2);
+    QSqlQuery(QSqlDatabase::database(QStringLiteral("sqlite_vistor"))).exec(QStringLiteral("drop table vistorInfoTable"));
+    QCOMPARE(m_db->countVisitors(f, last), -1);
+    QVERIFY(!m_db->readVisitors(f, last, 0, -1, [](const VisitorLogDBInfo &) { return true; }));
+    QCOMPARE(m_db->lastVisitId(), 0);
 }
 
 void tst_SqlVisitorDatabase::personRoundTripAndFeatureLimits()

@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QDebug>
 #include <QFontMetrics>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneMouseEvent>
@@ -97,7 +96,6 @@ void jtMoveItem::updateBoundingRect()
 
 void jtMoveItem::setHighLightFlag(bool on)
 {
-    qDebug() << "----jtMoveItem::setHighLightFlag----" << on;
     m_labelColor = on ? QColor(QStringLiteral("#ff0000")) : QColor(Qt::black);
     setSelected(on);
     update();

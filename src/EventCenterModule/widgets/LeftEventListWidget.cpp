@@ -14,7 +14,6 @@
 #include "Utf8Text.h"
 #include "ZMessageBox.h"
 
-#include <QDebug>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QMutexLocker>
@@ -203,9 +202,6 @@ void LeftEventListWidget::onClickedSearchLog(SearchEventInfo &condition)
     m_pageCount = AlarmPagePlan::pageCount(m_total);
     fillPage(1);
     updatePagingTexts();
-    qDebug() << "Marked alarm number : " << m_counts[Marked];
-    qDebug() << "Favored alarm number : " << m_counts[Favoured];
-    qDebug() << "Normal alarm number : " << m_counts[Other];
 }
 
 void LeftEventListWidget::TopFixedMarkedAlarm()

@@ -9,7 +9,6 @@
 #include "ZMessageBox.h"
 
 #include <QDateTime>
-#include <QDebug>
 #include <QMutexLocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -88,7 +87,6 @@ void LeftLogListWidget::clearLogs()
 
 void LeftLogListWidget::searchLogs(const SearchEventInfo &condition)
 {
-    qDebug() << "log search from" << condition.tmbegin << "to" << condition.tmend;
     clearLogs();
     m_condition = condition;
     LogDBInfo filter;

@@ -21,11 +21,9 @@ void FaceTargetCompletion::complete(VerifyAlarmInfo::VerifyPersonInfo &hit) cons
         return;
     // An empty id would match every row, and so another person's name.
     if (!hit.targetId.isEmpty() && (hit.picturePath.isEmpty() || hit.name.isEmpty())) {
-        FaceTargetInfo *rows = nullptr;
-        int count = 0;
-        m_store->queryCompareTargets(hit.toTarget(), &rows, &count);
-        if (rows && count > 0) {
-            const FaceTargetInfo &first = rows[0];
+        // Only the first stored row counts; the target may have thousands.
+        FaceTargetInfo first;
+        if (m_store->firstCompareTarget(Utf8Text::read(hit.toTarget().szTargetId), &first)) {
             if (first.szName[0] != '\0') {
                 hit.name = Utf8Text::read(first.szName);
                 hit.address = Utf8Text::read(first.szAddress);
@@ -36,7 +34,6 @@ void FaceTargetCompletion::complete(VerifyAlarmInfo::VerifyPersonInfo &hit) cons
         } else if (m_storeFolder) {
             TargetPictureFiles::remove(m_storeFolder(), hit.targetId);
         }
-        m_store->freeCompareTargets(rows, count);
     }
     if (!hit.targetId.isEmpty())
         m_store->addCompareTarget(hit.toTarget());

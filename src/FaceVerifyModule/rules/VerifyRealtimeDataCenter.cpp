@@ -45,7 +45,9 @@ void VerifyRealtimeDataCenter::addRecord(const VerifyAlarmInfo &record)
 {
     const QDateTime key = RealtimeSlotKey::slotOf(now());
     QMutexLocker lock(&m_mutex);
-    m_records[key].append(record);
+    Slot &slot = m_records[key];
+    slot.records.append(record);
+    ++slot.counts[record.type];
 }
 
 int VerifyRealtimeDataCenter::getRecords(const QDateTime &key, int type, QList<VerifyAlarmInfo> &out, int &count) const
@@ -55,7 +57,7 @@ int VerifyRealtimeDataCenter::getRecords(const QDateTime &key, int type, QList<V
     if (it == m_records.constEnd())
         return 0;
     out.clear();
-    for (const VerifyAlarmInfo &r : *it) {
+    for (const VerifyAlarmInfo &r : it->records) {
         if (r.type == type)
             out.append(r);
     }
@@ -69,10 +71,7 @@ int VerifyRealtimeDataCenter::countRecords(const QDateTime &key, int type) const
     const auto it = m_records.constFind(key);
     if (it == m_records.constEnd())
         return 0;
-    int n = 0;
-    for (const VerifyAlarmInfo &r : *it)
-        n += r.type == type ? 1 : 0;
-    return n;
+    return it->counts.value(type);
 }
 
 bool VerifyRealtimeDataCenter::getLatestRecord(const QDateTime &key, int type, VerifyAlarmInfo &out) const
@@ -81,9 +80,9 @@ bool VerifyRealtimeDataCenter::getLatestRecord(const QDateTime &key, int type, V
     const auto it = m_records.constFind(key);
     if (it == m_records.constEnd())
         return false;
-    for (int i = it->size() - 1; i >= 0; --i) {
-        if (it->at(i).type == type) {
-            out = it->at(i);
+    for (int i = it->records.size() - 1; i >= 0; --i) {
+        if (it->records.at(i).type == type) {
+            out = it->records.at(i);
             return true;
         }
     }

@@ -7,6 +7,7 @@
 #include "VerifyAlarmInfo.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QMutex>
@@ -54,7 +55,12 @@ private:
     VerifyRealtimeDataCenter();
     ~VerifyRealtimeDataCenter() override;
 
-    QMap<QDateTime, QList<VerifyAlarmInfo>> m_records;
+    struct Slot
+    {
+        QList<VerifyAlarmInfo> records;  // in order of arrival
+        QHash<int, int> counts;          // records of each type, for the labels
+    };
+    QMap<QDateTime, Slot> m_records;
     mutable QMutex m_mutex;
     QTimer m_timer;
     Clock m_clock;

@@ -11,9 +11,11 @@
 #include "VerifyRealtimeDataCenter.h"
 #include "VerifyTimelineWidget.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -40,7 +42,7 @@ QString storeFolder()
 } // namespace
 
 NewRealtimeVerifyWidgetEx::NewRealtimeVerifyWidgetEx(QWidget *parent)
-    : QWidget(parent), m_completion(SqlCompareDatabase::instance(), &storeFolder)
+    : QWidget(parent), m_store(SqlCompareDatabase::instance()), m_completion(m_store, &storeFolder)
 {
     receiveAlways = 1;
     auto *layout = new QHBoxLayout(this);
@@ -78,6 +80,15 @@ NewRealtimeVerifyWidgetEx::NewRealtimeVerifyWidgetEx(QWidget *parent)
     m_hits->setSpacing(5);
     m_hits->setStyleSheet(QLatin1String(kListStyle) + QLatin1String(kHitItemStyle));
     translateLanguage();
+    // Both run once control is back in the event loop, after the round.
+    m_newHitTimer.setSingleShot(true);
+    m_newHitTimer.setInterval(0);
+    connect(&m_newHitTimer, &QTimer::timeout, this, &NewRealtimeVerifyWidgetEx::takeNewHits);
+    m_storeTimer.setSingleShot(true);
+    m_storeTimer.setInterval(0);
+    connect(&m_storeTimer, &QTimer::timeout, this, &NewRealtimeVerifyWidgetEx::commitStoreBatch);
+    connect(m_hits->verticalScrollBar(), &QScrollBar::valueChanged, this, &NewRealtimeVerifyWidgetEx::placeHitPanels);
+    m_hits->viewport()->installEventFilter(this);
     layout->addWidget(m_timeline);
     layout->addLayout(captureColumn);
     layout->addLayout(hitColumn);
@@ -90,6 +101,12 @@ NewRealtimeVerifyWidgetEx::NewRealtimeVerifyWidgetEx(QWidget *parent)
         MessageCenter::instance()->addListener(this);
         m_listening = true;
     }
+}
+
+NewRealtimeVerifyWidgetEx::~NewRealtimeVerifyWidgetEx()
+{
+    if (m_storeTimer.isActive())
+        commitStoreBatch();
 }
 
 void NewRealtimeVerifyWidgetEx::translateLanguage()
@@ -110,18 +127,31 @@ void NewRealtimeVerifyWidgetEx::dispatchMessage(void *notice)
 
 void NewRealtimeVerifyWidgetEx::takeRecord(VerifyAlarmInfo record)
 {
+    // Every hit adds a store row: the round's rows go to the disk at once.
+    if (m_store && !record.hits.isEmpty() && !m_store->batch().isOpen() && m_store->batch().begin())
+        m_storeTimer.start();
     m_completion.complete(record);
     VerifyRealtimeDataCenter::instance()->addRecord(record);
     m_timeline->onSlotAlarmCountUpdate(record.type, false);
 }
 
+void NewRealtimeVerifyWidgetEx::commitStoreBatch()
+{
+    m_storeTimer.stop();
+    if (m_store)
+        m_store->batch().commit();
+}
+
 void NewRealtimeVerifyWidgetEx::clearList(QListWidget *list)
 {
-    while (list->count() > 0) {
-        QListWidgetItem *item = list->takeItem(0);
-        delete list->itemWidget(item);
-        delete item;
+    if (list == m_hits) {
+        for (QListWidgetItem *item : qAsConst(m_panelled))
+            delete m_hits->itemWidget(item);
+        m_hitRecords.clear();
+        m_newHits.clear();
+        m_panelled.clear();
     }
+    list->clear();
 }
 
 QListWidgetItem *NewRealtimeVerifyWidgetEx::captureItem(const VerifyAlarmInfo &record)
@@ -137,15 +167,74 @@ QListWidgetItem *NewRealtimeVerifyWidgetEx::captureItem(const VerifyAlarmInfo &r
     return item;
 }
 
-QListWidgetItem *NewRealtimeVerifyWidgetEx::hitItem(const VerifyAlarmInfo &record, int row)
+void NewRealtimeVerifyWidgetEx::insertHit(const VerifyAlarmInfo &record, int row)
 {
     auto *item = new QListWidgetItem;
     item->setSizeHint(QSize(m_hits->viewport()->width(), HitItemHeight));
     m_hits->insertItem(row, item);
-    auto *detail = new NewVerifyDetailWidget;
-    detail->setData(record);
-    m_hits->setItemWidget(item, detail);
-    return item;
+    m_hitRecords.insert(row, record);
+}
+
+void NewRealtimeVerifyWidgetEx::takeNewHits()
+{
+    if (m_newHits.isEmpty())
+        return;
+    for (const VerifyAlarmInfo &r : qAsConst(m_newHits))
+        insertHit(r, 0);
+    m_newHits.clear();
+    placeHitPanels();
+}
+
+void NewRealtimeVerifyWidgetEx::placeHitPanels()
+{
+    const int count = m_hits->count();
+    // The first row reaching into the view; rows are laid out top down.
+    int first = 0;
+    for (int low = 0, high = count - 1; low <= high;) {
+        const int mid = (low + high) / 2;
+        const QRect r = m_hits->visualItemRect(m_hits->item(mid));
+        if (!r.isValid()) {
+            first = 0;  // not laid out yet: the top is what shows first
+            break;
+        }
+        if (r.bottom() < 0) {
+            low = mid + 1;
+            first = low;
+        } else {
+            high = mid - 1;
+            first = mid;
+        }
+    }
+    const int rowHeight = HitItemHeight + 2 * m_hits->spacing();
+    const int shown = qMax(int(MinPanelRows), m_hits->viewport()->height() / rowHeight + 1);
+    const int from = qMax(0, first - PanelMargin);
+    const int to = qMin(count, first + shown + PanelMargin);
+    QSet<QListWidgetItem *> wanted;
+    for (int row = from; row < to; ++row)
+        wanted.insert(m_hits->item(row));
+    for (QListWidgetItem *item : qAsConst(m_panelled)) {
+        if (wanted.contains(item))
+            continue;
+        if (QWidget *panel = m_hits->itemWidget(item))
+            panel->hide();  // deleted later by the list
+        m_hits->removeItemWidget(item);
+    }
+    for (int row = from; row < to; ++row) {
+        QListWidgetItem *item = m_hits->item(row);
+        if (m_panelled.contains(item))
+            continue;
+        auto *detail = new NewVerifyDetailWidget;
+        detail->setData(m_hitRecords.at(row));
+        m_hits->setItemWidget(item, detail);
+    }
+    m_panelled = wanted;
+}
+
+bool NewRealtimeVerifyWidgetEx::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_hits->viewport() && event->type() == QEvent::Resize)
+        placeHitPanels();
+    return QWidget::eventFilter(watched, event);
 }
 
 void NewRealtimeVerifyWidgetEx::fill(QListWidget *list, int clicked, const QDateTime &time, int type)
@@ -160,14 +249,21 @@ void NewRealtimeVerifyWidgetEx::fill(QListWidget *list, int clicked, const QDate
         if (records->getLatestRecord(time, type, latest))
             batch << latest;
     }
-    const bool atTop = clicked != 1;
-    for (const VerifyAlarmInfo &r : batch) {
-        const int row = atTop ? 0 : list->count();
-        if (list == m_hits)
-            hitItem(r, row);
-        else
-            list->insertItem(row, captureItem(r));
+    if (list == m_hits) {
+        if (clicked != 1) {
+            // Gathered: the round's comparisons make one change of the list.
+            m_newHits += batch;
+            m_newHitTimer.start();
+            return;
+        }
+        for (const VerifyAlarmInfo &r : qAsConst(batch))
+            insertHit(r, m_hits->count());
+        placeHitPanels();
+        return;
     }
+    const bool atTop = clicked != 1;
+    for (const VerifyAlarmInfo &r : batch)
+        list->insertItem(atTop ? 0 : list->count(), captureItem(r));
 }
 
 void NewRealtimeVerifyWidgetEx::onSlotClickedExpendAlarmListFunc(int clicked, const QDateTime &time, int type, bool show)

@@ -5,11 +5,15 @@
 #include "VerifyAlarmInfo.h"
 
 #include <QDateTime>
+#include <QList>
+#include <QSet>
+#include <QTimer>
 #include <QWidget>
 
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
+class SqlCompareDatabase;
 class VerifyTimelineWidget;
 
 // The content of the face-match window: every face report of the alarm road
@@ -17,13 +21,19 @@ class VerifyTimelineWidget;
 // record cache and counted on the time line; the slot the operator picks is
 // listed as capture pictures and hit panels. Takes reports only on the
 // face-verification layout (system/syslayout 2).
+//
+// Built for a steady stream: the hits of one round of reports go to the
+// store in one transaction, new comparisons reach the hit list together once
+// the round is over, and only the hit rows in view (and a few beside them)
+// carry a panel, however many rows the list holds.
 class NewRealtimeVerifyWidgetEx : public QWidget, public MessageDispatcher
 {
     Q_OBJECT
 public:
-    enum { FaceLayout = 2, HitItemHeight = 172 };
+    enum { FaceLayout = 2, HitItemHeight = 172, PanelMargin = 2, MinPanelRows = 6 };
 
     explicit NewRealtimeVerifyWidgetEx(QWidget *parent = nullptr);
+    ~NewRealtimeVerifyWidgetEx() override;
 
     void translateLanguage();
     void dispatchMessage(void *notice) override;
@@ -40,11 +50,19 @@ public slots:
     void onSlotClickedExpendAlarmListFunc(int clicked, const QDateTime &time, int type, bool show);
     void onSlotExitApp();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void clearList(QListWidget *list);
     QListWidgetItem *captureItem(const VerifyAlarmInfo &record);
-    QListWidgetItem *hitItem(const VerifyAlarmInfo &record, int row);
+    void insertHit(const VerifyAlarmInfo &record, int row);
     void fill(QListWidget *list, int clicked, const QDateTime &time, int type);
+    // The round's new comparisons, newest on top.
+    void takeNewHits();
+    // Panels for the rows in view, none for the others.
+    void placeHitPanels();
+    void commitStoreBatch();
 
     VerifyTimelineWidget *m_timeline = nullptr;
     QPushButton *m_captureHeader = nullptr;
@@ -53,5 +71,11 @@ private:
     QListWidget *m_hits = nullptr;
     bool m_exiting = false;
     bool m_listening = false;  // registered with the alarm road
+    SqlCompareDatabase *m_store;  // outlives the view, as for the completion
     FaceTargetCompletion m_completion;
+    QList<VerifyAlarmInfo> m_hitRecords;  // the record of each hit row
+    QList<VerifyAlarmInfo> m_newHits;     // waiting for takeNewHits, oldest first
+    QSet<QListWidgetItem *> m_panelled;   // hit rows that carry a panel
+    QTimer m_newHitTimer;
+    QTimer m_storeTimer;
 };

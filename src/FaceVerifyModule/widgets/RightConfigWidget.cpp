@@ -509,13 +509,6 @@ void RightConfigWidget::onSlotMessageReceiveFunc(void *notice)
     case LogicCode::AddDevToFaceServer:
         onBindAnswer(*n);
         break;
-    case LogicCode::DelDevFromFaceServer:
-    case LogicCode::ModifyDevOnFaceServer:
-    case LogicCode::StartFaceServerAnalyze:
-    case LogicCode::StopFaceServerAnalyze:
-        if (answer.requester() == requesterTag())
-            qDebug() << "RightConfigWidget: answer" << n->code << "result" << n->result << n->deviceId;
-        break;
     default:
         break;
     }
@@ -533,10 +526,15 @@ void RightConfigWidget::onServerChannels(const DEVICENOTICE &notice)
         const int entries = qBound(0, answer.entryCount(), int(ChannelEntries));
         const auto *records = static_cast<const FaceServerDevice *>(buffer);
         CCommon *common = CCommon::instance();
+        // The channels' rows reach the disk together, not one sync each.
+        StoreBatch &batch = SqlVerifyServDatabase::instance()->batch();
+        const bool batched = batch.begin();
         for (int i = 0; i < entries; ++i) {
             common->StartFaceServerAnalyze(records[i].codeText(), answer.serverId(), requesterTag());
             addServerChannelRow(records[i], SourceInTypeButton::Video);
         }
+        if (batched)
+            batch.commit();
     }
     m_buffers.release(buffer);
     endWaitIfAnswered();

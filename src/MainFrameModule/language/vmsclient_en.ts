@@ -7663,6 +7663,10 @@ please enter another!</translation>
         <source>Could not write the workbook %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The visit log could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VisitorRegisterWidget</name>

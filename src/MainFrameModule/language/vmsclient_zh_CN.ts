@@ -7686,6 +7686,10 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
         <source>Could not write the workbook %1: %2</source>
         <translation>无法写入工作簿 %1:%2</translation>
     </message>
+    <message>
+        <source>The visit log could not be read.</source>
+        <translation>无法读取访客记录。</translation>
+    </message>
 </context>
 <context>
     <name>VisitorRegisterWidget</name>

@@ -463,8 +463,6 @@ void PlaybackWidget::onSlotPagePrevDay()
     const QDate previous = m_session.previousDay(m_currentDay.date());
     if (previous.isValid())
         pageTo(previous);
-    else
-        qDebug() << "PlaybackWidget: already at the first day of the search";
 }
 
 void PlaybackWidget::pageTo(const QDate &day)

@@ -7,7 +7,6 @@
 #include "StoreCustomSplitStorage.h"
 #include "TabWidget.h"
 
-#include <QDebug>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSplitter>
@@ -114,13 +113,11 @@ bool MonitorWidget::isViewRunning() const { return m_panel->isViewRunning(); }
 
 void MonitorWidget::setCurrentSelectPlanviewIdSlot(int id)
 {
-    qDebug() << "MonitorWidget::setCurrentSelectPlanviewIdSlot----" << id;
     m_panel->setCurrentSelectPlanviewId(id);
 }
 
 void MonitorWidget::onSlotDoubleClickedRunPlanviewFunc(int id)
 {
-    qDebug() << "MonitorWidget::onSlotDoubleClickedRunPlanviewFunc----" << id;
     m_panel->setCurrentSelectPlanviewId(id);
     m_panel->onSlotDealwithPollingSignalFunc(true);
 }

@@ -19,7 +19,6 @@
 #include "RecordNoticeView.h"
 
 #include <QComboBox>
-#include <QDebug>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -424,8 +423,6 @@ void RealTimeMonitor::setViewRunning(bool running)
 
 void RealTimeMonitor::setCurrentSelectPlanviewId(int id)
 {
-    if (id <= 0 && m_selectedViewId > 0)
-        qDebug() << "RealTimeMonitor::setCurrentSelectPlanviewId" << m_selectedViewId << id;
     m_selectedViewId = id;
     if (m_tvWallPage)
         m_tvWallPage->setCurrentSelectPlanviewId(id);

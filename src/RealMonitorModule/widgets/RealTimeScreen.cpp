@@ -25,7 +25,6 @@
 
 #include <QCursor>
 #include <QFile>
-#include <QDebug>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -335,8 +334,6 @@ void RealTimeScreen::customSplitWndFunc(const WndSplit &split)
 
 void RealTimeScreen::onSlotApplyCustomWndSplitFunc(WndSplit split)
 {
-    qDebug() << "----RealTimeScreen::onSlotApplyCustomWndSplitFunc----" << split.row << split.col
-             << split.count;
     m_customActive = true;
     m_customSplit = split;
     customSplitWndFunc(split);
@@ -1031,7 +1028,6 @@ void RealTimeScreen::captureSlot() { m_actions->capture(m_hoverIndex); }
 
 void RealTimeScreen::screenShortSlot(int index)
 {
-    qDebug() << "------RealTimeScreen::screenShortSlot------" << index;
     m_actions->capture(index);
 }
 

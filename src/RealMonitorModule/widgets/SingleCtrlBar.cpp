@@ -1,6 +1,5 @@
 #include "SingleCtrlBar.h"
 
-#include <QDebug>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
@@ -111,7 +110,6 @@ void SingleCtrlBar::slotPtz()
 void SingleCtrlBar::record()
 {
     m_record = !m_record;
-    qDebug() << "-------------send record signal" << m_index;
     emit recordSignal(m_record, m_index);
 }
 

@@ -7,7 +7,6 @@
 #include "PlayVideoWidget.h"
 #include "PointerBands.h"
 
-#include <QDebug>
 #include <QDragEnterEvent>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -334,7 +333,6 @@ void SingleScreen::startPlaybackTimer()
 void SingleScreen::StopPlayBackTimer()
 {
     m_replayTimer->stop();
-    qDebug() << "----SingleScreen::StopPlayBackTimer----" << m_replayWatch.unchangedCount();
     m_replayWatch.reset();
     LiveBridge::instance()->removePlayTime(videoHandle());
 }

@@ -4,7 +4,6 @@
 #include "TvWallManage.h"
 #include "Utf8Text.h"
 
-#include <QDebug>
 
 namespace {
 
@@ -101,12 +100,10 @@ bool TvWallTaskTableModel::setData(const QModelIndex &index, const QVariant &val
     const int column = index.column();
     QVector<TvWallTaskCell> &cells = m_cells[row];
     if (role == Qt::EditRole && isStartColumn(column) && msOf(value.toTime()) > msOf(cells[column + 1].time)) {
-        qDebug() << "开始时间大于结束时间！！！";
         emit signalTaskInvalidTime();
         return false;
     }
     if (role == Qt::EditRole && isStopColumn(column) && msOf(cells[column - 1].time) > msOf(value.toTime())) {
-        qDebug() << "结束时间小于开始时间！！！";
         emit signalTaskInvalidTime();
         return false;
     }

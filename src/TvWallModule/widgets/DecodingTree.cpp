@@ -8,7 +8,6 @@
 #include "NvdDataManager.h"
 
 #include <QCheckBox>
-#include <QDebug>
 #include <QIcon>
 #include <QLabel>
 #include <QMimeData>
@@ -64,7 +63,6 @@ void DecodingTree::resizeEvent(QResizeEvent *event)
 
 void DecodingTree::onSlotPositionNodeFunc(bool show)
 {
-    qDebug() << "DecodingTree::onSlotPositionNodeFunc---" << show;
     QList<NvdDataManager::Entry> lists;
     NvdDataManager::instance()->getMonitorInfo(lists, 0);
     CCommon *bridge = CCommon::instance();

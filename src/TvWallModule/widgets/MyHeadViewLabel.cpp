@@ -1,6 +1,5 @@
 #include "MyHeadViewLabel.h"
 
-#include <QDebug>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -65,7 +64,6 @@ bool MyHeadViewLabel::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonRelease) {
         if (watched == m_title) {
-            qDebug() << "MyHeadViewLabel::eventFilter select task";
             emit signalSelectTask();
         } else if (watched == m_view) {
             emit signalSelectView();

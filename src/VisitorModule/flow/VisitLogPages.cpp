@@ -7,36 +7,46 @@
 
 int VisitLogPages::search(SqlVisitorDatabase &store, const Filter &filter)
 {
+    m_store = &store;
+    m_condition = VisitorLogDBInfo();
+    Utf8Text::copy(m_condition.name, sizeof m_condition.name, filter.name);
+    m_condition.passReason = filter.passReason;
+    Utf8Text::copy(m_condition.beginTime, sizeof m_condition.beginTime, SqlVisitorDatabase::visitTimeText(filter.begin));
+    Utf8Text::copy(m_condition.endTime, sizeof m_condition.endTime, SqlVisitorDatabase::visitTimeText(filter.end));
+    m_upToId = store.lastVisitId();
+    m_count = qMax(0, store.countVisitors(m_condition, m_upToId));
+    m_total = (m_count + PageRows - 1) / PageRows;
     m_rows.clear();
-    VisitorLogDBInfo condition;
-    Utf8Text::copy(condition.name, sizeof condition.name, filter.name);
-    condition.passReason = filter.passReason;
-    Utf8Text::copy(condition.beginTime, sizeof condition.beginTime, SqlVisitorDatabase::visitTimeText(filter.begin));
-    Utf8Text::copy(condition.endTime, sizeof condition.endTime, SqlVisitorDatabase::visitTimeText(filter.end));
-    VisitorLogDBInfo *found = nullptr;
-    int count = 0;
-    store.queryVisitors(condition, &found, &count);
-    if (found && count > 0)
-        m_rows.assign(found, found + count);
-    store.freeVisitors(found, count);
     m_current = 1;
-    m_total = (rowCount() + PageRows - 1) / PageRows;
+    goTo(1, true);
     return rowCount();
 }
 
 std::vector<const VisitorLogDBInfo *> VisitLogPages::pageRows() const
 {
     std::vector<const VisitorLogDBInfo *> out;
-    for (int i = (m_current - 1) * PageRows; i < m_current * PageRows && i < rowCount(); ++i)
-        out.push_back(&m_rows[size_t(i)]);
+    for (const VisitorLogDBInfo &r : m_rows)
+        out.push_back(&r);
     return out;
 }
 
 bool VisitLogPages::goTo(int page)
 {
+    return goTo(page, page != m_current);
+}
+
+bool VisitLogPages::goTo(int page, bool reread)
+{
     if (page < 1 || page > m_total)
         return false;
     m_current = page;
+    if (!reread || !m_store)
+        return true;
+    m_rows.clear();
+    m_store->readVisitors(m_condition, m_upToId, (page - 1) * PageRows, PageRows, [this](const VisitorLogDBInfo &r) {
+        m_rows.push_back(r);
+        return true;
+    });
     return true;
 }
 
@@ -86,7 +96,17 @@ QList<QStringList> VisitLogPages::exportAll() const
 {
     QList<QStringList> out;
     out.reserve(rowCount());
-    for (const VisitorLogDBInfo &r : m_rows)
-        out << exportCells(out.size() + 1, r);
+    exportAll([&out](const QStringList &cells) { out << cells; });
     return out;
+}
+
+bool VisitLogPages::exportAll(const std::function<void(const QStringList &)> &take) const
+{
+    if (!m_store || m_count == 0)
+        return true;
+    int number = 0;
+    return m_store->readVisitors(m_condition, m_upToId, 0, -1, [&](const VisitorLogDBInfo &r) {
+        take(exportCells(++number, r));
+        return true;
+    });
 }

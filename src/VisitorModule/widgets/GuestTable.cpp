@@ -68,12 +68,15 @@ void GuestTable::showOrg(int orgId)
 
 void GuestTable::refreshPage(bool reload)
 {
-    if (reload) {
-        m_persons.clear();
-        SqlVisitorDatabase::instance()->queryPersonsByOrg(m_persons, m_org);
-    }
     m_paging.setRowsPerPage(rowsPerPage());
-    m_paging.setCount(m_persons.size());
+    if (reload)
+        m_paging.setCount(qMax(0, SqlVisitorDatabase::instance()->countPersonsInOrg(m_org)));
+    else
+        m_paging.setPage(m_paging.page());
+    // Only the shown page is read, whatever the organisation's size.
+    m_persons.clear();
+    if (m_paging.shown() > 0)
+        SqlVisitorDatabase::instance()->queryPersonsByOrg(m_persons, m_org, m_paging.first(), m_paging.shown());
     fill();
 }
 
@@ -81,11 +84,12 @@ void GuestTable::fill()
 {
     clearContents();
     const int first = m_paging.first();
-    const int shown = m_paging.shown();
-    // An empty organisation shows no rows at all.
+    // An empty organisation shows no rows at all; nor do persons deleted
+    // since they were counted.
+    const int shown = qMin(m_paging.shown(), m_persons.size());
     setRowCount(shown);
     for (int r = 0; r < shown; ++r) {
-        const PersonDBInfo &p = m_persons.at(first + r);
+        const PersonDBInfo &p = m_persons.at(r);
         setItem(r, 0, cell(QString::number(first + r + 1)));
         QTableWidgetItem *name = cell(RecordText::of(p.name));
         name->setData(Qt::UserRole, p.personId);

@@ -23,7 +23,8 @@ public:
     const GuestPaging &paging() const { return m_paging; }
     int rowsPerPage() const;
 
-    // The persons are read from the store again by each of these.
+    // The organisation's persons are counted again by each of these, and
+    // the shown page read from the store (refreshPage(false) keeps the count).
     void showOrg(int orgId);
     void refreshPage(bool reload);
     void nextPage();
@@ -47,7 +48,7 @@ private:
 
     int m_org = -1;
     GuestPaging m_paging;
-    QList<PersonDBInfo> m_persons;
+    QList<PersonDBInfo> m_persons;  // the shown page
     PersonPhotos m_photos;
 };
 

@@ -249,10 +249,23 @@ void VisitorLogingQueryWidget::onclickedFirstPage() { showPage(m_pages.first());
 void VisitorLogingQueryWidget::onclickedLastPage() { showPage(m_pages.last()); }
 void VisitorLogingQueryWidget::onclickedNextPage() { showPage(m_pages.next()); }
 void VisitorLogingQueryWidget::onclickedPrevPage() { showPage(m_pages.previous()); }
-void VisitorLogingQueryWidget::onclickedExportPage() { exportRows(m_pages.exportPage()); }
-void VisitorLogingQueryWidget::onclickedExportAll() { exportRows(m_pages.exportAll()); }
+void VisitorLogingQueryWidget::onclickedExportPage()
+{
+    const QList<QStringList> rows = m_pages.exportPage();
+    exportRows([&rows](const RowTaker &take) {
+        for (const QStringList &row : rows)
+            take(row);
+        return true;
+    });
+}
 
-void VisitorLogingQueryWidget::exportRows(const QList<QStringList> &rows)
+void VisitorLogingQueryWidget::onclickedExportAll()
+{
+    // Streamed from the store to the exporter, never held whole.
+    exportRows([this](const RowTaker &take) { return m_pages.exportAll(take); });
+}
+
+void VisitorLogingQueryWidget::exportRows(const RowSource &rows)
 {
     const QString proposed = QStringLiteral("./%1").arg(QDateTime::currentDateTime().toString("yyyyMMddhhmmss"));
     const QString answer =
@@ -269,7 +282,7 @@ void VisitorLogingQueryWidget::exportRows(const QList<QStringList> &rows)
         ZMessageBox::showMessage(tr("Could not write the workbook %1: %2").arg(fileName, error), ZMessageBox::Ok);
 }
 
-QString VisitorLogingQueryWidget::writeWorkbook(const QString &fileName, const QList<QStringList> &rows,
+QString VisitorLogingQueryWidget::writeWorkbook(const QString &fileName, const RowSource &rows,
                                                 QString *note) const
 {
     SheetExporter sheet;
@@ -281,9 +294,11 @@ QString VisitorLogingQueryWidget::writeWorkbook(const QString &fileName, const Q
     for (int c = 0; c < ColumnCount; ++c)
         sheet.setColumnWidth(c, widths[c]);
     sheet.setNumberColumn(NoColumn);
-    for (const QStringList &row : rows)
-        sheet.addRow(row);
-    if (!sheet.finish())
+    const bool read = rows([&sheet](const QStringList &row) { sheet.addRow(row); });
+    const bool written = sheet.finish();
+    if (!read)
+        return tr("The visit log could not be read.");
+    if (!written)
         return sheet.errorString();
     if (note)
         *note = sheet.noteString();

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class LayoutPushButton;
 class PushButton;
 class QComboBox;
@@ -55,9 +57,12 @@ protected:
 private:
     void showPage(bool moved);
     void fitColumns();
-    void exportRows(const QList<QStringList> &rows);
+    // Hands every row to the taker; false when they could not all be read.
+    using RowTaker = std::function<void(const QStringList &)>;
+    using RowSource = std::function<bool(const RowTaker &)>;
+    void exportRows(const RowSource &rows);
     // The error, or empty when written; note gets what the operator should know then.
-    QString writeWorkbook(const QString &fileName, const QList<QStringList> &rows, QString *note = nullptr) const;
+    QString writeWorkbook(const QString &fileName, const RowSource &rows, QString *note = nullptr) const;
 
     SqlVisitorDatabase *m_store = nullptr;
     VisitLogPages m_pages;
