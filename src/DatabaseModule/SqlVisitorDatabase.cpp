@@ -322,6 +322,24 @@ int SqlVisitorDatabase::queryPersonsByOrg(QList<PersonDBInfo> &list, int org)
     return 0;
 }
 
+int SqlVisitorDatabase::queryGuests(QList<PersonDBInfo> &list)
+{
+    if (!m_conn.isOpen())
+        return -1;
+    QSqlQuery q(m_conn.db());
+    if (!SqlStatement::exec(q,
+                            QStringLiteral("select personId, name, sex, org, type, certificate, company "
+                                           "from table_person where org<>? order by id"),
+                            {int(PersonDBInfo::BlackListOrg)}, Context))
+        return -1;
+    SqlRowReader row(q);
+    while (q.next()) {
+        list.append(PersonDBInfo());
+        readPersonSummary(row, list.last());
+    }
+    return 0;
+}
+
 int SqlVisitorDatabase::getNextPersonId()
 {
     return nextId("person", "table_person", "personId");

@@ -54,6 +54,9 @@ public:
     bool getPersonById(PersonDBInfo &person, int personId);
     bool getPersonById(PersonDBInfo *person, int personId) { return person && getPersonById(*person, personId); }
     int queryPersonsByOrg(QList<PersonDBInfo> &list, int org);
+    // Every person but the black list, also those whose organisation is
+    // gone, in the order stored; the fields of queryPersonsByOrg.
+    int queryGuests(QList<PersonDBInfo> &list);
     int getNextPersonId();
 
     // Visits. addVisitor: true when the visit was stored.

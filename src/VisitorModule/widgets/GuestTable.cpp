@@ -70,7 +70,13 @@ void GuestTable::refreshPage(bool reload)
 {
     if (reload) {
         m_persons.clear();
-        SqlVisitorDatabase::instance()->queryPersonsByOrg(m_persons, m_org);
+        if (isSearching()) {
+            QList<PersonDBInfo> guests;
+            SqlVisitorDatabase::instance()->queryGuests(guests);
+            m_persons = m_search.filter(guests);
+        } else {
+            SqlVisitorDatabase::instance()->queryPersonsByOrg(m_persons, m_org);
+        }
     }
     m_paging.setRowsPerPage(rowsPerPage());
     m_paging.setCount(m_persons.size());
@@ -116,9 +122,15 @@ void GuestTable::showBlackList()
     showOrg(-1);
 }
 
+void GuestTable::showSearch(const GuestSearch &search)
+{
+    m_search = search;
+    showOrg(SearchResults);
+}
+
 void GuestTable::refreshIfShowing(int orgId)
 {
-    if (orgId == m_org)
+    if (orgId == m_org || isSearching())
         refreshPage(true);
 }
 
