@@ -5,6 +5,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 
 OperateButton::OperateButton(const QString &text, QWidget *parent)
@@ -31,6 +32,19 @@ OperateButton::OperateButton(const QString &text, QWidget *parent)
 
     // Queued: the page hears of the click after the button's mouse handling.
     connect(m_iconButton, &QPushButton::clicked, this, &OperateButton::button_clicked, Qt::QueuedConnection);
+    // The word beside the icon acts as the icon does.
+    m_label->setCursor(Qt::PointingHandCursor);
+    m_label->installEventFilter(this);
+}
+
+bool OperateButton::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_label && event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton && m_label->rect().contains(mouse->pos()) && isEnabled())
+            QMetaObject::invokeMethod(this, &OperateButton::button_clicked, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 OperateButton::~OperateButton() = default;

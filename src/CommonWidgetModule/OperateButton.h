@@ -6,7 +6,7 @@ class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
-// Icon-and-text action of a table row; only the 16 x 16 icon reacts.
+// Icon-and-text action of a table row; a click on the icon or on its word acts.
 // Its pressed picture is "<name>_press".
 class OperateButton : public QWidget
 {
@@ -25,6 +25,9 @@ signals:
 
 public slots:
     void button_clicked();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QHBoxLayout *m_layout = nullptr;

@@ -65,6 +65,29 @@ private slots:
         QVERIFY(group.deleteButton()->iconButton()->styleSheet().contains(":/resourceManage/delete_press"));
     }
 
+    // The word beside each icon acts as the icon: a left click on it reports
+    // the row once, after the event loop; other buttons do nothing.
+    void groupWordsActAsTheirIcons()
+    {
+        QWidget host;
+        auto *group = new OperatorGroupButton(4, &host);
+        group->resize(300, 30);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QSignalSpy modify(group, &OperatorGroupButton::modifyClicked);
+        QSignalSpy remove(group, &OperatorGroupButton::deleteClicked);
+        QLabel *word = group->deleteButton()->label();
+        QTest::mouseClick(word, Qt::RightButton, Qt::NoModifier, word->rect().center());
+        QTest::mouseClick(word, Qt::LeftButton, Qt::NoModifier, word->rect().center());
+        QCOMPARE(remove.count(), 0);
+        QTRY_COMPARE(remove.count(), 1);
+        QCOMPARE(remove.at(0).at(0).toInt(), 4);
+        word = group->modifyButton()->label();
+        QTest::mouseClick(word, Qt::LeftButton, Qt::NoModifier, word->rect().center());
+        QTRY_COMPARE(modify.count(), 1);
+        QCOMPARE(remove.count(), 1);
+    }
+
     void groupRemovesButtonsAndColoursLabels()
     {
         QWidget host;
