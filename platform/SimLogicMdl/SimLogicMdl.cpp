@@ -1,5 +1,7 @@
 #include "SimLogicMdl.h"
 
+#include <cstdio>
+
 #include "SimAlarmPicture.h"
 #include "SimAlarmOutputFamily.h"
 
@@ -52,6 +54,11 @@ SimLogicMdl::SimLogicMdl(const SimSiteSpec &site)
     registerFamily(LogicCode::TalkFamily, new SimTalkFamily);
     registerFamily(LogicCode::DecoderFamily, new SimDecoderFamily);
     auto *faces = new SimFaceFamily(site);
+    if (!site.faceLibraryFile.isEmpty()) {
+        QString error;
+        if (!m_persons.keepIn(site.faceLibraryFile, &error))
+            std::fprintf(stderr, "SimLogicMdl: %s\n", error.toLocal8Bit().constData());
+    }
     faces->setPersonLibrary(&m_persons);
     faces->setVisitorMatcher(&m_visitors);
     // Alarm outputs (802), which the visitor desk switches to open the door.
@@ -62,6 +69,10 @@ SimLogicMdl::SimLogicMdl(const SimSiteSpec &site)
     m_faceSearch = new SimFaceSearch(faces);
     faces->setFaceSearch(m_faceSearch);
     registerCodes({LogicCode::QueryIntelCompare, LogicCode::QueryIntelCompareDetail}, m_faceSearch);
+    if (site.faceReportsEveryMs > 0) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        faces->setReports(true, int(site.faceReportsEveryMs), *this);
+    }
     // The test picture shows where the channel's PTZ head points.
     SimVideoRenderer::setPoseSource([](int deviceId, int channel) {
         SimVideoRenderer::Pose pose;

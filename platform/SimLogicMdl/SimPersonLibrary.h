@@ -3,6 +3,8 @@
 // filled by request 903 (a person id and a copy of the feature). The 903
 // answer hands the client's copy back by the same pointer, with a result
 // that tests may set (0 stores the person; the client reads it as 1). Called with the back end's lock held.
+// Like a server, the library outlives the client's sessions when the site
+// names a file for it: read at creation, rewritten whole after each person.
 #pragma once
 
 #include <QMap>
@@ -28,10 +30,19 @@ public:
     void add(const LogicMessage &request, SimContext &context);
     void setAddResult(int result) { m_addResult = result; }
 
+    // Reads the library kept in the file (a missing file is an empty
+    // library) and keeps every later person there. False, with the reason,
+    // when the file cannot be read as a library: the library is then empty,
+    // kept in memory only, and the file is left untouched.
+    bool keepIn(const QString &file, QString *error);
+
     QList<int> personIds() const { return m_features.keys(); }
     QVector<float> featureOf(int personId) const { return m_features.value(personId); }
 
 private:
+    bool save() const;
+
+    QString m_file;
     int m_words = DefaultFeatureWords;
     int m_addResult = 0;
     QMap<int, QVector<float>> m_features;

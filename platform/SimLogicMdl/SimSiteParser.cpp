@@ -163,6 +163,22 @@ bool parseOption(const QStringList &w, SimSiteSpec &site, QString *what)
             *what = QStringLiteral("expected name=value, found '%1'").arg(w[i]);
             return false;
         }
+        if (name == QLatin1String("face-library")) {
+            if (value.isEmpty()) {
+                *what = QStringLiteral("'face-library' needs a file name");
+                return false;
+            }
+            site.faceLibraryFile = value;
+            continue;
+        }
+        if (name == QLatin1String("face-reports")) {
+            if (!SimSiteParser::parseDuration(value, &ms) || ms < 100 || ms > kMaxDelayMs) {
+                *what = QStringLiteral("'face-reports' needs a period of at least 100ms, found '%1'").arg(value);
+                return false;
+            }
+            site.faceReportsEveryMs = ms;
+            continue;
+        }
         if (name != QLatin1String("timeout") && name != QLatin1String("search-latency")) {
             *what = QStringLiteral("unknown option '%1'").arg(name);
             return false;

@@ -30,9 +30,12 @@ QString SimSiteSource::configuredPath()
 bool SimSiteSource::load(SimSiteSpec *out, QString *error)
 {
     const QString path = configuredPath();
-    if (path.isEmpty())
-        return SimSiteParser::parse(SimDefaultSite::text(), SimDefaultSite::sourceName(), out, error);
-    return loadFile(path, out, error);
+    const bool ok = path.isEmpty() ? SimSiteParser::parse(SimDefaultSite::text(), SimDefaultSite::sourceName(), out, error)
+                                   : loadFile(path, out, error);
+    // The face library's file lies in the data folder, as the site's own name does.
+    if (ok && !out->faceLibraryFile.isEmpty())
+        out->faceLibraryFile = QFileInfo(QDir::current(), out->faceLibraryFile).absoluteFilePath();
+    return ok;
 }
 
 bool SimSiteSource::loadFile(const QString &path, SimSiteSpec *out, QString *error)

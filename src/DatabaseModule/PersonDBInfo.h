@@ -19,6 +19,7 @@ struct OrgInfo
 struct PersonDBInfo
 {
     enum { FeatureBytes = 16384, FeatureWords = FeatureBytes / 4 };
+    enum { BlackListOrg = -1 };  // the org of a black-list person
 
     int personId;
     char name[64];

@@ -356,6 +356,23 @@ int SqlVisitorDatabase::queryPersonsByOrg(QList<PersonDBInfo> &list, int org, in
     return 0;
 }
 
+int SqlVisitorDatabase::queryGuests(QList<PersonDBInfo> &list)
+{
+    if (!m_conn.isOpen())
+        return -1;
+    QSqlQuery q(m_conn.db());
+    q.setForwardOnly(true);
+    if (!SqlStatement::exec(q, QLatin1String(kPersonSummary) + QStringLiteral(" where org<>? order by id"),
+                            {int(PersonDBInfo::BlackListOrg)}, Context))
+        return -1;
+    SqlRowReader row(q);
+    while (q.next()) {
+        list.append(PersonDBInfo());
+        readPersonSummary(row, list.last());
+    }
+    return 0;
+}
+
 int SqlVisitorDatabase::countPersonsInOrg(int org)
 {
     if (!m_conn.isOpen())

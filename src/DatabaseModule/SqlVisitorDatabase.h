@@ -61,6 +61,9 @@ public:
     int queryPersonsByOrg(QList<PersonDBInfo> &list, int org, int offset, int limit);
     // The persons of that organisation alone; -1 on failure.
     int countPersonsInOrg(int org);
+    // Every person but the black list, also those whose organisation is
+    // gone, in the order stored; the fields of queryPersonsByOrg.
+    int queryGuests(QList<PersonDBInfo> &list);
     int getNextPersonId();
 
     // Visits. addVisitor: true when the visit was stored.

@@ -16,11 +16,15 @@ int PageStateModel::requiredRight(Page page)
     case Real3:
     case Real4:
         return RightPreview;
+    // Live face matches arrive as alarms; the face search reads the face
+    // servers' comparison history, a log. Both show persons' faces.
     case EventCenter:
+    case VerifyRealtime:
         return RightAlarmManage;
     case PlayBack:
         return RightPlayback;
     case EventPro:
+    case VerifySystem:
         return RightLogSearch;
     case ConfigSet:
         return RightPlanConfig;

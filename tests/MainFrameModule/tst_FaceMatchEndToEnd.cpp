@@ -73,7 +73,8 @@ void tst_FaceMatchEndToEnd::initTestCase()
     m_fx.reset(new LoginFixture);
     QVERIFY(m_fx->dir.isValid());
     LoginFixture::useBackEndBesideTest();
-    m_fx->writeSimulatedSite("option timeout=300ms\n"
+    // The face server reports of itself, as the site file says.
+    m_fx->writeSimulatedSite("option timeout=300ms face-reports=300ms\n"
                              "device gate encoder ip=192.168.10.21 port=37777 password=pw1 channels=4 latency=20ms\n"
                              "face-server faces ip=192.168.10.60 port=8091 password=face123 latency=20ms\n"
                              "face-library faces staff name=Staff\n"
@@ -162,7 +163,6 @@ void tst_FaceMatchEndToEnd::comparedPersonAppearsOnTheFaceMatchPage()
         return;
     m_window->pageSwitcher()->openPage(PageStateModel::VerifyRealtime);
 
-    sim->setFaceReports(true, 300);
     QTRY_VERIFY_WITH_TIMEOUT(!sim->faceComparisons().isEmpty(), kReports);
     sim->setFaceReports(false);
     const SimFaceComparison reported = sim->faceComparisons().first();

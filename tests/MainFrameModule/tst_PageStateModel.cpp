@@ -44,8 +44,10 @@ void tst_PageStateModel::rights_data()
     QTest::newRow("version") << int(P::VersionManage) << 0;
     QTest::newRow("person library") << int(P::Profile) << 0;
     QTest::newRow("visitors") << int(P::VistorSys) << 0;
-    QTest::newRow("face match") << int(P::VerifyRealtime) << 0;
-    QTest::newRow("face search") << int(P::VerifySystem) << 0;
+    // Face data: live face matches are alarms, the face search reads the
+    // servers' comparison history.
+    QTest::newRow("face match") << int(P::VerifyRealtime) << 0x4;
+    QTest::newRow("face search") << int(P::VerifySystem) << 0x8;
 }
 
 void tst_PageStateModel::rights()

@@ -144,6 +144,10 @@ void tst_UserRightsEndToEnd::thatUserSeesOnlyItsPages()
     } refused[] = {{&MainWindow::showEventCenter, PageStateModel::EventCenter, "Has no enough right!"},
                    {&MainWindow::showResourceManage, PageStateModel::ResManage, "Has no enough right!"},
                    {&MainWindow::showUserManageDlg, PageStateModel::UserManage, "Has no enough right!"},
+                   {&MainWindow::onSlotShowRealtimeVerifyDialog, PageStateModel::VerifyRealtime,
+                    "Has no enough right!"},
+                   {&MainWindow::onSlotShowSearchVerifyDialog, PageStateModel::VerifySystem,
+                    "Has no enough right!"},
                    {&MainWindow::showEmap, PageStateModel::Emap, "No Right Emap!"}};
     for (const auto &r : refused) {
         m_fx->messages.clear();

@@ -2,7 +2,9 @@
 // loads, on the visitor-desk layout: a registered guest appears at the
 // entrance camera, the desk shows the person and the similarity, output 1 of
 // the camera's device goes on and off again in the back end's log, and the
-// visit log lists the visit and exports it to a workbook.
+// visit log lists the visit and exports it to a workbook. After a restart
+// over the same data folder the back end's face library still knows the
+// guest, and the operator's refusal is logged beside the visits.
 #include "LoginTestSupport.h"
 
 #include "CDevManager.h"
@@ -15,6 +17,8 @@
 #include "PageRegistry.h"
 #include "PersonDBInfo.h"
 #include "PersonalInfoWidget.h"
+#include "RefuseAccessWidget.h"
+#include "AccessOperatorWidget.h"
 #include "SimControl.h"
 #include "SimFacePictures.h"
 #include "SqlVisitorDatabase.h"
@@ -26,6 +30,7 @@
 #include "VmsResources.h"
 #include "XlsxReadBack.h"
 
+#include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QPointer>
@@ -33,6 +38,7 @@
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTextEdit>
 
 #include <memory>
 #include <vector>
@@ -50,6 +56,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void registeredGuestIsLetInAndLogged();
+    void guestIsRecognisedAfterARestart();
 
 private:
     void registerGuest(SimControl *sim);
@@ -66,7 +73,7 @@ void tst_VisitorEndToEnd::initTestCase()
     m_fx.reset(new LoginFixture);
     QVERIFY(m_fx->dir.isValid());
     LoginFixture::useBackEndBesideTest();
-    m_fx->writeSimulatedSite("option timeout=300ms\n"
+    m_fx->writeSimulatedSite("option timeout=300ms face-library=faces.dat\n"
                              "device gate encoder ip=192.168.10.21 port=37777 password=pw1 channels=4 latency=20ms\n");
     LoginFixture::writeFile(m_fx->dir.filePath(QStringLiteral("config.ini")),
                             "[sim]\nsite=site.txt\n[system]\nsyslayout=1\n");
@@ -174,6 +181,55 @@ void tst_VisitorEndToEnd::registeredGuestIsLetInAndLogged()
     QCOMPARE(sheet.rows.size(), 1);
     QCOMPARE(sheet.rows[0].value(1), QStringLiteral("Ann Lee"));
     QCOMPARE(sheet.rows[0].value(2), QStringLiteral("AutoRecog"));
+}
+
+void tst_VisitorEndToEnd::guestIsRecognisedAfterARestart()
+{
+    QVERIFY(m_window);
+    // The program ends and starts again over the same data folder.
+    delete m_window.data();
+    m_window = new MainWindow;
+    QVERIFY(LoginFixture::logInThroughDialog(QStringLiteral("admin"), QStringLiteral("Adm1n-pass")));
+    m_window->showMainWidget();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    CCommon::SetAlarmSubscriptionFilter(&m_allAlarms);
+    CDevManager *devices = CDevManager::existingInstance();
+    devices->setShutdownWaitMs(0);
+    QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().value(1).loginState, 1, kWait);
+    SimControl *sim = SimControl::latest();
+    QVERIFY(sim);
+    QCOMPARE(sim->libraryPersonIds(), QList<int>{kGuest});
+
+    m_window->showVistorDlgSlot();
+    auto *desk = qobject_cast<VisitorSystemWidget *>(m_window->page(PageStateModel::VistorSys));
+    QVERIFY(desk);
+    VisitorRegisterWidget *registration = desk->registerPage();
+    QVERIFY(sim->showFace(QStringLiteral("gate"), 2, 0));
+    PersonalInfoWidget *info = registration->matchPanel()->info();
+    QTRY_COMPARE_WITH_TIMEOUT(info->nameText(), QStringLiteral("Ann Lee"), kWait);
+    QCOMPARE(registration->matchPanel()->passTipLabel()->text(), QStringLiteral("Audit through, please release!"));
+
+    // The operator turns the guest back all the same.
+    RefuseAccessWidget *refusal = registration->decisionButtons()->refuseDialog();
+    registration->decisionButtons()->rejectButton()->click();
+    QVERIFY(refusal->isVisible());
+    refusal->reasonEdit()->setPlainText(QStringLiteral("no appointment"));
+    refusal->okButton()->click();
+    QVERIFY(!refusal->isVisible());
+
+    desk->tabBar()->recordButton()->click();
+    VisitorLogingQueryWidget *log = desk->logPage();
+    // Both visits under their reason, the refusal under its own.
+    for (const auto &expected : {qMakePair(QStringLiteral("AutoRecog"), 2), qMakePair(QStringLiteral("RejectVisit"), 1)}) {
+        log->typeBox()->setCurrentIndex(log->typeBox()->findText(expected.first));
+        log->onclickedSearchLoginInfo();
+        QCOMPARE(log->table()->rowCount(), expected.second);
+        for (int r = 0; r < log->table()->rowCount(); ++r) {
+            QCOMPARE(log->table()->item(r, 1)->text(), QStringLiteral("Ann Lee"));
+            QCOMPARE(log->table()->item(r, 2)->text(), expected.first);
+        }
+    }
+    QCOMPARE(registration->statusText(), QString());
 }
 
 QTEST_MAIN(tst_VisitorEndToEnd)

@@ -49,6 +49,8 @@ private slots:
     void extractionThroughTheBackEnd();
     void addPersonKeepsTheFeatureAndHandsTheCopyBack_data();
     void addPersonKeepsTheFeatureAndHandsTheCopyBack();
+    void libraryOutlivesTheBackEnd_data();
+    void libraryOutlivesTheBackEnd();
     void cameraCapturesAFace();
     void siteScheduleAndFaults();
 };
@@ -148,6 +150,72 @@ void TestSimPersonLibrary::addPersonKeepsTheFeatureAndHandsTheCopyBack()
         QCOMPARE(control->libraryFeature(42), QVector<float>({1, 2, 3, 4, 5, 6, 7, 8}));
     } else {
         QVERIFY(control->libraryPersonIds().isEmpty());
+    }
+}
+
+void TestSimPersonLibrary::libraryOutlivesTheBackEnd_data()
+{
+    QTest::addColumn<QByteArray>("before");  // the file's bytes at the start; "-" none
+    QTest::addColumn<bool>("kept");          // the persons of earlier runs come back
+    QTest::newRow("first run") << QByteArray("-") << false;
+    QTest::newRow("later run") << QByteArray() << true;
+    QTest::newRow("foreign file") << QByteArray("not a library") << false;
+    QTest::newRow("truncated") << QByteArray("SFL1") << false;
+}
+
+// A server keeps the persons it was given: a back end made again over the
+// same site file finds them; a file it cannot read is never overwritten.
+void TestSimPersonLibrary::libraryOutlivesTheBackEnd()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(bool, kept);
+    QTemporaryDir dir;
+    SimSiteSpec site = parsedSite();
+    site.faceLibraryFile = dir.filePath(QStringLiteral("faces.dat"));
+    const auto addPerson = [](SimLogicMdl &sim, int id, std::vector<float> &copy) {
+        sim.setMessageCallback(SimAnswerInbox::onAnswer, 0);
+        sim.control()->setImmediate(true);
+        sim.control()->setFaceFeatureSize(int(copy.size()));
+        LogicMessage m;
+        m.code = LogicCode::AddPersonToLibrary;
+        m.value1 = id;
+        m.value2 = 1;
+        m.data = copy.data();
+        QCOMPARE(sim.sendRequest(&m, 0), 0);
+        QVERIFY(sim.control()->waitIdle());
+        SimAnswerInbox::take();
+    };
+    std::vector<float> first = {1, 2, 3, 4}, second = {5, 6, 7, 8};
+    if (before != "-") {
+        if (before.isEmpty()) {  // an earlier run registered person 7
+            SimLogicMdl earlier(site);
+            addPerson(earlier, 7, first);
+        } else {
+            QFile f(site.faceLibraryFile);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(before);
+        }
+    }
+    const QByteArray start = QFile::exists(site.faceLibraryFile) ? [&] {
+        QFile f(site.faceLibraryFile);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }() : QByteArray();
+    {
+        SimLogicMdl sim(site);
+        QCOMPARE(sim.control()->libraryPersonIds(), kept ? QList<int>{7} : QList<int>());
+        if (kept)
+            QCOMPARE(sim.control()->libraryFeature(7), QVector<float>({1, 2, 3, 4}));
+        addPerson(sim, 9, second);
+    }
+    SimLogicMdl after(site);
+    const bool readable = before == "-" || before.isEmpty();
+    QCOMPARE(after.control()->libraryPersonIds(), readable ? (kept ? QList<int>{7, 9} : QList<int>{9}) : QList<int>());
+    if (readable) {
+        QCOMPARE(after.control()->libraryFeature(9), QVector<float>({5, 6, 7, 8}));
+    } else {
+        QFile f(site.faceLibraryFile);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), start);
     }
 }
 

@@ -79,6 +79,8 @@ private slots:
     void refusedBasicSaveWritesNothing_data();
     void refusedBasicSaveWritesNothing();
     void basicSaveWritesAndRestarts();
+    void storedSpaceLimitIsKept_data();
+    void storedSpaceLimitIsKept();
     void comboWithoutSelectionKeepsStoredValue();
     void showingBasicPageWritesNothing();
     void fileCheck_data();
@@ -179,6 +181,40 @@ void tst_SystemSetup::basicSaveWritesAndRestarts()
     QCOMPARE(fx.key("system/alarmpicover").toInt(), 0);
     QCOMPARE(fx.key("system/keepsize").toInt(), 40);
     QCOMPARE(reboot.count(), 1);
+}
+
+void tst_SystemSetup::storedSpaceLimitIsKept_data()
+{
+    QTest::addColumn<QByteArray>("stored");  // system/keepsize in the file
+    QTest::addColumn<QString>("typed");      // the field at save; "-" untouched
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("shipped 0 untouched") << QByteArray("0") << "-" << true;
+    QTest::newRow("shipped 0 changed to 3") << QByteArray("0") << "3" << false;
+    QTest::newRow("40 changed to 0") << QByteArray("40") << "0" << false;
+    QTest::newRow("stored 3 untouched") << QByteArray("3") << "-" << true;
+    QTest::newRow("no number stored") << QByteArray("lots") << "-" << false;
+    QTest::newRow("nothing stored") << QByteArray() << "-" << false;
+}
+
+// The space limit the file holds, left as it is, never blocks a save of the
+// other fields (the shipped file holds 0, no limit); what the operator types
+// is checked.
+void tst_SystemSetup::storedSpaceLimitIsKept()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, typed);
+    QFETCH(bool, saved);
+    SetupFixture fx("[system]\nlogkeep=0\nalarmpicover=0\nkeepsize=" + stored + "\n");
+    BasicDeviceWidget page({QStringLiteral("English")});
+    page.readConfig();
+    QSignalSpy reboot(CCommon::instance(), &CCommon::signalAppReboot);
+    if (typed != QLatin1String("-"))
+        page.keepSizeEdit()->setText(typed);
+    page.logKeepCombo()->setCurrentIndex(2);
+    page.onClickedSave(true);
+    QCOMPARE(reboot.count(), saved ? 1 : 0);
+    QCOMPARE(fx.key("system/logkeep").toInt(), saved ? 2 : 0);
+    QCOMPARE(fx.key("system/keepsize").toByteArray(), stored);
 }
 
 void tst_SystemSetup::comboWithoutSelectionKeepsStoredValue()

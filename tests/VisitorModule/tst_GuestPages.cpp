@@ -100,6 +100,8 @@ private slots:
     void paging_data();
     void paging();
     void anotherOrganisationStartsOnItsFirstPage();
+    void advancedSearch_data();
+    void advancedSearch();
     void menuChoicesWithoutAPerson_data();
     void menuChoicesWithoutAPerson();
     void delRemovesThePersonAndItsPhotoOnly();
@@ -111,6 +113,7 @@ private slots:
     void nameDialogOfADeletedOrganisationAddsNothing();
     void editorListensOnlyWhileOpen();
     void editorCaptureAndSave();
+    void editorMenuNamesThePressedOrganisation();
     void editorKeepsTheFormWhenTheSaveFails();
     void newGuestShowsAtOnce();
     void blackListEditorAndRefresh();
@@ -181,6 +184,58 @@ void tst_GuestPages::anotherOrganisationStartsOnItsFirstPage()
     // An organisation without guests shows no rows, not the old ones.
     table.showOrg(9);
     QCOMPARE(table.rowCount(), 0);
+}
+
+void tst_GuestPages::advancedSearch_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("gender");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QStringList>("found");
+    const QStringList guests{"Ann Lee", "Bob", "Orphan"};
+    QTest::newRow("empty fields: every guest, none of the black list") << "" << "" << "" << guests;
+    QTest::newRow("part of a name in any case") << "AN" << "" << "" << QStringList{"Ann Lee", "Orphan"};
+    QTest::newRow("gender by its first letter") << "" << "f" << "" << QStringList{"Ann Lee"};
+    QTest::newRow("male is not female") << "" << "Male" << "" << QStringList{"Bob", "Orphan"};
+    QTest::newRow("credential number") << "" << "" << "C-2" << QStringList{"Bob"};
+    QTest::newRow("all three") << "o" << "m" << "4" << QStringList{"Orphan"};
+    QTest::newRow("nobody") << "zzz" << "" << "" << QStringList();
+}
+
+// The search row finds guests under any organisation and under none (a
+// person of a removed organisation), and a found one can be deleted there.
+void tst_GuestPages::advancedSearch()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, gender);
+    QFETCH(QString, id);
+    QFETCH(QStringList, found);
+    PersonFixture fx;
+    QCOMPARE(fx.store->addOrg(QStringLiteral("Head office"), 1, 0), 0);
+    QCOMPARE(fx.store->addOrg(QStringLiteral("Sales"), 2, 0), 0);
+    QCOMPARE(fx.addPerson(1, QStringLiteral("Ann Lee")), 1);
+    QCOMPARE(fx.addPerson(2, QStringLiteral("Bob")), 2);
+    QCOMPARE(fx.addPerson(-1, QStringLiteral("Banned")), 3);
+    QCOMPARE(fx.addPerson(0, QStringLiteral("Orphan")), 4);
+    QVERIFY(QSqlQuery(QSqlDatabase::database(QStringLiteral("sqlite_vistor")))
+                .exec(QStringLiteral("update table_person set sex=1 where personId=1")));
+    FakePersonLibrary library;
+    GuestInfoWindow page(&library, fx.photos());
+    page.resize(900, 500);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QTest::keyClicks(page.nameSearchEdit(), name);
+    QTest::keyClicks(page.genderSearchEdit(), gender);
+    QTest::keyClicks(page.idSearchEdit(), id);
+    QTest::mouseClick(page.searchButton(), Qt::LeftButton);
+    QCOMPARE(column(*page.table(), 1), found);
+    if (found.isEmpty())
+        return;
+    // Enter in a field searches as well; "Del" on a found guest leaves the rest.
+    QVERIFY(page.table()->deleteRow(0));
+    QCOMPARE(column(*page.table(), 1), found.mid(1));
+    QTest::keyClick(page.idSearchEdit(), Qt::Key_Return);
+    QCOMPARE(column(*page.table(), 1), found.mid(1));
 }
 
 void tst_GuestPages::menuChoicesWithoutAPerson_data()
@@ -391,6 +446,57 @@ void tst_GuestPages::editorCaptureAndSave()
     std::unique_ptr<PersonDBInfo> p(new PersonDBInfo);
     QVERIFY(fx.store->getPersonById(*p, 1));
     QCOMPARE(p->org, 15);
+    QTRY_VERIFY(!editor);
+    answerAll(library);
+}
+
+// Choosing in the organisation menu: a press on an entry names that entry's
+// organisation, also inside a parent's submenu; the top menu's own press
+// names none, and a guest without one is refused.
+void tst_GuestPages::editorMenuNamesThePressedOrganisation()
+{
+    PersonFixture fx;
+    QCOMPARE(fx.store->addOrg(QStringLiteral("Acme Corp"), 1, 0), 0);
+    QCOMPARE(fx.store->addOrg(QStringLiteral("Research"), 2, 1), 0);
+    QCOMPARE(fx.store->addOrg(QStringLiteral("Sales"), 3, 1), 0);
+    FakePersonLibrary library;
+    QPointer<GuestEditWindow> editor = new GuestEditWindow(&library, fx.photos());
+    editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(editor));
+    ZMenu *top = editor->organisationMenu();
+    QMenu *acme = top->actions().value(0) ? top->actions().value(0)->menu() : nullptr;
+    QVERIFY(acme);
+    QMenu *research = acme->actions().value(0) ? acme->actions().value(0)->menu() : nullptr;
+    QVERIFY(research);
+    const auto press = [](QMenu *menu, const QPoint &at) {
+        menu->popup(QPoint(100, 100));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QTest::mousePress(menu, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(menu, Qt::LeftButton, Qt::NoModifier, at);
+        menu->close();
+    };
+
+    // The top menu's own press (beside its entries) names no organisation.
+    emit top->signalPressed(top->title(), top->objectName());
+    QCOMPARE(editor->organisationButton()->text(), QStringLiteral("Please Select"));
+    editor->takePicButton()->click();
+    hearCapture(*editor, fx.capturePicture());
+    fillForm(*editor);
+    QCOMPARE(editor->save(true), -1);
+    QCOMPARE(fx.messages.last(), QStringLiteral("Organization is empty!"));
+
+    press(acme, acme->actionGeometry(acme->actions().value(0)).center());
+    QCOMPARE(editor->organisationButton()->text(), QStringLiteral("Research"));
+    QCOMPARE(editor->flow().organisation(), 2);
+    press(top, top->actionGeometry(top->actions().value(0)).center());
+    QCOMPARE(editor->organisationButton()->text(), QStringLiteral("Acme Corp"));
+    QCOMPARE(editor->flow().organisation(), 1);
+    press(acme, acme->actionGeometry(acme->actions().value(0)).center());
+    QCOMPARE(editor->flow().organisation(), 2);
+    QCOMPARE(editor->save(false), 0);
+    std::unique_ptr<PersonDBInfo> p(new PersonDBInfo);
+    QVERIFY(fx.store->getPersonById(*p, 1));
+    QCOMPARE(p->org, 2);
     QTRY_VERIFY(!editor);
     answerAll(library);
 }

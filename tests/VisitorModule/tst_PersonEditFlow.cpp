@@ -107,6 +107,7 @@ void tst_PersonEditFlow::validationOrder_data()
     QTest::newRow("no number") << n << "" << u << false << 3 << true << "Number is empty!";
     QTest::newRow("no unit") << n << c << "" << false << 3 << true << "Unit is empty!";
     QTest::newRow("no organisation") << n << c << u << false << -2 << true << "Organization is empty!";
+    QTest::newRow("organisation of no id") << n << c << u << false << 0 << true << "Organization is empty!";
     QTest::newRow("black list needs none") << n << c << u << true << -2 << true << "";
     QTest::newRow("no photo") << n << c << u << false << 3 << false << "Feature is empty!";
     QTest::newRow("name of 64 bytes") << QString(64, QLatin1Char('a')) << c << u << false << 3 << true

@@ -29,6 +29,8 @@ private slots:
     void foreignAnswerIsLeftAlone();
     void visitRow();
     void failedVisitKeepsDoorDecision();
+    void operatorDecisionsAreRecorded_data();
+    void operatorDecisionsAreRecorded();
     void doorTiming_data();
     void doorTiming();
 
@@ -226,6 +228,70 @@ void tst_VisitorDeskFlow::failedVisitKeepsDoorDecision()
     QCOMPARE(int(m.verdict), int(VisitorDeskFlow::Passed));
     QVERIFY(!m.recorded);
     QCOMPARE(m_port.switches, QStringList{"12:1:on"});
+}
+
+void tst_VisitorDeskFlow::operatorDecisionsAreRecorded_data()
+{
+    QTest::addColumn<QVector<int>>("ids");  // the answer of the capture shown: 1 a guest, 2 black-listed
+    QTest::addColumn<QVector<int>>("similarities");
+    QTest::addColumn<bool>("refuse");
+    QTest::addColumn<int>("reason");         // of the manual pass
+    QTest::addColumn<QStringList>("row");    // personId, name, type, certificate, company, tovistorName,
+                                             // passReason, visitReason
+    QTest::newRow("refusing the black-listed person shown")
+        << QVector<int>{2} << QVector<int>{95} << true << 0
+        << QStringList{"2", "Eve", "1", "C-2", "Unit", "", "4", "no appointment"};
+    QTest::newRow("refusing nobody recognised")
+        << QVector<int>{} << QVector<int>{} << true << 0 << QStringList{"-1", "", "-1", "", "", "", "4", "no appointment"};
+    QTest::newRow("letting in someone the operator knows")
+        << QVector<int>{1} << QVector<int>{70} << false << int(ManualPass::OperatorRecognised)
+        << QStringList{"-1", "", "-1", "", "", "", "2", "the driver"};
+    QTest::newRow("letting in the guest shown without a reason")
+        << QVector<int>{1} << QVector<int>{93} << false << int(ManualPass::Unstated)
+        << QStringList{"1", "Ann", "1", "C-1", "Unit", "", "2", ""};
+    QTest::newRow("letting in a visitor from outside")
+        << QVector<int>{} << QVector<int>{} << false << int(ManualPass::OutsideVisitor)
+        << QStringList{"-1", "Bob Black", "2", "P-77", "Haulage Ltd", "Ann", "3", "delivery"};
+}
+
+// Manual passes and refusals are visit rows of their own: the person the
+// answer of the capture shown named, or what the operator typed.
+void tst_VisitorDeskFlow::operatorDecisionsAreRecorded()
+{
+    QFETCH(QVector<int>, ids);
+    QFETCH(QVector<int>, similarities);
+    QFETCH(bool, refuse);
+    QFETCH(int, reason);
+    QFETCH(QStringList, row);
+    QCOMPARE(m_fx->addPerson(1, "Ann"), 1);
+    QCOMPARE(m_fx->addPerson(-1, "Eve"), 2);
+    MatchAnswer a(captureOne(), ids.size(), ids.toStdVector(), similarities.toStdVector());
+    m_flow->answer(*a.n);
+    QSqlQuery clear(QSqlDatabase::database(QStringLiteral("sqlite_vistor")));
+    QVERIFY(clear.exec(QStringLiteral("delete from vistorInfoTable")));
+    m_clock.ms += 5000;
+    ManualPass pass;
+    pass.reason = reason;
+    pass.memo = QStringLiteral("the driver");
+    pass.visitor = QStringLiteral("Bob Black");
+    pass.employee = QStringLiteral("Ann");
+    pass.credential = 1;
+    pass.number = QStringLiteral("P-77");
+    pass.company = QStringLiteral("Haulage Ltd");
+    pass.visitReason = QStringLiteral("delivery");
+    QVERIFY(refuse ? m_flow->recordRefusal(QStringLiteral("no appointment")) : m_flow->recordManualPass(pass));
+    QVERIFY(!m_desk->isOpen());
+
+    QSqlQuery q(QSqlDatabase::database(QStringLiteral("sqlite_vistor")));
+    QVERIFY(q.exec(QStringLiteral("select personId, name, type, certificate, company, tovistorName, passReason, "
+                                  "visitReason, visitTime from vistorInfoTable")));
+    QVERIFY(q.next());
+    QStringList stored;
+    for (int c = 0; c < row.size(); ++c)
+        stored << q.value(c).toString();
+    QCOMPARE(stored, row);
+    QCOMPARE(q.value(8).toString(), SqlVisitorDatabase::visitTimeText(QDateTime::fromMSecsSinceEpoch(m_clock.ms)));
+    QVERIFY(!q.next());
 }
 
 void tst_VisitorDeskFlow::doorTiming_data()

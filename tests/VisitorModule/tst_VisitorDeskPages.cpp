@@ -54,6 +54,8 @@ private slots:
     void answersShown_data();
     void answersShown();
     void failedVisitShown();
+    void captureShownBesideItsOwnResult();
+    void operatorDecisionsReachTheLog();
     void layoutSwitchesPageOff_data();
     void layoutSwitchesPageOff();
     void passTip_data();
@@ -155,6 +157,63 @@ void tst_VisitorDeskPages::failedVisitShown()
     answer(*p, {1}, {93});
     QCOMPARE(p->statusText(), QStringLiteral("The visit could not be recorded."));
     QCOMPARE(m_port.switches, QStringList{"12:1:on"});  // the door decision stands
+}
+
+// Two faces in one dispatch: the second is listed while the first one's
+// answer is awaited, and the capture panel keeps the face whose result it
+// shows beside it.
+void tst_VisitorDeskPages::captureShownBesideItsOwnResult()
+{
+    auto p = page();
+    const QString first = m_fx->capturePicture(QStringLiteral("first.jpg"));
+    QImage other(160, 200, QImage::Format_RGB32);
+    other.fill(Qt::darkBlue);
+    const QString second = m_fx->dir.filePath(QStringLiteral("second.jpg"));
+    QVERIFY(other.save(second, "JPG"));
+    VisitorCaptureWidget expected;
+    expected.setCaptureFile(first);
+
+    showCapture(*p, first);
+    showCapture(*p, second);
+    QCOMPARE(p->captureList()->entries().size(), 2);
+    QCOMPARE(int(m_port.requests.size()), 1);
+    answer(*p, {2}, {95});
+    QCOMPARE(p->matchPanel()->info()->nameText(), QStringLiteral("Eve"));
+    QCOMPARE(p->capturePanel()->picture().toImage(), expected.picture().toImage());
+
+    // The next face matched replaces both; its result is not the last one's.
+    showCapture(*p, second);
+    QCOMPARE(int(m_port.requests.size()), 2);
+    QVERIFY(p->capturePanel()->picture().toImage() != expected.picture().toImage());
+    QCOMPARE(p->matchPanel()->info()->nameText(), QString());
+    QCOMPARE(p->matchPanel()->passTipLabel()->text(), QString());
+    answer(*p, {}, {});
+}
+
+// "Manual release" and "Refuse to pass" write the visit log, with what the
+// dialogs were given.
+void tst_VisitorDeskPages::operatorDecisionsReachTheLog()
+{
+    auto p = page();
+    showCapture(*p, m_fx->capturePicture());
+    answer(*p, {2}, {95});
+    QSqlQuery clear(QSqlDatabase::database(QStringLiteral("sqlite_vistor")));
+    QVERIFY(clear.exec(QStringLiteral("delete from vistorInfoTable")));
+    AccessOperatorWidget *buttons = p->decisionButtons();
+    buttons->refuseDialog()->reasonEdit()->setPlainText(QStringLiteral("black list"));
+    buttons->refuseDialog()->okSlot();
+    buttons->passDialog()->reasonBox()->setCurrentIndex(ManualPass::OutsideVisitor);
+    buttons->passDialog()->visitorEdit()->setText(QStringLiteral("Bob"));
+    buttons->passDialog()->okSlot();
+    QSqlQuery q(QSqlDatabase::database(QStringLiteral("sqlite_vistor")));
+    QVERIFY(q.exec(QStringLiteral("select name, passReason, visitReason from vistorInfoTable order by id")));
+    QStringList rows;
+    while (q.next())
+        rows << QStringLiteral("%1|%2|%3").arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
+    QCOMPARE(rows, (QStringList{"Eve|4|black list", "Bob|3|"}));
+    QCOMPARE(m_port.switches, QStringList{"12:1:on"});
+    m_clock.ms += 2000;
+    p->TurnOff();
 }
 
 void tst_VisitorDeskPages::layoutSwitchesPageOff_data()

@@ -200,6 +200,7 @@ void BasicDeviceWidget::readConfig()
     // Without a stored folder nothing is chosen until the operator chooses.
     m_disk->setCurrentIndex(s.storePath.isEmpty() ? -1 : 0);
     m_keepSize->setText(s.keepSizeText);
+    m_storedKeepSize = s.storedKeepSizeText;
     m_days->setText(s.alarmPicDaysText);
 }
 
@@ -258,6 +259,7 @@ BasicSettings BasicDeviceWidget::formValues() const
     s.language = m_language->currentIndex();
     s.storePath = m_disk->currentIndex() >= 0 ? m_disk->currentText() : QString();
     s.keepSizeText = m_keepSize->text();
+    s.storedKeepSizeText = m_storedKeepSize;
     s.alarmPicDaysText = m_days->text();
     return s;
 }

@@ -73,6 +73,7 @@ private:
     QComboBox *m_disk = nullptr;
     QPushButton *m_chooseDisk = nullptr;
     QLineEdit *m_keepSize = nullptr;
+    QString m_storedKeepSize;  // as last read from the file
     QLineEdit *m_days = nullptr;
     QPushButton *m_reset = nullptr;
     QPushButton *m_save = nullptr;

@@ -37,6 +37,7 @@ BasicSettings BasicSettings::read(const QSettings &settings)
     s.language = number(kLanguage);
     s.storePath = settings.value(QLatin1String(kStorePath)).toString();
     s.keepSizeText = settings.value(QLatin1String(kKeepSize)).toString();
+    s.storedKeepSizeText = s.keepSizeText;
     s.alarmPicDaysText = settings.value(QLatin1String(kAlarmPicDays)).toString();
     return s;
 }
@@ -50,7 +51,10 @@ BasicSettings::Problem BasicSettings::check() const
     if (days < 0 || days > MaxAlarmPicDays)
         return {AlarmPicDays, tr("Number of alarm storage days:\nGreater than or equal to 0, less than 300")};
     const qint64 size = keepSizeText.trimmed().toLongLong(&ok, 10);
-    if (!ok || size < MinKeepSizeGb || size > MaxKeepSizeGb)
+    bool stored = false;
+    storedKeepSizeText.trimmed().toLongLong(&stored, 10);
+    stored = stored && keepSizeText.trimmed() == storedKeepSizeText.trimmed();
+    if (!stored && (!ok || size < MinKeepSizeGb || size > MaxKeepSizeGb))
         return {KeepSize, tr("Space limit: a whole number of GB from %1 to %2").arg(MinKeepSizeGb).arg(MaxKeepSizeGb)};
     if (!storePath.isEmpty()) {
         const QFileInfo folder(storePath);

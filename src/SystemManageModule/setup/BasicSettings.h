@@ -27,6 +27,9 @@ public:
     int language = 0;
     QString storePath; // empty: keep the stored one
     QString keepSizeText;
+    // The space limit as the file holds it: left unchanged in the field it
+    // is kept, so the shipped 0 (no limit) never blocks a save.
+    QString storedKeepSizeText;
     QString alarmPicDaysText;
 
     // What a file without these keys reads as (a missing number is 0).

@@ -73,7 +73,8 @@ QString PersonEditFlow::validate(const Form &form) const
         return tr("Unit is empty!");
     if (form.unit.toUtf8().size() > UnitBytes)
         return tr("Unit is too long!");
-    if (m_person->org == -2)
+    // A guest belongs to an organisation (ids from 1); only the black list has none.
+    if (m_black ? m_person->org != -1 : m_person->org <= 0)
         return tr("Organization is empty!");
     if (!m_hasFeature)
         return tr("Feature is empty!");

@@ -36,6 +36,12 @@ void copyField(char (&to)[N], const char (&from)[M])
     to[N - 1] = '\0';
 }
 
+void stampTime(VisitorDBInfo &v, qint64 whenMs)
+{
+    Utf8Text::copy(v.visitTime, sizeof v.visitTime,
+                   SqlVisitorDatabase::visitTimeText(QDateTime::fromMSecsSinceEpoch(whenMs)));
+}
+
 } // namespace
 
 VisitorDeskFlow::VisitorDeskFlow(PersonLibraryPort &features, VisitorDeskPort &desk, SqlVisitorDatabase &store,
@@ -56,9 +62,11 @@ bool VisitorDeskFlow::matchPending() const
 
 bool VisitorDeskFlow::capture(int deviceId, const QString &picturePath)
 {
-    m_shownDevice = deviceId;
+    // While an answer is awaited its capture stays the one shown.
     if (matchPending())
         return false;
+    m_shownDevice = deviceId;
+    m_shownPerson.reset();
     if (m_pending) {
         m_abandoned.insert(m_pending);
         m_pending = nullptr;
@@ -123,6 +131,7 @@ VisitorDeskFlow::Match VisitorDeskFlow::answer(const DEVICENOTICE &notice)
     const bool known = m.similarity >= PassSimilarity && m_store.getPersonById(*person, personId);
     if (known) {
         m.person = person;
+        m_shownPerson = person;
         m.verdict = person->org == BlackListOrg ? BlackListed : Passed;
         m.recorded = recordVisit(*person);
         if (m.verdict == Passed) {
@@ -146,6 +155,50 @@ bool VisitorDeskFlow::manualRelease()
     return true;
 }
 
+bool VisitorDeskFlow::recordManualPass(const ManualPass &pass)
+{
+    if (pass.reason != ManualPass::OutsideVisitor)
+        return store(shownVisit(OperatorRecognised,
+                                pass.reason == ManualPass::OperatorRecognised ? pass.memo : QString()));
+    VisitorDBInfo v;
+    Utf8Text::copy(v.name, pass.visitor);
+    v.type = pass.credential + 1;
+    Utf8Text::copy(v.certificate, pass.number);
+    Utf8Text::copy(v.company, pass.company);
+    Utf8Text::copy(v.tovistorName, pass.employee);
+    Utf8Text::copy(v.visitReason, pass.visitReason);
+    v.passReason = OutsideVisitor;
+    stampTime(v, now());
+    return store(v);
+}
+
+bool VisitorDeskFlow::recordRefusal(const QString &reason)
+{
+    return store(shownVisit(Refused, reason));
+}
+
+VisitorDBInfo VisitorDeskFlow::shownVisit(int passReason, const QString &visitReason) const
+{
+    VisitorDBInfo v;
+    if (m_shownPerson) {
+        v = visitOf(*m_shownPerson, now());
+    } else {
+        stampTime(v, now());
+    }
+    v.passReason = passReason;
+    Utf8Text::copy(v.visitReason, visitReason);
+    return v;
+}
+
+bool VisitorDeskFlow::store(const VisitorDBInfo &visit)
+{
+    if (!m_store.isOpen())
+        m_store.reopen();
+    const bool stored = m_store.addVisitor(visit);
+    m_store.close();
+    return stored;
+}
+
 VisitorDBInfo VisitorDeskFlow::visitOf(const PersonDBInfo &person, qint64 whenMs)
 {
     VisitorDBInfo v;
@@ -156,9 +209,8 @@ VisitorDBInfo VisitorDeskFlow::visitOf(const PersonDBInfo &person, qint64 whenMs
     copyField(v.certificate, person.certificate);
     copyField(v.company, person.company);
     copyField(v.picturePath, person.picturePath);
-    v.passReason = 1;  // recognised automatically
-    Utf8Text::copy(v.visitTime, sizeof v.visitTime,
-                   SqlVisitorDatabase::visitTimeText(QDateTime::fromMSecsSinceEpoch(whenMs)));
+    v.passReason = AutoRecognised;
+    stampTime(v, whenMs);
     return v;
 }
 

@@ -2,6 +2,7 @@
 #define VISITORDESKFLOW_H
 
 #include "DoorRelease.h"
+#include "ManualPass.h"
 #include "PersonDBInfo.h"
 
 #include <QSet>
@@ -17,8 +18,8 @@ class VisitorDeskPort;
 
 // The visitor desk's decisions, without a window: a face capture becomes a
 // match request (one at a time), a match answer becomes a verdict, a visit
-// record and a door release. An answer is known by the feature its request
-// carried: one that does not come within AnswerWaitMs no longer blocks the
+// record and a door release; the operator's manual passes and refusals are
+// recorded too. An answer is known by the feature its request carried: one that does not come within AnswerWaitMs no longer blocks the
 // next capture, and when it comes late it is freed and ignored. The blocks
 // of every answer to this desk are freed here exactly once.
 class VisitorDeskFlow
@@ -30,6 +31,8 @@ public:
         PassSimilarity = 81,  // percent; 80 is not a match
         BlackListOrg = -1
     };
+    // Pass reasons of a visit row, as the visit log names them.
+    enum PassReason { AutoRecognised = 1, OperatorRecognised = 2, OutsideVisitor = 3, Refused = 4 };
     enum Verdict {
         Ignored,      // not a match answer of this desk, or one that came late
         NoCandidate,  // nobody similar (also an answer missing its arrays)
@@ -58,6 +61,11 @@ public:
     // The door device, else the device of the capture shown; false (nothing
     // switched) when neither is known.
     bool manualRelease();
+    // The operator's decision on the visitor shown, as a visit row: the
+    // person the last answer named (when it named one) or the details typed.
+    // True when the row was stored.
+    bool recordManualPass(const ManualPass &pass);
+    bool recordRefusal(const QString &reason);
 
     bool matchPending() const;
     DoorRelease &door() { return m_door; }
@@ -68,6 +76,9 @@ public:
 
 private:
     bool recordVisit(const PersonDBInfo &person);
+    bool store(const VisitorDBInfo &visit);
+    // A row of the person shown (or of nobody) with the reason and time.
+    VisitorDBInfo shownVisit(int passReason, const QString &visitReason) const;
 
     PersonLibraryPort &m_features;
     VisitorDeskPort &m_desk;
@@ -78,6 +89,7 @@ private:
     qint64 m_sentAt = 0;
     QSet<void *> m_abandoned;   // features of requests given up on
     int m_shownDevice = 0;
+    std::shared_ptr<PersonDBInfo> m_shownPerson;  // named by the answer of the capture shown
 };
 
 #endif

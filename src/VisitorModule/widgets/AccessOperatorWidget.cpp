@@ -30,6 +30,7 @@ AccessOperatorWidget::AccessOperatorWidget(QWidget *parent) : QWidget(parent)
     connect(m_release, &QPushButton::clicked, this, &AccessOperatorWidget::accessManualSlot);
     connect(m_reject, &QPushButton::clicked, this, &AccessOperatorWidget::accessRejectSlot);
     connect(m_pass, &AccessRegisterWidget::passSignal, this, &AccessOperatorWidget::passSignal);
+    connect(m_refuse, &RefuseAccessWidget::refuseSignal, this, &AccessOperatorWidget::refuseSignal);
     translateLanguage();
 }
 

@@ -1,6 +1,8 @@
 #ifndef ACCESSOPERATORWIDGET_H
 #define ACCESSOPERATORWIDGET_H
 
+#include "ManualPass.h"
+
 #include <QWidget>
 
 class AccessRegisterWidget;
@@ -23,8 +25,8 @@ public:
     QPushButton *rejectButton() const { return m_reject; }
 
 signals:
-    void passSignal();
-    void refuseSignal();
+    void passSignal(const ManualPass &pass);
+    void refuseSignal(const QString &reason);
 
 public slots:
     void accessManualSlot();

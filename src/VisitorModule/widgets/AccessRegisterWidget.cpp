@@ -20,7 +20,12 @@ const char kButtonStyle[] =
     "QPushButton:hover{border-style:solid;border-width:1px;border-color:lightgreen;}"
     "QPushButton:pressed{border-style:solid;border-width:1px;border-color:blue;}";
 
-enum Reason { Select, ArtificialCognition, ForeignVisitor };
+// The pass reasons in the order of their list.
+enum Reason {
+    Select = ManualPass::Unstated,
+    ArtificialCognition = ManualPass::OperatorRecognised,
+    ForeignVisitor = ManualPass::OutsideVisitor
+};
 
 template <typename T>
 T *placed(QWidget *parent, int x, int y, int w, int h, const char *style = nullptr)
@@ -36,6 +41,7 @@ T *placed(QWidget *parent, int x, int y, int w, int h, const char *style = nullp
 
 AccessRegisterWidget::AccessRegisterWidget() : AccessDialog(QSize(482, 310), 260, QLatin1String(kButtonStyle))
 {
+    qRegisterMetaType<ManualPass>();
     auto label = [this](int x, int y, Qt::Alignment align) {
         auto *l = placed<QLabel>(this, x, y, 80, 20);
         l->setAlignment(align | Qt::AlignVCenter);
@@ -46,23 +52,24 @@ AccessRegisterWidget::AccessRegisterWidget() : AccessDialog(QSize(482, 310), 260
     m_reason = placed<QComboBox>(this, 121, 55, 120, 22, kBoxStyle);
     m_reason->addItems({QString(), QString(), QString()});
 
-    m_memoGroup << label(30, 90, Qt::AlignLeft) << placed<QTextEdit>(this, 30, 120, 422, 120, kTextStyle);
+    m_memo = placed<QTextEdit>(this, 30, 120, 422, 120, kTextStyle);
+    m_memoGroup << label(30, 90, Qt::AlignLeft) << m_memo;
 
     QLabel *visitor = label(30, 90, Qt::AlignRight);
     m_visitor = placed<QLineEdit>(this, 121, 90, 100, 22, kLineStyle);
     QLabel *employee = label(232, 90, Qt::AlignRight);
-    auto *employeeEdit = placed<QLineEdit>(this, 323, 90, 130, 22, kLineStyle);
+    m_employee = placed<QLineEdit>(this, 323, 90, 130, 22, kLineStyle);
     QLabel *certificate = label(30, 125, Qt::AlignRight);
     m_kind = placed<QComboBox>(this, 121, 125, 100, 22, kBoxStyle);
     m_kind->addItems({QString(), QString(), QString()});
     QLabel *number = label(232, 125, Qt::AlignRight);
-    auto *numberEdit = placed<QLineEdit>(this, 323, 125, 130, 22, kLineStyle);
+    m_number = placed<QLineEdit>(this, 323, 125, 130, 22, kLineStyle);
     QLabel *company = label(30, 155, Qt::AlignRight);
-    auto *companyEdit = placed<QLineEdit>(this, 121, 155, 330, 22, kLineStyle);
+    m_company = placed<QLineEdit>(this, 121, 155, 330, 22, kLineStyle);
     QLabel *reason = label(30, 190, Qt::AlignRight);
-    auto *reasonEdit = placed<QTextEdit>(this, 121, 190, 330, 50, kTextStyle);
-    m_detailGroup << visitor << m_visitor << employee << employeeEdit << certificate << m_kind << number
-                  << numberEdit << company << companyEdit << reason << reasonEdit;
+    m_visitReason = placed<QTextEdit>(this, 121, 190, 330, 50, kTextStyle);
+    m_detailGroup << visitor << m_visitor << employee << m_employee << certificate << m_kind << number
+                  << m_number << company << m_company << reason << m_visitReason;
 
     connect(m_reason, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &AccessRegisterWidget::currentIndexChangedSlot);
@@ -107,9 +114,27 @@ void AccessRegisterWidget::resetForm()
         e->clear();
 }
 
+ManualPass AccessRegisterWidget::pass() const
+{
+    ManualPass p;
+    p.reason = qMax(int(Select), m_reason->currentIndex());
+    // Only the fields of the chosen reason count; hidden ones may still hold text.
+    if (p.reason == ArtificialCognition)
+        p.memo = m_memo->toPlainText();
+    if (p.reason == ForeignVisitor) {
+        p.visitor = m_visitor->text();
+        p.employee = m_employee->text();
+        p.credential = qMax(0, m_kind->currentIndex());
+        p.number = m_number->text();
+        p.company = m_company->text();
+        p.visitReason = m_visitReason->toPlainText();
+    }
+    return p;
+}
+
 void AccessRegisterWidget::okSlot()
 {
-    emit passSignal();
+    emit passSignal(pass());
     hide();
     resetForm();
 }

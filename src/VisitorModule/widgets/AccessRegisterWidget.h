@@ -2,6 +2,7 @@
 #define ACCESSREGISTERWIDGET_H
 
 #include "AccessDialog.h"
+#include "ManualPass.h"
 
 #include <QList>
 
@@ -10,8 +11,8 @@ class QLabel;
 class QLineEdit;
 class QTextEdit;
 
-// The manual-pass dialog: Ok lets the visitor through (the door opens);
-// what is typed here is not kept.
+// The manual-pass dialog: Ok lets the visitor through (the door opens)
+// with what was typed, which the desk records with the visit.
 class AccessRegisterWidget : public AccessDialog
 {
     Q_OBJECT
@@ -25,8 +26,11 @@ public:
     QList<QWidget *> memoWidgets() const { return m_memoGroup; }
     QList<QWidget *> detailWidgets() const { return m_detailGroup; }
 
+    // The form as it stands.
+    ManualPass pass() const;
+
 signals:
-    void passSignal();
+    void passSignal(const ManualPass &pass);
 
 public slots:
     void cancelSlot();
@@ -39,6 +43,11 @@ private:
     QComboBox *m_reason = nullptr;
     QComboBox *m_kind = nullptr;
     QLineEdit *m_visitor = nullptr;
+    QTextEdit *m_memo = nullptr;
+    QLineEdit *m_employee = nullptr;
+    QLineEdit *m_number = nullptr;
+    QLineEdit *m_company = nullptr;
+    QTextEdit *m_visitReason = nullptr;
     QList<QWidget *> m_memoGroup;
     QList<QWidget *> m_detailGroup;
     QList<QLabel *> m_labels;

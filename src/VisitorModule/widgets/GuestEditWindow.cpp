@@ -170,6 +170,9 @@ void GuestEditWindow::setBlack(bool black)
 
 void GuestEditWindow::onOrganisationPressed(const QString &name, const QString &key)
 {
+    // A press in the top menu beside its entries names no organisation.
+    if (OrgKey::orgId(key) <= 0)
+        return;
     m_orgMenu->close();
     m_orgButton->setText(name);
     m_flow.setOrganisation(OrgKey::orgId(key));

@@ -37,9 +37,6 @@ GuestInfoWindow::GuestInfoWindow(PersonLibraryPort *library, const PersonPhotos 
     m_search = new QPushButton(this);
     m_search->setFixedSize(24, 24);
     m_search->setStyleSheet(QStringLiteral("image: url(:/common/search);"));
-    // Laid out as the page has always shown it; no search is attached yet.
-    for (QWidget *w : std::initializer_list<QWidget *>{m_nameSearch, m_genderSearch, m_idSearch, m_search})
-        w->setEnabled(false);
     m_add = new QPushButton(this);
     m_add->setFixedSize(72, 24);
 
@@ -69,6 +66,9 @@ GuestInfoWindow::GuestInfoWindow(PersonLibraryPort *library, const PersonPhotos 
     translateLanguage();
 
     connect(m_add, &QPushButton::clicked, this, &GuestInfoWindow::addGuest);
+    connect(m_search, &QPushButton::clicked, this, &GuestInfoWindow::search);
+    for (QLineEdit *field : {m_nameSearch, m_genderSearch, m_idSearch})
+        connect(field, &QLineEdit::returnPressed, this, &GuestInfoWindow::search);
     connect(m_tree, &QTreeWidget::itemPressed, this, &GuestInfoWindow::onOrganisationPressed);
     connect(m_tree, &OrgTree::personsDeleted, m_table, [this] { m_table->refreshPage(true); });
     connect(m_pager, &ZTurnPage::signalNextPage, m_table, &GuestTable::nextPage);
@@ -93,6 +93,15 @@ GuestEditWindow *GuestInfoWindow::addGuest()
     connect(editor, &GuestEditWindow::personAdded, m_table, &GuestTable::refreshIfShowing);
     editor->show();
     return editor;
+}
+
+void GuestInfoWindow::search()
+{
+    GuestSearch wanted;
+    wanted.name = m_nameSearch->text();
+    wanted.gender = m_genderSearch->text();
+    wanted.id = m_idSearch->text();
+    m_table->showSearch(wanted);
 }
 
 void GuestInfoWindow::onOrganisationPressed(QTreeWidgetItem *item)

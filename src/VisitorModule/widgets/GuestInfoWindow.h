@@ -17,8 +17,8 @@ class QTreeWidgetItem;
 class ZTurnPage;
 
 // The guest page: the organisation tree beside the paged guests of the
-// organisation pressed last. It also frees the feature copies that the
-// answers of request 903 bring back.
+// organisation pressed last, or the guests its search found. It also frees
+// the feature copies that the answers of request 903 bring back.
 class GuestInfoWindow : public QWidget
 {
     Q_OBJECT
@@ -29,8 +29,14 @@ public:
     GuestEditWindow *addGuest();
     void onOrganisationPressed(QTreeWidgetItem *item);
     void onDeviceNotice(void *notice);
+    // "Advanced Search": the guests the three fields describe, on the table.
+    void search();
 
     OrgTree *tree() const { return m_tree; }
+    QLineEdit *nameSearchEdit() const { return m_nameSearch; }
+    QLineEdit *genderSearchEdit() const { return m_genderSearch; }
+    QLineEdit *idSearchEdit() const { return m_idSearch; }
+    QPushButton *searchButton() const { return m_search; }
     GuestTable *table() const { return m_table; }
     ZTurnPage *pager() const { return m_pager; }
     QPushButton *addButton() const { return m_add; }

@@ -69,6 +69,21 @@ void GuestTable::showOrg(int orgId)
 void GuestTable::refreshPage(bool reload)
 {
     m_paging.setRowsPerPage(rowsPerPage());
+    if (isSearching()) {
+        // A search runs over every guest and keeps its hits; a page shows a slice.
+        if (reload) {
+            QList<PersonDBInfo> guests;
+            SqlVisitorDatabase::instance()->queryGuests(guests);
+            m_found = m_search.filter(guests);
+            m_paging.setCount(m_found.size());
+        } else {
+            m_paging.setPage(m_paging.page());
+        }
+        m_persons = m_found.mid(m_paging.first(), m_paging.shown());
+        fill();
+        return;
+    }
+    m_found.clear();
     if (reload)
         m_paging.setCount(qMax(0, SqlVisitorDatabase::instance()->countPersonsInOrg(m_org)));
     else
@@ -120,9 +135,15 @@ void GuestTable::showBlackList()
     showOrg(-1);
 }
 
+void GuestTable::showSearch(const GuestSearch &search)
+{
+    m_search = search;
+    showOrg(SearchResults);
+}
+
 void GuestTable::refreshIfShowing(int orgId)
 {
-    if (orgId == m_org)
+    if (orgId == m_org || isSearching())
         refreshPage(true);
 }
 

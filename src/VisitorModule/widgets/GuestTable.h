@@ -2,6 +2,7 @@
 #define GUESTTABLE_H
 
 #include "GuestPaging.h"
+#include "GuestSearch.h"
 #include "PersonDBInfo.h"
 #include "PersonPhotos.h"
 
@@ -10,8 +11,9 @@
 
 class Picwindow;
 
-// The persons of one organisation, or of the black list (-1), a page of
-// whole 40-pixel rows at a time. A right-click offers "Del" and "Look Pic".
+// The persons of one organisation, of the black list (-1) or of a guest
+// search, a page of whole 40-pixel rows at a time. A right-click offers
+// "Del" and "Look Pic".
 class GuestTable : public QTableWidget
 {
     Q_OBJECT
@@ -30,6 +32,8 @@ public:
     void nextPage();
     void prevPage();
     void showBlackList();
+    void showSearch(const GuestSearch &search);
+    bool isSearching() const { return m_org == SearchResults; }
     // After a person of that organisation was added elsewhere.
     void refreshIfShowing(int orgId);
 
@@ -46,9 +50,12 @@ private:
     int personIdOfRow(int row) const;
     void fill();
 
+    enum { SearchResults = -1000 };  // m_org while the table shows a search
     int m_org = -1;
+    GuestSearch m_search;
     GuestPaging m_paging;
     QList<PersonDBInfo> m_persons;  // the shown page
+    QList<PersonDBInfo> m_found;    // every hit of the search on show
     PersonPhotos m_photos;
 };
 

@@ -32,7 +32,7 @@ void RefuseAccessWidget::translateLanguage()
 
 void RefuseAccessWidget::okSlot()
 {
-    emit refuseSignal();
+    emit refuseSignal(m_reason->toPlainText());
     cancelSlot();
 }
 

@@ -6,7 +6,8 @@
 class QLabel;
 class QTextEdit;
 
-// The refusal dialog: the reason typed here is not kept.
+// The refusal dialog: OK refuses the visitor for the reason typed, which
+// the desk records.
 class RefuseAccessWidget : public AccessDialog
 {
     Q_OBJECT
@@ -17,7 +18,7 @@ public:
     QTextEdit *reasonEdit() const { return m_reason; }
 
 signals:
-    void refuseSignal();
+    void refuseSignal(const QString &reason);
 
 public slots:
     void cancelSlot();

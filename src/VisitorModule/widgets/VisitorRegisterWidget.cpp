@@ -96,6 +96,7 @@ VisitorRegisterWidget::VisitorRegisterWidget(QWidget *parent, const Parts &parts
         MessageCenter::instance()->addListener(this);
     connect(CCommon::instance(), &CCommon::signalDeviceNotice, this, &VisitorRegisterWidget::receiveSignalSlot);
     connect(m_buttons, &AccessOperatorWidget::passSignal, this, &VisitorRegisterWidget::passSlot);
+    connect(m_buttons, &AccessOperatorWidget::refuseSignal, this, &VisitorRegisterWidget::refuseSlot);
     translateLanguage();
 }
 
@@ -119,11 +120,23 @@ void VisitorRegisterWidget::dispatchMessage(void *notice)
     const QDateTime now = QDateTime::fromMSecsSinceEpoch(m_flow->now());
     const QString time = now.toString(QStringLiteral("yyyy:MM:dd")) + QLatin1Char(':')
                        + now.toString(QStringLiteral("HH:mm:ss"));
-    m_capture->setCaptureInfo(time, tr("Go out"));
     const QString picture = alarm.picturePath();
-    m_capture->setCaptureFile(picture);
     m_list->addCaptureFile(time, picture);
+    // The capture panel and the match result show one capture: while its
+    // answer is awaited a later capture is only listed.
+    if (m_flow->matchPending())
+        return;
+    m_capture->setCaptureInfo(time, tr("Go out"));
+    m_capture->setCaptureFile(picture);
+    clearMatch();
     m_flow->capture(alarm.deviceId(), picture);
+}
+
+void VisitorRegisterWidget::clearMatch()
+{
+    m_match->setRegisteredPicture(QLatin1String(kDefaultPhoto));
+    m_match->clearPerson();
+    m_match->setPassTip(QString());
 }
 
 void VisitorRegisterWidget::receiveSignalSlot(void *p)
@@ -142,8 +155,7 @@ void VisitorRegisterWidget::showMatch(const VisitorDeskFlow::Match &match)
 {
     setStatus(QString());
     if (!match.person) {
-        m_match->setRegisteredPicture(QLatin1String(kDefaultPhoto));
-        m_match->clearPerson();
+        clearMatch();
         m_match->setPassTip(match.verdict == VisitorDeskFlow::NoCandidate ? tr("No pass,please manually release!")
                                                                           : tr("No record was found!"));
         return;
@@ -158,14 +170,20 @@ void VisitorRegisterWidget::showMatch(const VisitorDeskFlow::Match &match)
     scheduleDoor();
 }
 
-void VisitorRegisterWidget::passSlot()
+void VisitorRegisterWidget::passSlot(const ManualPass &pass)
 {
+    const bool recorded = m_flow->recordManualPass(pass);
     if (!m_flow->manualRelease()) {
         setStatus(tr("No door to open: no door device is set and no capture is shown."));
         return;
     }
-    setStatus(QString());
+    setStatus(recorded ? QString() : tr("The visit could not be recorded."));
     scheduleDoor();
+}
+
+void VisitorRegisterWidget::refuseSlot(const QString &reason)
+{
+    setStatus(m_flow->recordRefusal(reason) ? QString() : tr("The visit could not be recorded."));
 }
 
 void VisitorRegisterWidget::TurnOff()

@@ -31,7 +31,8 @@ struct VisitorDeskParts
 
 // The registration page of the visitor desk: face captures of the entrance
 // camera are shown and matched against the face library, the person found
-// is shown with the pass tip, the visit recorded and the door released.
+// is shown with the pass tip, the visit recorded and the door released; the
+// operator's manual passes and refusals are recorded as visits too.
 // Only with system/syslayout 1 does it listen to alarms; with 0 it ignores
 // captures and answers alike.
 class VisitorRegisterWidget : public QWidget, public MessageDispatcher
@@ -59,11 +60,13 @@ public:
 
 public slots:
     void receiveSignalSlot(void *p);
-    void passSlot();
+    void passSlot(const ManualPass &pass);
+    void refuseSlot(const QString &reason);
     void TurnOff();
 
 private:
     void showMatch(const VisitorDeskFlow::Match &match);
+    void clearMatch();
     void setStatus(const QString &text);
     void scheduleDoor();
 

@@ -3,8 +3,9 @@
 
 #include <QMenu>
 
-// A menu that reports a left-button press inside it with its own title and
-// object name (an organisation's name and key in the person editor).
+// A menu that reports a left-button press inside it with the title and
+// object name (an organisation's name and key in the person editor) of the
+// submenu whose entry was pressed, or else its own.
 class ZMenu : public QMenu
 {
     Q_OBJECT
