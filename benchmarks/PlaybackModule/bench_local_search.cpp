@@ -7,7 +7,9 @@
 // For each search prints the files found, the time until the table holds
 // every row, and the longest time the GUI thread did not get back to its
 // event loop (a heartbeat timer measures the gaps; the search itself runs
-// before the first batch of rows and counts as one gap).
+// before the first batch of rows and counts as one gap). Beside the new
+// search, which empties the full table, it times the plain removal of the
+// same rows as the list once did it.
 #include "LocalFileSearch.h"
 #include "LocalInfoWidget.h"
 #include "LocalTableWidget.h"
@@ -121,6 +123,12 @@ int main(int argc, char **argv)
     const Run p = measure(list, LocalFileSearch::Pictures);
     std::printf("snapshots:  %d rows, table filled after %lld ms, longest GUI stall %lld ms\n", p.rows,
                 static_cast<long long>(p.filledMs), static_cast<long long>(p.longestGapMs));
+    // The plain form: the table removes its rows and deletes their items.
+    QElapsedTimer removal;
+    removal.start();
+    list.table()->setRowCount(0);
+    std::printf("plain removal of %d rows: %lld ms\n", p.rows, static_cast<long long>(removal.elapsed()));
+    measure(list, LocalFileSearch::Pictures);
     const Run v = measure(list, LocalFileSearch::Videos);
     std::printf("recordings: %d rows, table filled after %lld ms, longest GUI stall %lld ms\n", v.rows,
                 static_cast<long long>(v.filledMs), static_cast<long long>(v.longestGapMs));
