@@ -5,6 +5,8 @@
 // to load it, the frame time while panning and while zooming, the time from
 // an alarm to its icon's highlight (on the shown map, and on a hot zone the
 // view must switch to) and the memory after switching between maps.
+// Beside them, the plain forms the view once used: reading the picture on
+// every switch and drawing the full picture whatever the scale.
 // Run it offscreen: QT_QPA_PLATFORM=offscreen bench_emap
 
 #include "EMapFixture.h"
@@ -12,11 +14,13 @@
 #include "DEVICENOTICE.h"
 #include "EMapGraphicsScene.h"
 #include "LogicMdlCodes.h"
+#include "MapPicture.h"
 #include "jtMoveItem.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSlider>
 
@@ -55,6 +59,19 @@ void printFrames(const char *what, QVector<double> frames)
     std::sort(frames.begin(), frames.end());
     std::printf("%-28s median %7.2f ms, worst %7.2f ms over %d frames\n", what, frames.at(frames.size() / 2),
                 frames.last(), frames.size());
+}
+
+// A frame of the picture alone, drawn far out as the view fits it.
+double drawMs(const QPixmap &picture, const QSize &shown, const QSize &full)
+{
+    QImage target(shown, QImage::Format_ARGB32_Premultiplied);
+    QElapsedTimer t;
+    t.start();
+    QPainter painter(&target);
+    painter.drawPixmap(QRectF(QPointF(0, 0), QSizeF(full).scaled(QSizeF(shown), Qt::KeepAspectRatio)), picture,
+                       QRectF(picture.rect()));
+    painter.end();
+    return t.nsecsElapsed() / 1e6;
 }
 
 double alarmMs(EMapGraphicsView &view, int device, int channel)
@@ -154,6 +171,22 @@ int main(int argc, char **argv)
     const double switchMs = t.nsecsElapsed() / 1e6 / (2.0 * qMax(1, switches));
     std::printf("%-28s %ld kB before, %ld kB after %d switches there and back (%+ld kB), %d items put aside\n",
                 "memory", before, after, switches, after - before, view.mapScene()->itemsPutAside());
-    std::printf("%-28s %7.1f ms a switch (most of it reading the 8000 x 6000 picture)\n", "map switch", switchMs);
+    std::printf("%-28s %7.1f ms a switch\n", "map switch", switchMs);
+
+    const QString url = QString::fromUtf8(top.url);
+    t.restart();
+    const QPixmap plain(url);
+    std::printf("%-28s %7.1f ms (plain read, once a switch before)\n", "read 8000 x 6000", t.nsecsElapsed() / 1e6);
+    t.restart();
+    const MapPicture levels = MapPicture::read(url);
+    std::printf("%-28s %7.1f ms (read once with its smaller copies)\n", "read with copies", t.nsecsElapsed() / 1e6);
+    const double fit = 1280.0 / 8000;
+    QVector<double> fullDraw, levelDraw;
+    for (int i = 0; i < 9; ++i) {
+        fullDraw << drawMs(plain, QSize(1280, 800), plain.size());
+        levelDraw << drawMs(levels.levelFor(fit), QSize(1280, 800), plain.size());
+    }
+    printFrames("far out, full picture", fullDraw);
+    printFrames("far out, fitting copy", levelDraw);
     return 0;
 }

@@ -7,7 +7,8 @@
 // For each search prints the files found, the time until the table holds
 // every row, and the longest time the GUI thread did not get back to its
 // event loop (a heartbeat timer measures the gaps; the search itself runs
-// before the first batch of rows and counts as one gap).
+// before the first batch of rows and counts as one gap). It also times
+// emptying the full table alone, beside the plain removal of its rows.
 #include "LocalFileSearch.h"
 #include "LocalInfoWidget.h"
 #include "LocalTableWidget.h"
@@ -123,6 +124,18 @@ int main(int argc, char **argv)
     const Run p = measure(list, LocalFileSearch::Pictures);
     std::printf("snapshots:  %d rows, table filled after %lld ms, longest GUI stall %lld ms\n", p.rows,
                 static_cast<long long>(p.filledMs), static_cast<long long>(p.longestGapMs));
+    // Emptying the full table alone, as the next search does first, beside
+    // the plain removal of its rows (which deletes every item at once).
+    QElapsedTimer emptying;
+    measure(list, LocalFileSearch::Pictures);
+    emptying.start();
+    list.table()->setRowCount(0);
+    std::printf("plain removal of %d rows: %lld ms\n", p.rows, static_cast<long long>(emptying.elapsed()));
+    measure(list, LocalFileSearch::Pictures);
+    emptying.restart();
+    list.clearList();
+    std::printf("emptying %d rows: %lld ms\n", p.rows, static_cast<long long>(emptying.elapsed()));
+    measure(list, LocalFileSearch::Pictures);
     const Run v = measure(list, LocalFileSearch::Videos);
     std::printf("recordings: %d rows, table filled after %lld ms, longest GUI stall %lld ms\n", v.rows,
                 static_cast<long long>(v.filledMs), static_cast<long long>(v.longestGapMs));

@@ -8,6 +8,7 @@
 #include "EMapMainWidget.h"
 #include "LogicMdlCodes.h"
 #include "MapItemKeys.h"
+#include "MapPictureItem.h"
 #include "OverView.h"
 #include "PushButton.h"
 #include "RotateWidget.h"
@@ -16,6 +17,8 @@
 #include "jtMoveItem.h"
 
 #include <QFileInfo>
+#include <QGraphicsScene>
+#include <QPainter>
 #include <QGraphicsSceneMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -110,6 +113,12 @@ private slots:
     void compassAndOverview();
     void dragsInEditMode_data();
     void dragsInEditMode();
+    void pictureCopyForTheScale_data();
+    void pictureCopyForTheScale();
+    void pictureDrawnWholeAtEveryScale_data();
+    void pictureDrawnWholeAtEveryScale();
+    void parentPictureKeptWhileAHotZoneShows_data();
+    void parentPictureKeptWhileAHotZoneShows();
 
 private:
     std::unique_ptr<EMapFixture> m_fx;
@@ -758,6 +767,111 @@ void tst_EMapView::dragsInEditMode()
     const QList<MapDevDBInfo> rows = placed(m_fx->store, a.id);
     QCOMPARE(rows.size(), 1);
     QCOMPARE(QPointF(rows[0].posx, rows[0].posy), icon->pos());
+}
+
+void tst_EMapView::pictureCopyForTheScale_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("levels");
+    QTest::addColumn<int>("index");
+    QTest::newRow("zoomed in") << 2.0 << 5 << 0;
+    QTest::newRow("one to one") << 1.0 << 5 << 0;
+    QTest::newRow("just above a half") << 0.6 << 5 << 0;
+    QTest::newRow("a half") << 0.5 << 5 << 1;
+    QTest::newRow("just below a half") << 0.45 << 5 << 1;
+    QTest::newRow("a quarter") << 0.25 << 5 << 2;
+    QTest::newRow("far out: the smallest copy") << 0.001 << 5 << 4;
+    QTest::newRow("only the full picture") << 0.1 << 1 << 0;
+    QTest::newRow("no scale") << 0.0 << 5 << 0;
+}
+
+void tst_EMapView::pictureCopyForTheScale()
+{
+    QFETCH(double, scale);
+    QFETCH(int, levels);
+    QFETCH(int, index);
+    QCOMPARE(MapPicture::levelIndex(scale, levels), index);
+}
+
+void tst_EMapView::pictureDrawnWholeAtEveryScale_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::newRow("full") << 1.0;
+    QTest::newRow("a copy") << 0.3;
+    QTest::newRow("the smallest copy") << 0.05;
+}
+
+void tst_EMapView::pictureDrawnWholeAtEveryScale()
+{
+    QFETCH(double, scale);
+    // Left half red, right half blue.
+    QImage source(2048, 1024, QImage::Format_RGB32);
+    source.fill(Qt::red);
+    QPainter(&source).fillRect(1024, 0, 1024, 1024, Qt::blue);
+    const MapPicture picture(source);
+    QCOMPARE(picture.size(), QSize(2048, 1024));
+    QVERIFY(picture.levelCount() > 2);
+    QGraphicsScene scene;
+    scene.addItem(new MapPictureItem(picture));
+    const QSize shown = (QSizeF(2048, 1024) * scale).toSize();
+    QImage out(shown, QImage::Format_RGB32);
+    out.fill(Qt::white);
+    QPainter painter(&out);
+    scene.render(&painter, QRectF(QPointF(0, 0), QSizeF(shown)), QRectF(0, 0, 2048, 1024));
+    painter.end();
+    const int y = shown.height() / 2;
+    QCOMPARE(out.pixelColor(2, y), QColor(Qt::red));
+    QCOMPARE(out.pixelColor(shown.width() / 2 - 3, y), QColor(Qt::red));
+    QCOMPARE(out.pixelColor(shown.width() / 2 + 3, y), QColor(Qt::blue));
+    QCOMPARE(out.pixelColor(shown.width() - 2, shown.height() - 2), QColor(Qt::blue));
+}
+
+void tst_EMapView::parentPictureKeptWhileAHotZoneShows_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("file unchanged: not read again") << false;
+    QTest::newRow("file changed: read again") << true;
+}
+
+void tst_EMapView::parentPictureKeptWhileAHotZoneShows()
+{
+    QFETCH(bool, changed);
+    const MapDBInfo a = m_fx->addMap(QStringLiteral("A"), 0, QSize(1600, 1200));
+    const MapDBInfo b = m_fx->addMap(QStringLiteral("B"), a.id, QSize(400, 300), 500, 500);
+    m_fx->place(b.id, 12, 2, 100, 100);
+    EMapGraphicsView view;
+    view.resize(500, 400);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCOMPARE(view.mapScene()->sceneRect().width(), 1600.0);
+    const QString url = QString::fromUtf8(a.url);
+    QFile file(url);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    const QDateTime modified = file.fileTime(QFileDevice::FileModificationTime);
+    if (changed) {
+        file.close();
+        QImage other(800, 600, QImage::Format_RGB32);
+        other.fill(Qt::green);
+        QVERIFY(other.save(url, "PNG"));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(modified.addSecs(10), QFileDevice::FileModificationTime));
+    } else {
+        // Same size and time, but no longer a picture: a read would fail.
+        const QByteArray junk(int(file.size()), 'x');
+        file.write(junk);
+        QVERIFY(file.flush());
+        QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    }
+    file.close();
+    // An alarm on the hot zone shows it with the parent's thumbnail.
+    raiseAlarm(view, 12, 2);
+    QCOMPARE(view.currentMap().id, b.id);
+    QVERIFY(view.mapScene()->deviceIcon(12, 2)->isHighLighted());
+    QVERIFY(view.thumbnail()->isVisible());
+    QVERIFY(view.thumbnail()->pixmap() && !view.thumbnail()->pixmap()->isNull());
+    view.onSlotGotoMap();
+    QCOMPARE(view.currentMap().id, a.id);
+    QCOMPARE(view.mapScene()->sceneRect().width(), changed ? 800.0 : 1600.0);
 }
 
 QTEST_MAIN(tst_EMapView)

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -299,6 +300,13 @@ private slots:
         list.setFileList(paths.mid(0, 3));
         QCOMPARE(list.table()->rowCount(), 3);
         QVERIFY(!list.isFilling());
+        // The rows of the long list are gone, not reused.
+        QCOMPARE(list.table()->item(2, LocalTableWidget::IndexColumn)->text(), QStringLiteral("3"));
+        QCOMPARE(list.table()->item(2, LocalTableWidget::NameColumn)->text(), QFileInfo(paths.at(2)).completeBaseName());
+        QVERIFY(!list.table()->item(3, LocalTableWidget::IndexColumn));
+        list.clearList();
+        QCOMPARE(list.table()->rowCount(), 0);
+        QVERIFY(!list.table()->item(0, LocalTableWidget::IndexColumn));
     }
 
     void onlyTheLastSearchFills()

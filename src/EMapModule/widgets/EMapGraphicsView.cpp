@@ -8,6 +8,7 @@
 #include "EMapGraphicsScene.h"
 #include "MapAlarmJump.h"
 #include "MapItemKeys.h"
+#include "MapPictureItem.h"
 #include "MapZoom.h"
 #include "MessageCenter.h"
 #include "OverView.h"
@@ -196,18 +197,11 @@ void EMapGraphicsView::loadMap(int mapId, int parentCondition, bool destroy)
     }
     m_map = row;
     m_scene->setMapInfo(m_map);
-    QPixmap picture(Utf8Text::read(m_map.url));
-    m_picture = picture;
+    const MapPicture picture = m_pictures.picture(Utf8Text::read(m_map.url));
+    m_picture = picture.full();
     if (!picture.isNull()) {
-        m_scene->setSceneRect(0, 0, picture.width(), picture.height());
-        m_pictureItem = m_scene->addPixmap(picture);
+        showPicture(picture);
         m_pictureItem->setPos(0, 0);
-        m_slider->setValue(MapZoom::Minimum);
-        m_pictureItem->setData(MapItemKeys::Id, m_map.id);
-        m_pictureItem->setData(MapItemKeys::Kind, MapItemKeys::MapKind);
-        m_pictureItem->setData(MapItemKeys::Second, m_map.parent);
-        fitPicture();
-        m_overview->setMapPixmap(picture);
     }
     SqlEMapDatabase *store = SqlEMapDatabase::instance();
     MapDevDBInfo *devices = nullptr;
@@ -245,40 +239,46 @@ QPixmap EMapGraphicsView::thumbnailOf(const QString &url)
 {
     // A large parent picture takes long to read: its thumbnail is kept, as
     // long as the file is not changed.
-    const QFileInfo file(url);
-    const QString key = url + QLatin1Char('|') + QString::number(file.lastModified().toMSecsSinceEpoch())
-                        + QLatin1Char('|') + QString::number(file.size());
+    const QString key = MapPictureCache::keyOf(url);
     auto it = m_thumbnails.constFind(key);
     if (it != m_thumbnails.constEnd())
         return it.value();
-    const QPixmap full(url);
-    if (full.isNull())
-        return full;
+    // The parent's picture stays kept while its hot zone is shown.
+    const MapPicture picture = m_pictures.picture(url);
+    if (picture.isNull())
+        return QPixmap();
     if (m_thumbnails.size() >= kKeptThumbnails)
         m_thumbnails.clear();
-    const QPixmap small = full.scaled(m_thumbnail->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QPixmap small = picture.atLeast(m_thumbnail->size())
+                              .scaled(m_thumbnail->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     m_thumbnails.insert(key, small);
     return small;
 }
 
 bool EMapGraphicsView::setMapPicture(const QString &path)
 {
-    const QPixmap picture(path);
+    const MapPicture picture = m_pictures.picture(path);
     if (picture.isNull())
         return false;
-    m_picture = picture;
-    m_scene->setSceneRect(0, 0, picture.width(), picture.height());
-    m_pictureItem = m_scene->addPixmap(picture);
+    m_picture = picture.full();
+    showPicture(picture);
+    // Hot zones and icons stay on top.
+    m_pictureItem->setZValue(-1);
+    viewport()->update();
+    return true;
+}
+
+void EMapGraphicsView::showPicture(const MapPicture &picture)
+{
+    m_scene->setSceneRect(0, 0, picture.size().width(), picture.size().height());
+    m_pictureItem = new MapPictureItem(picture);
+    m_scene->addItem(m_pictureItem);
     m_slider->setValue(MapZoom::Minimum);
     m_pictureItem->setData(MapItemKeys::Id, m_map.id);
     m_pictureItem->setData(MapItemKeys::Kind, MapItemKeys::MapKind);
     m_pictureItem->setData(MapItemKeys::Second, m_map.parent);
     fitPicture();
-    // Hot zones and icons stay on top.
-    m_pictureItem->setZValue(-1);
-    m_overview->setMapPixmap(picture);
-    viewport()->update();
-    return true;
+    m_overview->setMapPixmap(picture.full());
 }
 
 void EMapGraphicsView::setHighLightDevice(int devId, int chanId) { m_scene->highlightDevice(devId, chanId); }

@@ -2,6 +2,7 @@
 #define EMAPGRAPHICSVIEW_H
 
 #include "MapDBInfo.h"
+#include "MapPictureCache.h"
 #include "MessageDispatcher.h"
 
 #include <QGraphicsView>
@@ -91,6 +92,7 @@ protected:
 private:
     void loadMap(int mapId, int parentCondition, bool destroy);
     bool setMapPicture(const QString &path);
+    void showPicture(const MapPicture &picture);
     int queryMap(int mapId, int parentCondition, MapDBInfo *out);
     void updateOverviewFrame();
     void scrollByDirection(int direction);
@@ -132,6 +134,7 @@ private:
     bool m_hasPendingAlarm = false;
     QPoint m_pendingAlarm;  // device, channel
     QHash<QString, QPixmap> m_thumbnails;
+    MapPictureCache m_pictures;
 };
 
 #endif

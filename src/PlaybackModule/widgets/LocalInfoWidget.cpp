@@ -95,7 +95,7 @@ void LocalInfoWidget::clearList()
     m_filler->stop();
     m_waiting.clear();
     m_nextRow = 0;
-    m_table->setRowCount(0);
+    m_table->discardRows();
 }
 
 QString LocalInfoWidget::selectedFilePath() const
@@ -109,7 +109,6 @@ void LocalInfoWidget::setFileList(const QStringList &paths)
 {
     clearList();
     m_waiting = paths;
-    m_table->setRowCount(0);
     addBatch();
 }
 

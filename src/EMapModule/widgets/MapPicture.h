@@ -1,0 +1,38 @@
+// A map picture decoded once, with copies of half the size each down to a
+// small one, so a view far out draws from few pixels and the overview and
+// thumbnails never scale the full picture.
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <QVector>
+
+class MapPicture
+{
+public:
+    // Copies are made while the longer side stays at least this long.
+    enum { SmallestSide = 256 };
+
+    MapPicture() = default;
+    explicit MapPicture(QImage full);
+    // Reads the file; a null picture when it is missing or not a picture.
+    static MapPicture read(const QString &path);
+
+    bool isNull() const { return m_levels.isEmpty(); }
+    QSize size() const { return isNull() ? QSize() : m_levels.first().size(); }
+    QPixmap full() const { return isNull() ? QPixmap() : m_levels.first(); }
+    int levelCount() const { return m_levels.size(); }
+    // The smallest copy with at least one pixel per pixel on the screen
+    // when the full picture is drawn at this scale.
+    QPixmap levelFor(double scale) const;
+    // The smallest copy at least this large (the full picture if none).
+    QPixmap atLeast(const QSize &size) const;
+    qint64 bytes() const;
+
+    // Which copy (0: the full picture, each next one half as large) serves a
+    // scale, out of this many.
+    static int levelIndex(double scale, int levels);
+
+private:
+    QVector<QPixmap> m_levels;
+};

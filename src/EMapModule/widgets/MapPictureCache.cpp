@@ -1,0 +1,31 @@
+#include "MapPictureCache.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+QString MapPictureCache::keyOf(const QString &path)
+{
+    const QFileInfo file(path);
+    return path + QLatin1Char('|') + QString::number(file.lastModified().toMSecsSinceEpoch()) + QLatin1Char('|')
+           + QString::number(file.size());
+}
+
+MapPicture MapPictureCache::picture(const QString &path)
+{
+    const QString key = keyOf(path);
+    m_used.removeOne(key);
+    auto it = m_pictures.constFind(key);
+    if (it != m_pictures.constEnd()) {
+        m_used.append(key);
+        return it.value();
+    }
+    const MapPicture read = MapPicture::read(path);
+    // A missing or broken file is tried again next time.
+    if (read.isNull())
+        return read;
+    while (m_used.size() >= Kept)
+        m_pictures.remove(m_used.takeFirst());
+    m_pictures.insert(key, read);
+    m_used.append(key);
+    return read;
+}

@@ -1,0 +1,26 @@
+// The map pictures read lately, so moving between a map and its hot zones,
+// or an alarm's jump, never reads a picture again. A picture is read again
+// once its file changes.
+#pragma once
+
+#include "MapPicture.h"
+
+#include <QHash>
+#include <QStringList>
+
+class MapPictureCache
+{
+public:
+    // Pictures kept: the shown map, its parent and the maps seen just before.
+    enum { Kept = 4 };
+
+    // The picture of the file, read only when it is not kept.
+    MapPicture picture(const QString &path);
+    bool holds(const QString &path) const { return m_pictures.contains(keyOf(path)); }
+    // The file's path with its time and size: a changed file gets a new key.
+    static QString keyOf(const QString &path);
+
+private:
+    QHash<QString, MapPicture> m_pictures;
+    QStringList m_used;  // keys, the latest last
+};

@@ -1,0 +1,18 @@
+// The map's picture in the scene, in the full picture's coordinates; it
+// draws from the copy that fits the view's scale.
+#pragma once
+
+#include "MapPicture.h"
+
+#include <QGraphicsPixmapItem>
+
+class MapPictureItem : public QGraphicsPixmapItem
+{
+public:
+    explicit MapPictureItem(const MapPicture &picture, QGraphicsItem *parent = nullptr);
+
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+
+private:
+    MapPicture m_picture;
+};
