@@ -360,8 +360,13 @@ void tst_SystemSetup::versionLine()
     Theme::instance()->loadTheme();
     version.translateLanguage();
     QCOMPARE(version.versionLabel()->text(), QStringLiteral("Version: "));
+    // Shown, so the resize reaches the window as it does on screen.
+    version.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&version));
     version.resize(600, 400);
-    QCOMPARE(version.background()->pixmap() ? version.background()->pixmap()->width() : 601, 601);
+    QTRY_COMPARE(version.width(), 600);
+    QVERIFY(version.background()->pixmap());
+    QCOMPARE(version.background()->pixmap()->width(), 601);
 }
 
 QTEST_MAIN(tst_SystemSetup)
