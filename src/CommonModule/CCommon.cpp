@@ -551,7 +551,9 @@ bool CCommon::dispatchNotices()
 // is dropped unseen (shutdown).
 void CCommon::freeUnclaimedBlocks(LogicMessage *m, intptr_t self)
 {
-    if (NoticeDecoderTable::standard().releasesBlock(*m, self))
+    // A scene read hands its buffer to the page that asked; dropped unseen,
+    // no page ever will.
+    if (NoticeDecoderTable::standard().releasesBlock(*m, self) || m->code == LogicCode::GetWallScene)
         FreeBlock(m->data);
     m->data = nullptr;
 }
@@ -629,7 +631,10 @@ void CCommon::sendNextWallScene()
         msg.data = buffer;
         qstrncpy(msg.text1, scene.decoder.constData(), sizeof msg.text1);
         qstrncpy(msg.text2, scene.screen.constData(), sizeof msg.text2);
-        send(msg, 0);
-        return;
+        if (send(msg, 0) == 0)
+            return;
+        // Refused (the back end is stopping): the buffer stays ours.
+        FreeBlock(buffer);
+        m_wallScenes.answered(scene.decoder, scene.screen);
     }
 }

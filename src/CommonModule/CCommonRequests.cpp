@@ -1059,7 +1059,9 @@ void CCommon::GetWallScene(int operation, void *buffer, const QString &textB, co
     m.data = buffer;
     putText(m.text1, textA, 254);
     putText(m.text2, textB, 254);
-    send(m, flag);
+    // A request the back end refused never comes back with its buffer.
+    if (send(m, flag) != 0)
+        FreeBlock(buffer);
 }
 
 void CCommon::SetWallScene(int operation, int valueB, const int *valueA, void *block,
@@ -1077,5 +1079,6 @@ void CCommon::SetWallScene(int operation, int valueB, const int *valueA, void *b
     m.value4 = valueB;
     putText(m.text1, textA, 254);
     putText(m.text2, textB, 254);
-    send(m, flag);
+    if (send(m, flag) != 0)
+        FreeBlock(block);
 }

@@ -84,6 +84,7 @@ private slots:
     void decoderSplitCodes_data();
     void decoderSplitCodes();
     void decoderBlocksTravelWithTheRequest();
+    void refusedSceneRequestsGiveTheirBuffersBack();
 
 private:
     std::unique_ptr<BridgeUnderTest> m_t;
@@ -497,6 +498,19 @@ void TestCCommonRequests::decoderBlocksTravelWithTheRequest()
         m_t->fake->answer(back);
     }
     m_t->drain();
+}
+
+// A back end that refuses a request (as it does while stopping) never brings
+// its buffer back: the bridge frees it (ASan: a leak otherwise).
+void TestCCommonRequests::refusedSceneRequestsGiveTheirBuffersBack()
+{
+    CCommon *c = m_t->bridge;
+    m_t->fake->setResult(QStringLiteral("sendRequest"), -1);
+    const int a = 5;
+    c->GetWallScene(2, CCommon::AllocBlock(256), "B", "A", Req, 0);
+    c->SetWallScene(1, 2, &a, CCommon::AllocBlock(256), "B", "A", Req, 0);
+    QCOMPARE(m_t->fake->requests().size(), 2);
+    m_t->fake->setResult(QStringLiteral("sendRequest"), 0);
 }
 
 QTEST_GUILESS_MAIN(TestCCommonRequests)
