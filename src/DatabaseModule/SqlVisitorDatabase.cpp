@@ -341,29 +341,23 @@ int SqlVisitorDatabase::queryPersonsByOrg(QList<PersonDBInfo> &list, int org)
 
 int SqlVisitorDatabase::queryPersonsByOrg(QList<PersonDBInfo> &list, int org, int offset, int limit)
 {
-    if (!m_conn.isOpen())
-        return -1;
-    QSqlQuery q(m_conn.db());
-    q.setForwardOnly(true);
-    if (!SqlStatement::exec(q, QLatin1String(kPersonSummary) + QStringLiteral(" where org=? order by id limit ? offset ?"),
-                            {org, qMax(0, limit), qMax(0, offset)}, Context))
-        return -1;
-    SqlRowReader row(q);
-    while (q.next()) {
-        list.append(PersonDBInfo());
-        readPersonSummary(row, list.last());
-    }
-    return 0;
+    return readPersonSummaries(list, QStringLiteral(" where org=? order by id limit ? offset ?"),
+                               {org, qMax(0, limit), qMax(0, offset)});
 }
 
 int SqlVisitorDatabase::queryGuests(QList<PersonDBInfo> &list)
+{
+    return readPersonSummaries(list, QStringLiteral(" where org<>? order by id"), {int(PersonDBInfo::BlackListOrg)});
+}
+
+int SqlVisitorDatabase::readPersonSummaries(QList<PersonDBInfo> &list, const QString &condition,
+                                            const QVariantList &values)
 {
     if (!m_conn.isOpen())
         return -1;
     QSqlQuery q(m_conn.db());
     q.setForwardOnly(true);
-    if (!SqlStatement::exec(q, QLatin1String(kPersonSummary) + QStringLiteral(" where org<>? order by id"),
-                            {int(PersonDBInfo::BlackListOrg)}, Context))
+    if (!SqlStatement::exec(q, QLatin1String(kPersonSummary) + condition, values, Context))
         return -1;
     SqlRowReader row(q);
     while (q.next()) {

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QVariant>
 #include <QString>
 #include <QStringList>
 
@@ -88,6 +89,8 @@ public:
     static QString normalizedVisitTime(const QString &time);
 
 private:
+    // Person rows without features, by a condition on kPersonSummary's select.
+    int readPersonSummaries(QList<PersonDBInfo> &list, const QString &condition, const QVariantList &values);
     explicit SqlVisitorDatabase(StoreConnection::Mode mode);
     SqlVisitorDatabase(const SqlVisitorDatabase &) = delete;
     SqlVisitorDatabase &operator=(const SqlVisitorDatabase &) = delete;
