@@ -67,6 +67,7 @@ private slots:
     void labelCountsAndVisibility();
     void oneLabelPerTypeStaysSelected();
     void newRecordsGoOnTop();
+    void hitPanelsAreReusedAndShowTheirRow();
     void maskEmptiesAndFills_data();
     void maskEmptiesAndFills();
     void detail_data();
@@ -185,9 +186,56 @@ void TestFaceMatchView::newRecordsGoOnTop()
     QCOMPARE(view.captureList()->count(), 2);
     view.takeRecord(second);
     QTRY_COMPARE(view.captureList()->count(), 3);
-    auto *detail = qobject_cast<NewVerifyDetailWidget *>(view.hitList()->itemWidget(view.hitList()->item(0)));
+    NewVerifyDetailWidget *detail = view.hitPanel(0);
     QVERIFY(detail);
     QCOMPARE(detail->nameValue()->text(), QStringLiteral("Person 0"));
+}
+
+void TestFaceMatchView::hitPanelsAreReusedAndShowTheirRow()
+{
+    NewRealtimeVerifyWidgetEx view;
+    view.resize(1200, 700);
+    view.show();
+    const QDateTime first = at("2026-12-14 12:30:00");
+    // One record a round: a round's requests all list its newest record.
+    auto take = [&view, &first, this](int from, int hits) {
+        for (int i = from; i < from + 10; ++i) {
+            VerifyAlarmInfo r = record(AlarmType::FaceCompare, hits, m_picture);
+            r.time = first.addSecs(i);
+            view.takeRecord(r);
+            QTRY_COMPARE(view.hitList()->count(), i + 1);
+        }
+    };
+    auto shownTime = [](NewVerifyDetailWidget *panel) { return panel ? panel->timeValue()->text() : QString(); };
+    take(0, 3);
+    QCOMPARE(shownTime(view.hitPanel(0)), QStringLiteral("2026-12-14 12:30:09"));
+    const QList<NewVerifyDetailWidget *> panels = view.hitList()->viewport()->findChildren<NewVerifyDetailWidget *>();
+    QVERIFY(!panels.isEmpty());
+
+    // Ten more, without hits: no panel is made, those in view show the new rows.
+    take(10, 0);
+    QCOMPARE(view.hitList()->viewport()->findChildren<NewVerifyDetailWidget *>(), panels);
+    NewVerifyDetailWidget *top = view.hitPanel(0);
+    QCOMPARE(shownTime(top), QStringLiteral("2026-12-14 12:30:19"));
+    QCOMPARE(top->nameValue()->text(), QString());
+    QCOMPARE(top->similarityLabel()->text(), QString());
+    QVERIFY(!top->libraryPicture()->pixmap() || top->libraryPicture()->pixmap()->isNull());
+    QVERIFY(top->moreButton()->isHidden());
+    QVERIFY(top->morePanel()->singles().isEmpty());
+    QVERIFY(!view.hitPanel(19));  // far out of view
+
+    // Scrolled to the oldest: the same panels, showing those rows whole.
+    view.hitList()->scrollToBottom();
+    QCOMPARE(view.hitList()->viewport()->findChildren<NewVerifyDetailWidget *>(), panels);
+    NewVerifyDetailWidget *oldest = view.hitPanel(19);
+    QCOMPARE(shownTime(oldest), QStringLiteral("2026-12-14 12:30:00"));
+    QCOMPARE(oldest->nameValue()->text(), QStringLiteral("Person 0"));
+    QCOMPARE(oldest->similarityLabel()->text(), QStringLiteral("96%"));
+    QCOMPARE(oldest->moreButton()->text(), QStringLiteral("similar target(2)"));
+    QVERIFY(oldest->moreButton()->isVisible());
+    QCOMPARE(oldest->morePanel()->singles().size(), 2);
+    QCOMPARE(oldest->geometry(), view.hitList()->visualItemRect(view.hitList()->item(19)));
+    QVERIFY(!view.hitPanel(0));
 }
 
 void TestFaceMatchView::maskEmptiesAndFills_data()
