@@ -3,6 +3,7 @@
 // the record cache (queued, new records at the top), the detail panel of a
 // comparison with none, one and three hits, and which notices it takes.
 #include "DEVICENOTICE.h"
+#include "FacePictures.h"
 #include "GlobalDataCenter.h"
 #include "LogicMdlCodes.h"
 #include "MessageCenter.h"
@@ -72,6 +73,7 @@ private slots:
     void maskEmptiesAndFills();
     void detail_data();
     void detail();
+    void pictureWrittenAgainIsReadAgain();
     void noticesTakenOnTheFaceLayoutOnly();
     void windowFrame();
 
@@ -178,12 +180,13 @@ void TestFaceMatchView::newRecordsGoOnTop()
     view.takeRecord(record(AlarmType::FaceCompare, 2, m_picture));
     QTRY_COMPARE(view.hitList()->count(), 1);
     QCOMPARE(view.captureList()->count(), 2);  // a comparison adds no capture
-    QVERIFY(!view.captureList()->item(0)->icon().isNull());
+    QTRY_VERIFY(!view.captureList()->item(0)->icon().isNull());  // read off the GUI thread
     QCOMPARE(view.captureList()->item(0)->sizeHint(), QSize((368 - 25) / 4, 92 + 25));
 
     // Rebuilt from the cache in stored order: the newest was on top before.
     view.onSlotClickedExpendAlarmListFunc(1, at("2026-12-14 12:40:00"), AlarmType::FaceCapture, true);
     QCOMPARE(view.captureList()->count(), 2);
+    QTRY_VERIFY(!view.captureList()->item(1)->icon().isNull());
     view.takeRecord(second);
     QTRY_COMPARE(view.captureList()->count(), 3);
     NewVerifyDetailWidget *detail = view.hitPanel(0);
@@ -310,6 +313,20 @@ void TestFaceMatchView::detail()
         QVERIFY(panel.morePanel()->isVisible());
         QVERIFY(panel.moreButton()->isHidden());
     }
+}
+
+void TestFaceMatchView::pictureWrittenAgainIsReadAgain()
+{
+    const QSize shown = FacePictures::panelSize();
+    const QPixmap before = FacePictures::pixmap(m_picture, shown, Qt::KeepAspectRatio);
+    QCOMPARE(before.size(), QSize(79, 91));
+    QCOMPARE(FacePictures::pixmap(m_picture, shown, Qt::KeepAspectRatio).cacheKey(), before.cacheKey());
+    // The target's picture downloaded again under its name.
+    QImage larger(316, 364, QImage::Format_RGB32);
+    larger.fill(Qt::darkRed);
+    QVERIFY(larger.save(m_picture));
+    QFile(m_picture).setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
+    QCOMPARE(FacePictures::pixmap(m_picture, shown, Qt::KeepAspectRatio).size(), QSize(158, 182));
 }
 
 void TestFaceMatchView::noticesTakenOnTheFaceLayoutOnly()

@@ -3,7 +3,6 @@
 #include "CCommon.h"
 #include "DEVICENOTICE.h"
 #include "FaceMatchNames.h"
-#include "FacePictures.h"
 #include "GlobalDataCenter.h"
 #include "MessageCenter.h"
 #include "NewVerifyDetailWidget.h"
@@ -91,6 +90,7 @@ NewRealtimeVerifyWidgetEx::NewRealtimeVerifyWidgetEx(QWidget *parent)
     m_storeTimer.setSingleShot(true);
     m_storeTimer.setInterval(0);
     connect(&m_storeTimer, &QTimer::timeout, this, &NewRealtimeVerifyWidgetEx::commitStoreBatch);
+    connect(&m_pictures, &FacePictureLoader::ready, this, &NewRealtimeVerifyWidgetEx::takeCapturePicture);
     connect(m_hits->verticalScrollBar(), &QScrollBar::valueChanged, this, &NewRealtimeVerifyWidgetEx::placeHitPanels);
     m_hits->viewport()->installEventFilter(this);
     layout->addWidget(m_timeline);
@@ -154,8 +154,18 @@ void NewRealtimeVerifyWidgetEx::clearList(QListWidget *list)
         m_hitRecords.clear();
         m_newHits.clear();
         m_panelOf.clear();
+    } else {
+        m_pictures.cancelWaiting();
+        m_waitingIcons.clear();
     }
     list->clear();
+}
+
+void NewRealtimeVerifyWidgetEx::takeCapturePicture(quint64 ticket, const QImage &picture)
+{
+    QListWidgetItem *item = m_waitingIcons.take(ticket);
+    if (item && !picture.isNull())
+        item->setIcon(QIcon(QPixmap::fromImage(picture)));
 }
 
 NewVerifyDetailWidget *NewRealtimeVerifyWidgetEx::hitPanel(int row) const
@@ -166,9 +176,12 @@ NewVerifyDetailWidget *NewRealtimeVerifyWidgetEx::hitPanel(int row) const
 QListWidgetItem *NewRealtimeVerifyWidgetEx::captureItem(const VerifyAlarmInfo &record)
 {
     auto *item = new QListWidgetItem;
-    const QPixmap picture = FacePictures::pixmap(record.picturePath, m_captures->iconSize(), Qt::IgnoreAspectRatio);
-    if (!picture.isNull())
-        item->setIcon(QIcon(picture));
+    // Read off the GUI thread: the icon follows when the picture is in.
+    if (!record.picturePath.isEmpty()) {
+        const quint64 ticket = ++m_lastTicket;
+        m_waitingIcons.insert(ticket, item);
+        m_pictures.request(ticket, record.picturePath, m_captures->iconSize(), Qt::IgnoreAspectRatio);
+    }
     item->setSizeHint(QSize((m_captures->width() - 25) / 4, m_captures->iconSize().height() + 25));
     const QString channel = FaceMatchNames::channelName(record.deviceId, record.channel);
     item->setText(channel);
@@ -218,9 +231,16 @@ void NewRealtimeVerifyWidgetEx::placeHitPanels()
     const int shown = qMax(int(MinPanelRows), m_hits->viewport()->height() / rowHeight + 1);
     const int from = qMax(0, first - PanelMargin);
     const int to = qMin(count, first + shown + PanelMargin);
+    // Made, and styled, as soon as the view's size is known, ready for the first rows.
+    while (m_panels.size() < shown + 2 * PanelMargin) {
+        auto *panel = new NewVerifyDetailWidget(m_hits->viewport());
+        panel->hide();
+        panel->ensurePolished();
+        m_panels << panel;
+    }
     // A row keeps its panel while it stays near the view; the others' panels
     // show the rows that came into it. Panels are made only when the view
-    // needs more than it ever had, never per batch.
+    // grows, never per batch.
     QHash<QListWidgetItem *, NewVerifyDetailWidget *> placed;
     for (int row = from; row < to; ++row) {
         QListWidgetItem *item = m_hits->item(row);
@@ -236,12 +256,7 @@ void NewRealtimeVerifyWidgetEx::placeHitPanels()
         QListWidgetItem *item = m_hits->item(row);
         NewVerifyDetailWidget *panel = placed.value(item);
         if (!panel) {
-            if (free.isEmpty()) {
-                panel = new NewVerifyDetailWidget(m_hits->viewport());
-                m_panels << panel;
-            } else {
-                panel = free.takeLast();
-            }
+            panel = free.takeLast();
             panel->setData(m_hitRecords.at(row));
             placed.insert(item, panel);
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FacePictureLoader.h"
 #include "FaceTargetCompletion.h"
 #include "MessageDispatcher.h"
 #include "VerifyAlarmInfo.h"
@@ -29,6 +30,7 @@ class VerifyTimelineWidget;
 // the round is over, and only the hit rows in view (and a few beside them)
 // carry a panel, however many rows the list holds; the panels are a few,
 // made once and moved over the rows in view, each showing the row under it.
+// Capture pictures are read on worker threads and reach their rows after.
 class NewRealtimeVerifyWidgetEx : public QWidget, public MessageDispatcher
 {
     Q_OBJECT
@@ -68,6 +70,7 @@ private:
     // Panels for the rows in view, none for the others.
     void placeHitPanels();
     void commitStoreBatch();
+    void takeCapturePicture(quint64 ticket, const QImage &picture);
 
     VerifyTimelineWidget *m_timeline = nullptr;
     QPushButton *m_captureHeader = nullptr;
@@ -82,6 +85,9 @@ private:
     QList<VerifyAlarmInfo> m_newHits;     // waiting for takeNewHits, oldest first
     QVector<NewVerifyDetailWidget *> m_panels;  // every panel made, on the list's viewport
     QHash<QListWidgetItem *, NewVerifyDetailWidget *> m_panelOf;  // hit rows near the view
+    FacePictureLoader m_pictures;
+    QHash<quint64, QListWidgetItem *> m_waitingIcons;  // capture rows whose picture is being read
+    quint64 m_lastTicket = 0;
     QTimer m_newHitTimer;
     QTimer m_storeTimer;
 };
