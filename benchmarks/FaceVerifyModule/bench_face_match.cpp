@@ -2,14 +2,17 @@
 // comparisons with three hits) taken by the face-match view as the alarm
 // road hands them over, a batch a second, on a manual clock; then the
 // rebuild of one slot's lists holding 60,000 records, and target lookups in
-// a comparison-target store of 1,000,000 rows.
+// a comparison-target store of 1,000,000 rows. Reports carry real JPEG
+// pictures: 400 x 480 captures and 316 x 364 library faces.
 //
 //     bench_face_match [--minutes 10] [--rate 100] [--records 60000] [--rows 1000000]
 //
 // Prints how late the GUI thread's frames come while each second's batch is
-// taken (beyond a 16 ms frame), the time to rebuild the slot's lists, and
-// the time of one target lookup.
+// taken (beyond a 16 ms frame), the time to read a capture as the capture
+// list shows it beside reading it whole and scaling it, the time to rebuild
+// the slot's lists, and the time of one target lookup.
 #include "../PlaybackModule/BenchProcess.h"
+#include "FacePictures.h"
 #include "FaceTargetCompletion.h"
 #include "LogicMdlCodes.h"
 #include "NewRealtimeVerifyWidgetEx.h"
@@ -21,6 +24,8 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
 #include <QListWidget>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -31,6 +36,34 @@
 namespace {
 
 const qint64 kFrameNs = 16 * 1000 * 1000;
+const int kCapturePictures = 300;
+const int kLibraryPictures = 50;
+
+QString capturePicture(int n)
+{
+    return QStringLiteral("capture_%1.jpg").arg(n % kCapturePictures);
+}
+
+QString libraryPicture(int person)
+{
+    return QStringLiteral("library_%1.jpg").arg(person % kLibraryPictures);
+}
+
+// A face-like picture with enough detail that it does not compress to nothing.
+void writePicture(const QString &path, const QSize &size, int seed)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            line[x] = qRgb((x * 3 + seed * 7) & 0xff, (y * 5 + x * seed) & 0xff, ((x ^ y) + seed) & 0xff);
+    }
+    QPainter p(&picture);
+    p.setBrush(QColor(230, 190, 160));
+    p.drawEllipse(QRect(size.width() / 5, size.height() / 6, size.width() * 3 / 5, size.height() * 2 / 3));
+    p.end();
+    picture.save(path, "JPG", 85);
+}
 
 VerifyAlarmInfo report(int n, int persons)
 {
@@ -39,14 +72,14 @@ VerifyAlarmInfo report(int n, int persons)
     r.deviceId = 1 + n % 8;
     r.channel = 1 + n % 4;
     r.time = QDateTime::currentDateTime();
-    r.picturePath = QStringLiteral("/nonexistent/capture_%1.jpg").arg(n);
+    r.picturePath = capturePicture(n);
     if (r.type == AlarmType::FaceCompare) {
         for (int i = 0; i < 3; ++i) {
             VerifyAlarmInfo::VerifyPersonInfo h;
             h.rate = 95 - 10 * i;
             h.targetId = QStringLiteral("person%1").arg((n + i * 7) % persons);
             h.name = QStringLiteral("Person %1").arg(h.targetId);
-            h.picturePath = QStringLiteral("/nonexistent/%1.jpg").arg(h.targetId);
+            h.picturePath = libraryPicture((n + i * 7) % persons);
             r.hits << h;
         }
     }
@@ -85,6 +118,10 @@ int main(int argc, char **argv)
 
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
+    for (int i = 0; i < kCapturePictures; ++i)
+        writePicture(capturePicture(i), QSize(400, 480), i);
+    for (int i = 0; i < kLibraryPictures; ++i)
+        writePicture(libraryPicture(i), QSize(316, 364), 1000 + i);
     VerifyRealtimeDataCenter *cache = VerifyRealtimeDataCenter::instance();
     QDateTime now = QDateTime(QDate(2026, 12, 14), QTime(12, 0, 1));
     cache->setClock([&now] { return now; });
@@ -94,6 +131,7 @@ int main(int argc, char **argv)
         NewRealtimeVerifyWidgetEx view;
         view.resize(1200, 700);
         view.show();
+        QCoreApplication::processEvents();  // the page open before the stream
         QVector<qint64> late;
         QElapsedTimer batch;
         int n = 0;
@@ -114,6 +152,22 @@ int main(int argc, char **argv)
     }
     VerifyRealtimeDataCenter::destroyInstance();
     SqlCompareDatabase::release();
+
+    // 1b. A capture read as the capture list shows it, beside reading it whole and scaling it.
+    {
+        const QSize icon(80, 92);
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < kCapturePictures; ++i)
+            QPixmap(capturePicture(i)).scaled(icon, Qt::IgnoreAspectRatio);
+        const double whole = double(t.nsecsElapsed()) / 1e6 / kCapturePictures;
+        t.start();
+        for (int i = 0; i < kCapturePictures; ++i)
+            QPixmap::fromImage(FacePictures::read(capturePicture(i), icon, Qt::IgnoreAspectRatio));
+        const double shown = double(t.nsecsElapsed()) / 1e6 / kCapturePictures;
+        std::printf("a 400 x 480 capture read for the capture list: %.2f ms at the size shown, %.2f ms whole and scaled\n",
+                    shown, whole);
+    }
 
     // 2. One slot holding 'records' records, its lists rebuilt.
     {

@@ -50,19 +50,34 @@ bool SqlCompareDatabase::createTables()
     return StoreSchema::create(m_conn.db(), StoreCatalogue::statements("db_incompare.db"), "SqlCompareDatabase::createTables");
 }
 
-bool SqlCompareDatabase::addCompareTarget(const FaceTargetInfo &t)
+QSqlQuery *SqlCompareDatabase::kept(std::unique_ptr<QSqlQuery> &query, const QString &sql, const char *context)
 {
     if (!m_conn.isOpen())
-        return false;
-    QSqlQuery q(m_conn.db());
-    if (!q.prepare(QStringLiteral("insert into table_compare_target (szTargetId, nRate, szName, szLicence, szAddress, "
-                                  "szTargetPath) values (?, ?, ?, ?, ?, ?)")))
+        return nullptr;
+    if (!query) {
+        std::unique_ptr<QSqlQuery> q(new QSqlQuery(m_conn.db()));
+        if (!q->prepare(sql)) {
+            SqlStatement::logError(context, *q);
+            return nullptr;
+        }
+        query = std::move(q);
+    }
+    return query.get();
+}
+
+bool SqlCompareDatabase::addCompareTarget(const FaceTargetInfo &t)
+{
+    QSqlQuery *q = kept(m_insertTarget,
+                        QStringLiteral("insert into table_compare_target (szTargetId, nRate, szName, szLicence, szAddress, "
+                                       "szTargetPath) values (?, ?, ?, ?, ?, ?)"),
+                        "SqlCompareDatabase::addCompareTarget");
+    if (!q)
         return false;
     const QVariantList values = {RecordText::of(t.szTargetId), t.nRate, RecordText::of(t.szName), RecordText::of(t.szLicence), RecordText::of(t.szAddress),
                                  RecordText::of(t.szTargetPath)};
-    for (const QVariant &v : values)
-        q.addBindValue(v);
-    return q.exec();
+    for (int i = 0; i < values.size(); ++i)
+        q->bindValue(i, values.at(i));
+    return q->exec();
 }
 
 bool SqlCompareDatabase::updateCompareTarget(const FaceTargetInfo &t)
@@ -103,16 +118,24 @@ int SqlCompareDatabase::queryCompareTargets(const QString &targetId, FaceTargetI
 
 bool SqlCompareDatabase::firstCompareTarget(const QString &targetId, FaceTargetInfo *out)
 {
-    if (!out || targetId.isEmpty() || !m_conn.isOpen())
+    if (!out || targetId.isEmpty())
         return false;
-    QSqlQuery q(m_conn.db());
     // Every hit adds a row: the id index finds the oldest without reading the others.
-    if (!SqlStatement::exec(q, QStringLiteral("select * from table_compare_target where szTargetId=? order by id limit 1"),
-                            {targetId}, "SqlCompareDatabase::firstCompareTarget")
-        || !q.next())
+    QSqlQuery *q = kept(m_firstTarget,
+                        QStringLiteral("select * from table_compare_target where szTargetId=? order by id limit 1"),
+                        "SqlCompareDatabase::firstCompareTarget");
+    if (!q)
         return false;
-    readTarget(SqlRowReader(q), *out);
-    return true;
+    q->bindValue(0, targetId);
+    if (!q->exec()) {
+        SqlStatement::logError("SqlCompareDatabase::firstCompareTarget", *q);
+        return false;
+    }
+    const bool found = q->next();
+    if (found)
+        readTarget(SqlRowReader(*q), *out);
+    q->finish();  // kept for the next hit: let go of the read now
+    return found;
 }
 
 int SqlCompareDatabase::queryCompareTargets(const char *targetId, FaceTargetInfo **out, int *count)

@@ -7,6 +7,10 @@
 
 #include <QString>
 
+#include <memory>
+
+class QSqlQuery;
+
 // The store of "db_incompare.db": comparison targets seen in face results,
 // looked up by target id to complete later results. Process-wide; GUI thread.
 class SqlCompareDatabase
@@ -40,9 +44,16 @@ private:
     SqlCompareDatabase(const SqlCompareDatabase &) = delete;
     SqlCompareDatabase &operator=(const SqlCompareDatabase &) = delete;
 
+    // The statement kept in 'query', prepared on first use; null when the
+    // store is closed or the statement does not prepare.
+    QSqlQuery *kept(std::unique_ptr<QSqlQuery> &query, const QString &sql, const char *context);
+
     static SqlCompareDatabase *s_instance;
     StoreConnection m_conn;
     StoreBatch m_batch{m_conn.db()};
+    // Each hit of a face result runs both: prepared once, not per hit.
+    std::unique_ptr<QSqlQuery> m_insertTarget;
+    std::unique_ptr<QSqlQuery> m_firstTarget;
 };
 
 #endif

@@ -4,6 +4,7 @@
 // completion of hits from the comparison-target store with the removal of
 // a target's old pictures.
 #include "DEVICENOTICE.h"
+#include "FacePictures.h"
 #include "FaceTargetCompletion.h"
 #include "LogicMdlCodes.h"
 #include "RealtimeSlotKey.h"
@@ -93,6 +94,8 @@ private slots:
     void completionFromTheStore();
     void targetFiles_data();
     void targetFiles();
+    void picturesReadAtTheSizeShown_data();
+    void picturesReadAtTheSizeShown();
 };
 
 void TestFaceMatchRules::cleanup()
@@ -419,6 +422,36 @@ void TestFaceMatchRules::targetFiles()
         QVERIFY2(QFileInfo(root.filePath(f)).exists() || QFileInfo(root.filePath(f)).isSymLink(), qPrintable(f));
     SqlCompareDatabase::release();
     QDir::setCurrent(QDir::tempPath());
+}
+
+void TestFaceMatchRules::picturesReadAtTheSizeShown_data()
+{
+    QTest::addColumn<QSize>("stored");
+    QTest::addColumn<QSize>("shown");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QSize>("read");
+    QTest::newRow("capture icon, shape ignored") << QSize(400, 480) << QSize(80, 92) << int(Qt::IgnoreAspectRatio) << QSize(80, 92);
+    QTest::newRow("panel, shape kept") << QSize(400, 480) << QSize(158, 182) << int(Qt::KeepAspectRatio) << QSize(151, 182);
+    QTest::newRow("small, not enlarged") << QSize(79, 91) << QSize(158, 182) << int(Qt::KeepAspectRatio) << QSize(79, 91);
+    QTest::newRow("missing") << QSize() << QSize(80, 92) << int(Qt::IgnoreAspectRatio) << QSize(0, 0);
+}
+
+void TestFaceMatchRules::picturesReadAtTheSizeShown()
+{
+    QFETCH(QSize, stored);
+    QFETCH(QSize, shown);
+    QFETCH(int, mode);
+    QFETCH(QSize, read);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("face.jpg"));
+    if (stored.isValid()) {
+        QImage face(stored, QImage::Format_RGB32);
+        face.fill(Qt::darkCyan);
+        QVERIFY(face.save(path));
+    }
+    const QImage picture = FacePictures::read(path, shown, Qt::AspectRatioMode(mode));
+    QCOMPARE(picture.size(), read);
+    QCOMPARE(picture.isNull(), !stored.isValid());
 }
 
 QTEST_GUILESS_MAIN(TestFaceMatchRules)

@@ -3,6 +3,7 @@
 // the record cache (queued, new records at the top), the detail panel of a
 // comparison with none, one and three hits, and which notices it takes.
 #include "DEVICENOTICE.h"
+#include "FacePictures.h"
 #include "GlobalDataCenter.h"
 #include "LogicMdlCodes.h"
 #include "MessageCenter.h"
@@ -67,10 +68,12 @@ private slots:
     void labelCountsAndVisibility();
     void oneLabelPerTypeStaysSelected();
     void newRecordsGoOnTop();
+    void hitPanelsAreReusedAndShowTheirRow();
     void maskEmptiesAndFills_data();
     void maskEmptiesAndFills();
     void detail_data();
     void detail();
+    void pictureWrittenAgainIsReadAgain();
     void noticesTakenOnTheFaceLayoutOnly();
     void windowFrame();
 
@@ -177,17 +180,65 @@ void TestFaceMatchView::newRecordsGoOnTop()
     view.takeRecord(record(AlarmType::FaceCompare, 2, m_picture));
     QTRY_COMPARE(view.hitList()->count(), 1);
     QCOMPARE(view.captureList()->count(), 2);  // a comparison adds no capture
-    QVERIFY(!view.captureList()->item(0)->icon().isNull());
+    QTRY_VERIFY(!view.captureList()->item(0)->icon().isNull());  // read off the GUI thread
     QCOMPARE(view.captureList()->item(0)->sizeHint(), QSize((368 - 25) / 4, 92 + 25));
 
     // Rebuilt from the cache in stored order: the newest was on top before.
     view.onSlotClickedExpendAlarmListFunc(1, at("2026-12-14 12:40:00"), AlarmType::FaceCapture, true);
     QCOMPARE(view.captureList()->count(), 2);
+    QTRY_VERIFY(!view.captureList()->item(1)->icon().isNull());
     view.takeRecord(second);
     QTRY_COMPARE(view.captureList()->count(), 3);
-    auto *detail = qobject_cast<NewVerifyDetailWidget *>(view.hitList()->itemWidget(view.hitList()->item(0)));
+    NewVerifyDetailWidget *detail = view.hitPanel(0);
     QVERIFY(detail);
     QCOMPARE(detail->nameValue()->text(), QStringLiteral("Person 0"));
+}
+
+void TestFaceMatchView::hitPanelsAreReusedAndShowTheirRow()
+{
+    NewRealtimeVerifyWidgetEx view;
+    view.resize(1200, 700);
+    view.show();
+    const QDateTime first = at("2026-12-14 12:30:00");
+    // One record a round: a round's requests all list its newest record.
+    auto take = [&view, &first, this](int from, int hits) {
+        for (int i = from; i < from + 10; ++i) {
+            VerifyAlarmInfo r = record(AlarmType::FaceCompare, hits, m_picture);
+            r.time = first.addSecs(i);
+            view.takeRecord(r);
+            QTRY_COMPARE(view.hitList()->count(), i + 1);
+        }
+    };
+    auto shownTime = [](NewVerifyDetailWidget *panel) { return panel ? panel->timeValue()->text() : QString(); };
+    take(0, 3);
+    QCOMPARE(shownTime(view.hitPanel(0)), QStringLiteral("2026-12-14 12:30:09"));
+    const QList<NewVerifyDetailWidget *> panels = view.hitList()->viewport()->findChildren<NewVerifyDetailWidget *>();
+    QVERIFY(!panels.isEmpty());
+
+    // Ten more, without hits: no panel is made, those in view show the new rows.
+    take(10, 0);
+    QCOMPARE(view.hitList()->viewport()->findChildren<NewVerifyDetailWidget *>(), panels);
+    NewVerifyDetailWidget *top = view.hitPanel(0);
+    QCOMPARE(shownTime(top), QStringLiteral("2026-12-14 12:30:19"));
+    QCOMPARE(top->nameValue()->text(), QString());
+    QCOMPARE(top->similarityLabel()->text(), QString());
+    QVERIFY(!top->libraryPicture()->pixmap() || top->libraryPicture()->pixmap()->isNull());
+    QVERIFY(top->moreButton()->isHidden());
+    QVERIFY(top->morePanel()->singles().isEmpty());
+    QVERIFY(!view.hitPanel(19));  // far out of view
+
+    // Scrolled to the oldest: the same panels, showing those rows whole.
+    view.hitList()->scrollToBottom();
+    QCOMPARE(view.hitList()->viewport()->findChildren<NewVerifyDetailWidget *>(), panels);
+    NewVerifyDetailWidget *oldest = view.hitPanel(19);
+    QCOMPARE(shownTime(oldest), QStringLiteral("2026-12-14 12:30:00"));
+    QCOMPARE(oldest->nameValue()->text(), QStringLiteral("Person 0"));
+    QCOMPARE(oldest->similarityLabel()->text(), QStringLiteral("96%"));
+    QCOMPARE(oldest->moreButton()->text(), QStringLiteral("similar target(2)"));
+    QVERIFY(oldest->moreButton()->isVisible());
+    QCOMPARE(oldest->morePanel()->singles().size(), 2);
+    QCOMPARE(oldest->geometry(), view.hitList()->visualItemRect(view.hitList()->item(19)));
+    QVERIFY(!view.hitPanel(0));
 }
 
 void TestFaceMatchView::maskEmptiesAndFills_data()
@@ -262,6 +313,20 @@ void TestFaceMatchView::detail()
         QVERIFY(panel.morePanel()->isVisible());
         QVERIFY(panel.moreButton()->isHidden());
     }
+}
+
+void TestFaceMatchView::pictureWrittenAgainIsReadAgain()
+{
+    const QSize shown = FacePictures::panelSize();
+    const QPixmap before = FacePictures::pixmap(m_picture, shown, Qt::KeepAspectRatio);
+    QCOMPARE(before.size(), QSize(79, 91));
+    QCOMPARE(FacePictures::pixmap(m_picture, shown, Qt::KeepAspectRatio).cacheKey(), before.cacheKey());
+    // The target's picture downloaded again under its name.
+    QImage larger(316, 364, QImage::Format_RGB32);
+    larger.fill(Qt::darkRed);
+    QVERIFY(larger.save(m_picture));
+    QFile(m_picture).setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
+    QCOMPARE(FacePictures::pixmap(m_picture, shown, Qt::KeepAspectRatio).size(), QSize(158, 182));
 }
 
 void TestFaceMatchView::noticesTakenOnTheFaceLayoutOnly()

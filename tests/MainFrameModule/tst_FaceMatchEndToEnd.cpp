@@ -172,7 +172,7 @@ void tst_FaceMatchEndToEnd::comparedPersonAppearsOnTheFaceMatchPage()
     QTRY_VERIFY_WITH_TIMEOUT(view->captureList()->count() >= 1, kReports);
     QTRY_VERIFY_WITH_TIMEOUT(view->hitList()->count() >= 1, kReports);
     QListWidget *hits = view->hitList();
-    auto *detail = qobject_cast<NewVerifyDetailWidget *>(hits->itemWidget(hits->item(hits->count() - 1)));
+    NewVerifyDetailWidget *detail = view->hitPanel(hits->count() - 1);
     QVERIFY(detail);
     QCOMPARE(detail->nameValue()->text(), QStringLiteral("Ann Lee"));
     QCOMPARE(detail->addressValue()->text(), QStringLiteral("1 Main St"));

@@ -15,19 +15,25 @@ MoreDetailWidget::MoreDetailWidget(QWidget *parent) : QWidget(parent)
     m_back->setFixedWidth(12);
     m_back->setStyleSheet(QStringLiteral("qproperty-icon:url(:/compare/backto);border:none;"));
     m_layout->addWidget(m_back);
+    m_layout->addStretch();
     connect(m_back, &QPushButton::clicked, this, &MoreDetailWidget::signalReshowStatistic);
 }
 
 void MoreDetailWidget::setData(const VerifyAlarmInfo &record)
 {
-    if (record.hits.size() < 2)
-        return;
+    // The panels of the record before are reused, the surplus ones dropped.
+    QList<SingleDetailWidget *> have = singles();
+    const int wanted = qMax(0, record.hits.size() - 1);
+    while (have.size() > wanted)
+        delete have.takeLast();
     for (int i = 1; i < record.hits.size(); ++i) {
-        auto *single = new SingleDetailWidget(this);
+        SingleDetailWidget *single = i - 1 < have.size() ? have.at(i - 1) : nullptr;
+        if (!single) {
+            single = new SingleDetailWidget(this);
+            m_layout->insertWidget(m_layout->count() - 1, single);  // before the stretch
+        }
         single->setData(record.hits[i]);
-        m_layout->addWidget(single);
     }
-    m_layout->addStretch();
 }
 
 QList<SingleDetailWidget *> MoreDetailWidget::singles() const

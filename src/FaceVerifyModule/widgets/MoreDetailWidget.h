@@ -15,7 +15,7 @@ class MoreDetailWidget : public QWidget
     Q_OBJECT
 public:
     explicit MoreDetailWidget(QWidget *parent = nullptr);
-    // Once per panel: a single panel per hit from the second on.
+    // A single panel per hit from the second on, in place of the ones before.
     void setData(const VerifyAlarmInfo &record);
     QList<SingleDetailWidget *> singles() const;
     QPushButton *backButton() const { return m_back; }

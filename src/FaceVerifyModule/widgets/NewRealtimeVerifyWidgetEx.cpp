@@ -77,6 +77,9 @@ NewRealtimeVerifyWidgetEx::NewRealtimeVerifyWidgetEx(QWidget *parent)
     m_captures->setSpacing(4);
     m_captures->setStyleSheet(QLatin1String(kListStyle) + QLatin1String(kCaptureItemStyle));
     m_hits->setViewMode(QListView::ListMode);
+    // Every row has one size: a layout need not ask each row for its own.
+    m_hits->setUniformItemSizes(true);
+    m_captures->setUniformItemSizes(true);
     m_hits->setSpacing(5);
     m_hits->setStyleSheet(QLatin1String(kListStyle) + QLatin1String(kHitItemStyle));
     translateLanguage();
@@ -87,6 +90,7 @@ NewRealtimeVerifyWidgetEx::NewRealtimeVerifyWidgetEx(QWidget *parent)
     m_storeTimer.setSingleShot(true);
     m_storeTimer.setInterval(0);
     connect(&m_storeTimer, &QTimer::timeout, this, &NewRealtimeVerifyWidgetEx::commitStoreBatch);
+    connect(&m_pictures, &FacePictureLoader::ready, this, &NewRealtimeVerifyWidgetEx::takeCapturePicture);
     connect(m_hits->verticalScrollBar(), &QScrollBar::valueChanged, this, &NewRealtimeVerifyWidgetEx::placeHitPanels);
     m_hits->viewport()->installEventFilter(this);
     layout->addWidget(m_timeline);
@@ -145,21 +149,39 @@ void NewRealtimeVerifyWidgetEx::commitStoreBatch()
 void NewRealtimeVerifyWidgetEx::clearList(QListWidget *list)
 {
     if (list == m_hits) {
-        for (QListWidgetItem *item : qAsConst(m_panelled))
-            delete m_hits->itemWidget(item);
+        for (NewVerifyDetailWidget *panel : qAsConst(m_panels))
+            panel->hide();
         m_hitRecords.clear();
         m_newHits.clear();
-        m_panelled.clear();
+        m_panelOf.clear();
+    } else {
+        m_pictures.cancelWaiting();
+        m_waitingIcons.clear();
     }
     list->clear();
+}
+
+void NewRealtimeVerifyWidgetEx::takeCapturePicture(quint64 ticket, const QImage &picture)
+{
+    QListWidgetItem *item = m_waitingIcons.take(ticket);
+    if (item && !picture.isNull())
+        item->setIcon(QIcon(QPixmap::fromImage(picture)));
+}
+
+NewVerifyDetailWidget *NewRealtimeVerifyWidgetEx::hitPanel(int row) const
+{
+    return row >= 0 && row < m_hits->count() ? m_panelOf.value(m_hits->item(row)) : nullptr;
 }
 
 QListWidgetItem *NewRealtimeVerifyWidgetEx::captureItem(const VerifyAlarmInfo &record)
 {
     auto *item = new QListWidgetItem;
-    const QPixmap picture(record.picturePath);
-    if (!picture.isNull())
-        item->setIcon(QIcon(picture.scaled(m_captures->iconSize(), Qt::IgnoreAspectRatio)));
+    // Read off the GUI thread: the icon follows when the picture is in.
+    if (!record.picturePath.isEmpty()) {
+        const quint64 ticket = ++m_lastTicket;
+        m_waitingIcons.insert(ticket, item);
+        m_pictures.request(ticket, record.picturePath, m_captures->iconSize(), Qt::IgnoreAspectRatio);
+    }
     item->setSizeHint(QSize((m_captures->width() - 25) / 4, m_captures->iconSize().height() + 25));
     const QString channel = FaceMatchNames::channelName(record.deviceId, record.channel);
     item->setText(channel);
@@ -209,25 +231,41 @@ void NewRealtimeVerifyWidgetEx::placeHitPanels()
     const int shown = qMax(int(MinPanelRows), m_hits->viewport()->height() / rowHeight + 1);
     const int from = qMax(0, first - PanelMargin);
     const int to = qMin(count, first + shown + PanelMargin);
-    QSet<QListWidgetItem *> wanted;
-    for (int row = from; row < to; ++row)
-        wanted.insert(m_hits->item(row));
-    for (QListWidgetItem *item : qAsConst(m_panelled)) {
-        if (wanted.contains(item))
-            continue;
-        if (QWidget *panel = m_hits->itemWidget(item))
-            panel->hide();  // deleted later by the list
-        m_hits->removeItemWidget(item);
+    // Made, and styled, as soon as the view's size is known, ready for the first rows.
+    while (m_panels.size() < shown + 2 * PanelMargin) {
+        auto *panel = new NewVerifyDetailWidget(m_hits->viewport());
+        panel->hide();
+        panel->ensurePolished();
+        m_panels << panel;
+    }
+    // A row keeps its panel while it stays near the view; the others' panels
+    // show the rows that came into it. Panels are made only when the view
+    // grows, never per batch.
+    QHash<QListWidgetItem *, NewVerifyDetailWidget *> placed;
+    for (int row = from; row < to; ++row) {
+        QListWidgetItem *item = m_hits->item(row);
+        if (NewVerifyDetailWidget *panel = m_panelOf.value(item))
+            placed.insert(item, panel);
+    }
+    QVector<NewVerifyDetailWidget *> free;
+    for (NewVerifyDetailWidget *panel : qAsConst(m_panels)) {
+        if (!placed.key(panel))
+            free << panel;
     }
     for (int row = from; row < to; ++row) {
         QListWidgetItem *item = m_hits->item(row);
-        if (m_panelled.contains(item))
-            continue;
-        auto *detail = new NewVerifyDetailWidget;
-        detail->setData(m_hitRecords.at(row));
-        m_hits->setItemWidget(item, detail);
+        NewVerifyDetailWidget *panel = placed.value(item);
+        if (!panel) {
+            panel = free.takeLast();
+            panel->setData(m_hitRecords.at(row));
+            placed.insert(item, panel);
+        }
+        panel->setGeometry(m_hits->visualItemRect(item));
+        panel->show();
     }
-    m_panelled = wanted;
+    for (NewVerifyDetailWidget *panel : qAsConst(free))
+        panel->hide();
+    m_panelOf = placed;
 }
 
 bool NewRealtimeVerifyWidgetEx::eventFilter(QObject *watched, QEvent *event)

@@ -1,17 +1,20 @@
 #pragma once
 
+#include "FacePictureLoader.h"
 #include "FaceTargetCompletion.h"
 #include "MessageDispatcher.h"
 #include "VerifyAlarmInfo.h"
 
 #include <QDateTime>
 #include <QList>
-#include <QSet>
+#include <QHash>
 #include <QTimer>
+#include <QVector>
 #include <QWidget>
 
 class QListWidget;
 class QListWidgetItem;
+class NewVerifyDetailWidget;
 class QPushButton;
 class SqlCompareDatabase;
 class VerifyTimelineWidget;
@@ -25,7 +28,9 @@ class VerifyTimelineWidget;
 // Built for a steady stream: the hits of one round of reports go to the
 // store in one transaction, new comparisons reach the hit list together once
 // the round is over, and only the hit rows in view (and a few beside them)
-// carry a panel, however many rows the list holds.
+// carry a panel, however many rows the list holds; the panels are a few,
+// made once and moved over the rows in view, each showing the row under it.
+// Capture pictures are read on worker threads and reach their rows after.
 class NewRealtimeVerifyWidgetEx : public QWidget, public MessageDispatcher
 {
     Q_OBJECT
@@ -43,6 +48,8 @@ public:
     VerifyTimelineWidget *timeline() const { return m_timeline; }
     QListWidget *captureList() const { return m_captures; }
     QListWidget *hitList() const { return m_hits; }
+    // The panel showing the hit row, when the row is in or near the view.
+    NewVerifyDetailWidget *hitPanel(int row) const;
     bool isExiting() const { return m_exiting; }
     bool isListening() const { return m_listening; }
 
@@ -63,6 +70,7 @@ private:
     // Panels for the rows in view, none for the others.
     void placeHitPanels();
     void commitStoreBatch();
+    void takeCapturePicture(quint64 ticket, const QImage &picture);
 
     VerifyTimelineWidget *m_timeline = nullptr;
     QPushButton *m_captureHeader = nullptr;
@@ -75,7 +83,11 @@ private:
     FaceTargetCompletion m_completion;
     QList<VerifyAlarmInfo> m_hitRecords;  // the record of each hit row
     QList<VerifyAlarmInfo> m_newHits;     // waiting for takeNewHits, oldest first
-    QSet<QListWidgetItem *> m_panelled;   // hit rows that carry a panel
+    QVector<NewVerifyDetailWidget *> m_panels;  // every panel made, on the list's viewport
+    QHash<QListWidgetItem *, NewVerifyDetailWidget *> m_panelOf;  // hit rows near the view
+    FacePictureLoader m_pictures;
+    QHash<quint64, QListWidgetItem *> m_waitingIcons;  // capture rows whose picture is being read
+    quint64 m_lastTicket = 0;
     QTimer m_newHitTimer;
     QTimer m_storeTimer;
 };

@@ -1,6 +1,7 @@
 #include "NewVerifyDetailWidget.h"
 
 #include "FaceMatchNames.h"
+#include "FacePictures.h"
 #include "MoreDetailWidget.h"
 #include "SimilarityBand.h"
 
@@ -103,29 +104,59 @@ NewVerifyDetailWidget::NewVerifyDetailWidget(QWidget *parent) : QWidget(parent)
 
 void NewVerifyDetailWidget::setData(const VerifyAlarmInfo &record)
 {
+    // A panel shows one row after another: everything of the last record goes.
     m_record = record;
     m_timeValue->setText(record.time.toString(tr("yyyy-MM-dd hh:mm:ss")));
     m_deviceValue->setText(FaceMatchNames::deviceName(record.deviceId));
     m_channelValue->setText(FaceMatchNames::channelName(record.deviceId, record.channel));
-    QPixmap captured(record.picturePath);
-    m_captured->setPixmap(captured.isNull() ? QPixmap(QStringLiteral(":/common/demo-person")) : captured);
-    if (!record.hits.isEmpty()) {
+    const QPixmap captured = FacePictures::pixmap(record.picturePath, FacePictures::panelSize(), Qt::KeepAspectRatio);
+    m_captured->setPixmap(captured.isNull() ? FacePictures::pixmap(QStringLiteral(":/common/demo-person"), FacePictures::panelSize(),
+                                                                  Qt::KeepAspectRatio)
+                                            : captured);
+    int rate = 100;
+    QString others;
+    if (record.hits.isEmpty()) {
+        m_library->clear();
+        m_similarity->clear();
+        m_nameValue->clear();
+        m_addressValue->clear();
+    } else {
         const VerifyAlarmInfo::VerifyPersonInfo &best = record.hits.first();
-        const QPixmap library(best.picturePath);
-        if (!library.isNull())
+        const QPixmap library = FacePictures::pixmap(best.picturePath, FacePictures::panelSize(), Qt::KeepAspectRatio);
+        if (library.isNull())
+            m_library->clear();
+        else
             m_library->setPixmap(library);
-        m_similarity->setText(SimilarityBand::textOf(best.rate));
-        m_similarity->setStyleSheet(SimilarityBand::styleOf(best.rate));
+        rate = best.rate;
+        m_similarity->setText(SimilarityBand::textOf(rate));
         m_nameValue->setText(best.name);
         m_addressValue->setText(best.address);
-        const int others = record.hits.size() - 1;
-        m_moreButton->setText(others > 0 ? tr("similar target(%1)").arg(others) : QString());
-        m_moreButton->setMinimumSize(m_moreButton->fontMetrics().horizontalAdvance(m_moreButton->text()) + 42, 24);
-        m_more->setData(record);
+        if (record.hits.size() > 1)
+            others = tr("similar target(%1)").arg(record.hits.size() - 1);
     }
-    m_moreButton->adjustSize();
+    // Setting a style sheet polishes the label again: only when the band changes.
+    const QString band = SimilarityBand::styleOf(rate);
+    if (m_similarity->styleSheet() != band)
+        m_similarity->setStyleSheet(band);
+    if (m_moreButton->text() != others) {
+        m_moreButton->setText(others);
+        if (!others.isEmpty())
+            m_moreButton->setMinimumSize(m_moreButton->fontMetrics().horizontalAdvance(others) + 42, 24);
+        m_moreButton->adjustSize();
+    }
+    m_more->setData(record);
+    m_more->hide();
+    placeMore();
     placeMoreButton();
     m_moreButton->setVisible(record.hits.size() > 1);
+}
+
+void NewVerifyDetailWidget::placeMore()
+{
+    const QMargins m = m_more->panelLayout()->contentsMargins();
+    m_more->setFixedWidth(qMax(0, m.left() + m.right() + 100 * m_record.hits.size() - 80));
+    m_more->setFixedHeight(int(height() * 0.85));
+    m_more->move(width() - m_more->width() - 5, height() - m_more->height() - 10);
 }
 
 void NewVerifyDetailWidget::placeMoreButton()
@@ -168,9 +199,6 @@ void NewVerifyDetailWidget::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     for (QLabel *picture : {m_captured, m_library})
         picture->setFixedWidth(int(picture->height() * kPictureAspect));
-    const QMargins m = m_more->panelLayout()->contentsMargins();
-    m_more->setFixedWidth(qMax(0, m.left() + m.right() + 100 * m_record.hits.size() - 80));
-    m_more->setFixedHeight(int(height() * 0.85));
-    m_more->move(width() - m_more->width() - 5, height() - m_more->height() - 10);
+    placeMore();
     placeMoreButton();
 }

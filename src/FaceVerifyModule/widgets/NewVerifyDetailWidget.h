@@ -19,6 +19,7 @@ public:
     enum { SlideMs = 1000 };
 
     explicit NewVerifyDetailWidget(QWidget *parent = nullptr);
+    // Shows the record in place of the one before, if any.
     void setData(const VerifyAlarmInfo &record);
 
     const VerifyAlarmInfo &record() const { return m_record; }
@@ -42,6 +43,7 @@ protected:
 
 private:
     void placeMoreButton();
+    void placeMore();
 
     VerifyAlarmInfo m_record;
     QLabel *m_timeCaption = nullptr;

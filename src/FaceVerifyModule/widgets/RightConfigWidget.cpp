@@ -16,7 +16,6 @@
 #include "ZHeaderView.h"
 #include "ZMessageBox.h"
 
-#include <QDebug>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -298,11 +297,9 @@ void RightConfigWidget::addServerChannelRow(const FaceServerDevice &record, int 
 {
     CDevManager *devices = CDevManager::instance();
     DeviceDBInfo device;
-    if (!devices->findDeviceByAddress(record.addressText(), record.port, &device)) {
-        qDebug() << "RightConfigWidget: the face server's channel" << record.codeText()
-                 << "belongs to no managed device";
+    // A channel of a device this client does not manage has no row.
+    if (!devices->findDeviceByAddress(record.addressText(), record.port, &device))
         return;
-    }
     GroupChannelRecord channel;
     devices->getChannel(device.deviceId, record.channel, kChannelKind, &channel);
     VerifyChannelInfo binding;

@@ -1,5 +1,6 @@
 #include "SingleDetailWidget.h"
 
+#include "FacePictures.h"
 #include "SimilarityBand.h"
 
 #include <QHBoxLayout>
@@ -34,7 +35,7 @@ void SingleDetailWidget::setData(const VerifyAlarmInfo::VerifyPersonInfo &hit)
 {
     m_name->setText(hit.name);
     m_name->setToolTip(hit.name);
-    m_picture->setPixmap(QPixmap(hit.picturePath));
+    m_picture->setPixmap(FacePictures::pixmap(hit.picturePath, FacePictures::panelSize(), Qt::KeepAspectRatio));
     m_similarity->setText(SimilarityBand::textOf(hit.rate));
 }
 

@@ -9,7 +9,7 @@
 
 VerifyTimelineWidget::VerifyTimelineWidget(QWidget *parent) : QWidget(parent)
 {
-    m_base = VerifyRealtimeDataCenter::instance()->now();
+    setBase(VerifyRealtimeDataCenter::instance()->now());
     m_clock.setInterval(ClockMs);
     m_move.setInterval(MoveMs);
     connect(&m_clock, &QTimer::timeout, this, &VerifyTimelineWidget::onSlotClockTimerFunc);
@@ -21,7 +21,7 @@ VerifyTimelineWidget::VerifyTimelineWidget(QWidget *parent) : QWidget(parent)
                 Qt::QueuedConnection);
     }
     m_labels[0]->setChecked(AlarmType::FaceCapture | AlarmType::FaceCompare, true);
-    m_labels[0]->setData(RealtimeSlotKey::labelKey(m_base, 0), 0, false, false);
+    m_labels[0]->setData(m_keys[0], 0, false, false);
     m_clock.start();
     m_move.start();
 }
@@ -29,6 +29,15 @@ VerifyTimelineWidget::VerifyTimelineWidget(QWidget *parent) : QWidget(parent)
 VerifyTimelineWidget::~VerifyTimelineWidget()
 {
     stopTimers();
+}
+
+void VerifyTimelineWidget::setBase(const QDateTime &base)
+{
+    // Each record asks for the open slot's key: worked out once a second,
+    // as local time arithmetic reads the time zone each time.
+    m_base = base;
+    for (int k = 0; k < LabelCount; ++k)
+        m_keys[k] = RealtimeSlotKey::labelKey(base, k);
 }
 
 void VerifyTimelineWidget::stopTimers()
@@ -39,7 +48,7 @@ void VerifyTimelineWidget::stopTimers()
 
 void VerifyTimelineWidget::onSlotClockTimerFunc()
 {
-    m_base = VerifyRealtimeDataCenter::instance()->now();
+    setBase(VerifyRealtimeDataCenter::instance()->now());
     if (m_base.time().minute() % 10 == 0)
         onSlotAlarmCountUpdate(0, true);
     update();
@@ -56,11 +65,11 @@ void VerifyTimelineWidget::onSlotMoveTimelineTimerFunc()
 
 void VerifyTimelineWidget::onSlotAlarmCountUpdate(int alarmtype, bool all)
 {
-    m_labels[0]->setData(RealtimeSlotKey::labelKey(m_base, 0), alarmtype, all, m_labels[0]->isAnyChecked());
+    m_labels[0]->setData(m_keys[0], alarmtype, all, m_labels[0]->isAnyChecked());
     if (!all)
         return;
     for (int k = 1; k < LabelCount; ++k)
-        m_labels[k]->setData(RealtimeSlotKey::labelKey(m_base, k), alarmtype, all, false);
+        m_labels[k]->setData(m_keys[k], alarmtype, all, false);
 }
 
 void VerifyTimelineWidget::onSlotExpendTimeAlarmFunc(int from, int clicked, int type, bool checked)
@@ -71,7 +80,7 @@ void VerifyTimelineWidget::onSlotExpendTimeAlarmFunc(int from, int clicked, int 
                 m_labels[k]->setChecked(type, false);
         }
     }
-    emit signalExpendTimeAlarm(clicked, RealtimeSlotKey::labelKey(m_base, from), type, checked);
+    emit signalExpendTimeAlarm(clicked, m_keys[from], type, checked);
 }
 
 void VerifyTimelineWidget::resizeEvent(QResizeEvent *event)

@@ -41,10 +41,12 @@ protected:
 
 private:
     int step() const { return (height() - 86) / 6; }
+    void setBase(const QDateTime &base);
 
     QTimer m_clock;
     QTimer m_move;
     int m_offset = StartOffset;
     QDateTime m_base;
+    QDateTime m_keys[LabelCount];  // each label's slot key at m_base
     VerifyAlarmLabelWidget *m_labels[LabelCount] = {};
 };
