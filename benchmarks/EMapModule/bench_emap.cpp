@@ -15,6 +15,7 @@
 #include "EMapGraphicsScene.h"
 #include "LogicMdlCodes.h"
 #include "MapPicture.h"
+#include "MapPictureReadAhead.h"
 #include "jtMoveItem.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -46,32 +48,49 @@ long residentKb()
     return -1;
 }
 
-double frameMs(QWidget *viewport)
+double threadCpuMs()
 {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// The frame's time on the clock, and the processor time this thread spent
+// on it (on a busy machine the first also counts time waiting for a core).
+QPair<double, double> frameMs(QWidget *viewport)
+{
+    const double cpu = threadCpuMs();
     QElapsedTimer t;
     t.start();
     viewport->grab();
-    return t.nsecsElapsed() / 1e6;
+    return {t.nsecsElapsed() / 1e6, threadCpuMs() - cpu};
 }
 
-void printFrames(const char *what, QVector<double> frames)
+void printFrames(const char *what, const QVector<QPair<double, double>> &frames)
 {
-    std::sort(frames.begin(), frames.end());
-    std::printf("%-28s median %7.2f ms, worst %7.2f ms over %d frames\n", what, frames.at(frames.size() / 2),
-                frames.last(), frames.size());
+    QVector<double> wall, cpu;
+    for (const auto &f : frames) {
+        wall << f.first;
+        cpu << f.second;
+    }
+    std::sort(wall.begin(), wall.end());
+    std::sort(cpu.begin(), cpu.end());
+    std::printf("%-28s median %7.2f ms, worst %7.2f ms over %d frames (processor time: median %.2f, worst %.2f)\n",
+                what, wall.at(wall.size() / 2), wall.last(), wall.size(), cpu.at(cpu.size() / 2), cpu.last());
 }
 
 // A frame of the picture alone, drawn far out as the view fits it.
-double drawMs(const QPixmap &picture, const QSize &shown, const QSize &full)
+QPair<double, double> drawMs(const QPixmap &picture, const QSize &shown, const QSize &full)
 {
     QImage target(shown, QImage::Format_ARGB32_Premultiplied);
+    const double cpu = threadCpuMs();
     QElapsedTimer t;
     t.start();
     QPainter painter(&target);
     painter.drawPixmap(QRectF(QPointF(0, 0), QSizeF(full).scaled(QSizeF(shown), Qt::KeepAspectRatio)), picture,
                        QRectF(picture.rect()));
     painter.end();
-    return t.nsecsElapsed() / 1e6;
+    return {t.nsecsElapsed() / 1e6, threadCpuMs() - cpu};
 }
 
 double alarmMs(EMapGraphicsView &view, int device, int channel)
@@ -131,16 +150,20 @@ int main(int argc, char **argv)
     view.viewport()->grab();
     std::printf("%-28s %7.1f ms (view built with the map), first frame %.1f ms\n", "load", buildMs,
                 t.nsecsElapsed() / 1e6);
+    // The hot zones' copies are read on a thread once the map shows.
+    t.restart();
+    view.readAhead()->waitForDone();
+    std::printf("%-28s %7.1f ms on a thread after the first frame\n", "hot zones read ahead", t.nsecsElapsed() / 1e6);
 
     view.zoomSlider()->setValue(120);
-    QVector<double> pan;
+    QVector<QPair<double, double>> pan;
     for (int i = 0; i < 60; ++i) {
         view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->value() + (i < 30 ? 40 : -40));
         view.verticalScrollBar()->setValue(view.verticalScrollBar()->value() + (i < 30 ? 25 : -25));
         pan << frameMs(view.viewport());
     }
     printFrames("frame while panning", pan);
-    QVector<double> zoom;
+    QVector<QPair<double, double>> zoom;
     for (int v = 1; v <= 200; v += 10) {
         view.zoomSlider()->setValue(v);
         zoom << frameMs(view.viewport());
@@ -156,6 +179,11 @@ int main(int argc, char **argv)
                 here.last());
     const double away = alarmMs(view, 2000 + zones / 2, 1);
     std::printf("%-28s %7.2f ms (switch and highlight)\n", "alarm on a hot zone", away);
+    t.restart();
+    view.readAhead()->waitForDone();
+    QCoreApplication::processEvents();
+    std::printf("%-28s %7.1f ms later on a thread (the copy stands in meanwhile)\n", "hot zone's picture",
+                t.nsecsElapsed() / 1e6);
     view.onSlotResetMap();
     QCoreApplication::processEvents();
 
@@ -181,7 +209,7 @@ int main(int argc, char **argv)
     const MapPicture levels = MapPicture::read(url);
     std::printf("%-28s %7.1f ms (read once with its smaller copies)\n", "read with copies", t.nsecsElapsed() / 1e6);
     const double fit = 1280.0 / 8000;
-    QVector<double> fullDraw, levelDraw;
+    QVector<QPair<double, double>> fullDraw, levelDraw;
     for (int i = 0; i < 9; ++i) {
         fullDraw << drawMs(plain, QSize(1280, 800), plain.size());
         levelDraw << drawMs(levels.levelFor(fit), QSize(1280, 800), plain.size());

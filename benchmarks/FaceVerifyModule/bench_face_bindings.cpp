@@ -7,7 +7,9 @@
 // server's login succeeds. Prints the time the device logins spend on the
 // bindings (one store query each), the time to send the waiting ones, and
 // the requests sent. Then the compare page receives a server's list of 64
-// channels: the time to build, store and ask the libraries of every row.
+// channels: the time to build, store and ask the libraries of every row,
+// with the page shown (only the rows in view get their widgets); beside it
+// the former form, where every row had its widgets, in the same run.
 #include "FaceTestSupport.h"
 
 #include "CompareManageWidget.h"
@@ -19,7 +21,9 @@
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -87,6 +91,9 @@ int main(int argc, char *argv[])
     FaceFixture::putLibraries(f.requests(LogicCode::SearchFaceServerGroups).last().msg.data, libraries);
     f.answerLast(LogicCode::SearchFaceServerGroups, 0, libraries, kHandle, 3);
     CompareManageWidget page(nullptr, &manager);
+    page.resize(1280, 800);
+    page.show();
+    QCoreApplication::processEvents();
     void *buffer = f.requests(LogicCode::GetDevsFromFaceServer).last().msg.data;
     auto *records = static_cast<FaceServerDevice *>(buffer);
     const int reported = qMin(64, devices * channels);
@@ -94,12 +101,35 @@ int main(int argc, char *argv[])
         records[i] = FaceServerDevice::fromDevice(all[i / channels], i % channels);
         qsnprintf(records[i].code, sizeof records[i].code, "CH-%d", i + 1);
     }
+    const std::vector<FaceServerDevice> reportedRecords(records, records + reported);
     const int storedRows = page.config()->rowCount();
     clock.restart();
     f.answerLast(LogicCode::GetDevsFromFaceServer, 0, reported, kHandle);
     const qint64 rowsUs = clock.nsecsElapsed() / 1000;
-    std::printf("compare page: %d stored rows; %d server channels answered in %.1f ms (%.2f ms a channel)\n",
-                storedRows, reported, rowsUs / 1000.0, rowsUs / 1000.0 / qMax(1, reported));
+    QCoreApplication::processEvents();
+    std::printf("compare page: %d stored rows; %d server channels answered in %.1f ms (%.2f ms a channel), "
+                "%d rows with widgets\n",
+                storedRows, reported, rowsUs / 1000.0, rowsUs / 1000.0 / qMax(1, reported),
+                page.config()->shownRowCount());
+
+    // The former form: every row with its widgets, made as each row came.
+    CompareManageWidget every(nullptr, &manager);
+    RightConfigWidget *config = every.config();
+    clock.restart();
+    for (int r = 0; r < config->rowCount(); ++r)
+        config->rowItem(r);
+    const qint64 widgetsUs = clock.nsecsElapsed() / 1000;
+    auto *again = static_cast<FaceServerDevice *>(f.requests(LogicCode::GetDevsFromFaceServer).last().msg.data);
+    std::copy(reportedRecords.begin(), reportedRecords.end(), again);
+    clock.restart();
+    f.answerLast(LogicCode::GetDevsFromFaceServer, 0, reported, kHandle);
+    for (int r = 0; r < config->rowCount(); ++r)
+        config->rowItem(r);  // the reported rows get theirs, as they once did
+    const qint64 everyUs = clock.nsecsElapsed() / 1000;
+    std::printf("  former form, every row with widgets: %d rows' widgets made in %.1f ms (%.2f ms a row); "
+                "the %d channels answered in %.1f ms (%.2f ms a channel)\n",
+                config->rowCount(), widgetsUs / 1000.0, widgetsUs / 1000.0 / qMax(1, config->rowCount()), reported,
+                everyUs / 1000.0, everyUs / 1000.0 / qMax(1, reported));
     DeviceDirectorySource::setInstance(nullptr);
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "LogicMdlCodes.h"
 #include "MapItemKeys.h"
 #include "MapPictureItem.h"
+#include "MapPictureReadAhead.h"
 #include "OverView.h"
 #include "PushButton.h"
 #include "RotateWidget.h"
@@ -119,6 +120,10 @@ private slots:
     void pictureDrawnWholeAtEveryScale();
     void parentPictureKeptWhileAHotZoneShows_data();
     void parentPictureKeptWhileAHotZoneShows();
+    void hotZoneShowsAtOnceFromItsCopy_data();
+    void hotZoneShowsAtOnceFromItsCopy();
+    void iconFollowsItsHighlightAtEveryScale_data();
+    void iconFollowsItsHighlightAtEveryScale();
 
 private:
     std::unique_ptr<EMapFixture> m_fx;
@@ -872,6 +877,86 @@ void tst_EMapView::parentPictureKeptWhileAHotZoneShows()
     view.onSlotGotoMap();
     QCOMPARE(view.currentMap().id, a.id);
     QCOMPARE(view.mapScene()->sceneRect().width(), changed ? 800.0 : 1600.0);
+}
+
+void tst_EMapView::hotZoneShowsAtOnceFromItsCopy_data()
+{
+    QTest::addColumn<bool>("readable");
+    QTest::newRow("the picture replaces its copy once read") << true;
+    QTest::newRow("a picture no longer readable: the copy stays") << false;
+}
+
+void tst_EMapView::hotZoneShowsAtOnceFromItsCopy()
+{
+    QFETCH(bool, readable);
+    const MapDBInfo a = m_fx->addMap(QStringLiteral("A"), 0, QSize(1600, 1200));
+    const MapDBInfo b = m_fx->addMap(QStringLiteral("B"), a.id, QSize(1200, 900), 500, 500);
+    m_fx->place(b.id, 12, 2, 100, 100);
+    EMapGraphicsView view;
+    view.resize(500, 400);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.readAhead()->waitForDone();
+    if (!readable) {
+        // Same size and time: only a read of the file now would notice.
+        QFile file(QString::fromUtf8(b.url));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const QDateTime modified = file.fileTime(QFileDevice::FileModificationTime);
+        QVERIFY(file.write(QByteArray(int(file.size()), 'x')) > 0);
+        QVERIFY(file.flush());
+        QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    }
+    raiseAlarm(view, 12, 2);
+    QCOMPARE(view.currentMap().id, b.id);
+    QVERIFY(view.mapScene()->deviceIcon(12, 2)->isHighLighted());
+    // The copy read ahead covers the hot zone's whole picture at once.
+    QVERIFY(view.pictureItem());
+    QVERIFY(view.pictureItem()->picture().isStandIn());
+    QCOMPARE(view.mapScene()->sceneRect().size(), QSizeF(1200, 900));
+    QCOMPARE(view.pictureItem()->boundingRect().size(), QSizeF(1200, 900));
+    view.readAhead()->waitForDone();
+    QCoreApplication::processEvents();
+    QCOMPARE(view.pictureItem()->picture().isStandIn(), !readable);
+    QCOMPARE(view.pictureItem()->boundingRect().size(), QSizeF(1200, 900));
+}
+
+void tst_EMapView::iconFollowsItsHighlightAtEveryScale_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::newRow("zoomed out") << 0.5;
+    QTest::newRow("zoomed in") << 2.0;
+}
+
+void tst_EMapView::iconFollowsItsHighlightAtEveryScale()
+{
+    QFETCH(double, scale);
+    QGraphicsScene scene;
+    auto *icon = new jtMoveItem(QStringLiteral("Gate camera"));
+    MapDevDBInfo dev = m_fx->place(m_fx->addMap(QStringLiteral("A"), 0).id, 12, 1);
+    Utf8Text::copy(dev.name, QStringLiteral("Gate camera"));
+    icon->setDeviceInfo(dev);
+    icon->updateBoundingRect();
+    scene.addItem(icon);
+    const QRectF area = icon->sceneBoundingRect();
+    const auto redPixels = [&] {
+        QImage out((area.size() * scale).toSize(), QImage::Format_RGB32);
+        out.fill(Qt::white);
+        QPainter painter(&out);
+        scene.render(&painter, QRectF(QPointF(0, 0), QSizeF(out.size())), area);
+        painter.end();
+        int red = 0;
+        for (int y = 0; y < out.height(); ++y)
+            for (int x = 0; x < out.width(); ++x) {
+                const QColor c = out.pixelColor(x, y);
+                red += c.red() > 180 && c.green() < 120 && c.blue() < 120 ? 1 : 0;
+            }
+        return red;
+    };
+    const int plain = redPixels();
+    icon->setHighLightFlag(true);
+    QVERIFY(redPixels() > plain);
+    icon->setHighLightFlag(false);
+    QCOMPARE(redPixels(), plain);
 }
 
 QTEST_MAIN(tst_EMapView)

@@ -13,6 +13,7 @@
 #include "SourceInTypeButton.h"
 #include "TabMenuWidget.h"
 #include "TreeSources.h"
+#include "ZHeaderView.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -117,6 +118,7 @@ private slots:
     void deviceDeletion();
     void waitEndsAfterTimeOut();
     void noServer();
+    void manyRowsGetWidgetsWhenShown();
 };
 
 void TestCompareManage::opensTheFirstServer()
@@ -347,6 +349,45 @@ void TestCompareManage::noServer()
     QCOMPARE(f.messages, QStringList{QStringLiteral("select a server,please!")});
     config->onSlotDelConfigFunc();
     QCOMPARE(f.messages.last(), QStringLiteral("select an item,please!"));
+}
+
+void TestCompareManage::manyRowsGetWidgetsWhenShown()
+{
+    CompareFixture f;
+    const int stored = 300;
+    for (int c = 1; c <= stored; ++c)
+        f.storeBinding(f.server.id, f.device.deviceId, c, SourceInTypeButton::Video, {QStringLiteral("lib2")});
+    RightConfigWidget *config = f.open();
+    f.answerLast(LogicCode::GetDevsFromFaceServer, 0, 0, kHandle);  // no channels of its own
+    QVERIFY(config->table()->isEnabled());
+    f.page->resize(1000, 600);
+    f.page->show();
+    QCOMPARE(config->rowCount(), stored);
+    QTRY_VERIFY(config->shownRowCount() > 0);
+    const int shown = config->shownRowCount();
+    QVERIFY(shown < stored);
+
+    // Ticking all reaches the rows not shown yet; the header follows a box.
+    config->onSlotSelectAllItemFunc(Qt::Checked, RightConfigWidget::IndexColumn);
+    QCOMPARE(config->header()->checkState(RightConfigWidget::IndexColumn), Qt::Checked);
+    config->table()->scrollToBottom();
+    QTRY_VERIFY(config->shownRowCount() > shown);
+    CheckBoxItemWidget *last = config->rowItem(stored - 1);
+    QCOMPARE(last->box()->text(), QString::number(stored));
+    QVERIFY(last->isChecked());
+    QCOMPARE(last->binding().channel, stored);
+    QVERIFY(config->rowLibraries(stored - 1)->boxOf(QStringLiteral("lib2"))->isChecked());
+    QVERIFY(!config->rowLibraries(stored - 1)->boxOf(QStringLiteral("lib1"))->isChecked());
+    QCOMPARE(config->rowSource(stored - 1)->source(), int(SourceInTypeButton::Video));
+    last->box()->click();
+    QCOMPARE(config->header()->checkState(RightConfigWidget::IndexColumn), Qt::PartiallyChecked);
+
+    // A row taken out renumbers the shown rows after it.
+    config->removeChannelRow(0);
+    QCOMPARE(config->rowCount(), stored - 1);
+    QCOMPARE(config->rowItem(stored - 2), last);
+    QCOMPARE(last->box()->text(), QString::number(stored - 1));
+    QCOMPARE(f.stored().size(), stored - 1);
 }
 
 QTEST_MAIN(TestCompareManage)

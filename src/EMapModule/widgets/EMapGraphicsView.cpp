@@ -9,6 +9,7 @@
 #include "MapAlarmJump.h"
 #include "MapItemKeys.h"
 #include "MapPictureItem.h"
+#include "MapPictureReadAhead.h"
 #include "MapZoom.h"
 #include "MessageCenter.h"
 #include "OverView.h"
@@ -80,6 +81,7 @@ EMapGraphicsView::EMapGraphicsView(QWidget *parent) : QGraphicsView(parent)
     m_thumbnail->setScaledContents(true);
     m_thumbnail->installEventFilter(this);
     m_thumbnail->hide();
+    m_thumbnail->ensurePolished();
     const int cw = m_compass->width();
     const int ch = m_compass->height();
     m_plus = new PushButton(this);
@@ -89,6 +91,8 @@ EMapGraphicsView::EMapGraphicsView(QWidget *parent) : QGraphicsView(parent)
     m_minus->setPicName(QStringLiteral(":/emap/minus"));
     m_minus->move(cw / 2 - 17, ch + 132);
 
+    m_readAhead = new MapPictureReadAhead(this);
+    connect(m_readAhead, &MapPictureReadAhead::pictureRead, this, &EMapGraphicsView::onPictureRead);
     m_scene = new EMapGraphicsScene(this);
     connect(m_scene, &EMapGraphicsScene::showSelectedMap, this, &EMapGraphicsView::onSlotShowMapDetail,
             Qt::QueuedConnection);
@@ -191,14 +195,21 @@ void EMapGraphicsView::loadMap(int mapId, int parentCondition, bool destroy)
     MapDBInfo row;
     if (queryMap(mapId, parentCondition, &row) < 1) {
         m_mapNull = true;
-        m_picture = QPixmap();
+        m_pictureSize = QSize();
         viewport()->update();
         return;
     }
     m_map = row;
     m_scene->setMapInfo(m_map);
-    const MapPicture picture = m_pictures.picture(Utf8Text::read(m_map.url));
-    m_picture = picture.full();
+    // A hot zone read ahead shows at once from its copy; the picture itself
+    // replaces the copy once read.
+    const QString url = Utf8Text::read(m_map.url);
+    MapPicture picture = m_pictures.holds(url) ? MapPicture() : m_readAhead->standIn(url);
+    if (picture.isNull())
+        picture = m_pictures.picture(url);
+    else
+        m_readAhead->readFull(url);
+    m_pictureSize = picture.size();
     if (!picture.isNull()) {
         showPicture(picture);
         m_pictureItem->setPos(0, 0);
@@ -216,9 +227,16 @@ void EMapGraphicsView::loadMap(int mapId, int parentCondition, bool destroy)
     MapDBInfo *zones = nullptr;
     int zoneCount = 0;
     store->queryMaps(filter, &zones, &zoneCount);
-    for (int i = 0; i < zoneCount; ++i)
+    QStringList zonePictures;
+    for (int i = 0; i < zoneCount; ++i) {
         m_scene->addHotZone(zones[i]);
+        zonePictures << Utf8Text::read(zones[i].url);
+    }
     store->freeBuffer(zones, zoneCount);
+    m_readAhead->readCopies(zonePictures);
+    // A hot zone's switch shows this map's thumbnail: made while nothing waits.
+    if (zoneCount > 0)
+        thumbnailOf(url);
 
     if (m_map.parent != 0) {
         MapDBInfo parentMap;
@@ -260,7 +278,7 @@ bool EMapGraphicsView::setMapPicture(const QString &path)
     const MapPicture picture = m_pictures.picture(path);
     if (picture.isNull())
         return false;
-    m_picture = picture.full();
+    m_pictureSize = picture.size();
     showPicture(picture);
     // Hot zones and icons stay on top.
     m_pictureItem->setZValue(-1);
@@ -278,6 +296,16 @@ void EMapGraphicsView::showPicture(const MapPicture &picture)
     m_pictureItem->setData(MapItemKeys::Kind, MapItemKeys::MapKind);
     m_pictureItem->setData(MapItemKeys::Second, m_map.parent);
     fitPicture();
+    m_overview->setMapPixmap(picture.full());
+}
+
+void EMapGraphicsView::onPictureRead(const QString &path, const MapPicture &picture)
+{
+    m_pictures.put(path, picture);
+    if (!m_pictureItem || !m_pictureItem->picture().isStandIn() || Utf8Text::read(m_map.url) != path
+        || picture.size() != m_pictureSize)
+        return;
+    m_pictureItem->setPicture(picture);
     m_overview->setMapPixmap(picture.full());
 }
 
@@ -316,12 +344,12 @@ void EMapGraphicsView::zoomAt(int value, const QPoint &anchor)
 
 void EMapGraphicsView::updateOverviewFrame()
 {
-    if (m_picture.isNull())
+    if (m_pictureSize.isEmpty())
         return;
     const QPointF p0 = mapToScene(0, 0);
     const QPointF p1 = mapToScene(viewport()->width(), viewport()->height());
-    const double W = m_picture.width();
-    const double H = m_picture.height();
+    const double W = m_pictureSize.width();
+    const double H = m_pictureSize.height();
     m_overview->setViewRectRatio(p0.x() / W, p0.y() / H, (p1.x() - p0.x()) / W, (p1.y() - p0.y()) / H);
 }
 
@@ -585,7 +613,8 @@ void EMapGraphicsView::handleAlarm(int deviceId, int channel)
         m_pendingAlarm = QPoint(deviceId, channel);
         return;
     case MapAlarmJump::Jump:
-        loadMap(d.mapId, -1, true);
+        // The icons left go after this event: the highlight is not kept waiting.
+        loadMap(d.mapId, -1, false);
         setControlsVisible(!m_mapNull);
         break;
     case MapAlarmJump::HighlightHere:

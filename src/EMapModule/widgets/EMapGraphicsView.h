@@ -15,6 +15,8 @@
 class Compass;
 class EMapEditWidget;
 class EMapGraphicsScene;
+class MapPictureItem;
+class MapPictureReadAhead;
 class OverView;
 class PushButton;
 class QGraphicsPixmapItem;
@@ -54,6 +56,8 @@ public:
     PushButton *plusButton() const { return m_plus; }
     PushButton *minusButton() const { return m_minus; }
     VideoDisplayWidget *videoDialog() const { return m_video; }
+    MapPictureItem *pictureItem() const { return m_pictureItem; }
+    MapPictureReadAhead *readAhead() const { return m_readAhead; }
     // The channel the last preview asked the dialog to play.
     QPoint lastPreview() const { return m_lastPreview; }
     // The zoom step's anchor: a wheel step keeps the scene point under the
@@ -93,6 +97,7 @@ private:
     void loadMap(int mapId, int parentCondition, bool destroy);
     bool setMapPicture(const QString &path);
     void showPicture(const MapPicture &picture);
+    void onPictureRead(const QString &path, const MapPicture &picture);
     int queryMap(int mapId, int parentCondition, MapDBInfo *out);
     void updateOverviewFrame();
     void scrollByDirection(int direction);
@@ -111,8 +116,8 @@ private:
 
     MapDBInfo m_map;
     bool m_mapNull = false;
-    QPixmap m_picture;
-    QGraphicsPixmapItem *m_pictureItem = nullptr;
+    QSize m_pictureSize;
+    MapPictureItem *m_pictureItem = nullptr;
     double m_prevZoom = 0;
     bool m_pressed = false;
     bool m_pressedOnItem = false;
@@ -135,6 +140,7 @@ private:
     QPoint m_pendingAlarm;  // device, channel
     QHash<QString, QPixmap> m_thumbnails;
     MapPictureCache m_pictures;
+    MapPictureReadAhead *m_readAhead = nullptr;
 };
 
 #endif

@@ -4,27 +4,56 @@
 
 #include <cmath>
 
-MapPicture::MapPicture(QImage full)
+MapPicture::MapPicture(QImage full) : MapPicture(fromLevels(levelsOf(std::move(full)))) {}
+
+QVector<QImage> MapPicture::levelsOf(QImage full)
 {
+    QVector<QImage> levels;
     if (full.isNull())
-        return;
+        return levels;
     QImage level = std::move(full);
     while (true) {
         const QSize half = level.size() / 2;
         QImage next;
         if (qMax(half.width(), half.height()) >= SmallestSide && !half.isEmpty())
             next = level.scaled(half, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        m_levels.append(QPixmap::fromImage(std::move(level)));
+        levels.append(std::move(level));
         if (next.isNull())
             break;
         level = std::move(next);
     }
+    return levels;
+}
+
+QVector<QImage> MapPicture::readLevels(const QString &path)
+{
+    QImageReader reader(path);
+    return levelsOf(reader.read());
+}
+
+MapPicture MapPicture::fromLevels(const QVector<QImage> &levels)
+{
+    MapPicture picture;
+    for (const QImage &level : levels)
+        picture.m_levels.append(QPixmap::fromImage(level));
+    if (!picture.isNull())
+        picture.m_size = picture.m_levels.first().size();
+    return picture;
+}
+
+MapPicture MapPicture::standIn(const QImage &copy, const QSize &size)
+{
+    MapPicture picture;
+    if (copy.isNull() || size.isEmpty())
+        return picture;
+    picture.m_levels.append(QPixmap::fromImage(copy));
+    picture.m_size = size;
+    return picture;
 }
 
 MapPicture MapPicture::read(const QString &path)
 {
-    QImageReader reader(path);
-    return MapPicture(reader.read());
+    return fromLevels(readLevels(path));
 }
 
 int MapPicture::levelIndex(double scale, int levels)
@@ -40,6 +69,8 @@ QPixmap MapPicture::levelFor(double scale) const
 {
     if (isNull())
         return QPixmap();
+    if (isStandIn())
+        return m_levels.first();
     return m_levels.at(levelIndex(scale, m_levels.size()));
 }
 

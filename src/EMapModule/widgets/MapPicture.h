@@ -17,9 +17,17 @@ public:
     explicit MapPicture(QImage full);
     // Reads the file; a null picture when it is missing or not a picture.
     static MapPicture read(const QString &path);
+    // The full picture and its copies as images (any thread may make them).
+    static QVector<QImage> levelsOf(QImage full);
+    static QVector<QImage> readLevels(const QString &path);
+    static MapPicture fromLevels(const QVector<QImage> &levels);
+    // A smaller copy standing for a picture of this size until the picture
+    // itself is read: drawn over the picture's whole area at every scale.
+    static MapPicture standIn(const QImage &copy, const QSize &size);
 
     bool isNull() const { return m_levels.isEmpty(); }
-    QSize size() const { return isNull() ? QSize() : m_levels.first().size(); }
+    bool isStandIn() const { return !isNull() && m_levels.first().size() != m_size; }
+    QSize size() const { return m_size; }
     QPixmap full() const { return isNull() ? QPixmap() : m_levels.first(); }
     int levelCount() const { return m_levels.size(); }
     // The smallest copy with at least one pixel per pixel on the screen
@@ -35,4 +43,5 @@ public:
 
 private:
     QVector<QPixmap> m_levels;
+    QSize m_size;
 };

@@ -21,11 +21,17 @@ MapPicture MapPictureCache::picture(const QString &path)
     }
     const MapPicture read = MapPicture::read(path);
     // A missing or broken file is tried again next time.
-    if (read.isNull())
-        return read;
+    if (!read.isNull())
+        put(path, read);
+    return read;
+}
+
+void MapPictureCache::put(const QString &path, const MapPicture &picture)
+{
+    const QString key = keyOf(path);
+    m_used.removeOne(key);
     while (m_used.size() >= Kept)
         m_pictures.remove(m_used.takeFirst());
-    m_pictures.insert(key, read);
+    m_pictures.insert(key, picture);
     m_used.append(key);
-    return read;
 }

@@ -16,6 +16,8 @@ public:
 
     // The picture of the file, read only when it is not kept.
     MapPicture picture(const QString &path);
+    // Keeps a picture read elsewhere (on a thread) as if read here.
+    void put(const QString &path, const MapPicture &picture);
     bool holds(const QString &path) const { return m_pictures.contains(keyOf(path)); }
     // The file's path with its time and size: a changed file gets a new key.
     static QString keyOf(const QString &path);

@@ -8,10 +8,35 @@ MapPictureItem::MapPictureItem(const MapPicture &picture, QGraphicsItem *parent)
 {
 }
 
+void MapPictureItem::setPicture(const MapPicture &picture)
+{
+    prepareGeometryChange();
+    m_picture = picture;
+    setPixmap(picture.full());
+}
+
+// The picture's own size, whatever the size of the copy drawn.
+QRectF MapPictureItem::boundingRect() const
+{
+    return QRectF(offset(), QSizeF(m_picture.size()));
+}
+
+QPainterPath MapPictureItem::shape() const
+{
+    QPainterPath path;
+    path.addRect(boundingRect());
+    return path;
+}
+
+bool MapPictureItem::contains(const QPointF &point) const
+{
+    return boundingRect().contains(point);
+}
+
 void MapPictureItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     const double scale = QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform());
     const QPixmap level = m_picture.levelFor(scale);
     painter->setRenderHint(QPainter::SmoothPixmapTransform, transformationMode() == Qt::SmoothTransformation);
-    painter->drawPixmap(QRectF(offset(), QSizeF(pixmap().size())), level, QRectF(level.rect()));
+    painter->drawPixmap(boundingRect(), level, QRectF(level.rect()));
 }

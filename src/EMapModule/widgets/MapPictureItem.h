@@ -11,6 +11,13 @@ class MapPictureItem : public QGraphicsPixmapItem
 public:
     explicit MapPictureItem(const MapPicture &picture, QGraphicsItem *parent = nullptr);
 
+    const MapPicture &picture() const { return m_picture; }
+    // The picture read in full in place of the copy standing in for it.
+    void setPicture(const MapPicture &picture);
+
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    bool contains(const QPointF &point) const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
 private:

@@ -25,6 +25,7 @@ jtHotZoneItem::jtHotZoneItem(const QString &label, QGraphicsItem *parent) : QGra
     setAcceptHoverEvents(true);
     setData(MapItemKeys::Label, label);
     m_picture.load(QStringLiteral(":/common/map-hotzone"));
+    m_selectedPicture.load(QStringLiteral(":/common/map-hotzone-selected"));
     m_rect = m_picture.isNull() ? QRectF(0, 0, 100, 100)
                                 : QRectF(0, 0, textWidth(label) + m_picture.width(), m_picture.height());
 }
@@ -32,7 +33,8 @@ jtHotZoneItem::jtHotZoneItem(const QString &label, QGraphicsItem *parent) : QGra
 bool jtHotZoneItem::setMapInfo(const MapDBInfo &map)
 {
     m_map = map;
-    Utf8Text::copy(m_map.name, Utf8Text::read(map.name));
+    m_name = Utf8Text::read(map.name);
+    Utf8Text::copy(m_map.name, m_name);
     Utf8Text::copy(m_map.url, Utf8Text::read(map.url));
     Utf8Text::copy(m_map.mark, Utf8Text::read(map.mark));
     updateBoundingRect();
@@ -52,7 +54,7 @@ void jtHotZoneItem::updateBoundingRect()
     prepareGeometryChange();
     const int w = m_picture.isNull() ? 100 : m_picture.width();
     const int h = m_picture.isNull() ? 100 : m_picture.height();
-    m_rect = QRectF(0, 0, textWidth(Utf8Text::read(m_map.name)) + w, h);
+    m_rect = QRectF(0, 0, textWidth(m_name) + w, h);
 }
 
 QRectF jtHotZoneItem::boundingRect() const { return m_rect; }
@@ -60,11 +62,10 @@ QRectF jtHotZoneItem::boundingRect() const { return m_rect; }
 void jtHotZoneItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     painter->save();
-    const QSize size = m_picture.size();
-    m_picture.load(isSelected() ? QStringLiteral(":/common/map-hotzone-selected")
-                                : QStringLiteral(":/common/map-hotzone"));
-    painter->drawPixmap(QRect(QPoint(int(m_rect.x()), int(m_rect.y())), size), m_picture);
-    painter->drawText(m_picture.width(), m_picture.height() / 2, Utf8Text::read(m_map.name));
+    // Both pictures were read with the item: a frame reads no file.
+    const QPixmap &shown = isSelected() && !m_selectedPicture.isNull() ? m_selectedPicture : m_picture;
+    painter->drawPixmap(QRect(QPoint(int(m_rect.x()), int(m_rect.y())), m_picture.size()), shown);
+    painter->drawText(m_picture.width(), m_picture.height() / 2, m_name);
     painter->restore();
 }
 

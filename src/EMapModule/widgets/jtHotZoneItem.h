@@ -39,7 +39,9 @@ protected:
 private:
     QRectF m_rect;
     QPixmap m_picture;
+    QPixmap m_selectedPicture;
     MapDBInfo m_map;
+    QString m_name;  // m_map's name, read once
 };
 
 #endif

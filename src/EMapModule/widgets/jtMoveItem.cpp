@@ -13,6 +13,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QStyleOptionGraphicsItem>
 #include <QTransform>
@@ -40,6 +41,32 @@ struct SceneUse
     QPointer<EMapGraphicsScene> scene;
 };
 
+// The camera picture with its shorter side 32 pixels, turned by the angle.
+// Made once per angle and shared by every icon showing it: a map with a
+// thousand icons scales and turns the picture a few times, not a thousand.
+QPixmap iconPicture(double angle)
+{
+    const QString unturnedKey = QStringLiteral("emap-channel-icon");
+    QPixmap unturned;
+    if (!QPixmapCache::find(unturnedKey, &unturned)) {
+        const QPixmap picture(QStringLiteral(":/emap/c2"));
+        if (picture.isNull())
+            return picture;
+        unturned = picture.width() > picture.height() ? picture.scaledToHeight(32, Qt::SmoothTransformation)
+                                                       : picture.scaledToWidth(32, Qt::SmoothTransformation);
+        QPixmapCache::insert(unturnedKey, unturned);
+    }
+    if (angle == 0)
+        return unturned;
+    const QString key = unturnedKey + QLatin1Char('@') + QString::number(angle, 'g', 12);
+    QPixmap turned;
+    if (!QPixmapCache::find(key, &turned)) {
+        turned = unturned.transformed(QTransform().rotate(angle), Qt::SmoothTransformation);
+        QPixmapCache::insert(key, turned);
+    }
+    return turned;
+}
+
 }  // namespace
 
 jtMoveItem::jtMoveItem(const QString &label, QGraphicsItem *parent) : QGraphicsObject(parent)
@@ -47,22 +74,20 @@ jtMoveItem::jtMoveItem(const QString &label, QGraphicsItem *parent) : QGraphicsO
     setFlags(ItemIsMovable | ItemIsSelectable | ItemIsFocusable | ItemSendsGeometryChanges);
     setAcceptHoverEvents(true);
     setData(MapItemKeys::Label, label);
-    QPixmap picture(QStringLiteral(":/emap/c2"));
-    if (picture.isNull()) {
+    m_shown = iconPicture(0);
+    if (m_shown.isNull()) {
         m_rect = QRectF(-2, -2, 104, 104);
         return;
     }
-    // The shorter side becomes 32 pixels.
-    m_unturned = picture.width() > picture.height() ? picture.scaledToHeight(32, Qt::SmoothTransformation)
-                                                    : picture.scaledToWidth(32, Qt::SmoothTransformation);
-    m_shown = m_unturned;
     m_rect = QRectF(-2, -2, textWidth(label) + m_shown.width() + 4, m_shown.height() + 4);
 }
 
 bool jtMoveItem::setDeviceInfo(const MapDevDBInfo &dev)
 {
     m_dev = dev;
-    Utf8Text::copy(m_dev.name, Utf8Text::read(dev.name));
+    m_name = Utf8Text::read(dev.name);
+    m_face = QPixmap();
+    Utf8Text::copy(m_dev.name, m_name);
     Utf8Text::copy(m_dev.mark, Utf8Text::read(dev.mark));
     return SqlEMapDatabase::instance()->addMapDevice(m_dev);
 }
@@ -76,8 +101,8 @@ void jtMoveItem::setDevicePos(double x, double y)
 
 void jtMoveItem::setRotate(double angle, bool save)
 {
-    if (!m_unturned.isNull())
-        m_shown = m_unturned.transformed(QTransform().rotate(angle), Qt::SmoothTransformation);
+    if (!m_shown.isNull())
+        m_shown = iconPicture(angle);
     updateBoundingRect();
     if (save) {
         m_dev.angle = angle;
@@ -91,32 +116,55 @@ void jtMoveItem::updateBoundingRect()
     if (m_shown.isNull())
         return;
     prepareGeometryChange();
-    m_rect = QRectF(-2, -2, textWidth(Utf8Text::read(m_dev.name)) + m_shown.width() + 4, m_shown.height() + 4);
+    m_face = QPixmap();
+    m_rect = QRectF(-2, -2, textWidth(m_name) + m_shown.width() + 4, m_shown.height() + 4);
 }
 
 void jtMoveItem::setHighLightFlag(bool on)
 {
     m_labelColor = on ? QColor(QStringLiteral("#ff0000")) : QColor(Qt::black);
+    m_face = QPixmap();
     setSelected(on);
     update();
 }
 
 QRectF jtMoveItem::boundingRect() const { return m_rect; }
 
-void jtMoveItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+void jtMoveItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
 {
     painter->setRenderHint(QPainter::Antialiasing);
-    const int x = int(m_rect.x());
-    const int y = int(m_rect.y());
-    painter->drawPixmap(x, y, m_shown);
+    // Drawn smaller than its size, the icon comes from a picture of it made
+    // once: the label's letters are not drawn anew at every zoom step for
+    // every icon on a map zoomed out.
+    if (option->levelOfDetailFromTransform(painter->worldTransform()) < 1) {
+        if (m_face.isNull()) {
+            m_face = QPixmap(m_rect.size().toSize());
+            m_face.fill(Qt::transparent);
+            QPainter face(&m_face);
+            face.setFont(painter->font());
+            face.setRenderHint(QPainter::Antialiasing);
+            face.translate(-m_rect.topLeft());
+            drawFace(&face);
+        }
+        painter->drawPixmap(m_rect.topLeft(), m_face);
+    } else {
+        drawFace(painter);
+    }
     if (isSelected()) {
         painter->setPen(QPen(Qt::green, 1, Qt::DotLine));
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(m_rect);
     }
+}
+
+void jtMoveItem::drawFace(QPainter *painter) const
+{
+    const int x = int(m_rect.x());
+    const int y = int(m_rect.y());
+    painter->drawPixmap(x, y, m_shown);
     painter->setBrush(m_labelColor);
     painter->setPen(m_labelColor);
-    painter->drawText(x + m_shown.width(), y + m_shown.height() / 2, Utf8Text::read(m_dev.name));
+    painter->drawText(x + m_shown.width(), y + m_shown.height() / 2, m_name);
 }
 
 QWidget *jtMoveItem::rotateDialog() const { return qobject_cast<QWidget *>(m_rotate); }

@@ -48,10 +48,13 @@ protected:
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
 
 private:
+    void drawFace(QPainter *painter) const;
+
     QRectF m_rect;
-    QPixmap m_unturned;
     QPixmap m_shown;
     MapDevDBInfo m_dev;
+    QString m_name;  // m_dev's name, read once
+    QPixmap m_face;  // the icon and its label as drawn, made when first drawn smaller
     QColor m_labelColor = Qt::black;
     QObject *m_rotate = nullptr;
 };

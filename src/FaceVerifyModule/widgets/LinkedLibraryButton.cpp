@@ -12,7 +12,6 @@ LinkedLibraryButton::LinkedLibraryButton(QWidget *parent) : QWidget(parent)
     layout->setSpacing(5);
     m_group = new QButtonGroup(this);
     m_group->setExclusive(false);
-    setStyleSheet(QStringLiteral("QCheckBox{ font-size:12px; }"));
 }
 
 void LinkedLibraryButton::setLibraries(const QList<FaceServer_Groups> &libraries)

@@ -16,10 +16,14 @@
 #include "ZHeaderView.h"
 #include "ZMessageBox.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -30,7 +34,9 @@ const char kTableStyle[] = "QTableWidget{ font-size:12px;border:1px solid #dcdad
                            "border-bottom:1px solid #dcdadb; }"
                            "QCheckBox::indicator{ width:15px;height:15px; }"
                            "QCheckBox::indicator:unchecked{ image:url(:/common/checkbox); }"
-                           "QCheckBox::indicator:checked{ image:url(:/common/checkbox_checked); }";
+                           "QCheckBox::indicator:checked{ image:url(:/common/checkbox_checked); }"
+                           // The cells' own controls: one sheet for the table, none per row.
+                           "QRadioButton{ font-size:12px; }QCheckBox{ font-size:12px; }";
 
 QPushButton *arrowButton(const QString &tip, const QString &picture, QWidget *parent)
 {
@@ -121,6 +127,8 @@ RightConfigWidget::RightConfigWidget(QWidget *parent, FaceCompareDataManager *ma
     connect(m_add, &QPushButton::clicked, this, &RightConfigWidget::onSlotAddConfigFunc);
     connect(m_del, &QPushButton::clicked, this, &RightConfigWidget::onSlotDelConfigFunc);
     connect(m_busy, &BusyWidget::connectTimeout, this, &RightConfigWidget::onSlotWaitTimedOut);
+    connect(m_table->verticalScrollBar(), &QScrollBar::valueChanged, this, &RightConfigWidget::scheduleShownRows);
+    m_table->viewport()->installEventFilter(this);
     connect(CCommon::instance(), &CCommon::signalDeviceNotice, this, &RightConfigWidget::onSlotMessageReceiveFunc);
     connect(CDevManager::instance(), &CDevManager::signalDeviceChange, this, &RightConfigWidget::onSlotDeleteDeviceFunc);
 }
@@ -129,22 +137,33 @@ RightConfigWidget::~RightConfigWidget() = default;
 
 int RightConfigWidget::rowCount() const
 {
-    return m_table->rowCount();
+    return m_rows.size();
 }
 
-CheckBoxItemWidget *RightConfigWidget::rowItem(int row) const
+CheckBoxItemWidget *RightConfigWidget::rowItem(int row)
 {
-    return qobject_cast<CheckBoxItemWidget *>(m_table->cellWidget(row, IndexColumn));
+    makeRowWidgets(row);
+    return row >= 0 && row < m_rows.size() ? m_rows[row].item.data() : nullptr;
 }
 
-SourceInTypeButton *RightConfigWidget::rowSource(int row) const
+SourceInTypeButton *RightConfigWidget::rowSource(int row)
 {
-    return qobject_cast<SourceInTypeButton *>(m_table->cellWidget(row, MethodColumn));
+    makeRowWidgets(row);
+    return row >= 0 && row < m_rows.size() ? m_rows[row].source.data() : nullptr;
 }
 
-LinkedLibraryButton *RightConfigWidget::rowLibraries(int row) const
+LinkedLibraryButton *RightConfigWidget::rowLibraries(int row)
 {
-    return qobject_cast<LinkedLibraryButton *>(m_table->cellWidget(row, LibraryColumn));
+    makeRowWidgets(row);
+    return row >= 0 && row < m_rows.size() ? m_rows[row].libraries.data() : nullptr;
+}
+
+int RightConfigWidget::shownRowCount() const
+{
+    int shown = 0;
+    for (const Row &r : m_rows)
+        shown += r.item ? 1 : 0;
+    return shown;
 }
 
 void RightConfigWidget::setAnalyzeInfo(int first, int second, int third)
@@ -165,6 +184,7 @@ void RightConfigWidget::clearConfig()
     m_server = VerifyServerInfo();
     setAnalyzeInfo(-1, -1, -1);
     m_table->setRowCount(0);
+    m_rows.clear();
     m_header->setCheckState(Qt::Unchecked, IndexColumn);
     // Answers still due for the server left behind are freed when they come.
     m_waiting = false;
@@ -235,24 +255,60 @@ void RightConfigWidget::onSlotWaitTimedOut()
 void RightConfigWidget::insertRow(int position, const VerifyChannelInfo &binding, const FaceServerDevice &record)
 {
     m_table->insertRow(position);
-    auto *item = new CheckBoxItemWidget(position + 1, binding, record, m_table);
-    connect(item, &CheckBoxItemWidget::signalHeaderCheckState, this,
-            &RightConfigWidget::onSlotNotifyHeaderCheckStateFunc);
-    m_table->setCellWidget(position, IndexColumn, item);
+    Row row;
+    row.binding = binding;
+    row.record = record;
+    m_rows.insert(position, row);
     auto *name = new QTableWidgetItem(binding.name);
     name->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_table->setItem(position, NameColumn, name);
+    renumberFrom(position + 1);
+    scheduleShownRows();
+}
 
-    auto *source = new SourceInTypeButton(binding.srctype, m_table);
+void RightConfigWidget::takeRow(int row)
+{
+    m_table->removeRow(row);
+    m_rows.remove(row);
+    renumberFrom(row);
+    scheduleShownRows();
+}
+
+void RightConfigWidget::renumberFrom(int row)
+{
+    for (int r = row; r < m_rows.size(); ++r) {
+        if (m_rows[r].item)
+            m_rows[r].item->setNumber(r + 1);
+    }
+}
+
+void RightConfigWidget::makeRowWidgets(int row)
+{
+    if (row < 0 || row >= m_rows.size() || m_rows[row].item)
+        return;
+    Row &r = m_rows[row];
+    auto *item = new CheckBoxItemWidget(row + 1, r.binding, r.record, m_table);
+    item->setChecked(r.checked);
+    connect(item, &CheckBoxItemWidget::signalHeaderCheckState, this, [this, item](int state) {
+        const int at = rowOf(item, IndexColumn);
+        if (at >= 0)
+            m_rows[at].checked = state == Qt::Checked;
+        onSlotNotifyHeaderCheckStateFunc();
+    });
+    r.item = item;
+    m_table->setCellWidget(row, IndexColumn, item);
+
+    auto *source = new SourceInTypeButton(r.binding.srctype, m_table);
     connect(source, &SourceInTypeButton::signalSrcType, this,
             [this, source](int type) { configSource(rowOf(source, MethodColumn), type); });
-    m_table->setCellWidget(position, MethodColumn, source);
+    r.source = source;
+    m_table->setCellWidget(row, MethodColumn, source);
 
     auto *libraries = new LinkedLibraryButton(m_table);
     QList<FaceServer_Groups> known;
     m_manager->getAvailableLibraries(m_server.ip, m_server.port, known);
     libraries->setLibraries(known);
-    for (const VerifyLibraryInfo &l : binding.libraries)
+    for (const VerifyLibraryInfo &l : qAsConst(r.binding.libraries))
         libraries->checkLibrary(Utf8Text::read(l.id));
     connect(libraries, &LinkedLibraryButton::signalLibraryConfiged, this,
             [this, libraries](const FaceServer_Groups &library, bool add) {
@@ -262,15 +318,68 @@ void RightConfigWidget::insertRow(int position, const VerifyChannelInfo &binding
             [this, libraries](const QList<FaceServer_Groups> &ticked) {
                 configLibraries(rowOf(libraries, LibraryColumn), ticked);
             });
-    m_table->setCellWidget(position, LibraryColumn, libraries);
-    for (int row = position + 1; row < m_table->rowCount(); ++row)
-        rowItem(row)->setNumber(row + 1);
+    r.libraries = libraries;
+    m_table->setCellWidget(row, LibraryColumn, libraries);
+}
+
+void RightConfigWidget::scheduleShownRows()
+{
+    if (m_shownRowsDue)
+        return;
+    m_shownRowsDue = true;
+    QTimer::singleShot(0, this, &RightConfigWidget::makeShownRows);
+}
+
+void RightConfigWidget::makeShownRows()
+{
+    m_shownRowsDue = false;
+    if (m_rows.isEmpty() || !m_table->isVisible())
+        return;
+    const int first = qMax(0, m_table->rowAt(0));
+    int last = m_table->rowAt(m_table->viewport()->height() - 1);
+    if (last < 0)
+        last = m_rows.size() - 1;
+    for (int row = first; row <= last; ++row)
+        makeRowWidgets(row);
+}
+
+bool RightConfigWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_table->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        scheduleShownRows();
+    return QWidget::eventFilter(watched, event);
+}
+
+void RightConfigWidget::showBinding(int row)
+{
+    Row &r = m_rows[row];
+    if (r.item)
+        r.item->binding() = r.binding;
+    if (!r.libraries)
+        return;
+    r.libraries->checkLibrary(QString());
+    for (const VerifyLibraryInfo &l : qAsConst(r.binding.libraries))
+        r.libraries->checkLibrary(Utf8Text::read(l.id));
+}
+
+void RightConfigWidget::setRowChecked(int row, bool checked)
+{
+    Row &r = m_rows[row];
+    r.checked = checked;
+    if (r.item) {
+        const QSignalBlocker quiet(r.item);
+        r.item->setChecked(checked);
+    }
 }
 
 int RightConfigWidget::rowOf(const QWidget *cell, int column) const
 {
-    for (int row = 0; row < m_table->rowCount(); ++row) {
-        if (m_table->cellWidget(row, column) == cell)
+    for (int row = 0; row < m_rows.size(); ++row) {
+        const Row &r = m_rows[row];
+        const QWidget *at = column == IndexColumn    ? static_cast<const QWidget *>(r.item.data())
+                            : column == MethodColumn ? static_cast<const QWidget *>(r.source.data())
+                                                     : static_cast<const QWidget *>(r.libraries.data());
+        if (at && at == cell)
             return row;
     }
     return -1;
@@ -278,8 +387,8 @@ int RightConfigWidget::rowOf(const QWidget *cell, int column) const
 
 int RightConfigWidget::findRow(const QString &device, int channel) const
 {
-    for (int row = 0; row < m_table->rowCount(); ++row) {
-        const VerifyChannelInfo &b = rowItem(row)->binding();
+    for (int row = 0; row < m_rows.size(); ++row) {
+        const VerifyChannelInfo &b = m_rows[row].binding;
         if (b.device == device && b.channel == channel)
             return row;
     }
@@ -290,7 +399,7 @@ void RightConfigWidget::addChannelRow(const VerifyChannelInfo &binding)
 {
     DeviceDBInfo device;
     CDevManager::instance()->getDevice(binding.device.toInt(), &device);
-    insertRow(m_table->rowCount(), binding, FaceServerDevice::fromDevice(device, binding.channel));
+    insertRow(m_rows.size(), binding, FaceServerDevice::fromDevice(device, binding.channel));
 }
 
 void RightConfigWidget::addServerChannelRow(const FaceServerDevice &record, int sourceType)
@@ -311,9 +420,9 @@ void RightConfigWidget::addServerChannelRow(const FaceServerDevice &record, int 
 
     int position = findRow(binding.device, binding.channel);
     if (position >= 0)
-        m_table->removeRow(position);
+        takeRow(position);
     else
-        position = m_table->rowCount();
+        position = m_rows.size();
     m_tree->setChannelChecked(device.deviceId, record.channel, kChannelKind, true);
     SqlVerifyServDatabase *store = SqlVerifyServDatabase::instance();
     store->deleteVerifyChannel(binding);
@@ -337,21 +446,18 @@ QString RightConfigWidget::bindingKey(const FaceServerDevice &record, int source
 
 void RightConfigWidget::removeChannelRow(int row)
 {
-    CheckBoxItemWidget *item = rowItem(row);
-    if (!item)
+    if (row < 0 || row >= m_rows.size())
         return;
-    const VerifyChannelInfo binding = item->binding();
-    const FaceServerDevice record = item->record();
-    const int source = rowSource(row) ? rowSource(row)->source() : 0;
+    const VerifyChannelInfo binding = m_rows[row].binding;
+    const FaceServerDevice record = m_rows[row].record;
+    const int source = binding.srctype;
     m_tree->setChannelChecked(binding.device.toInt(), record.channel, kChannelKind, false);
     CCommon *common = CCommon::instance();
     if (source == SourceInTypeButton::Video)
         common->StopFaceServerAnalyze(record.codeText(), m_server.handle, requesterTag());
     common->DelDevFromFaceServer(bindingKey(record, source), record.port, record.channel, source, QString(),
                                  m_server.handle, requesterTag());
-    m_table->removeRow(row);
-    for (int r = row; r < m_table->rowCount(); ++r)
-        rowItem(r)->setNumber(r + 1);
+    takeRow(row);
     SqlVerifyServDatabase::instance()->deleteVerifyChannel(binding);
 }
 
@@ -391,8 +497,8 @@ void RightConfigWidget::onSlotDelConfigFunc()
     }
     if (ZMessageBox::showMessage(tr("to delete,realy?"), ZMessageBox::Yes | ZMessageBox::No) != ZMessageBox::Yes)
         return;
-    for (int row = m_table->rowCount() - 1; row >= 0; --row) {
-        if (rowItem(row)->isChecked())
+    for (int row = m_rows.size() - 1; row >= 0; --row) {
+        if (m_rows[row].checked)
             removeChannelRow(row);
     }
     onSlotNotifyHeaderCheckStateFunc();
@@ -403,8 +509,8 @@ void RightConfigWidget::onSlotDeleteDeviceFunc(int deviceId, int mode)
     if (mode != 2)
         return;
     const QString device = QString::number(deviceId);
-    for (int row = m_table->rowCount() - 1; row >= 0; --row) {
-        if (rowItem(row)->binding().device == device)
+    for (int row = m_rows.size() - 1; row >= 0; --row) {
+        if (m_rows[row].binding.device == device)
             removeChannelRow(row);
     }
     onSlotNotifyHeaderCheckStateFunc();
@@ -414,25 +520,25 @@ void RightConfigWidget::onSlotSelectAllItemFunc(Qt::CheckState state, int sectio
 {
     if (section != IndexColumn || state == Qt::PartiallyChecked)
         return;
-    for (int row = 0; row < m_table->rowCount(); ++row)
-        rowItem(row)->setChecked(state == Qt::Checked);
+    for (int row = 0; row < m_rows.size(); ++row)
+        setRowChecked(row, state == Qt::Checked);
+    onSlotNotifyHeaderCheckStateFunc();
 }
 
 void RightConfigWidget::onSlotNotifyHeaderCheckStateFunc()
 {
     int checked = 0;
-    for (int row = 0; row < m_table->rowCount(); ++row)
-        checked += rowItem(row)->isChecked() ? 1 : 0;
-    m_header->setCheckState(CheckStateRules::aggregate(checked, m_table->rowCount()), IndexColumn);
+    for (const Row &r : qAsConst(m_rows))
+        checked += r.checked ? 1 : 0;
+    m_header->setCheckState(CheckStateRules::aggregate(checked, m_rows.size()), IndexColumn);
     m_header->viewport()->update();
 }
 
 void RightConfigWidget::configSource(int row, int source)
 {
-    CheckBoxItemWidget *item = rowItem(row);
-    if (!item)
+    if (row < 0 || row >= m_rows.size())
         return;
-    const FaceServerDevice &record = item->record();
+    const FaceServerDevice &record = m_rows[row].record;
     CCommon *common = CCommon::instance();
     if (source == SourceInTypeButton::Picture) {
         common->DelDevFromFaceServer(record.codeText(), record.port, record.channel, SourceInTypeButton::Video,
@@ -442,21 +548,20 @@ void RightConfigWidget::configSource(int row, int source)
                                      QString(), m_server.handle, requesterTag());
         ZMessageBox::showMessage(tr("config the libraries,please!"), ZMessageBox::Ok, QString(), 3000);
     }
-    rowLibraries(row)->checkLibrary(QString());
-    VerifyChannelInfo &binding = item->binding();
+    VerifyChannelInfo &binding = m_rows[row].binding;
     binding.serverid = m_server.id;
     binding.srctype = source;
     binding.libraries.clear();
+    showBinding(row);
     SqlVerifyServDatabase::instance()->modifyVerifyChannel(binding);
 }
 
 void RightConfigWidget::configLibrary(int row, const FaceServer_Groups &library, bool add)
 {
-    CheckBoxItemWidget *item = rowItem(row);
-    if (!item)
+    if (row < 0 || row >= m_rows.size())
         return;
-    const int source = rowSource(row)->source();
-    const FaceServerDevice &record = item->record();
+    const int source = m_rows[row].binding.srctype;
+    const FaceServerDevice &record = m_rows[row].record;
     CCommon *common = CCommon::instance();
     if (add) {
         common->AddDevToFaceServer(m_buffers.newRecord(record), source, library.idText(), m_server.handle, requesterTag());
@@ -468,17 +573,17 @@ void RightConfigWidget::configLibrary(int row, const FaceServer_Groups &library,
 
 void RightConfigWidget::configLibraries(int row, const QList<FaceServer_Groups> &libraries)
 {
-    CheckBoxItemWidget *item = rowItem(row);
-    if (!item)
+    if (row < 0 || row >= m_rows.size())
         return;
-    const int source = rowSource(row)->source();
-    VerifyChannelInfo &binding = item->binding();
-    binding.srctype = source;
+    VerifyChannelInfo &binding = m_rows[row].binding;
+    const int source = binding.srctype;
     binding.libraries.clear();
     for (const FaceServer_Groups &g : libraries)
         binding.libraries.append(libraryInfo(g));
+    if (m_rows[row].item)
+        m_rows[row].item->binding() = binding;
     if (libraries.isEmpty()) {
-        const FaceServerDevice &record = item->record();
+        const FaceServerDevice &record = m_rows[row].record;
         CCommon::instance()->DelDevFromFaceServer(bindingKey(record, source), record.port, record.channel, source,
                                                   QString(), m_server.handle, requesterTag());
     }
@@ -546,17 +651,15 @@ void RightConfigWidget::onChannelLibraries(const DEVICENOTICE &notice)
     if (answer.succeeded() && answer.searchKind() == 0 && answer.serverId() == m_server.handle) {
         const int entries = qBound(0, answer.entryCount(), int(LibraryEntries));
         const auto *items = static_cast<const FaceServer_Groups *>(buffer);
-        for (int row = 0; row < m_table->rowCount(); ++row) {
-            CheckBoxItemWidget *item = rowItem(row);
-            if (rowSource(row)->source() != SourceInTypeButton::Video
-                || item->record().codeText() != answer.searchFilter())
+        for (int row = 0; row < m_rows.size(); ++row) {
+            VerifyChannelInfo &binding = m_rows[row].binding;
+            if (binding.srctype != SourceInTypeButton::Video
+                || m_rows[row].record.codeText() != answer.searchFilter())
                 continue;
-            VerifyChannelInfo &binding = item->binding();
             binding.libraries.clear();
-            for (int i = 0; i < entries; ++i) {
+            for (int i = 0; i < entries; ++i)
                 binding.libraries.append(libraryInfo(items[i]));
-                rowLibraries(row)->checkLibrary(items[i].idText());
-            }
+            showBinding(row);
             SqlVerifyServDatabase::instance()->modifyVerifyChannel(binding);
             break;
         }

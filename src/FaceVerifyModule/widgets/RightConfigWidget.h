@@ -5,6 +5,8 @@
 #include "FaceServer_Groups.h"
 #include "VerifyServerInfo.h"
 
+#include <QPointer>
+#include <QVector>
 #include <QWidget>
 
 class BusyWidget;
@@ -27,6 +29,10 @@ class ZHeaderView;
 // Requests carry this page as requester; only answers to them change rows,
 // and only buffers of its own requests are freed here. While answers are
 // awaited the table is disabled, at most AnswerWaitMs.
+//
+// The rows live in a plain list; a row's cell widgets are made only once the
+// row comes into view (or is asked for), so a server with hundreds of
+// bindings costs a few widgets, not three per row.
 class RightConfigWidget : public QWidget
 {
     Q_OBJECT
@@ -51,9 +57,12 @@ public:
 
     const VerifyServerInfo &currentServer() const { return m_server; }
     int rowCount() const;
-    CheckBoxItemWidget *rowItem(int row) const;
-    SourceInTypeButton *rowSource(int row) const;
-    LinkedLibraryButton *rowLibraries(int row) const;
+    // A row's cell widgets, made now when the row has not been shown yet.
+    CheckBoxItemWidget *rowItem(int row);
+    SourceInTypeButton *rowSource(int row);
+    LinkedLibraryButton *rowLibraries(int row);
+    // Rows whose cell widgets exist.
+    int shownRowCount() const;
     QTableWidget *table() const { return m_table; }
     ZHeaderView *header() const { return m_header; }
     DeviceTree *tree() const { return m_tree; }
@@ -75,9 +84,30 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    struct Row
+    {
+        VerifyChannelInfo binding;  // its srctype is the row's source
+        FaceServerDevice record;
+        bool checked = false;
+        QPointer<CheckBoxItemWidget> item;
+        QPointer<SourceInTypeButton> source;
+        QPointer<LinkedLibraryButton> libraries;
+    };
+
     void insertRow(int position, const VerifyChannelInfo &binding, const FaceServerDevice &record);
+    void takeRow(int row);
+    void renumberFrom(int row);
+    // Makes the cell widgets of a row that has none.
+    void makeRowWidgets(int row);
+    // The rows in the viewport get their widgets on the next turn of the loop.
+    void scheduleShownRows();
+    void makeShownRows();
+    // The row's widgets follow its binding after a change made here.
+    void showBinding(int row);
+    void setRowChecked(int row, bool checked);
     int rowOf(const QWidget *cell, int column) const;
     int findRow(const QString &device, int channel) const;
     void configSource(int row, int source);
@@ -106,4 +136,6 @@ private:
     VerifyServerInfo m_server;
     int m_analyse[3] = {0, 0, 0};
     FaceReplyBuffers m_buffers;
+    QVector<Row> m_rows;  // one per table row, in its order
+    bool m_shownRowsDue = false;
 };

@@ -6,7 +6,6 @@
 
 SourceInTypeButton::SourceInTypeButton(int source, QWidget *parent) : QWidget(parent)
 {
-    setStyleSheet(QStringLiteral("QRadioButton{ font-size:12px; }"));
     m_picture = new QRadioButton(tr("picture"), this);
     m_video = new QRadioButton(tr("video"), this);
     m_group = new QButtonGroup(this);

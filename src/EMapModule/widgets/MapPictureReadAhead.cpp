@@ -1,0 +1,96 @@
+#include "MapPictureReadAhead.h"
+
+#include "MapPictureCache.h"
+
+#include <QImageReader>
+#include <QMutexLocker>
+
+namespace {
+
+// A picture read whole goes before the copies still waiting.
+const int kFullReadPriority = 1;
+
+}  // namespace
+
+MapPictureReadAhead::MapPictureReadAhead(QObject *parent) : QObject(parent)
+{
+    m_pool.setMaxThreadCount(2);
+}
+
+MapPictureReadAhead::~MapPictureReadAhead()
+{
+    // No read may reach this object once it has gone.
+    m_pool.clear();
+    m_pool.waitForDone();
+}
+
+void MapPictureReadAhead::readCopies(const QStringList &paths)
+{
+    QSet<QString> wanted;
+    for (const QString &path : paths) {
+        const QString key = MapPictureCache::keyOf(path);
+        wanted.insert(key);
+        if (m_asked.contains(key))
+            continue;
+        // Copies of other maps' hot zones make room, oldest first.
+        for (int i = 0; m_asked.size() >= KeptCopies && i < m_asked.size();) {
+            if (wanted.contains(m_asked.at(i))) {
+                ++i;
+                continue;
+            }
+            const QMutexLocker locked(&m_lock);
+            m_copies.remove(m_asked.takeAt(i));
+        }
+        if (m_asked.size() >= KeptCopies)
+            return;
+        m_asked.append(key);
+        m_pool.start([this, path, key] {
+            QImageReader reader(path);
+            const QSize size = reader.size();
+            if (size.isEmpty())
+                return;
+            if (qMax(size.width(), size.height()) > CopySide)
+                reader.setScaledSize(size.scaled(CopySide, CopySide, Qt::KeepAspectRatio));
+            const QImage copy = reader.read();
+            if (copy.isNull())
+                return;
+            const QMutexLocker locked(&m_lock);
+            m_copies.insert(key, Copy{copy, size});
+        });
+    }
+}
+
+MapPicture MapPictureReadAhead::standIn(const QString &path) const
+{
+    const QString key = MapPictureCache::keyOf(path);
+    const QMutexLocker locked(&m_lock);
+    const auto it = m_copies.constFind(key);
+    return it == m_copies.constEnd() ? MapPicture() : MapPicture::standIn(it->image, it->size);
+}
+
+void MapPictureReadAhead::readFull(const QString &path)
+{
+    const QString key = MapPictureCache::keyOf(path);
+    if (m_fullReads.contains(key))
+        return;
+    m_fullReads.insert(key);
+    m_pool.start(
+        [this, path, key] {
+            const QVector<QImage> levels = MapPicture::readLevels(path);
+            QMetaObject::invokeMethod(
+                this,
+                [this, path, key, levels] {
+                    m_fullReads.remove(key);
+                    const MapPicture picture = MapPicture::fromLevels(levels);
+                    if (!picture.isNull())
+                        emit pictureRead(path, picture);
+                },
+                Qt::QueuedConnection);
+        },
+        kFullReadPriority);
+}
+
+void MapPictureReadAhead::waitForDone()
+{
+    m_pool.waitForDone();
+}
