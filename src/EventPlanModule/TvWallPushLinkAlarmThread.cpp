@@ -13,7 +13,6 @@
 namespace {
 
 const int PassPauseMs = 200;
-const int StopStepMs = 50;
 const int ResyncDelayMs = 200;
 enum WindowOperation { OpenWindow = 1, CloseWindow = 2 };
 enum PlayOperation { PlaySources = 1 };
@@ -64,7 +63,9 @@ TvWallPushPort TvWallPushPort::defaults(const void *requester)
 }
 
 TvWallPushLinkAlarmThread::TvWallPushLinkAlarmThread(QObject *parent, TvWallPushPort port)
-    : QThread(parent), m_board(port.openWindow ? std::move(port) : TvWallPushPort::defaults(this))
+    : QThread(parent)
+    , m_board(port.openWindow ? std::move(port) : TvWallPushPort::defaults(this))
+    , m_passPauseMs(PassPauseMs)
 {
     if (CCommon *bridge = CCommon::existingInstance()) {
         connect(bridge, &CCommon::signalDeviceNotice, this, &TvWallPushLinkAlarmThread::onSlotReceiveNoticeFunc);
@@ -99,19 +100,33 @@ void TvWallPushLinkAlarmThread::clearTaskList(int decoderId, const QString &scre
     m_board.clearTaskList(decoderId, screenId, window);
 }
 
+void TvWallPushLinkAlarmThread::setPassPause(int ms)
+{
+    QMutexLocker lock(&m_pauseMutex);
+    m_passPauseMs = ms;
+}
+
 void TvWallPushLinkAlarmThread::run()
 {
     while (!m_stop.load()) {
-        if (m_board.pass(now()))
-            QThread::msleep(PassPauseMs);
+        if (!m_board.pass(now()))
+            continue;
+        // The pause ends early when the thread is stopped: the program's
+        // exit never waits out a pass.
+        QMutexLocker lock(&m_pauseMutex);
+        if (!m_stop.load())
+            m_pauseEnd.wait(&m_pauseMutex, ulong(m_passPauseMs));
     }
 }
 
 void TvWallPushLinkAlarmThread::stopThread()
 {
-    m_stop.store(true);
-    while (isRunning())
-        wait(StopStepMs);
+    {
+        QMutexLocker lock(&m_pauseMutex);
+        m_stop.store(true);
+        m_pauseEnd.wakeAll();
+    }
+    wait();
     m_board.stop();
 }
 

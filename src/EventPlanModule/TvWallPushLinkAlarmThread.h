@@ -6,13 +6,14 @@
 #include <QThread>
 
 #include <QMutex>
+#include <QWaitCondition>
 
 #include <atomic>
 #include <functional>
 
 // Runs the TV-wall alarm pushes (TvWallPushBoard) in its own thread: one
-// pass every 200 ms, paused without holding a lock so that alarms and the
-// TV-wall pages never wait on it. The decoders' answers come back on the GUI
+// pass every 200 ms, paused without holding a lock the alarms or the TV-wall
+// pages take, so that they never wait on it; a stop ends the pause at once. The decoders' answers come back on the GUI
 // thread through onSlotReceiveNoticeFunc.
 class TvWallPushLinkAlarmThread : public QThread
 {
@@ -25,8 +26,10 @@ public:
     void addTask(int level, int wallId, int dwellSeconds, const QList<int> &channelKeys);
     void clearTaskList(int decoderId, const QString &screenId, int window);
     void clearWindows() { m_board.clearWindows(); }
-    // Sets the stop flag, joins the loop, closes every window.
+    // Sets the stop flag, wakes the pause, joins the loop, closes every window.
     void stopThread();
+    // The pause between two passes (200 ms unless set).
+    void setPassPause(int ms);
 
     TvWallPushBoard &board() { return m_board; }
     // The clock dwell times run on (seconds); the wall clock when unset.
@@ -48,6 +51,9 @@ private:
     mutable QMutex m_clockMutex;
     std::function<qint64()> m_clock;
     std::atomic<bool> m_stop{false};
+    QMutex m_pauseMutex;
+    QWaitCondition m_pauseEnd;
+    int m_passPauseMs;
 };
 
 #endif

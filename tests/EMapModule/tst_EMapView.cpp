@@ -92,6 +92,7 @@ private slots:
     void emptyStoreOffersOnlyAddMap();
     void addMapCopiesThePictureAndShowsTheControls();
     void channelTwiceOnOneMapAndOnTwoMaps();
+    void iconsStayOnThePicture();
     void dropsThatPlaceNothingSayWhy_data();
     void dropsThatPlaceNothingSayWhy();
     void alarms_data();
@@ -206,6 +207,54 @@ void tst_EMapView::channelTwiceOnOneMapAndOnTwoMaps()
     QVERIFY(scene->dropChannel(dragText(12, 3), QPointF(10, 10)));
     QCOMPARE(m_fx->store->getMapIdsOfChannel(12, 3), (QSet<int>{a.id, b.id}));
     QCOMPARE(m_fx->messages.size(), 1);
+}
+
+// An icon beside the picture would vanish once the map is zoomed: stored,
+// refused as "Device exists already!" when placed again, yet never drawn.
+// Dropped, dragged or stored there, it lies at the picture's edge.
+void tst_EMapView::iconsStayOnThePicture()
+{
+    const MapDBInfo a = m_fx->addMap(QStringLiteral("A"), 0, QSize(300, 200));
+    m_fx->place(a.id, 12, 1, 500, -40);
+    EMapGraphicsView view;
+    EMapGraphicsScene *scene = view.mapScene();
+    QCOMPARE(view.currentMap().id, a.id);
+    const QRectF picture(0, 0, 300, 200);
+    const auto onPicture = [&](int channel) {
+        const jtMoveItem *icon = scene->deviceIcon(12, channel);
+        return icon && picture.contains(icon->mapRectToScene(icon->boundingRect()));
+    };
+    QVERIFY(onPicture(1));
+
+    QVERIFY(scene->dropChannel(dragText(12, 3), QPointF(-80, 450)));
+    QVERIFY(onPicture(3));
+    jtMoveItem *icon = scene->deviceIcon(12, 3);
+    MapDevDBInfo row;
+    for (const MapDevDBInfo &r : placed(m_fx->store, a.id))
+        if (r.chanid == 3)
+            row = r;
+    QCOMPARE(QPointF(row.posx, row.posy), icon->pos());
+
+    // Dragged off the picture in edit mode.
+    scene->setEditMode(true);
+    const QPointF grip = icon->mapToScene(QPointF(5, 5));
+    QGraphicsSceneMouseEvent press(QEvent::GraphicsSceneMousePress);
+    press.setScenePos(grip);
+    press.setButton(Qt::LeftButton);
+    press.setButtons(Qt::LeftButton);
+    QCoreApplication::sendEvent(scene, &press);
+    QGraphicsSceneMouseEvent move(QEvent::GraphicsSceneMouseMove);
+    move.setScenePos(QPointF(900, 100));
+    move.setButtons(Qt::LeftButton);
+    QCoreApplication::sendEvent(scene, &move);
+    QGraphicsSceneMouseEvent release(QEvent::GraphicsSceneMouseRelease);
+    release.setScenePos(QPointF(900, 100));
+    release.setButton(Qt::LeftButton);
+    QCoreApplication::sendEvent(scene, &release);
+    QVERIFY(onPicture(3));
+    for (const MapDevDBInfo &r : placed(m_fx->store, a.id))
+        if (r.chanid == 3)
+            QCOMPARE(QPointF(r.posx, r.posy), icon->pos());
 }
 
 void tst_EMapView::dropsThatPlaceNothingSayWhy_data()

@@ -12,6 +12,7 @@
 #include "RightEventTypeWidget.h"
 #include "SqlEventDatabase.h"
 #include "SqlLogDatabase.h"
+#include "TabPushButton.h"
 #include "TabWidget.h"
 #include "Utf8Text.h"
 #include "ZMessageBox.h"
@@ -118,6 +119,7 @@ private slots:
     void restoreTable();
     void historyEntryRestoresConditions();
     void tabSwitchMovesTimeBlockAndSearch();
+    void conditionsPaneShowsItsTabsWhole();
     void smartRowsFollowTheSetting();
     void logPages_data();
     void logPages();
@@ -316,6 +318,23 @@ void tst_EventProcessingPane::tabSwitchMovesTimeBlockAndSearch()
     QCOMPARE(p->timeBlock()->parentWidget(), runTab);
     QCOMPARE(run->indexOf(p->searchButton()), run->indexOf(p->eventTypeList()->parentWidget()) + 1);
     QCOMPARE(p->endEdit()->dateTime(), QDateTime(kToday, QTime(23, 59, 59)));
+}
+
+// The pane beside the lists is wide enough for its two tabs ("Run event",
+// "Oporate event"): neither caption is cut at the pane's edge.
+void tst_EventProcessingPane::conditionsPaneShowsItsTabsWhole()
+{
+    EventDealwithMainWidget window;
+    window.resize(1000, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    RightEventTypeWidget *conditions = window.conditions();
+    const QList<TabPushButton *> tabs = conditions->findChildren<TabPushButton *>();
+    QCOMPARE(tabs.size(), 2);
+    for (TabPushButton *tab : tabs) {
+        const QRect shown(tab->mapTo(conditions, QPoint()), tab->size());
+        QVERIFY2(conditions->rect().contains(shown), qPrintable(tab->text()));
+    }
 }
 
 void tst_EventProcessingPane::smartRowsFollowTheSetting()

@@ -1,7 +1,11 @@
 #include "CCommon.h"
 #include "TvWallPushBoard.h"
+#include "TvWallPushLinkAlarmThread.h"
 
 #include <QtTest>
+
+#include <atomic>
+#include <limits>
 
 namespace {
 
@@ -264,6 +268,24 @@ private slots:
         QCOMPARE(m_board->tasks(2).size(), 0);
         m_board->pass(m_now);  // idle sweep
         QCOMPARE(takeSent(), QStringList({"close 12 5001"}));
+    }
+
+    // The pushing thread's stop ends the pause between two passes at once:
+    // the program's exit never waits out a pass, however long.
+    void stopEndsThePauseBetweenPasses()
+    {
+        TvWallPushLinkAlarmThread thread(nullptr, m_walls.port());
+        std::atomic<int> passes{0};
+        thread.setClock([&passes] {
+            ++passes;
+            return qint64(1000);
+        });
+        thread.setPassPause(std::numeric_limits<int>::max());
+        thread.start();
+        QTRY_COMPARE(passes.load(), 1);
+        thread.stopThread();
+        QVERIFY(thread.isFinished());
+        QCOMPARE(passes.load(), 1);
     }
 };
 

@@ -66,7 +66,7 @@ jtMoveItem *EMapGraphicsScene::addDevice(const MapDevDBInfo &dev)
     item->setData(MapItemKeys::Channel, dev.chanid);
     item->setDeviceInfo(dev);
     addItem(item);
-    item->setPos(dev.posx, dev.posy);
+    item->setPos(keptOnMap(QPointF(dev.posx, dev.posy), item->boundingRect()));
     item->setRotate(dev.angle, false);
     connect(item, &jtMoveItem::showChanVideo, this, &EMapGraphicsScene::previewChanVideo);
     connect(item, &jtMoveItem::refreshSceneXYWH, this, [this] { update(); });
@@ -107,10 +107,12 @@ bool EMapGraphicsScene::placeDropped(const QByteArray &dragText, const QPointF &
     dev.devid = drop.deviceId;
     dev.chanid = drop.channel;
     dev.mapid = m_map.id;
-    dev.posx = at.x();
-    dev.posy = at.y();
     Utf8Text::copy(dev.name, drop.name);
     auto *item = new jtMoveItem(Utf8Text::read(dev.name));
+    // A drop beside the picture places the icon at its edge.
+    const QPointF place = keptOnMap(at, item->boundingRect());
+    dev.posx = place.x();
+    dev.posy = place.y();
     item->setData(MapItemKeys::Id, dev.id);
     item->setData(MapItemKeys::Kind, MapItemKeys::DeviceKind);
     item->setData(MapItemKeys::Second, dev.devid);
@@ -156,9 +158,38 @@ void EMapGraphicsScene::removeDeviceIcons(int deviceId)
     update();
 }
 
+void EMapGraphicsScene::setMapArea(const QRectF &area)
+{
+    m_mapArea = area;
+    const QList<QGraphicsItem *> all = items();
+    for (QGraphicsItem *item : all) {
+        if (item->parentItem() || kindOf(item) != MapItemKeys::DeviceKind)
+            continue;
+        const QPointF inside = keptOnMap(item->pos(), item->boundingRect());
+        if (inside == item->pos())
+            continue;
+        item->setPos(inside);
+        if (auto *icon = dynamic_cast<jtMoveItem *>(item))
+            icon->setDevicePos(inside.x(), inside.y());
+    }
+}
+
+QPointF EMapGraphicsScene::keptOnMap(const QPointF &at, const QRectF &extent) const
+{
+    if (m_mapArea.isEmpty())
+        return at;
+    // An icon wider than the map keeps its left or top edge on it.
+    const double minX = m_mapArea.left() - extent.left();
+    const double minY = m_mapArea.top() - extent.top();
+    const double maxX = qMax(minX, m_mapArea.right() - extent.right());
+    const double maxY = qMax(minY, m_mapArea.bottom() - extent.bottom());
+    return QPointF(qBound(minX, at.x(), maxX), qBound(minY, at.y(), maxY));
+}
+
 void EMapGraphicsScene::clearItems(bool destroy)
 {
     m_held = nullptr;
+    m_mapArea = QRectF();
     const QList<QGraphicsItem *> all = items();
     for (QGraphicsItem *item : all) {
         if (item->parentItem())
@@ -294,7 +325,9 @@ void EMapGraphicsScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
         QGraphicsScene::mouseReleaseEvent(event);
         return;
     }
-    const QPointF pos = m_held->pos();
+    // An icon let go beside the picture stays at its edge.
+    const QPointF pos = keptOnMap(m_held->pos(), m_held->boundingRect());
+    m_held->setPos(pos);
     if (kindOf(m_held) == MapItemKeys::MapKind) {
         if (auto *zone = dynamic_cast<jtHotZoneItem *>(m_held))
             zone->setMapPos(pos.x(), pos.y());

@@ -22,6 +22,10 @@ public:
 
     void setMapInfo(const MapDBInfo &map) { m_map = map; }
     MapDBInfo mapInfo() const { return m_map; }
+    // The area the map's picture covers. Icons are kept inside it: one left
+    // beside the picture would vanish once the map is zoomed or scrolled,
+    // stored but never drawn. Icons already placed move inside.
+    void setMapArea(const QRectF &area);
     void setEditMode(bool on) { m_editMode = on; }
     bool isEditMode() const { return m_editMode; }
 
@@ -71,7 +75,11 @@ private:
     bool placeDropped(const QByteArray &dragText, const QPointF &at);
     void setHeld(QGraphicsItem *item);
 
+    // Where an icon of that extent at that point lies wholly on the map.
+    QPointF keptOnMap(const QPointF &at, const QRectF &extent) const;
+
     MapDBInfo m_map;
+    QRectF m_mapArea;
     bool m_editMode = false;
     QGraphicsItem *m_held = nullptr;
     QList<QGraphicsItem *> m_putAside;

@@ -289,6 +289,7 @@ bool EMapGraphicsView::setMapPicture(const QString &path)
 void EMapGraphicsView::showPicture(const MapPicture &picture)
 {
     m_scene->setSceneRect(0, 0, picture.size().width(), picture.size().height());
+    m_scene->setMapArea(m_scene->sceneRect());
     m_pictureItem = new MapPictureItem(picture);
     m_scene->addItem(m_pictureItem);
     m_slider->setValue(MapZoom::Minimum);

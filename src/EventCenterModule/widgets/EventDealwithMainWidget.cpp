@@ -12,6 +12,8 @@
 namespace {
 
 constexpr int kDeviceChannelsTree = 3;
+// The conditions pane's width unless what it holds needs more.
+constexpr int kConditionsWidth = 200;
 
 } // namespace
 
@@ -32,7 +34,9 @@ EventDealwithMainWidget::EventDealwithMainWidget(QWidget *parent)
     m_lists->addWidget(m_eventList);
     m_lists->addWidget(m_logList);
     m_conditions = new RightEventTypeWidget(m_splitter);
-    m_conditions->setFixedWidth(200);
+    // Never narrower than what it holds: both tab captions and the time
+    // fields show whole in every language.
+    m_conditions->setFixedWidth(qMax(kConditionsWidth, m_conditions->minimumSizeHint().width()));
     m_splitter->addWidget(m_lists);
     m_splitter->addWidget(m_conditions);
     m_splitter->setStretchFactor(0, 1);
