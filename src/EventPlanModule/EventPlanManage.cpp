@@ -5,6 +5,7 @@
 #include "CCommon.h"
 #include "CDevManager.h"
 #include "DEVICENOTICE.h"
+#include "DecoderNoticeView.h"
 #include "IAddRefAble.h"
 #include "MessageCenter.h"
 #include "PlanAlarmPopup.h"
@@ -200,7 +201,9 @@ void EventPlanManage::onSlotReceiveNoticeFunc(void *notice)
         return;
     n->AddRef();
     // Whatever the result: the pages show what the decoder now holds.
-    const bool pollingAnswered = n->code == LogicCode::DecodePolling && n->param2 == StartPollingOperation;
+    const DecoderNoticeView view(*n);
+    const bool pollingAnswered =
+        view.code() == LogicCode::DecodePolling && view.pollingOperation() == StartPollingOperation;
     n->Release();
     if (pollingAnswered && m_links.resyncWallScenes)
         m_links.resyncWallScenes();

@@ -141,18 +141,17 @@ void TvWallPushLinkAlarmThread::onSlotReceiveNoticeFunc(void *notice)
         return;
     n->AddRef();
     // The request blocks come back with the answer and are ours to free.
-    CCommon::FreeBlock(n->data);
-    n->data = nullptr;
+    CCommon::FreeBlock(view.takePayload());
     bool ok = false;
     const int decoder = view.deviceId(&ok);
     if (view.code() == LogicCode::OperateWallWindow) {
         qDebug() << (view.operation() == OpenWindow ? "TvWallPushLinkAlarmThread::onSlotReceiveNoticeFunc--OpenWindow--"
                                                     : "TvWallPushLinkAlarmThread::onSlotReceiveNoticeFunc--CloseWindow--")
-                 << n->param3 << "--result--" << view.result() << view.deviceText();
+                 << view.wallWindowId() << "--result--" << view.result() << view.deviceText();
         if (ok && view.succeeded() && view.operation() == OpenWindow)
-            m_board.windowOpened(decoder, n->text, n->param4, n->param3);
+            m_board.windowOpened(decoder, view.text(), view.wallWindowNumber(), view.wallWindowId());
         else if (ok && view.succeeded() && view.operation() == CloseWindow)
-            m_board.windowClosed(decoder, n->text, n->param3);
+            m_board.windowClosed(decoder, view.text(), view.wallWindowId());
     } else {
         qDebug() << "TvWallPushLinkAlarmThread::onSlotReceiveNoticeFunc--ContorlWinPlay--" << view.result()
                  << view.deviceText();

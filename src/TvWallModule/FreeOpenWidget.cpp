@@ -2,10 +2,10 @@
 
 #include "CCommon.h"
 #include "CDevManager.h"
-#include "DEVICENOTICE.h"
 #include "DecoderNoticeView.h"
 #include "DeviceGroupRecord.h"
 #include "DragText.h"
+#include "TvWallBridge.h"
 #include "TvWallWindowRules.h"
 #include "VirtualScreen.h"
 #include "ZMessageBox.h"
@@ -49,7 +49,7 @@ FreeOpenWidget::FreeOpenWidget(QWidget *screen) : QWidget(screen)
     m_close->hide();
     connect(m_full, &QPushButton::clicked, this, &FreeOpenWidget::onSlotFullScreenFunc);
     connect(m_close, &QPushButton::clicked, this, &FreeOpenWidget::onSlotCloseFunc);
-    connect(CCommon::instance(), &CCommon::signalDeviceNotice, this, &FreeOpenWidget::onSlotReceiveNoticeFunc);
+    connect(TvWallBridge::instance(), &TvWallBridge::decoderAnswered, this, &FreeOpenWidget::onSlotReceiveNoticeFunc);
 }
 
 void FreeOpenWidget::setScreen(int master, int wallId, const QString &screenId)
@@ -112,18 +112,11 @@ void FreeOpenWidget::onSlotCloseFunc()
     emit signalDeleteWind();
 }
 
-void FreeOpenWidget::onSlotReceiveNoticeFunc(void *notice)
+void FreeOpenWidget::onSlotReceiveNoticeFunc(const DecoderNoticeView &view)
 {
-    auto *n = static_cast<DEVICENOTICE *>(notice);
-    if (!n)
+    if (view.code() != LogicCode::PlayOnWallWindow || !view.isFor(this))
         return;
-    DecoderNoticeView view(*n);
-    if (n->code != LogicCode::PlayOnWallWindow || !view.isFor(this))
-        return;
-    n->AddRef();
-    CCommon::FreeBlock(n->data);
-    n->data = nullptr;
-    n->Release();
+    CCommon::FreeBlock(view.takePayload());
 }
 
 void FreeOpenWidget::mousePressEvent(QMouseEvent *event)
@@ -217,8 +210,8 @@ void FreeOpenWidget::sendSources()
     if (!list)
         return;
     TvWallWindowRules::toSourceList(m_info, *list);
-    CCommon::instance()->PlayOnWallWindow(1, m_windowId + 1, list, m_screenId, QString::number(m_master),
-                                          reinterpret_cast<intptr_t>(this), 0);
+    TvWallBridge::instance()->playOnWallWindow(1, m_windowId + 1, list, m_screenId, QString::number(m_master),
+                                               reinterpret_cast<intptr_t>(this), 0);
 }
 
 void FreeOpenWidget::paintEvent(QPaintEvent *)

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QWidget>
 
+class DecoderNoticeView;
 class QPushButton;
 struct TvWallScene;
 
@@ -42,7 +43,7 @@ public:
 public slots:
     void onSlotFullScreenFunc();
     void onSlotCloseFunc();
-    void onSlotReceiveNoticeFunc(void *notice);
+    void onSlotReceiveNoticeFunc(const DecoderNoticeView &view);
 
 signals:
     void signalSelected();

@@ -2,9 +2,9 @@
 
 #include "CCommon.h"
 #include "CDevManager.h"
-#include "DEVICENOTICE.h"
 #include "DecoderNoticeView.h"
 #include "DeviceDBInfo.h"
+#include "TvWallBridge.h"
 #include "LogicMdlCodes.h"
 
 #include <QDebug>
@@ -46,15 +46,14 @@ void NvdDataManager::destroyInstance()
 NvdDataManager::NvdDataManager()
 {
     connect(CDevManager::instance(), &CDevManager::signalDeviceChange, this, &NvdDataManager::onSlotDeviceChanged);
-    connect(CCommon::instance(), &CCommon::signalDeviceNotice, this, &NvdDataManager::onSlotReceiveNoticeFunc);
+    connect(TvWallBridge::instance(), &TvWallBridge::decoderAnswered, this, &NvdDataManager::onSlotReceiveNoticeFunc);
 }
 
 NvdDataManager::~NvdDataManager()
 {
     // Buffers still out belong to the back end until it answers; once it has
     // stopped nobody will, and they are ours to free.
-    CCommon *bridge = CCommon::existingInstance();
-    if (!bridge || !bridge->isBackEndRunning()) {
+    if (!TvWallBridge::instance()->backEndRunning()) {
         QMutexLocker lock(&m_pendingMutex);
         for (auto it = m_pending.begin(); it != m_pending.end(); ++it)
             CCommon::FreeBlock(it.key());
@@ -87,8 +86,8 @@ void NvdDataManager::requestDecoderInfo(int deviceId)
 
 void NvdDataManager::sendRequests(int deviceId)
 {
-    CCommon *bridge = CCommon::instance();
-    if (!bridge->isBackEndRunning())
+    TvWallBridge *bridge = TvWallBridge::instance();
+    if (!bridge->backEndRunning())
         return;
     const QString decoder = QString::number(deviceId);
     const intptr_t self = reinterpret_cast<intptr_t>(this);
@@ -101,11 +100,11 @@ void NvdDataManager::sendRequests(int deviceId)
             m_pending.insert(buffer, Pending{kind, deviceId});
         }
         if (kind == NvdCacheEntry::Nodes)
-            bridge->GetDecoderNodes(buffer, decoder, self, 0);
+            bridge->getDecoderNodes(buffer, decoder, self, 0);
         else if (kind == NvdCacheEntry::Outputs)
-            bridge->GetDecoderMonitors(buffer, decoder, self, 0);
+            bridge->getDecoderMonitors(buffer, decoder, self, 0);
         else
-            bridge->GetDecoderVirtualScreens(0, buffer, decoder, self, 0);
+            bridge->getDecoderVirtualScreens(0, buffer, decoder, self, 0);
     }
 }
 
@@ -188,13 +187,8 @@ void NvdDataManager::onSlotDeviceChanged(int deviceId, int)
         refreshOrDrop(device, device.loginState == 1);
 }
 
-void NvdDataManager::onSlotReceiveNoticeFunc(void *notice)
+void NvdDataManager::onSlotReceiveNoticeFunc(const DecoderNoticeView &view)
 {
-    auto *n = static_cast<DEVICENOTICE *>(notice);
-    if (!n)
-        return;
-    n->AddRef();
-    const DecoderNoticeView view(*n);
     switch (view.code()) {
     case LogicCode::LoginDevice:
     case LogicCode::ModifyNVDecoder:
@@ -221,7 +215,6 @@ void NvdDataManager::onSlotReceiveNoticeFunc(void *notice)
     default:
         break;
     }
-    n->Release();
 }
 
 void NvdDataManager::adopt(NvdCacheEntry::Kind kind, int code, void *payload)

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class DecoderNoticeView;
 class DeviceDBInfo;
 
 // The process-wide cache of what the decoders report about themselves: per
@@ -58,7 +59,7 @@ public:
 
 public slots:
     void onSlotDeviceChanged(int deviceId, int state);
-    void onSlotReceiveNoticeFunc(void *notice);
+    void onSlotReceiveNoticeFunc(const DecoderNoticeView &view);
 
 signals:
     void signalRefreshNodeInfo();

@@ -1,10 +1,10 @@
 #include "TvWallPages.h"
 
-#include "CCommon.h"
 #include "CDevManager.h"
 #include "NVDConfigWidget.h"
 #include "NvdDataManager.h"
 #include "PageRegistry.h"
+#include "TvWallBridge.h"
 #include "TvWallCfg.h"
 #include "TvWallManage.h"
 #include "TvWallViewScreen.h"
@@ -29,10 +29,8 @@ void TvWallPages::registerWith(PageRegistry &pages)
     pages.addServices(
         [](QObject *) {
             CDevManager::instance()->links().deleteTvWallsOfMaster = [](int deviceId) {
-                if (TvWallManage::instance()->deleteTvWallsOfMaster(deviceId) > 0) {
-                    if (CCommon *bridge = CCommon::existingInstance())
-                        emit bridge->signalTvWallEnable();
-                }
+                if (TvWallManage::instance()->deleteTvWallsOfMaster(deviceId) > 0)
+                    TvWallBridge::instance()->announceWallsChanged();
             };
             NvdDataManager::instance();
         },

@@ -1,6 +1,6 @@
 #include "TvWallSourceBindTable.h"
 
-#include "CCommon.h"
+#include "TvWallBridge.h"
 
 #include <QHeaderView>
 
@@ -29,7 +29,7 @@ TvWallSourceBindTable::TvWallSourceBindTable(QWidget *parent) : QTableWidget(par
     setStyleSheet(QStringLiteral("QTableWidget{background:#454545;color:#b5b6b8;selection-color:#b5b6b8;"
                                  "selection-background-color:#636363;}"));
     setFixedHeight(122);
-    connect(CCommon::instance(), &CCommon::signalTvWallEnable, this, [this] {
+    connect(TvWallBridge::instance(), &TvWallBridge::wallsChanged, this, [this] {
         std::memset(&m_window, 0, sizeof m_window);
         refill();
     });

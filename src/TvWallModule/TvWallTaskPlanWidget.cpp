@@ -2,9 +2,9 @@
 
 #include "CCommon.h"
 #include "CDevManager.h"
-#include "DEVICENOTICE.h"
 #include "DecoderNoticeView.h"
 #include "PlanViewDatabase.h"
+#include "TvWallBridge.h"
 #include "TvWallDrawVirtScreenWidget.h"
 #include "TvWallManage.h"
 #include "TvWallTaskBlock.h"
@@ -118,10 +118,10 @@ TvWallTaskPlanWidget::TvWallTaskPlanWidget(QWidget *parent)
     connect(m_clearButton, &QPushButton::clicked, this, &TvWallTaskPlanWidget::onSlotClearFunc);
     connect(m_saveButton, &QPushButton::clicked, this, &TvWallTaskPlanWidget::onSlotSaveFunc);
     connect(m_table, &TvWallTaskTable::signalUpdateCount, this, &TvWallTaskPlanWidget::onSlotUpdateScreenTaskCountFunc);
-    CCommon *common = CCommon::instance();
-    connect(common, &CCommon::signalDeviceNotice, this, &TvWallTaskPlanWidget::onSlotReceiveNoticeFunc);
-    connect(common, &CCommon::delPlanViewSignal, this, &TvWallTaskPlanWidget::onSlotDeletePlanViewFunc);
-    connect(common, &CCommon::signalTvWallEnable, this, &TvWallTaskPlanWidget::refreshTvWallInfo);
+    TvWallBridge *bridge = TvWallBridge::instance();
+    connect(bridge, &TvWallBridge::decoderAnswered, this, &TvWallTaskPlanWidget::onSlotReceiveNoticeFunc);
+    connect(bridge, &TvWallBridge::planViewDeleted, this, &TvWallTaskPlanWidget::onSlotDeletePlanViewFunc);
+    connect(bridge, &TvWallBridge::wallsChanged, this, &TvWallTaskPlanWidget::refreshTvWallInfo);
     refreshTvWallInfo();
 }
 
@@ -270,8 +270,8 @@ void TvWallTaskPlanWidget::onSlotSaveFunc()
     m_saveScreen = screenId;
     m_sceneRequests.append(buffer);
     m_answerTimer.start();
-    CCommon::instance()->GetWallScene(ReadScene, buffer, screenId, QString::number(m_wall.master),
-                                      reinterpret_cast<intptr_t>(this), 0);
+    TvWallBridge::instance()->getWallScene(ReadScene, buffer, screenId, QString::number(m_wall.master),
+                                           reinterpret_cast<intptr_t>(this), 0);
 }
 
 void TvWallTaskPlanWidget::endSave(const QString &text)
@@ -289,20 +289,13 @@ void TvWallTaskPlanWidget::onAnswerTimeout()
     endSave(tr("The decoder did not answer within 30 seconds: the task plans were not saved on it."));
 }
 
-void TvWallTaskPlanWidget::onSlotReceiveNoticeFunc(void *notice)
+void TvWallTaskPlanWidget::onSlotReceiveNoticeFunc(const DecoderNoticeView &view)
 {
-    auto *n = static_cast<DEVICENOTICE *>(notice);
-    if (!n)
-        return;
-    n->AddRef();
-    const DecoderNoticeView view(*n);
-    if (n->code == LogicCode::SetWallScene && view.isFor(this)) {
+    if (view.code() == LogicCode::SetWallScene && view.isFor(this)) {
         void *block = view.payload();
         const bool ours = block && m_planBlocks.contains(block);
-        if (ours) {
-            TvWallTaskBlock::release(block, m_planBlocks.take(block));
-            n->data = nullptr;
-        }
+        if (ours)
+            TvWallTaskBlock::release(view.takePayload(), m_planBlocks.take(block));
         // A block without a scene in its first entry is freed on the way back.
         if (!block && m_state == WaitingPlan)
             m_planBlocks.remove(m_pendingPlan);
@@ -313,14 +306,13 @@ void TvWallTaskPlanWidget::onSlotReceiveNoticeFunc(void *notice)
             m_saveResult = view.succeeded();
             QTimer::singleShot(FollowUpDelayMs, this, &TvWallTaskPlanWidget::onSlotPopNoticeMessageBoxFunc);
         }
-    } else if (n->code == LogicCode::GetWallScene && view.isFor(this)) {
+    } else if (view.code() == LogicCode::GetWallScene && view.isFor(this)) {
         void *buffer = view.payload();
         const bool ours = buffer && m_sceneRequests.removeOne(buffer);
         if (ours) {
             if (m_scene)
                 std::memcpy(m_scene, buffer, sizeof(TvWallScene));
-            CCommon::FreeBlock(buffer);
-            n->data = nullptr;
+            CCommon::FreeBlock(view.takePayload());
         }
         if (m_state == WaitingScene && (ours || !buffer)) {
             if (view.succeeded())
@@ -329,7 +321,6 @@ void TvWallTaskPlanWidget::onSlotReceiveNoticeFunc(void *notice)
                 endSave(tr("The decoder did not report the screen's scene: the task plans were not saved."));
         }
     }
-    n->Release();
 }
 
 void TvWallTaskPlanWidget::onSlotPopNoticeMessageBoxFunc()
@@ -365,22 +356,22 @@ void TvWallTaskPlanWidget::onSlotSendTvwallPlanTaskFunc()
     if (items.isEmpty()) {
         built = TvWallTaskBlock::clearing();
     } else {
-        CCommon *common = CCommon::instance();
+        TvWallBridge *common = TvWallBridge::instance();
         TvWallTaskBlock::Sources sources;
         VirtualScreenRecord screen;
         store->loadVirtualScreen(m_wall.id, screenId, screen);
         sources.screen = {screen.left, screen.top, screen.right, screen.bottom};
         sources.view = [common](int viewId) {
             // The views as stored at this moment.
-            common->LoadSplitViews();
-            common->LoadBindingCache();
+            common->loadViews();
+            common->loadViewBindings();
             PlanViewDBInfo view;
-            common->GetPlanViewCache(viewId, &view);
+            common->planView(viewId, &view);
             return view;
         };
         sources.bindings = [common](int viewId) {
             QList<ChannelBindDBInfo> bindings;
-            common->GetCachedBindings(viewId, &bindings);
+            common->viewBindings(viewId, &bindings);
             return bindings;
         };
         sources.wallLayouts = [](const PlanViewDBInfo &view) {
@@ -424,8 +415,8 @@ void TvWallTaskPlanWidget::onSlotSendTvwallPlanTaskFunc()
     m_pendingPlan = built.block;
     m_answerTimer.start();
     const int entries = built.entries;
-    CCommon::instance()->SetWallScene(WeeklyPlan, 0, &entries, built.block, screenId, QString::number(m_wall.master),
-                                      reinterpret_cast<intptr_t>(this), 0);
+    TvWallBridge::instance()->setWallScene(WeeklyPlan, 0, &entries, built.block, screenId,
+                                           QString::number(m_wall.master), reinterpret_cast<intptr_t>(this), 0);
 }
 
 void TvWallTaskPlanWidget::onSlotUpdateScreenTaskCountFunc(int total)

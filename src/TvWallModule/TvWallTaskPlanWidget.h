@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class DecoderNoticeView;
 class QComboBox;
 class QPushButton;
 class TvWallDrawVirtScreenWidget;
@@ -51,7 +52,7 @@ public slots:
     void onSlotUpdateScreenTaskCountFunc(int total);
 
 private slots:
-    void onSlotReceiveNoticeFunc(void *notice);
+    void onSlotReceiveNoticeFunc(const DecoderNoticeView &view);
     void onSlotPopNoticeMessageBoxFunc();
     void onSlotDeletePlanViewFunc(int viewId);
     void onSlotSendTvwallPlanTaskFunc();

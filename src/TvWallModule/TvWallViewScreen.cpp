@@ -3,13 +3,13 @@
 #include "AddViewWidget.h"
 #include "CCommon.h"
 #include "CDevManager.h"
-#include "DEVICENOTICE.h"
 #include "DecoderNoticeView.h"
 #include "NvdCacheEntry.h"
 #include "NvdDataManager.h"
 #include "PlanViewDatabase.h"
 #include "PoorCtrBar.h"
 #include "SubStationLookup.h"
+#include "TvWallBridge.h"
 #include "TvWallManage.h"
 #include "TvWallPushLinks.h"
 #include "TvWallSceneRules.h"
@@ -77,10 +77,10 @@ TvWallViewScreen::TvWallViewScreen(QWidget *panel) : TvWallPanelPage(panel)
     connect(m_bar, &PoorCtrBar::signalSwitchDetail, this, &TvWallViewScreen::signalSwitchDetail);
     connect(this, &TvWallViewScreen::signalSyncListTable, this, &TvWallViewScreen::refreshBindTable);
     connect(CDevManager::instance(), &CDevManager::signalDeviceChange, this, &TvWallViewScreen::resetData);
-    connect(CCommon::instance(), &CCommon::signalDeviceNotice, this, &TvWallViewScreen::onSlotReceiveNoticeFunc);
-    connect(CCommon::instance(), &CCommon::signalTvWallEnable, this,
-            &TvWallViewScreen::onSlotRefreshTvWallStatusFunc);
-    connect(CCommon::instance(), &CCommon::signalRecyncScene, this, &TvWallViewScreen::onSlotRecyncSceneFunc);
+    TvWallBridge *bridge = TvWallBridge::instance();
+    connect(bridge, &TvWallBridge::decoderAnswered, this, &TvWallViewScreen::onSlotReceiveNoticeFunc);
+    connect(bridge, &TvWallBridge::wallsChanged, this, &TvWallViewScreen::onSlotRefreshTvWallStatusFunc);
+    connect(bridge, &TvWallBridge::scenesResync, this, &TvWallViewScreen::onSlotRecyncSceneFunc);
 }
 
 TvWallViewScreen::~TvWallViewScreen() = default;
@@ -255,14 +255,14 @@ void TvWallViewScreen::readScene(VirtualScreen *page)
     TvWallScene *buffer = newScene();
     if (!buffer)
         return;
-    CCommon::instance()->GetWallScene(ReadScene, buffer, page->screenId(), QString::number(master()),
-                                      reinterpret_cast<intptr_t>(this), 0);
+    TvWallBridge::instance()->getWallScene(ReadScene, buffer, page->screenId(), QString::number(master()),
+                                           reinterpret_cast<intptr_t>(this), 0);
 }
 
 void TvWallViewScreen::askPollingState(VirtualScreen *page, int flag)
 {
-    CCommon::instance()->SetWallScene(QueryPolling, 0, nullptr, nullptr, page->screenId(),
-                                      QString::number(master()), reinterpret_cast<intptr_t>(this), flag);
+    TvWallBridge::instance()->setWallScene(QueryPolling, 0, nullptr, nullptr, page->screenId(),
+                                           QString::number(master()), reinterpret_cast<intptr_t>(this), flag);
 }
 
 void TvWallViewScreen::onSlotDelayRecyncSceneFunc()
@@ -305,8 +305,8 @@ void TvWallViewScreen::onSlotRecyncSceneFunc()
         TvWallScene *buffer = newScene();
         if (!buffer)
             return;
-        CCommon::instance()->GetWallScene(ReadScene, buffer, QString::fromUtf8(v.screenID), QString::number(master()),
-                                          reinterpret_cast<intptr_t>(this), 0);
+        TvWallBridge::instance()->getWallScene(ReadScene, buffer, QString::fromUtf8(v.screenID),
+                                               QString::number(master()), reinterpret_cast<intptr_t>(this), 0);
     }
 }
 
@@ -329,7 +329,7 @@ void TvWallViewScreen::onSlotClearSceneDataFunc()
         p->clearAll();
         if (p->screenId().isEmpty()) {
             if (p->isBound() && !showsSubStation()) {
-                CCommon::instance()->StopAllDecodePolling(p->getDecodingRecord().deviceid);
+                TvWallBridge::instance()->stopAllDecodePolling(p->getDecodingRecord().deviceid);
                 p->onSlotSyncDecodeSceneFunc();
             }
         } else if (master() > 0) {
@@ -338,8 +338,8 @@ void TvWallViewScreen::onSlotClearSceneDataFunc()
             if (!empty)
                 continue;
             p->loadScene(*empty);
-            CCommon::instance()->GetWallScene(WriteScene, empty, p->screenId(), QString::number(master()),
-                                              reinterpret_cast<intptr_t>(this), 0);
+            TvWallBridge::instance()->getWallScene(WriteScene, empty, p->screenId(), QString::number(master()),
+                                                   reinterpret_cast<intptr_t>(this), 0);
             if (p == currentPage())
                 askPollingState(p, 1);
         }
@@ -357,12 +357,12 @@ void TvWallViewScreen::onSlotSendToDeviceFunc()
     stopPolling(page);
     const int decoder = page->getDecodingRecord().deviceid;
     if (page->family() == VirtualScreen::Dcm2207) {
-        CCommon::instance()->SetWallScene(ClearScene, 0, nullptr, nullptr, page->screenId(), QString::number(decoder),
-                                          reinterpret_cast<intptr_t>(this), 0);
+        TvWallBridge::instance()->setWallScene(ClearScene, 0, nullptr, nullptr, page->screenId(),
+                                               QString::number(decoder), reinterpret_cast<intptr_t>(this), 0);
         askPollingState(page, 1);
         onSlotRecyncSceneFunc();
     } else if (page->family() == VirtualScreen::Kq5514) {
-        CCommon::instance()->StopAllDecodePolling(decoder);
+        TvWallBridge::instance()->stopAllDecodePolling(decoder);
         page->onSlotSyncDecodeSceneFunc();
     }
 }
@@ -387,7 +387,7 @@ void TvWallViewScreen::onSlotSplitWindowNumFunc(int rows, int columns)
             return;
         }
         page->setSplitting(true);
-        CCommon::instance()->SetDecoderSplit(1, rows * columns, page->getDecodingRecord().deviceid, false);
+        TvWallBridge::instance()->setDecoderSplit(1, rows * columns, page->getDecodingRecord().deviceid, false);
         page->onSlotSyncDecodeSceneFunc();
         return;
     }
@@ -401,8 +401,8 @@ void TvWallViewScreen::onSlotSplitWindowNumFunc(int rows, int columns)
             std::memcpy(old, page->gridScene(), sizeof(TvWallScene));
         TvWallSceneRules::splitScene(*old, page->screenRect(), rows, columns, *out);
         page->setSplitting(true);
-        CCommon::instance()->GetWallScene(WriteScene, out, page->screenId(), QString::number(master()),
-                                          reinterpret_cast<intptr_t>(this), 0);
+        TvWallBridge::instance()->getWallScene(WriteScene, out, page->screenId(), QString::number(master()),
+                                               reinterpret_cast<intptr_t>(this), 0);
         out = nullptr;
     }
     CCommon::FreeBlock(out);
@@ -445,14 +445,14 @@ void TvWallViewScreen::setViewPolling(const PlanViewDBInfo &view, bool start)
         return;
     }
     const int decoder = page->getDecodingRecord().deviceid;
-    CCommon *common = CCommon::instance();
+    TvWallBridge *common = TvWallBridge::instance();
     if (page->family() == VirtualScreen::Dcm2207) {
         if (page->screenId().isEmpty()) {
             m_bar->setPollingButtonState(false);
             message(tr("None VirtualScreen Selected!"));
             return;
         }
-        common->SetWallScene(start ? ResumePolling : PausePolling, 0, nullptr, nullptr, page->screenId(),
+        common->setWallScene(start ? ResumePolling : PausePolling, 0, nullptr, nullptr, page->screenId(),
                              QString::number(master()), reinterpret_cast<intptr_t>(this), 0);
         page->setPollingState(start);
         return;
@@ -491,19 +491,19 @@ void TvWallViewScreen::setViewPolling(const PlanViewDBInfo &view, bool start)
                 page->addWindowSource(one);
             }
         }
-        common->StopAllDecodePolling(decoder);
+        common->stopAllDecodePolling(decoder);
         // A count without a split of its own gets the next larger one.
-        common->SetDecoderSplit(1, count, decoder, true);
-        common->StartDecodePolling(data, decoder);
+        common->setDecoderSplit(1, count, decoder, true);
+        common->startDecodePolling(data, decoder);
         page->setPollingState(true);
         return;
     }
     if (const TvWallScene *kept = page->savedScene()) {
-        common->StopAllDecodePolling(decoder);
-        common->SetDecoderSplit(1, kept->usedWindows(), decoder, true);
+        common->stopAllDecodePolling(decoder);
+        common->setDecoderSplit(1, kept->usedWindows(), decoder, true);
         for (const TvWallWindowInfo &w : TvWallSceneRules::windowsToRestore(*kept)) {
             if (void *block = CCommon::CopyBlock(&w, sizeof w))
-                common->SetDecodePolling(block, decoder, 1, w.window);
+                common->setDecodePolling(block, decoder, 1, w.window);
         }
     }
     page->saveSceneSnapshot(false);
@@ -552,15 +552,10 @@ void TvWallViewScreen::refreshBindTable()
     m_table->setBindInfo(&info);
 }
 
-void TvWallViewScreen::onSlotReceiveNoticeFunc(void *notice)
+void TvWallViewScreen::onSlotReceiveNoticeFunc(const DecoderNoticeView &view)
 {
-    auto *n = static_cast<DEVICENOTICE *>(notice);
-    if (!n)
-        return;
-    n->AddRef();
-    DecoderNoticeView view(*n);
     const int device = view.deviceId();
-    if (n->code == LogicCode::DecoderWindows) {
+    if (view.code() == LogicCode::DecoderWindows) {
         // The busy state belongs to the screens of the decoder that answered.
         for (VirtualScreen *p : qAsConst(m_pages)) {
             if (p->getDecodingRecord().deviceid != device)
@@ -570,7 +565,7 @@ void TvWallViewScreen::onSlotReceiveNoticeFunc(void *notice)
                 p->onSlotSyncDecodeSceneFunc();
             p->setSplitting(false);
         }
-    } else if (n->code == LogicCode::DecodePolling) {
+    } else if (view.code() == LogicCode::DecodePolling) {
         bool bound = false;
         for (VirtualScreen *p : qAsConst(m_pages)) {
             if (p->getDecodingRecord().deviceid != device)
@@ -580,13 +575,13 @@ void TvWallViewScreen::onSlotReceiveNoticeFunc(void *notice)
                 stopPolling(p);
         }
         // One report per failed start, and only for a decoder this page drives.
-        if (bound && !view.succeeded() && n->param2 == PollingStartOperation)
+        if (bound && !view.succeeded() && view.pollingOperation() == PollingStartOperation)
             QTimer::singleShot(PollingFailureDelayMs, this, [] { message(tr("5514 start plan failed!")); });
-    } else if (n->code == LogicCode::GetWallScene && view.isFor(this)) {
+    } else if (view.code() == LogicCode::GetWallScene && view.isFor(this)) {
         m_bar->setEnabled(true);
         VirtualScreen *page = nullptr;
         for (VirtualScreen *p : qAsConst(m_pages)) {
-            if (!p->screenId().isEmpty() && p->screenId() == n->text) {
+            if (!p->screenId().isEmpty() && p->screenId() == view.text()) {
                 page = p;
                 break;
             }
@@ -598,22 +593,21 @@ void TvWallViewScreen::onSlotReceiveNoticeFunc(void *notice)
                 QTimer::singleShot(SplitErrorDelayMs, this, [] { message(tr("Window split error"), 3000); });
             if (page)
                 readScene(page);
-        } else if (view.operation() == ReadScene && view.succeeded() && device == master() && page && n->data) {
-            const auto *scene = static_cast<const TvWallScene *>(n->data);
+        } else if (view.operation() == ReadScene && view.succeeded() && device == master() && page && view.payload()) {
+            const auto *scene = static_cast<const TvWallScene *>(view.payload());
             page->loadScene(*scene);
             if (scene->usedWindows() > 0 && page == currentPage())
                 askPollingState(page, 0);
         }
-        CCommon::FreeBlock(n->data);
-        n->data = nullptr;
-    } else if (n->code == LogicCode::SetWallScene && view.isFor(this)) {
+        CCommon::FreeBlock(view.takePayload());
+    } else if (view.code() == LogicCode::SetWallScene && view.isFor(this)) {
         if (view.operation() == QueryPolling) {
             VirtualScreen *page = currentPage();
-            m_bar->setPollingButtonState(page && page->sceneWindowCount() > 0 && n->param3 == 0 && view.succeeded());
+            m_bar->setPollingButtonState(page && page->sceneWindowCount() > 0 && view.scenePollingState() == 0
+                                         && view.succeeded());
         }
         m_bar->setEnabled(true);
     }
-    n->Release();
 }
 
 void TvWallViewScreen::mousePressEvent(QMouseEvent *event)
@@ -671,7 +665,8 @@ void TvWallViewScreen::openSaveViewDialog()
     dlg->setWindowModality(Qt::ApplicationModal);
     connect(dlg, &AddViewWidget::addNewPlanViewSignal, this, &TvWallViewScreen::onSlotAddPlanViewFunc);
     dlg->setViewName(tr("View Plan_") +
-                     QStringLiteral("%1").arg(CCommon::instance()->GetMaxPlanViewId() + 1, ViewIdDigits, 10, QLatin1Char('0')));
+                     QStringLiteral("%1").arg(TvWallBridge::instance()->maxPlanViewId() + 1, ViewIdDigits, 10,
+                                              QLatin1Char('0')));
     dlg->move(mapToGlobal(rect().center()) - dlg->rect().center());
     dlg->show();
 }
@@ -683,7 +678,7 @@ void TvWallViewScreen::onSlotAddPlanViewFunc(const QString &name)
         return;
     }
     PlanViewDBInfo same;
-    if (CCommon::instance()->FindPlanViewByName(name, &same)) {
+    if (TvWallBridge::instance()->findPlanViewByName(name, &same)) {
         message(tr("The view name is repeated,\n please input again!"));
         return;
     }

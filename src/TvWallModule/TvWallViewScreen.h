@@ -7,6 +7,7 @@
 #include <QList>
 #include <QRect>
 
+class DecoderNoticeView;
 class PoorCtrBar;
 class QGridLayout;
 class TvWallSourceBindTable;
@@ -48,7 +49,7 @@ public:
     // Saves every bound screen's windows as a view named name_1, name_2...
     // in grid order.
     void onSlotAddPlanViewFunc(const QString &name);
-    void onSlotReceiveNoticeFunc(void *notice);
+    void onSlotReceiveNoticeFunc(const DecoderNoticeView &view);
     // Unbinds the screens of a removed decoder; a login change only makes
     // them read their scene again.
     void resetData(int deviceId, int change);

@@ -2,7 +2,6 @@
 
 #include "CCommon.h"
 #include "CDevManager.h"
-#include "DEVICENOTICE.h"
 #include "DecoderNoticeView.h"
 #include "DeviceGroupRecord.h"
 #include "DragText.h"
@@ -11,6 +10,7 @@
 #include "PlanViewDatabase.h"
 #include "TvWallManage.h"
 #include "TvWallPushLinks.h"
+#include "TvWallBridge.h"
 #include "TvWallPageLayout.h"
 #include "TvWallWindowRules.h"
 #include "ZMessageBox.h"
@@ -75,7 +75,7 @@ VirtualScreen::VirtualScreen(QWidget *parent) : QWidget(parent)
         setSplitting(false);
         setNoticeText(tr("timeout"));
     });
-    connect(CCommon::instance(), &CCommon::signalDeviceNotice, this, &VirtualScreen::onSlotReceiveNoticeFunc);
+    connect(TvWallBridge::instance(), &TvWallBridge::decoderAnswered, this, &VirtualScreen::onSlotReceiveNoticeFunc);
     m_menu = new QMenu(this);
     m_menu->addAction(QIcon(QStringLiteral(":/contextMenu/stopall")), tr("Stop All Play"), this,
                       &VirtualScreen::onSlotMenuStopAllPlayingFunc);
@@ -115,7 +115,7 @@ void VirtualScreen::setDecodingRecord(const DecodingRecord &decoding)
     CDevManager::instance()->getDevice(decoding.deviceid, m_decoder);
     setNoticeText(tr("Geting information"));
     if (family() == Kq5514)
-        CCommon::instance()->SyncDecodeScene(1, 0, decoding.deviceid);
+        TvWallBridge::instance()->syncDecodeScene(1, 0, decoding.deviceid);
     else if (m_screenId.isEmpty())
         return recoverNotice();
     m_fetching = true;
@@ -382,7 +382,7 @@ void VirtualScreen::sendWindow(int window)
     const TvWallWindowInfo *w = windowRecord(window);
     if (!w)
         return;
-    CCommon *common = CCommon::instance();
+    TvWallBridge *common = TvWallBridge::instance();
     if (family() == Dcm2207) {
         if (m_scene && window - 1 < m_scene->usedWindows())
             TvWallWindowRules::toSceneWindow(*w, m_scene->windows[window - 1]);
@@ -390,56 +390,50 @@ void VirtualScreen::sendWindow(int window)
         if (!list)
             return;
         TvWallWindowRules::toSourceList(*w, *list);
-        common->PlayOnWallWindow(1, window, list, m_screenId, QString::number(m_master),
+        common->playOnWallWindow(1, window, list, m_screenId, QString::number(m_master),
                                  reinterpret_cast<intptr_t>(this), 0);
     } else if (family() == Kq5514) {
         void *block = CCommon::CopyBlock(w, sizeof(TvWallWindowInfo));
         if (!block)
             return;
         static_cast<TvWallWindowInfo *>(block)->window = window - 1;
-        common->StopDecodePolling(1, window - 1, m_decoding.deviceid);
-        common->SetDecodePolling(block, m_decoding.deviceid, 1, window - 1);
+        common->stopDecodePolling(1, window - 1, m_decoding.deviceid);
+        common->setDecodePolling(block, m_decoding.deviceid, 1, window - 1);
     }
 }
 
-void VirtualScreen::onSlotReceiveNoticeFunc(void *notice)
+void VirtualScreen::onSlotReceiveNoticeFunc(const DecoderNoticeView &view)
 {
-    auto *n = static_cast<DEVICENOTICE *>(notice);
-    if (!n || !isBound())
+    if (!isBound())
         return;
-    n->AddRef();
-    DecoderNoticeView view(*n);
-    if (n->code == LogicCode::PlayOnWallWindow && view.isFor(this)) {
-        CCommon::FreeBlock(view.payload());
-        n->data = nullptr;
+    if (view.code() == LogicCode::PlayOnWallWindow && view.isFor(this)) {
+        CCommon::FreeBlock(view.takePayload());
         if (!view.succeeded())
             QTimer::singleShot(ModeNoticeMs, this, &VirtualScreen::signalSyncScene);
-    } else if (n->code == LogicCode::OperateWallWindow && view.isFor(this)) {
-        onFreeWindowAnswer(*n);
-        CCommon::FreeBlock(view.payload());
-        n->data = nullptr;
-    } else if ((n->code == LogicCode::GetWallScene || n->code == LogicCode::SetWallScene) && view.isFor(this)) {
-        if (n->code == LogicCode::GetWallScene && view.operation() == WriteScene && !view.succeeded())
+    } else if (view.code() == LogicCode::OperateWallWindow && view.isFor(this)) {
+        onFreeWindowAnswer(view);
+        CCommon::FreeBlock(view.takePayload());
+    } else if ((view.code() == LogicCode::GetWallScene || view.code() == LogicCode::SetWallScene) && view.isFor(this)) {
+        if (view.code() == LogicCode::GetWallScene && view.operation() == WriteScene && !view.succeeded())
             QTimer::singleShot(ModeNoticeMs, this, &VirtualScreen::signalSyncScene);
-        CCommon::FreeBlock(view.payload());
-        n->data = nullptr;
-    } else if (n->code == LogicCode::DecodeScene && view.deviceId() == m_decoding.deviceid && family() == Kq5514) {
+        CCommon::FreeBlock(view.takePayload());
+    } else if (view.code() == LogicCode::DecodeScene && view.deviceId() == m_decoding.deviceid && family() == Kq5514) {
         m_fetchTimer.stop();
         m_fetching = false;
         if (!view.succeeded()) {
             setNoticeText(tr("No window in this scene!"));
-        } else if (n->param3 == SceneSplitAnswer) {
+        } else if (view.sceneOperation() == SceneSplitAnswer) {
             m_windows.clear();
-            setWindowCount(n->param4);
+            setWindowCount(view.sceneWindows());
             m_windowsDue.clear();
             for (int i = 0; i < m_windows.size(); ++i) {
                 m_windowsDue.insert(i);
-                CCommon::instance()->GetDecodeScene(1, i, m_decoding.deviceid);
+                TvWallBridge::instance()->getDecodeScene(1, i, m_decoding.deviceid);
             }
             if (m_windows.isEmpty())
                 setNoticeText(tr("No window in this scene!"));
-        } else if (n->param3 == SceneWindowAnswer && n->data) {
-            const auto *w = static_cast<const TvWallWindowInfo *>(n->data);
+        } else if (view.sceneOperation() == SceneWindowAnswer && view.payload()) {
+            const auto *w = static_cast<const TvWallWindowInfo *>(view.payload());
             const int k = w->window;
             if (k >= 0 && k < m_windows.size() && m_windowsDue.remove(k)) {
                 TvWallWindowInfo &target = m_windows[k];
@@ -458,7 +452,6 @@ void VirtualScreen::onSlotReceiveNoticeFunc(void *notice)
             }
         }
     }
-    n->Release();
 }
 
 int VirtualScreen::cellAt(const QPoint &pos) const
@@ -550,7 +543,7 @@ void VirtualScreen::contextMenuEvent(QContextMenuEvent *event)
 
 void VirtualScreen::onSlotMenuStopAllPlayingFunc()
 {
-    CCommon *common = CCommon::instance();
+    TvWallBridge *common = TvWallBridge::instance();
     const Family f = family();
     if (f == Dcm2207 && m_scene) {
         TvWallScene *scene = newScene();
@@ -558,11 +551,11 @@ void VirtualScreen::onSlotMenuStopAllPlayingFunc()
             std::memcpy(scene, m_scene.get(), sizeof(TvWallScene));
             for (TvWallSceneWindow &w : scene->windows)
                 std::memset(&w.sources, 0, sizeof w.sources);
-            common->GetWallScene(WriteScene, scene, m_screenId, masterText(), reinterpret_cast<intptr_t>(this), 0);
+            common->getWallScene(WriteScene, scene, m_screenId, masterText(), reinterpret_cast<intptr_t>(this), 0);
         }
         QTimer::singleShot(ModeNoticeMs, this, &VirtualScreen::signalSyncScene);
     } else if (f == Kq5514 && isBound()) {
-        common->StopAllDecodePolling(m_decoding.deviceid);
+        common->stopAllDecodePolling(m_decoding.deviceid);
         QTimer::singleShot(ModeNoticeMs, this, &VirtualScreen::signalSyncScene);
     }
     emit signalUpdateBindTable();
@@ -591,12 +584,12 @@ void VirtualScreen::onSlotMenuStopCurrPlayingFunc()
     }
     if (window < 1)
         return;
-    CCommon *common = CCommon::instance();
+    TvWallBridge *common = TvWallBridge::instance();
     if (family() == Dcm2207) {
         if (auto *list = static_cast<TvWallSourceList *>(CCommon::AllocBlock(sizeof(TvWallSourceList))))
-            common->PlayOnWallWindow(1, window, list, m_screenId, masterText(), reinterpret_cast<intptr_t>(this), 0);
+            common->playOnWallWindow(1, window, list, m_screenId, masterText(), reinterpret_cast<intptr_t>(this), 0);
     } else if (family() == Kq5514 && isBound()) {
-        common->StopDecodePolling(1, window - 1, m_decoding.deviceid);
+        common->stopDecodePolling(1, window - 1, m_decoding.deviceid);
     }
     emit signalUpdateBindTable();
 }
@@ -629,8 +622,8 @@ void VirtualScreen::mouseReleaseEvent(QMouseEvent *event)
         return;
     *rect = wallRectOf(w->geometry());
     w->setNumber(++m_freeCounter);
-    CCommon::instance()->OperateWallWindow(OpenWindow, rect, w->number(), 0, m_screenId, masterText(),
-                                           reinterpret_cast<intptr_t>(this), 0);
+    TvWallBridge::instance()->operateWallWindow(OpenWindow, rect, w->number(), 0, m_screenId, masterText(),
+                                                reinterpret_cast<intptr_t>(this), 0);
 }
 
 void VirtualScreen::toggleFreeWindowMode()
@@ -725,9 +718,9 @@ void VirtualScreen::sendFreeWindowRect(FreeOpenWidget *w)
     if (!rect)
         return;
     *rect = wallRectOf(w->geometry());
-    CCommon *common = CCommon::instance();
-    common->SelectWallWindow(w->windowId(), m_screenId, masterText(), reinterpret_cast<intptr_t>(this), 0);
-    common->OperateWallWindow(MoveWindow, rect, 0, w->windowId(), m_screenId, masterText(),
+    TvWallBridge *common = TvWallBridge::instance();
+    common->selectWallWindow(w->windowId(), m_screenId, masterText(), reinterpret_cast<intptr_t>(this), 0);
+    common->operateWallWindow(MoveWindow, rect, 0, w->windowId(), m_screenId, masterText(),
                               reinterpret_cast<intptr_t>(this), 0);
 }
 
@@ -746,16 +739,16 @@ void VirtualScreen::onFreeWindowSelected(FreeOpenWidget *w)
     resetFreeWindowSelStatus();
     w->setSelected(true);
     m_selectedFree = w;
-    CCommon::instance()->SelectWallWindow(w->windowId(), m_screenId, masterText(), reinterpret_cast<intptr_t>(this),
-                                          0);
+    TvWallBridge::instance()->selectWallWindow(w->windowId(), m_screenId, masterText(),
+                                               reinterpret_cast<intptr_t>(this), 0);
     emit signalUpdateBindTable();
 }
 
 void VirtualScreen::onFreeWindowDelete(FreeOpenWidget *w)
 {
     TvWallPushLinks::instance()->notifyTvWallWindow(m_master, m_screenId, w->windowId());
-    CCommon::instance()->OperateWallWindow(CloseWindow, nullptr, 0, w->windowId(), m_screenId, masterText(),
-                                           reinterpret_cast<intptr_t>(this), 0);
+    TvWallBridge::instance()->operateWallWindow(CloseWindow, nullptr, 0, w->windowId(), m_screenId, masterText(),
+                                                reinterpret_cast<intptr_t>(this), 0);
     m_selectedFree = nullptr;
     emit signalUpdateBindTable();
 }
@@ -793,15 +786,13 @@ void VirtualScreen::reportLater(const QString &text)
     QTimer::singleShot(FailureReportDelayMs, this, [text] { ZMessageBox::showMessage(text, ZMessageBox::Ok); });
 }
 
-// 1012 answers to this screen: param3 the decoder's window id, param4 the
-// number the screen gave the window it drew.
-void VirtualScreen::onFreeWindowAnswer(const DEVICENOTICE &n)
+// 1012 answers to this screen.
+void VirtualScreen::onFreeWindowAnswer(const DecoderNoticeView &view)
 {
-    DecoderNoticeView view(n);
-    const int id = n.param3;
+    const int id = view.wallWindowId();
     switch (view.operation()) {
     case OpenWindow: {
-        const int number = n.param4;
+        const int number = view.wallWindowNumber();
         if (!view.succeeded() || id < FreeWindowIds) {
             deleteFreeWindows([number](const FreeOpenWidget *w) { return w->number() == number; });
             emit signalSyncScene();
@@ -836,7 +827,8 @@ void VirtualScreen::onFreeWindowAnswer(const DEVICENOTICE &n)
                 m_scene->format = 20;
         }
         if (opened)
-            CCommon::instance()->SelectWallWindow(id, n.text, view.deviceText(), reinterpret_cast<intptr_t>(this), 0);
+            TvWallBridge::instance()->selectWallWindow(id, view.text(), view.deviceText(),
+                                                       reinterpret_cast<intptr_t>(this), 0);
         return;
     }
     case CloseWindow:
@@ -903,17 +895,17 @@ void VirtualScreen::toggleFullScreenWindow(int window)
 {
     if (window < 1 || window > m_cells.size() || family() != Kq5514)
         return;
-    CCommon *common = CCommon::instance();
+    TvWallBridge *common = TvWallBridge::instance();
     if (m_fullCell == window) {
         for (QLabel *c : qAsConst(m_cells))
             c->show();
         m_fullCell = 0;
-        common->SetDecoderSplit(1, m_windows.size(), m_decoding.deviceid, false);
+        common->setDecoderSplit(1, m_windows.size(), m_decoding.deviceid, false);
     } else {
         for (int i = 0; i < m_cells.size(); ++i)
             m_cells[i]->setVisible(i + 1 == window);
         m_fullCell = window;
-        common->SetDecoderFullScreen(1, window - 1, m_decoding.deviceid);
+        common->setDecoderFullScreen(1, window - 1, m_decoding.deviceid);
     }
     m_selected = window;
     refreshCellTexts();
@@ -925,17 +917,17 @@ void VirtualScreen::dropView(int viewId)
         ZMessageBox::showMessage(tr("Please bind a decoder first!"), ZMessageBox::Ok);
         return;
     }
-    CCommon *common = CCommon::instance();
-    common->LoadViewBindings();
+    TvWallBridge *common = TvWallBridge::instance();
+    common->loadViewBindings();
     PlanViewDBInfo view;
-    common->GetPlanViewCache(viewId, &view);
+    common->planView(viewId, &view);
     if (view.cuspid > 0) {
         ZMessageBox::showMessage(tr("No support custom split planView!"), ZMessageBox::Ok);
         return;
     }
     QList<ChannelBindDBInfo> bindings;
-    common->GetViewBindings(viewId, &bindings);
-    const int count = common->GetPlanViewSplit(viewId);
+    common->viewBindings(viewId, &bindings);
+    const int count = common->planViewSplit(viewId);
     const Family f = family();
     if (f == Dcm2207 && (m_master <= 0 || m_screenId.isEmpty())) {
         ZMessageBox::showMessage(tr("Please bind a decoder first!"), ZMessageBox::Ok);
@@ -963,9 +955,9 @@ void VirtualScreen::dropView(int viewId)
             return;
         }
         loadScene(*scene);
-        common->SetWallScene(QueryPolling, 0, nullptr, nullptr, m_screenId, masterText(),
+        common->setWallScene(QueryPolling, 0, nullptr, nullptr, m_screenId, masterText(),
                              reinterpret_cast<intptr_t>(this), ViewDropFlag);
-        common->GetWallScene(WriteScene, scene, m_screenId, masterText(), reinterpret_cast<intptr_t>(this), 0);
+        common->getWallScene(WriteScene, scene, m_screenId, masterText(), reinterpret_cast<intptr_t>(this), 0);
         emit signalUpdateBindTable();
         return;
     }
@@ -988,9 +980,9 @@ void VirtualScreen::dropView(int viewId)
         }
     }
     setNoticeText(QString());
-    common->StopAllDecodePolling(m_decoding.deviceid);
-    common->SetDecoderSplit(1, windows, m_decoding.deviceid, false);
-    common->StartDecodePolling(data, m_decoding.deviceid);
+    common->stopAllDecodePolling(m_decoding.deviceid);
+    common->setDecoderSplit(1, windows, m_decoding.deviceid, false);
+    common->startDecodePolling(data, m_decoding.deviceid);
     setPollingState(true);
     emit signalUpdateBindTable();
 }
@@ -1012,8 +1004,8 @@ bool VirtualScreen::addNewPlanViewSlot(const QString &name)
     }
     if (m_windows.isEmpty())
         return true;
-    CCommon *common = CCommon::instance();
-    const int viewId = common->GetMaxPlanViewId() + 1;
+    TvWallBridge *common = TvWallBridge::instance();
+    const int viewId = common->maxPlanViewId() + 1;
     PlanViewDBInfo view;
     view.id = 0;
     view.planviewId = viewId;
@@ -1042,8 +1034,8 @@ bool VirtualScreen::addNewPlanViewSlot(const QString &name)
         ZMessageBox::showMessage(tr("The view could not be saved."), ZMessageBox::Ok);
         return false;
     }
-    common->AddPlanViewCache(view);
-    common->LoadViewBindings();
-    emit common->addNewViewSuccessSignal(viewId);
+    common->addPlanView(view);
+    common->loadViewBindings();
+    common->announceViewAdded(viewId);
     return true;
 }

@@ -14,11 +14,11 @@
 #include <functional>
 #include <memory>
 
+class DecoderNoticeView;
 class FreeOpenWidget;
 class QGridLayout;
 class QLabel;
 class QMenu;
-struct DEVICENOTICE;
 
 // One virtual screen of the TV-wall page: a decoder output, or a virtual
 // screen of a master decoder's matrix. Shows the decoder windows as a grid,
@@ -115,7 +115,7 @@ public:
     QMenu *contextMenu() const { return m_menu; }
 
 public slots:
-    void onSlotReceiveNoticeFunc(void *notice);
+    void onSlotReceiveNoticeFunc(const DecoderNoticeView &view);
     void onSlotSyncDecodeSceneFunc();
     // Empties every window on the decoder and forgets polling; the scene is
     // read again a second later.
@@ -161,7 +161,7 @@ private:
     void onFreeWindowDelete(FreeOpenWidget *w);
     void onFreeWindowFullScreen(FreeOpenWidget *w, bool full);
     void onFreeWindowSources(FreeOpenWidget *w);
-    void onFreeWindowAnswer(const DEVICENOTICE &n);
+    void onFreeWindowAnswer(const DecoderNoticeView &view);
     void reportLater(const QString &text);
     QString masterText() const { return QString::number(m_master); }
 

@@ -1,6 +1,7 @@
 #include "NvdDataManager.h"
 
 #include "CCommon.h"
+#include "DecoderNoticeView.h"
 #include "DecoderTestDevices.h"
 #include "CDevManager.h"
 #include "DEVICENOTICE.h"
@@ -9,6 +10,7 @@
 #include "GlobalDataCenter.h"
 #include "LogicMdlCodes.h"
 #include "MessageCenter.h"
+#include "TvWallBridge.h"
 #include "VirtualMatrixRecord.h"
 
 #include <QDir>
@@ -122,7 +124,7 @@ public:
         n->code = code;
         n->result = result;
         n->deviceId = decoder;
-        cache->onSlotReceiveNoticeFunc(n);
+        emit TvWallBridge::instance()->decoderAnswered(DecoderNoticeView(*n));
         n->Release();
     }
 
@@ -320,6 +322,45 @@ private slots:
         QCOMPARE(f.entries(Master), 0);
         CCommon::FreeBlock(own);
         CCommon::FreeBlock(foreign);
+    }
+
+    // The module's port outlives a bridge: answers over the one made next
+    // still reach the cache.
+    void answersArriveOverABridgeMadeAgain()
+    {
+        {
+            Fixture gone;
+            gone.cache->requestDecoderInfo(Master);
+        }
+        Fixture f;
+        f.cache->requestDecoderInfo(Master);
+        QCOMPARE(f.sent(), Fixture::threeFor(Master));
+        f.answerAll([](int code, int decoder, void *b) { putOutputs(code, decoder, b, 1); });
+        QCOMPARE(f.entries(Master), 3);
+    }
+
+    // A reply buffer one listener of the port took is gone for the listeners
+    // after it, so it is freed once.
+    void aTakenReplyBufferIsSeenByNoLaterListener()
+    {
+        Fixture f;
+        TvWallBridge *port = TvWallBridge::instance();
+        void *taken = nullptr;
+        void *seenAfter = &taken;
+        QObject context;
+        QObject::connect(port, &TvWallBridge::decoderAnswered, &context,
+                         [&taken](const DecoderNoticeView &view) { taken = view.takePayload(); });
+        QObject::connect(port, &TvWallBridge::decoderAnswered, &context,
+                         [&seenAfter](const DecoderNoticeView &view) { seenAfter = view.payload(); });
+        void *buffer = CCommon::AllocBlock(sizeof(DecoderNodeBuffer));
+        LogicMessage a = FakeLogicMdl::makeAnswer(LogicCode::GetDecoderNodes, 0, 0, 0, 0, "7");
+        a.requester = 12345;
+        a.data = buffer;
+        f.fake->answer(a);
+        f.drain();
+        QCOMPARE(taken, buffer);
+        QCOMPARE(seenAfter, static_cast<void *>(nullptr));
+        CCommon::FreeBlock(taken);
     }
 
     void anOversizedCountIsBoundedByTheBuffer()

@@ -2,9 +2,11 @@
 
 #include "CCommon.h"
 #include "CDevManager.h"
+#include "DecoderNoticeView.h"
 #include "DEVICENOTICE.h"
 #include "DecoderBridgeFixture.h"
 #include "DecoderTestDevices.h"
+#include "TvWallBridge.h"
 #include "WallEditFixture.h"
 #include "FakeLogicMdl.h"
 #include "GlobalDataCenter.h"
@@ -130,7 +132,7 @@ public:
         n->text = QString::fromUtf8(r.msg.text2);
         n->data = r.msg.data;
         handedBack.insert(r.msg.data);
-        QMetaObject::invokeMethod(page, "onSlotReceiveNoticeFunc", Q_ARG(void *, n));
+        emit TvWallBridge::instance()->decoderAnswered(DecoderNoticeView(*n));
         n->Release();
     }
 

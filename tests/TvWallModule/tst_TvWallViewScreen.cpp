@@ -1,11 +1,13 @@
 #include "TvWallViewScreen.h"
 
 #include "CCommon.h"
+#include "DecoderNoticeView.h"
 #include "DragText.h"
 #include "FreeOpenWidget.h"
 #include "PlanViewDatabase.h"
 #include "PoorCtrBar.h"
 #include "TriangleSwitchButton.h"
+#include "TvWallBridge.h"
 #include "WindowBindSwitch.h"
 #include "DecoderTestDevices.h"
 #include "CDevManager.h"
@@ -149,7 +151,7 @@ public:
         n->code = code;
         n->result = result;
         n->deviceId = QString::number(decoder);
-        page->onSlotReceiveNoticeFunc(n);
+        emit TvWallBridge::instance()->decoderAnswered(DecoderNoticeView(*n));
         n->Release();
     }
 
@@ -190,7 +192,7 @@ public:
     }
 
     // The answer to request r, carrying its block back.
-    void answerTo(QObject *target, const FakeLogicMdl::Request &r, int result, int param3)
+    void answerTo(const FakeLogicMdl::Request &r, int result, int param3)
     {
         auto *n = new DEVICENOTICE;
         n->AddRef();
@@ -204,7 +206,7 @@ public:
         n->text = QString::fromUtf8(r.msg.text2);
         n->data = r.msg.data;
         handedBack.insert(r.msg.data);
-        QMetaObject::invokeMethod(target, "onSlotReceiveNoticeFunc", Q_ARG(void *, n));
+        emit TvWallBridge::instance()->decoderAnswered(DecoderNoticeView(*n));
         n->Release();
     }
 
@@ -476,7 +478,7 @@ void tst_TvWallViewScreen::freeWindowOpenAnswers()
     f.mouse(s, QEvent::MouseButtonPress, {100, 50});
     f.mouse(s, QEvent::MouseMove, {400, 250});
     f.mouse(s, QEvent::MouseButtonRelease, {400, 250});
-    f.answerTo(s, f.fake->requestsWithCode(LogicCode::OperateWallWindow).first(), 1, 1024);
+    f.answerTo(f.fake->requestsWithCode(LogicCode::OperateWallWindow).first(), 1, 1024);
     FreeOpenWidget *w = s->freeWindows().first();
     QCOMPARE(w->windowId(), 1024);
     // The opened window joins the scene after the four windows of the split
@@ -507,7 +509,7 @@ void tst_TvWallViewScreen::closingAFreeWindow()
     QCOMPARE(sent[0].msg.value1, 2);
     QCOMPARE(sent[0].msg.value4, 1024);
     QCOMPARE(s->freeWindows().size(), 2);
-    f.answerTo(s, sent[0], 1, 1024);
+    f.answerTo(sent[0], 1, 1024);
     QCOMPARE(s->freeWindows().size(), 1);
     // The later window moves up: count and windows agree.
     QCOMPARE(s->sceneWindowCount(), 5);
@@ -531,7 +533,7 @@ void tst_TvWallViewScreen::freeWindowMoveAndFullScreen()
     QCOMPARE(QList<int>({r->left, r->top}), QList<int>({0, 0}));
     QVERIFY(r->right >= 1916 && r->bottom >= 1076);
     QCOMPARE(f.sent(LogicCode::SelectWallWindow), 1);
-    f.answerTo(s, moved[0], 1, 1024);
+    f.answerTo(moved[0], 1, 1024);
     QCOMPARE(s->gridScene()->windows[4].left, 0);
     // Back to its own size: the decoder is told again.
     w->onSlotFullScreenFunc();
@@ -577,7 +579,7 @@ void tst_TvWallViewScreen::freeWindowFailures()
     const QList<FakeLogicMdl::Request> sent = f.fake->requestsWithCode(LogicCode::OperateWallWindow);
     QCOMPARE(sent.size(), 1);
     const QRect before = s->freeWindows().isEmpty() ? QRect() : s->freeWindows().first()->normalGeometry();
-    f.answerTo(s, sent[0], 0, operation == 1 ? 0 : 1024);
+    f.answerTo(sent[0], 0, operation == 1 ? 0 : 1024);
     QCOMPARE(s->freeWindows().size(), windowsLeft);
     QTRY_COMPARE(f.messages, QStringList{message});
     if (operation == 3)
@@ -876,7 +878,7 @@ void tst_TvWallViewScreen::failedPollingStartIsReportedOnce()
         n->result = 0;
         n->param2 = 6;
         n->deviceId = QString::number(decoder);
-        f.page->onSlotReceiveNoticeFunc(n);
+        emit TvWallBridge::instance()->decoderAnswered(DecoderNoticeView(*n));
         n->Release();
     }
     QTRY_COMPARE(f.messages, QStringList{QStringLiteral("5514 start plan failed!")});
@@ -992,7 +994,7 @@ void tst_TvWallViewScreen::aPlayDuringTheWindowReadIsKept()
         n->param4 = value;
         n->data = data;
         n->deviceId = QString::number(Direct);
-        p->onSlotReceiveNoticeFunc(n);
+        p->onSlotReceiveNoticeFunc(DecoderNoticeView(*n));
         n->data = nullptr;
         n->Release();
     };

@@ -1,10 +1,10 @@
 #include "PlanConfigWidget.h"
 
-#include "CCommon.h"
 #include "CCommonPlanViewPort.h"
 #include "CDevManager.h"
 #include "PlanConfigCtrlBar.h"
 #include "PlanConfigTabs.h"
+#include "PlanEditPort.h"
 #include "PlanViewCardWidget.h"
 #include "PlanViewSaveRules.h"
 #include "PlanViewSetWidget.h"
@@ -59,9 +59,9 @@ PlanConfigWidget::PlanConfigWidget(QWidget *parent, std::unique_ptr<PlanViewPort
     connect(this, &PlanConfigWidget::signalDoneNavigation, m_bar, &PlanConfigCtrlBar::planEventSlot);
     connect(m_cards, &PlanViewCardWidget::addNewPlanView, this, &PlanConfigWidget::addNewPlanViewSlot);
     connect(m_cards, &PlanViewCardWidget::modifyPlanViewSignal, this, &PlanConfigWidget::showModifyPlanViewSlot);
-    CCommon *common = CCommon::instance();
-    connect(common, &CCommon::addNewViewSuccessSignal, this, &PlanConfigWidget::addNewViewSuccessSlot);
-    connect(common, &CCommon::modifyPlanviewSuccessSignal, this, &PlanConfigWidget::modifyPlanviewSuccessSlot);
+    PlanEditPort *edits = PlanEditPort::instance();
+    connect(edits, &PlanEditPort::viewAdded, this, &PlanConfigWidget::addNewViewSuccessSlot);
+    connect(edits, &PlanEditPort::viewModified, this, &PlanConfigWidget::modifyPlanviewSuccessSlot);
     connect(m_editor, &PlanViewSetWidget::cancel, this, &PlanConfigWidget::cancelPlanViewSlot);
     connect(CDevManager::instance(), &CDevManager::signalDeviceChange, this, &PlanConfigWidget::deviceChangeSlot);
     if (const PlanConfigTabs::WizardOpener opener = PlanConfigTabs::wizardOpener())
@@ -123,7 +123,7 @@ void PlanConfigWidget::dropWizardIfClosed()
 {
     if (!m_state.takeWizardDropped() || !m_wizard)
         return;
-    CCommon::instance()->SetEventPlanEditing(false);
+    PlanEditPort::instance()->setEventPlanEditing(false);
     m_stack->removeWidget(m_wizard);
     m_wizard->deleteLater();
     m_wizard = nullptr;
@@ -166,7 +166,7 @@ void PlanConfigWidget::addNewPlanSlot()
     const PlanConfigTabs::WizardFactory factory = PlanConfigTabs::eventWizard();
     if (!factory && !m_wizard)
         return;
-    CCommon::instance()->SetEventPlanEditing(true);
+    PlanEditPort::instance()->setEventPlanEditing(true);
     if (!m_wizard) {
         m_wizard = factory(nullptr, [this](bool finished) {
             if (finished)
@@ -175,7 +175,7 @@ void PlanConfigWidget::addNewPlanSlot()
                 cancelNavigationSlot();
         });
         if (!m_wizard) {
-            CCommon::instance()->SetEventPlanEditing(false);
+            PlanEditPort::instance()->setEventPlanEditing(false);
             return;
         }
         m_stack->addWidget(m_wizard);

@@ -1,6 +1,5 @@
 #include "PlanViewBar.h"
 
-#include "CCommon.h"
 #include "Label.h"
 
 #include <QCheckBox>
@@ -92,7 +91,7 @@ void PlanViewBar::setScreens(const QList<QPair<int, QString>> &screens)
 
 void PlanViewBar::stateChangedSlot(int state)
 {
-    CCommon::instance()->SetPlanViewBarState(state);
+    emit previewStateChanged(state);
     if (state == Qt::Unchecked)
         emit closePlanviewVideo();
     else if (state == Qt::Checked)

@@ -30,6 +30,8 @@ public:
     void translateLanguage();
 
 signals:
+    // The preview box's check state, before the preview stops or starts.
+    void previewStateChanged(int state);
     void closePlanviewVideo();
     void startPlanviewPreView();
     void signalCurrentVScreenID(int vscreenId);

@@ -1,8 +1,8 @@
 #include "PlanViewCardWidget.h"
 
-#include "CCommon.h"
 #include "FlowLayoutWidget.h"
 #include "PlanCardLayout.h"
+#include "PlanEditPort.h"
 #include "PlanViewIcon.h"
 #include "PlanViewPort.h"
 #include "ZMessageBox.h"
@@ -47,8 +47,9 @@ PlanViewCardWidget::PlanViewCardWidget(PlanViewPort *port, QWidget *parent)
         "QScrollBar::add-line:vertical:hover{image:url(:/common/down_hover);}"));
 
     connect(m_addCard, &PlanViewIcon::clicked, this, &PlanViewCardWidget::addNewPlanView);
-    connect(this, &PlanViewCardWidget::delPlanViewSignal, CCommon::instance(), &CCommon::delPlanViewSignal);
-    connect(CCommon::instance(), &CCommon::signalTvWallEnable, this, &PlanViewCardWidget::init);
+    PlanEditPort *edits = PlanEditPort::instance();
+    connect(this, &PlanViewCardWidget::delPlanViewSignal, edits, &PlanEditPort::announceViewDeleted);
+    connect(edits, &PlanEditPort::wallsChanged, this, &PlanViewCardWidget::init);
     init();
 }
 
@@ -69,7 +70,8 @@ PlanViewIcon *PlanViewCardWidget::buildCard(const PlanViewDBInfo &view, QWidget 
     card->setFixedSize(180, 190);
     connect(card, &PlanViewIcon::delPlanView, this, &PlanViewCardWidget::delPlanViewSlot);
     connect(card, &PlanViewIcon::modifyPlanView, this, &PlanViewCardWidget::modifyPlanViewSignal);
-    connect(card, &PlanViewIcon::planviewCheckStateSignal, CCommon::instance(), &CCommon::planviewCheckStateSignal);
+    connect(card, &PlanViewIcon::planviewCheckStateSignal, PlanEditPort::instance(),
+            &PlanEditPort::announceViewChecked);
     m_flow->addItemWidget(card);
     m_cards.append(card);
     return card;

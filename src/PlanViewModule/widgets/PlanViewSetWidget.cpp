@@ -1,6 +1,6 @@
 #include "PlanViewSetWidget.h"
 
-#include "CCommon.h"
+#include "PlanEditPort.h"
 #include "PlanPreviewPanel.h"
 #include "PlanViewPort.h"
 #include "PlanViewSetLeft.h"
@@ -29,11 +29,11 @@ PlanViewSetWidget::PlanViewSetWidget(PlanViewPort *port, QWidget *parent)
     layout->addWidget(m_left, 1);
     layout->addWidget(m_right);
     m_preview = std::make_unique<PlanPreviewPanel>(m_left->monitor());
-    CCommon::SetPreviewPanel(m_preview.get());
+    PlanEditPort *edits = PlanEditPort::instance();
+    edits->setPreviewPanel(m_preview.get());
 
-    CCommon *common = CCommon::instance();
-    connect(this, &PlanViewSetWidget::addNewViewSuccessSignal, common, &CCommon::addNewViewSuccessSignal);
-    connect(this, &PlanViewSetWidget::modifyPlanviewSuccessSignal, common, &CCommon::modifyPlanviewSuccessSignal);
+    connect(this, &PlanViewSetWidget::addNewViewSuccessSignal, edits, &PlanEditPort::announceViewAdded);
+    connect(this, &PlanViewSetWidget::modifyPlanviewSuccessSignal, edits, &PlanEditPort::announceViewModified);
     connect(m_right, &PlanViewSetRight::ClickSavePlanviewSignal, this, &PlanViewSetWidget::saveAddNewPlanviewSlot);
     connect(m_right, &PlanViewSetRight::ClickSavePlanviewSignalEx, this, &PlanViewSetWidget::saveModifyPlanviewSlot);
     connect(m_right, &PlanViewSetRight::cancel, this, &PlanViewSetWidget::cancelSlot);
@@ -43,8 +43,8 @@ PlanViewSetWidget::PlanViewSetWidget(PlanViewPort *port, QWidget *parent)
 
 PlanViewSetWidget::~PlanViewSetWidget()
 {
-    CCommon::instance()->StopPreviewTimer();
-    CCommon::SetPreviewPanel(nullptr);
+    PlanEditPort::instance()->stopPreview();
+    PlanEditPort::instance()->setPreviewPanel(nullptr);
 }
 
 void PlanViewSetWidget::translateLanguage()
@@ -96,11 +96,11 @@ void PlanViewSetWidget::applyCustomSplit(int customSplitId)
 
 void PlanViewSetWidget::openNew(const QString &name, int viewId)
 {
-    CCommon::instance()->SetPlanViewEditing(true);
+    PlanEditPort::instance()->setViewEditing(true);
     enablePreviewState();
     setIdle(false);
     setNameAndViewId(name, viewId);
-    CCommon::instance()->LoadEditBindings(viewId, 2);
+    PlanEditPort::instance()->loadEditBindings(viewId, 2);
 }
 
 bool PlanViewSetWidget::openView(int viewId)
@@ -111,7 +111,7 @@ bool PlanViewSetWidget::openView(int viewId)
         ZMessageBox::showMessage(PlanViewSaver::message(PlanViewSaver::ViewGone), ZMessageBox::Ok, QString(), 0);
         return false;
     }
-    CCommon::instance()->SetPlanViewEditing(true);
+    PlanEditPort::instance()->setViewEditing(true);
     setSaveMode(1);
     setIdle(false);
     setMemo(view.demo);
@@ -127,7 +127,7 @@ bool PlanViewSetWidget::openView(int viewId)
     setEditedViewId(viewId);
     setNameAndViewId(view.name, viewId);
     enablePreviewState();
-    CCommon::instance()->LoadEditBindings(viewId, 1);
+    PlanEditPort::instance()->loadEditBindings(viewId, 1);
     return true;
 }
 
@@ -138,7 +138,7 @@ void PlanViewSetWidget::removeDeviceBindings(int deviceId)
 
 void PlanViewSetWidget::resetEditor()
 {
-    CCommon *common = CCommon::instance();
+    PlanEditPort *edits = PlanEditPort::instance();
     m_left->setPreviewState(false);
     m_left->stopPreview();
     m_left->clearWindowBindings();
@@ -152,10 +152,10 @@ void PlanViewSetWidget::resetEditor()
     m_right->clearMemo();
     m_left->setInitialName(QString());
     setSaveMode(0);
-    common->SetPlanViewBarState(0);
-    common->RemoveEditBindingsOfWindow(0);
-    common->ClearEditBindings();
-    common->SetPlanViewEditing(false);
+    edits->setPreviewBarState(0);
+    edits->removeEditBindingsOfWindow(0);
+    edits->clearEditBindings();
+    edits->setViewEditing(false);
     m_left->setPreviewChecked(false);
     m_idle = true;
 }

@@ -1,6 +1,6 @@
 #include "TvWallTaskTableModel.h"
 
-#include "CCommon.h"
+#include "TvWallBridge.h"
 #include "TvWallManage.h"
 #include "Utf8Text.h"
 
@@ -22,7 +22,7 @@ TvWallTaskTableModel::TvWallTaskTableModel(QObject *parent)
     , m_clock([] { return QTime::currentTime(); })
     , m_views([] {
         QList<PlanViewDBInfo> views;
-        CCommon::instance()->GetAllPlanViews(&views);
+        TvWallBridge::instance()->allPlanViews(&views);
         return views;
     })
 {

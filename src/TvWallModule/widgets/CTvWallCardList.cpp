@@ -1,8 +1,8 @@
 #include "CTvWallCardList.h"
 
-#include "CCommon.h"
 #include "FlowLayout.h"
 #include "SplitViewWidget.h"
+#include "TvWallBridge.h"
 #include "TvWallManage.h"
 
 CTvWallCardList::CTvWallCardList(QWidget *parent)
@@ -12,7 +12,7 @@ CTvWallCardList::CTvWallCardList(QWidget *parent)
 {
     m_layout->addWidget(m_addCard);
     connect(m_addCard, &SplitViewWidget::signalclicked, this, &CTvWallCardList::signaladdtv);
-    connect(CCommon::instance(), &CCommon::signalTvWallEnable, this, &CTvWallCardList::refreshdata);
+    connect(TvWallBridge::instance(), &TvWallBridge::wallsChanged, this, &CTvWallCardList::refreshdata);
     refreshdata();
 }
 
@@ -32,7 +32,8 @@ void CTvWallCardList::refreshdata()
     for (const TvWallRecord &w : walls) {
         auto *card = new SplitViewWidget(w, this);
         connect(card, &SplitViewWidget::signalclicked, this, &CTvWallCardList::signaladdtv);
-        connect(card, &SplitViewWidget::signalTvWallEnable, CCommon::instance(), &CCommon::signalTvWallEnable);
+        connect(card, &SplitViewWidget::signalTvWallEnable, TvWallBridge::instance(),
+                &TvWallBridge::announceWallsChanged);
         m_layout->addWidget(card);
         m_cards.append(card);
     }

@@ -1,11 +1,11 @@
 #include "DecodingTree.h"
 
-#include "CCommon.h"
 #include "CDevManager.h"
 #include "DecodeText.h"
 #include "DecoderFamily.h"
 #include "DecoderReplyBuffers.h"
 #include "NvdDataManager.h"
+#include "TvWallBridge.h"
 
 #include <QCheckBox>
 #include <QIcon>
@@ -65,11 +65,11 @@ void DecodingTree::onSlotPositionNodeFunc(bool show)
 {
     QList<NvdDataManager::Entry> lists;
     NvdDataManager::instance()->getMonitorInfo(lists, 0);
-    CCommon *bridge = CCommon::instance();
+    TvWallBridge *bridge = TvWallBridge::instance();
     for (const NvdDataManager::Entry &e : lists) {
         const DecoderOutputBuffer *outputs = e->outputs();
         for (int i = 0; outputs && i < outputs->usedOutputs(); ++i)
-            bridge->PositionDecoderNode(show ? 1 : 2, QString::fromUtf8(outputs->outputs[i].outputIdText()),
+            bridge->positionDecoderNode(show ? 1 : 2, QString::fromUtf8(outputs->outputs[i].outputIdText()),
                                         QString::number(e->deviceId()), reinterpret_cast<intptr_t>(this), 0);
     }
 }

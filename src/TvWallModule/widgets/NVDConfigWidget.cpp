@@ -11,6 +11,7 @@
 #include "NvdNodeRules.h"
 #include "SecretSeal.h"
 #include "SqlDeviceDatabase.h"
+#include "TvWallBridge.h"
 #include "TvWallManage.h"
 #include "ZMessageBox.h"
 
@@ -147,7 +148,7 @@ NVDConfigWidget::NVDConfigWidget(QWidget *parent)
     connect(m_close, &QPushButton::clicked, this, &NVDConfigWidget::onSlotCloseConfigFunc);
     connect(m_busy, &BusyWidget::connectTimeout, this, &NVDConfigWidget::onSlotBusyTimeOutFunc);
     connect(m_managed, &QTableWidget::pressed, this, &NVDConfigWidget::onSlotRowChangedFunc);
-    connect(CCommon::instance(), &CCommon::signalDeviceNotice, this, &NVDConfigWidget::onSlotReceiveNoticeFunc);
+    connect(TvWallBridge::instance(), &TvWallBridge::decoderAnswered, this, &NVDConfigWidget::onSlotReceiveNoticeFunc);
     m_online->viewport()->installEventFilter(this);
     m_managed->viewport()->installEventFilter(this);
 }
@@ -155,16 +156,15 @@ NVDConfigWidget::NVDConfigWidget(QWidget *parent)
 NVDConfigWidget::~NVDConfigWidget()
 {
     // Blocks still out with the back end are freed by their answers.
-    CCommon *bridge = CCommon::existingInstance();
+    TvWallBridge *bridge = TvWallBridge::instance();
     for (void *block : qAsConst(m_pending)) {
-        if (!bridge) {
+        if (!bridge->answersCanArrive()) {
             CCommon::FreeBlock(block);
             continue;
         }
         auto link = std::make_shared<QMetaObject::Connection>();
-        *link = connect(bridge, &CCommon::signalDeviceNotice, bridge, [block, link](void *notice) {
-            auto *n = static_cast<DEVICENOTICE *>(notice);
-            if (!n || DecoderNoticeView(*n).payload() != block)
+        *link = connect(bridge, &TvWallBridge::decoderAnswered, bridge, [block, link](const DecoderNoticeView &view) {
+            if (view.payload() != block)
                 return;
             CCommon::FreeBlock(block);
             QObject::disconnect(*link);
@@ -209,7 +209,7 @@ void NVDConfigWidget::reloadNodes()
     if (!buffer)
         return;
     m_pending.insert(buffer);
-    CCommon::instance()->GetDecoderNodes(buffer, QString::number(m_master), reinterpret_cast<intptr_t>(this), 0);
+    TvWallBridge::instance()->getDecoderNodes(buffer, QString::number(m_master), reinterpret_cast<intptr_t>(this), 0);
 }
 
 void NVDConfigWidget::addManagedRow(const NvdNodeInfo &node)
@@ -333,8 +333,8 @@ void NVDConfigWidget::onSlotRefreshOnlineFunc()
     if (!buffer)
         return;
     m_pending.insert(buffer);
-    CCommon::instance()->RefreshDecoderOnline(SearchAction, buffer, QString::number(m_master),
-                                              reinterpret_cast<intptr_t>(this), 0);
+    TvWallBridge::instance()->refreshDecoderOnline(SearchAction, buffer, QString::number(m_master),
+                                                   reinterpret_cast<intptr_t>(this), 0);
     m_busy->placeCentred(m_online);
     m_busy->start(1000);
     m_refresh->setEnabled(false);
@@ -596,14 +596,14 @@ void NVDConfigWidget::sendLink(const NvdLinkInfo &info)
     if (!record)
         return;
     m_pending.insert(record);
-    CCommon::instance()->ModifyNVDecoder(LinkAction, record, QString(), QString::number(m_master),
-                                         reinterpret_cast<intptr_t>(this), 0);
+    TvWallBridge::instance()->modifyDecoder(LinkAction, record, QString(), QString::number(m_master),
+                                            reinterpret_cast<intptr_t>(this), 0);
 }
 
 void NVDConfigWidget::sendUnlink(const QString &nodeId)
 {
-    CCommon::instance()->ModifyNVDecoder(UnlinkAction, nullptr, nodeId, QString::number(m_master),
-                                         reinterpret_cast<intptr_t>(this), 0);
+    TvWallBridge::instance()->modifyDecoder(UnlinkAction, nullptr, nodeId, QString::number(m_master),
+                                            reinterpret_cast<intptr_t>(this), 0);
 }
 
 void NVDConfigWidget::updateDecoderCount()
@@ -631,16 +631,11 @@ void NVDConfigWidget::masterChanged(bool succeeded)
     if (TvWallManage::instance()->deleteTvWallsOfMaster(m_master) < 1)
         return;
     ZMessageBox::showMessage(tr("The TV wall of this decoder was deleted: its nodes changed."), ZMessageBox::Ok);
-    emit CCommon::instance()->signalTvWallEnable();
+    TvWallBridge::instance()->announceWallsChanged();
 }
 
-void NVDConfigWidget::onSlotReceiveNoticeFunc(void *pMsg)
+void NVDConfigWidget::onSlotReceiveNoticeFunc(const DecoderNoticeView &view)
 {
-    auto *n = static_cast<DEVICENOTICE *>(pMsg);
-    if (!n)
-        return;
-    n->AddRef();
-    const DecoderNoticeView view(*n);
     void *block = view.isFor(this) ? view.payload() : nullptr;
     const bool ours = block && m_pending.remove(block);
     const bool forMaster = view.isFor(this) && view.deviceId() == m_master;
@@ -692,7 +687,6 @@ void NVDConfigWidget::onSlotReceiveNoticeFunc(void *pMsg)
     }
     if (ours)
         CCommon::FreeBlock(block);
-    n->Release();
 }
 
 bool NVDConfigWidget::eventFilter(QObject *watched, QEvent *event)

@@ -12,6 +12,7 @@
 
 #include <memory>
 
+class DecoderNoticeView;
 class BusyWidget;
 class NVDOperatorWidget;
 class QPushButton;
@@ -54,7 +55,7 @@ public slots:
     void onSlotCloseConfigFunc();
     void onSlotRefreshNodeStatusFunc();
     void onSlotBusyTimeOutFunc();
-    void onSlotReceiveNoticeFunc(void *pMsg);
+    void onSlotReceiveNoticeFunc(const DecoderNoticeView &view);
     // Operator cells.
     void clickedModify(NVDOperatorWidget *cell);
     void clickedLink(NVDOperatorWidget *cell);

@@ -1,7 +1,7 @@
 #include "SplitViewWidget.h"
 
-#include "CCommon.h"
 #include "PlanViewIconWidget.h"
+#include "TvWallBridge.h"
 #include "TvWallManage.h"
 #include "Utf8Text.h"
 #include "ZMessageBox.h"
@@ -139,7 +139,7 @@ void SplitViewWidget::onDelete()
     TaskPlanRecord filter;
     filter.tvSN = m_wallId;
     store->deleteTaskPlans(filter);
-    CCommon::instance()->LoadViews();
-    CCommon::instance()->LoadViewBindings();
+    TvWallBridge::instance()->loadViews();
+    TvWallBridge::instance()->loadViewBindings();
     emit signalTvWallEnable();
 }

@@ -1,6 +1,5 @@
 #include "TvWallSmallScreen.h"
 
-#include "CCommon.h"
 #include "CDevManager.h"
 #include "DecoderNoticeView.h"
 #include "DecoderReplyBuffers.h"
@@ -10,6 +9,7 @@
 #include "NvdDataManager.h"
 #include "PlanViewCode.h"
 #include "SubStationLookup.h"
+#include "TvWallBridge.h"
 #include "TvWallManage.h"
 #include "TvWallRichScreen.h"
 #include "WallDropRule.h"
@@ -45,7 +45,8 @@ TvWallSmallScreen::TvWallSmallScreen(WallMatrixModel *model, int screen, QWidget
     m_statusCheck.setSingleShot(true);
     m_statusCheck.setInterval(StatusCheckMs);
     connect(&m_statusCheck, &QTimer::timeout, this, &TvWallSmallScreen::onSlotRefreshDecoderStatus);
-    connect(CCommon::instance(), &CCommon::signalDeviceNotice, this, &TvWallSmallScreen::onSlotReceiveNoticeFunc);
+    connect(TvWallBridge::instance(), &TvWallBridge::decoderAnswered, this,
+            &TvWallSmallScreen::onSlotReceiveNoticeFunc);
 }
 
 bool TvWallSmallScreen::findOutput(int deviceId, const QByteArray &outputId, QString *name)
@@ -102,13 +103,8 @@ void TvWallSmallScreen::onSlotRefreshDecoderStatus()
     setText(tr("Decoder losing"));
 }
 
-void TvWallSmallScreen::onSlotReceiveNoticeFunc(void *notice)
+void TvWallSmallScreen::onSlotReceiveNoticeFunc(const DecoderNoticeView &view)
 {
-    auto *n = static_cast<DEVICENOTICE *>(notice);
-    if (!n)
-        return;
-    n->AddRef();
-    const DecoderNoticeView view(*n);
     const WallMatrixModel::Cell &cell = m_model->cell(m_screen - 1);
     if (view.code() == LogicCode::DecodeScene && cell.bound() && view.deviceId() == cell.binding.deviceid
         && view.succeeded()) {
@@ -117,14 +113,13 @@ void TvWallSmallScreen::onSlotReceiveNoticeFunc(void *notice)
             m_windowsExpected = qBound(0, view.sceneWindows(), 36);
             m_windowAnswers = 0;
             for (int i = 0; i < m_windowsExpected; ++i)
-                CCommon::instance()->GetDecodeScene(1, i, cell.binding.deviceid);
+                TvWallBridge::instance()->getDecodeScene(1, i, cell.binding.deviceid);
         } else if (view.sceneOperation() == SceneWindowAnswer && m_windowsExpected > 0
                    && ++m_windowAnswers >= m_windowsExpected) {
             m_windowsExpected = 0;
             m_windowAnswers = 0;
         }
     }
-    n->Release();
 }
 
 QString TvWallSmallScreen::text() const

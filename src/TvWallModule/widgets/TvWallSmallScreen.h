@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <QWidget>
 
+class DecoderNoticeView;
 class DeviceDBInfo;
 class QLabel;
 class WallMatrixModel;
@@ -36,7 +37,7 @@ public:
 
 public slots:
     void onSlotRefreshDecoderStatus();
-    void onSlotReceiveNoticeFunc(void *notice);
+    void onSlotReceiveNoticeFunc(const DecoderNoticeView &view);
 
 signals:
     // An output was bound by a drop.
