@@ -120,20 +120,13 @@ void tst_TvWallPageEndToEnd::cleanupTestCase()
 
 void tst_TvWallPageEndToEnd::monitorOneShowsTheStoredWall()
 {
-    m_window = new MainWindow;
+    m_window = LoginFixture::showLoggedIn(QStringLiteral("admin"), 0x3FFF);
+    QVERIFY(m_window);
     m_sim = SimControl::of(g_backEnd);
     QVERIFY(m_sim);
-    QVERIFY(CCommon::instance()->SetCurrentUser(QStringLiteral("admin"), QString(), 0x3FFF));
-    m_window->showMainWidget();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    CDevManager *devices = CDevManager::existingInstance();
-    devices->setShutdownWaitMs(0);
-    DeviceDBInfo camera = siteDevice(kCamera, "192.168.10.21", 1, "IPC");
-    DeviceDBInfo decoder = siteDevice(kDecoder, "192.168.10.51", 2, "KQ_DCM_5514_NVD");
-    QVERIFY(devices->addDevice(camera, true));
-    QVERIFY(devices->addDevice(decoder, true));
-    QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().value(kCamera).loginState, 1, kWait);
-    QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().value(kDecoder).loginState, 1, kWait);
+    const DeviceDBInfo camera = siteDevice(kCamera, "192.168.10.21", 1, "IPC");
+    const DeviceDBInfo decoder = siteDevice(kDecoder, "192.168.10.51", 2, "KQ_DCM_5514_NVD");
+    QVERIFY(LoginFixture::addLoggedIn({camera, decoder}, kWait));
 
     TvWallManage *walls = TvWallManage::instance();
     walls->setEditMode(TvWallManage::EditNewWall);

@@ -82,14 +82,11 @@ void tst_TvWallTaskEndToEnd::cleanupTestCase()
 
 void tst_TvWallTaskEndToEnd::aPlannedViewRunsOnTheWallByTheWeek()
 {
-    m_window = new MainWindow;
-    QVERIFY(LoginFixture::logInThroughDialog(QStringLiteral("admin"), QStringLiteral("Adm1n-pass")));
-    m_window->showMainWidget();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    m_window = LoginFixture::showThroughLogin(QStringLiteral("admin"), QStringLiteral("Adm1n-pass"));
+    QVERIFY(m_window);
     SimControl *sim = SimControl::latest();
     QVERIFY(sim);
     CDevManager *devices = CDevManager::existingInstance();
-    devices->setShutdownWaitMs(0);
     DeviceDBInfo camera = LoginFixture::siteEncoder(kCamera, QStringLiteral("gate"), QStringLiteral("192.168.10.21"),
                                                     4, QStringLiteral("pw1"));
     QVERIFY(devices->addDevice(camera, true));

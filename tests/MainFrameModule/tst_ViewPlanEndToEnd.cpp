@@ -103,18 +103,12 @@ RealMonitorWidget *tst_ViewPlanEndToEnd::monitorOne() const
 
 void tst_ViewPlanEndToEnd::loginWithACamera()
 {
-    m_window = new MainWindow;
+    m_window = LoginFixture::showThroughLogin(QStringLiteral("admin"), QStringLiteral("Adm1n-pass"));
+    QVERIFY(m_window);
     QVERIFY(CCommon::instance()->hasBackEnd());
-    QVERIFY(LoginFixture::logInThroughDialog(QStringLiteral("admin"), QStringLiteral("Adm1n-pass")));
-    m_window->showMainWidget();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    CDevManager *devices = CDevManager::existingInstance();
-    QVERIFY(devices);
-    devices->setShutdownWaitMs(0);
-    DeviceDBInfo d = LoginFixture::siteEncoder(kCamera, QStringLiteral("gate"), QStringLiteral("192.168.10.21"), 4,
-                                               QStringLiteral("pw1"));
-    QVERIFY(devices->addDevice(d, true));
-    QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().value(kCamera).loginState, 1, kWait);
+    QVERIFY(LoginFixture::addLoggedIn(LoginFixture::siteEncoder(kCamera, QStringLiteral("gate"),
+                                                                QStringLiteral("192.168.10.21"), 4, QStringLiteral("pw1")),
+                                      kWait));
 }
 
 void tst_ViewPlanEndToEnd::viewOfFourWindowsBoundAndSaved()
