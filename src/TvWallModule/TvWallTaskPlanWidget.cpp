@@ -2,8 +2,10 @@
 
 #include "CCommon.h"
 #include "CDevManager.h"
+#include "ChannelBindCache.h"
 #include "DEVICENOTICE.h"
 #include "DecoderNoticeView.h"
+#include "PlanViewCache.h"
 #include "PlanViewDatabase.h"
 #include "TvWallDrawVirtScreenWidget.h"
 #include "TvWallManage.h"
@@ -372,15 +374,15 @@ void TvWallTaskPlanWidget::onSlotSendTvwallPlanTaskFunc()
         sources.screen = {screen.left, screen.top, screen.right, screen.bottom};
         sources.view = [common](int viewId) {
             // The views as stored at this moment.
-            common->LoadSplitViews();
-            common->LoadBindingCache();
+            PlanViewCache::instance()->load();
+            ChannelBindCache::instance()->load();
             PlanViewDBInfo view;
-            common->GetPlanViewCache(viewId, &view);
+            PlanViewCache::instance()->get(viewId, &view);
             return view;
         };
         sources.bindings = [common](int viewId) {
             QList<ChannelBindDBInfo> bindings;
-            common->GetCachedBindings(viewId, &bindings);
+            ChannelBindCache::instance()->ofView(viewId, &bindings);
             return bindings;
         };
         sources.wallLayouts = [](const PlanViewDBInfo &view) {

@@ -7,6 +7,7 @@
 #include "DecoderNoticeView.h"
 #include "NvdCacheEntry.h"
 #include "NvdDataManager.h"
+#include "PlanViewCache.h"
 #include "PlanViewDatabase.h"
 #include "PoorCtrBar.h"
 #include "SubStationLookup.h"
@@ -671,7 +672,7 @@ void TvWallViewScreen::openSaveViewDialog()
     dlg->setWindowModality(Qt::ApplicationModal);
     connect(dlg, &AddViewWidget::addNewPlanViewSignal, this, &TvWallViewScreen::onSlotAddPlanViewFunc);
     dlg->setViewName(tr("View Plan_") +
-                     QStringLiteral("%1").arg(CCommon::instance()->GetMaxPlanViewId() + 1, ViewIdDigits, 10, QLatin1Char('0')));
+                     QStringLiteral("%1").arg(PlanViewCache::instance()->maxId() + 1, ViewIdDigits, 10, QLatin1Char('0')));
     dlg->move(mapToGlobal(rect().center()) - dlg->rect().center());
     dlg->show();
 }
@@ -683,7 +684,7 @@ void TvWallViewScreen::onSlotAddPlanViewFunc(const QString &name)
         return;
     }
     PlanViewDBInfo same;
-    if (CCommon::instance()->FindPlanViewByName(name, &same)) {
+    if (PlanViewCache::instance()->findByName(name, &same)) {
         message(tr("The view name is repeated,\n please input again!"));
         return;
     }

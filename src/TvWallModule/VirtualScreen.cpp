@@ -2,11 +2,13 @@
 
 #include "CCommon.h"
 #include "CDevManager.h"
+#include "ChannelBindCache.h"
 #include "DEVICENOTICE.h"
 #include "DecoderNoticeView.h"
 #include "DeviceGroupRecord.h"
 #include "DragText.h"
 #include "FreeOpenWidget.h"
+#include "PlanViewCache.h"
 #include "PlanViewCode.h"
 #include "PlanViewDatabase.h"
 #include "TvWallManage.h"
@@ -926,16 +928,16 @@ void VirtualScreen::dropView(int viewId)
         return;
     }
     CCommon *common = CCommon::instance();
-    common->LoadViewBindings();
+    ChannelBindCache::instance()->load();
     PlanViewDBInfo view;
-    common->GetPlanViewCache(viewId, &view);
+    PlanViewCache::instance()->get(viewId, &view);
     if (view.cuspid > 0) {
         ZMessageBox::showMessage(tr("No support custom split planView!"), ZMessageBox::Ok);
         return;
     }
     QList<ChannelBindDBInfo> bindings;
-    common->GetViewBindings(viewId, &bindings);
-    const int count = common->GetPlanViewSplit(viewId);
+    ChannelBindCache::instance()->ofView(viewId, &bindings);
+    const int count = PlanViewCache::instance()->split(viewId);
     const Family f = family();
     if (f == Dcm2207 && (m_master <= 0 || m_screenId.isEmpty())) {
         ZMessageBox::showMessage(tr("Please bind a decoder first!"), ZMessageBox::Ok);
@@ -1013,7 +1015,7 @@ bool VirtualScreen::addNewPlanViewSlot(const QString &name)
     if (m_windows.isEmpty())
         return true;
     CCommon *common = CCommon::instance();
-    const int viewId = common->GetMaxPlanViewId() + 1;
+    const int viewId = PlanViewCache::instance()->maxId() + 1;
     PlanViewDBInfo view;
     view.id = 0;
     view.planviewId = viewId;
@@ -1042,8 +1044,8 @@ bool VirtualScreen::addNewPlanViewSlot(const QString &name)
         ZMessageBox::showMessage(tr("The view could not be saved."), ZMessageBox::Ok);
         return false;
     }
-    common->AddPlanViewCache(view);
-    common->LoadViewBindings();
+    PlanViewCache::instance()->add(view);
+    ChannelBindCache::instance()->load();
     emit common->addNewViewSuccessSignal(viewId);
     return true;
 }

@@ -12,6 +12,7 @@
 #include "PageModules.h"
 #include "PageRegistry.h"
 #include "PageStateModel.h"
+#include "PlanViewCache.h"
 #include "PlanViewCode.h"
 #include "PlanViewDatabase.h"
 #include "RealCtrlBar.h"
@@ -177,7 +178,7 @@ void tst_TvWallPageEndToEnd::aViewDoubleClickedInTheTreePollsOnTheWall()
     QVERIFY(page);
     // A view of four windows: window 1 turns channels 1 and 3 every 5 s,
     // window 2 shows channel 2.
-    const int viewId = CCommon::instance()->GetMaxPlanViewId() + 1;
+    const int viewId = PlanViewCache::instance()->maxId() + 1;
     PlanViewDBInfo view;
     view.planviewId = viewId;
     view.name = QStringLiteral("Entrance");
@@ -198,7 +199,7 @@ void tst_TvWallPageEndToEnd::aViewDoubleClickedInTheTreePollsOnTheWall()
     QVERIFY(db.open());
     QVERIFY(db.savePlanView(viewId, view, bindings));
     db.close();
-    QVERIFY(CCommon::instance()->LoadViews());
+    QVERIFY(PlanViewCache::instance()->load());
     // Dwell times run on the back end's clock.
     m_sim->setManualClock(true);
     // The page knows what window 1 shows, so stopping can put it back.

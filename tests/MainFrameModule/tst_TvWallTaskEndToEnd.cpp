@@ -5,6 +5,7 @@
 // saved; the master then shows view A's source on that screen at Monday
 // 08:30 of its clock and nothing at 09:30.
 #include "LoginTestSupport.h"
+#include "PlanViewCache.h"
 #include "TvWallWizardRoad.h"
 
 #include "PageModules.h"
@@ -121,7 +122,7 @@ void tst_TvWallTaskEndToEnd::aPlannedViewRunsOnTheWallByTheWeek()
     editor->left()->bar()->nameEdit()->setText(QStringLiteral("view A"));
     QTest::mouseClick(editor->right()->saveButton(), Qt::LeftButton);
     PlanViewDBInfo viewA;
-    QVERIFY(CCommon::instance()->FindPlanViewByName(QStringLiteral("view A"), &viewA));
+    QVERIFY(PlanViewCache::instance()->findByName(QStringLiteral("view A"), &viewA));
 
     // The "TvWall Task" tab: view A on screen 1, Monday 08:00 to 09:00, saved.
     config->showTvwallTask();

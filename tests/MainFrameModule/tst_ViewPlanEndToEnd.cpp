@@ -15,6 +15,7 @@
 #include "PageSwitcher.h"
 #include "PlanConfigWidget.h"
 #include "PlanViewBar.h"
+#include "PlanViewCache.h"
 #include "PlanViewCardWidget.h"
 #include "PlanViewDatabase.h"
 #include "PlanViewIcon.h"
@@ -29,6 +30,7 @@
 #include "SingleScreen.h"
 #include "SurfaceCorner.h"
 #include "VideoSurfaceRegistry.h"
+#include "ViewEditBindings.h"
 #include "ViewWidget.h"
 #include "VmsResources.h"
 
@@ -148,7 +150,7 @@ void tst_ViewPlanEndToEnd::viewOfFourWindowsBoundAndSaved()
         QVERIFY2(!editor->left()->table()->bindingText(w).isEmpty(), qPrintable(QString::number(w)));
         QTRY_VERIFY_WITH_TIMEOUT(panel->windowAt(w)->isLivePlaying(), kWait);
     }
-    QCOMPARE(CCommon::instance()->GetEditBindings().value(3).size(), 1);
+    QCOMPARE(ViewEditBindings::instance()->bindings().value(3).size(), 1);
 
     name->setText(QStringLiteral("Four gates"));
     QTest::mouseClick(editor->right()->saveButton(), Qt::LeftButton);
@@ -156,7 +158,7 @@ void tst_ViewPlanEndToEnd::viewOfFourWindowsBoundAndSaved()
 
     // Stored, cached, shown as a ticked card; the editor is idle again.
     PlanViewDBInfo cached;
-    QVERIFY(CCommon::instance()->FindPlanViewByName(QStringLiteral("Four gates"), &cached));
+    QVERIFY(PlanViewCache::instance()->findByName(QStringLiteral("Four gates"), &cached));
     m_viewId = cached.planviewId;
     QCOMPARE(m_viewId, 1);
     QCOMPARE(cached.wndNum, 4);

@@ -7,6 +7,7 @@
 #include "PlanViewTable.h"
 #include "RealTimeMonitor.h"
 #include "StoreCustomSplitStorage.h"
+#include "ViewEditBindings.h"
 #include "WndSplit.h"
 
 #include <QVBoxLayout>
@@ -32,14 +33,14 @@ PlanViewSetLeft::PlanViewSetLeft(PlanViewPort *port, QWidget *parent)
 
     connect(m_table, &PlanViewTable::selectCurIndex, m_monitor, &RealTimeMonitor::setSelectedWnd);
     connect(m_table, &PlanViewTable::intervalChanged, this,
-            [](int window, int seconds) { CCommon::instance()->ModifyBindingPlayTime(window, seconds); });
+            [](int window, int seconds) { ViewEditBindings::instance()->setPlayTime(window, seconds); });
     connect(m_monitor, &RealTimeMonitor::signalScreenNumChanged, m_table, &PlanViewTable::setWindowCount);
     connect(m_monitor, &RealTimeMonitor::dragPlaySignal, this, &PlanViewSetLeft::tableDragData);
     connect(m_monitor, &RealTimeMonitor::cancelBindSignal, this, &PlanViewSetLeft::cancelBindSlot);
     connect(m_monitor, &RealTimeMonitor::wasSelected, m_table, &PlanViewTable::selectWindowRow);
     connect(m_monitor, &RealTimeMonitor::signalGetPlayState, this, &PlanViewSetLeft::signalGetPlayState);
-    connect(m_bar, &PlanViewBar::closePlanviewVideo, this, [] { CCommon::instance()->StopPreviewTimer(); });
-    connect(m_bar, &PlanViewBar::startPlanviewPreView, this, [] { CCommon::instance()->StartPreviewTimer(); });
+    connect(m_bar, &PlanViewBar::closePlanviewVideo, this, [] { ViewEditBindings::instance()->stopPreview(); });
+    connect(m_bar, &PlanViewBar::startPlanviewPreView, this, [] { ViewEditBindings::instance()->startPreview(); });
     connect(m_bar, &PlanViewBar::signalCurrentVScreenID, this, &PlanViewSetLeft::showScreen);
 }
 
@@ -144,7 +145,7 @@ void PlanViewSetLeft::setPreviewChecked(bool checked)
 
 void PlanViewSetLeft::stopPreview()
 {
-    CCommon::instance()->StopPreviewTimer();
+    ViewEditBindings::instance()->stopPreview();
     m_monitor->closeAllVideo();
 }
 
@@ -167,7 +168,7 @@ void PlanViewSetLeft::setMonitorMode(int mode)
 void PlanViewSetLeft::removeDevice(int deviceId)
 {
     CCommon *common = CCommon::instance();
-    common->RemoveDeviceFromEditBindings(deviceId);
+    ViewEditBindings::instance()->removeDevice(deviceId);
     m_table->removeDeviceBindings(deviceId);
     PlayMap kept;
     m_monitor->collectBindings(kept);
@@ -196,7 +197,7 @@ void PlanViewSetLeft::tableDragData(PLAYDATA data)
 {
     const int window = data.windowIndex;
     // A window lists a channel once, as the stored view does.
-    const QList<ChannelBindDBInfo> bound = CCommon::instance()->GetEditBindings().value(window);
+    const QList<ChannelBindDBInfo> bound = ViewEditBindings::instance()->bindings().value(window);
     for (const ChannelBindDBInfo &b : bound)
         if (b.deviceId == data.deviceId && b.waynum == data.channel)
             return;
@@ -208,13 +209,13 @@ void PlanViewSetLeft::tableDragData(PLAYDATA data)
     b.waynum = data.channel;
     b.frameType = data.streamType;
     b.playTime = PlanViewSaveRules::intervalOf(getIntervals(), window);
-    CCommon::instance()->AddEditBinding(window, b);
+    ViewEditBindings::instance()->add(window, b);
     m_table->addBindingText(window, data.deviceId, data.channel);
 }
 
 void PlanViewSetLeft::cancelBindSlot(int window)
 {
-    CCommon::instance()->RemoveEditBindingsOfWindow(window);
+    ViewEditBindings::instance()->removeWindow(window);
     m_table->clearBindingText(window <= 0 ? 0 : window);
 }
 

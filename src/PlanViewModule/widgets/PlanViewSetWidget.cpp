@@ -7,6 +7,7 @@
 #include "PlanViewSetRight.h"
 #include "PlanViewTable.h"
 #include "RealTimeMonitor.h"
+#include "ViewEditBindings.h"
 #include "ZMessageBox.h"
 
 #include <QHBoxLayout>
@@ -29,7 +30,7 @@ PlanViewSetWidget::PlanViewSetWidget(PlanViewPort *port, QWidget *parent)
     layout->addWidget(m_left, 1);
     layout->addWidget(m_right);
     m_preview = std::make_unique<PlanPreviewPanel>(m_left->monitor());
-    CCommon::SetPreviewPanel(m_preview.get());
+    ViewEditBindings::setPreviewPanel(m_preview.get());
 
     CCommon *common = CCommon::instance();
     connect(this, &PlanViewSetWidget::addNewViewSuccessSignal, common, &CCommon::addNewViewSuccessSignal);
@@ -43,8 +44,8 @@ PlanViewSetWidget::PlanViewSetWidget(PlanViewPort *port, QWidget *parent)
 
 PlanViewSetWidget::~PlanViewSetWidget()
 {
-    CCommon::instance()->StopPreviewTimer();
-    CCommon::SetPreviewPanel(nullptr);
+    ViewEditBindings::instance()->stopPreview();
+    ViewEditBindings::setPreviewPanel(nullptr);
 }
 
 void PlanViewSetWidget::translateLanguage()
@@ -100,7 +101,7 @@ void PlanViewSetWidget::openNew(const QString &name, int viewId)
     enablePreviewState();
     setIdle(false);
     setNameAndViewId(name, viewId);
-    CCommon::instance()->LoadEditBindings(viewId, 2);
+    ViewEditBindings::instance()->load(viewId, 2);
 }
 
 bool PlanViewSetWidget::openView(int viewId)
@@ -127,7 +128,7 @@ bool PlanViewSetWidget::openView(int viewId)
     setEditedViewId(viewId);
     setNameAndViewId(view.name, viewId);
     enablePreviewState();
-    CCommon::instance()->LoadEditBindings(viewId, 1);
+    ViewEditBindings::instance()->load(viewId, 1);
     return true;
 }
 
@@ -153,8 +154,8 @@ void PlanViewSetWidget::resetEditor()
     m_left->setInitialName(QString());
     setSaveMode(0);
     common->SetPlanViewBarState(0);
-    common->RemoveEditBindingsOfWindow(0);
-    common->ClearEditBindings();
+    ViewEditBindings::instance()->removeWindow(0);
+    ViewEditBindings::instance()->clear();
     common->SetPlanViewEditing(false);
     m_left->setPreviewChecked(false);
     m_idle = true;

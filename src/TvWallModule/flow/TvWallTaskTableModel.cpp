@@ -1,6 +1,7 @@
 #include "TvWallTaskTableModel.h"
 
 #include "CCommon.h"
+#include "PlanViewCache.h"
 #include "TvWallManage.h"
 #include "Utf8Text.h"
 
@@ -22,7 +23,7 @@ TvWallTaskTableModel::TvWallTaskTableModel(QObject *parent)
     , m_clock([] { return QTime::currentTime(); })
     , m_views([] {
         QList<PlanViewDBInfo> views;
-        CCommon::instance()->GetAllPlanViews(&views);
+        PlanViewCache::instance()->all(&views);
         return views;
     })
 {

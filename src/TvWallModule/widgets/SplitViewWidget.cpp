@@ -1,6 +1,8 @@
 #include "SplitViewWidget.h"
 
 #include "CCommon.h"
+#include "ChannelBindCache.h"
+#include "PlanViewCache.h"
 #include "PlanViewIconWidget.h"
 #include "TvWallManage.h"
 #include "Utf8Text.h"
@@ -139,7 +141,7 @@ void SplitViewWidget::onDelete()
     TaskPlanRecord filter;
     filter.tvSN = m_wallId;
     store->deleteTaskPlans(filter);
-    CCommon::instance()->LoadViews();
-    CCommon::instance()->LoadViewBindings();
+    PlanViewCache::instance()->load();
+    ChannelBindCache::instance()->load();
     emit signalTvWallEnable();
 }

@@ -1,6 +1,7 @@
 #include "TvWallTaskTableDelegate.h"
 
 #include "CCommon.h"
+#include "PlanViewCache.h"
 #include "TvWallTaskTableModel.h"
 
 #include <QComboBox>
@@ -22,7 +23,7 @@ QWidget *TvWallTaskTableDelegate::createEditor(QWidget *parent, const QStyleOpti
     list->addItem(tr("Select"));
     list->addItem(tr("Clear"));
     QList<PlanViewDBInfo> views;
-    CCommon::instance()->GetAllPlanViews(&views);
+    PlanViewCache::instance()->all(&views);
     for (const PlanViewDBInfo &v : qAsConst(views)) {
         list->addItem(v.name, v.planviewId);
         // A view hidden from the view tree is listed but cannot be chosen.
