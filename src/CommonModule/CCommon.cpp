@@ -2,10 +2,15 @@
 
 #include "AnswerFields.h"
 #include "AnswerQueueLimit.h"
+#include "ChannelBindCache.h"
 #include "CustomTimer.h"
 #include "IAlarmSubscriptionFilter.h"
 #include "LoginKestrelDeviceInfo.h"
+#include "MonitorViews.h"
 #include "NoticeDecoderTable.h"
+#include "PlanViewCache.h"
+#include "PresetCache.h"
+#include "ViewEditBindings.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -56,6 +61,14 @@ CCommon *CCommon::existingInstance()
 
 void CCommon::DeleteInstance()
 {
+    // The views running on the monitors and in the editor drive video through
+    // the bridge: they go first. The caches go with the bridge, so the next
+    // session (or test) reads the stores afresh.
+    MonitorViews::deleteInstance();
+    ViewEditBindings::deleteInstance();
+    PlanViewCache::deleteInstance();
+    ChannelBindCache::deleteInstance();
+    PresetCache::deleteInstance();
     CCommon *c = s_instance.load();
     if (!c)
         return;
@@ -89,9 +102,7 @@ CCommon::CCommon()
     qRegisterMetaType<QList<LoginKestrelDeviceInfo>>("QList<LoginKestrelDeviceInfo>");
 
     m_noticeTimer = new CustomTimer(this);
-    m_previewTimer = new QTimer;
     connect(m_noticeTimer, &CustomTimer::TimeOut, this, &CCommon::onTimerTick);
-    connect(m_previewTimer, &QTimer::timeout, this, &CCommon::onPreviewTimer);
     connect(this, &CCommon::signalSynchroTime, this, &CCommon::DevVerifyTime);
 }
 
@@ -160,11 +171,6 @@ void CCommon::handOverStorage()
 CCommon::~CCommon()
 {
     m_pump.disarm();
-    if (m_previewTimer) {
-        m_previewTimer->stop();
-        delete m_previewTimer;
-        m_previewTimer = nullptr;
-    }
     // Stops the tick, deletes its timer in the timer's thread and joins it.
     delete m_noticeTimer;
     m_noticeTimer = nullptr;

@@ -9,12 +9,9 @@
 
 #include "AnswerPump.h"
 #include "WallSceneRequests.h"
-#include "ChannelBindDBInfo.h"
 #include "DEVICENOTICE.h"
 #include "DeviceDBInfo.h"
 #include "EventDBInfo.h"
-#include "PlanViewDBInfo.h"
-#include "PresetPointDBInfo.h"
 #include "IAddRefAble.h"
 #include "LogicMdl.h"
 #include "LogicMdlLibrary.h"
@@ -36,8 +33,6 @@ class QTimer;
 class IAlarmSubscriptionFilter;
 class IDeviceIdSource;
 class ILiveScreenRegistry;
-class IPlanViewPanel;
-class IViewStoreSource;
 class QFont;
 class QWidget;
 struct LoginKestrelDeviceInfo;
@@ -110,6 +105,8 @@ public:
     // the online search's time-out; and the share of a tick spent draining
     // the answer queue.
     void SetNoticeClock(std::function<qint64()> nowSeconds);
+    // Now on that clock (the view preview's dwell is timed on it too).
+    qint64 NoticeNow() const { return m_clock(); }
     void SetTickBudgetMs(int ms);
     int queuedAnswerCount() const;
     int heldNoticeCount() const;
@@ -168,11 +165,6 @@ public:
     int DeleteSubStationUser(int stationId, const QString &userName, const QString &password);
     void SetAlarmVideoLocalAbility(const QString &deviceId, bool storeLocally);
     void PauseAlarmVideo(const QString &deviceId, int channel, int pause);
-    // The name the event-video pages use for the same call.
-    void GetAlarmVideoLocalAbility(const QString &deviceId, int channel, int pause)
-    {
-        PauseAlarmVideo(deviceId, channel, pause);
-    }
 
     // Byte layout of the sub-station user record.
     enum {
@@ -225,8 +217,6 @@ public:
     // ---- Device login, logout, search ------------------------------------
     void LoginDevice(const DeviceDBInfo &device, bool test);
     void ReloginDevice(const DeviceDBInfo &device);
-    // Request 402 as the device directory names it.
-    void LogoutDevice(const DeviceDBInfo &device) { ReloginDevice(device); }
     void ReleaseDevice(int deviceId, int deviceClass);
     // False (nothing sent) while a search runs; a search unanswered for
     // SearchTimeoutSecs no longer counts as running.
@@ -377,75 +367,6 @@ public:
     // 0 BMP, 1 JPEG, 2 PNG, 3 anything else or unreadable.
     static int CheckSkinFile(const QString &path);
 
-    // ---- View, binding and preset caches ---------------------------------
-    static void SetViewStoreSource(IViewStoreSource *source);
-
-    bool LoadPlanViewCache();
-    // Other pages' names for the same reloads and lookups.
-    bool LoadSplitViews() { return LoadPlanViewCache(); }
-    bool LoadViews() { return LoadPlanViewCache(); }
-    bool LoadViewBindings() { return LoadChannelBindCache(); }
-    void AddPlanViewCache(const PlanViewDBInfo &view);
-    void UpdatePlanViewCache(int viewId, const PlanViewDBInfo &view);
-    void RemovePlanViewCache(int viewId);
-    void GetPlanViewCache(int viewId, PlanViewDBInfo *out);
-    bool FindPlanViewByName(const QString &name, PlanViewDBInfo *out);
-    void GetAllPlanViews(QList<PlanViewDBInfo> *out);
-    int GetMaxPlanViewId();
-    bool PlanViewTypeExists(int windowCount);
-    QString GetPlanViewName(int viewId);
-    int GetPlanViewSplit(int viewId);
-
-    bool LoadChannelBindCache();
-    bool LoadBindingCache() { return LoadChannelBindCache(); }
-    void GetViewBindings(int viewId, QList<ChannelBindRecord> *out);
-    void GetCachedBindings(int viewId, QList<ChannelBindRecord> *out) { GetViewBindings(viewId, out); }
-
-    bool LoadPresetCache();
-    void AddPresetCache(const PresetPointDBInfo &preset);
-    void RemovePresetCache(int presetId);
-    void GetPresetCache(PresetPointDBInfo *out, int presetId);
-    void GetPresetsOfChannel(QList<PresetPointDBInfo> *out, int device, int channel);
-    int GetMaxPresetId();
-    bool PresetNameExists(const QString &name, int presetId);
-
-    // The view being edited.
-    typedef QMap<int, QList<ChannelBindRecord>> BindingMap;
-    void LoadEditBindings(int viewId, int load);
-    void ClearEditBindings();
-    void AddEditBinding(int window, const ChannelBindRecord &binding);
-    void RemoveEditBindingsOfWindow(int window);
-    void RemoveDeviceFromEditBindings(int device);
-    void SetBindingStream(int window, int streamType);
-    void ModifyBindingPlayTime(int window, int seconds);
-    void SetEditBindings(const BindingMap &bindings);
-    BindingMap GetEditBindings();
-    int GetEditViewId();
-    PlanViewDBInfo GetEditPlanView();
-    bool LoadViewBindings(int viewId, BindingMap *out);
-
-    // ---- Views running on the live monitors --------------------------------
-    // Monitor pages 1 to 4 (PlayPlanView and StopPlanView count them 0 to 3).
-    static void SetMonitorPanel(int monitor, IPlanViewPanel *panel);
-    static void SetPreviewPanel(IPlanViewPanel *panel);
-    void PlayPlanView(int viewId, int monitorIndex);
-    void PollingReal1(bool start);
-    void PollingReal2(bool start);
-    void PollingReal3(bool start);
-    void PollingReal4(bool start);
-    void StopPlanView(int viewId, int monitorIndex);
-    int SetWindowPolling(int monitor, int window, int paused);
-    bool IsMonitorPlanEmpty(int monitor);
-    bool IsMonitorBindingEmpty(int monitor) { return IsMonitorPlanEmpty(monitor); }
-    // The view running on monitor 1 to 4, -1 when none.
-    int GetMonitorViewId(int monitor);
-    BindingMap GetMonitorBindings(int monitor);
-    void RemoveDeviceFromMonitors(int device);
-    void StartPreviewTimer();
-    void StopPreviewTimer();
-    // One preview step (the preview timer's slot).
-    void PreviewStep();
-
 signals:
     void signalExitApp();
     void signalRefreshKestrelLoginStatus(const QList<LoginKestrelDeviceInfo> &list);
@@ -482,9 +403,6 @@ public slots:
     // releases expired notices.
     void onTimerTick();
 
-private slots:
-    void onPreviewTimer();
-
 private:
     CCommon();
     ~CCommon() override;
@@ -509,8 +427,6 @@ private:
     static void freeUnclaimedBlocks(LogicMessage *m, intptr_t self);
     int send(LogicMessage &msg, int flag);
     bool loggedIn(int deviceId) { return IsDeviceLoggedIn(deviceId); }
-    void pollMonitor(int monitor, bool start);
-    IViewStoreSource *viewSource();
 
     // 1. pending alarms
     QList<DEVICENOTICE *> m_pendingAlarms;
@@ -542,28 +458,6 @@ private:
     int m_ptzSpeed[4] = {4, 4, 4, 4};
     int m_doorDeviceId = 0;
 
-    // 4. caches
-    QList<PlanViewDBInfo> m_viewCache;
-    QMutex m_viewMutex;
-    QList<ChannelBindRecord> m_bindingCache;
-    QMutex m_bindingMutex;
-    QList<PresetPointDBInfo> m_presetCache;
-
-    // 8, 10. views on the monitors and the view being edited
-    struct Monitor
-    {
-        BindingMap bindings;
-        QMutex mutex;
-        int viewId = -1;
-        PlanViewDBInfo view;
-    };
-    Monitor m_monitors[4];
-    PlanViewDBInfo m_editView;
-    int m_editViewId = -1;
-    BindingMap m_editBindings;
-    QMap<int, qint64> m_lastSwitch;
-    QMutex m_editMutex;
-
     std::function<qint64()> m_clock;
     AnswerPump m_pump;
     QTimer m_pumpRound;
@@ -571,9 +465,8 @@ private:
     // the virtual matrix's scene requests, one out at a time (GUI thread)
     WallSceneRequests m_wallScenes;
 
-    // 7. notice tick; 9. preview timer
+    // 7. notice tick
     CustomTimer *m_noticeTimer = nullptr;
-    QTimer *m_previewTimer = nullptr;
 
     // 12. the back end
     LogicMdlEntryPoints m_entry;
@@ -585,7 +478,4 @@ private:
     static std::atomic<IAlarmSubscriptionFilter *> s_filter;
     static IDeviceIdSource *s_deviceIds;
     static ILiveScreenRegistry *s_liveScreens;
-    static IViewStoreSource *s_viewSource;
-    static IPlanViewPanel *s_monitorPanels[4];
-    static IPlanViewPanel *s_previewPanel;
 };

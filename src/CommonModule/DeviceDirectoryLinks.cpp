@@ -3,6 +3,7 @@
 #include "CCommon.h"
 #include "EventDBInfo.h"
 #include "GlobalDataCenter.h"
+#include "MonitorViews.h"
 #include "NvdNodeInfo.h"
 #include "PlanViewDatabase.h"
 #include "SqlDeviceDatabase.h"
@@ -33,7 +34,7 @@ DeviceDirectoryLinks DeviceDirectoryLinks::defaults()
     };
     links.removeDeviceFromMonitors = [](int deviceId) {
         if (CCommon *bridge = CCommon::existingInstance())
-            bridge->RemoveDeviceFromMonitors(deviceId);
+            MonitorViews::instance()->removeDevice(deviceId);
     };
     links.deleteDecoderNodes = [](int masterId) {
         NvdNodeInfo filter;

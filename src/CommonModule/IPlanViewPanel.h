@@ -5,7 +5,7 @@
 #include <QList>
 
 // One video window of a panel that runs views (a live monitor page or the
-// view editor's preview), as the bridge drives it.
+// view editor's preview), as MonitorViews and ViewEditBindings drive it.
 class IPlanViewWindow
 {
 public:
@@ -29,10 +29,11 @@ public:
 
 // A panel of video windows numbered from 1.
 //
-// The bridge sits below the live view, so it reaches the monitor pages' panels
-// and the view editor's panel through this interface. The live view implements
-// it over its video panel and installs it with CCommon::SetMonitorPanel (pages
-// 1 to 4) and CCommon::SetPreviewPanel (view editor), on the GUI thread.
+// The running views sit below the live view, so they reach the monitor pages'
+// panels and the view editor's panel through this interface. The live view
+// implements it over its video panel and installs it with
+// MonitorViews::setPanel (pages 1 to 4) and ViewEditBindings::setPreviewPanel
+// (view editor), on the GUI thread.
 class IPlanViewPanel
 {
 public:

@@ -6,10 +6,10 @@
 
 #include <QList>
 
-// Where the bridge's view, binding and preset caches read from.
+// Where the view, binding and preset caches read from.
 //
 // By default the view-plan and preset stores (StoreViewSource); tests and
-// tools install another with CCommon::SetViewStoreSource.
+// tools install another with StoreViewSource::install.
 class IViewStoreSource
 {
 public:

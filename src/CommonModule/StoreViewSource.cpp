@@ -3,6 +3,21 @@
 #include "PlanViewDatabase.h"
 #include "SqlPresetDatabase.h"
 
+namespace {
+IViewStoreSource *s_installed = nullptr;
+}
+
+IViewStoreSource *StoreViewSource::active()
+{
+    static StoreViewSource stores;
+    return s_installed ? s_installed : &stores;
+}
+
+void StoreViewSource::install(IViewStoreSource *source)
+{
+    s_installed = source;
+}
+
 QList<PlanViewDBInfo> StoreViewSource::views(int viewId)
 {
     QList<PlanViewDBInfo> list;

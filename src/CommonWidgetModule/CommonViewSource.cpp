@@ -1,6 +1,7 @@
 #include "CommonViewSource.h"
 
 #include "CCommon.h"
+#include "PlanViewCache.h"
 #include "PlanViewDatabase.h"
 
 #include <QDebug>
@@ -36,7 +37,7 @@ QList<ViewRecord> CommonViewSource::views() const
     if (!m_bridge)
         return out;
     QList<PlanViewDBInfo> cached;
-    m_bridge->GetAllPlanViews(&cached);
+    PlanViewCache::instance()->all(&cached);
     out.reserve(cached.size());
     for (const PlanViewDBInfo &v : cached)
         out.append(toViewRecord(v));
@@ -49,7 +50,7 @@ bool CommonViewSource::cachedView(int planviewId, PlanViewDBInfo *out) const
     if (!m_bridge)
         return false;
     QList<PlanViewDBInfo> cached;
-    m_bridge->GetAllPlanViews(&cached);
+    PlanViewCache::instance()->all(&cached);
     for (int i = cached.size() - 1; i >= 0; --i) {
         if (cached.at(i).planviewId == planviewId) {
             *out = cached.at(i);
@@ -75,7 +76,7 @@ void CommonViewSource::storeViewSwitch(int planviewId, int viewSwitch)
     if (!cachedView(planviewId, &v))
         return;
     v.switchFlag = viewSwitch;
-    m_bridge->UpdatePlanViewCache(planviewId, v);
+    PlanViewCache::instance()->update(planviewId, v);
 
     PlanViewDatabase db;
     if (!db.open()) {

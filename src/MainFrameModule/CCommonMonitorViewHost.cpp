@@ -1,34 +1,36 @@
 #include "CCommonMonitorViewHost.h"
 
 #include "CCommon.h"
+#include "MonitorViews.h"
 #include "PlanViewDatabase.h"
+#include "ViewWindowBindings.h"
 #include "ZMessageBox.h"
 
 #include <QCoreApplication>
 
 void CCommonMonitorViewHost::playPlanView(int viewId, int monitorIndex)
 {
-    CCommon::instance()->PlayPlanView(viewId, monitorIndex);
+    MonitorViews::instance()->play(viewId, monitorIndex);
 }
 
 void CCommonMonitorViewHost::stopPlanView(int viewId, int monitorIndex)
 {
-    CCommon::instance()->StopPlanView(viewId, monitorIndex);
+    MonitorViews::instance()->stop(viewId, monitorIndex);
 }
 
 void CCommonMonitorViewHost::setWindowPolling(int monitor, int window, int paused)
 {
-    CCommon::instance()->SetWindowPolling(monitor, window, paused);
+    MonitorViews::instance()->setWindowPolling(monitor, window, paused);
 }
 
 bool CCommonMonitorViewHost::isMonitorBindingEmpty(int monitor)
 {
-    return CCommon::instance()->IsMonitorBindingEmpty(monitor);
+    return MonitorViews::instance()->isEmpty(monitor);
 }
 
 bool CCommonMonitorViewHost::monitorBindsDevice(int monitor, int deviceId)
 {
-    const CCommon::BindingMap bindings = CCommon::instance()->GetMonitorBindings(monitor);
+    const ViewWindowBindings bindings = MonitorViews::instance()->bindings(monitor);
     for (const QList<ChannelBindRecord> &window : bindings) {
         for (const ChannelBindRecord &binding : window) {
             if (binding.deviceId == deviceId)
@@ -40,7 +42,7 @@ bool CCommonMonitorViewHost::monitorBindsDevice(int monitor, int deviceId)
 
 void CCommonMonitorViewHost::removeDeviceFromMonitors(int deviceId)
 {
-    CCommon::instance()->RemoveDeviceFromMonitors(deviceId);
+    MonitorViews::instance()->removeDevice(deviceId);
 }
 
 bool CCommonMonitorViewHost::viewLayout(int viewId, int *windowCount, int *customSplitId)

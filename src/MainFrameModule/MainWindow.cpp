@@ -16,10 +16,13 @@
 #include "LoginConfig.h"
 #include "MessageCenter.h"
 #include "MonitorPageRules.h"
+#include "MonitorViews.h"
 #include "NvdDataManager.h"
 #include "PageSwitcher.h"
 #include "PlaceholderPage.h"
+#include "PlanViewCache.h"
 #include "PlanViewDatabase.h"
+#include "PresetCache.h"
 #include "RememberToken.h"
 #include "ResourceManege.h"
 #include "SingleInstance.h"
@@ -120,7 +123,7 @@ void MainWindow::destroyPages()
     m_eventCentreWidget = nullptr;
     m_pageWidgets.fill(nullptr);
     for (int n = 1; n <= 4; ++n)
-        CCommon::SetMonitorPanel(n, nullptr);
+        MonitorViews::setPanel(n, nullptr);
     m_contractOf.clear();
 }
 
@@ -357,7 +360,7 @@ QWidget *MainWindow::makeMonitorPage(int n)
 {
     QWidget *monitor = makePage(PageStateModel::monitorPage(n), tr("Monitor %1").arg(n), n);
     if (auto *panel = dynamic_cast<IPlanViewPanel *>(m_contractOf.value(monitor)))
-        CCommon::SetMonitorPanel(n, panel);
+        MonitorViews::setPanel(n, panel);
     return monitor;
 }
 
@@ -386,8 +389,8 @@ void MainWindow::buildPages(ZSplashscreen *splash)
         }
     }
     CCommon::instance()->StartNoticeTimer();
-    CCommon::instance()->LoadSplitViews();
-    CCommon::instance()->LoadPresetCache();
+    PlanViewCache::instance()->load();
+    PresetCache::instance()->load();
 
     step(tr("Create RealMonitorWidget"), 0);
     const int monitorProgress[4] = {5, 10, 15, 20};

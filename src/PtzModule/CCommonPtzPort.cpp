@@ -2,6 +2,7 @@
 
 #include "CCommon.h"
 #include "LogDBInfo.h"
+#include "PresetCache.h"
 #include "SqlLogDatabase.h"
 #include "ZMessageBox.h"
 
@@ -72,26 +73,26 @@ QList<PresetPointDBInfo> CCommonPtzPort::presetsOfChannel(int device, int channe
 {
     QList<PresetPointDBInfo> list;
     if (CCommon *c = CCommon::existingInstance())
-        c->GetPresetsOfChannel(&list, device, channel);
+        PresetCache::instance()->ofChannel(&list, device, channel);
     return list;
 }
 
 int CCommonPtzPort::maxPresetId()
 {
     CCommon *c = CCommon::existingInstance();
-    return c ? c->GetMaxPresetId() : 0;
+    return c ? PresetCache::instance()->maxId() : 0;
 }
 
 void CCommonPtzPort::addPresetCache(const PresetPointDBInfo &preset)
 {
     if (CCommon *c = CCommon::existingInstance())
-        c->AddPresetCache(preset);
+        PresetCache::instance()->add(preset);
 }
 
 void CCommonPtzPort::removePresetCache(int number)
 {
     if (CCommon *c = CCommon::existingInstance())
-        c->RemovePresetCache(number);
+        PresetCache::instance()->remove(number);
 }
 
 bool CCommonPtzPort::presetCache(int number, PresetPointDBInfo *out)
@@ -100,7 +101,7 @@ bool CCommonPtzPort::presetCache(int number, PresetPointDBInfo *out)
     if (!c || !out)
         return false;
     PresetPointDBInfo found;
-    c->GetPresetCache(&found, number);
+    PresetCache::instance()->get(&found, number);
     if (found.presetPointId != number)
         return false;
     *out = found;
@@ -110,7 +111,7 @@ bool CCommonPtzPort::presetCache(int number, PresetPointDBInfo *out)
 bool CCommonPtzPort::presetNameExists(const QString &name, int number)
 {
     CCommon *c = CCommon::existingInstance();
-    return c && c->PresetNameExists(name, number);
+    return c && PresetCache::instance()->nameExists(name, number);
 }
 
 QString CCommonPtzPort::userName()

@@ -3,6 +3,7 @@
 #include "CCommon.h"
 #include "CDevManager.h"
 #include "DecoderNoticeView.h"
+#include "PlanViewCache.h"
 #include "PlanViewDatabase.h"
 #include "TvWallBridge.h"
 #include "TvWallDrawVirtScreenWidget.h"

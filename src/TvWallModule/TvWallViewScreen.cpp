@@ -6,6 +6,7 @@
 #include "DecoderNoticeView.h"
 #include "NvdCacheEntry.h"
 #include "NvdDataManager.h"
+#include "PlanViewCache.h"
 #include "PlanViewDatabase.h"
 #include "PoorCtrBar.h"
 #include "SubStationLookup.h"

@@ -6,6 +6,7 @@
 #include "DeviceGroupRecord.h"
 #include "DragText.h"
 #include "FreeOpenWidget.h"
+#include "PlanViewCache.h"
 #include "PlanViewCode.h"
 #include "PlanViewDatabase.h"
 #include "TvWallManage.h"

@@ -2,8 +2,15 @@
 // binding and preset caches, views running on the monitors and the preview.
 #include "BridgeTestSupport.h"
 
+#include "ChannelBindCache.h"
 #include "IPlanViewPanel.h"
 #include "IViewStoreSource.h"
+#include "MonitorViews.h"
+#include "PlanViewCache.h"
+#include "PresetCache.h"
+#include "StoreViewSource.h"
+#include "ViewEditBindings.h"
+#include "ViewWindowBindings.h"
 #include "ZMessageBox.h"
 
 #include <QApplication>
@@ -148,6 +155,7 @@ private slots:
     void editingViewBindings();
 
     void playPlanViewOnAMonitor();
+    void bridgeShutdownEndsViewsAndCaches();
     void emptyViewAndBadMonitorsChangeNothing();
     void missingWindowIsSkipped();
     void pauseAndRemoveDevice();
@@ -162,7 +170,7 @@ private:
 void TestCCommonState::init()
 {
     m_store = MemoryStore();
-    CCommon::SetViewStoreSource(&m_store);
+    StoreViewSource::install(&m_store);
     m_boxes.clear();
     ZMessageBox::setAnswerHook([this](const QString &text, int, const QString &, int) {
         m_boxes << text;
@@ -177,9 +185,9 @@ void TestCCommonState::cleanup()
 {
     m_t.reset();
     for (int m = 1; m <= 4; ++m)
-        CCommon::SetMonitorPanel(m, nullptr);
-    CCommon::SetPreviewPanel(nullptr);
-    CCommon::SetViewStoreSource(nullptr);
+        MonitorViews::setPanel(m, nullptr);
+    ViewEditBindings::setPreviewPanel(nullptr);
+    StoreViewSource::install(nullptr);
     ZMessageBox::setAnswerHook(nullptr);
 }
 
@@ -334,35 +342,35 @@ void TestCCommonState::ptzSpeedsPerMonitor()
 void TestCCommonState::viewCacheLookups()
 {
     CCommon *c = m_t->bridge;
-    QCOMPARE(c->GetMaxPlanViewId(), 0);
+    QCOMPARE(PlanViewCache::instance()->maxId(), 0);
     m_store.allViews = {view(3, "Lobby", 4), view(8, "lobby", 9), view(3, "Lobby copy", 16)};
-    QVERIFY(c->LoadPlanViewCache());
-    QCOMPARE(c->GetMaxPlanViewId(), 8);
+    QVERIFY(PlanViewCache::instance()->load());
+    QCOMPARE(PlanViewCache::instance()->maxId(), 8);
     PlanViewDBInfo out;
-    QVERIFY(c->FindPlanViewByName("lobby", &out));
+    QVERIFY(PlanViewCache::instance()->findByName("lobby", &out));
     QCOMPARE(out.planviewId, 8);
-    QVERIFY(!c->FindPlanViewByName("LOBBY", &out));
-    c->GetPlanViewCache(3, &out);
+    QVERIFY(!PlanViewCache::instance()->findByName("LOBBY", &out));
+    PlanViewCache::instance()->get(3, &out);
     QCOMPARE(out.name, QString("Lobby copy"));  // the last match
-    QCOMPARE(c->GetPlanViewSplit(3), 4);         // the first match
-    QCOMPARE(c->GetPlanViewSplit(99), -1);
-    QCOMPARE(c->GetPlanViewName(99), QString());
-    QVERIFY(c->PlanViewTypeExists(9));
-    QVERIFY(!c->PlanViewTypeExists(25));
-    c->UpdatePlanViewCache(8, view(8, "Hall", 25));
-    QCOMPARE(c->GetPlanViewName(8), QString("Hall"));
-    c->RemovePlanViewCache(3);
+    QCOMPARE(PlanViewCache::instance()->split(3), 4);         // the first match
+    QCOMPARE(PlanViewCache::instance()->split(99), -1);
+    QCOMPARE(PlanViewCache::instance()->name(99), QString());
+    QVERIFY(PlanViewCache::instance()->hasWindowCount(9));
+    QVERIFY(!PlanViewCache::instance()->hasWindowCount(25));
+    PlanViewCache::instance()->update(8, view(8, "Hall", 25));
+    QCOMPARE(PlanViewCache::instance()->name(8), QString("Hall"));
+    PlanViewCache::instance()->remove(3);
     QList<PlanViewDBInfo> all;
-    c->GetAllPlanViews(&all);
+    PlanViewCache::instance()->all(&all);
     QCOMPARE(all.size(), 1);
-    c->AddPlanViewCache(view(10, "New", 1));
-    QCOMPARE(c->GetMaxPlanViewId(), 10);
+    PlanViewCache::instance()->add(view(10, "New", 1));
+    QCOMPARE(PlanViewCache::instance()->maxId(), 10);
 
     m_store.allBindings = {bind(8, 1, 5, 1), bind(8, 2, 5, 2), bind(10, 1, 6, 1)};
     m_store.allBindings[0].hold = 1;
-    QVERIFY(c->LoadChannelBindCache());
+    QVERIFY(ChannelBindCache::instance()->load());
     QList<ChannelBindRecord> b;
-    c->GetViewBindings(8, &b);
+    ChannelBindCache::instance()->ofView(8, &b);
     QCOMPARE(b.size(), 2);
     QCOMPARE(b[0].hold, 0);  // run-time values start at 0
 }
@@ -370,7 +378,7 @@ void TestCCommonState::viewCacheLookups()
 void TestCCommonState::presetCacheLookups()
 {
     CCommon *c = m_t->bridge;
-    QCOMPARE(c->GetMaxPresetId(), 0);
+    QCOMPARE(PresetCache::instance()->maxId(), 0);
     auto preset = [](int id, const QString &name, int dev, int ch) {
         PresetPointDBInfo p;
         p.presetPointId = id;
@@ -380,24 +388,24 @@ void TestCCommonState::presetCacheLookups()
         return p;
     };
     m_store.allPresets = {preset(1, "Gate", 5, 1), preset(2, "Door", 5, 1), preset(1, "Gate2", 6, 2)};
-    QVERIFY(c->LoadPresetCache());
-    QCOMPARE(c->GetMaxPresetId(), 2);
+    QVERIFY(PresetCache::instance()->load());
+    QCOMPARE(PresetCache::instance()->maxId(), 2);
     PresetPointDBInfo out;
-    c->GetPresetCache(&out, 1);
+    PresetCache::instance()->get(&out, 1);
     QCOMPARE(out.name, QString("Gate2"));
     out.name = "untouched";
-    c->GetPresetCache(&out, 9);
+    PresetCache::instance()->get(&out, 9);
     QCOMPARE(out.name, QString("untouched"));
     QList<PresetPointDBInfo> list;
-    c->GetPresetsOfChannel(&list, 5, 1);
+    PresetCache::instance()->ofChannel(&list, 5, 1);
     QCOMPARE(list.size(), 2);
-    QVERIFY(c->PresetNameExists("Door", 2));
-    QVERIFY(!c->PresetNameExists("door", 2));
-    c->RemovePresetCache(1);  // only the first
-    c->GetPresetCache(&out, 1);
+    QVERIFY(PresetCache::instance()->nameExists("Door", 2));
+    QVERIFY(!PresetCache::instance()->nameExists("door", 2));
+    PresetCache::instance()->remove(1);  // only the first
+    PresetCache::instance()->get(&out, 1);
     QCOMPARE(out.name, QString("Gate2"));
-    c->AddPresetCache(preset(7, "Roof", 6, 1));
-    QCOMPARE(c->GetMaxPresetId(), 7);
+    PresetCache::instance()->add(preset(7, "Roof", 6, 1));
+    QCOMPARE(PresetCache::instance()->maxId(), 7);
 }
 
 void TestCCommonState::cachesUnderConcurrentReaders()
@@ -407,30 +415,30 @@ void TestCCommonState::cachesUnderConcurrentReaders()
         m_store.allViews << view(i, QString("v%1").arg(i), 4);
         m_store.allBindings << bind(i, 1, 5, 1);
     }
-    c->LoadPlanViewCache();
-    c->LoadChannelBindCache();
+    PlanViewCache::instance()->load();
+    ChannelBindCache::instance()->load();
     std::atomic<bool> stop{false};
     std::atomic<int> bad{0};
     std::vector<std::thread> readers;
     for (int r = 0; r < 3; ++r)
         readers.emplace_back([&] {
             while (!stop) {
-                const int max = c->GetMaxPlanViewId();
+                const int max = PlanViewCache::instance()->maxId();
                 if (max != 0 && max != 50 && max != 60)
                     ++bad;
                 QList<ChannelBindRecord> b;
-                c->GetViewBindings(7, &b);
+                ChannelBindCache::instance()->ofView(7, &b);
                 if (b.size() > 1)
                     ++bad;
                 PlanViewDBInfo v;
-                c->FindPlanViewByName("v7", &v);
+                PlanViewCache::instance()->findByName("v7", &v);
             }
         });
     for (int k = 0; k < 200; ++k) {
-        c->LoadPlanViewCache();
-        c->LoadChannelBindCache();
-        c->AddPlanViewCache(view(60, "x", 1));
-        c->RemovePlanViewCache(60);
+        PlanViewCache::instance()->load();
+        ChannelBindCache::instance()->load();
+        PlanViewCache::instance()->add(view(60, "x", 1));
+        PlanViewCache::instance()->remove(60);
     }
     stop = true;
     for (auto &t : readers)
@@ -443,33 +451,33 @@ void TestCCommonState::editingViewBindings()
     CCommon *c = m_t->bridge;
     m_store.allViews = {view(4, "Wall", 4, 2)};
     m_store.allBindings = {bind(4, 2, 5, 3), bind(4, 1, 5, 1), bind(4, 2, 6, 1)};
-    c->ClearEditBindings();
-    c->LoadEditBindings(4, 1);
-    QCOMPARE(c->GetEditViewId(), 4);
-    CCommon::BindingMap map = c->GetEditBindings();
+    ViewEditBindings::instance()->clear();
+    ViewEditBindings::instance()->load(4, 1);
+    QCOMPARE(ViewEditBindings::instance()->viewId(), 4);
+    ViewWindowBindings map = ViewEditBindings::instance()->bindings();
     QCOMPARE(map.keys(), QList<int>({1, 2}));
     QCOMPARE(map[2].size(), 2);
     QCOMPARE(map[2][0].waynum, 4);  // a TV-wall view counts from one more
-    c->SetBindingStream(2, 1);
-    c->ModifyBindingPlayTime(2, 30);
-    map = c->GetEditBindings();
+    ViewEditBindings::instance()->setStream(2, 1);
+    ViewEditBindings::instance()->setPlayTime(2, 30);
+    map = ViewEditBindings::instance()->bindings();
     QCOMPARE(map[2][1].frameType, 1);
     QCOMPARE(map[2][1].playTime, 30);
     QCOMPARE(map[1][0].playTime, 5);
-    c->RemoveDeviceFromEditBindings(6);
-    QCOMPARE(c->GetEditBindings()[2].size(), 1);
-    c->RemoveEditBindingsOfWindow(0);
-    map = c->GetEditBindings();
+    ViewEditBindings::instance()->removeDevice(6);
+    QCOMPARE(ViewEditBindings::instance()->bindings()[2].size(), 1);
+    ViewEditBindings::instance()->removeWindow(0);
+    map = ViewEditBindings::instance()->bindings();
     QCOMPARE(map.keys(), QList<int>({1, 2}));
     QVERIFY(map[1].isEmpty() && map[2].isEmpty());
-    c->AddEditBinding(3, bind(4, 3, 5, 1));
-    QCOMPARE(c->GetEditBindings()[3].size(), 1);
-    c->ClearEditBindings();
-    QCOMPARE(c->GetEditViewId(), -1);
-    QCOMPARE(c->GetEditPlanView().wndNum, 4);
-    QCOMPARE(c->GetEditPlanView().tvSN, 2);  // kept
-    CCommon::BindingMap loaded;
-    QVERIFY(c->LoadViewBindings(4, &loaded));
+    ViewEditBindings::instance()->add(3, bind(4, 3, 5, 1));
+    QCOMPARE(ViewEditBindings::instance()->bindings()[3].size(), 1);
+    ViewEditBindings::instance()->clear();
+    QCOMPARE(ViewEditBindings::instance()->viewId(), -1);
+    QCOMPARE(ViewEditBindings::instance()->view().wndNum, 4);
+    QCOMPARE(ViewEditBindings::instance()->view().tvSN, 2);  // kept
+    ViewWindowBindings loaded;
+    QVERIFY(ChannelBindCache::readView(4, &loaded));
     QCOMPARE(loaded[2].size(), 2);
     QCOMPARE(loaded[2][0].waynum, 3);
 }
@@ -478,22 +486,50 @@ void TestCCommonState::playPlanViewOnAMonitor()
 {
     CCommon *c = m_t->bridge;
     FakePanel panel(4);
-    CCommon::SetMonitorPanel(2, &panel);
+    MonitorViews::setPanel(2, &panel);
     m_store.allViews = {view(6, "Six", 4)};
     m_store.allBindings = {bind(6, 2, 5, 1), bind(6, 1, 5, 2), bind(6, 2, 6, 3)};
-    c->PollingReal2(true);  // no view yet
+    MonitorViews::instance()->poll(2, true);  // no view yet
     QCOMPARE(panel.at(1)->starts, 0);
-    c->PlayPlanView(6, 1);
-    QCOMPARE(c->GetMonitorViewId(2), 6);
-    QVERIFY(!c->IsMonitorPlanEmpty(2));
-    QVERIFY(c->IsMonitorPlanEmpty(1));
+    MonitorViews::instance()->play(6, 1);
+    QCOMPARE(MonitorViews::instance()->viewId(2), 6);
+    QVERIFY(!MonitorViews::instance()->isEmpty(2));
+    QVERIFY(MonitorViews::instance()->isEmpty(1));
     QCOMPARE(panel.at(1)->starts, 1);
     QCOMPARE(panel.at(2)->given.size(), 2);
     QCOMPARE(panel.at(3)->starts, 0);
-    c->StopPlanView(6, 1);
+    MonitorViews::instance()->stop(6, 1);
     QCOMPARE(panel.at(2)->stops, 1);
-    QCOMPARE(c->GetMonitorViewId(2), -1);
-    QVERIFY(c->IsMonitorPlanEmpty(2));
+    QCOMPARE(MonitorViews::instance()->viewId(2), -1);
+    QVERIFY(MonitorViews::instance()->isEmpty(2));
+}
+
+// A session's cached views, bindings and presets, the view in edit and the
+// monitors' running views end with the bridge: the next session starts empty.
+void TestCCommonState::bridgeShutdownEndsViewsAndCaches()
+{
+    m_store.allViews = {view(6, "Six", 4)};
+    m_store.allBindings = {bind(6, 1, 5, 1)};
+    PresetPointDBInfo preset;
+    preset.presetPointId = 3;
+    m_store.allPresets = {preset};
+    QVERIFY(PlanViewCache::instance()->load());
+    QVERIFY(ChannelBindCache::instance()->load());
+    QVERIFY(PresetCache::instance()->load());
+    ViewEditBindings::instance()->load(6, 1);
+    MonitorViews::instance()->play(6, 0);
+    QCOMPARE(MonitorViews::instance()->viewId(1), 6);
+
+    m_t.reset();
+    m_t.reset(new BridgeUnderTest);
+    QCOMPARE(PlanViewCache::instance()->maxId(), 0);
+    QList<ChannelBindRecord> bindings;
+    ChannelBindCache::instance()->ofView(6, &bindings);
+    QVERIFY(bindings.isEmpty());
+    QCOMPARE(PresetCache::instance()->maxId(), 0);
+    QCOMPARE(ViewEditBindings::instance()->viewId(), -1);
+    QVERIFY(ViewEditBindings::instance()->bindings().isEmpty());
+    QCOMPARE(MonitorViews::instance()->viewId(1), -1);
 }
 
 void TestCCommonState::emptyViewAndBadMonitorsChangeNothing()
@@ -501,33 +537,33 @@ void TestCCommonState::emptyViewAndBadMonitorsChangeNothing()
     CCommon *c = m_t->bridge;
     m_store.allViews = {view(6, "Six", 4), view(7, "Empty", 4)};
     m_store.allBindings = {bind(6, 1, 5, 1)};
-    c->PlayPlanView(6, 4);
-    c->PlayPlanView(6, -1);
+    MonitorViews::instance()->play(6, 4);
+    MonitorViews::instance()->play(6, -1);
     QVERIFY(m_boxes.isEmpty());
-    c->PlayPlanView(6, 0);
-    c->PlayPlanView(7, 0);
+    MonitorViews::instance()->play(6, 0);
+    MonitorViews::instance()->play(7, 0);
     QCOMPARE(m_boxes, QStringList({"View Plan is empty!"}));
-    QCOMPARE(c->GetMonitorViewId(1), 6);
-    QCOMPARE(c->GetMonitorBindings(1)[1].size(), 1);
-    c->StopPlanView(0, 4);
-    QCOMPARE(c->SetWindowPolling(5, 1, 1), 0);
-    QVERIFY(c->IsMonitorPlanEmpty(0));
-    QVERIFY(c->IsMonitorPlanEmpty(5));
+    QCOMPARE(MonitorViews::instance()->viewId(1), 6);
+    QCOMPARE(MonitorViews::instance()->bindings(1)[1].size(), 1);
+    MonitorViews::instance()->stop(0, 4);
+    QCOMPARE(MonitorViews::instance()->setWindowPolling(5, 1, 1), 0);
+    QVERIFY(MonitorViews::instance()->isEmpty(0));
+    QVERIFY(MonitorViews::instance()->isEmpty(5));
 }
 
 void TestCCommonState::missingWindowIsSkipped()
 {
     CCommon *c = m_t->bridge;
     FakePanel panel(1);  // a split with one window
-    CCommon::SetMonitorPanel(3, &panel);
+    MonitorViews::setPanel(3, &panel);
     m_store.allViews = {view(6, "Six", 4)};
     m_store.allBindings = {bind(6, 1, 5, 1), bind(6, 4, 5, 2)};
-    c->PlayPlanView(6, 2);
+    MonitorViews::instance()->play(6, 2);
     QCOMPARE(panel.at(1)->starts, 1);
-    c->StopPlanView(6, 2);
+    MonitorViews::instance()->stop(6, 2);
     // No panel installed at all: nothing to drive, nothing breaks.
-    c->PlayPlanView(6, 3);
-    QCOMPARE(c->GetMonitorViewId(4), 6);
+    MonitorViews::instance()->play(6, 3);
+    QCOMPARE(MonitorViews::instance()->viewId(4), 6);
 }
 
 void TestCCommonState::pauseAndRemoveDevice()
@@ -535,19 +571,19 @@ void TestCCommonState::pauseAndRemoveDevice()
     CCommon *c = m_t->bridge;
     m_store.allViews = {view(6, "Six", 4)};
     m_store.allBindings = {bind(6, 5, 5, 1), bind(6, 5, 6, 1), bind(6, 4, 5, 2), bind(6, 5, 5, 3)};
-    c->PlayPlanView(6, 1);
-    QCOMPARE(c->SetWindowPolling(2, 5, 1), 0);
-    CCommon::BindingMap map = c->GetMonitorBindings(2);
+    MonitorViews::instance()->play(6, 1);
+    QCOMPARE(MonitorViews::instance()->setWindowPolling(2, 5, 1), 0);
+    ViewWindowBindings map = MonitorViews::instance()->bindings(2);
     for (const ChannelBindRecord &b : map[5])
         QCOMPARE(b.hold, 1);
     QCOMPARE(map[4][0].hold, 0);
-    c->AddEditBinding(1, bind(9, 1, 5, 1));
-    c->RemoveDeviceFromMonitors(5);
-    map = c->GetMonitorBindings(2);
+    ViewEditBindings::instance()->add(1, bind(9, 1, 5, 1));
+    MonitorViews::instance()->removeDevice(5);
+    map = MonitorViews::instance()->bindings(2);
     QCOMPARE(map[5].size(), 1);
     QCOMPARE(map[5][0].deviceId, 6);
     QVERIFY(map[4].isEmpty());
-    QVERIFY(c->GetEditBindings()[1].isEmpty());
+    QVERIFY(ViewEditBindings::instance()->bindings()[1].isEmpty());
 }
 
 void TestCCommonState::previewStepRotatesByDwellTime()
@@ -556,26 +592,26 @@ void TestCCommonState::previewStepRotatesByDwellTime()
     qint64 now = 10000;
     c->SetNoticeClock([&] { return now; });
     FakePanel panel(3);
-    CCommon::SetPreviewPanel(&panel);
+    ViewEditBindings::setPreviewPanel(&panel);
     m_store.allViews = {view(6, "Six", 4)};
     m_store.allBindings = {bind(6, 1, 5, 1, 20), bind(6, 1, 6, 2, 20), bind(6, 2, 5, 3, 5),
                            bind(6, 3, 5, 4, 5)};
     m_store.allBindings[3].hold = 1;  // window 3 is paused
-    c->PreviewStep();  // no editing view: nothing
+    ViewEditBindings::instance()->previewStep();  // no editing view: nothing
     QVERIFY(panel.at(1)->prepared.isEmpty());
-    c->LoadEditBindings(6, 1);
+    ViewEditBindings::instance()->load(6, 1);
 
-    c->PreviewStep();
+    ViewEditBindings::instance()->previewStep();
     QCOMPARE(panel.at(1)->prepared, QStringList({"101 0 1 5 1 41"}));
     QCOMPARE(panel.at(2)->prepared.size(), 1);
     QVERIFY(panel.at(3)->prepared.isEmpty());
     QCOMPARE(m_t->fake->requestsWithCode(LogicCode::StartRealPlay).size(), 2);
 
     now += 19;  // within the dwell of window 1
-    c->PreviewStep();
+    ViewEditBindings::instance()->previewStep();
     QCOMPARE(panel.at(1)->prepared.size(), 1);
     now += 1;
-    c->PreviewStep();
+    ViewEditBindings::instance()->previewStep();
     QCOMPARE(panel.at(1)->prepared.size(), 2);
     QCOMPARE(panel.at(1)->prepared.last(), QString("101 0 2 6 1 41"));
     QCOMPARE(m_t->fake->requestsWithCode(LogicCode::StopRealPlay).size(), 2);  // windows 1 and 2 stopped first
@@ -587,14 +623,14 @@ void TestCCommonState::previewStepRotatesByDwellTime()
     const int before = m_t->fake->requestsWithCode(LogicCode::StartRealPlay).size();
     now += 100;
     m_t->fake->clearRequests();
-    c->PreviewStep();
+    ViewEditBindings::instance()->previewStep();
     QCOMPARE(w2->prepared.size(), 3 - 1);  // unchanged since the last switch
     const QList<FakeLogicMdl::Request> starts = m_t->fake->requestsWithCode(LogicCode::StartRealPlay);
     QCOMPARE(starts.size(), 1);  // only window 1 switched
     QCOMPARE(QByteArray(starts[0].msg.text1), QByteArray("5"));
     Q_UNUSED(before);
-    CCommon::SetPreviewPanel(nullptr);
-    c->PreviewStep();
+    ViewEditBindings::setPreviewPanel(nullptr);
+    ViewEditBindings::instance()->previewStep();
 }
 
 QTEST_MAIN(TestCCommonState)

@@ -10,6 +10,7 @@
 #include "DeviceTree.h"
 #include "GlobalDataCenter.h"
 #include "MessageCenter.h"
+#include "PlanViewCache.h"
 #include "PlanViewDatabase.h"
 #include "SearchButton.h"
 #include "TreeNodeData.h"
@@ -125,7 +126,7 @@ class tst_TreeSources : public QObject
         for (const PlanViewDBInfo &v : views)
             QVERIFY(db.addPlanView(v));
         db.close();
-        QVERIFY(m_bridge->bridge->LoadPlanViewCache());
+        QVERIFY(PlanViewCache::instance()->load());
     }
 
     PlanViewDBInfo storedView(int id)
@@ -256,20 +257,20 @@ private slots:
 
         // The bridge's view signals reach the list.
         CCommon *bridge = m_bridge->bridge;
-        bridge->AddPlanViewCache(makeView(5, QStringLiteral("Yard"), 0));
+        PlanViewCache::instance()->add(makeView(5, QStringLiteral("Yard"), 0));
         emit bridge->addNewViewSuccessSignal(5);
         QCOMPARE(visibleTexts(w), (QStringList{"Lobby", "Hall", "Yard"}));
 
         PlanViewDBInfo renamed = makeView(4, QStringLiteral("Main hall"), 0);
-        bridge->UpdatePlanViewCache(4, renamed);
+        PlanViewCache::instance()->update(4, renamed);
         emit bridge->modifyPlanviewSuccessSignal(4);
         QCOMPARE(visibleTexts(w), (QStringList{"Lobby", "Main hall", "Yard"}));
 
-        bridge->RemovePlanViewCache(1);
+        PlanViewCache::instance()->remove(1);
         emit bridge->delPlanViewSignal(1);
         QCOMPARE(topTexts(w), (QStringList{"Gate", "Wall", "Main hall", "Yard"}));
 
-        bridge->AddPlanViewCache(makeView(6, QStringLiteral("Dock"), 0));
+        PlanViewCache::instance()->add(makeView(6, QStringLiteral("Dock"), 0));
         emit bridge->signalTvWallEnable();
         QCOMPARE(visibleTexts(w), (QStringList{"Main hall", "Yard", "Dock"}));
     }
@@ -284,7 +285,7 @@ private slots:
         emit bridge->planviewCheckStateSignal(2, 1);
         QCOMPARE(visibleTexts(w), (QStringList{"Lobby", "Gate"}));
         PlanViewDBInfo cached;
-        bridge->GetPlanViewCache(2, &cached);
+        PlanViewCache::instance()->get(2, &cached);
         QCOMPARE(cached.switchFlag, 0);
         QCOMPARE(storedView(2).switchFlag, 0);
         QCOMPARE(storedView(2).name, QStringLiteral("Gate"));
@@ -292,7 +293,7 @@ private slots:
         current.clear();
         emit bridge->planviewCheckStateSignal(1, 0);
         QCOMPARE(visibleTexts(w), (QStringList{"Gate"}));
-        bridge->GetPlanViewCache(1, &cached);
+        PlanViewCache::instance()->get(1, &cached);
         QCOMPARE(cached.switchFlag, 1);
         QCOMPARE(storedView(1).switchFlag, 1);
         QCOMPARE(current.count(), 1);

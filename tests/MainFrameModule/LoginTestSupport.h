@@ -142,23 +142,50 @@ public:
 
     // The program over the simulated site: the back end beside the test,
     // "admin" logged in, the main window shown. Null when any step failed.
-    MainWindow *openAsAdmin(const QByteArray &site)
+    MainWindow *openAsAdmin(const QByteArray &site, int right = -1)
     {
         useBackEndBesideTest();
         writeSimulatedSite(site);
         if (addUser(QStringLiteral("admin"), QStringLiteral("Adm1n-pass")) <= 0)
             return nullptr;
+        return showLoggedIn(QStringLiteral("admin"), right);
+    }
+
+    // The main window over the back end with that user taken as logged in
+    // (the login dialog skipped). Null when any step failed.
+    static MainWindow *showLoggedIn(const QString &name = QStringLiteral("admin"), int right = -1)
+    {
         auto *window = new MainWindow;
-        if (!CCommon::instance()->hasBackEnd()) {
+        if (!CCommon::instance()->hasBackEnd() || !CCommon::instance()->SetCurrentUser(name, QString(), right)) {
             delete window;
             return nullptr;
         }
-        CCommon::instance()->SetCurrentUser(QStringLiteral("admin"), QString(), -1);
+        return shown(window);
+    }
+
+    // As start-up does it: the main window, then the login dialog over it.
+    // Null when the login or any other step failed.
+    static MainWindow *showThroughLogin(const QString &name, const QString &password)
+    {
+        auto *window = new MainWindow;
+        if (!logInThroughDialog(name, password)) {
+            delete window;
+            return nullptr;
+        }
+        return shown(window);
+    }
+
+    // The main widget shown and exposed; the device directory does not wait
+    // for the back end at shutdown.
+    static MainWindow *shown(MainWindow *window)
+    {
         window->showMainWidget();
         if (!QTest::qWaitForWindowExposed(window)) {
             delete window;
             return nullptr;
         }
+        if (CDevManager *devices = CDevManager::existingInstance())
+            devices->setShutdownWaitMs(0);
         return window;
     }
 
@@ -173,12 +200,27 @@ public:
     }
 
     // Adds the device to the directory and waits until it is logged in.
-    static bool addLoggedIn(DeviceDBInfo device, int waitMs)
+    static bool addLoggedIn(const DeviceDBInfo &device, int waitMs)
+    {
+        return addLoggedIn(QList<DeviceDBInfo>{device}, waitMs);
+    }
+
+    // Adds the devices together, then waits until each is logged in.
+    static bool addLoggedIn(const QList<DeviceDBInfo> &added, int waitMs)
     {
         CDevManager *devices = CDevManager::existingInstance();
+        if (!devices)
+            return false;
         devices->setShutdownWaitMs(0);
-        return devices->addDevice(device, true) && QTest::qWaitFor([&] {
-            return devices->getAllDevices().value(device.deviceId).loginState == 1;
+        for (DeviceDBInfo device : added)
+            if (!devices->addDevice(device, true))
+                return false;
+        return QTest::qWaitFor([&] {
+            const auto all = devices->getAllDevices();
+            for (const DeviceDBInfo &device : added)
+                if (all.value(device.deviceId).loginState != 1)
+                    return false;
+            return true;
         }, waitMs);
     }
 

@@ -164,35 +164,20 @@ void tst_AlarmLinkageEndToEnd::initTestCase()
     EventPlanManage::setPopupFactory([] { return new RecordingPopup; });
     m_fx.reset(new LoginFixture);
     QVERIFY(m_fx->dir.isValid());
-    LoginFixture::useBackEndBesideTest();
-    m_fx->writeSimulatedSite("option timeout=300ms\n"
-                             "device gate encoder ip=192.168.10.21 port=8000 password=pw1 channels=4 latency=20ms\n"
-                             "device hall decoder ip=192.168.10.51 port=8000 model=KQ_DCM_5514_NVD outputs=4 "
-                             "password=pw1 latency=20ms\n"
-                             "device lobby decoder ip=192.168.10.52 port=8000 model=DCM2207-NVD outputs=4 "
-                             "password=pw1 latency=20ms\n");
-    QVERIFY(m_fx->addUser(QStringLiteral("admin"), QStringLiteral("Adm1n-pass")) > 0);
-
-    m_window = new MainWindow;
-    QVERIFY(CCommon::instance()->hasBackEnd());
+    m_window = m_fx->openAsAdmin("option timeout=300ms\n"
+                                 "device gate encoder ip=192.168.10.21 port=8000 password=pw1 channels=4 latency=20ms\n"
+                                 "device hall decoder ip=192.168.10.51 port=8000 model=KQ_DCM_5514_NVD outputs=4 "
+                                 "password=pw1 latency=20ms\n"
+                                 "device lobby decoder ip=192.168.10.52 port=8000 model=DCM2207-NVD outputs=4 "
+                                 "password=pw1 latency=20ms\n");
+    QVERIFY2(m_window, qPrintable(m_fx->messages.join('|')));
     m_sim = SimControl::latest();
     QVERIFY(m_sim);
-    CCommon::instance()->SetCurrentUser(QStringLiteral("admin"), QString(), -1);
-    m_window->showMainWidget();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    CDevManager *devices = CDevManager::existingInstance();
-    QVERIFY(devices);
-    devices->setShutdownWaitMs(0);
     DeviceDBInfo gate = device(kGate, QStringLiteral("192.168.10.21"), 1, QStringLiteral("gate"), 4);
-    gate.myGroup = devices->newGroupId();
-    QVERIFY(devices->addDevice(gate, true));
+    gate.myGroup = CDevManager::existingInstance()->newGroupId();
     DeviceDBInfo hall = device(kHall, QStringLiteral("192.168.10.51"), 2, QStringLiteral("KQ_DCM_5514_NVD"), 0);
-    QVERIFY(devices->addDevice(hall, true));
     DeviceDBInfo lobby = device(kWall, QStringLiteral("192.168.10.52"), 2, QStringLiteral("DCM2207-NVD"), 0);
-    QVERIFY(devices->addDevice(lobby, true));
-    QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().value(kGate).loginState, 1, kWait);
-    QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().value(kHall).loginState, 1, kWait);
-    QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().value(kWall).loginState, 1, kWait);
+    QVERIFY(LoginFixture::addLoggedIn({gate, hall, lobby}, kWait));
 
     // The lobby wall: one virtual screen "1" of 0..1920 x 0..1080, driven by its master.
     TvWallManage *walls = TvWallManage::instance();

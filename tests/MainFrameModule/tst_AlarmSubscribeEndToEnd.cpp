@@ -94,34 +94,14 @@ void tst_AlarmSubscribeEndToEnd::initTestCase()
     WeeklySchedule::setTodaySource([] { return Monday; });
     m_fx.reset(new LoginFixture);
     QVERIFY(m_fx->dir.isValid());
-    LoginFixture::useBackEndBesideTest();
-    m_fx->writeSimulatedSite("option timeout=300ms\n"
-                             "device gate encoder ip=192.168.10.21 port=8000 password=pw1 channels=4 latency=20ms\n");
-    QVERIFY(m_fx->addUser(QStringLiteral("admin"), QStringLiteral("Adm1n-pass")) > 0);
-    m_window = new MainWindow;
-    QVERIFY(CCommon::instance()->hasBackEnd());
+    m_window = m_fx->openAsAdmin("option timeout=300ms\n"
+                                 "device gate encoder ip=192.168.10.21 port=8000 password=pw1 channels=4 latency=20ms\n");
+    QVERIFY2(m_window, qPrintable(m_fx->messages.join('|')));
     m_sim = SimControl::latest();
     QVERIFY(m_sim);
-    CCommon::instance()->SetCurrentUser(QStringLiteral("admin"), QString(), -1);
-    m_window->showMainWidget();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    CDevManager *devices = CDevManager::existingInstance();
-    devices->setShutdownWaitMs(0);
-    DeviceDBInfo gate;
-    gate.deviceId = kGate;
-    gate.name = QStringLiteral("gate");
-    gate.ip = QStringLiteral("192.168.10.21");
-    gate.port = 8000;
-    gate.user = QStringLiteral("admin");
-    gate.passwd = QStringLiteral("pw1");
-    gate.manufactory = 1;
-    gate.addingMode = 1;
-    gate.devclass = 1;
-    gate.devstyle = QStringLiteral("gate");
-    gate.videoInNum = 4;
-    gate.myGroup = m_group = devices->newGroupId();
-    QVERIFY(devices->addDevice(gate, true));
-    QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().value(kGate).loginState, 1, kWait);
+    const DeviceDBInfo gate = LoginFixture::gateEncoder(kGate);
+    m_group = gate.myGroup;
+    QVERIFY(LoginFixture::addLoggedIn(gate, kWait));
 }
 
 void tst_AlarmSubscribeEndToEnd::cleanupTestCase()

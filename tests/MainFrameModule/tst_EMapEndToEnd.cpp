@@ -1,7 +1,6 @@
 #include "LoginTestSupport.h"
 
 #include "DropSupport.h"
-#include "SimEncoderRecord.h"
 
 #include "AlarmSubscribeManage.h"
 #include "CCommon.h"
@@ -66,25 +65,14 @@ void tst_EMapEndToEnd::initTestCase()
     PageModules::registerAll(PageRegistry::instance());
     m_fx.reset(new LoginFixture);
     QVERIFY(m_fx->dir.isValid());
-    LoginFixture::useBackEndBesideTest();
-    m_fx->writeSimulatedSite("option timeout=300ms\n"
-                             "device gate encoder ip=192.168.10.21 port=37777 password=pw1 channels=4 latency=20ms\n");
-    QVERIFY(m_fx->addUser(QStringLiteral("admin"), QStringLiteral("Adm1n-pass")) > 0);
-
-    m_window = new MainWindow;
-    QVERIFY(CCommon::instance()->hasBackEnd());
+    m_window = m_fx->openAsAdmin("option timeout=300ms\n"
+                                 "device gate encoder ip=192.168.10.21 port=37777 password=pw1 channels=4 latency=20ms\n");
+    QVERIFY2(m_window, qPrintable(m_fx->messages.join('|')));
     m_sim = SimControl::latest();
     QVERIFY(m_sim);
-    CCommon::instance()->SetCurrentUser(QStringLiteral("admin"), QString(), -1);
-    m_window->showMainWidget();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    CDevManager *devices = CDevManager::existingInstance();
-    QVERIFY(devices);
-    devices->setShutdownWaitMs(0);
-    DeviceDBInfo gate = simEncoderRecord(kGate, QStringLiteral("gate"), QStringLiteral("192.168.10.21"), 4);
-    gate.myGroup = devices->newGroupId();
-    QVERIFY(devices->addDevice(gate, true));
-    QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().value(kGate).loginState, 1, kWait);
+    QVERIFY(LoginFixture::addLoggedIn(LoginFixture::siteEncoder(kGate, QStringLiteral("gate"),
+                                                                QStringLiteral("192.168.10.21"), 4, QStringLiteral("pw1")),
+                                      kWait));
     // Motion on the channel reaches the listeners all week.
     const AlarmParameterRecord motion{AlarmType::MotionDetect, WeeklySchedule::allArmed()};
     QVERIFY(AlarmSubscribeManage::instance()->setSubscription(1, kGate, kChannel, 1, 1,

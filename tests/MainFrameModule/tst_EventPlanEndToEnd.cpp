@@ -147,28 +147,17 @@ void tst_EventPlanEndToEnd::initTestCase()
     WeeklySchedule::setTodaySource([] { return Monday; });
     m_fx.reset(new LoginFixture);
     QVERIFY(m_fx->dir.isValid());
-    LoginFixture::useBackEndBesideTest();
-    m_fx->writeSimulatedSite("option timeout=300ms\n"
-                             "device gate encoder ip=192.168.10.21 port=8000 password=pw1 channels=4 latency=20ms\n"
-                             "device hall decoder ip=192.168.10.51 port=8000 model=KQ_DCM_5514_NVD outputs=4 "
-                             "password=pw1 latency=20ms\n");
-    QVERIFY(m_fx->addUser(QStringLiteral("admin"), QStringLiteral("Adm1n-pass")) > 0);
-    m_window = new MainWindow;
-    QVERIFY(CCommon::instance()->hasBackEnd());
+    m_window = m_fx->openAsAdmin("option timeout=300ms\n"
+                                 "device gate encoder ip=192.168.10.21 port=8000 password=pw1 channels=4 latency=20ms\n"
+                                 "device hall decoder ip=192.168.10.51 port=8000 model=KQ_DCM_5514_NVD outputs=4 "
+                                 "password=pw1 latency=20ms\n");
+    QVERIFY2(m_window, qPrintable(m_fx->messages.join('|')));
     m_sim = SimControl::latest();
     QVERIFY(m_sim);
-    CCommon::instance()->SetCurrentUser(QStringLiteral("admin"), QString(), -1);
-    m_window->showMainWidget();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    CDevManager *devices = CDevManager::existingInstance();
-    devices->setShutdownWaitMs(0);
     DeviceDBInfo gate = device(kGate, QStringLiteral("192.168.10.21"), 1, QStringLiteral("gate"), 4);
-    gate.myGroup = devices->newGroupId();
-    QVERIFY(devices->addDevice(gate, true));
-    DeviceDBInfo hall = device(kHall, QStringLiteral("192.168.10.51"), 2, QStringLiteral("KQ_DCM_5514_NVD"), 0);
-    QVERIFY(devices->addDevice(hall, true));
-    QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().value(kGate).loginState, 1, kWait);
-    QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().value(kHall).loginState, 1, kWait);
+    gate.myGroup = CDevManager::existingInstance()->newGroupId();
+    const DeviceDBInfo hall = device(kHall, QStringLiteral("192.168.10.51"), 2, QStringLiteral("KQ_DCM_5514_NVD"), 0);
+    QVERIFY(LoginFixture::addLoggedIn({gate, hall}, kWait));
     // Channel 1's motion reaches the client all week.
     const AlarmParameterRecord motion{AlarmType::MotionDetect, WeeklySchedule::allArmed()};
     QVERIFY(AlarmSubscribeManage::instance()->setSubscription(gate.myGroup, kGate, 1, 1, 1,

@@ -23,7 +23,6 @@
 #include "ResourceManege.h"
 #include "RightConfigWidget.h"
 #include "SimControl.h"
-#include "SimEncoderRecord.h"
 #include "SimilarityBand.h"
 #include "TabMenuWidget.h"
 #include "TabWidget.h"
@@ -94,21 +93,15 @@ bool tst_FaceMatchEndToEnd::logIn()
 {
     if (m_fx->addUser(QStringLiteral("admin"), QStringLiteral("Adm1n-pass")) == 0)
         return false;
-    m_window = new MainWindow;
-    if (!LoginFixture::logInThroughDialog(QStringLiteral("admin"), QStringLiteral("Adm1n-pass")))
-        return false;
-    m_window->showMainWidget();
-    return QTest::qWaitForWindowExposed(m_window);
+    m_window = LoginFixture::showThroughLogin(QStringLiteral("admin"), QStringLiteral("Adm1n-pass"));
+    return m_window;
 }
 
 void tst_FaceMatchEndToEnd::bindCameraToStaff(SimControl *sim)
 {
-    CDevManager *devices = CDevManager::existingInstance();
-    devices->setShutdownWaitMs(0);
-    DeviceDBInfo gate = simEncoderRecord(1, QStringLiteral("gate"), QStringLiteral("192.168.10.21"), 4);
-    gate.myGroup = devices->newGroupId();
-    QVERIFY(devices->addDevice(gate, true));
-    QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().value(1).loginState, 1, kWait);
+    const DeviceDBInfo gate = LoginFixture::siteEncoder(1, QStringLiteral("gate"), QStringLiteral("192.168.10.21"), 4,
+                                                        QStringLiteral("pw1"));
+    QVERIFY(LoginFixture::addLoggedIn(gate, kWait));
     // Face reports of the camera's second channel pass the alarm subscription.
     QMap<int, AlarmParameterRecord> faceAlarms;
     for (int type : {int(AlarmType::FaceCapture), int(AlarmType::FaceCompare)})

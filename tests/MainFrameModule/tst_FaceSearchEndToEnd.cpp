@@ -81,11 +81,8 @@ bool tst_FaceSearchEndToEnd::logIn()
 {
     if (m_fx->addUser(QStringLiteral("admin"), QStringLiteral("Adm1n-pass")) == 0)
         return false;
-    m_window = new MainWindow;
-    if (!LoginFixture::logInThroughDialog(QStringLiteral("admin"), QStringLiteral("Adm1n-pass")))
-        return false;
-    m_window->showMainWidget();
-    return QTest::qWaitForWindowExposed(m_window);
+    m_window = LoginFixture::showThroughLogin(QStringLiteral("admin"), QStringLiteral("Adm1n-pass"));
+    return m_window;
 }
 
 void tst_FaceSearchEndToEnd::uploadedFaceIsFoundAndHistoryOpensInDetail()

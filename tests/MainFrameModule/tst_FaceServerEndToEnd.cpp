@@ -81,11 +81,8 @@ bool tst_FaceServerEndToEnd::logIn()
 {
     if (m_fx->addUser(QStringLiteral("admin"), QStringLiteral("Adm1n-pass")) == 0)
         return false;
-    m_window = new MainWindow;
-    if (!LoginFixture::logInThroughDialog(QStringLiteral("admin"), QStringLiteral("Adm1n-pass")))
-        return false;
-    m_window->showMainWidget();
-    return QTest::qWaitForWindowExposed(m_window);
+    m_window = LoginFixture::showThroughLogin(QStringLiteral("admin"), QStringLiteral("Adm1n-pass"));
+    return m_window;
 }
 
 int tst_FaceServerEndToEnd::analysing(SimControl *sim) const
@@ -104,21 +101,9 @@ void tst_FaceServerEndToEnd::cameraBoundToAFaceLibraryIsAnalysed()
 
     // The camera's device, with a group of its own.
     CDevManager *devices = CDevManager::existingInstance();
-    devices->setShutdownWaitMs(0);
-    DeviceDBInfo gate;
-    gate.deviceId = 1;
-    gate.name = QStringLiteral("gate");
-    gate.ip = QStringLiteral("192.168.10.21");
-    gate.port = 37777;
-    gate.user = QStringLiteral("admin");
-    gate.passwd = QStringLiteral("pw1");
-    gate.manufactory = 1;
-    gate.addingMode = 1;
-    gate.devclass = 1;
-    gate.videoInNum = 4;
-    gate.myGroup = devices->newGroupId();
-    QVERIFY(devices->addDevice(gate, true));
-    QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().value(1).loginState, 1, kWait);
+    const DeviceDBInfo gate = LoginFixture::siteEncoder(1, QStringLiteral("gate"), QStringLiteral("192.168.10.21"), 4,
+                                                        QStringLiteral("pw1"));
+    QVERIFY(LoginFixture::addLoggedIn(gate, kWait));
 
     // The face server, added on the device tab's "VerifyServer" page.
     m_window->showResourceManage();

@@ -30,6 +30,7 @@
 #include "PageRegistry.h"
 #include "MonitorWidget.h"
 #include "PageSwitcher.h"
+#include "PlanViewCache.h"
 #include "PlaybackSearchSupport.h"
 #include "PlanViewDatabase.h"
 #include "PlayTimeAxisWidget.h"
@@ -432,7 +433,7 @@ void tst_LiveEndToEnd::layoutSavedAsViewRunsAgain()
 
     // Stored with one binding per playing window, and in the view cache.
     PlanViewDBInfo cached;
-    QVERIFY(CCommon::instance()->FindPlanViewByName(QStringLiteral("Gate and yard"), &cached));
+    QVERIFY(PlanViewCache::instance()->findByName(QStringLiteral("Gate and yard"), &cached));
     const int viewId = cached.planviewId;
     QCOMPARE(viewId, 1);
     QList<ChannelBindDBInfo> binds;

@@ -31,7 +31,6 @@
 #include "RealTimeMonitor.h"
 #include "RealTimeScreen.h"
 #include "SimControl.h"
-#include "SimEncoderRecord.h"
 #include "SimLocalPlayback.h"
 #include "SimVideoRenderer.h"
 #include "SingleScreen.h"
@@ -87,17 +86,11 @@ void tst_LocalPlaybackEndToEnd::cleanupTestCase()
 
 void tst_LocalPlaybackEndToEnd::recordedChannelIsFoundPlayedAndSaved()
 {
-    m_window = new MainWindow;
-    QVERIFY(CCommon::instance()->hasBackEnd());
-    CCommon::instance()->SetCurrentUser(QStringLiteral("admin"), QString(), -1);
-    m_window->showMainWidget();
-    CDevManager *devices = CDevManager::existingInstance();
-    QVERIFY(devices);
-    devices->setShutdownWaitMs(0);
-    DeviceDBInfo d = simEncoderRecord(kDevice, QStringLiteral("gate"), QStringLiteral("192.168.10.10"), 4);
-    d.myGroup = devices->newGroupId();
-    QVERIFY(devices->addDevice(d, true));
-    QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().value(kDevice).loginState, 1, kWait);
+    m_window = LoginFixture::showLoggedIn();
+    QVERIFY(m_window);
+    const DeviceDBInfo d = LoginFixture::siteEncoder(kDevice, QStringLiteral("gate"), QStringLiteral("192.168.10.10"), 4,
+                                                     QStringLiteral("pw1"));
+    QVERIFY(LoginFixture::addLoggedIn(d, kWait));
     SimControl *sim = SimControl::latest();
     QVERIFY(sim);
 

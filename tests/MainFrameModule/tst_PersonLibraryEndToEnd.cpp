@@ -74,32 +74,17 @@ void tst_PersonLibraryEndToEnd::cleanupTestCase()
 void tst_PersonLibraryEndToEnd::guestTakenFromTheFaceCameraJoinsTheFaceLibrary()
 {
     QVERIFY(m_fx->addUser(QStringLiteral("admin"), QStringLiteral("Adm1n-pass")) > 0);
-    m_window = new MainWindow;
-    QVERIFY(LoginFixture::logInThroughDialog(QStringLiteral("admin"), QStringLiteral("Adm1n-pass")));
-    m_window->showMainWidget();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    m_window = LoginFixture::showThroughLogin(QStringLiteral("admin"), QStringLiteral("Adm1n-pass"));
+    QVERIFY(m_window);
     SimControl *sim = SimControl::latest();
     QVERIFY(sim);
     // The gate camera's face captures are subscribed.
     CCommon::SetAlarmSubscriptionFilter(&m_allAlarms);
 
     // The face camera's device.
-    CDevManager *devices = CDevManager::existingInstance();
-    devices->setShutdownWaitMs(0);
-    DeviceDBInfo gate;
-    gate.deviceId = 1;
-    gate.name = QStringLiteral("gate");
-    gate.ip = QStringLiteral("192.168.10.21");
-    gate.port = 37777;
-    gate.user = QStringLiteral("admin");
-    gate.passwd = QStringLiteral("pw1");
-    gate.manufactory = 1;
-    gate.addingMode = 1;
-    gate.devclass = 1;
-    gate.videoInNum = 4;
-    gate.myGroup = devices->newGroupId();
-    QVERIFY(devices->addDevice(gate, true));
-    QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().value(1).loginState, 1, kWait);
+    const DeviceDBInfo gate = LoginFixture::siteEncoder(1, QStringLiteral("gate"), QStringLiteral("192.168.10.21"), 4,
+                                                        QStringLiteral("pw1"));
+    QVERIFY(LoginFixture::addLoggedIn(gate, kWait));
 
     // The person library, from the home page's tile.
     m_window->showProfileDlgSlot();

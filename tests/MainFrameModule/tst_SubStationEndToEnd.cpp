@@ -71,36 +71,15 @@ void tst_SubStationEndToEnd::initTestCase()
     PageModules::registerAll(PageRegistry::instance());
     m_fx.reset(new LoginFixture);
     QVERIFY(m_fx->dir.isValid());
-    LoginFixture::useBackEndBesideTest();
-    m_fx->writeSimulatedSite("option timeout=300ms\n"
-                             "device gate encoder ip=192.168.10.21 port=37777 password=pw1 channels=4 latency=20ms\n"
-                             "substation north ip=192.168.20.5 port=37777 account=admin:northpw latency=20ms\n");
-    QVERIFY(m_fx->addUser(QStringLiteral("admin"), QStringLiteral("Adm1n-pass")) > 0);
-
-    m_window = new MainWindow;
-    QVERIFY(CCommon::instance()->hasBackEnd());
+    m_window = m_fx->openAsAdmin("option timeout=300ms\n"
+                                 "device gate encoder ip=192.168.10.21 port=37777 password=pw1 channels=4 latency=20ms\n"
+                                 "substation north ip=192.168.20.5 port=37777 account=admin:northpw latency=20ms\n");
+    QVERIFY2(m_window, qPrintable(m_fx->messages.join('|')));
     m_sim = SimControl::latest();
     QVERIFY(m_sim);
-    CCommon::instance()->SetCurrentUser(QStringLiteral("admin"), QString(), -1);
-    m_window->showMainWidget();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    CDevManager *devices = CDevManager::existingInstance();
-    QVERIFY(devices);
-    devices->setShutdownWaitMs(0);
-    DeviceDBInfo d;
-    d.deviceId = 1;
-    d.name = QStringLiteral("gate");
-    d.ip = QStringLiteral("192.168.10.21");
-    d.port = 37777;
-    d.user = QStringLiteral("admin");
-    d.passwd = QStringLiteral("pw1");
-    d.manufactory = 1;
-    d.addingMode = 1;
-    d.devclass = 1;
-    d.videoInNum = 4;
-    d.myGroup = devices->newGroupId();
-    QVERIFY(devices->addDevice(d, true));
-    QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().value(1).loginState, 1, kWait);
+    QVERIFY(LoginFixture::addLoggedIn(LoginFixture::siteEncoder(1, QStringLiteral("gate"), QStringLiteral("192.168.10.21"),
+                                                                4, QStringLiteral("pw1")),
+                                      kWait));
 
     m_window->pageSwitcher()->openPage(PageStateModel::SlaveManage);
     m_page = qobject_cast<SlaveUi *>(m_window->page(PageStateModel::SlaveManage));

@@ -82,12 +82,8 @@ void tst_SystemSetupEndToEnd::enterInstallation()
 
 bool tst_SystemSetupEndToEnd::logIn(const QString &name, const QString &password)
 {
-    m_window = new MainWindow;
-    if (!LoginFixture::logInThroughDialog(name, password))
-        return false;
-    m_window->showMainWidget();
-    CDevManager::existingInstance()->setShutdownWaitMs(0);
-    return QTest::qWaitForWindowExposed(m_window);
+    m_window = LoginFixture::showThroughLogin(name, password);
+    return m_window;
 }
 
 void tst_SystemSetupEndToEnd::closeWindow()
@@ -120,11 +116,9 @@ void tst_SystemSetupEndToEnd::devicesAndUsersMoveToASecondInstallation()
     enterInstallation();
     QVERIFY(m_fx->addUser(QStringLiteral("admin"), QStringLiteral("Adm1n-pass")) > 0);
     QVERIFY2(logIn(QStringLiteral("admin"), QStringLiteral("Adm1n-pass")), qPrintable(m_fx->messages.join('|')));
-    CDevManager *devices = CDevManager::existingInstance();
-    DeviceDBInfo gate =
-        LoginFixture::siteEncoder(1, QStringLiteral("gate"), QStringLiteral("192.168.10.21"), 4, QStringLiteral("pw1"));
-    QVERIFY(devices->addDevice(gate, true));
-    QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().value(1).loginState, 1, kWait);
+    QVERIFY(LoginFixture::addLoggedIn(
+        LoginFixture::siteEncoder(1, QStringLiteral("gate"), QStringLiteral("192.168.10.21"), 4, QStringLiteral("pw1")),
+        kWait));
 
     ExportConfigWidget *dialog = openArchiveDialog(QStringLiteral("export"));
     QVERIFY(dialog);
@@ -166,7 +160,7 @@ void tst_SystemSetupEndToEnd::devicesAndUsersMoveToASecondInstallation()
     closeWindow();
     QVERIFY(!SqlLogDatabase::instance()->verifyLogin(QStringLiteral("keeper"), QStringLiteral("Keep3r-pass")));
     QVERIFY(logIn(QStringLiteral("admin"), QStringLiteral("Adm1n-pass")));
-    devices = CDevManager::existingInstance();
+    CDevManager *devices = CDevManager::existingInstance();
     QCOMPARE(devices->getAllDevices().value(1).name, QStringLiteral("gate"));
     QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().value(1).loginState, 1, kWait);
     marker.detach();

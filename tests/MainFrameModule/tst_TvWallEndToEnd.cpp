@@ -137,14 +137,10 @@ void tst_TvWallEndToEnd::cleanupTestCase()
 
 void tst_TvWallEndToEnd::decodersAddedOnTheResourcePageLogIn()
 {
-    m_window = new MainWindow;
-    QVERIFY(CCommon::instance()->hasBackEnd());
+    m_window = LoginFixture::showLoggedIn(QStringLiteral("admin"), 0x3FFF);
+    QVERIFY(m_window);
     m_sim = SimControl::of(g_backEnd);
     QVERIFY(m_sim);
-    QVERIFY(CCommon::instance()->SetCurrentUser(QStringLiteral("admin"), QString(), 0x3FFF));
-    m_window->showMainWidget();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    CDevManager::existingInstance()->setShutdownWaitMs(0);
 
     auto *resources = qobject_cast<ResourceManege *>(m_window->page(PageStateModel::ResManage));
     QVERIFY2(resources, "the resource page is still a placeholder");

@@ -12,6 +12,7 @@
 #include "PageModules.h"
 #include "PageRegistry.h"
 #include "PageStateModel.h"
+#include "PlanViewCache.h"
 #include "PlanViewCode.h"
 #include "PlanViewDatabase.h"
 #include "RealCtrlBar.h"
@@ -120,20 +121,13 @@ void tst_TvWallPageEndToEnd::cleanupTestCase()
 
 void tst_TvWallPageEndToEnd::monitorOneShowsTheStoredWall()
 {
-    m_window = new MainWindow;
+    m_window = LoginFixture::showLoggedIn(QStringLiteral("admin"), 0x3FFF);
+    QVERIFY(m_window);
     m_sim = SimControl::of(g_backEnd);
     QVERIFY(m_sim);
-    QVERIFY(CCommon::instance()->SetCurrentUser(QStringLiteral("admin"), QString(), 0x3FFF));
-    m_window->showMainWidget();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    CDevManager *devices = CDevManager::existingInstance();
-    devices->setShutdownWaitMs(0);
-    DeviceDBInfo camera = siteDevice(kCamera, "192.168.10.21", 1, "IPC");
-    DeviceDBInfo decoder = siteDevice(kDecoder, "192.168.10.51", 2, "KQ_DCM_5514_NVD");
-    QVERIFY(devices->addDevice(camera, true));
-    QVERIFY(devices->addDevice(decoder, true));
-    QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().value(kCamera).loginState, 1, kWait);
-    QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().value(kDecoder).loginState, 1, kWait);
+    const DeviceDBInfo camera = siteDevice(kCamera, "192.168.10.21", 1, "IPC");
+    const DeviceDBInfo decoder = siteDevice(kDecoder, "192.168.10.51", 2, "KQ_DCM_5514_NVD");
+    QVERIFY(LoginFixture::addLoggedIn({camera, decoder}, kWait));
 
     TvWallManage *walls = TvWallManage::instance();
     walls->setEditMode(TvWallManage::EditNewWall);
@@ -184,7 +178,7 @@ void tst_TvWallPageEndToEnd::aViewDoubleClickedInTheTreePollsOnTheWall()
     QVERIFY(page);
     // A view of four windows: window 1 turns channels 1 and 3 every 5 s,
     // window 2 shows channel 2.
-    const int viewId = CCommon::instance()->GetMaxPlanViewId() + 1;
+    const int viewId = PlanViewCache::instance()->maxId() + 1;
     PlanViewDBInfo view;
     view.planviewId = viewId;
     view.name = QStringLiteral("Entrance");
@@ -205,7 +199,7 @@ void tst_TvWallPageEndToEnd::aViewDoubleClickedInTheTreePollsOnTheWall()
     QVERIFY(db.open());
     QVERIFY(db.savePlanView(viewId, view, bindings));
     db.close();
-    QVERIFY(CCommon::instance()->LoadViews());
+    QVERIFY(PlanViewCache::instance()->load());
     // Dwell times run on the back end's clock.
     m_sim->setManualClock(true);
     // The page knows what window 1 shows, so stopping can put it back.

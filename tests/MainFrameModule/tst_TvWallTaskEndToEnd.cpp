@@ -5,6 +5,7 @@
 // saved; the master then shows view A's source on that screen at Monday
 // 08:30 of its clock and nothing at 09:30.
 #include "LoginTestSupport.h"
+#include "PlanViewCache.h"
 #include "TvWallWizardRoad.h"
 
 #include "PageModules.h"
@@ -82,14 +83,11 @@ void tst_TvWallTaskEndToEnd::cleanupTestCase()
 
 void tst_TvWallTaskEndToEnd::aPlannedViewRunsOnTheWallByTheWeek()
 {
-    m_window = new MainWindow;
-    QVERIFY(LoginFixture::logInThroughDialog(QStringLiteral("admin"), QStringLiteral("Adm1n-pass")));
-    m_window->showMainWidget();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    m_window = LoginFixture::showThroughLogin(QStringLiteral("admin"), QStringLiteral("Adm1n-pass"));
+    QVERIFY(m_window);
     SimControl *sim = SimControl::latest();
     QVERIFY(sim);
     CDevManager *devices = CDevManager::existingInstance();
-    devices->setShutdownWaitMs(0);
     DeviceDBInfo camera = LoginFixture::siteEncoder(kCamera, QStringLiteral("gate"), QStringLiteral("192.168.10.21"),
                                                     4, QStringLiteral("pw1"));
     QVERIFY(devices->addDevice(camera, true));
@@ -124,7 +122,7 @@ void tst_TvWallTaskEndToEnd::aPlannedViewRunsOnTheWallByTheWeek()
     editor->left()->bar()->nameEdit()->setText(QStringLiteral("view A"));
     QTest::mouseClick(editor->right()->saveButton(), Qt::LeftButton);
     PlanViewDBInfo viewA;
-    QVERIFY(CCommon::instance()->FindPlanViewByName(QStringLiteral("view A"), &viewA));
+    QVERIFY(PlanViewCache::instance()->findByName(QStringLiteral("view A"), &viewA));
 
     // The "TvWall Task" tab: view A on screen 1, Monday 08:00 to 09:00, saved.
     config->showTvwallTask();

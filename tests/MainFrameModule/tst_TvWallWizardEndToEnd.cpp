@@ -95,13 +95,10 @@ void tst_TvWallWizardEndToEnd::cleanupTestCase()
 
 void tst_TvWallWizardEndToEnd::aWallBuiltInTheWizardReachesTheMaster()
 {
-    m_window = new MainWindow;
+    m_window = LoginFixture::showLoggedIn(QStringLiteral("admin"), 0x3FFF);
+    QVERIFY(m_window);
     SimControl *sim = SimControl::of(g_backEnd);
     QVERIFY(sim);
-    QVERIFY(CCommon::instance()->SetCurrentUser(QStringLiteral("admin"), QString(), 0x3FFF));
-    m_window->showMainWidget();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    CDevManager::existingInstance()->setShutdownWaitMs(0);
 
     DeviceDBInfo master;
     TvWallWizardRoad::addMaster(m_window, QStringLiteral("192.168.10.50"), QStringLiteral("pw1"), &master);

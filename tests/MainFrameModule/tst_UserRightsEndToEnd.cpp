@@ -72,12 +72,9 @@ void tst_UserRightsEndToEnd::cleanupTestCase()
 
 void tst_UserRightsEndToEnd::administratorLogsIn()
 {
-    m_window = new MainWindow;
+    m_window = LoginFixture::showThroughLogin(QStringLiteral("admin"), QStringLiteral("Adm1n-pass"));
+    QVERIFY2(m_window, qPrintable(m_fx->messages.join('|')));
     QVERIFY(CCommon::instance()->hasBackEnd());
-    QVERIFY2(LoginFixture::logInThroughDialog(QStringLiteral("admin"), QStringLiteral("Adm1n-pass")),
-             qPrintable(m_fx->messages.join('|')));
-    m_window->showMainWidget();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
 }
 
 void tst_UserRightsEndToEnd::roleWithPreviewAndItsUserAreMade()

@@ -15,6 +15,7 @@
 #include "PageSwitcher.h"
 #include "PlanConfigWidget.h"
 #include "PlanViewBar.h"
+#include "PlanViewCache.h"
 #include "PlanViewCardWidget.h"
 #include "PlanViewDatabase.h"
 #include "PlanViewIcon.h"
@@ -29,6 +30,7 @@
 #include "SingleScreen.h"
 #include "SurfaceCorner.h"
 #include "VideoSurfaceRegistry.h"
+#include "ViewEditBindings.h"
 #include "ViewWidget.h"
 #include "VmsResources.h"
 
@@ -103,18 +105,12 @@ RealMonitorWidget *tst_ViewPlanEndToEnd::monitorOne() const
 
 void tst_ViewPlanEndToEnd::loginWithACamera()
 {
-    m_window = new MainWindow;
+    m_window = LoginFixture::showThroughLogin(QStringLiteral("admin"), QStringLiteral("Adm1n-pass"));
+    QVERIFY(m_window);
     QVERIFY(CCommon::instance()->hasBackEnd());
-    QVERIFY(LoginFixture::logInThroughDialog(QStringLiteral("admin"), QStringLiteral("Adm1n-pass")));
-    m_window->showMainWidget();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    CDevManager *devices = CDevManager::existingInstance();
-    QVERIFY(devices);
-    devices->setShutdownWaitMs(0);
-    DeviceDBInfo d = LoginFixture::siteEncoder(kCamera, QStringLiteral("gate"), QStringLiteral("192.168.10.21"), 4,
-                                               QStringLiteral("pw1"));
-    QVERIFY(devices->addDevice(d, true));
-    QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().value(kCamera).loginState, 1, kWait);
+    QVERIFY(LoginFixture::addLoggedIn(LoginFixture::siteEncoder(kCamera, QStringLiteral("gate"),
+                                                                QStringLiteral("192.168.10.21"), 4, QStringLiteral("pw1")),
+                                      kWait));
 }
 
 void tst_ViewPlanEndToEnd::viewOfFourWindowsBoundAndSaved()
@@ -154,7 +150,7 @@ void tst_ViewPlanEndToEnd::viewOfFourWindowsBoundAndSaved()
         QVERIFY2(!editor->left()->table()->bindingText(w).isEmpty(), qPrintable(QString::number(w)));
         QTRY_VERIFY_WITH_TIMEOUT(panel->windowAt(w)->isLivePlaying(), kWait);
     }
-    QCOMPARE(CCommon::instance()->GetEditBindings().value(3).size(), 1);
+    QCOMPARE(ViewEditBindings::instance()->bindings().value(3).size(), 1);
 
     name->setText(QStringLiteral("Four gates"));
     QTest::mouseClick(editor->right()->saveButton(), Qt::LeftButton);
@@ -162,7 +158,7 @@ void tst_ViewPlanEndToEnd::viewOfFourWindowsBoundAndSaved()
 
     // Stored, cached, shown as a ticked card; the editor is idle again.
     PlanViewDBInfo cached;
-    QVERIFY(CCommon::instance()->FindPlanViewByName(QStringLiteral("Four gates"), &cached));
+    QVERIFY(PlanViewCache::instance()->findByName(QStringLiteral("Four gates"), &cached));
     m_viewId = cached.planviewId;
     QCOMPARE(m_viewId, 1);
     QCOMPARE(cached.wndNum, 4);

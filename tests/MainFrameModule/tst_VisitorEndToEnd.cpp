@@ -118,22 +118,16 @@ void tst_VisitorEndToEnd::registerGuest(SimControl *sim)
 void tst_VisitorEndToEnd::registeredGuestIsLetInAndLogged()
 {
     QVERIFY(m_fx->addUser(QStringLiteral("admin"), QStringLiteral("Adm1n-pass")) > 0);
-    m_window = new MainWindow;
-    QVERIFY(LoginFixture::logInThroughDialog(QStringLiteral("admin"), QStringLiteral("Adm1n-pass")));
-    m_window->showMainWidget();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    m_window = LoginFixture::showThroughLogin(QStringLiteral("admin"), QStringLiteral("Adm1n-pass"));
+    QVERIFY(m_window);
     SimControl *sim = SimControl::latest();
     QVERIFY(sim);
     CCommon::SetAlarmSubscriptionFilter(&m_allAlarms);
 
     // The entrance camera's device.
-    CDevManager *devices = CDevManager::existingInstance();
-    devices->setShutdownWaitMs(0);
-    DeviceDBInfo gate = LoginFixture::siteEncoder(1, QStringLiteral("gate"), QStringLiteral("192.168.10.21"), 4,
-                                                  QStringLiteral("pw1"));
-    gate.myGroup = devices->newGroupId();
-    QVERIFY(devices->addDevice(gate, true));
-    QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().value(1).loginState, 1, kWait);
+    QVERIFY(LoginFixture::addLoggedIn(LoginFixture::siteEncoder(1, QStringLiteral("gate"), QStringLiteral("192.168.10.21"),
+                                                                4, QStringLiteral("pw1")),
+                                      kWait));
     registerGuest(sim);
 
     // The desk, from the home page's tile.
@@ -188,13 +182,10 @@ void tst_VisitorEndToEnd::guestIsRecognisedAfterARestart()
     QVERIFY(m_window);
     // The program ends and starts again over the same data folder.
     delete m_window.data();
-    m_window = new MainWindow;
-    QVERIFY(LoginFixture::logInThroughDialog(QStringLiteral("admin"), QStringLiteral("Adm1n-pass")));
-    m_window->showMainWidget();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    m_window = LoginFixture::showThroughLogin(QStringLiteral("admin"), QStringLiteral("Adm1n-pass"));
+    QVERIFY(m_window);
     CCommon::SetAlarmSubscriptionFilter(&m_allAlarms);
     CDevManager *devices = CDevManager::existingInstance();
-    devices->setShutdownWaitMs(0);
     QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().value(1).loginState, 1, kWait);
     SimControl *sim = SimControl::latest();
     QVERIFY(sim);

@@ -14,6 +14,7 @@
 #include "PlanViewTable.h"
 #include "RealTimeMonitor.h"
 #include "SingleScreen.h"
+#include "ViewEditBindings.h"
 #include "ZMessageBox.h"
 
 #include <QDir>
@@ -83,7 +84,7 @@ void tst_PlanConfigWidget::cleanup()
 {
     m_window.reset();
     if (CCommon *c = CCommon::existingInstance())
-        c->ClearEditBindings();
+        ViewEditBindings::instance()->clear();
     PlanConfigTabs::clear();
     ZMessageBox::setAnswerHook(nullptr);
     QDir::setCurrent(m_oldCwd);
@@ -97,7 +98,7 @@ void tst_PlanConfigWidget::newViewIsProposedAfterTheLargestId()
     QCOMPARE(m_window->stack()->currentWidget(), m_window->editor());
     QCOMPARE(m_window->editor()->left()->bar()->nameEdit()->text(), QStringLiteral("View Plan_00042"));
     QVERIFY(CCommon::instance()->IsPlanViewEditing());
-    QCOMPARE(CCommon::instance()->GetEditViewId(), 42);
+    QCOMPARE(ViewEditBindings::instance()->viewId(), 42);
     // Another tab and back: the half-made view is shown again.
     m_window->ctrlBar()->tvwallTaskSlot();
     m_window->ctrlBar()->planViewSlot();
@@ -177,7 +178,7 @@ void tst_PlanConfigWidget::removedDeviceLeavesTheEditor()
     m_window->cardPage()->cardOf(41)->modifyButton()->click();
     m_window->deviceChangeSlot(10, mode);
     int left = 0;
-    for (const QList<ChannelBindDBInfo> &list : CCommon::instance()->GetEditBindings())
+    for (const QList<ChannelBindDBInfo> &list : ViewEditBindings::instance()->bindings())
         left += list.size();
     QCOMPARE(left, bindingsLeft);
     int shown = 0;
@@ -195,20 +196,20 @@ void tst_PlanConfigWidget::previewRotatesTheEditedView()
     build();
     m_window->cardPage()->cardOf(41)->modifyButton()->click();
     RealTimeMonitor *monitor = m_window->editor()->left()->monitor();
-    common->PreviewStep();
+    ViewEditBindings::instance()->previewStep();
     QCOMPARE(monitor->windowAt(1)->playData().channel, 1);
     QCOMPARE(monitor->windowAt(2)->playData().deviceId, 11);
     now += 29; // window 1 dwells 30 s
-    common->PreviewStep();
+    ViewEditBindings::instance()->previewStep();
     QCOMPARE(monitor->windowAt(1)->playData().channel, 1);
     now += 1;
-    common->PreviewStep();
+    ViewEditBindings::instance()->previewStep();
     QCOMPARE(monitor->windowAt(1)->playData().channel, 2);
     // The editor takes its panel away when it goes.
     m_window.reset();
     now += 100;
-    common->LoadEditBindings(41, 1);
-    common->PreviewStep();
+    ViewEditBindings::instance()->load(41, 1);
+    ViewEditBindings::instance()->previewStep();
     common->SetNoticeClock(nullptr);
 }
 

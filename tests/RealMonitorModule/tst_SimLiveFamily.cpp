@@ -6,6 +6,7 @@
 #include "LiveScreenManager.h"
 #include "LogicMdlLibrary.h"
 #include "MessageCenter.h"
+#include "MonitorViews.h"
 #include "PlayVideoWidget.h"
 #include "RealTimeScreen.h"
 #include "SimContext.h"
@@ -15,6 +16,7 @@
 #include "SimSite.h"
 #include "SimVideoRenderer.h"
 #include "SingleScreen.h"
+#include "StoreViewSource.h"
 #include "ZMessageBox.h"
 
 #include <QDir>
@@ -515,20 +517,20 @@ private slots:
     {
         SimBridge road;
         ViewSource views;
-        CCommon::SetViewStoreSource(&views);
+        StoreViewSource::install(&views);
         RealTimeScreen grid;
         grid.setMonitorNumber(2);
         grid.setMonitorMode(2);
         grid.applySplitCount(4);
         Panel panel(&grid);
-        CCommon::SetMonitorPanel(2, &panel);
+        MonitorViews::setPanel(2, &panel);
         road.login();
         QTRY_VERIFY_WITH_TIMEOUT(road.common->IsDeviceLoggedIn(1), 5000);
 
         SingleScreen *w = grid.windowAt(3);
         qint64 now = 100000;
         w->setRotationClock([&now] { return now; });
-        road.common->PlayPlanView(6, 1);
+        MonitorViews::instance()->play(6, 1);
         QVERIFY(w->isRotationTimerActive());
         QCOMPARE(w->rotation().bindings().size(), 2);
         QVERIFY(!grid.windowAt(1)->isRotationTimerActive());  // no bindings there
@@ -537,8 +539,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(w->videoState(), 2, 5000);
         QCOMPARE(w->playData().channel, 1);
         // Paused: the page's bindings are marked, the window stops rotating.
-        road.common->SetWindowPolling(2, 3, 1);
-        for (const ChannelBindRecord &b : road.common->GetMonitorBindings(2).value(3))
+        MonitorViews::instance()->setWindowPolling(2, 3, 1);
+        for (const ChannelBindRecord &b : MonitorViews::instance()->bindings(2).value(3))
             QCOMPARE(b.hold, 1);
         w->setRotationEnabled(false);
         now += 100;
@@ -549,11 +551,11 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(w->videoState(), 2, 5000);
         QCOMPARE(w->playData().channel, 2);
 
-        road.common->StopPlanView(0, 1);
+        MonitorViews::instance()->stop(0, 1);
         QVERIFY(!w->isRotationTimerActive());
         QVERIFY(w->rotation().isEmpty());
-        CCommon::SetMonitorPanel(2, nullptr);
-        CCommon::SetViewStoreSource(nullptr);
+        MonitorViews::setPanel(2, nullptr);
+        StoreViewSource::install(nullptr);
     }
 
     void soundStateOnly()

@@ -1,3 +1,5 @@
+#include "ChannelBindCache.h"
+#include "PlanViewCache.h"
 #include "TvWallTaskPlanWidget.h"
 
 #include "CCommon.h"
@@ -83,8 +85,8 @@ public:
             views.savePlanView(ViewA, a, {b});
         }
         views.close();
-        bridge->LoadSplitViews();
-        bridge->LoadBindingCache();
+        PlanViewCache::instance()->load();
+        ChannelBindCache::instance()->load();
 
         ZMessageBox::setAnswerHook([this](const QString &text, int, const QString &, int) {
             messages << text;

@@ -1,3 +1,4 @@
+#include "PlanViewCache.h"
 #include "TvWallViewScreen.h"
 
 #include "CCommon.h"
@@ -765,7 +766,7 @@ void tst_TvWallViewScreen::viewDrops()
     QVERIFY(db.open());
     QVERIFY(db.savePlanView(view.planviewId, view, bindings));
     db.close();
-    f.bridge->AddPlanViewCache(view);
+    PlanViewCache::instance()->add(view);
     f.page->onSlotSwitchToTvwallFunc(f.wallId);
     VirtualScreen *p = f.page->pages().first();
     f.fake->clearRequests();
@@ -797,13 +798,13 @@ void tst_TvWallViewScreen::savingScreensAsViews()
     f.page->pages().at(4)->setWindowCount(1);
     f.page->pages().at(0)->playChannels(2, {{Encoder, 3}}, false);
     f.page->pages().at(4)->playChannels(1, {{Encoder, 1}, {Encoder, 2}}, false);
-    const int before = f.bridge->GetMaxPlanViewId();
+    const int before = PlanViewCache::instance()->maxId();
     f.page->onSlotAddPlanViewFunc(QStringLiteral("hall"));
     QVERIFY(f.messages.isEmpty());
     // The two bound screens in grid order; the unbound ones give no view.
     PlanViewDBInfo first, second;
-    QVERIFY(f.bridge->FindPlanViewByName(QStringLiteral("hall_1"), &first));
-    QVERIFY(f.bridge->FindPlanViewByName(QStringLiteral("hall_2"), &second));
+    QVERIFY(PlanViewCache::instance()->findByName(QStringLiteral("hall_1"), &first));
+    QVERIFY(PlanViewCache::instance()->findByName(QStringLiteral("hall_2"), &second));
     QCOMPARE(first.planviewId, before + 1);
     QCOMPARE(first.wndNum, 4);
     QCOMPARE(second.planviewId, before + 2);
@@ -844,7 +845,7 @@ void tst_TvWallViewScreen::savingRefusals()
     listed.planviewId = 1;
     listed.name = QStringLiteral("lobby view");
     listed.wndNum = 4;
-    f.bridge->AddPlanViewCache(listed);
+    PlanViewCache::instance()->add(listed);
     PlanViewDBInfo stored = listed;
     stored.planviewId = 2;
     stored.name = QStringLiteral("stored only");
@@ -857,7 +858,7 @@ void tst_TvWallViewScreen::savingRefusals()
     f.page->onSlotAddPlanViewFunc(name);
     QCOMPARE(f.messages, QStringList{message});
     PlanViewDBInfo found;
-    QVERIFY(!f.bridge->FindPlanViewByName(name + QStringLiteral("_1"), &found));
+    QVERIFY(!PlanViewCache::instance()->findByName(name + QStringLiteral("_1"), &found));
     QList<ChannelBindDBInfo> rows;
     db.getChannelBindList(2, rows);
     QVERIFY(rows.isEmpty());

@@ -613,7 +613,7 @@ from 0 to 299</translation>
     </message>
 </context>
 <context>
-    <name>CCommon</name>
+    <name>MonitorViews</name>
     <message>
         <source>View Plan is empty!</source>
         <translation>The view plan is empty!</translation>

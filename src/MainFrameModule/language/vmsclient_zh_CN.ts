@@ -612,7 +612,7 @@ Greater than or equal to 0, less than 300</source>
     </message>
 </context>
 <context>
-    <name>CCommon</name>
+    <name>MonitorViews</name>
     <message>
         <source>View Plan is empty!</source>
         <translation>预案视图为空！</translation>

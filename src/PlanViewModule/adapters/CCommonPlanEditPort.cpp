@@ -1,6 +1,7 @@
 #include "CCommonPlanEditPort.h"
 
 #include "CCommon.h"
+#include "ViewEditBindings.h"
 
 #include <QMetaMethod>
 
@@ -23,52 +24,52 @@ void CCommonPlanEditPort::connectNotify(const QMetaMethod &signal)
 
 PlanEditPort::BindingMap CCommonPlanEditPort::editBindings()
 {
-    return bridge()->GetEditBindings();
+    return ViewEditBindings::instance()->bindings();
 }
 
 void CCommonPlanEditPort::loadEditBindings(int viewId, int load)
 {
-    bridge()->LoadEditBindings(viewId, load);
+    ViewEditBindings::instance()->load(viewId, load);
 }
 
 void CCommonPlanEditPort::addEditBinding(int window, const ChannelBindDBInfo &binding)
 {
-    bridge()->AddEditBinding(window, binding);
+    ViewEditBindings::instance()->add(window, binding);
 }
 
 void CCommonPlanEditPort::removeEditBindingsOfWindow(int window)
 {
-    bridge()->RemoveEditBindingsOfWindow(window);
+    ViewEditBindings::instance()->removeWindow(window);
 }
 
 void CCommonPlanEditPort::removeDeviceFromEditBindings(int deviceId)
 {
-    bridge()->RemoveDeviceFromEditBindings(deviceId);
+    ViewEditBindings::instance()->removeDevice(deviceId);
 }
 
 void CCommonPlanEditPort::clearEditBindings()
 {
-    bridge()->ClearEditBindings();
+    ViewEditBindings::instance()->clear();
 }
 
 void CCommonPlanEditPort::setEditPlayTime(int window, int seconds)
 {
-    bridge()->ModifyBindingPlayTime(window, seconds);
+    ViewEditBindings::instance()->setPlayTime(window, seconds);
 }
 
 void CCommonPlanEditPort::setPreviewPanel(IPlanViewPanel *panel)
 {
-    CCommon::SetPreviewPanel(panel);
+    ViewEditBindings::setPreviewPanel(panel);
 }
 
 void CCommonPlanEditPort::startPreview()
 {
-    bridge()->StartPreviewTimer();
+    ViewEditBindings::instance()->startPreview();
 }
 
 void CCommonPlanEditPort::stopPreview()
 {
-    bridge()->StopPreviewTimer();
+    ViewEditBindings::instance()->stopPreview();
 }
 
 void CCommonPlanEditPort::setPreviewBarState(int state)

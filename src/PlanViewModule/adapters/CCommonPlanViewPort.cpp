@@ -1,6 +1,8 @@
 #include "CCommonPlanViewPort.h"
 
 #include "CCommon.h"
+#include "ChannelBindCache.h"
+#include "PlanViewCache.h"
 #include "PlanViewDatabase.h"
 #include "SqlLogDatabase.h"
 #include "TvWallManage.h"
@@ -9,23 +11,23 @@
 QList<PlanViewDBInfo> CCommonPlanViewPort::cachedViews()
 {
     QList<PlanViewDBInfo> views;
-    CCommon::instance()->GetAllPlanViews(&views);
+    PlanViewCache::instance()->all(&views);
     return views;
 }
 
 void CCommonPlanViewPort::addCachedView(const PlanViewDBInfo &view)
 {
-    CCommon::instance()->AddPlanViewCache(view);
+    PlanViewCache::instance()->add(view);
 }
 
 void CCommonPlanViewPort::updateCachedView(int viewId, const PlanViewDBInfo &view)
 {
-    CCommon::instance()->UpdatePlanViewCache(viewId, view);
+    PlanViewCache::instance()->update(viewId, view);
 }
 
 void CCommonPlanViewPort::removeCachedView(int viewId)
 {
-    CCommon::instance()->RemovePlanViewCache(viewId);
+    PlanViewCache::instance()->remove(viewId);
 }
 
 bool CCommonPlanViewPort::readView(int viewId, PlanViewDBInfo *view, QList<ChannelBindDBInfo> *bindings)
@@ -48,7 +50,7 @@ bool CCommonPlanViewPort::readView(int viewId, PlanViewDBInfo *view, QList<Chann
 PlanViewPort::BindingMap CCommonPlanViewPort::storedBindings(int viewId)
 {
     BindingMap map;
-    CCommon::instance()->LoadViewBindings(viewId, &map);
+    ChannelBindCache::readView(viewId, &map);
     return map;
 }
 

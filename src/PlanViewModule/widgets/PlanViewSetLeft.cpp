@@ -7,6 +7,7 @@
 #include "PlanViewTable.h"
 #include "RealTimeMonitor.h"
 #include "StoreCustomSplitStorage.h"
+#include "ViewEditBindings.h"
 #include "WndSplit.h"
 
 #include <QVBoxLayout>

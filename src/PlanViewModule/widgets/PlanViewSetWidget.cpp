@@ -7,6 +7,7 @@
 #include "PlanViewSetRight.h"
 #include "PlanViewTable.h"
 #include "RealTimeMonitor.h"
+#include "ViewEditBindings.h"
 #include "ZMessageBox.h"
 
 #include <QHBoxLayout>

@@ -3,7 +3,9 @@
 #include "CCommon.h"
 #include "GlobalDataCenter.h"
 #include "LiveScreenManager.h"
+#include "MonitorViews.h"
 #include "SingleScreenLiveAdapter.h"
+#include "ViewEditBindings.h"
 #include "ZMessageBox.h"
 
 CCommonLiveBridge::CCommonLiveBridge(QObject *parent) : LiveBridge(parent)
@@ -181,7 +183,7 @@ void CCommonLiveBridge::stopTalk(int device, int channel)
 void CCommonLiveBridge::setWindowPolling(int monitor, int index, int paused)
 {
     if (CCommon *c = CCommon::existingInstance())
-        c->SetWindowPolling(monitor, index, paused);
+        MonitorViews::instance()->setWindowPolling(monitor, index, paused);
 }
 
 void CCommonLiveBridge::startLocalRecord(int channel, int stream, int device)
@@ -286,5 +288,5 @@ void CCommonLiveBridge::ptzControlDirection(int device, int direction, int chann
 void CCommonLiveBridge::setBindingStream(int window, int stream)
 {
     if (CCommon *c = CCommon::existingInstance())
-        c->SetBindingStream(window, stream);
+        ViewEditBindings::instance()->setStream(window, stream);
 }

@@ -1,19 +1,20 @@
 #include "PanelViewStore.h"
 
 #include "CCommon.h"
+#include "PlanViewCache.h"
 #include "PlanViewDatabase.h"
 
 int PanelViewStore::maxViewId()
 {
     CCommon *c = CCommon::existingInstance();
-    return c ? c->GetMaxPlanViewId() : 0;
+    return c ? PlanViewCache::instance()->maxId() : 0;
 }
 
 bool PanelViewStore::nameExists(const QString &name)
 {
     CCommon *c = CCommon::existingInstance();
     PlanViewDBInfo found;
-    return c && c->FindPlanViewByName(name, &found);
+    return c && PlanViewCache::instance()->findByName(name, &found);
 }
 
 bool PanelViewStore::saveView(const PlanViewDBInfo &view, const QList<ChannelBindDBInfo> &binds)
@@ -26,7 +27,7 @@ bool PanelViewStore::saveView(const PlanViewDBInfo &view, const QList<ChannelBin
     if (!ok)
         return false;
     if (CCommon *c = CCommon::existingInstance()) {
-        c->AddPlanViewCache(view);
+        PlanViewCache::instance()->add(view);
         emit c->addNewViewSuccessSignal(view.planviewId);
     }
     return true;

@@ -1,6 +1,8 @@
 #include "StoreCustomSplitStorage.h"
 
 #include "CCommon.h"
+#include "ChannelBindCache.h"
+#include "PlanViewCache.h"
 #include "PlanViewDatabase.h"
 #include "SqlWndSplitDatabase.h"
 
@@ -10,8 +12,8 @@ namespace {
 void reloadViewCaches()
 {
     if (CCommon *c = CCommon::existingInstance()) {
-        c->LoadSplitViews();
-        c->LoadBindingCache();
+        PlanViewCache::instance()->load();
+        ChannelBindCache::instance()->load();
     }
 }
 }

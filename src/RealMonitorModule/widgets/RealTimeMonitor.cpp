@@ -7,6 +7,7 @@
 #include "LiveBridge.h"
 #include "PanelRules.h"
 #include "PanelViewStore.h"
+#include "PlanViewCache.h"
 #include "PlayControlSlider.h"
 #include "PlayVideoWidget.h"
 #include "RealCtrlBar.h"
@@ -484,7 +485,7 @@ PlanViewDBInfo RealTimeMonitor::tvWallPollingView(bool start) const
     // in the view list, when there is one.
     PlanViewDBInfo view;
     if (start && m_selectedViewId > 0)
-        CCommon::instance()->GetPlanViewCache(m_selectedViewId, &view);
+        PlanViewCache::instance()->get(m_selectedViewId, &view);
     return view;
 }
 

@@ -1,6 +1,8 @@
 #include "CCommonTvWallBridge.h"
 
 #include "CCommon.h"
+#include "ChannelBindCache.h"
+#include "PlanViewCache.h"
 #include "DEVICENOTICE.h"
 #include "DecoderNoticeView.h"
 
@@ -153,47 +155,47 @@ void CCommonTvWallBridge::setWallScene(int operation, int valueB, const int *val
 
 void CCommonTvWallBridge::loadViews()
 {
-    bridge()->LoadViews();
+    PlanViewCache::instance()->load();
 }
 
 void CCommonTvWallBridge::loadViewBindings()
 {
-    bridge()->LoadViewBindings();
+    ChannelBindCache::instance()->load();
 }
 
 void CCommonTvWallBridge::allPlanViews(QList<PlanViewDBInfo> *out)
 {
-    bridge()->GetAllPlanViews(out);
+    PlanViewCache::instance()->all(out);
 }
 
 void CCommonTvWallBridge::planView(int viewId, PlanViewDBInfo *out)
 {
-    bridge()->GetPlanViewCache(viewId, out);
+    PlanViewCache::instance()->get(viewId, out);
 }
 
 bool CCommonTvWallBridge::findPlanViewByName(const QString &name, PlanViewDBInfo *out)
 {
-    return bridge()->FindPlanViewByName(name, out);
+    return PlanViewCache::instance()->findByName(name, out);
 }
 
 int CCommonTvWallBridge::maxPlanViewId()
 {
-    return bridge()->GetMaxPlanViewId();
+    return PlanViewCache::instance()->maxId();
 }
 
 int CCommonTvWallBridge::planViewSplit(int viewId)
 {
-    return bridge()->GetPlanViewSplit(viewId);
+    return PlanViewCache::instance()->split(viewId);
 }
 
 void CCommonTvWallBridge::viewBindings(int viewId, QList<ChannelBindRecord> *out)
 {
-    bridge()->GetViewBindings(viewId, out);
+    ChannelBindCache::instance()->ofView(viewId, out);
 }
 
 void CCommonTvWallBridge::addPlanView(const PlanViewDBInfo &view)
 {
-    bridge()->AddPlanViewCache(view);
+    PlanViewCache::instance()->add(view);
 }
 
 void CCommonTvWallBridge::announceViewAdded(int viewId)

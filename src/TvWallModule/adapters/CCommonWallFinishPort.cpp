@@ -1,9 +1,11 @@
 #include "CCommonWallFinishPort.h"
 
 #include "CCommon.h"
+#include "ChannelBindCache.h"
 #include "DEVICENOTICE.h"
 #include "DecoderNoticeView.h"
 #include "LogicMdlCodes.h"
+#include "PlanViewCache.h"
 #include "TvWallPushLinks.h"
 #include "VirtualMatrixRecord.h"
 
@@ -32,8 +34,8 @@ void CCommonWallFinishPort::sendMatrix(int masterId, std::unique_ptr<VirtualMatr
 
 void CCommonWallFinishPort::reloadViews()
 {
-    CCommon::instance()->LoadViews();
-    CCommon::instance()->LoadViewBindings();
+    PlanViewCache::instance()->load();
+    ChannelBindCache::instance()->load();
 }
 
 void CCommonWallFinishPort::clearPushTasks()
