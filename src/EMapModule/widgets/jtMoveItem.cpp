@@ -146,7 +146,11 @@ void jtMoveItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option
             face.translate(-m_rect.topLeft());
             drawFace(&face);
         }
+        // Edges smoothed when the face was made; scaled without it, the
+        // picture takes the painter's quick path.
+        painter->setRenderHint(QPainter::Antialiasing, false);
         painter->drawPixmap(m_rect.topLeft(), m_face);
+        painter->setRenderHint(QPainter::Antialiasing);
     } else {
         drawFace(painter);
     }
