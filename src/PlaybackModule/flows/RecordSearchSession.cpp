@@ -230,13 +230,8 @@ RecordSearchSession::DayView RecordSearchSession::dayView(const QDate &day) cons
 {
     DayView v;
     v.day = day;
-    QMutexLocker lock(&m_resultMutex);
     for (const Binding &b : m_bindings) {
-        QVector<RecordAttribute> today;
-        const auto it = m_results.constFind(b.searchKey);
-        if (it != m_results.constEnd())
-            for (int i : it->byDay.value(day))
-                today << it->segments.at(i);
+        const QVector<RecordAttribute> today = daySegments(b.windowIndex, day);
         if (!today.isEmpty())
             v.segments.insert(b.windowIndex, today);
         else if (b.answered)
@@ -245,23 +240,43 @@ RecordSearchSession::DayView RecordSearchSession::dayView(const QDate &day) cons
     return v;
 }
 
-RecordSearchSession::DayView RecordSearchSession::firstDayView() const
+QVector<RecordAttribute> RecordSearchSession::daySegments(int window, const QDate &day) const
+{
+    QVector<RecordAttribute> today;
+    const auto b = m_bindings.constFind(window);
+    if (b == m_bindings.constEnd())
+        return today;
+    QMutexLocker lock(&m_resultMutex);
+    const auto it = m_results.constFind(b->searchKey);
+    if (it == m_results.constEnd())
+        return today;
+    const QVector<int> indexes = it->byDay.value(day);
+    today.reserve(indexes.size());
+    for (int i : indexes)
+        today << it->segments.at(i);
+    return today;
+}
+
+QDate RecordSearchSession::firstDay() const
 {
     const QDate first = fromEpoch(m_condition.beginTime).date();
     const QDate last = fromEpoch(m_condition.endTime).date();
     QDate found;
-    {
-        QMutexLocker lock(&m_resultMutex);
-        for (const Binding &b : m_bindings) {
-            const auto it = m_results.constFind(b.searchKey);
-            if (it == m_results.constEnd())
-                continue;
-            const auto day = it->byDay.lowerBound(first);
-            if (day != it->byDay.constEnd() && day.key() <= last && (!found.isValid() || day.key() < found))
-                found = day.key();
-        }
+    QMutexLocker lock(&m_resultMutex);
+    for (const Binding &b : m_bindings) {
+        const auto it = m_results.constFind(b.searchKey);
+        if (it == m_results.constEnd())
+            continue;
+        const auto day = it->byDay.lowerBound(first);
+        if (day != it->byDay.constEnd() && day.key() <= last && (!found.isValid() || day.key() < found))
+            found = day.key();
     }
-    return dayView(found.isValid() ? found : first);
+    return found.isValid() ? found : first;
+}
+
+RecordSearchSession::DayView RecordSearchSession::firstDayView() const
+{
+    return dayView(firstDay());
 }
 
 QDate RecordSearchSession::nextDay(const QDate &current) const

@@ -107,6 +107,11 @@ public:
     // Segments touching the day (one running over midnight shows on each
     // day it covers).
     DayView dayView(const QDate &day) const;
+    // One window's segments touching the day (what its time-line row shows).
+    QVector<RecordAttribute> daySegments(int window, const QDate &day) const;
+    // The first day of the searched range with a segment, else the range's
+    // first day.
+    QDate firstDay() const;
     // The first day of the searched range with a segment, else the range's
     // first day.
     DayView firstDayView() const;
