@@ -134,6 +134,7 @@ RecordSearchSession::AnswerOutcome RecordSearchSession::onAnswer(intptr_t reques
         if (!match || !records)
             return out;
         const qint64 floor = qint64(m_condition.beginTime);
+        const QDate lastDay = fromEpoch(m_condition.endTime).date();
         QMutexLocker lock(&m_resultMutex);
         Results &results = m_results[match->searchKey];
         results.segments.reserve(results.segments.size() + count);
@@ -141,7 +142,7 @@ RecordSearchSession::AnswerOutcome RecordSearchSession::onAnswer(intptr_t reques
             RecordAttribute r = records[i];
             if (r.begin < floor)
                 r.begin = floor;
-            append(results, r);
+            append(results, r, lastDay);
         }
         out.windowSegments = results.segments.size();
         return out;
@@ -213,17 +214,31 @@ bool RecordSearchSession::hasSegmentInside(int window, const QDateTime &from, co
     return false;
 }
 
-void RecordSearchSession::append(Results &results, const RecordAttribute &r) const
+void RecordSearchSession::append(Results &results, const RecordAttribute &r, const QDate &lastDay) const
 {
     const int index = results.segments.size();
     results.segments << r;
     // Every day the segment covers inside the searched range (a segment
     // running over midnight shows on both days).
-    const QDate last = qMin(QDateTime::fromSecsSinceEpoch(qMax(r.begin, r.end)).date(),
-                            fromEpoch(m_condition.endTime).date());
-    for (QDate d = QDateTime::fromSecsSinceEpoch(r.begin).date(); d.isValid() && d <= last;
-         d = d.addDays(1))
+    const QDate first = dayOf(r.begin);
+    const QDate last = r.end > r.begin ? qMin(dayOf(r.end), lastDay) : qMin(first, lastDay);
+    for (QDate d = first; d.isValid() && d <= last; d = d.addDays(1))
         results.byDay[d] << index;
+}
+
+QDate RecordSearchSession::dayOf(qint64 seconds) const
+{
+    if (seconds >= m_cachedDayFrom && seconds < m_cachedDayTo)
+        return m_cachedDay;
+    m_cachedDay = QDateTime::fromSecsSinceEpoch(seconds).date();
+    m_cachedDayFrom = QDateTime(m_cachedDay, QTime(0, 0)).toSecsSinceEpoch();
+    m_cachedDayTo = QDateTime(m_cachedDay.addDays(1), QTime(0, 0)).toSecsSinceEpoch();
+    // A midnight a clock change skips: only this second is known.
+    if (seconds < m_cachedDayFrom || seconds >= m_cachedDayTo) {
+        m_cachedDayFrom = seconds;
+        m_cachedDayTo = seconds + 1;
+    }
+    return m_cachedDay;
 }
 
 RecordSearchSession::DayView RecordSearchSession::dayView(const QDate &day) const
