@@ -9,10 +9,13 @@
 // of one alarm, or one board pass) and the windows left open at the end.
 //
 // The event centre takes every alarm that passes the filter as the program
-// does: a level from the plans, the queue, one batch store a second into a
-// fresh alarm store and the newest cards of both lists. Prints the longest
-// drain (the GUI frame it delays; goal under 50 ms), the alarms stored and
-// the inserts a second the batches reached. Run it with
+// does: a level from the plans, the queue, one batch a second stored on the
+// writer thread into a fresh alarm store and the newest cards of both lists.
+// Prints the longest GUI-thread step of the centre (a drain handing over its
+// batch, or a turn showing a stored batch's cards: the GUI frame it delays;
+// goal under 50 ms) beside the longest batch store, which a drain storing on
+// the GUI thread would add; the alarms stored and the inserts a second the
+// batches reached. Run it with
 // QT_QPA_PLATFORM=offscreen on a machine without a display.
 //
 // Then the same flood runs again in a child process that reports every
@@ -252,21 +255,33 @@ int main(int argc, char **argv)
     parts.store = &timedStore;
     parts.level = [&store](int type, int device, int channel) { return store.getAlarmLevel(type, device, channel); };
     parts.listen = false;
+    parts.storeOnThread = true;
     auto *centre = new EventCenterWidget(nullptr, parts);
     centre->drainTimer()->stop();
     centre->resize(1280, 720);
     centre->show();
-    // The first drain also creates and styles the reused cards: told apart.
+    // A drain hands the batch to the writer thread; its cards come on a
+    // later turn (taken at every drain and push-board pass). The first second's steps also create and style the reused
+    // cards: told apart.
     qint64 nextDrainMs = 1000, longestDrainNs = 0, firstDrainNs = -1, drainNs = 0;
-    auto drain = [&] {
+    auto guiStep = [&](const std::function<void()> &step) {
+        const bool waiting = centre->writer()->isDraining();
         t.start();
-        centre->onSlotTimerRunning();
+        step();
         const qint64 spent = t.nsecsElapsed();
         drainNs += spent;
-        if (firstDrainNs < 0)
+        if (firstDrainNs < 0 && waiting && !centre->writer()->isDraining())
             firstDrainNs = spent;
         else
             longestDrainNs = std::max(longestDrainNs, spent);
+    };
+    // The stored batches come back as calls queued to the writer: taken
+    // alone (nothing is painted here, as before the writer). The first one
+    // shown also creates the cards.
+    auto pump = [&] { guiStep([centre] { QCoreApplication::sendPostedEvents(centre->writer(), QEvent::MetaCall); }); };
+    auto drain = [&] {
+        guiStep([centre] { centre->onSlotTimerRunning(); });
+        pump();
     };
     for (qint64 i = 0; i < total; ++i) {
         now = i * 1000 / rate;
@@ -307,12 +322,13 @@ int main(int argc, char **argv)
             opened.clear();
             longestGuiNs = std::max(longestGuiNs, t.nsecsElapsed());
             nextPassMs += 200;
+            pump();
         }
     }
-    drain();
+    // Closing the centre stores what is left.
+    delete centre;
     int storedAlarms = 0;
     SqlEventDatabase::instance()->getAlarmCount(EventDBInfo(), &storedAlarms, nullptr);
-    delete centre;
     SqlEventDatabase::release();
     int stillOpen = 0;
     for (const TvWallOpenWindow &w : pushes.windows())
@@ -324,8 +340,9 @@ int main(int argc, char **argv)
         << "event centre: first drain " << firstDrainNs / 1000000 << " ms (cards created), longest later drain (GUI frame) "
         << longestDrainNs / 1000000 << " ms, alarms stored "
         << storedAlarms << ", inserts a second " << (timedStore.totalNs ? qint64(storedAlarms) * 1000000000 / timedStore.totalNs : 0)
-        << " (longest batch " << timedStore.longestNs / 1000000 << " ms; cards "
-        << (drainNs - timedStore.totalNs) / 1000000 << " ms in all)\n";
+        << " (longest batch store on the writer thread " << timedStore.longestNs / 1000000
+        << " ms, what a drain storing on the GUI thread would add; GUI thread "
+        << drainNs / 1000000 << " ms in all)\n";
     if (!childFolder.isEmpty() || args.contains(QLatin1String("--no-kill")))
         return 0;
     out.flush();

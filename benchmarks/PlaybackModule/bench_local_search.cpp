@@ -8,7 +8,8 @@
 // every row, and the longest time the GUI thread did not get back to its
 // event loop (a heartbeat timer measures the gaps; the search itself runs
 // before the first batch of rows and counts as one gap). It also times
-// emptying the full table alone, beside the plain removal of its rows.
+// emptying the full table alone, beside the plain removal of the same rows
+// from a table of items.
 #include "LocalFileSearch.h"
 #include "LocalInfoWidget.h"
 #include "LocalTableWidget.h"
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -125,13 +127,18 @@ int main(int argc, char **argv)
     std::printf("snapshots:  %d rows, table filled after %lld ms, longest GUI stall %lld ms\n", p.rows,
                 static_cast<long long>(p.filledMs), static_cast<long long>(p.longestGapMs));
     // Emptying the full table alone, as the next search does first, beside
-    // the plain removal of its rows (which deletes every item at once).
+    // the plain removal of the same rows from a table of items (which
+    // deletes every item at once), as the list once was.
+    QTableWidget plain(0, LocalTableWidget::ColumnCount);
+    plain.resize(1000, 176);
+    plain.setRowCount(p.rows);
+    for (int row = 0; row < p.rows; ++row)
+        for (int column = 0; column < LocalTableWidget::ColumnCount; ++column)
+            plain.setItem(row, column, new QTableWidgetItem(list.table()->text(row, column)));
     QElapsedTimer emptying;
-    measure(list, LocalFileSearch::Pictures);
     emptying.start();
-    list.table()->setRowCount(0);
-    std::printf("plain removal of %d rows: %lld ms\n", p.rows, static_cast<long long>(emptying.elapsed()));
-    measure(list, LocalFileSearch::Pictures);
+    plain.setRowCount(0);
+    std::printf("plain removal of %d rows of items: %lld ms\n", p.rows, static_cast<long long>(emptying.elapsed()));
     emptying.restart();
     list.clearList();
     std::printf("emptying %d rows: %lld ms\n", p.rows, static_cast<long long>(emptying.elapsed()));

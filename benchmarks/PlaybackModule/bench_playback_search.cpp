@@ -19,6 +19,7 @@
 #include "SimManualContext.h"
 #include "SimRecordSearch.h"
 #include "SimReplayFamily.h"
+#include "ZMessageBox.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -28,6 +29,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -70,6 +72,12 @@ int main(int argc, char **argv)
     const int days = qMax(1, parser.value(daysOpt).toInt());
     const int channels = qBound(1, parser.value(channelsOpt).toInt(), 64);
     qputenv("QT_LOGGING_RULES", "*.debug=false");
+    // A message the page shows is answered at once and printed.
+    QStringList told;
+    ZMessageBox::setAnswerHook([&told](const QString &text, int, const QString &, int) {
+        told << text;
+        return int(ZMessageBox::Ok);
+    });
 
     QTemporaryDir data;
     QDir::setCurrent(data.path());
@@ -124,21 +132,56 @@ int main(int argc, char **argv)
     }
     const QList<LogicMessage> answers = sim.take();
 
-    QElapsedTimer total;
-    total.start();
-    qint64 longestNs = 0, segments = 0;
-    for (const LogicMessage &m : answers) {
-        DEVICENOTICE *n = noticeOf(m);
-        segments += qMax(0, n->count);
-        QElapsedTimer one;
-        one.start();
-        page.onSlotDeviceNotice(n);
-        QCoreApplication::processEvents();
-        longestNs = std::max(longestNs, one.nsecsElapsed());
-        n->Release();
-    }
-    const double busyMs = total.nsecsElapsed() / 1e6;
+    // Every answer delivered as the bridge does, one per turn of the event
+    // loop; each answer's slot and each later turn are timed on their own.
+    // The plain form shows the whole first day on every row after each
+    // answer, as the page once did.
+    struct Run
+    {
+        double busyMs = 0;
+        qint64 longestNs = 0;      // one answer's slot or one later turn
+        qint64 longestSlotNs = 0;  // the slot alone
+        qint64 segments = 0;
+    };
+    auto deliver = [&](bool plain, bool again) {
+        if (again)
+            page.onSlotSearchRecord(cond.toVariant());
+        const intptr_t requester = page.session().requester();
+        Run run;
+        auto timed = [&run](const std::function<void()> &step) {
+            QElapsedTimer one;
+            one.start();
+            step();
+            const qint64 ns = one.nsecsElapsed();
+            run.longestNs = std::max(run.longestNs, ns);
+            run.busyMs += ns / 1e6;
+            return ns;
+        };
+        for (LogicMessage m : answers) {
+            m.requester = requester;
+            DEVICENOTICE *n = noticeOf(m);
+            run.segments += qMax(0, n->count);
+            run.longestSlotNs = std::max(run.longestSlotNs, timed([&] {
+                page.onSlotDeviceNotice(n);
+                if (plain)
+                    page.onSlotRefreshPlaybackRecord();
+            }));
+            timed([] { QCoreApplication::processEvents(); });
+            n->Release();
+        }
+        for (int turn = 0; turn < 20; ++turn)
+            timed([] { QCoreApplication::processEvents(); });
+        return run;
+    };
+    // The first answers also build and lay out what the page shows them
+    // with: a search before the measured ones.
+    const Run warm = deliver(false, false);
     const qint64 rssAfter = BenchProcess::residentKb();
+    const Run plain = deliver(true, true);
+    const Run now = deliver(false, true);
+    const qint64 segments = now.segments;
+    const double busyMs = now.busyMs;
+    const qint64 longestNs = now.longestNs;
 
     QElapsedTimer paging;
     paging.start();
@@ -179,12 +222,18 @@ int main(int argc, char **argv)
                 int(answers.size()), segments);
     std::printf("time to the last answer at one answer per %d ms tick: %.1f s (GUI thread busy %.1f ms)\n",
                 kTickMs, answers.size() * kTickMs / 1000.0 + busyMs / 1000.0, busyMs);
-    std::printf("longest GUI-thread stall on one answer: %.2f ms\n", longestNs / 1e6);
+    std::printf("longest GUI-thread stall on one answer or turn: %.2f ms, the answer's slot alone %.2f ms "
+                "(plain full refresh per answer: %.2f ms, slot %.2f ms, busy %.1f ms; first search %.2f ms)\n",
+                longestNs / 1e6, now.longestSlotNs / 1e6, plain.longestNs / 1e6, plain.longestSlotNs / 1e6,
+                plain.busyMs, warm.longestNs / 1e6);
     std::printf("paging one day: %.2f ms (%d days)\n", pageMs, pages);
     std::printf("memory of the results: %lld KiB resident (%lld bytes of segments)\n",
                 rssAfter - rssBefore, segments * RecordAttribute::Size);
     std::printf("64-window view opened for playback: %.1f ms, %d searches sent, %d windows\n", openMs,
                 int(backEnd->searches.size()), page.panel()->windowCount());
+    for (const QString &text : qAsConst(told))
+        std::printf("message shown: %s\n", qPrintable(text));
+    ZMessageBox::setAnswerHook(nullptr);
     SimReplayFamily::shutdown();
     return 0;
 }

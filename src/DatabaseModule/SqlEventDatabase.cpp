@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QTimer>
 #include <QVariant>
 
@@ -165,7 +166,7 @@ QStringList SqlEventDatabase::mediaFolders() const
     return m_mediaFolders;
 }
 
-bool SqlEventDatabase::insertAlarmRow(QSqlQuery &q, const EventDBInfo &e, qint64 *newId)
+bool SqlEventDatabase::insertAlarmRow(QSqlQuery &q, QSqlDatabase &db, const EventDBInfo &e, qint64 *newId)
 {
     q.addBindValue(text(e.alarmTime));
     q.addBindValue(e.alarmType);
@@ -179,7 +180,7 @@ bool SqlEventDatabase::insertAlarmRow(QSqlQuery &q, const EventDBInfo &e, qint64
         SqlStatement::logError("SqlEventDatabase::addAlarm", q);
         return false;
     }
-    *newId = SqlStatement::lastInsertId(q, m_conn.db(), QStringLiteral("table_alarm"));
+    *newId = SqlStatement::lastInsertId(q, db, QStringLiteral("table_alarm"));
     return *newId >= 1;
 }
 
@@ -211,7 +212,7 @@ bool SqlEventDatabase::addAlarm(EventDBInfo &info)
         SqlStatement::logError("SqlEventDatabase::addAlarm", q);
         return false;
     }
-    if (!insertAlarmRow(q, info, &id))
+    if (!insertAlarmRow(q, m_conn.db(), info, &id))
         return false;
     EventDBInfo stored(info);
     stored.id = int(id);
@@ -242,25 +243,40 @@ bool SqlEventDatabase::addAlarmMedia(const EventDBInfo &info)
 
 bool SqlEventDatabase::addAlarmList(QList<EventDBInfo> &list)
 {
-    return insertAlarms(list, false, "SqlEventDatabase::addAlarmList");
+    return insertAlarms(m_conn.db(), list, false, "SqlEventDatabase::addAlarmList");
 }
 
 bool SqlEventDatabase::addAlarmsWithMedia(QList<EventDBInfo> &list)
 {
-    return insertAlarms(list, true, "SqlEventDatabase::addAlarmsWithMedia");
+    if (QThread::currentThread() != thread())
+        return insertAlarms(threadConnection(), list, true, "SqlEventDatabase::addAlarmsWithMedia");
+    return insertAlarms(m_conn.db(), list, true, "SqlEventDatabase::addAlarmsWithMedia");
 }
 
-bool SqlEventDatabase::insertAlarms(QList<EventDBInfo> &list, bool withMedia, const char *context)
+QSqlDatabase &SqlEventDatabase::threadConnection()
 {
-    if (list.isEmpty() || !m_conn.isOpen())
+    // A connection serves only the thread that opened it: another thread
+    // writes through one of its own to the same file, closed when it ends.
+    if (!m_threadConnections.hasLocalData())
+        m_threadConnections.setLocalData(
+            new StoreConnection(QStringLiteral("sqlite_event_thread"), m_conn.fileName(), StoreConnection::PerObject));
+    StoreConnection *own = m_threadConnections.localData();
+    own->open();
+    return own->db();
+}
+
+bool SqlEventDatabase::insertAlarms(QSqlDatabase &db, QList<EventDBInfo> &list, bool withMedia,
+                                    const char *context)
+{
+    if (list.isEmpty() || !db.isValid() || !db.isOpen())
         return false;
     std::vector<int> ids;
     ids.reserve(std::size_t(list.size()));
     {
-        SqlTransaction tx(m_conn.db());
+        SqlTransaction tx(db);
         bool ok = tx.isActive();
-        QSqlQuery q(m_conn.db());
-        QSqlQuery media(m_conn.db());
+        QSqlQuery q(db);
+        QSqlQuery media(db);
         if (ok && (!q.prepare(kAlarmInsert) || (withMedia && !media.prepare(kMediaInsert)))) {
             SqlStatement::logError(context, q.lastError().isValid() ? q : media);
             ok = false;
@@ -268,7 +284,7 @@ bool SqlEventDatabase::insertAlarms(QList<EventDBInfo> &list, bool withMedia, co
         // Each row's own id, so nothing is assumed about how ids follow one another.
         for (int i = 0; ok && i < list.size(); ++i) {
             qint64 id = 0;
-            ok = insertAlarmRow(q, list.at(i), &id);
+            ok = insertAlarmRow(q, db, list.at(i), &id);
             ids.push_back(int(id));
             if (ok && withMedia)
                 ok = insertMediaRow(media, list.at(i), int(id));

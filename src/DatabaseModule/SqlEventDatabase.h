@@ -8,6 +8,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QStringList>
+#include <QThreadStorage>
 #include <QVariantList>
 #include <QVector>
 
@@ -56,7 +57,8 @@ public:
     bool addAlarmMediaList(const QList<EventDBInfo> &list);
     // The alarms and their media rows in one transaction, so a crash never
     // leaves an alarm without its media row. All or nothing, ids as
-    // addAlarmList gives them.
+    // addAlarmList gives them. May be called from another thread (the event
+    // centre's writer), which then writes through a connection of its own.
     bool addAlarmsWithMedia(QList<EventDBInfo> &list);
     bool isAlarmExist(const EventDBInfo &info);
     bool isExistsEventMedia(const EventDBInfo &info);
@@ -92,9 +94,11 @@ private:
     SqlEventDatabase();
     ~SqlEventDatabase() override;
 
-    bool insertAlarmRow(QSqlQuery &q, const EventDBInfo &info, qint64 *newId);
+    bool insertAlarmRow(QSqlQuery &q, QSqlDatabase &db, const EventDBInfo &info, qint64 *newId);
     bool insertMediaRow(QSqlQuery &q, const EventDBInfo &info, int alarmId);
-    bool insertAlarms(QList<EventDBInfo> &list, bool withMedia, const char *context);
+    bool insertAlarms(QSqlDatabase &db, QList<EventDBInfo> &list, bool withMedia, const char *context);
+    // The calling thread's own connection to the store's file.
+    QSqlDatabase &threadConnection();
     bool removeMediaFile(const QString &path, const QStringList &folders) const;
     void deletePendingFiles();
 
@@ -112,6 +116,7 @@ private:
     mutable QMutex m_mutex;
     QStringList m_mediaFolders;
     StoreConnection m_conn;
+    QThreadStorage<StoreConnection *> m_threadConnections;
 
     static SqlEventDatabase *s_instance;
 };

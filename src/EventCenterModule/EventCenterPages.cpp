@@ -80,6 +80,7 @@ void EventCenterPages::registerWith(PageRegistry &pages)
     pages.addPage(PageId::EventCenter, [](const PageRegistry::Request &request) {
         EventCenterWidget::Parts parts;
         parts.alarmBar = request.alarmBar;
+        parts.storeOnThread = true;
         auto *centre = new EventCenterWidget(request.parent, parts);
         PageRegistry::Built built;
         built.widget = centre;

@@ -4,6 +4,8 @@
 
 #include "EventStorePort.h"
 
+#include <QThread>
+
 #include <functional>
 
 class FakeEventStore : public EventStorePort
@@ -11,6 +13,9 @@ class FakeEventStore : public EventStorePort
 public:
     bool storeBatch(QList<EventDBInfo> &batch) override
     {
+        batchThread = QThread::currentThread();
+        if (beforeBatch)
+            beforeBatch();
         ++batchCalls;
         if (failBatches > 0) {
             --failBatches;
@@ -45,6 +50,10 @@ public:
     QList<QList<EventDBInfo>> batches;
     QList<EventDBInfo> updates;
     QList<bool> raisedFlags;
+    // The thread of the last batch, and what runs before a batch is stored
+    // (a slow disk sync).
+    QThread *batchThread = nullptr;
+    std::function<void()> beforeBatch;
     // What the store announces after an update (the changed-event signal).
     std::function<void(const EventDBInfo &)> onUpdate;
 };

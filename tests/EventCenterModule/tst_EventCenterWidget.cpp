@@ -14,6 +14,7 @@
 #include "LayoutPushButton.h"
 
 #include <QPushButton>
+#include <QSemaphore>
 #include <QTextEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -33,12 +34,13 @@ struct Centre
     FakeEventStore store;
     std::unique_ptr<EventCenterWidget> widget;
 
-    Centre()
+    explicit Centre(bool storeOnThread = false)
     {
         EventCenterWidget::Parts parts;
         parts.store = &store;
         parts.level = [](int, int device, int) { return device % 10 - 1; };
         parts.listen = false;
+        parts.storeOnThread = storeOnThread;
         widget = std::make_unique<EventCenterWidget>(nullptr, parts);
         widget->drainTimer()->stop();
         widget->resize(1200, 700);
@@ -157,14 +159,22 @@ private slots:
         QCOMPARE(c.ids(Total), (QList<int>{3, 2, 1}));
     }
 
+    void queuedAlarmsAreStoredAtShutdown_data()
+    {
+        QTest::addColumn<bool>("onThread");
+        QTest::newRow("window's thread") << false;
+        QTest::newRow("writer thread") << true;
+    }
     void queuedAlarmsAreStoredAtShutdown()
     {
+        QFETCH(bool, onThread);
         FakeEventStore store;
         {
             EventCenterWidget::Parts parts;
             parts.store = &store;
             parts.level = [](int, int, int) { return -1; };
             parts.listen = false;
+            parts.storeOnThread = onThread;
             EventCenterWidget centre(nullptr, parts);
             DEVICENOTICE *n = makeNotice(AlarmType::MotionDetect);
             n->AddRef();
@@ -173,6 +183,38 @@ private slots:
         }
         QCOMPARE(store.batches.size(), 1);
         QCOMPARE(store.batches.first().size(), 1);
+        QCOMPARE(store.batchThread != QThread::currentThread(), onThread);
+    }
+
+    void batchesAreStoredOffTheWindowThread()
+    {
+        QSemaphore disk, syncing;
+        {
+            Centre c(true);
+            c.store.beforeBatch = [&disk, &syncing] {
+                syncing.release();
+                disk.acquire();
+            };
+            c.alarm(101);
+            c.widget->onSlotTimerRunning();
+            // The drain returns while the store still syncs its batch.
+            QVERIFY(syncing.tryAcquire(1, 5000));
+            QVERIFY(c.widget->writer()->isDraining());
+            QVERIFY(c.cards(Total).isEmpty());
+            // A drain asked for meanwhile leaves its alarm to the next one.
+            c.alarm(111);
+            c.widget->onSlotTimerRunning();
+            disk.release();
+            QTRY_VERIFY(!c.widget->writer()->isDraining());
+            QVERIFY(c.store.batchThread != QThread::currentThread());
+            QCOMPARE(c.store.batches.size(), 1);
+            QCOMPARE(c.ids(Total), QList<int>{1});
+            QCOMPARE(c.widget->queue().pendingCount(), 1);
+            // Closing the centre stores the alarm still queued.
+            disk.release();
+            c.widget.reset();
+            QCOMPARE(c.store.batches.size(), 2);
+        }
     }
 
     void pauseRefreshStoresWithoutCards()

@@ -133,8 +133,8 @@ void tst_LocalPlaybackEndToEnd::recordedChannelIsFoundPlayedAndSaved()
     QTRY_VERIFY(!list->isFilling());
     QCOMPARE(m_fx->messages, QStringList());
     QCOMPARE(list->table()->rowCount(), 1);
-    QVERIFY(list->table()->item(0, LocalTableWidget::NameColumn)->text().startsWith(QStringLiteral("1_1_")));
-    QCOMPARE(list->table()->item(0, LocalTableWidget::TypeColumn)->text(), QStringLiteral("Video"));
+    QVERIFY(list->table()->text(0, LocalTableWidget::NameColumn).startsWith(QStringLiteral("1_1_")));
+    QCOMPARE(list->table()->text(0, LocalTableWidget::TypeColumn), QStringLiteral("Video"));
     list->table()->setCurrentCell(0, 0);
     const QString recording = list->selectedFilePath();
     QVERIFY(QFileInfo(recording).size() > 10 * 64);

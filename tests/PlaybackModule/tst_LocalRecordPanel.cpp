@@ -260,7 +260,7 @@ private slots:
         QCOMPARE(filled.count(), 1);
         LocalTableWidget *t = list.table();
         QCOMPARE(t->rowCount(), 3);
-        auto cell = [t](int row, int column) { return t->item(row, column)->text(); };
+        auto cell = [t](int row, int column) { return t->text(row, column); };
         QCOMPARE(cell(0, 0), QStringLiteral("1"));
         QCOMPARE(cell(0, 1), QStringLiteral("2026-03-10 08:00:00"));
         QCOMPARE(cell(0, 2), QStringLiteral("Video"));
@@ -294,19 +294,19 @@ private slots:
         QVERIFY(list.isFilling());
         QVERIFY(filled.wait(5000));
         QCOMPARE(list.table()->rowCount(), paths.size());
-        QCOMPARE(list.table()->item(paths.size() - 1, 0)->text(), QString::number(paths.size()));
+        QCOMPARE(list.table()->text(paths.size() - 1, 0), QString::number(paths.size()));
         // A new list replaces one still filling.
         list.setFileList(paths);
         list.setFileList(paths.mid(0, 3));
         QCOMPARE(list.table()->rowCount(), 3);
         QVERIFY(!list.isFilling());
         // The rows of the long list are gone, not reused.
-        QCOMPARE(list.table()->item(2, LocalTableWidget::IndexColumn)->text(), QStringLiteral("3"));
-        QCOMPARE(list.table()->item(2, LocalTableWidget::NameColumn)->text(), QFileInfo(paths.at(2)).completeBaseName());
-        QVERIFY(!list.table()->item(3, LocalTableWidget::IndexColumn));
+        QCOMPARE(list.table()->text(2, LocalTableWidget::IndexColumn), QStringLiteral("3"));
+        QCOMPARE(list.table()->text(2, LocalTableWidget::NameColumn), QFileInfo(paths.at(2)).completeBaseName());
+        QVERIFY(list.table()->text(3, LocalTableWidget::IndexColumn).isNull());
         list.clearList();
         QCOMPARE(list.table()->rowCount(), 0);
-        QVERIFY(!list.table()->item(0, LocalTableWidget::IndexColumn));
+        QVERIFY(list.table()->text(0, LocalTableWidget::IndexColumn).isNull());
     }
 
     void onlyTheLastSearchFills()

@@ -141,6 +141,7 @@ private slots:
     void subStreamFromFiveWindows_data();
     void subStreamFromFiveWindows();
     void answersFillTheirWindowsAndEndTheSearch();
+    void anAnswerRedrawsOnlyItsOwnRow();
     void lateAnswerAfterANewSearch();
     void lostEndAnswerOnTheClock();
     void startFromThePickedTime();
@@ -248,6 +249,40 @@ void tst_PlaybackWidget::answersFillTheirWindowsAndEndTheSearch()
     d = c = -1;
     p.page->getWndDevChannel(&d, &c, 3);
     QCOMPARE(d, -1);
+}
+
+void tst_PlaybackWidget::anAnswerRedrawsOnlyItsOwnRow()
+{
+    Page p;
+    RecordSearchCond c = search(3);
+    const qint64 day = 24 * 3600;
+    c.endTime += quint32(day);
+    p.page->onSlotSearchRecord(c.toVariant());
+    qRegisterMetaType<QVector<RecordAttribute>>();
+    QSignalSpy rows(p.page.get(), &PlaybackWidget::refreshPlaybackRecord);
+    // The first recorded day is the second one: its row at once, the
+    // others on a later turn.
+    p.answer(7, 1, {seg(at(1) + day, at(2) + day)});
+    QCOMPARE(p.timeLine->shownDay(), kDay.addDays(1));
+    QCOMPARE(p.timeLine->rowSegments(1).size(), 1);
+    QCOMPARE(rows.size(), 1);
+    QTRY_COMPARE(rows.size(), 3);
+    // The same day shown: only the answered row changes.
+    rows.clear();
+    p.answer(7, 3, {seg(at(3) + day, at(4) + day), seg(at(5) + day, at(6) + day)});
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.first().at(0).toInt(), 3);
+    QCOMPARE(p.timeLine->rowSegments(3).size(), 2);
+    // An earlier day: every row follows it.
+    p.answer(7, 2, {seg(at(5), at(6))});
+    QCOMPARE(p.timeLine->shownDay(), kDay);
+    QCOMPARE(p.page->currentDay(), kDay);
+    QCOMPARE(p.timeLine->rowSegments(2).size(), 1);
+    QTRY_VERIFY(p.timeLine->rowSegments(1).isEmpty() && p.timeLine->rowSegments(3).isEmpty());
+    p.end(7, 1);
+    p.end(7, 2);
+    p.end(7, 3);
+    QVERIFY(!p.page->isBusy());
 }
 
 void tst_PlaybackWidget::lateAnswerAfterANewSearch()

@@ -8,6 +8,11 @@ EventStorePort *SqlEventStore::programStore()
     return &store;
 }
 
+SqlEventStore::SqlEventStore()
+{
+    SqlEventDatabase::instance();
+}
+
 bool SqlEventStore::storeBatch(QList<EventDBInfo> &batch)
 {
     // One transaction: an alarm is never stored without its picture row.

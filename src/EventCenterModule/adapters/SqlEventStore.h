@@ -10,6 +10,10 @@ public:
     // One for the widgets that are built without a store (it holds no state).
     static EventStorePort *programStore();
 
+    // Makes the alarm store on this thread, so batches stored later from
+    // another thread find it open.
+    SqlEventStore();
+
     bool storeBatch(QList<EventDBInfo> &batch) override;
     bool updateEvent(EventDBInfo &event, bool levelRaised) override;
 };

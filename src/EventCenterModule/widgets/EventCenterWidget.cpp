@@ -88,6 +88,9 @@ EventCenterWidget::EventCenterWidget(QWidget *parent, Parts parts)
         MessageCenter::instance()->addListener(this);
         m_listening = true;
     }
+    if (parts.storeOnThread)
+        m_writer = std::make_unique<EventBatchWriter>(
+            m_queue, [this](const QList<EventDBInfo> &stored) { showStored(stored); });
     connect(&m_drainTimer, &QTimer::timeout, this, &EventCenterWidget::onSlotTimerRunning);
     m_drainTimer.start(DrainIntervalMs);
     translateLanguage();
@@ -101,7 +104,10 @@ EventCenterWidget::~EventCenterWidget()
     }
     m_drainTimer.stop();
     // Alarms that came since the last drain are stored, not lost.
-    m_queue.drain();
+    if (m_writer)
+        m_writer->finish();
+    else
+        m_queue.drain();
 }
 
 void EventCenterWidget::translateLanguage()
@@ -144,7 +150,14 @@ void EventCenterWidget::handOn(const EventDBInfo &event)
 
 void EventCenterWidget::onSlotTimerRunning()
 {
-    const QList<EventDBInfo> stored = m_queue.drain();
+    if (m_writer)
+        m_writer->drain();
+    else
+        showStored(m_queue.drain());
+}
+
+void EventCenterWidget::showStored(const QList<EventDBInfo> &stored)
+{
     if (stored.isEmpty() || m_paused)
         return;
     // Only events that reach a list (its newest 24) become cards, and each

@@ -3,6 +3,7 @@
 
 #include "DetachableFrame.h"
 #include "EventBatchQueue.h"
+#include "EventBatchWriter.h"
 #include "EventCentrePage.h"
 #include "EventDBInfo.h"
 #include "MessageDispatcher.h"
@@ -33,6 +34,9 @@ public:
         LevelLookup level;                // empty: the event plans
         std::function<QWidget *(QWidget *parent)> alarmBar;
         bool listen = true;               // registers with the message centre
+        // Batches stored on a thread of their own (the program's store
+        // allows it); their cards come on a later turn of the event loop.
+        bool storeOnThread = false;
     };
 
     explicit EventCenterWidget(QWidget *parent = nullptr);
@@ -56,6 +60,8 @@ public:
     EventDetailWidget *detail() const { return m_detail; }
     QTimer *drainTimer() { return &m_drainTimer; }
     const EventBatchQueue &queue() const { return m_queue; }
+    // Null when batches are stored on the window's thread.
+    EventBatchWriter *writer() const { return m_writer.get(); }
     void translateLanguage();
 
 public slots:
@@ -66,11 +72,13 @@ public slots:
 
 private:
     void handOn(const EventDBInfo &event);
+    void showStored(const QList<EventDBInfo> &stored);
 
     std::unique_ptr<EventStorePort> m_ownStore;
     EventStorePort *m_store = nullptr;
     LevelLookup m_level;
     EventBatchQueue m_queue;
+    std::unique_ptr<EventBatchWriter> m_writer;
     QTimer m_drainTimer;
     bool m_paused = false;
     bool m_listening = false;

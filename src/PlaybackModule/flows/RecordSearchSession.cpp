@@ -134,6 +134,7 @@ RecordSearchSession::AnswerOutcome RecordSearchSession::onAnswer(intptr_t reques
         if (!match || !records)
             return out;
         const qint64 floor = qint64(m_condition.beginTime);
+        const QDate lastDay = fromEpoch(m_condition.endTime).date();
         QMutexLocker lock(&m_resultMutex);
         Results &results = m_results[match->searchKey];
         results.segments.reserve(results.segments.size() + count);
@@ -141,7 +142,7 @@ RecordSearchSession::AnswerOutcome RecordSearchSession::onAnswer(intptr_t reques
             RecordAttribute r = records[i];
             if (r.begin < floor)
                 r.begin = floor;
-            append(results, r);
+            append(results, r, lastDay);
         }
         out.windowSegments = results.segments.size();
         return out;
@@ -213,30 +214,39 @@ bool RecordSearchSession::hasSegmentInside(int window, const QDateTime &from, co
     return false;
 }
 
-void RecordSearchSession::append(Results &results, const RecordAttribute &r) const
+void RecordSearchSession::append(Results &results, const RecordAttribute &r, const QDate &lastDay) const
 {
     const int index = results.segments.size();
     results.segments << r;
     // Every day the segment covers inside the searched range (a segment
     // running over midnight shows on both days).
-    const QDate last = qMin(QDateTime::fromSecsSinceEpoch(qMax(r.begin, r.end)).date(),
-                            fromEpoch(m_condition.endTime).date());
-    for (QDate d = QDateTime::fromSecsSinceEpoch(r.begin).date(); d.isValid() && d <= last;
-         d = d.addDays(1))
+    const QDate first = dayOf(r.begin);
+    const QDate last = r.end > r.begin ? qMin(dayOf(r.end), lastDay) : qMin(first, lastDay);
+    for (QDate d = first; d.isValid() && d <= last; d = d.addDays(1))
         results.byDay[d] << index;
+}
+
+QDate RecordSearchSession::dayOf(qint64 seconds) const
+{
+    if (seconds >= m_cachedDayFrom && seconds < m_cachedDayTo)
+        return m_cachedDay;
+    m_cachedDay = QDateTime::fromSecsSinceEpoch(seconds).date();
+    m_cachedDayFrom = QDateTime(m_cachedDay, QTime(0, 0)).toSecsSinceEpoch();
+    m_cachedDayTo = QDateTime(m_cachedDay.addDays(1), QTime(0, 0)).toSecsSinceEpoch();
+    // A midnight a clock change skips: only this second is known.
+    if (seconds < m_cachedDayFrom || seconds >= m_cachedDayTo) {
+        m_cachedDayFrom = seconds;
+        m_cachedDayTo = seconds + 1;
+    }
+    return m_cachedDay;
 }
 
 RecordSearchSession::DayView RecordSearchSession::dayView(const QDate &day) const
 {
     DayView v;
     v.day = day;
-    QMutexLocker lock(&m_resultMutex);
     for (const Binding &b : m_bindings) {
-        QVector<RecordAttribute> today;
-        const auto it = m_results.constFind(b.searchKey);
-        if (it != m_results.constEnd())
-            for (int i : it->byDay.value(day))
-                today << it->segments.at(i);
+        const QVector<RecordAttribute> today = daySegments(b.windowIndex, day);
         if (!today.isEmpty())
             v.segments.insert(b.windowIndex, today);
         else if (b.answered)
@@ -245,23 +255,43 @@ RecordSearchSession::DayView RecordSearchSession::dayView(const QDate &day) cons
     return v;
 }
 
-RecordSearchSession::DayView RecordSearchSession::firstDayView() const
+QVector<RecordAttribute> RecordSearchSession::daySegments(int window, const QDate &day) const
+{
+    QVector<RecordAttribute> today;
+    const auto b = m_bindings.constFind(window);
+    if (b == m_bindings.constEnd())
+        return today;
+    QMutexLocker lock(&m_resultMutex);
+    const auto it = m_results.constFind(b->searchKey);
+    if (it == m_results.constEnd())
+        return today;
+    const QVector<int> indexes = it->byDay.value(day);
+    today.reserve(indexes.size());
+    for (int i : indexes)
+        today << it->segments.at(i);
+    return today;
+}
+
+QDate RecordSearchSession::firstDay() const
 {
     const QDate first = fromEpoch(m_condition.beginTime).date();
     const QDate last = fromEpoch(m_condition.endTime).date();
     QDate found;
-    {
-        QMutexLocker lock(&m_resultMutex);
-        for (const Binding &b : m_bindings) {
-            const auto it = m_results.constFind(b.searchKey);
-            if (it == m_results.constEnd())
-                continue;
-            const auto day = it->byDay.lowerBound(first);
-            if (day != it->byDay.constEnd() && day.key() <= last && (!found.isValid() || day.key() < found))
-                found = day.key();
-        }
+    QMutexLocker lock(&m_resultMutex);
+    for (const Binding &b : m_bindings) {
+        const auto it = m_results.constFind(b.searchKey);
+        if (it == m_results.constEnd())
+            continue;
+        const auto day = it->byDay.lowerBound(first);
+        if (day != it->byDay.constEnd() && day.key() <= last && (!found.isValid() || day.key() < found))
+            found = day.key();
     }
-    return dayView(found.isValid() ? found : first);
+    return found.isValid() ? found : first;
+}
+
+RecordSearchSession::DayView RecordSearchSession::firstDayView() const
+{
+    return dayView(firstDay());
 }
 
 QDate RecordSearchSession::nextDay(const QDate &current) const

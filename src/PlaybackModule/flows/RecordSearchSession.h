@@ -107,6 +107,11 @@ public:
     // Segments touching the day (one running over midnight shows on each
     // day it covers).
     DayView dayView(const QDate &day) const;
+    // One window's segments touching the day (what its time-line row shows).
+    QVector<RecordAttribute> daySegments(int window, const QDate &day) const;
+    // The first day of the searched range with a segment, else the range's
+    // first day.
+    QDate firstDay() const;
     // The first day of the searched range with a segment, else the range's
     // first day.
     DayView firstDayView() const;
@@ -131,7 +136,10 @@ private:
         QMap<QDate, QVector<int>> byDay;
     };
 
-    void append(Results &results, const RecordAttribute &r) const;
+    void append(Results &results, const RecordAttribute &r, const QDate &lastDay) const;
+    // The local day of a time. The last day's bounds are kept, so a run of
+    // segments of one day costs one local-time conversion, not one each.
+    QDate dayOf(qint64 seconds) const;
     Binding makeBinding(const RecordSearchCond &cond, int window, int deviceId, int channel,
                         int subStream, int handle) const;
     WindowSearch makeSearch(const RecordSearchCond &cond, const Binding &b) const;
@@ -144,4 +152,7 @@ private:
     QMap<int, Binding> m_bindings;
     mutable QMutex m_resultMutex;
     QMap<QString, Results> m_results;
+    mutable QDate m_cachedDay;
+    mutable qint64 m_cachedDayFrom = 0;
+    mutable qint64 m_cachedDayTo = 0;
 };

@@ -26,8 +26,8 @@ LocalInfoWidget::LocalInfoWidget(QWidget *parent) : QWidget(parent)
     m_table->setStyleSheet(QStringLiteral(
         "QHeaderView::section{ min-height:33px; background:#f2f5fc; color:#333333; border:none;"
         " border-right:1px solid #c8c9cd; border-bottom:1px solid #c8c9cd; }"
-        "QTableWidget{ alternate-background-color:#eeeff1; }"
-        "QTableWidget::item:selected{ background:#228833; color:#ffffff; }"));
+        "QTableView{ alternate-background-color:#eeeff1; }"
+        "QTableView::item:selected{ background:#228833; color:#ffffff; }"));
     layout->addWidget(m_table);
     m_saveDialog = new DownloadProgressDialog(this);
     m_saveDialog->hide();
@@ -100,9 +100,7 @@ void LocalInfoWidget::clearList()
 
 QString LocalInfoWidget::selectedFilePath() const
 {
-    const int row = m_table->currentRow();
-    const QTableWidgetItem *item = row < 0 ? nullptr : m_table->item(row, LocalTableWidget::TimeColumn);
-    return item ? item->data(Qt::UserRole).toString() : QString();
+    return m_table->filePath(m_table->currentRow());
 }
 
 void LocalInfoWidget::setFileList(const QStringList &paths)
@@ -126,11 +124,11 @@ void LocalInfoWidget::finishFilling()
 void LocalInfoWidget::addBatch()
 {
     const int end = qMin(m_waiting.size(), m_nextRow + int(RowBatch));
-    m_table->setUpdatesEnabled(false);
-    m_table->setRowCount(end);
+    QVector<LocalFileModel::Row> rows;
+    rows.reserve(end - m_nextRow);
     for (; m_nextRow < end; ++m_nextRow)
-        addFileRow(m_waiting.at(m_nextRow), m_nextRow);
-    m_table->setUpdatesEnabled(true);
+        rows << fileRow(m_waiting.at(m_nextRow), m_nextRow);
+    m_table->appendRows(std::move(rows));
     if (m_nextRow < m_waiting.size()) {
         m_filler->start();
         return;
@@ -154,29 +152,22 @@ QString LocalInfoWidget::channelName(int deviceId, int channel) const
     return QString();
 }
 
-void LocalInfoWidget::addFileRow(const QString &path, int row)
+LocalFileModel::Row LocalInfoWidget::fileRow(const QString &path, int index) const
 {
-    if (row >= m_table->rowCount())
-        m_table->insertRow(row);
     const QFileInfo info(path);
     const QString base = info.completeBaseName();
     const QDateTime time = LocalMediaFile::nameTime(base);
     int deviceId = 0, channel = 0;
     LocalMediaFile::fileChannel(base, &deviceId, &channel);
-    const QString cells[LocalTableWidget::ColumnCount] = {
-        QString::number(row + 1),
-        time.isValid() ? time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) : QString(),
-        LocalMediaFile::isVideo(path) ? tr("Video") : tr("Picture"),
-        deviceId > 0 ? channelName(deviceId, channel) : QString(),
-        base,
-        QString::number(info.size() / 1024)};
-    for (int column = 0; column < LocalTableWidget::ColumnCount; ++column) {
-        auto *item = new QTableWidgetItem(cells[column]);
-        item->setTextAlignment(Qt::AlignCenter);
-        if (column == LocalTableWidget::TimeColumn)
-            item->setData(Qt::UserRole, path);
-        m_table->setItem(row, column, item);
-    }
+    LocalFileModel::Row row;
+    row.path = path;
+    row.cells = QStringList{QString::number(index + 1),
+                            time.isValid() ? time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) : QString(),
+                            LocalMediaFile::isVideo(path) ? tr("Video") : tr("Picture"),
+                            deviceId > 0 ? channelName(deviceId, channel) : QString(),
+                            base,
+                            QString::number(info.size() / 1024)};
+    return row;
 }
 
 void LocalInfoWidget::onSlotDoubleClicked(int, int)

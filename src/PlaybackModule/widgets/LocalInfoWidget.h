@@ -5,6 +5,7 @@
 // many thousand files never stalls the window.
 #pragma once
 
+#include "LocalFileModel.h"
 #include "LocalFileSearch.h"
 
 #include <QStringList>
@@ -38,7 +39,6 @@ public:
     QString selectedFilePath() const;
     // Replaces the rows; the first batch at once, the rest on later turns.
     void setFileList(const QStringList &paths);
-    void addFileRow(const QString &path, int row);
     // A search or rows still to come.
     bool isFilling() const;
     // Adds every row still waiting.
@@ -66,6 +66,8 @@ private:
     void addBatch();
     void searchEnded(quint64 generation, const QStringList &files);
     QString channelName(int deviceId, int channel) const;
+    // The row of a found file, numbered from index + 1.
+    LocalFileModel::Row fileRow(const QString &path, int index) const;
 
     LocalTableWidget *m_table = nullptr;
     DownloadProgressDialog *m_saveDialog = nullptr;

@@ -5,11 +5,11 @@
 #include <QHeaderView>
 #include <QResizeEvent>
 #include <QScrollBar>
-#include <QSignalBlocker>
-#include <QTimer>
 
-LocalTableWidget::LocalTableWidget(QWidget *parent) : QTableWidget(0, ColumnCount, parent)
+LocalTableWidget::LocalTableWidget(QWidget *parent) : QTableView(parent)
 {
+    m_rows = new LocalFileModel(ColumnCount, this);
+    setModel(m_rows);
     verticalHeader()->hide();
     setFrameShape(QFrame::NoFrame);
     setShowGrid(false);
@@ -24,48 +24,50 @@ LocalTableWidget::LocalTableWidget(QWidget *parent) : QTableWidget(0, ColumnCoun
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     verticalScrollBar()->setStyleSheet(WidgetStyles::thinVerticalScrollBar());
     translateLanguage();
-    m_freer = new QTimer(this);
-    m_freer->setInterval(0);
-    connect(m_freer, &QTimer::timeout, this, &LocalTableWidget::freeBatch);
+    connect(this, &QTableView::doubleClicked, this,
+            [this](const QModelIndex &index) { emit cellDoubleClicked(index.row(), index.column()); });
 }
 
-LocalTableWidget::~LocalTableWidget()
-{
-    qDeleteAll(m_discarded);
-}
+LocalTableWidget::~LocalTableWidget() = default;
 
 void LocalTableWidget::discardRows()
 {
-    // Removing rows deletes every item in one go; taking them out first
-    // (no view listens: the rows go right after) leaves only empty rows.
-    {
-        const QSignalBlocker quiet(model());
-        const int rows = rowCount();
-        const int columns = columnCount();
-        m_discarded.reserve(m_discarded.size() + size_t(rows) * size_t(columns));
-        for (int row = 0; row < rows; ++row)
-            for (int column = 0; column < columns; ++column)
-                if (QTableWidgetItem *item = takeItem(row, column))
-                    m_discarded.push_back(item);
-    }
-    setRowCount(0);
-    if (!m_discarded.empty())
-        m_freer->start();
+    m_rows->clear();
 }
 
-void LocalTableWidget::freeBatch()
+void LocalTableWidget::appendRows(QVector<LocalFileModel::Row> rows)
 {
-    const size_t n = qMin(m_discarded.size(), size_t(FreeBatch));
-    for (size_t i = m_discarded.size() - n; i < m_discarded.size(); ++i)
-        delete m_discarded[i];
-    m_discarded.resize(m_discarded.size() - n);
-    if (m_discarded.empty())
-        m_freer->stop();
+    m_rows->append(std::move(rows));
+}
+
+int LocalTableWidget::rowCount() const
+{
+    return m_rows->rowCount();
+}
+
+QString LocalTableWidget::text(int row, int column) const
+{
+    return m_rows->text(row, column);
+}
+
+QString LocalTableWidget::filePath(int row) const
+{
+    return m_rows->path(row);
+}
+
+int LocalTableWidget::currentRow() const
+{
+    return currentIndex().isValid() ? currentIndex().row() : -1;
+}
+
+void LocalTableWidget::setCurrentCell(int row, int column)
+{
+    setCurrentIndex(m_rows->index(row, column));
 }
 
 void LocalTableWidget::translateLanguage()
 {
-    setHorizontalHeaderLabels({tr("Index"), tr("time"), tr("Type"), tr("Channel"), tr("Name"), tr("Size(KB)")});
+    m_rows->setHeaders({tr("Index"), tr("time"), tr("Type"), tr("Channel"), tr("Name"), tr("Size(KB)")});
 }
 
 QList<int> LocalTableWidget::columnWidths(int width)
@@ -77,7 +79,7 @@ QList<int> LocalTableWidget::columnWidths(int width)
 
 void LocalTableWidget::resizeEvent(QResizeEvent *event)
 {
-    QTableWidget::resizeEvent(event);
+    QTableView::resizeEvent(event);
     const QList<int> widths = columnWidths(event->size().width());
     for (int i = 0; i < widths.size(); ++i)
         setColumnWidth(i, widths.at(i));

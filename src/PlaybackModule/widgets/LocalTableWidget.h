@@ -1,32 +1,36 @@
 // The table of found local files: index, time, type, channel, name, size.
+// A view over the list's rows, so a long list empties in one step.
 #pragma once
 
-#include <QTableWidget>
+#include "LocalFileModel.h"
 
-#include <vector>
+#include <QTableView>
 
-class QTimer;
-
-class LocalTableWidget : public QTableWidget
+class LocalTableWidget : public QTableView
 {
     Q_OBJECT
 public:
     enum Column { IndexColumn, TimeColumn, TypeColumn, ChannelColumn, NameColumn, SizeColumn, ColumnCount };
 
-    // Items freed per turn of the event loop after the rows are gone.
-    enum { FreeBatch = 30000 };
-
     explicit LocalTableWidget(QWidget *parent = nullptr);
     ~LocalTableWidget() override;
 
-    // Empties the table at once; the items of a long list are freed over
+    // Empties the table at once; the rows of a long list are freed over
     // later turns, so emptying never stalls the window.
     void discardRows();
+    void appendRows(QVector<LocalFileModel::Row> rows);
+    int rowCount() const;
+    // The cell's text; empty outside the table.
+    QString text(int row, int column) const;
+    QString filePath(int row) const;
+    int currentRow() const;
+    void setCurrentCell(int row, int column);
 
     // Widths for a table width: 10 % for index and size, 20 % for the rest.
     static QList<int> columnWidths(int width);
 
 signals:
+    void cellDoubleClicked(int row, int column);
     void signalQueryRecordVideo();
     void signalQueryDownloadVideo();
     void signalQueryChannelAllVideo();
@@ -40,8 +44,5 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void freeBatch();
-
-    QTimer *m_freer = nullptr;
-    std::vector<QTableWidgetItem *> m_discarded;
+    LocalFileModel *m_rows = nullptr;
 };

@@ -23,6 +23,7 @@
 #include "ZMessageBox.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -110,6 +111,9 @@ PlaybackWidget::PlaybackWidget(QWidget *parent, Parts parts)
     m_playTimer = new QTimer(this);
     m_busyTimer = new QTimer(this);
     m_searchWatch = new QTimer(this);
+    m_rowShower = new QTimer(this);
+    m_rowShower->setInterval(0);
+    connect(m_rowShower, &QTimer::timeout, this, &PlaybackWidget::showWaitingRows);
     m_searchWatch->setInterval(1000);
     connect(m_playTimer, &QTimer::timeout, this, &PlaybackWidget::onSlotPlayTimeUpdate);
     connect(m_searchWatch, &QTimer::timeout, this, &PlaybackWidget::onSlotSearchWatch);
@@ -380,15 +384,56 @@ void PlaybackWidget::handleSearchAnswer(const PlaybackNotice &n)
     if (!out.taken)
         return;
     if (!out.windowEnded) {
-        onSlotRefreshPlaybackRecord();
+        showAnswered(out.window);
         return;
     }
     if (out.searchEnded)
         endBusy();
     m_backEnd->closeRecordSearch(n.deviceId, n.channel, 0);
-    onSlotRefreshPlaybackRecord();
+    showAnswered(out.window);
     if (out.window > 0)
         m_panel->setNoRecordHint(out.window, out.windowSegments > 0 ? 2 : 1, out.windowSegments <= 0);
+}
+
+void PlaybackWidget::showAnswered(int window)
+{
+    // The search's first recorded day is shown; an answer changes at most
+    // its own window's row of that day, unless it brings an earlier day.
+    const QDate day = m_session.firstDay();
+    if (day != m_currentDay.date() || !m_currentDay.isValid()) {
+        m_currentDay = QDateTime(day, QTime(0, 0));
+        m_timeLine->showDay(day);
+        m_rowsWaiting = m_session.boundWindows().toVector();
+        m_rowShower->start();
+    }
+    if (window > 0 && m_session.hasBinding(window)) {
+        m_rowsWaiting.removeOne(window);
+        showWindowDay(window, day);
+    }
+}
+
+void PlaybackWidget::showWindowDay(int window, const QDate &day)
+{
+    const QVector<RecordAttribute> segments = m_session.daySegments(window, day);
+    if (!segments.isEmpty() || m_session.binding(window).answered)
+        m_panel->setNoRecordHint(window, segments.isEmpty() ? 1 : 2, segments.isEmpty());
+    m_timeLine->setRowSegments(window, segments);
+    emit refreshPlaybackRecord(window, segments);
+}
+
+void PlaybackWidget::showWaitingRows()
+{
+    // A few rows a turn, so a day change never stalls the window.
+    QElapsedTimer spent;
+    spent.start();
+    const QDate day = m_currentDay.date();
+    while (!m_rowsWaiting.isEmpty() && spent.elapsed() < RowStepMs) {
+        const int window = m_rowsWaiting.takeFirst();
+        if (m_session.hasBinding(window))
+            showWindowDay(window, day);
+    }
+    if (m_rowsWaiting.isEmpty())
+        m_rowShower->stop();
 }
 
 void PlaybackWidget::onSlotSearchWatch()
@@ -418,6 +463,8 @@ void PlaybackWidget::showDay(const RecordSearchSession::DayView &view, bool emit
         m_currentDay = QDateTime(view.day, QTime(0, 0));
         m_timeLine->showDay(view.day);
     }
+    m_rowsWaiting.clear();
+    m_rowShower->stop();
     for (int w : m_session.boundWindows()) {
         const bool has = view.segments.contains(w);
         if (has || view.emptyWindows.contains(w))

@@ -42,6 +42,8 @@ class PlaybackWidget : public QWidget
 public:
     enum Tab { DeviceTab = 0, LocalTab = 1 };
     enum { PlayTimeIntervalMs = 1000, BusyIntervalMs = 100 };
+    // Longest a turn of the event loop spends showing waiting rows.
+    enum { RowStepMs = 8 };
     using Clock = std::function<qint64()>;
 
     using Parts = PlaybackParts;
@@ -152,6 +154,11 @@ private:
     void handlePlaybackNotice(const PlaybackNotice &n);
     void searchWindow(const RecordSearchSession::WindowSearch &s, bool stopPlaying);
     void showDay(const RecordSearchSession::DayView &view, bool emitRows);
+    // After an answer: the answered window's row at once; when the first
+    // recorded day changes, the other rows over later turns.
+    void showAnswered(int window);
+    void showWindowDay(int window, const QDate &day);
+    void showWaitingRows();
     void pageTo(const QDate &day);
     void refreshMarks(int row, int deviceId, int channel, const QDate &day);
     void startWindowAt(int window, const QDateTime &time);
@@ -173,6 +180,8 @@ private:
     QTimer *m_playTimer = nullptr;
     QTimer *m_busyTimer = nullptr;
     QTimer *m_searchWatch = nullptr;
+    QTimer *m_rowShower = nullptr;
+    QVector<int> m_rowsWaiting;     // rows still to show the current day
 
     RecordSearchSession m_session;
     StallWatch m_stall;
