@@ -17,8 +17,8 @@
 // Every landed page under every built-in skin: each text keeps a contrast of
 // at least 4.5:1 against what is drawn behind it, each picture (logo, icon
 // buttons) at least 3:1, measured on the pixels the page really draws; and
-// no text of a landed screen is wider than its widget (in English here, in
-// Chinese in tst_ChineseTexts).
+// no text of a landed screen is wider than its widget under any skin (in
+// English here, in Chinese in tst_ChineseTexts).
 class tst_PageLooks : public QObject
 {
     Q_OBJECT
@@ -130,14 +130,14 @@ void tst_PageLooks::readableUnderEverySkin()
 
 void tst_PageLooks::textsFitTheirWidgets_data()
 {
-    QTest::addColumn<int>("screen");
-    LandedPages::addRows([](const char *name, LandedPages::Screen screen) { QTest::newRow(name) << int(screen); });
+    readableUnderEverySkin_data();
 }
 
 void tst_PageLooks::textsFitTheirWidgets()
 {
+    QFETCH(QString, skin);
     QFETCH(int, screen);
-    Theme::instance()->setSkin(QStringLiteral(":/skin/skin_1"));
+    Theme::instance()->setSkin(skin);
     QWidget *window = m_pages->show(LandedPages::Screen(screen));
     QVERIFY(window);
     QCoreApplication::processEvents();
