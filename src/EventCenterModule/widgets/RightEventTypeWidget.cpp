@@ -456,4 +456,3 @@ void RightEventTypeWidget::paintEvent(QPaintEvent *event)
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
 }
-
