@@ -53,7 +53,7 @@ AddCruisePointWidget::AddCruisePointWidget(CruisePathEditor *editor)
     QVBoxLayout *outer = new QVBoxLayout(this);
     outer->setContentsMargins(5, 5, 10, 5);
     const struct { const char *label; QWidget *field; } rows[] = {
-        {"Preset Point:", m_presets}, {"Cruise Time(S):", m_time}, {"Cruise Speed:", m_speed}};
+        {QT_TR_NOOP("Preset Point:"), m_presets}, {QT_TR_NOOP("Cruise Time(S):"), m_time}, {QT_TR_NOOP("Cruise Speed:"), m_speed}};
     for (const auto &r : rows) {
         QHBoxLayout *row = new QHBoxLayout;
         row->addWidget(fieldLabel(tr(r.label), this));

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,10 +17,11 @@
 #include <QTextDocument>
 #include <QToolButton>
 
-// Texts a window shows cut off: a label, a button, a tab or a date/time field
-// whose text is wider than the room its widget gives it, measured with the
-// widget's own font and style (style sheets included). Texts a widget elides
-// on purpose are drawn short enough and do not show up.
+// Texts a window shows cut off: a label, a button, a tab, a drop-down list's
+// shown entry or a date/time field whose text is wider than the room its
+// widget gives it, measured with the widget's own font and style (style
+// sheets included). Texts a widget elides on purpose are drawn short enough
+// and do not show up.
 namespace ClippedTexts {
 
 // Pixels a text may overhang: anti-aliased glyph edges.
@@ -166,6 +168,25 @@ inline void spinFit(QLineEdit *e, int *room, int *need)
     *need = QFontMetrics(e->font()).horizontalAdvance(e->text());
 }
 
+// A drop-down list: its shown entry must fit the field beside the arrow.
+inline void comboFit(QComboBox *c, int *room, int *need)
+{
+    *room = -1;
+    const QString text = c->currentText();
+    if (c->isEditable() || text.trimmed().isEmpty())
+        return;
+    QStyleOptionComboBox opt;
+    opt.initFrom(c);
+    opt.currentText = text;
+    opt.currentIcon = c->itemIcon(c->currentIndex());
+    opt.iconSize = c->iconSize();
+    opt.frame = c->hasFrame();
+    const QRect field = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+    // The entry is drawn one pixel in from either side of the field.
+    *room = field.width() - 2 - (opt.currentIcon.isNull() ? 0 : c->iconSize().width() + 4);
+    *need = QFontMetrics(c->font()).horizontalAdvance(text);
+}
+
 inline QStringList clipped(QWidget *window)
 {
     QStringList faults;
@@ -190,6 +211,9 @@ inline QStringList clipped(QWidget *window)
         } else if (auto *e = qobject_cast<QLineEdit *>(w)) {
             spinFit(e, &room, &need);
             text = e->text();
+        } else if (auto *c = qobject_cast<QComboBox *>(w)) {
+            comboFit(c, &room, &need);
+            text = c->currentText();
         }
         // A widget its parent cuts off loses that part of its room too.
         if (room >= 0)

@@ -16,6 +16,8 @@
 #include "PlanViewCardWidget.h"
 #include "CTvWallCardList.h"
 #include "ExportConfigWidget.h"
+#include "GuestEditWindow.h"
+#include "GuestInfoWindow.h"
 #include "SplitViewWidget.h"
 #include "SystemSetupTabWidget.h"
 #include "TvWallCfg.h"
@@ -26,6 +28,7 @@
 #include "VisitorSystemWidget.h"
 #include "lockscreen.h"
 
+#include <QPointer>
 #include <QProgressBar>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -40,10 +43,11 @@
 class LandedPages
 {
 public:
-    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Users, Roles, FaceServers, FaceCompare, SubStations, BasicSetup, FileSetup, Version, Login, Lock, PlaybackLocal, PlanViews, ViewEditor, PlaybackDevice, Downloads, EventCentre, FaceMatch, Profile, TvWallTasks, Map, EventPlans, EventWizard, Subscriptions, FaceSearch, FaceHistory, VisitorDesk, VisitLog, EventProcessing, TvWallCards, TvWallWizardStep, ConfigArchive };
+    enum Screen { Home, Devices, Groups, LiveVideo, LivePtz, Live4, Users, Roles, FaceServers, FaceCompare, SubStations, BasicSetup, FileSetup, Version, Login, Lock, PlaybackLocal, PlanViews, ViewEditor, PlaybackDevice, Downloads, EventCentre, FaceMatch, Profile, TvWallTasks, Map, EventPlans, EventWizard, Subscriptions, FaceSearch, FaceHistory, VisitorDesk, VisitLog, EventProcessing, TvWallCards, TvWallWizardStep, ConfigArchive, GuestEditor };
 
     ~LandedPages()
     {
+        delete guestEditor;
         delete lock;
         delete login;
         delete window;
@@ -89,6 +93,23 @@ public:
                                 : nullptr)
             if (screen != Downloads)
                 open->hide();
+        // The guest editor is modal as well.
+        if (guestEditor && screen != GuestEditor)
+            guestEditor->hide();
+        if (screen == GuestEditor) {
+            // Opened as the person library's "Add" button opens it.
+            window->pageStack()->setCurrentWidget(window->page(P::Profile));
+            if (!guestEditor) {
+                auto *guests = window->page(P::Profile)->findChild<GuestInfoWindow *>();
+                if (!guests)
+                    return nullptr;
+                guestEditor = guests->addGuest();
+                guestEditor->setAttribute(Qt::WA_DeleteOnClose, false);
+            }
+            guestEditor->show();
+            QCoreApplication::processEvents();
+            return guestEditor;
+        }
         // The archive dialog too is modal and goes before other screens.
         QWidget *setupPage = window->page(P::BasicManage);
         auto *setup = qobject_cast<SystemSetupTabWidget *>(setupPage);
@@ -275,7 +296,8 @@ public:
                      {"face search", FaceSearch}, {"face history", FaceHistory},
                      {"visitor desk", VisitorDesk}, {"visit log", VisitLog},
                      {"event processing", EventProcessing}, {"TV-wall cards", TvWallCards},
-                     {"TV-wall wizard", TvWallWizardStep}, {"configuration archive", ConfigArchive}};
+                     {"TV-wall wizard", TvWallWizardStep}, {"configuration archive", ConfigArchive},
+                     {"guest editor", GuestEditor}};
         for (const auto &r : rows)
             add(r.name, r.screen);
     }
@@ -283,6 +305,7 @@ public:
     MainWindow *window = nullptr;
     LoginWindow *login = nullptr;
     lockscreen *lock = nullptr;
+    QPointer<GuestEditWindow> guestEditor;
 };
 
 #endif

@@ -12,9 +12,12 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QRegularExpression>
-#include <QTranslator>
 #include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <memory>
@@ -37,6 +40,7 @@ private slots:
     void messageBoxIsTranslated();
     void keptSourceTextsReadCorrectlyInEnglish_data();
     void keptSourceTextsReadCorrectlyInEnglish();
+    void everySourceTextIsTranslated();
 
 private:
     static QStringList english(const QStringList &texts);
@@ -139,13 +143,6 @@ void tst_ChineseTexts::textsFitTheirWidgets()
     QWidget *window = m_pages->show(LandedPages::Screen(screen));
     QCoreApplication::processEvents();
     const QStringList faults = ClippedTexts::clipped(window);
-    // Still open: the date-and-time fields of these screens, the event
-    // centre's detail buttons and the view editor's interval caption are
-    // narrower than their Chinese texts.
-    static const QStringList open{"local playback", "view editor",   "device playback", "event centre",
-                                  "face history",   "visit log",     "event processing"};
-    if (open.contains(QLatin1String(QTest::currentDataTag())))
-        QEXPECT_FAIL("", "date-time fields, detail buttons and the interval caption still too narrow", Continue);
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("\n") + faults.join(QLatin1Char('\n'))));
 }
 
@@ -230,6 +227,52 @@ void tst_ChineseTexts::keptSourceTextsReadCorrectlyInEnglish()
     QTranslator translation;
     QVERIFY(translation.load(QStringLiteral("vmsclient_en"), QCoreApplication::applicationDirPath() + QStringLiteral("/language")));
     QCOMPARE(translation.translate(qPrintable(context), qPrintable(source)), english);
+}
+
+// Every text the sources hand to the translator has a finished Chinese entry:
+// the sources are scanned as the translation refresh scans them, into a copy
+// of the Chinese file, and nothing may come out unfinished.
+void tst_ChineseTexts::everySourceTextIsTranslated()
+{
+#ifndef VMS_LUPDATE
+    QSKIP("The translation scanner is not installed.");
+#else
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString copy = dir.filePath(QStringLiteral("vmsclient_zh_CN.ts"));
+    QVERIFY(QFile::copy(QStringLiteral(VMS_CHINESE_TS), copy));
+    QVERIFY(QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner));
+    QStringList args{QStringLiteral("-silent"), QStringLiteral("-no-obsolete"), QStringLiteral("-locations"),
+                     QStringLiteral("none")};
+    args << QStringLiteral(VMS_TEXT_DIRS).split(QLatin1Char('|')) << QStringLiteral("-ts") << copy;
+    QProcess scan;
+    scan.start(QStringLiteral(VMS_LUPDATE), args);
+    QVERIFY(scan.waitForFinished(120000));
+    QCOMPARE(scan.exitCode(), 0);
+
+    QFile file(copy);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QString context;
+    QString source;
+    QStringList left;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const bool unfinished = xml.attributes().value(QStringLiteral("type")) == QLatin1String("unfinished");
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (unfinished || text.trimmed().isEmpty())
+                left << QStringLiteral("%1: %2").arg(context, source);
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("\n") + left.join(QLatin1Char('\n'))));
+#endif
 }
 
 QTEST_MAIN(tst_ChineseTexts)

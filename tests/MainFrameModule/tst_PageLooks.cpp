@@ -17,8 +17,8 @@
 // Every landed page under every built-in skin: each text keeps a contrast of
 // at least 4.5:1 against what is drawn behind it, each picture (logo, icon
 // buttons) at least 3:1, measured on the pixels the page really draws; and
-// no text of a landed screen is wider than its widget (in English here, in
-// Chinese in tst_ChineseTexts).
+// no text of a landed screen is wider than its widget under any skin (in
+// English here, in Chinese in tst_ChineseTexts).
 class tst_PageLooks : public QObject
 {
     Q_OBJECT
@@ -130,23 +130,18 @@ void tst_PageLooks::readableUnderEverySkin()
 
 void tst_PageLooks::textsFitTheirWidgets_data()
 {
-    QTest::addColumn<int>("screen");
-    LandedPages::addRows([](const char *name, LandedPages::Screen screen) { QTest::newRow(name) << int(screen); });
+    readableUnderEverySkin_data();
 }
 
 void tst_PageLooks::textsFitTheirWidgets()
 {
+    QFETCH(QString, skin);
     QFETCH(int, screen);
-    Theme::instance()->setSkin(QStringLiteral(":/skin/skin_1"));
+    Theme::instance()->setSkin(skin);
     QWidget *window = m_pages->show(LandedPages::Screen(screen));
     QVERIFY(window);
     QCoreApplication::processEvents();
     const QStringList faults = ClippedTexts::clipped(window);
-    // Still open: the date-and-time fields of these screens and the event
-    // centre's detail buttons are narrower than their texts.
-    static const QStringList open{"local playback", "device playback", "event centre", "event processing"};
-    if (open.contains(QLatin1String(QTest::currentDataTag())))
-        QEXPECT_FAIL("", "date-time fields and detail buttons still too narrow", Continue);
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("\n") + faults.join(QLatin1Char('\n'))));
 }
 

@@ -11,6 +11,7 @@
 #include "EventPlanManage.h"
 #include "EventViewWidget.h"
 #include "MessageCenter.h"
+#include "PanelWidth.h"
 #include "SqlEventStore.h"
 
 #include <QDebug>
@@ -19,6 +20,8 @@
 
 namespace {
 constexpr int DrainIntervalMs = 1000;
+// The detail pane's width, wider only where its texts need more.
+constexpr int DetailWidth = 262;
 
 EventStorePort *storeOf(EventCenterWidget::Parts &parts, std::unique_ptr<EventStorePort> &own)
 {
@@ -55,7 +58,7 @@ EventCenterWidget::EventCenterWidget(QWidget *parent, Parts parts)
         QStringLiteral("QSplitter{ background-color:white; }QSplitter::handle{ background:#e5e5e5; }"));
     m_view = new EventViewWidget(m_splitter);
     m_detail = new EventDetailWidget(m_splitter);
-    m_detail->setFixedWidth(262);
+    PanelWidth::keep(m_detail, DetailWidth);
     m_splitter->addWidget(m_view);
     m_splitter->addWidget(m_detail);
     for (int i = 0; i < m_splitter->count(); ++i)

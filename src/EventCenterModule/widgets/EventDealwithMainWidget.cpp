@@ -3,6 +3,7 @@
 #include "DeviceTree.h"
 #include "LeftEventListWidget.h"
 #include "LeftLogListWidget.h"
+#include "PanelWidth.h"
 #include "RightEventTypeWidget.h"
 
 #include <QSplitter>
@@ -12,8 +13,8 @@
 namespace {
 
 constexpr int kDeviceChannelsTree = 3;
-// The conditions pane's width unless what it holds needs more.
-constexpr int kConditionsWidth = 200;
+// The conditions pane's width, wider only where its fields need more.
+constexpr int ConditionsWidth = 200;
 
 } // namespace
 
@@ -34,9 +35,7 @@ EventDealwithMainWidget::EventDealwithMainWidget(QWidget *parent)
     m_lists->addWidget(m_eventList);
     m_lists->addWidget(m_logList);
     m_conditions = new RightEventTypeWidget(m_splitter);
-    // Never narrower than what it holds: both tab captions and the time
-    // fields show whole in every language.
-    m_conditions->setFixedWidth(qMax(kConditionsWidth, m_conditions->minimumSizeHint().width()));
+    PanelWidth::keep(m_conditions, ConditionsWidth);
     m_splitter->addWidget(m_lists);
     m_splitter->addWidget(m_conditions);
     m_splitter->setStretchFactor(0, 1);

@@ -1,5 +1,6 @@
 #include "RightEventTypeWidget.h"
 
+#include "DateTimeField.h"
 #include "DeviceTree.h"
 #include "DeviceTreeRecords.h"
 #include "EventPlanManage.h"
@@ -16,7 +17,6 @@
 
 #include <QComboBox>
 #include <QCursor>
-#include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -117,17 +117,14 @@ void RightEventTypeWidget::buildTimeBlock()
     auto *grid = new QGridLayout(m_timeBlock);
     grid->setSpacing(5);
     grid->setContentsMargins(0, 0, 0, 0);
-    m_beginEdit = new QDateTimeEdit(m_timeBlock);
-    m_endEdit = new QDateTimeEdit(m_timeBlock);
+    m_beginEdit = new DateTimeField(m_timeBlock);
+    m_endEdit = new DateTimeField(m_timeBlock);
     m_beginCalendar = new LayoutPushButton(m_timeBlock);
     m_endCalendar = new LayoutPushButton(m_timeBlock);
     int row = 0;
     for (auto *edit : {m_beginEdit, m_endEdit}) {
         edit->setDisplayFormat(QLatin1String(kEditFormat));
         edit->setStyleSheet(QLatin1String(kEditStyle));
-        // Never narrower than the whole date and time.
-        edit->ensurePolished();
-        edit->setMinimumWidth(edit->minimumSizeHint().width());
         LayoutPushButton *button = row == 0 ? m_beginCalendar : m_endCalendar;
         button->setBasePixmap(QStringLiteral(":/iconButton/rili-icon"));
         grid->addWidget(new QLabel(row == 0 ? tr("Begin time:") : tr("End time:"), m_timeBlock), row, 0);
@@ -458,10 +455,4 @@ void RightEventTypeWidget::paintEvent(QPaintEvent *event)
     Q_UNUSED(event);
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
-}
-
-void RightEventTypeWidget::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    m_tabs->setFixedWidth(width());
 }

@@ -3,6 +3,7 @@
 #include "CCommon.h"
 #include "CDevManager.h"
 #include "DEVICENOTICE.h"
+#include "DateTimeField.h"
 #include "FaceCompareDataManager.h"
 #include "FaceSearchNoticeView.h"
 #include "GroupChannelRecord.h"
@@ -16,7 +17,6 @@
 #include "ZMessageBox.h"
 
 #include <QComboBox>
-#include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -31,6 +31,8 @@ namespace {
 const char kTimeFormat[] = "yyyy-MM-dd hh:mm:ss";
 enum Column { IndexColumn, PictureColumn, DeviceColumn, ChannelColumn, TimeColumn, ResultColumn, DetailColumn };
 const int kInsertDelayMs = 100;
+constexpr int FieldWidth = 160;
+constexpr int FieldHeight = 24;
 
 QTableWidgetItem *centred(const QString &text)
 {
@@ -53,14 +55,18 @@ VerifyHistorySearchWidget::VerifyHistorySearchWidget(QWidget *parent) : QWidget(
         grid->addWidget(label, row, column);
         m_captions << label;
     };
-    m_start = new QDateTimeEdit(this);
-    m_stop = new QDateTimeEdit(this);
+    m_start = new DateTimeField(this);
+    m_stop = new DateTimeField(this);
     m_keyword = new QLineEdit(this);
     m_servers = new QComboBox(this);
-    for (QDateTimeEdit *edit : {m_start, m_stop})
+    // The time fields take the width of their whole value in the current font.
+    for (QDateTimeEdit *edit : {m_start, m_stop}) {
         edit->setDisplayFormat(QLatin1String(kTimeFormat));
-    for (QWidget *w : std::initializer_list<QWidget *>{m_start, m_stop, m_keyword, m_servers})
-        w->setFixedSize(160, 24);
+        edit->setFixedHeight(FieldHeight);
+        edit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+    for (QWidget *w : std::initializer_list<QWidget *>{m_keyword, m_servers})
+        w->setFixedSize(FieldWidth, FieldHeight);
     addCaption(0, 0);
     grid->addWidget(m_start, 0, 1);
     addCaption(0, 2);

@@ -116,6 +116,18 @@
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Preset Point:</source>
+        <translation>Preset point:</translation>
+    </message>
+    <message>
+        <source>Cruise Time(S):</source>
+        <translation>Cruise time (s):</translation>
+    </message>
+    <message>
+        <source>Cruise Speed:</source>
+        <translation>Cruise speed:</translation>
+    </message>
 </context>
 <context>
     <name>AddDevicePage</name>
@@ -400,6 +412,13 @@
     </message>
     <message>
         <source>%1 does not hold the tables of its store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveWork</name>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -708,6 +727,14 @@ from 0 to 299</translation>
         <source>The archive could not be written!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The archive holds more entries than allowed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The import was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConfigExport</name>
@@ -759,12 +786,8 @@ from 0 to 299</translation>
         <translation>Select the kinds of data to import!</translation>
     </message>
     <message>
-        <source>%1 could not be copied!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The import failed; the old configuration was put back.</source>
-        <translation type="unfinished"></translation>
+        <source>The archive&apos;s device passwords are not sealed as an export seals them; it is refused.</source>
+        <translation>The archive&apos;s device passwords are not sealed as an export seals them; the archive is refused.</translation>
     </message>
 </context>
 <context>
@@ -2329,6 +2352,14 @@ from 0 to 299</translation>
         <source>The device passwords are left out (no passphrase); enter them again afterwards.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Reading the config file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening the device passwords...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FeaturePlaceholder</name>
@@ -3243,6 +3274,10 @@ from 0 to 299</translation>
     </message>
     <message>
         <source>%1 already exists. Replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File name (saved with &quot;%1&quot; in front):</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5201,6 +5236,22 @@ please enter another!</translation>
         <source>The view could not be saved.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The view name can&apos;t be empty,
+ please input again!</source>
+        <translation>The view name can&apos;t be empty,
+please enter it again!</translation>
+    </message>
+    <message>
+        <source>The view name is repeated,
+ please input again!</source>
+        <translation>The view name exists already,
+please enter another!</translation>
+    </message>
+    <message>
+        <source>The planview does not bind any data !</source>
+        <translation>The view has no bound video!</translation>
+    </message>
 </context>
 <context>
     <name>RealTimeScreen</name>
@@ -5725,6 +5776,32 @@ User: %3</source>
     <message>
         <source>The settings could not be written!</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SheetExporter</name>
+    <message>
+        <source>No file name given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The exporter cannot be started: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The exporter did not finish.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The exporter stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n text(s) longer than a cell can hold were cut short.</source>
+        <translation>
+            <numerusform>%n text longer than a cell can hold was cut short.</numerusform>
+            <numerusform>%n texts longer than a cell can hold were cut short.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6321,6 +6398,29 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     </message>
     <message>
         <source>The view store could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreReplace</name>
+    <message>
+        <source>The import failed; the old configuration was put back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be copied!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An interrupted import left a journal (%1) that cannot be read. The stores were left as they are; check them before going on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An import of the configuration was interrupted. The configuration as it was before the import is kept; import again if it is still wanted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An import of the configuration was interrupted after its files were in place. It was completed; the imported configuration is used.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7506,6 +7606,10 @@ please enter another!</translation>
         <source>Stop Current Play</source>
         <translation>Stop this playing</translation>
     </message>
+    <message>
+        <source>Please split window first!</source>
+        <translation>Please split the window first!</translation>
+    </message>
 </context>
 <context>
     <name>VisitorCaptureWidget</name>
@@ -7735,6 +7839,22 @@ please enter another!</translation>
     <message>
         <source>delete linked info</source>
         <translation>Delete linked information</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

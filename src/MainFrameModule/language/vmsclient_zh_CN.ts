@@ -116,6 +116,18 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Preset Point:</source>
+        <translation>预置点:</translation>
+    </message>
+    <message>
+        <source>Cruise Time(S):</source>
+        <translation>巡航时间(秒):</translation>
+    </message>
+    <message>
+        <source>Cruise Speed:</source>
+        <translation>巡航速度:</translation>
+    </message>
 </context>
 <context>
     <name>AddDevicePage</name>
@@ -400,6 +412,13 @@
     <message>
         <source>%1 does not hold the tables of its store.</source>
         <translation>%1 不包含其存储所需的表。</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveWork</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -707,6 +726,14 @@ Greater than or equal to 0, less than 300</source>
         <source>The archive could not be written!</source>
         <translation>无法写入配置文件！</translation>
     </message>
+    <message>
+        <source>The archive holds more entries than allowed!</source>
+        <translation>配置文件包含的条目超过允许的数量！</translation>
+    </message>
+    <message>
+        <source>The import was cancelled.</source>
+        <translation>导入已取消。</translation>
+    </message>
 </context>
 <context>
     <name>ConfigExport</name>
@@ -758,12 +785,8 @@ Greater than or equal to 0, less than 300</source>
         <translation>请选择导入数据的类型！</translation>
     </message>
     <message>
-        <source>%1 could not be copied!</source>
-        <translation>无法复制 %1！</translation>
-    </message>
-    <message>
-        <source>The import failed; the old configuration was put back.</source>
-        <translation>导入失败，已恢复原有配置。</translation>
+        <source>The archive&apos;s device passwords are not sealed as an export seals them; it is refused.</source>
+        <translation>配置文件中的设备密码未按导出时的方式加密，已拒绝导入。</translation>
     </message>
 </context>
 <context>
@@ -2329,6 +2352,14 @@ Greater than or equal to 0, less than 300</source>
         <source>The device passwords are left out (no passphrase); enter them again afterwards.</source>
         <translation>未输入口令，设备密码不会导入，请在导入后重新输入。</translation>
     </message>
+    <message>
+        <source>Reading the config file...</source>
+        <translation>正在读取配置文件...</translation>
+    </message>
+    <message>
+        <source>Opening the device passwords...</source>
+        <translation>正在解密设备密码...</translation>
+    </message>
 </context>
 <context>
     <name>FeaturePlaceholder</name>
@@ -3244,6 +3275,10 @@ Greater than or equal to 0, less than 300</source>
     <message>
         <source>%1 already exists. Replace it?</source>
         <translation>%1 已存在，是否替换？</translation>
+    </message>
+    <message>
+        <source>File name (saved with &quot;%1&quot; in front):</source>
+        <translation>文件名（保存时前面加上“%1”）：</translation>
     </message>
 </context>
 <context>
@@ -5202,6 +5237,22 @@ The user&apos;s manual is:
         <source>The view could not be saved.</source>
         <translation>视图无法保存。</translation>
     </message>
+    <message>
+        <source>The view name can&apos;t be empty,
+ please input again!</source>
+        <translation>视图名称不能为空，
+请重新输入！</translation>
+    </message>
+    <message>
+        <source>The view name is repeated,
+ please input again!</source>
+        <translation>视图名称重复，
+请重新输入！</translation>
+    </message>
+    <message>
+        <source>The planview does not bind any data !</source>
+        <translation>预案视图未绑定任何数据！</translation>
+    </message>
 </context>
 <context>
     <name>RealTimeScreen</name>
@@ -5747,6 +5798,12 @@ User: %3</source>
     <message>
         <source>The exporter stopped.</source>
         <translation>导出程序已停止。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n text(s) longer than a cell can hold were cut short.</source>
+        <translation>
+            <numerusform>有 %n 个文本超出单元格的容量，已被截断。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6345,6 +6402,29 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     <message>
         <source>The view store could not be written.</source>
         <translation>视图存储无法写入。</translation>
+    </message>
+</context>
+<context>
+    <name>StoreReplace</name>
+    <message>
+        <source>The import failed; the old configuration was put back.</source>
+        <translation>导入失败，已恢复原有配置。</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied!</source>
+        <translation>无法复制 %1！</translation>
+    </message>
+    <message>
+        <source>An interrupted import left a journal (%1) that cannot be read. The stores were left as they are; check them before going on.</source>
+        <translation>上次中断的导入留下了无法读取的日志（%1）。数据库保持原样，请检查后再继续。</translation>
+    </message>
+    <message>
+        <source>An import of the configuration was interrupted. The configuration as it was before the import is kept; import again if it is still wanted.</source>
+        <translation>配置导入曾被中断。已保留导入前的配置；如仍需要，请重新导入。</translation>
+    </message>
+    <message>
+        <source>An import of the configuration was interrupted after its files were in place. It was completed; the imported configuration is used.</source>
+        <translation>配置导入在文件就位后被中断。导入已完成，正在使用导入的配置。</translation>
     </message>
 </context>
 <context>
@@ -7528,6 +7608,10 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
     <message>
         <source>Stop Current Play</source>
         <translation>停止当前播放</translation>
+    </message>
+    <message>
+        <source>Please split window first!</source>
+        <translation>请先分割窗口！</translation>
     </message>
 </context>
 <context>

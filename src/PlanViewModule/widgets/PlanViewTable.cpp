@@ -54,6 +54,7 @@ void PlanViewTable::translateLanguage()
     }
     for (SpinBox *box : qAsConst(m_spinBoxes))
         box->translateLanguage();
+    fitColumns();
 }
 
 void PlanViewTable::buildRow(int window)
@@ -96,6 +97,7 @@ void PlanViewTable::setWindowCount(int n)
         // for the window follows what the row shows.
         emit intervalChanged(k, PlanViewSaveRules::DefaultInterval);
     }
+    fitColumns();
 }
 
 QString PlanViewTable::namesOf(const QList<ChannelBindDBInfo> &list) const
@@ -238,8 +240,17 @@ void PlanViewTable::selectCurIndexSlot(int window)
 void PlanViewTable::resizeEvent(QResizeEvent *event)
 {
     QTableWidget::resizeEvent(event);
+    fitColumns();
+}
+
+void PlanViewTable::fitColumns()
+{
     const int w = width();
+    // The interval column holds its caption and field whole; the names give way.
+    int interval = 3 * w / 13;
+    for (SpinBox *box : qAsConst(m_spinBoxes))
+        interval = qMax(interval, box->minimumSizeHint().width());
     setColumnWidth(0, w / 13);
-    setColumnWidth(1, 9 * w / 13);
-    setColumnWidth(2, 3 * w / 13);
+    setColumnWidth(1, qMax(0, 12 * w / 13 - interval));
+    setColumnWidth(2, interval);
 }

@@ -54,6 +54,7 @@ protected:
 
 private:
     void buildRow(int window);
+    void fitColumns();
     void setRowText(int window, const QString &text);
     QString namesOf(const QList<ChannelBindDBInfo> &list) const;
     void showKept(const std::function<bool(const ChannelBindDBInfo &)> &keep);

@@ -21,7 +21,8 @@ SpinBox::SpinBox(int window, QWidget *parent)
     setPalette(ground);
     m_label = new QLabel(this);
     m_label->setStyleSheet(QStringLiteral("QLabel{color:#333333;}"));
-    m_label->setFixedSize(55, 16);
+    // As wide as its caption in the current language.
+    m_label->setFixedHeight(16);
     m_box = new QSpinBox(this);
     m_box->setFixedSize(60, 16);
     m_box->setRange(PlanViewSaveRules::MinInterval, PlanViewSaveRules::MaxInterval);

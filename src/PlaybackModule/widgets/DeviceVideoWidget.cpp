@@ -2,6 +2,7 @@
 
 #include "CCommon.h"
 #include "ContentTitleWidget.h"
+#include "DateTimeField.h"
 #include "DeviceTree.h"
 #include "GroupChannelRecord.h"
 #include "HCalendarWidget.h"
@@ -16,7 +17,6 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QCursor>
-#include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -71,16 +71,13 @@ DeviceVideoWidget::DeviceVideoWidget(QWidget *parent, std::shared_ptr<DownloadPo
     grid->setSpacing(5);
     m_startLabel = new QLabel(fields);
     m_endLabel = new QLabel(fields);
-    m_startEdit = new QDateTimeEdit(fields);
-    m_endEdit = new QDateTimeEdit(fields);
+    m_startEdit = new DateTimeField(fields);
+    m_endEdit = new DateTimeField(fields);
     m_startCalendar = new PushButton(fields);
     m_endCalendar = new PushButton(fields);
     for (QDateTimeEdit *e : {m_startEdit, m_endEdit}) {
         e->setDisplayFormat(kEditFormat);
         e->setButtonSymbols(QAbstractSpinBox::NoButtons);
-        // Never narrower than the whole date and time.
-        e->ensurePolished();
-        e->setMinimumWidth(e->minimumSizeHint().width());
     }
     for (PushButton *b : {m_startCalendar, m_endCalendar}) {
         b->setPicName(QStringLiteral(":/iconButton/rili-icon"));

@@ -1,6 +1,7 @@
 #include "LocalVideoWidget.h"
 
 #include "ContentTitleWidget.h"
+#include "DateTimeField.h"
 #include "DeviceTree.h"
 #include "HCalendarWidget.h"
 #include "LocalFileSearch.h"
@@ -12,7 +13,6 @@
 
 #include <QButtonGroup>
 #include <QCursor>
-#include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -70,17 +70,14 @@ LocalVideoWidget::LocalVideoWidget(QWidget *parent) : QWidget(parent)
     grid->setSpacing(5);
     m_beginLabel = new QLabel(fields);
     m_endLabel = new QLabel(fields);
-    m_beginEdit = new QDateTimeEdit(fields);
-    m_endEdit = new QDateTimeEdit(fields);
+    m_beginEdit = new DateTimeField(fields);
+    m_endEdit = new DateTimeField(fields);
     m_beginCalendar = new PushButton(fields);
     m_endCalendar = new PushButton(fields);
     for (QDateTimeEdit *e : {m_beginEdit, m_endEdit}) {
         e->setDisplayFormat(kEditFormat);
         // The calendar button picks the day: the narrow tab keeps the text whole.
         e->setButtonSymbols(QAbstractSpinBox::NoButtons);
-        // Never narrower than the whole date and time.
-        e->ensurePolished();
-        e->setMinimumWidth(e->minimumSizeHint().width());
     }
     for (PushButton *b : {m_beginCalendar, m_endCalendar}) {
         b->setPicName(QStringLiteral(":/iconButton/rili-icon"));

@@ -14,6 +14,7 @@
 #include "KQTimeLineWidget.h"
 #include "LocalMediaFile.h"
 #include "LocalRecordPanel.h"
+#include "PanelWidth.h"
 #include "PlanViewDatabase.h"
 #include "PlaybackNotice.h"
 #include "PlaybackRules.h"
@@ -46,6 +47,8 @@ std::atomic<int> s_taskCounter{0};
 const QString kDayFormat = QStringLiteral("yyyy-MM-dd");
 // GroupChannelRecord::style of a video input.
 const int kVideoInputStyle = 1;
+// The search tabs' width, wider only where their fields need more.
+constexpr int TabsWidth = 230;
 
 QDateTime dayAt(const QDate &day, const QTime &time)
 {
@@ -86,7 +89,7 @@ PlaybackWidget::PlaybackWidget(QWidget *parent, Parts parts)
     m_bottom->addWidget(m_localPanel->listWidget());
     leftLayout->addWidget(bottom);
     m_tabs = new QTabWidget(splitter);
-    m_tabs->setFixedWidth(230);
+    PanelWidth::keep(m_tabs, TabsWidth);
     m_tabs->addTab(m_deviceTab->widget(), tr("Device record"));
     m_tabs->addTab(m_localPanel->tabWidget(), tr("Local record"));
     splitter->addWidget(left);

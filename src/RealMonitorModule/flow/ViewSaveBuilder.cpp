@@ -19,10 +19,11 @@ ViewSaveBuilder::NameCheck ViewSaveBuilder::checkName(const QString &name, bool 
 
 const char *ViewSaveBuilder::refusalText(NameCheck check)
 {
+    // Shown by the live page, which translates them.
     switch (check) {
-    case NameEmpty: return "The view name can't be empty,\n please input again!";
-    case NameRepeated: return "The view name is repeated,\n please input again!";
-    case NothingBound: return "The planview does not bind any data !";
+    case NameEmpty: return QT_TRANSLATE_NOOP("RealTimeMonitor", "The view name can't be empty,\n please input again!");
+    case NameRepeated: return QT_TRANSLATE_NOOP("RealTimeMonitor", "The view name is repeated,\n please input again!");
+    case NothingBound: return QT_TRANSLATE_NOOP("RealTimeMonitor", "The planview does not bind any data !");
     case NameOk: break;
     }
     return "";

@@ -18,6 +18,14 @@
 #include <QSet>
 #include <QVBoxLayout>
 
+namespace {
+// The form's designed widths; longer texts widen their widgets.
+constexpr int CaptionWidth = 40;
+constexpr int GenderWidth = 50;
+constexpr int FieldWidth = 100;
+constexpr int TakePictureWidth = 54;
+}  // namespace
+
 GuestEditWindow::GuestEditWindow(PersonLibraryPort *library, const PersonPhotos &photos)
     : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint),
       m_flow(SqlVisitorDatabase::instance(), library, photos)
@@ -41,23 +49,27 @@ GuestEditWindow::GuestEditWindow(PersonLibraryPort *library, const PersonPhotos 
     formGrid->setContentsMargins(70, 50, 67, 0);
     formGrid->setVerticalSpacing(10);
     formGrid->setHorizontalSpacing(0);
+    // Captions, choices and buttons are as wide as their texts in the
+    // current language, and never narrower than the form's design.
     auto fixedLabel = [this](const QString &text, Qt::Alignment align = Qt::AlignLeft) {
         auto *l = new QLabel(text, this);
-        l->setFixedWidth(40);
+        l->setMinimumWidth(CaptionWidth);
         l->setAlignment(align | Qt::AlignVCenter);
         return l;
     };
     m_name = new QLineEdit(this);
     m_name->setFixedWidth(100);
     m_gender = new QComboBox(this);
-    m_gender->setFixedWidth(50);
+    m_gender->setMinimumWidth(GenderWidth);
+    m_gender->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_gender->addItems({tr("Male"), tr("Femal")});
     m_orgButton = new QPushButton(tr("Please Select"), this);
-    m_orgButton->setFixedWidth(100);
+    m_orgButton->setMinimumWidth(FieldWidth);
     m_orgMenu = new ZMenu(this);
     m_orgButton->setMenu(m_orgMenu);
     m_credential = new QComboBox(this);
-    m_credential->setFixedWidth(100);
+    m_credential->setMinimumWidth(FieldWidth);
+    m_credential->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_credential->addItems({tr("ID Card"), tr("Passport"), tr("Driver's license")});
     m_number = new QLineEdit(this);
     m_number->setFixedWidth(155);
@@ -87,7 +99,7 @@ GuestEditWindow::GuestEditWindow(PersonLibraryPort *library, const PersonPhotos 
     m_photo->setFixedSize(160, 200);
     m_photo->setStyleSheet(dashed);
     m_takePic = new QPushButton(tr("Take Pic"), this);
-    m_takePic->setFixedWidth(54);
+    m_takePic->setMinimumWidth(TakePictureWidth);
     auto *takeRow = new QHBoxLayout;
     takeRow->setContentsMargins(0, 10, 0, 10);
     takeRow->addWidget(m_takePic);

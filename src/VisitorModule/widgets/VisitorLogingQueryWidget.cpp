@@ -1,5 +1,6 @@
 #include "VisitorLogingQueryWidget.h"
 
+#include "DateTimeField.h"
 #include "LayoutPushButton.h"
 #include "LocalFileSaver.h"
 #include "PushButton.h"
@@ -8,7 +9,6 @@
 #include "ZMessageBox.h"
 
 #include <QComboBox>
-#include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QIntValidator>
@@ -86,10 +86,12 @@ VisitorLogingQueryWidget::VisitorLogingQueryWidget(QWidget *parent, SqlVisitorDa
     m_type->setStyleSheet(QLatin1String(kComboStyle));
     for (int reason = 1; reason <= 4; ++reason)
         m_type->addItem(QString(), reason);
-    m_start = new QDateTimeEdit;
-    m_stop = new QDateTimeEdit;
+    m_start = new DateTimeField;
+    m_stop = new DateTimeField;
     for (QDateTimeEdit *e : {m_start, m_stop}) {
-        e->setFixedSize(145, 26);
+        // As wide as the whole date and time in the current font.
+        e->setFixedHeight(26);
+        e->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         e->setDisplayFormat(QLatin1String(kTimeFormat));
     }
     const QDateTime now = QDateTime::currentDateTime();
