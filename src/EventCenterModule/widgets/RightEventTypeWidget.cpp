@@ -1,8 +1,8 @@
 #include "RightEventTypeWidget.h"
 
+#include "AlarmTypeCatalogue.h"
 #include "DeviceTree.h"
 #include "DeviceTreeRecords.h"
-#include "EventPlanManage.h"
 #include "GlobalDataCenter.h"
 #include "HCalendarWidget.h"
 #include "HistoryWidget.h"
@@ -218,7 +218,7 @@ void RightEventTypeWidget::fillLists()
         if (row >= kFirstSmartRow && !smart)
             break;
         const int code = kEventTypes[row];
-        const QString name = code == 0 ? tr("All") : EventPlanManage::alarmTypeName(code);
+        const QString name = code == 0 ? tr("All") : AlarmTypeCatalogue::name(code);
         m_typeList->addItem(name, code);
         m_typeList->setItemData(row, name, Qt::ToolTipRole);
     }
