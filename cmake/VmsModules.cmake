@@ -21,6 +21,29 @@ function(vms_add_module NAME)
     target_include_directories(${NAME} PRIVATE ${private_dirs})
     set_target_properties(${NAME} PROPERTIES VMS_PRIVATE_DIRS "${private_dirs}")
     target_link_libraries(${NAME} PUBLIC ${M_DEPS})
+    # What the module-rules check reads (vms_write_module_rules).
+    set_property(GLOBAL APPEND PROPERTY VMS_MODULE_ORDER ${NAME})
+    set_property(GLOBAL PROPERTY VMS_MODULE_${NAME}_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    set_property(GLOBAL PROPERTY VMS_MODULE_${NAME}_DEPS "${M_DEPS}")
+    set_property(GLOBAL PROPERTY VMS_MODULE_${NAME}_PRIVATE "${M_PRIVATE_DIRS}")
+endfunction()
+
+# vms_write_module_rules(FILE): writes the modules in the order they were
+# added (the order they build on each other), each one's folder, DEPS and
+# PRIVATE_DIRS, for cmake/CheckModuleRules.cmake.
+function(vms_write_module_rules FILE)
+    get_property(order GLOBAL PROPERTY VMS_MODULE_ORDER)
+    set(text "# Written at configure time by vms_write_module_rules.\n")
+    string(APPEND text "set(VMS_RULE_MODULES \"${order}\")\n")
+    foreach(m ${order})
+        get_property(dir GLOBAL PROPERTY VMS_MODULE_${m}_DIR)
+        get_property(deps GLOBAL PROPERTY VMS_MODULE_${m}_DEPS)
+        get_property(private GLOBAL PROPERTY VMS_MODULE_${m}_PRIVATE)
+        string(APPEND text "set(VMS_RULE_${m}_DIR \"${dir}\")\n")
+        string(APPEND text "set(VMS_RULE_${m}_DEPS \"${deps}\")\n")
+        string(APPEND text "set(VMS_RULE_${m}_PRIVATE \"${private}\")\n")
+    endforeach()
+    file(WRITE ${FILE} "${text}")
 endfunction()
 
 # vms_test_sees_internals(TARGET module...): a white-box test includes the

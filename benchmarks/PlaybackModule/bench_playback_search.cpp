@@ -13,8 +13,10 @@
 #include "DEVICENOTICE.h"
 #include "FakeLiveBridge.h"
 #include "FakePlaybackBackEnd.h"
+#include "PageRegistry.h"
 #include "PlanViewDatabase.h"
 #include "PlaybackWidget.h"
+#include "RealMonitorPages.h"
 #include "RealTimeMonitor.h"
 #include "SimManualContext.h"
 #include "SimRecordSearch.h"
@@ -82,6 +84,7 @@ int main(int argc, char **argv)
     QTemporaryDir data;
     QDir::setCurrent(data.path());
     FakeLiveBridge bridge;
+    RealMonitorPages::registerWith(PageRegistry::instance());
     auto *backEnd = new FakePlaybackBackEnd;
     PlaybackParts parts;
     parts.backEnd = backEnd;

@@ -1,5 +1,7 @@
 #include "PageRegistry.h"
 
+#include "EventPlanLookup.h"
+
 PageRegistry &PageRegistry::instance()
 {
     static PageRegistry registry;
@@ -61,9 +63,11 @@ void PageRegistry::clear()
     for (PageFactory &f : m_factories)
         f = nullptr;
     m_sidePanel = nullptr;
+    m_videoPanel = nullptr;
     for (PanelFactory &p : m_panels)
         p = nullptr;
     m_tvWallPage = nullptr;
     m_decoderConfig = nullptr;
+    m_planLookup.reset();
     m_services.clear();
 }

@@ -11,7 +11,9 @@
 #include <memory>
 #include <vector>
 
+class EventPlanLookup;
 class LiveSidePanel;
+class VideoPanel;
 class QObject;
 class QWidget;
 
@@ -45,6 +47,7 @@ public:
     };
     using PageFactory = std::function<Built(const Request &)>;
     using SidePanelFactory = std::function<LiveSidePanel *(QWidget *parent)>;
+    using VideoPanelFactory = std::function<VideoPanel *(QWidget *parent)>;
     // Parts of one module's page that a later module builds.
     enum EmbeddedPanel { FaceServerPanel, FaceComparePanel, TvWallConfigPanel, EmbeddedPanelCount };
     using PanelFactory = std::function<QWidget *(QWidget *parent)>;
@@ -66,6 +69,10 @@ public:
     // The panel shown beside each live monitor page's video panel.
     void setLiveSidePanel(SidePanelFactory factory) { m_sidePanel = std::move(factory); }
     const SidePanelFactory &liveSidePanel() const { return m_sidePanel; }
+    // The live view's video panel, for the pages that embed one (playback,
+    // the view editor, the alarm pop-up); registered with the live pages.
+    void setVideoPanel(VideoPanelFactory factory) { m_videoPanel = std::move(factory); }
+    const VideoPanelFactory &videoPanel() const { return m_videoPanel; }
     // The face-server page of the device tab, the "TV Wall" and "Compare
     // Manage" tabs of the resource window; empty until their modules register
     // them, and the resource window then says the feature is missing.
@@ -74,6 +81,10 @@ public:
     // The TV-wall page the first live monitor's video panel shows.
     void setLiveTvWallPage(TvWallPageFactory factory) { m_tvWallPage = std::move(factory); }
     const TvWallPageFactory &liveTvWallPage() const { return m_tvWallPage; }
+
+    // The event plans as the later pages read them; null until registered.
+    void setEventPlanLookup(std::shared_ptr<const EventPlanLookup> lookup) { m_planLookup = std::move(lookup); }
+    const EventPlanLookup *eventPlanLookup() const { return m_planLookup.get(); }
 
     // The configuration dialog of a master decoder; unset, it is refused.
     void setDecoderConfigDialog(DeviceDialog dialog) { m_decoderConfig = std::move(dialog); }
@@ -90,9 +101,11 @@ public:
 private:
     PageFactory m_factories[PageId::PageCount];
     SidePanelFactory m_sidePanel;
+    VideoPanelFactory m_videoPanel;
     PanelFactory m_panels[EmbeddedPanelCount];
     TvWallPageFactory m_tvWallPage;
     DeviceDialog m_decoderConfig;
+    std::shared_ptr<const EventPlanLookup> m_planLookup;
     std::vector<std::pair<ServiceStart, ServiceStop>> m_services;
 };
 

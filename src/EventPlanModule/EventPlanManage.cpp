@@ -1,7 +1,6 @@
 #include "EventPlanManage.h"
 
 #include "AlarmNoticeView.h"
-#include "AlarmTypeCatalogue.h"
 #include "CCommon.h"
 #include "CDevManager.h"
 #include "DEVICENOTICE.h"
@@ -941,39 +940,6 @@ int EventPlanManage::getAlarmLevel(int alarmType, int deviceId, int channel)
         }
     }
     return planId == -1 ? -1 : getPlanLevel(planId);
-}
-
-// ---- Catalogue -------------------------------------------------------------------------
-
-QString EventPlanManage::alarmTypeName(int code)
-{
-    return AlarmTypeCatalogue::name(code);
-}
-
-int EventPlanManage::alarmTypeFamily(int code)
-{
-    return AlarmTypeCatalogue::family(code);
-}
-
-QString EventPlanManage::alarmIcon(int type, int grade)
-{
-    return AlarmTypeCatalogue::icon(type, grade);
-}
-
-QString EventPlanManage::alarmSourceName(int deviceId, int channel, int type)
-{
-    QString name;
-    if (type >= AlarmType::DiskFull && type <= AlarmType::DeviceOffline) {
-        DeviceDBInfo dev;
-        if (CDevManager::instance()->getDevice(deviceId, dev))
-            name = dev.name;
-    } else {
-        GroupChannelRecord c;
-        const int kind = type == AlarmType::AlarmInput ? AlarmInputChannel : VideoChannel;
-        if (CDevManager::instance()->getChannel(deviceId, channel, kind, c))
-            name = c.name;
-    }
-    return name.isEmpty() ? tr("channel not exists!") : name;
 }
 
 // ---- TV-wall pages -------------------------------------------------------------------------

@@ -113,12 +113,6 @@ public:
     // The level of the plan whose source matches (0 ... 3), -1 when none.
     int getAlarmLevel(int alarmType, int deviceId, int channel);
 
-    // ---- Catalogue -----------------------------------------------------------
-    static QString alarmTypeName(int code);
-    static int alarmTypeFamily(int code);
-    static QString alarmIcon(int type, int grade);
-    static QString alarmSourceName(int deviceId, int channel, int type);
-
     // ---- TV-wall pages (TvWallPushLinks) -------------------------------------
     void notifyTvWallWindow(int decoderId, const QString &screenId, int windowId) override;
     void clearTvWallPushTasks() override;

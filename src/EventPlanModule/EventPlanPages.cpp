@@ -9,6 +9,7 @@
 #include "PlanConfigTable.h"
 #include "PlanConfigTabs.h"
 #include "PlanEventWidget.h"
+#include "StoreEventPlanLookup.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ QString loggedInUser()
 
 void EventPlanPages::registerWith(PageRegistry &pages)
 {
-    (void)pages;
+    pages.setEventPlanLookup(std::make_shared<StoreEventPlanLookup>());
     PlanConfigTabs::setPage(PlanConfigTabs::EventPlans, [](QWidget *parent) -> QWidget * {
         return new PlanConfigTable(EventPlanManage::instance(), parent, {}, &loggedInUser);
     });

@@ -7,6 +7,7 @@
 #include "MonitorPageContract.h"
 #include "PageRegistry.h"
 #include "RealMonitorWidget.h"
+#include "RealTimeMonitor.h"
 
 #include <QCoreApplication>
 
@@ -50,6 +51,7 @@ PageRegistry::Built buildMonitorPage(const PageRegistry::Request &request, const
 void RealMonitorPages::registerWith(PageRegistry &pages)
 {
     LiveMetaTypes::registerAll();
+    pages.setVideoPanel([](QWidget *parent) -> VideoPanel * { return new RealTimeMonitor(parent); });
     pages.addServices([](QObject *owner) { LiveBridge::setInstance(new CCommonLiveBridge(owner)); },
                       [] { LiveBridge::setInstance(nullptr); });
     for (PageId::Page page : {PageId::Real1, PageId::Real2, PageId::Real3, PageId::Real4}) {

@@ -3,7 +3,7 @@
 
 class PageRegistry;
 
-// The four live monitor pages, the live view's bridge to the back end while
+// The four live monitor pages, the video panel other pages embed, the live view's bridge to the back end while
 // a user is logged in, and the live records' meta-types.
 class RealMonitorPages
 {

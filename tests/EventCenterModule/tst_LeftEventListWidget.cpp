@@ -1,7 +1,7 @@
 #include "LeftEventListWidget.h"
+#include "AlarmTypeCatalogue.h"
 #include "EventGradeWidget.h"
 #include "EventListTexts.h"
-#include "EventPlanManage.h"
 #include "EventSheetExport.h"
 #include "SqlEventDatabase.h"
 #include "Utf8Text.h"
@@ -200,7 +200,7 @@ void tst_LeftEventListWidget::pagesListNewestFirstWithChannelsFromOne()
     QVERIFY(list.table()->item(0, 1)->text() > list.table()->item(49, 1)->text());
     for (int r = 0; r < list.table()->rowCount(); ++r) {
         QCOMPARE(list.rowEvent(r)->chan, 1);
-        QCOMPARE(list.table()->item(r, 4)->text(), EventPlanManage::alarmSourceName(4, 1, 1));
+        QCOMPARE(list.table()->item(r, 4)->text(), AlarmTypeCatalogue::sourceName(4, 1, 1));
     }
     list.showPage(2);
     QCOMPARE(shownIds(list), newestFirst.mid(50, 50));

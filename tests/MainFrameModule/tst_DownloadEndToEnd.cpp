@@ -163,12 +163,12 @@ void tst_DownloadEndToEnd::cutRangeIsDownloadedAndPlays()
     QCOMPARE(page->panel()->selectedWindowIndex(), 2);
     ChannelWindowWidget *rows = line->rows();
     QTest::mouseDClick(rows, Qt::LeftButton, Qt::NoModifier, timeLinePoint(line, played, 2));
-    SingleScreen *w = page->panel()->windowAt(2);
+    SingleScreen *w = static_cast<RealTimeMonitor *>(page->panel())->windowAt(2);
     QTRY_VERIFY_WITH_TIMEOUT(w->isReplaying(), kWait);
 
     // The rate label counts speed steps from normal speed: 0 at the start
     // and after a pause and resume; two steps faster play 4x and show 2.
-    RealCtrlBar *bar = page->panel()->ctrlBar();
+    RealCtrlBar *bar = static_cast<RealTimeMonitor *>(page->panel())->ctrlBar();
     QCOMPARE(bar->rateLabel()->text(), QStringLiteral("0"));
     const int handle = w->videoHandle();
     auto paused = [handle] {

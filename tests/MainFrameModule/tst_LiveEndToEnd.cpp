@@ -636,7 +636,7 @@ void tst_LiveEndToEnd::recordingSearchedAndPlayedOnThePlaybackPage()
     QVERIFY(picked >= QDateTime(day, QTime(10, 30)).toSecsSinceEpoch());
     QVERIFY(picked < QDateTime(day, QTime(10, 31)).toSecsSinceEpoch());
     page->onSlotStartPlaybackByPos(1);
-    SingleScreen *w = page->panel()->windowAt(1);
+    SingleScreen *w = static_cast<RealTimeMonitor *>(page->panel())->windowAt(1);
     const int handle = w->videoHandle();
     QTRY_VERIFY_WITH_TIMEOUT(w->isReplaying(), kWait);
     QTRY_COMPARE_WITH_TIMEOUT(surfaceCorner(w), SimVideoRenderer::colourFor(1, 1, 0), kWait);
@@ -721,7 +721,7 @@ void tst_LiveEndToEnd::timeLinePlaysMarksAndCutsTheSearchedDay()
     const QPoint at = timeLinePoint(line, QTime(10, 30), 2);
     QTest::mouseDClick(rows, Qt::LeftButton, Qt::NoModifier, at);
     const QDateTime picked(day, TimeScale::timeAt(rows->width(), at.x()));
-    SingleScreen *w = page->panel()->windowAt(2);
+    SingleScreen *w = static_cast<RealTimeMonitor *>(page->panel())->windowAt(2);
     QTRY_VERIFY_WITH_TIMEOUT(w->isReplaying(), kWait);
     QTRY_COMPARE_WITH_TIMEOUT(surfaceCorner(w), SimVideoRenderer::colourFor(1, 2, 0), kWait);
     // The play line follows the play time the back end reports.

@@ -141,7 +141,7 @@ void tst_LocalPlaybackEndToEnd::recordedChannelIsFoundPlayedAndSaved()
 
     // Played in the selected playback window: the channel's picture.
     emit list->table()->cellDoubleClicked(0, 0);
-    SingleScreen *window = page->panel()->windowAt(1);
+    SingleScreen *window = static_cast<RealTimeMonitor *>(page->panel())->windowAt(1);
     QWidget *windowSurface = VideoSurfaceRegistry::instance().surface(window->videoHandle());
     QTRY_COMPARE_WITH_TIMEOUT(surfaceCornerColour(windowSurface), SimVideoRenderer::colourFor(kDevice, kChannel, 0), kWait);
     // Its times: the left label what has played, the right one the length.
@@ -149,7 +149,7 @@ void tst_LocalPlaybackEndToEnd::recordedChannelIsFoundPlayedAndSaved()
     QVERIFY(SimLocalPlayback::readRecording(recording, &made));
     const QString length = PlayControlSlider::timeText(int((made.endMs - made.startMs) / 1000));
     page->onSlotPlayTimeUpdate();
-    PlayControlSlider *times = page->panel()->progressSlider();
+    PlayControlSlider *times = static_cast<RealTimeMonitor *>(page->panel())->progressSlider();
     QCOMPARE(times->totalTimeText(), length);
     QVERIFY2(times->currentTimeText() < length, qPrintable(times->currentTimeText()));
     page->onSlotStopPlayback();

@@ -135,7 +135,7 @@ void tst_ViewPlanEndToEnd::viewOfFourWindowsBoundAndSaved()
     QCOMPARE(name->text(), QStringLiteral("View Plan_00001"));
 
     // Four channels double-clicked in the tree fill the four windows in turn.
-    RealTimeMonitor *panel = editor->left()->monitor();
+    auto *panel = static_cast<RealTimeMonitor *>(editor->left()->monitor());
     QCOMPARE(panel->windowCount(), 4);
     panel->setSelectedWnd(1);
     for (int ch = 1; ch <= 4; ++ch) {

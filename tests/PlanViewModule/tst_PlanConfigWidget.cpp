@@ -2,6 +2,7 @@
 // its failures, removed devices, and the event-plan tab with a wizard.
 #include "CCommon.h"
 #include "FakePlanViewPort.h"
+#include "PageRegistry.h"
 #include "PlanConfigCtrlBar.h"
 #include "PlanConfigTabs.h"
 #include "PlanConfigWidget.h"
@@ -12,6 +13,7 @@
 #include "PlanViewSetRight.h"
 #include "PlanViewSetWidget.h"
 #include "PlanViewTable.h"
+#include "RealMonitorPages.h"
 #include "RealTimeMonitor.h"
 #include "SingleScreen.h"
 #include "ViewEditBindings.h"
@@ -34,6 +36,7 @@ class tst_PlanConfigWidget : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void newViewIsProposedAfterTheLargestId();
@@ -57,6 +60,11 @@ private:
     std::unique_ptr<PlanConfigWidget> m_window;
     QStringList m_messages;
 };
+
+void tst_PlanConfigWidget::initTestCase()
+{
+    RealMonitorPages::registerWith(PageRegistry::instance());
+}
 
 void tst_PlanConfigWidget::init()
 {
@@ -195,7 +203,7 @@ void tst_PlanConfigWidget::previewRotatesTheEditedView()
     common->SetNoticeClock([&now] { return now; });
     build();
     m_window->cardPage()->cardOf(41)->modifyButton()->click();
-    RealTimeMonitor *monitor = m_window->editor()->left()->monitor();
+    auto *monitor = static_cast<RealTimeMonitor *>(m_window->editor()->left()->monitor());
     ViewEditBindings::instance()->previewStep();
     QCOMPARE(monitor->windowAt(1)->playData().channel, 1);
     QCOMPARE(monitor->windowAt(2)->playData().deviceId, 11);

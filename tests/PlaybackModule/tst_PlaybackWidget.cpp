@@ -11,9 +11,11 @@
 #include "KQTimeLineWidget.h"
 #include "LeftWindowWidget.h"
 #include "OperatorToolwidget.h"
+#include "PageRegistry.h"
 #include "PlanViewDatabase.h"
 #include "PlaybackWidget.h"
 #include "RealCtrlBar.h"
+#include "RealMonitorPages.h"
 #include "RealTimeMonitor.h"
 #include "SingleScreen.h"
 #include "SqlLogDatabase.h"
@@ -87,7 +89,7 @@ struct Page
     }
     ~Page() { ZMessageBox::setAnswerHook(nullptr); }
 
-    RealTimeMonitor *panel() const { return page->panel(); }
+    RealTimeMonitor *panel() const { return static_cast<RealTimeMonitor *>(page->panel()); }
     int handle(int window) const { return panel()->windowHandle(window); }
     void answer(int device, int channel, QVector<RecordAttribute> records, intptr_t requester = 0)
     {
@@ -167,6 +169,7 @@ void tst_PlaybackWidget::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     QDir::setCurrent(m_dir.path());
+    RealMonitorPages::registerWith(PageRegistry::instance());
 }
 
 void tst_PlaybackWidget::nineChannelsOnFourWindows()

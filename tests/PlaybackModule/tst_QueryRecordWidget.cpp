@@ -2,8 +2,10 @@
 // maximise button, and the page's reset.
 #include "FakeLiveBridge.h"
 #include "FakePlaybackBackEnd.h"
+#include "PageRegistry.h"
 #include "PushButton.h"
 #include "QueryRecordWidget.h"
+#include "RealMonitorPages.h"
 #include "RealTimeMonitor.h"
 
 #include <QLabel>
@@ -76,6 +78,7 @@ void tst_QueryRecordWidget::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     QDir::setCurrent(m_dir.path());
+    RealMonitorPages::registerWith(PageRegistry::instance());
 }
 
 void tst_QueryRecordWidget::attachedHasNoTitleBand()

@@ -148,7 +148,7 @@ bool save(QWidget *window, const QString &path)
 
 void playChannel(RealMonitorWidget *page, int index, int device, int channel)
 {
-    RealTimeMonitor *panel = page->body()->panel();
+    auto *panel = static_cast<RealTimeMonitor *>(page->body()->panel());
     SingleScreen *w = panel->windowAt(index);
     if (!w)
         return;

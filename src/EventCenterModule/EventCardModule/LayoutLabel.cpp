@@ -1,7 +1,7 @@
 #include "LayoutLabel.h"
 
+#include "AlarmTypeCatalogue.h"
 #include "EventDBInfo.h"
-#include "EventPlanManage.h"
 #include "Utf8Text.h"
 
 #include <QFileInfo>
@@ -15,11 +15,11 @@ LayoutLabel::LayoutLabel(QWidget *parent) : QLabel(parent)
 void LayoutLabel::setEventInfo(const EventDBInfo &event, const QPixmap &picture, const QString &source)
 {
     m_timeText = Utf8Text::read(event.alarmTime);
-    m_sourceText = EventPlanManage::alarmSourceName(event.dev, event.chan, event.alarmSubType);
+    m_sourceText = AlarmTypeCatalogue::sourceName(event.dev, event.chan, event.alarmSubType);
     setToolTip(m_sourceText);
     m_picturePath = source;
     m_loaded = picture;
-    m_typeText = EventPlanManage::alarmTypeName(event.alarmSubType);
+    m_typeText = AlarmTypeCatalogue::name(event.alarmSubType);
     update();
 }
 

@@ -1,7 +1,7 @@
 #include "PreviewEventWidget.h"
 
+#include "AlarmTypeCatalogue.h"
 #include "EventPicture.h"
-#include "EventPlanManage.h"
 #include "LayoutLabel.h"
 #include "Utf8Text.h"
 
@@ -81,8 +81,8 @@ void PreviewEventWidget::setEventInfo(const EventDBInfo &event)
 void PreviewEventWidget::setEventInfo(const EventDBInfo &event, const QPixmap &picture, const QString &source)
 {
     m_event = event;
-    m_typeIcon->setPixmap(QPixmap(EventPlanManage::alarmIcon(event.alarmType, event.alarmLevel)));
-    QString type = EventPlanManage::alarmTypeName(event.alarmType);
+    m_typeIcon->setPixmap(QPixmap(AlarmTypeCatalogue::icon(event.alarmType, event.alarmLevel)));
+    QString type = AlarmTypeCatalogue::name(event.alarmType);
     if (event.alarmType < FirstIntelligentType && event.picture[0] != '\0')
         type += tr("(New Protocol)");
     m_typeText->setText(type);

@@ -1,7 +1,7 @@
 #include "RealTimeMonitorPush.h"
 
-#include "RealTimeMonitor.h"
-#include "SingleScreen.h"
+#include "VideoPanel.h"
+#include "VideoPanelWindow.h"
 
 void RealTimeMonitorPush::closeAllVideo() { m_monitor->closeAllVideo(); }
 bool RealTimeMonitorPush::isOpeningFinished() const { return m_monitor->isOpeningFinished(); }
@@ -10,7 +10,7 @@ int RealTimeMonitorPush::windowCount() const { return m_monitor->windowCount(); 
 
 int RealTimeMonitorPush::windowIndex(int n) const
 {
-    const SingleScreen *window = m_monitor->windowAt(n);
+    const VideoPanelWindow *window = m_monitor->videoWindow(n);
     return window ? window->index() : 0;
 }
 

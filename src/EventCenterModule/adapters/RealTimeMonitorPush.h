@@ -3,13 +3,13 @@
 
 #include "PushMonitorPort.h"
 
-class RealTimeMonitor;
+class VideoPanel;
 
-// The alarm pop-up's video panel: the live view's panel.
+// The alarm pop-up's video panel: the live view's panel (VideoPanel).
 class RealTimeMonitorPush : public PushMonitorPort
 {
 public:
-    explicit RealTimeMonitorPush(RealTimeMonitor *monitor) : m_monitor(monitor) {}
+    explicit RealTimeMonitorPush(VideoPanel *monitor) : m_monitor(monitor) {}
 
     void closeAllVideo() override;
     bool isOpeningFinished() const override;
@@ -19,7 +19,7 @@ public:
     void play(const PLAYDATA &data, bool record) override;
 
 private:
-    RealTimeMonitor *m_monitor;
+    VideoPanel *m_monitor;
 };
 
 #endif

@@ -8,9 +8,10 @@
 #include "EventListWidget.h"
 #include "EventNoticeRules.h"
 #include "EventPicture.h"
-#include "EventPlanManage.h"
+#include "EventPlanLookup.h"
 #include "EventViewWidget.h"
 #include "MessageCenter.h"
+#include "PageRegistry.h"
 #include "PanelWidth.h"
 #include "SqlEventStore.h"
 
@@ -44,8 +45,8 @@ EventCenterWidget::EventCenterWidget(QWidget *parent, Parts parts)
     receiveAlways = 1;
     if (!m_level) {
         m_level = [](int type, int dev, int chan) {
-            EventPlanManage *plans = EventPlanManage::existingInstance();
-            return plans ? plans->getAlarmLevel(type, dev, chan) : -1;
+            const EventPlanLookup *plans = PageRegistry::instance().eventPlanLookup();
+            return plans ? plans->alarmLevel(type, dev, chan) : -1;
         };
     }
     auto *content = new QWidget(this);

@@ -1,9 +1,9 @@
 #include "EventDealwithWidget.h"
 
+#include "AlarmTypeCatalogue.h"
 #include "CCommon.h"
 #include "CDevManager.h"
 #include "DeviceDBInfo.h"
-#include "EventPlanManage.h"
 #include "SqlEventStore.h"
 #include "Utf8Text.h"
 #include "ZMessageBox.h"
@@ -203,10 +203,10 @@ void EventDealwithWidget::setEvent(EventDBInfo *event)
     if (deviceName.isEmpty())
         deviceName = QString::number(m_event.dev);
     showElided(m_device, deviceName);
-    showElided(m_channel, EventPlanManage::alarmSourceName(m_event.dev, m_event.chan, m_event.alarmSubType));
+    showElided(m_channel, AlarmTypeCatalogue::sourceName(m_event.dev, m_event.chan, m_event.alarmSubType));
     m_time->setText(Utf8Text::read(m_event.alarmTime));
-    m_type->setText(EventPlanManage::alarmTypeName(m_event.alarmType));
-    m_details->setText(EventPlanManage::alarmTypeName(m_event.alarmSubType));
+    m_type->setText(AlarmTypeCatalogue::name(m_event.alarmType));
+    m_details->setText(AlarmTypeCatalogue::name(m_event.alarmSubType));
     m_person->setText(Utf8Text::read(m_event.dealMan));
     m_contact->setText(Utf8Text::read(m_event.linkInfo));
     m_opinion->setPlainText(Utf8Text::read(m_event.dealView));

@@ -5,9 +5,9 @@
 #include "EventPlayWidget.h"
 #include "EventVideoControl.h"
 
+#include "AlarmTypeCatalogue.h"
 #include "EventNoticeRules.h"
 #include "EventPicture.h"
-#include "EventPlanManage.h"
 #include "EventStorePort.h"
 #include "Utf8Text.h"
 #include "ZMessageBox.h"
@@ -181,10 +181,10 @@ void EventDetailWidget::displayEvent(const EventDBInfo &event)
     stopEventVideo();
     m_current = event;
     showFavorite();
-    const QString type = EventPlanManage::alarmTypeName(m_current.alarmType);
+    const QString type = AlarmTypeCatalogue::name(m_current.alarmType);
     m_type->setText(type);
     m_description->setPlainText(type);
-    m_levelIcon->setPixmap(QPixmap(EventPlanManage::alarmIcon(m_current.alarmType, m_current.alarmLevel)));
+    m_levelIcon->setPixmap(QPixmap(AlarmTypeCatalogue::icon(m_current.alarmType, m_current.alarmLevel)));
     showPicture(Utf8Text::read(m_current.picture));
     m_video->setEvent(m_current);
     // Intelligent alarms have a picture only.
@@ -193,7 +193,7 @@ void EventDetailWidget::displayEvent(const EventDBInfo &event)
     const QString time = Utf8Text::read(m_current.alarmTime).trimmed();
     m_time->setText(time.right(8));
     m_time->setToolTip(time);
-    const QString source = EventPlanManage::alarmSourceName(m_current.dev, m_current.chan, m_current.alarmType);
+    const QString source = AlarmTypeCatalogue::sourceName(m_current.dev, m_current.chan, m_current.alarmType);
     m_channel->setText(m_channel->fontMetrics().elidedText(source, Qt::ElideRight,
                                                            m_channel->fontMetrics().averageCharWidth() * 20));
     m_channel->setToolTip(source);
@@ -210,8 +210,8 @@ void EventDetailWidget::onEventChanged(const EventDBInfo &event)
     }
     m_current = event;
     m_video->setEvent(m_current);
-    m_type->setText(EventPlanManage::alarmTypeName(m_current.alarmType));
-    m_levelIcon->setPixmap(QPixmap(EventPlanManage::alarmIcon(m_current.alarmType, m_current.alarmLevel)));
+    m_type->setText(AlarmTypeCatalogue::name(m_current.alarmType));
+    m_levelIcon->setPixmap(QPixmap(AlarmTypeCatalogue::icon(m_current.alarmType, m_current.alarmLevel)));
     showFavorite();
 }
 

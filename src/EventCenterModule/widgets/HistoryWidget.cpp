@@ -1,7 +1,7 @@
 #include "HistoryWidget.h"
 
+#include "AlarmTypeCatalogue.h"
 #include "CDevManager.h"
-#include "EventPlanManage.h"
 #include "InitialLetters.h"
 #include "PlaybackDBInfo.h"
 #include "SqlLogDatabase.h"
@@ -44,7 +44,7 @@ void HistoryWidget::fillHistory()
     for (int i = 0; i < count; ++i) {
         const SearchLogDBInfo &r = rows[i];
         auto *item = new QTreeWidgetItem(this, kEntryType);
-        item->setText(0, EventPlanManage::alarmSourceName(int(r.devid), r.chanid, r.alarmtype));
+        item->setText(0, AlarmTypeCatalogue::sourceName(int(r.devid), r.chanid, r.alarmtype));
         item->setData(0, Qt::UserRole, r.id);
     }
     store->freeBuffer(rows, count);

@@ -1,14 +1,14 @@
 #include "LeftEventListWidget.h"
 
 #include "AlarmPagePlan.h"
+#include "AlarmTypeCatalogue.h"
 #include "CCommon.h"
 #include "DealwithTabWidget.h"
 #include "EventGradeWidget.h"
 #include "EventListTexts.h"
 #include "EventNoticeRules.h"
-#include "EventPlanManage.h"
-#include "EventSheetExport.h"
 #include "EventPagingBar.h"
+#include "EventSheetExport.h"
 #include "SqlEventDatabase.h"
 #include "ToggleButton.h"
 #include "Utf8Text.h"
@@ -286,10 +286,10 @@ void LeftEventListWidget::refreshRow(int row, const EventDBInfo &event)
         grade->setGrade(event.alarmLevel);
     }
     m_table->setItem(row, TimeColumn, centred(text(event.alarmTime)));
-    m_table->setItem(row, TypeColumn, centred(EventPlanManage::alarmTypeName(event.alarmType)));
+    m_table->setItem(row, TypeColumn, centred(AlarmTypeCatalogue::name(event.alarmType)));
     m_table->setItem(row, LevelColumn, centred(EventListTexts::levelText(event.alarmLevel)));
     m_table->setItem(row, SourceColumn,
-                     centred(EventPlanManage::alarmSourceName(event.dev, event.chan, event.alarmType)));
+                     centred(AlarmTypeCatalogue::sourceName(event.dev, event.chan, event.alarmType)));
     m_table->setItem(row, DisposeColumn, centred(EventListTexts::disposeText(event.dealResult)));
     m_table->setItem(row, OpinionColumn, centred(text(event.dealView)));
     if (auto *star = qobject_cast<ToggleButton *>(m_table->cellWidget(row, StarColumn))) {
@@ -446,9 +446,9 @@ QStringList LeftEventListWidget::sheetRow(int number, const EventDBInfo &e) cons
 {
     return {QString::number(number),
             text(e.alarmTime),
-            EventPlanManage::alarmTypeName(e.alarmType),
+            AlarmTypeCatalogue::name(e.alarmType),
             EventListTexts::sheetLevelText(e.alarmLevel),
-            EventPlanManage::alarmSourceName(e.dev, e.chan, e.alarmType),
+            AlarmTypeCatalogue::sourceName(e.dev, e.chan, e.alarmType),
             EventListTexts::disposeText(e.dealResult),
             text(e.dealView)};
 }

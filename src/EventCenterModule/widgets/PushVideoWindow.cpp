@@ -1,12 +1,14 @@
 #include "PushVideoWindow.h"
 
+#include "AlarmTypeCatalogue.h"
 #include "CCommon.h"
-#include "EventPlanManage.h"
+#include "EventPlanLookup.h"
 #include "GlobalDataCenter.h"
+#include "PageRegistry.h"
 #include "PushButton.h"
 #include "PushDetails.h"
-#include "RealTimeMonitor.h"
 #include "RealTimeMonitorPush.h"
+#include "VideoPanel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,14 +20,14 @@ PushPlanFlow::Lookup PushVideoWindow::defaultLookup()
 {
     PushPlanFlow::Lookup l;
     l.plan = [](EventPlanRecord &plan) {
-        EventPlanManage *store = EventPlanManage::existingInstance();
-        return store && store->getPlan(plan) == 0;
+        const EventPlanLookup *plans = PageRegistry::instance().eventPlanLookup();
+        return plans && plans->plan(plan);
     };
     l.linkChannels = [](int planId, QList<EPLinkChannelRecord> &out) {
-        EventPlanManage *store = EventPlanManage::existingInstance();
-        return store ? store->getLinkChannels(planId, out) : -1;
+        const EventPlanLookup *plans = PageRegistry::instance().eventPlanLookup();
+        return plans ? plans->linkChannels(planId, out) : -1;
     };
-    l.typeName = &EventPlanManage::alarmTypeName;
+    l.typeName = &AlarmTypeCatalogue::name;
     l.playProfile = [] { return GlobalDataCenter::instance()->getPlayProfile(); };
     return l;
 }
@@ -48,12 +50,12 @@ PushVideoWindow::PushVideoWindow(QWidget *parent, PushPlanFlow::Lookup lookup, s
         m_port = std::move(monitor);
         row->addStretch();
     } else {
-        m_monitor = new RealTimeMonitor(this);
+        m_monitor = PageRegistry::instance().videoPanel()(this);
         m_monitor->setStyleSheet(QStringLiteral("QWidget{background-color:#585858}"));
         m_monitor->setWindowBarEnabled(false);
         m_monitor->resetSplitWnd(9);
         m_monitor->hideMenuAndControlBar();
-        connect(this, &PushVideoWindow::signalPvPlay, m_monitor, &RealTimeMonitor::signalPvplay);
+        connect(this, &PushVideoWindow::signalPvPlay, m_monitor, &VideoPanel::signalPvplay);
         m_port = std::make_unique<RealTimeMonitorPush>(m_monitor);
         row->addWidget(m_monitor);
     }

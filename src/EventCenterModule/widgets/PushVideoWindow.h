@@ -11,7 +11,7 @@
 #include <memory>
 
 class PushDetails;
-class RealTimeMonitor;
+class VideoPanel;
 
 // The alarm pop-up: plays a fired plan's linked channels beside the alarm's
 // details. The event-plan store owns the one instance and calls it on the
@@ -43,7 +43,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    RealTimeMonitor *m_monitor = nullptr;
+    VideoPanel *m_monitor = nullptr;
     std::unique_ptr<PushMonitorPort> m_port;
     std::unique_ptr<PushPlanFlow> m_flow;
     PushDetails *m_details = nullptr;

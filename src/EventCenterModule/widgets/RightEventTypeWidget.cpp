@@ -1,9 +1,9 @@
 #include "RightEventTypeWidget.h"
 
+#include "AlarmTypeCatalogue.h"
 #include "DateTimeField.h"
 #include "DeviceTree.h"
 #include "DeviceTreeRecords.h"
-#include "EventPlanManage.h"
 #include "GlobalDataCenter.h"
 #include "HCalendarWidget.h"
 #include "HistoryWidget.h"
@@ -215,7 +215,7 @@ void RightEventTypeWidget::fillLists()
         if (row >= kFirstSmartRow && !smart)
             break;
         const int code = kEventTypes[row];
-        const QString name = code == 0 ? tr("All") : EventPlanManage::alarmTypeName(code);
+        const QString name = code == 0 ? tr("All") : AlarmTypeCatalogue::name(code);
         m_typeList->addItem(name, code);
         m_typeList->setItemData(row, name, Qt::ToolTipRole);
     }

@@ -1,9 +1,9 @@
 #include "PlanPreviewPanel.h"
 
-#include "RealTimeMonitor.h"
-#include "SingleScreen.h"
+#include "VideoPanel.h"
+#include "VideoPanelWindow.h"
 
 IPlanViewWindow *PlanPreviewPanel::windowAt(int index)
 {
-    return index >= 1 && index <= m_monitor->windowCount() ? m_monitor->windowAt(index) : nullptr;
+    return index >= 1 && index <= m_monitor->windowCount() ? m_monitor->videoWindow(index) : nullptr;
 }

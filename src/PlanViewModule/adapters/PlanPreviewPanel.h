@@ -2,15 +2,15 @@
 
 #include "IPlanViewPanel.h"
 
-class RealTimeMonitor;
+class VideoPanel;
 
 // The view editor's monitor as the panel the bridge's preview plays on.
 class PlanPreviewPanel : public IPlanViewPanel
 {
 public:
-    explicit PlanPreviewPanel(RealTimeMonitor *monitor) : m_monitor(monitor) {}
+    explicit PlanPreviewPanel(VideoPanel *monitor) : m_monitor(monitor) {}
     IPlanViewWindow *windowAt(int index) override;
 
 private:
-    RealTimeMonitor *m_monitor;
+    VideoPanel *m_monitor;
 };

@@ -1,13 +1,12 @@
 #include "PlanViewSetLeft.h"
 
+#include "PageRegistry.h"
 #include "PlanEditPort.h"
 #include "PlanViewBar.h"
 #include "PlanViewPort.h"
 #include "PlanViewSaveRules.h"
 #include "PlanViewTable.h"
-#include "RealTimeMonitor.h"
-#include "StoreCustomSplitStorage.h"
-#include "ViewEditBindings.h"
+#include "VideoPanel.h"
 #include "WndSplit.h"
 
 #include <QVBoxLayout>
@@ -18,7 +17,7 @@ PlanViewSetLeft::PlanViewSetLeft(PlanViewPort *port, QWidget *parent)
     setWindowFlags(Qt::SubWindow);
     m_bar = new PlanViewBar(this);
     m_bar->setFixedHeight(30);
-    m_monitor = new RealTimeMonitor(this);
+    m_monitor = PageRegistry::instance().videoPanel()(this);
     m_table = new PlanViewTable(this);
     m_table->setFixedHeight(150);
     auto *layout = new QVBoxLayout(this);
@@ -31,14 +30,14 @@ PlanViewSetLeft::PlanViewSetLeft(PlanViewPort *port, QWidget *parent)
     m_monitor->splitScreen(4);
     m_monitor->setSelectedWnd(1);
 
-    connect(m_table, &PlanViewTable::selectCurIndex, m_monitor, &RealTimeMonitor::setSelectedWnd);
+    connect(m_table, &PlanViewTable::selectCurIndex, m_monitor, &VideoPanel::setSelectedWnd);
     connect(m_table, &PlanViewTable::intervalChanged, this,
             [](int window, int seconds) { PlanEditPort::instance()->setEditPlayTime(window, seconds); });
-    connect(m_monitor, &RealTimeMonitor::signalScreenNumChanged, m_table, &PlanViewTable::setWindowCount);
-    connect(m_monitor, &RealTimeMonitor::dragPlaySignal, this, &PlanViewSetLeft::tableDragData);
-    connect(m_monitor, &RealTimeMonitor::cancelBindSignal, this, &PlanViewSetLeft::cancelBindSlot);
-    connect(m_monitor, &RealTimeMonitor::wasSelected, m_table, &PlanViewTable::selectWindowRow);
-    connect(m_monitor, &RealTimeMonitor::signalGetPlayState, this, &PlanViewSetLeft::signalGetPlayState);
+    connect(m_monitor, &VideoPanel::signalScreenNumChanged, m_table, &PlanViewTable::setWindowCount);
+    connect(m_monitor, &VideoPanel::dragPlaySignal, this, &PlanViewSetLeft::tableDragData);
+    connect(m_monitor, &VideoPanel::cancelBindSignal, this, &PlanViewSetLeft::cancelBindSlot);
+    connect(m_monitor, &VideoPanel::wasSelected, m_table, &PlanViewTable::selectWindowRow);
+    connect(m_monitor, &VideoPanel::signalGetPlayState, this, &PlanViewSetLeft::signalGetPlayState);
     connect(m_bar, &PlanViewBar::previewStateChanged, PlanEditPort::instance(), &PlanEditPort::setPreviewBarState);
     connect(m_bar, &PlanViewBar::closePlanviewVideo, this, [] { PlanEditPort::instance()->stopPreview(); });
     connect(m_bar, &PlanViewBar::startPlanviewPreView, this, [] { PlanEditPort::instance()->startPreview(); });
@@ -133,9 +132,7 @@ void PlanViewSetLeft::setWindowCount(int n)
 
 void PlanViewSetLeft::applyCustomSplit(int customSplitId)
 {
-    StoreCustomSplitStorage store;
-    const std::optional<WndSplit> split = store.loadSplit(customSplitId);
-    m_monitor->onSlotApplyCustomWndSplitFunc(split ? *split : WndSplit());
+    m_monitor->applyCustomSplit(customSplitId);
     m_table->setWindowCount(m_monitor->windowCount());
 }
 

@@ -9,7 +9,7 @@
 class PlanViewBar;
 class PlanViewPort;
 class PlanViewTable;
-class RealTimeMonitor;
+class VideoPanel;
 
 // The editor's left column: name bar, the monitor in plan-edit mode on which
 // channels are bound to windows, and the binding table.
@@ -55,7 +55,7 @@ public:
     void translateLanguage();
 
     PlanViewBar *bar() const { return m_bar; }
-    RealTimeMonitor *monitor() const { return m_monitor; }
+    VideoPanel *monitor() const { return m_monitor; }
     PlanViewTable *table() const { return m_table; }
 
 signals:
@@ -68,7 +68,7 @@ private:
 
     PlanViewPort *m_port;
     PlanViewBar *m_bar = nullptr;
-    RealTimeMonitor *m_monitor = nullptr;
+    VideoPanel *m_monitor = nullptr;
     PlanViewTable *m_table = nullptr;
     QString m_initialName;
     int m_editedViewId = -1;

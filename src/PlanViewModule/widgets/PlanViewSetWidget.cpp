@@ -6,8 +6,7 @@
 #include "PlanViewSetLeft.h"
 #include "PlanViewSetRight.h"
 #include "PlanViewTable.h"
-#include "RealTimeMonitor.h"
-#include "ViewEditBindings.h"
+#include "VideoPanel.h"
 #include "ZMessageBox.h"
 
 #include <QHBoxLayout>

@@ -14,13 +14,14 @@
 #include "KQTimeLineWidget.h"
 #include "LocalMediaFile.h"
 #include "LocalRecordPanel.h"
+#include "PageRegistry.h"
 #include "PanelWidth.h"
 #include "PlanViewDatabase.h"
 #include "PlaybackNotice.h"
 #include "PlaybackRules.h"
-#include "RealTimeMonitor.h"
-#include "SingleScreen.h"
 #include "SqlLogDatabase.h"
+#include "VideoPanel.h"
+#include "VideoPanelWindow.h"
 #include "ZMessageBox.h"
 
 #include <QDebug>
@@ -80,7 +81,7 @@ PlaybackWidget::PlaybackWidget(QWidget *parent, Parts parts)
     auto *leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
     leftLayout->setSpacing(0);
-    m_panel = new RealTimeMonitor(left);
+    m_panel = PageRegistry::instance().videoPanel()(left);
     leftLayout->addWidget(m_panel, 1);
     auto *bottom = new QWidget(left);
     bottom->setFixedHeight(176);
@@ -121,23 +122,23 @@ PlaybackWidget::PlaybackWidget(QWidget *parent, Parts parts)
     connect(m_playTimer, &QTimer::timeout, this, &PlaybackWidget::onSlotPlayTimeUpdate);
     connect(m_searchWatch, &QTimer::timeout, this, &PlaybackWidget::onSlotSearchWatch);
 
-    connect(m_panel, &RealTimeMonitor::signalScreenNumChanged, this, &PlaybackWidget::slotWndNumChanged);
-    connect(m_panel, &RealTimeMonitor::wasSelected, this, &PlaybackWidget::onSlotWindowSelect);
+    connect(m_panel, &VideoPanel::signalScreenNumChanged, this, &PlaybackWidget::slotWndNumChanged);
+    connect(m_panel, &VideoPanel::wasSelected, this, &PlaybackWidget::onSlotWindowSelect);
     connect(m_tabs, &QTabWidget::currentChanged, this, &PlaybackWidget::tabCurrentChanged);
-    connect(m_panel, &RealTimeMonitor::startPlayback, this, &PlaybackWidget::onSlotStartPlayback);
-    connect(m_panel, &RealTimeMonitor::stopPlayback, this, &PlaybackWidget::onSlotStopPlayback);
-    connect(m_panel, &RealTimeMonitor::pausePlayback, this, &PlaybackWidget::onSlotPausePlayback);
-    connect(m_panel, &RealTimeMonitor::playbackNormal, this, &PlaybackWidget::onSlotPlaybackNormal);
+    connect(m_panel, &VideoPanel::startPlayback, this, &PlaybackWidget::onSlotStartPlayback);
+    connect(m_panel, &VideoPanel::stopPlayback, this, &PlaybackWidget::onSlotStopPlayback);
+    connect(m_panel, &VideoPanel::pausePlayback, this, &PlaybackWidget::onSlotPausePlayback);
+    connect(m_panel, &VideoPanel::playbackNormal, this, &PlaybackWidget::onSlotPlaybackNormal);
     // The bar's "previous" button steps forward, its "back" button backward.
-    connect(m_panel, &RealTimeMonitor::prevPlayback, this, &PlaybackWidget::onSlotNextPlayback);
-    connect(m_panel, &RealTimeMonitor::backPlayback, this, &PlaybackWidget::onSlotBackPlayback);
-    connect(m_panel, &RealTimeMonitor::speedAdd, this, &PlaybackWidget::onSlotSpeedAddPlayback);
-    connect(m_panel, &RealTimeMonitor::speedSub, this, &PlaybackWidget::onSlotSpeedSubPlayback);
-    connect(m_panel, &RealTimeMonitor::synchroPlayback, this, &PlaybackWidget::onSlotSynchPlayback);
-    connect(m_panel, &RealTimeMonitor::stopAllPlayback, this, &PlaybackWidget::onSlotStopAllPlayback);
-    connect(m_panel, &RealTimeMonitor::progressSliderMoved, this, &PlaybackWidget::onSlotPlaySeekingFunc);
-    connect(m_panel, &RealTimeMonitor::closeWndVideo, this, &PlaybackWidget::closeWndVideoPlaying);
-    connect(this, &PlaybackWidget::signalRateChanged, m_panel, &RealTimeMonitor::signalRateChanged);
+    connect(m_panel, &VideoPanel::prevPlayback, this, &PlaybackWidget::onSlotNextPlayback);
+    connect(m_panel, &VideoPanel::backPlayback, this, &PlaybackWidget::onSlotBackPlayback);
+    connect(m_panel, &VideoPanel::speedAdd, this, &PlaybackWidget::onSlotSpeedAddPlayback);
+    connect(m_panel, &VideoPanel::speedSub, this, &PlaybackWidget::onSlotSpeedSubPlayback);
+    connect(m_panel, &VideoPanel::synchroPlayback, this, &PlaybackWidget::onSlotSynchPlayback);
+    connect(m_panel, &VideoPanel::stopAllPlayback, this, &PlaybackWidget::onSlotStopAllPlayback);
+    connect(m_panel, &VideoPanel::progressSliderMoved, this, &PlaybackWidget::onSlotPlaySeekingFunc);
+    connect(m_panel, &VideoPanel::closeWndVideo, this, &PlaybackWidget::closeWndVideoPlaying);
+    connect(this, &PlaybackWidget::signalRateChanged, m_panel, &VideoPanel::signalRateChanged);
     connect(this, &PlaybackWidget::freshPlaybackButtonStatus, this,
             &PlaybackWidget::onSlotFreshPlaybackButtonStatus);
     m_deviceTab->attachTo(this);
@@ -280,11 +281,11 @@ void PlaybackWidget::showButtons(const PlayState &s)
 
 void PlaybackWidget::windowFlagsOff(int window)
 {
-    if (SingleScreen *w = window > 0 ? m_panel->windowAt(window) : nullptr) {
+    if (VideoPanelWindow *w = window > 0 ? m_panel->videoWindow(window) : nullptr) {
         w->setReplaying(false);
         w->setDigitalZoom(false);
         w->setAudioOn(false);
-        w->setVideoState(SingleScreen::Closed);
+        w->setVideoState(VideoPanelWindow::Closed);
     }
 }
 
@@ -639,7 +640,7 @@ void PlaybackWidget::startWindowAt(int window, const QDateTime &time)
     m_panel->setNoRecordHint(window, 2, false);
     m_backEnd->startPlayback(handle, b.channel, b.deviceId, record, b.subStream);
     m_panel->bindPlaybackWindow(window, b.deviceId, b.channel, b.subStream);
-    if (SingleScreen *w = m_panel->windowAt(window))
+    if (VideoPanelWindow *w = m_panel->videoWindow(window))
         w->layoutVideoSurface();
 }
 
@@ -672,7 +673,7 @@ void PlaybackWidget::onSlotStartPlaybackByPos(int pos)
         emit freshPlaybackButtonStatus(handle);
         return;
     }
-    if (SingleScreen *w = m_panel->windowAt(window))
+    if (VideoPanelWindow *w = m_panel->videoWindow(window))
         w->onSlotPauseScreenShot(false);
     const QString path = m_localPanel->selectedFile();
     if (path.isEmpty()) {
@@ -700,7 +701,7 @@ void PlaybackWidget::onSlotStartPlaybackByPos(int pos)
     }
     if (LocalMediaFile::fileChannel(QFileInfo(path).completeBaseName(), &deviceId, &channel))
         m_panel->bindPlaybackWindow(window, deviceId, channel, 0);
-    if (SingleScreen *w = m_panel->windowAt(window))
+    if (VideoPanelWindow *w = m_panel->videoWindow(window))
         w->setReplaying(true);
     emit freshPlaybackButtonStatus(handle);
 }
@@ -745,7 +746,7 @@ void PlaybackWidget::onSlotStopPlayback()
         closeSoundIfOn(stateOf(window));
         m_backEnd->stopPlayHandle(handle);
         m_panel->setProgressValue(0);
-        if (SingleScreen *w = m_panel->windowAt(window))
+        if (VideoPanelWindow *w = m_panel->videoWindow(window))
             w->onSlotPauseScreenShot(false);
     }
     resetButtons();
@@ -761,7 +762,7 @@ void PlaybackWidget::onSlotPausePlayback()
     if (window <= 0 || handle <= 0)
         return;
     const PlayState s = stateOf(window);
-    SingleScreen *w = m_panel->windowAt(window);
+    VideoPanelWindow *w = m_panel->videoWindow(window);
     const bool paused = s.paused > 0 || s.stepping > 0;
     if (paused) {
         m_panel->setPlaybackButtonState(true, false, false);
@@ -793,7 +794,7 @@ void PlaybackWidget::onSlotPlaybackNormal()
         return;
     }
     m_backEnd->normal(kind(), handle);
-    SingleScreen *w = m_panel->windowAt(window);
+    VideoPanelWindow *w = m_panel->videoWindow(window);
     if (currentTab() == DeviceTab) {
         if (w)
             w->setReplaying(true);
@@ -830,7 +831,7 @@ void PlaybackWidget::stepPlayback(bool backward)
         return;
     }
     m_backEnd->step(kind(), handle, backward);
-    if (SingleScreen *w = m_panel->windowAt(window)) {
+    if (VideoPanelWindow *w = m_panel->videoWindow(window)) {
         if (currentTab() == DeviceTab)
             w->setReplaying(false);
         w->onSlotPauseScreenShot(true);
@@ -1051,7 +1052,7 @@ void PlaybackWidget::closeWndVideoPlaying(long hwnd)
     }
     closeSoundIfOn(s);
     m_timeLine->setSyncMode(false);
-    if (SingleScreen *w = m_panel->windowAt(window))
+    if (VideoPanelWindow *w = m_panel->videoWindow(window))
         w->setReplaying(false);
     if (window == selectedWindow())
         resetButtons();
@@ -1070,7 +1071,7 @@ void PlaybackWidget::handlePlaybackNotice(const PlaybackNotice &n)
     if (window <= 0)
         return;
     const bool selected = n.handle == selectedHandle();
-    SingleScreen *w = m_panel->windowAt(window);
+    VideoPanelWindow *w = m_panel->videoWindow(window);
     switch (n.code) {
     case PlaybackNotice::Started:
         if (n.result == 1) {
@@ -1103,7 +1104,7 @@ void PlaybackWidget::handlePlaybackNotice(const PlaybackNotice &n)
         m_backEnd->stopPlayHandle(n.handle);
         windowFlagsOff(window);
         if (w)
-            w->update();
+            w->redraw();
         if (selected) {
             resetButtons();
             m_panel->setProgressValue(0);
@@ -1280,7 +1281,7 @@ void PlaybackWidget::onSlotShowSelectedFileInfo(const QString &path)
     const QString suffix = info.suffix().toLower();
     const int window = selectedWindow();
     if (suffix == QLatin1String("bmp") || suffix == QLatin1String("jpg") || suffix == QLatin1String("png")) {
-        if (SingleScreen *w = m_panel->windowAt(window))
+        if (VideoPanelWindow *w = m_panel->videoWindow(window))
             w->setBackgroundImage(path);
         return;
     }
@@ -1318,7 +1319,7 @@ void PlaybackWidget::onSlotTimeoutHideNoticeMessage()
 void PlaybackWidget::onSlotUpdatePlayWidget()
 {
     for (int w = 1; w <= m_panel->windowCount(); ++w)
-        if (SingleScreen *s = m_panel->windowAt(w))
+        if (VideoPanelWindow *s = m_panel->videoWindow(w))
             s->layoutVideoSurface();
 }
 

@@ -23,7 +23,7 @@ class QLabel;
 class QStackedLayout;
 class QTabWidget;
 class QTimer;
-class RealTimeMonitor;
+class VideoPanel;
 struct PlaybackNotice;
 
 // What the page is built with; the parts still to come are placeholders
@@ -62,7 +62,7 @@ public:
     void resetPage(bool stop);
 
     void setClock(Clock clock) { m_clock = std::move(clock); }
-    RealTimeMonitor *panel() const { return m_panel; }
+    VideoPanel *panel() const { return m_panel; }
     IPlaybackTimeLine *timeLine() const { return m_timeLine; }
     IDeviceRecordTab *deviceTab() const { return m_deviceTab; }
     ILocalRecordPanel *localPanel() const { return m_localPanel; }
@@ -173,7 +173,7 @@ private:
     IPlaybackTimeLine *m_timeLine = nullptr;
     IDeviceRecordTab *m_deviceTab = nullptr;
     ILocalRecordPanel *m_localPanel = nullptr;
-    RealTimeMonitor *m_panel = nullptr;
+    VideoPanel *m_panel = nullptr;
     QTabWidget *m_tabs = nullptr;
     QStackedLayout *m_bottom = nullptr;
     QLabel *m_busy = nullptr;

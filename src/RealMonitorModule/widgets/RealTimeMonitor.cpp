@@ -27,7 +27,7 @@
 #include <QVBoxLayout>
 
 RealTimeMonitor::RealTimeMonitor(QWidget *parent)
-    : QWidget(parent)
+    : VideoPanel(parent)
 {
     resize(800, 600);
     m_layout = new QVBoxLayout(this);
@@ -114,6 +114,11 @@ SingleScreen *RealTimeMonitor::windowAt(int n) const
             return w;
     }
     return nullptr;
+}
+
+VideoPanelWindow *RealTimeMonitor::videoWindow(int n) const
+{
+    return windowAt(n);
 }
 
 SingleScreen *RealTimeMonitor::windowAtOrSelected(int n) const
@@ -529,14 +534,25 @@ void RealTimeMonitor::addNewPlanViewSlot(const QString &name)
     emit m_screen->addNewViewSuccessSignal(viewId);
 }
 
+CustomSplitStorage *RealTimeMonitor::splitStorage()
+{
+    if (!m_splitStorage) {
+        m_ownStorage = new StoreCustomSplitStorage;
+        m_splitStorage = m_ownStorage;
+    }
+    return m_splitStorage;
+}
+
+void RealTimeMonitor::applyCustomSplit(int customSplitId)
+{
+    const std::optional<WndSplit> split = splitStorage()->loadSplit(customSplitId);
+    onSlotApplyCustomWndSplitFunc(split ? *split : WndSplit());
+}
+
 void RealTimeMonitor::onSlotCustomSplitScreenFunc()
 {
     if (!m_customSplit) {
-        if (!m_splitStorage) {
-            m_ownStorage = new StoreCustomSplitStorage;
-            m_splitStorage = m_ownStorage;
-        }
-        m_customSplit = new CustomSplitWidget(m_splitStorage);
+        m_customSplit = new CustomSplitWidget(splitStorage());
         m_customSplit->setFixedSize(580, 420);
         connect(m_customSplit, &CustomSplitWidget::signalApplyWndSplit, this,
                 &RealTimeMonitor::onSlotApplyCustomWndSplitFunc);

@@ -1,11 +1,12 @@
 // The video panel every page with video embeds: the split grid, its control
 // bar, the playback slider, the custom split dialog and, on the first live
-// monitor, the TV-wall page. Other pages reach the windows only through it.
+// monitor, the TV-wall page. Other modules reach it through VideoPanel only.
 #pragma once
 
 #include "FullScreenChoreography.h"
 #include "PlayData.h"
 #include "TvWallPanelPage.h"
+#include "VideoPanel.h"
 #include "WndSplit.h"
 
 #include <QList>
@@ -24,7 +25,7 @@ class RealCtrlBar;
 class RealTimeScreen;
 class SingleScreen;
 
-class RealTimeMonitor : public QWidget
+class RealTimeMonitor : public VideoPanel
 {
     Q_OBJECT
 public:
@@ -32,36 +33,37 @@ public:
     ~RealTimeMonitor() override;
 
     SingleScreen *windowAt(int n) const;
+    VideoPanelWindow *videoWindow(int n) const override;
     SingleScreen *windowAtOrSelected(int n) const;
-    int selectedWindowIndex() const;
-    int windowCount() const;
-    int windowHandle(int n) const;
+    int selectedWindowIndex() const override;
+    int windowCount() const override;
+    int windowHandle(int n) const override;
     SingleScreen *windowByHandle(int handle) const;
-    int windowIndexByHandle(int handle) const;
-    void closeAllVideo();
-    void splitScreen(int n);
-    void setMonitorMode(int mode);
+    int windowIndexByHandle(int handle) const override;
+    void closeAllVideo() override;
+    void splitScreen(int n) override;
+    void setMonitorMode(int mode) override;
     int monitorMode() const { return m_mode; }
     void setMonitorNumber(int n);
     int monitorNumber() const { return m_monitorNumber; }
-    void setPlanEditMode();
-    void setPlaybackMode(bool on);
-    void setPlaybackSource(int source);
-    void setPlaybackButtonState(bool playing, bool paused, bool stepping);
-    void showPlaybackControls(bool show, int withSlider);
-    void setProgressValue(int value);
-    void setCurrentTimeText(int seconds);
-    void setTotalTimeText(int seconds);
-    void bindPlaybackWindow(int n, int device, int channel, int flag);
-    void setNoRecordHint(int n, int state, bool show);
-    void clearWindowBackgrounds();
-    bool isOpeningFinished() const;
-    bool isTalkbackOpen() const;
+    void setPlanEditMode() override;
+    void setPlaybackMode(bool on) override;
+    void setPlaybackSource(int source) override;
+    void setPlaybackButtonState(bool playing, bool paused, bool stepping) override;
+    void showPlaybackControls(bool show, int withSlider) override;
+    void setProgressValue(int value) override;
+    void setCurrentTimeText(int seconds) override;
+    void setTotalTimeText(int seconds) override;
+    void bindPlaybackWindow(int n, int device, int channel, int flag) override;
+    void setNoRecordHint(int n, int state, bool show) override;
+    void clearWindowBackgrounds() override;
+    bool isOpeningFinished() const override;
+    bool isTalkbackOpen() const override;
     bool isTvWallPageVisible() const;
-    void setWindowBarEnabled(bool on);
-    void hideMenuAndControlBar();
-    void setWindowBindings(const QMap<int, QList<PLAYDATA>> &map);
-    void showScreenBindings(int tvScreenId);
+    void setWindowBarEnabled(bool on) override;
+    void hideMenuAndControlBar() override;
+    void setWindowBindings(const QMap<int, QList<PLAYDATA>> &map) override;
+    void showScreenBindings(int tvScreenId) override;
     int currentViewId() const;
     void setCurrentViewId(int id);
     bool isViewRunning() const;
@@ -71,9 +73,10 @@ public:
     void dropTextAt(const QString &text, const QPoint &globalPos);
     void applyImageRatio();
     void setPollingStatus(bool on);
-    int customSplitId() const;
-    void clearBindLists();
-    void collectBindings(QMap<int, QList<PLAYDATA>> &out) const;
+    int customSplitId() const override;
+    void clearBindLists() override;
+    void collectBindings(QMap<int, QList<PLAYDATA>> &out) const override;
+    void applyCustomSplit(int customSplitId) override;
 
     RealTimeScreen *screen() const { return m_screen; }
     RealCtrlBar *ctrlBar() const { return m_bar; }
@@ -94,40 +97,12 @@ public:
     void setTvWallPageFactory(TvWallPanelPage::Factory factory) { m_tvWallFactory = std::move(factory); }
     TvWallPanelPage *tvWallPanelPage() const { return m_tvWallPage; }
 
-signals:
-    void rightKeyPlay(PLAYDATA data);
-    void play(PLAYDATA data);
-    void signalPvplay(PLAYDATA data, bool record);
-    void closeWndVideo(long hwnd);
-    void signalGetPlayState(int nDevId, int nWayNum, QMap<int, E_CHANNEL_STATE> &mapState);
-    void wasSelected(int index);
-    void signalScreenNumChanged(int count);
-    void presetPointMsg(int channelKey);
-    void synchroPlayback();
-    void startPlayback();
-    void stopPlayback();
-    void pausePlayback();
-    void playbackNormal();
-    void prevPlayback();
-    void backPlayback();
-    void speedAdd();
-    void speedSub();
-    void stopAllPlayback();
-    void progressSliderMoved(int value);
-    void dragPlaySignal(PLAYDATA data);
-    void cancelBindSignal(int index);
-    void signalRateChanged(int rate);
-    void isPlayingMsg(PLAYDATA data);
-    void showPTZ(bool on);
-    void selectChannel(int group, int device, int channel, int *stream);
-    void pollingSignal(bool on);
-
 public slots:
-    void resetSplitWnd(int n);
-    void setSelectedWnd(int index);
-    void playVedio(PLAYDATA data);
+    void resetSplitWnd(int n) override;
+    void setSelectedWnd(int index) override;
+    void playVedio(PLAYDATA data) override;
     void onSlotApplyCustomWndSplitFunc(WndSplit split);
-    void onSlotSetPlayRate(int rate);
+    void onSlotSetPlayRate(int rate) override;
     void onSlotPauseScreenShot(int index, bool capture = false);
     void onSlotDealwithPollingSignalFunc(bool on);
     void addViewSlot();
@@ -150,6 +125,8 @@ protected:
 private:
     void runSteps(const QList<FullScreenChoreography::Step> &steps);
     QWidget *holder() const;
+    // The custom split store set, else the panel's own over the stores.
+    CustomSplitStorage *splitStorage();
     void showGridPage();
     void buildTvWallPage();
     PlanViewDBInfo tvWallPollingView(bool start) const;

@@ -6,9 +6,9 @@
 
 #include "FluxWatchdog.h"
 #include "HoverBarState.h"
-#include "IPlanViewPanel.h"
 #include "InstantReplayWatch.h"
 #include "PlayData.h"
+#include "VideoPanelWindow.h"
 #include "WindowRotation.h"
 
 #include <QList>
@@ -19,11 +19,10 @@ class PlayVideoWidget;
 class QLabel;
 class QTimer;
 
-class SingleScreen : public QWidget, public IPlanViewWindow
+class SingleScreen : public QWidget, public VideoPanelWindow
 {
     Q_OBJECT
 public:
-    enum VideoState { Closed = 0, OpenRequested = 1, Playing = 2 };
 
     explicit SingleScreen(QWidget *parent = nullptr);
     ~SingleScreen() override;
@@ -31,7 +30,7 @@ public:
     int monitorNumber() const { return m_monitor; }
     void setMonitorNumber(int monitor) { m_monitor = monitor; }
 
-    int index() const { return m_index; }
+    int index() const override { return m_index; }
     void setIndex(int index) { m_index = index; }
 
     PLAYDATA playData();
@@ -40,11 +39,11 @@ public:
     PlayVideoWidget *surface() const { return m_surface; }
 
     int videoState() const { return m_videoState; }
-    void setVideoState(int state);
+    void setVideoState(int state) override;
 
     void setLivePlaying(bool on);
     bool isLivePlaying() const override { return m_live; }
-    void setReplaying(bool on);
+    void setReplaying(bool on) override;
     bool isReplaying() const { return m_replay; }
     bool isPlaying() const override { return m_live || m_replay; }
 
@@ -68,9 +67,9 @@ public:
     bool isRecording() const { return m_recording; }
     void setTalkback(bool on) { m_talkback = on; }
     bool isTalkback() const { return m_talkback; }
-    void setAudioOn(bool on) { m_audio = on; }
+    void setAudioOn(bool on) override { m_audio = on; }
     bool isAudioOn() const { return m_audio; }
-    void setDigitalZoom(bool on);
+    void setDigitalZoom(bool on) override;
     bool isDigitalZoom() const { return m_digitalZoom; }
     void setMaximised(bool on) { m_maximised = on; }
     bool isMaximised() const { return m_maximised; }
@@ -87,10 +86,11 @@ public:
     void setAspectText(const QString &text) { m_aspectText = text; }
     QString aspectText() const { return m_aspectText; }
     void applyAspect(int ratioWidth, int ratioHeight);
-    void layoutVideoSurface();
+    void layoutVideoSurface() override;
+    void redraw() override { update(); }
     QSizeF surfaceSize() const { return QSizeF(m_surfaceW, m_surfaceH); }
 
-    void setBackgroundImage(const QString &path);
+    void setBackgroundImage(const QString &path) override;
     void showCaptureFlash(bool show);
     void showNoRecordCaption(int state, bool show);
     // The caption that says an open failed (refused: the device is not logged in).
@@ -122,7 +122,7 @@ public:
     void setClock(HoverBarState::Clock clock);
 
 public slots:
-    void onSlotPauseScreenShot(bool capture);
+    void onSlotPauseScreenShot(bool capture) override;
     void onSlotEnablePtz3dSit(bool on);
     void sendShowSignalCtrlBarSlot();
     void captureShotFlash();

@@ -1,11 +1,17 @@
 #include "AlarmTypeCatalogue.h"
 
+#include "CDevManager.h"
+#include "DeviceDBInfo.h"
+#include "GroupChannelRecord.h"
 #include "LogicMdlCodes.h"
 
 #include <QCoreApplication>
 #include <QMap>
 
 namespace {
+
+// The directory's channel kinds an alarm source can be.
+enum ChannelKind { VideoChannel = 1, AlarmInputChannel = 2 };
 
 struct TypeName
 {
@@ -155,4 +161,20 @@ QString AlarmTypeCatalogue::icon(int type, int grade)
 bool AlarmTypeCatalogue::isDeviceLevel(int type)
 {
     return type >= AlarmType::DiskFull && type <= AlarmType::DeviceOffline + 2;
+}
+
+QString AlarmTypeCatalogue::sourceName(int deviceId, int channel, int type)
+{
+    QString name;
+    if (type >= AlarmType::DiskFull && type <= AlarmType::DeviceOffline) {
+        DeviceDBInfo dev;
+        if (CDevManager::instance()->getDevice(deviceId, dev))
+            name = dev.name;
+    } else {
+        GroupChannelRecord c;
+        const int kind = type == AlarmType::AlarmInput ? AlarmInputChannel : VideoChannel;
+        if (CDevManager::instance()->getChannel(deviceId, channel, kind, c))
+            name = c.name;
+    }
+    return name.isEmpty() ? translated("channel not exists!") : name;
 }

@@ -1,7 +1,7 @@
 #include "SingleParameter.h"
 
+#include "AlarmTypeCatalogue.h"
 #include "AlarmTypeChoices.h"
-#include "EventPlanManage.h"
 #include "LogicMdlCodes.h"
 #include "PlanNavigationWidget.h"
 #include "SelectTimeWidget.h"
@@ -56,7 +56,7 @@ SingleParameter::SingleParameter(bool smartEnabled, QWidget *parent)
 
     m_family->addItem(tr("Please select"), -1);
     for (int code : AlarmTypeChoices::families(smartEnabled))
-        m_family->addItem(EventPlanManage::alarmTypeName(code), code);
+        m_family->addItem(AlarmTypeCatalogue::name(code), code);
     refillTypes(0);
 
     connect(m_family, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &SingleParameter::refillTypes);
@@ -81,7 +81,7 @@ void SingleParameter::refillTypes(int familyIndex)
         if (family == AlarmTypeChoices::General && code != AlarmType::VideoLost && code != AlarmType::VideoBlock
             && code != AlarmType::MotionDetect && !(code == AlarmType::AlarmInput && m_kind == AlarmInputKind))
             continue;
-        m_type->addItem(EventPlanManage::alarmTypeName(code), code);
+        m_type->addItem(AlarmTypeCatalogue::name(code), code);
     }
 }
 
@@ -90,7 +90,7 @@ void SingleParameter::setAlarmType(int code)
     const int family = AlarmTypeChoices::familyOf(code);
     int index = m_family->findData(family);
     if (index < 0 && family > 0) {
-        m_family->addItem(EventPlanManage::alarmTypeName(family), family);
+        m_family->addItem(AlarmTypeCatalogue::name(family), family);
         index = m_family->count() - 1;
     }
     m_family->setCurrentIndex(qMax(index, 0));

@@ -1,5 +1,6 @@
 #include "PlanEventSelectWidget.h"
 
+#include "AlarmTypeCatalogue.h"
 #include "AlarmTypeChoices.h"
 #include "CSearchTree.h"
 #include "EventPlanManage.h"
@@ -95,7 +96,7 @@ void PlanEventSelectWidget::fillEventTypes(bool smartEnabled)
 {
     m_family->addItem(tr("Please select"), -1);
     for (int code : AlarmTypeChoices::families(smartEnabled))
-        m_family->addItem(EventPlanManage::alarmTypeName(code), code);
+        m_family->addItem(AlarmTypeCatalogue::name(code), code);
     m_type->addItem(tr("Please select"), -1);
 }
 
@@ -107,7 +108,7 @@ void PlanEventSelectWidget::switchSubAlarmSlot(int index)
     if (index <= 0)
         return;
     for (int code : AlarmTypeChoices::members(family))
-        m_type->addItem(EventPlanManage::alarmTypeName(code), code);
+        m_type->addItem(AlarmTypeCatalogue::name(code), code);
 }
 
 void PlanEventSelectWidget::showChoice(bool on)

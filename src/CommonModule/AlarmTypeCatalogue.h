@@ -17,6 +17,10 @@ public:
     static QString icon(int type, int grade);
     // Device-level alarms: they always pass the subscription filter.
     static bool isDeviceLevel(int type);
+    // Where an alarm came from as the device directory names it: the device
+    // for the device's own alarms, else the channel (an alarm input for
+    // alarm-input alarms); "channel not exists!" when the directory has none.
+    static QString sourceName(int deviceId, int channel, int type);
 };
 
 #endif

@@ -1,4 +1,4 @@
-// Records shared by every part of the live view.
+// Records of what a video window shows, shared by the video panel and the pages that embed it.
 #pragma once
 
 #include <QMetaType>

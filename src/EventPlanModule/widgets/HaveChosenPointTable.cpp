@@ -1,5 +1,6 @@
 #include "HaveChosenPointTable.h"
 
+#include "AlarmTypeCatalogue.h"
 #include "CCommon.h"
 #include "ChannelPickRules.h"
 #include "EventPlanManage.h"
@@ -130,7 +131,7 @@ void HaveChosenPointTable::loadFromEditState()
 {
     const int code = m_plans->getEditAlarmType();
     m_code = code;
-    m_name = EventPlanManage::alarmTypeName(code);
+    m_name = AlarmTypeCatalogue::name(code);
     QList<EPChannelRecord> sources;
     m_plans->getEditSources(sources);
     QList<TreeNodeData> found;

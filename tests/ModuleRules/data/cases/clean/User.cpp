@@ -1,0 +1,3 @@
+#include "Alpha.h"
+#include <QString>
+#include "NoModuleHas.h"
