@@ -15,6 +15,7 @@
 #include <functional>
 
 class CustomSplitStorage;
+class NoticeView;
 class CustomSplitWidget;
 class PanelViewStore;
 class PlayControlSlider;
@@ -140,7 +141,7 @@ public slots:
     void setImageScal(int index);
     void onSlotGetPlayState(int device, int channel, QMap<int, E_CHANNEL_STATE> &map);
     void onSlotDoubleClickedTreeToPlayFunc(PLAYDATA data);
-    void reciveDeviceNoticeSlot(void *notice);
+    void reciveDeviceNoticeSlot(const NoticeView &view);
     void onSlotAreaSwitch(int area);
     void returnToVideo();
 
