@@ -16,6 +16,8 @@ public:
     // The device id; ok tells whether the text was a number.
     int deviceId(bool *ok = nullptr) const { return m_n.deviceId.trimmed().toInt(ok); }
     QString deviceText() const { return m_n.deviceId; }
+    // The same notice read through its family's view.
+    template <class View> View as() const { return View(m_n); }
 
 protected:
     const DEVICENOTICE &m_n;

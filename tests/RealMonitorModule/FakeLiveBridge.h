@@ -1,7 +1,9 @@
 // A bridge that records the live view's calls and answers from fields.
 #pragma once
 
+#include "DEVICENOTICE.h"
 #include "LiveBridge.h"
+#include "NoticeView.h"
 
 #include <QList>
 #include <QMap>
@@ -57,6 +59,16 @@ public:
     }
     void addLiveWindow(int monitor, SingleScreen *) override { liveWindows.append(monitor); }
     void dragPlayPlanView(int monitor, const QString &text) override { views.append({monitor, text}); }
+    void planView(int viewId, PlanViewDBInfo *out) override
+    {
+        if (planViews.contains(viewId))
+            *out = planViews.value(viewId);
+    }
+    void setResourceTab(int tab) override { resourceTab = tab; }
+    void announceCloseVolume() override { ++closeVolumeCalls; }
+
+    // A broadcast answer reaching every window listening to this bridge.
+    void answer(const DEVICENOTICE &notice) { emit answered(NoticeView(notice)); }
 
     // Window actions: every call is logged as "name arg arg ..." in 'calls'.
     int startPlayback(int hwnd, int channel, int device, const QByteArray &, int stream) override
@@ -205,4 +217,7 @@ public:
     QStringList messages;
     QList<int> liveWindows;
     QList<QPair<int, QString>> views;
+    QMap<int, PlanViewDBInfo> planViews;
+    int resourceTab = -1;
+    int closeVolumeCalls = 0;
 };

@@ -35,7 +35,7 @@ void deliver(const std::function<void(void *)> &listener, int code, int hwnd, co
 void notify(RealTimeScreen &g, int code, int hwnd, const QString &device, int channel, int result,
             int subCode = 0)
 {
-    deliver([&g](void *n) { g.onSlotReciveDeviceNoticeFunc(n); }, code, hwnd, device, channel, result,
+    deliver([&g](void *n) { g.onSlotReciveDeviceNoticeFunc(NoticeView(*static_cast<DEVICENOTICE *>(n))); }, code, hwnd, device, channel, result,
             subCode);
 }
 

@@ -283,18 +283,18 @@ void tst_RealTimeMonitor::ratioBoxNotices()
     n->code = LogicCode::StartRealPlay;
     n->result = 1;
     n->param3 = panel.windowHandle(1);
-    panel.reciveDeviceNoticeSlot(n);
+    bridge.answer(*n);
     QVERIFY(panel.ctrlBar()->ratioCombo()->isEnabled());
     n->result = 0;
-    panel.reciveDeviceNoticeSlot(n);
+    bridge.answer(*n);
     QVERIFY(!panel.ctrlBar()->ratioCombo()->isEnabled());
     n->code = LogicCode::StopPlayback;
-    panel.reciveDeviceNoticeSlot(n);
+    bridge.answer(*n);
     QVERIFY(!panel.ctrlBar()->ratioCombo()->isEnabled());
     n->code = LogicCode::StopRealPlay;
     n->result = 1;
     n->param3 = panel.windowHandle(2);
-    panel.reciveDeviceNoticeSlot(n);
+    bridge.answer(*n);
     QVERIFY(!panel.ctrlBar()->ratioCombo()->isEnabled());
     n->Release();
 }

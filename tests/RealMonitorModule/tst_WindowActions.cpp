@@ -29,7 +29,7 @@ void notify(RealTimeScreen &g, int code, int hwnd, int device, int channel, int 
     n->deviceId = QString::number(device);
     n->channel = channel;
     n->result = result;
-    g.onSlotReciveDeviceNoticeFunc(n);
+    g.onSlotReciveDeviceNoticeFunc(NoticeView(*n));
     n->Release();
 }
 

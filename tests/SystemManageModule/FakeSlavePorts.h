@@ -62,6 +62,8 @@ public:
 class FakeSlaveBackEnd : public ISlaveBackEnd
 {
 public:
+    void listen(QObject *, std::function<void(const NoticeView &)> answered) override { listener = answered; }
+    std::function<void(const NoticeView &)> listener;
     void login(const DeviceDBInfo &record) override
     {
         calls << QStringLiteral("login %1").arg(record.deviceId);

@@ -2,6 +2,7 @@
 
 #include "DEVICENOTICE.h"
 #include "FakeSlavePorts.h"
+#include "NoticeView.h"
 #include "SlaveManage.h"
 #include "Utf8Text.h"
 
@@ -64,5 +65,5 @@ inline void deliverNotice(SlaveManage &m, int code, int id, int result, int alar
     n.deviceId = QString::number(id);
     n.result = result;
     n.subCode = alarmType;
-    m.onDeviceNotice(n);
+    m.onDeviceNotice(NoticeView(n));
 }

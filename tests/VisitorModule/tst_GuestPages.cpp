@@ -1,6 +1,7 @@
 // The person library's pages offscreen: the paged guest and black-list
 // tables with Del and Look Pic, the organisation tree with its additions and
 // deletions, the person editor on the alarm road, and the Profile window.
+#include "NoticeView.h"
 #include "BlackGuestWindow.h"
 #include "DEVICENOTICE.h"
 #include "FeatureCopies.h"
@@ -86,7 +87,7 @@ void answerAll(FakePersonLibrary &library)
         DEVICENOTICE n;
         n.code = LogicCode::AddPersonToLibrary;
         n.data = sent.second;
-        FeatureCopies::releaseAnswered(n);
+        FeatureCopies::releaseAnswered(NoticeView(n));
     }
     library.added.clear();
 }

@@ -1,6 +1,7 @@
 // The person editor's decisions without a window: the organisation key,
 // arming and taking a capture, the order of the form's refusals, and saving
 // (photo, row, then one 903 whose feature copy is freed once on its answer).
+#include "NoticeView.h"
 #include "DEVICENOTICE.h"
 #include "FeatureCopies.h"
 #include "LogicMdlCodes.h"
@@ -42,7 +43,7 @@ bool answer903(void *copy)
     n->AddRef();
     n->code = LogicCode::AddPersonToLibrary;
     n->data = copy;
-    const bool freed = FeatureCopies::releaseAnswered(*n);
+    const bool freed = FeatureCopies::releaseAnswered(NoticeView(*n));
     n->Release();
     return freed;
 }

@@ -2,6 +2,7 @@
 // answer names and what follows (visit row, door), answers that are lost,
 // late or malformed (every block freed once: run under AddressSanitizer),
 // and the door's timing on a clock the test moves.
+#include "NoticeView.h"
 #include "SqlVisitorDatabase.h"
 #include "VisitorDeskFlow.h"
 #include "VisitorDeskSupport.h"
@@ -126,7 +127,7 @@ void tst_VisitorDeskFlow::matchTable()
     QVERIFY(feature);
     QVERIFY(m_flow->matchPending());
     MatchAnswer a(feature, count, ids.toStdVector(), similarities.toStdVector());
-    const VisitorDeskFlow::Match m = m_flow->answer(*a.n);
+    const VisitorDeskFlow::Match m = m_flow->answer(NoticeView(*a.n));
     QCOMPARE(int(m.verdict), verdict);
     QCOMPARE(m.person ? QString::fromUtf8(m.person->name) : QString(), name);
     QCOMPARE(m_port.switches, door);
@@ -151,14 +152,14 @@ void tst_VisitorDeskFlow::lostAnswerDoesNotStopMatching()
 
     {   // The lost answer comes after all: freed (with its arrays) and ignored.
         MatchAnswer late(lost, 1, {1}, {99});
-        QCOMPARE(int(m_flow->answer(*late.n).verdict), int(VisitorDeskFlow::Ignored));
+        QCOMPARE(int(m_flow->answer(NoticeView(*late.n)).verdict), int(VisitorDeskFlow::Ignored));
         QVERIFY(m_port.switches.isEmpty());
         QVERIFY(m_flow->matchPending());
         // A second listener's view of it frees nothing again.
-        QCOMPARE(int(m_flow->answer(*late.n).verdict), int(VisitorDeskFlow::Ignored));
+        QCOMPARE(int(m_flow->answer(NoticeView(*late.n)).verdict), int(VisitorDeskFlow::Ignored));
     }
     MatchAnswer current(next, 1, {1}, {99});
-    QCOMPARE(int(m_flow->answer(*current.n).verdict), int(VisitorDeskFlow::Passed));
+    QCOMPARE(int(m_flow->answer(NoticeView(*current.n)).verdict), int(VisitorDeskFlow::Passed));
     QCOMPARE(m_port.switches, QStringList{"12:1:on"});
 }
 
@@ -169,7 +170,7 @@ void tst_VisitorDeskFlow::captureWhilePendingIsNotMatched()
     QVERIFY(!m_flow->capture(Device, m_picture));
     QVERIFY(!m_flow->capture(Device, m_fx->dir.filePath("missing.jpg")));
     MatchAnswer a(feature, 0, {}, {});
-    m_flow->answer(*a.n);
+    m_flow->answer(NoticeView(*a.n));
     QVERIFY(!m_flow->capture(Device, m_fx->dir.filePath("missing.jpg")));  // no picture, no request
     m_features.extractResult = 0;
     QVERIFY(!m_flow->capture(Device, m_picture));  // no face, feature freed
@@ -184,16 +185,16 @@ void tst_VisitorDeskFlow::foreignAnswerIsLeftAlone()
     n.code = LogicCode::AddVisitorPerson;
     n.param4 = 1;
     n.data = other;
-    QCOMPARE(int(m_flow->answer(n).verdict), int(VisitorDeskFlow::Ignored));
+    QCOMPARE(int(m_flow->answer(NoticeView(n)).verdict), int(VisitorDeskFlow::Ignored));
     n.code = LogicCode::AddPersonToLibrary;
-    QCOMPARE(int(m_flow->answer(n).verdict), int(VisitorDeskFlow::Ignored));
+    QCOMPARE(int(m_flow->answer(NoticeView(n)).verdict), int(VisitorDeskFlow::Ignored));
 }
 
 void tst_VisitorDeskFlow::visitRow()
 {
     QCOMPARE(m_fx->addPerson(1, "Ann", true), 1);
     MatchAnswer a(captureOne(), 1, {1}, {93});
-    const VisitorDeskFlow::Match m = m_flow->answer(*a.n);
+    const VisitorDeskFlow::Match m = m_flow->answer(NoticeView(*a.n));
     QVERIFY(m.recorded);
     QCOMPARE(m.similarity, 93);
 
@@ -224,7 +225,7 @@ void tst_VisitorDeskFlow::failedVisitKeepsDoorDecision()
     QVERIFY(refuse.exec(QStringLiteral("create trigger refuse before insert on vistorInfoTable "
                                        "begin select raise(fail, 'disk full'); end")));
     MatchAnswer a(captureOne(), 1, {1}, {95});
-    const VisitorDeskFlow::Match m = m_flow->answer(*a.n);
+    const VisitorDeskFlow::Match m = m_flow->answer(NoticeView(*a.n));
     QCOMPARE(int(m.verdict), int(VisitorDeskFlow::Passed));
     QVERIFY(!m.recorded);
     QCOMPARE(m_port.switches, QStringList{"12:1:on"});
@@ -266,7 +267,7 @@ void tst_VisitorDeskFlow::operatorDecisionsAreRecorded()
     QCOMPARE(m_fx->addPerson(1, "Ann"), 1);
     QCOMPARE(m_fx->addPerson(-1, "Eve"), 2);
     MatchAnswer a(captureOne(), ids.size(), ids.toStdVector(), similarities.toStdVector());
-    m_flow->answer(*a.n);
+    m_flow->answer(NoticeView(*a.n));
     QSqlQuery clear(QSqlDatabase::database(QStringLiteral("sqlite_vistor")));
     QVERIFY(clear.exec(QStringLiteral("delete from vistorInfoTable")));
     m_clock.ms += 5000;
@@ -330,7 +331,7 @@ void tst_VisitorDeskFlow::doorTiming()
     void *feature = captureShown ? captureOne() : nullptr;
     if (feature) {  // the capture's own answer opens nothing here
         MatchAnswer a(feature, 0, {}, {});
-        m_flow->answer(*a.n);
+        m_flow->answer(NoticeView(*a.n));
     }
     const qint64 start = m_clock.ms;
     for (int at : releasesAt) {

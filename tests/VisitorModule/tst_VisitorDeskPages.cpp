@@ -2,6 +2,7 @@
 // a capture and for each kind of answer, the settings that switch it off or
 // hide the decision, the panels' own rules (capture column, photo size,
 // person details), the manual-pass and refusal dialogs, and the desk window.
+#include "NoticeView.h"
 #include "AccessOperatorWidget.h"
 #include "AccessRegisterWidget.h"
 #include "AlarmNoticeView.h"
@@ -112,7 +113,7 @@ void tst_VisitorDeskPages::answer(VisitorRegisterWidget &page, const std::vector
 {
     QVERIFY(!m_port.requests.empty());
     MatchAnswer a(m_port.requests.back(), int(ids.size()), ids, similarities);
-    page.receiveSignalSlot(a.n);
+    page.receiveSignalSlot(NoticeView(*a.n));
 }
 
 void tst_VisitorDeskPages::answersShown_data()

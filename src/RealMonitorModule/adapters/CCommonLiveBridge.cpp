@@ -1,12 +1,17 @@
 #include "CCommonLiveBridge.h"
 
 #include "CCommon.h"
+#include "DEVICENOTICE.h"
 #include "GlobalDataCenter.h"
 #include "LiveScreenManager.h"
 #include "MonitorViews.h"
+#include "NoticeView.h"
+#include "PlanViewCache.h"
 #include "SingleScreenLiveAdapter.h"
 #include "ViewEditBindings.h"
 #include "ZMessageBox.h"
+
+#include <QMetaMethod>
 
 CCommonLiveBridge::CCommonLiveBridge(QObject *parent) : LiveBridge(parent)
 {
@@ -92,6 +97,51 @@ int CCommonLiveBridge::aspect()
 int CCommonLiveBridge::showMessage(const QString &text, int buttons)
 {
     return ZMessageBox::showMessage(text, buttons);
+}
+
+void CCommonLiveBridge::connectNotify(const QMetaMethod &signal)
+{
+    LiveBridge::connectNotify(signal);
+    if (signal != QMetaMethod::fromSignal(&QObject::destroyed))
+        linkBridge();
+}
+
+void CCommonLiveBridge::linkBridge()
+{
+    CCommon *c = CCommon::existingInstance();
+    if (!c || c == m_linked)
+        return;
+    m_linked = c;
+    connect(c, &CCommon::signalDeviceNotice, this, &CCommonLiveBridge::onNotice);
+    connect(c, &CCommon::signalExitApp, this, &LiveBridge::appExiting);
+}
+
+void CCommonLiveBridge::onNotice(void *notice)
+{
+    auto *n = static_cast<DEVICENOTICE *>(notice);
+    if (!n)
+        return;
+    // Held while the windows read it: one of them may drop the bridge's own.
+    n->AddRef();
+    emit answered(NoticeView(*n));
+    n->Release();
+}
+
+void CCommonLiveBridge::planView(int viewId, PlanViewDBInfo *out)
+{
+    PlanViewCache::instance()->get(viewId, out);
+}
+
+void CCommonLiveBridge::setResourceTab(int tab)
+{
+    if (CCommon *c = CCommon::existingInstance())
+        c->SetResourceTab(tab);
+}
+
+void CCommonLiveBridge::announceCloseVolume()
+{
+    if (CCommon *c = CCommon::existingInstance())
+        emit c->closeVolume();
 }
 
 void CCommonLiveBridge::dragPlayPlanView(int monitor, const QString &viewText)

@@ -6,6 +6,10 @@
 
 #include "LiveBridge.h"
 
+#include <QPointer>
+
+class CCommon;
+
 class CCommonLiveBridge : public LiveBridge
 {
     Q_OBJECT
@@ -55,4 +59,18 @@ public:
     int ptzSpeed(int monitor) override;
     void ptzControlDirection(int device, int direction, int channel, int speed, int start) override;
     void setBindingStream(int window, int stream) override;
+    void planView(int viewId, PlanViewDBInfo *out) override;
+    void setResourceTab(int tab) override;
+    void announceCloseVolume() override;
+
+protected:
+    // A window starts listening: the answers of the bridge that exists now
+    // reach it (a bridge made again is followed on the next listener).
+    void connectNotify(const QMetaMethod &signal) override;
+
+private:
+    void linkBridge();
+    void onNotice(void *notice);
+
+    QPointer<CCommon> m_linked;
 };

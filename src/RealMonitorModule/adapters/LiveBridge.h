@@ -1,15 +1,19 @@
 // What the live view needs of the back end, the settings and the message
-// box: the one port of the live flow, the windows and their actions. The
-// program's implementation is CCommonLiveBridge; tests install a fake.
+// box: the one port of the live flow, the windows and their actions. Every
+// broadcast answer comes back through answered, a view valid while the
+// signal runs (the port holds the notice meanwhile). The program's
+// implementation is CCommonLiveBridge; tests install a fake.
 // Channels are counted from 1; requests return -1 when nothing was sent.
 #pragma once
 
+#include "PlanViewDBInfo.h"
 #include "PlayData.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QString>
 
+class NoticeView;
 class SingleScreen;
 
 class LiveBridge : public QObject
@@ -108,8 +112,18 @@ public:
     virtual void addLiveWindow(int monitor, SingleScreen *window) = 0;
     // A view was dropped on a window of monitor page 'monitor'.
     virtual void dragPlayPlanView(int monitor, const QString &viewText) = 0;
+    // The cached view plan viewId; out is left as it is when there is none.
+    virtual void planView(int viewId, PlanViewDBInfo *out) = 0;
+    // The resource list's tab the live page shows.
+    virtual void setResourceTab(int tab) = 0;
+    // Tells the other pages: a window took the sound, volume panels close.
+    virtual void announceCloseVolume() = 0;
 
 signals:
+    // Every broadcast answer and alarm.
+    void answered(const NoticeView &view);
+    // The program is closing: pop-ups close.
+    void appExiting();
     // The PTZ panel switched 3D positioning on or off; every window listens.
     void ptz3dSitChanged(bool on);
 };

@@ -1,6 +1,5 @@
 #include "RealCtrlBar.h"
 
-#include "CCommon.h"
 #include "LiveBridge.h"
 #include "PanelRules.h"
 #include "WindowSplitWidget.h"
@@ -130,8 +129,7 @@ RealCtrlBar::RealCtrlBar(QWidget *parent)
     for (QPushButton *b : {m_stop, m_play, m_pause, m_ff, m_sync, m_slower, m_faster, m_stopAll, m_popupBt})
         connect(b, &QPushButton::clicked, this, &RealCtrlBar::onBtnPlayback_Clicked);
     connect(m_popup, &WindowSplitWidget::signalSplitWnd, this, &RealCtrlBar::onSlotSplitScreen);
-    if (CCommon *common = CCommon::existingInstance())
-        connect(common, &CCommon::signalExitApp, m_popup, &QWidget::close);
+    connect(LiveBridge::instance(), &LiveBridge::appExiting, m_popup, &QWidget::close);
 
     for (int i = 0; i < 9; ++i)
         m_split[i]->installEventFilter(this);

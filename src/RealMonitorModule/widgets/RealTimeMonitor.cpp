@@ -1,13 +1,10 @@
 #include "RealTimeMonitor.h"
 
-#include "CCommon.h"
 #include "CDevManager.h"
 #include "CustomSplitWidget.h"
-#include "DEVICENOTICE.h"
 #include "LiveBridge.h"
 #include "PanelRules.h"
 #include "PanelViewStore.h"
-#include "PlanViewCache.h"
 #include "PlayControlSlider.h"
 #include "PlayVideoWidget.h"
 #include "RealCtrlBar.h"
@@ -84,8 +81,7 @@ RealTimeMonitor::RealTimeMonitor(QWidget *parent)
     connect(m_bar, &RealCtrlBar::stopAllPlayback, this, &RealTimeMonitor::stopAllPlayback);
     connect(this, &RealTimeMonitor::signalRateChanged, m_bar, &RealCtrlBar::onSlotRateChanged);
     connect(m_bar, &RealCtrlBar::changeImgScal, m_screen, &RealTimeScreen::changeImgScalSlot);
-    if (CCommon *common = CCommon::existingInstance())
-        connect(common, &CCommon::signalDeviceNotice, this, &RealTimeMonitor::reciveDeviceNoticeSlot);
+    connect(LiveBridge::instance(), &LiveBridge::answered, this, &RealTimeMonitor::reciveDeviceNoticeSlot);
     connect(this, &RealTimeMonitor::signalPvplay, m_screen, &RealTimeScreen::onSlotPlayAndRecord);
     connect(this, &RealTimeMonitor::rightKeyPlay, m_screen, &RealTimeScreen::rightKeyPlaySlot);
     connect(this, &RealTimeMonitor::showPTZ, m_screen, &RealTimeScreen::showPTZSlot);
@@ -490,7 +486,7 @@ PlanViewDBInfo RealTimeMonitor::tvWallPollingView(bool start) const
     // in the view list, when there is one.
     PlanViewDBInfo view;
     if (start && m_selectedViewId > 0)
-        PlanViewCache::instance()->get(m_selectedViewId, &view);
+        LiveBridge::instance()->planView(m_selectedViewId, &view);
     return view;
 }
 
@@ -680,19 +676,14 @@ void RealTimeMonitor::onSlotDoubleClickedTreeToPlayFunc(PLAYDATA data)
         m_tvWallPage->playOnSelectedWindow(data.deviceId, data.channel);
 }
 
-void RealTimeMonitor::reciveDeviceNoticeSlot(void *p)
+void RealTimeMonitor::reciveDeviceNoticeSlot(const NoticeView &view)
 {
-    auto *n = static_cast<DEVICENOTICE *>(p);
-    if (!n)
-        return;
-    n->AddRef();
     const int selected = windowHandle(m_screen->selectedIndex());
     // Live and replay answers both name the window by its handle.
-    const int handle = LogicCode::familyOf(n->code) == LogicCode::RecordFamily
-                           ? RecordNoticeView(*n).playHandle()
-                           : LiveNoticeView(*n).windowHandle();
-    const int change = PanelRules::ratioBoxAfterNotice(n->code, n->result, handle, selected);
-    n->Release();
+    const int handle = LogicCode::familyOf(view.code()) == LogicCode::RecordFamily
+                           ? view.as<RecordNoticeView>().playHandle()
+                           : view.as<LiveNoticeView>().windowHandle();
+    const int change = PanelRules::ratioBoxAfterNotice(view.code(), view.result(), handle, selected);
     if (change >= 0 && selected > 0)
         m_bar->setImageRatioEnabled(change == 1);
 }

@@ -16,6 +16,7 @@
 #include <functional>
 
 class CustomSplitStorage;
+class NoticeView;
 class CustomSplitWidget;
 class PanelViewStore;
 class PlayControlSlider;
@@ -115,7 +116,7 @@ public slots:
     void setImageScal(int index);
     void onSlotGetPlayState(int device, int channel, QMap<int, E_CHANNEL_STATE> &map);
     void onSlotDoubleClickedTreeToPlayFunc(PLAYDATA data);
-    void reciveDeviceNoticeSlot(void *notice);
+    void reciveDeviceNoticeSlot(const NoticeView &view);
     void onSlotAreaSwitch(int area);
     void returnToVideo();
 

@@ -2,7 +2,6 @@
 
 #include "CCommon.h"
 #include "CDevManager.h"
-#include "DEVICENOTICE.h"
 #include "DeviceGroupRecord.h"
 #include "DragPayload.h"
 #include "GroupDropPlan.h"
@@ -22,6 +21,7 @@
 #include "AlarmNoticeView.h"
 #include "LiveNoticeView.h"
 #include "RecordNoticeView.h"
+#include "TalkNoticeView.h"
 
 #include <QCursor>
 #include <QFile>
@@ -134,10 +134,8 @@ RealTimeScreen::RealTimeScreen(QWidget *parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus);
     resize(780, 570);
     m_aspect = LiveBridge::instance()->aspect();
-    if (CCommon *c = CCommon::existingInstance()) {
-        connect(c, &CCommon::signalDeviceNotice, this, &RealTimeScreen::onSlotReciveDeviceNoticeFunc);
-        connect(this, &RealTimeScreen::closeVolume, c, &CCommon::closeVolume);
-    }
+    connect(LiveBridge::instance(), &LiveBridge::answered, this, &RealTimeScreen::onSlotReciveDeviceNoticeFunc);
+    connect(this, &RealTimeScreen::closeVolume, this, [] { LiveBridge::instance()->announceCloseVolume(); });
 }
 
 RealTimeScreen::~RealTimeScreen()
@@ -724,17 +722,13 @@ void RealTimeScreen::closePlaybackTimeSlot(int index)
     playOnWindow(w, kept);
 }
 
-void RealTimeScreen::onSlotReciveDeviceNoticeFunc(void *pMsg)
+void RealTimeScreen::onSlotReciveDeviceNoticeFunc(const NoticeView &view)
 {
-    if (!pMsg)
-        return;
-    auto *n = static_cast<DEVICENOTICE *>(pMsg);
-    n->AddRef();
     bool ok = false;
-    const int device = n->deviceId.toInt(&ok);
-    switch (n->code) {
+    const int device = view.deviceId(&ok);
+    switch (view.code()) {
     case LogicCode::StartRealPlay: {
-        const LiveNoticeView live(*n);
+        const LiveNoticeView live = view.as<LiveNoticeView>();
         const LiveVideoFlow::AnswerEffect e = flow()->onOpenAnswer(
             LogicCode::StartRealPlay, live.windowHandle(), device, live.channel(), live.result());
         for (SingleScreen *w : qAsConst(m_windows)) {
@@ -753,7 +747,7 @@ void RealTimeScreen::onSlotReciveDeviceNoticeFunc(void *pMsg)
     case LogicCode::StartPlayback: {
         if (isPlaybackMode())
             break;
-        const RecordNoticeView replay(*n);
+        const RecordNoticeView replay = view.as<RecordNoticeView>();
         const LiveVideoFlow::AnswerEffect e =
             flow()->onOpenAnswer(LogicCode::StartPlayback, replay.playHandle(), device,
                                  replay.channelFromOne(), replay.result());
@@ -773,32 +767,34 @@ void RealTimeScreen::onSlotReciveDeviceNoticeFunc(void *pMsg)
     case LogicCode::StopRealPlay:
     case LogicCode::StopPlayback: {
         // Both answers name the window by its handle.
-        const int handle = n->code == LogicCode::StopRealPlay ? LiveNoticeView(*n).windowHandle()
-                                                              : RecordNoticeView(*n).playHandle();
+        const int handle = view.code() == LogicCode::StopRealPlay ? view.as<LiveNoticeView>().windowHandle()
+                                                                  : view.as<RecordNoticeView>().playHandle();
         for (SingleScreen *w : qAsConst(m_windows))
             if (w->videoHandle() == handle)
                 w->update();
         break;
     }
     case LogicCode::DeviceAlarm:
-        if (AlarmNoticeView(*n).isDeviceOffline() && ok)
+        if (view.as<AlarmNoticeView>().isDeviceOffline() && ok)
             closeWindowsOfDevice(device, true);
         break;
     case LogicCode::ReleaseDevice:
-        if (n->result == 1 && ok)
+        if (view.succeeded() && ok)
             closeWindowsOfDevice(device, false);
         break;
     case LogicCode::StartLocalRecord:
     case LogicCode::StopLocalRecord:
+        if (ok)
+            m_actions->onNotice(view.code(), device, view.as<LiveNoticeView>().channel(), view.result());
+        break;
     case LogicCode::StartTalk:
     case LogicCode::StopTalk:
         if (ok)
-            m_actions->onNotice(n->code, device, n->channel, n->result);
+            m_actions->onNotice(view.code(), device, view.as<TalkNoticeView>().channel(), view.result());
         break;
     default:
         break;
     }
-    n->Release();
 }
 
 void RealTimeScreen::enterFullScreen()

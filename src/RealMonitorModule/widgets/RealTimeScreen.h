@@ -12,6 +12,7 @@
 
 #include <functional>
 
+class NoticeView;
 class QGridLayout;
 class QLabel;
 class QMenu;
@@ -121,7 +122,7 @@ public slots:
     void onSlotPlayAndRecord(PLAYDATA data, bool record) { playAndRecord(data, record); }
     void stopCurVideoSlot();
     void closePlaybackTimeSlot(int index);
-    void onSlotReciveDeviceNoticeFunc(void *pMsg);
+    void onSlotReciveDeviceNoticeFunc(const NoticeView &view);
     void cancelCurWndBind();
     void cancelAllWndBin();
 

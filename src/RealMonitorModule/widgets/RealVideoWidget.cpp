@@ -1,6 +1,5 @@
 #include "RealVideoWidget.h"
 
-#include "CCommon.h"
 #include "CDevManager.h"
 #include "CSearchTree.h"
 #include "DeviceDBInfo.h"
@@ -105,8 +104,7 @@ void RealVideoWidget::setMonitorMode(int)
 
 void RealVideoWidget::setResourceTab(int tab)
 {
-    if (CCommon *c = CCommon::existingInstance())
-        c->SetResourceTab(tab);
+    LiveBridge::instance()->setResourceTab(tab);
 }
 
 void RealVideoWidget::showView()

@@ -5,6 +5,11 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
+class NoticeView;
+class QObject;
+
 // What the sub-station manager asks of the back end and of the device
 // directory. Results of the pushes: negative for a failure.
 class ISlaveBackEnd
@@ -24,4 +29,8 @@ public:
     virtual bool device(int deviceId, DeviceDBInfo *out) const = 0;
     // The directory's name of a channel key; empty when it knows none.
     virtual QString channelName(int channelKey) const = 0;
+    // Hands every broadcast answer to answered while context lives, as a
+    // view valid during the call. Called again, it follows the bridge that
+    // exists now; the answers never arrive twice.
+    virtual void listen(QObject *context, std::function<void(const NoticeView &)> answered) = 0;
 };

@@ -87,19 +87,7 @@ SlaveManage::~SlaveManage() = default;
 
 void SlaveManage::connectBridge()
 {
-    CCommon *bridge = CCommon::instance();
-    if (bridge == m_bridge && m_noticeConnection)
-        return;
-    disconnect(m_noticeConnection);
-    m_noticeConnection = connect(bridge, &CCommon::signalDeviceNotice, this, [this](void *p) {
-        auto *notice = static_cast<DEVICENOTICE *>(p);
-        if (!notice)
-            return;
-        notice->AddRef();
-        onDeviceNotice(*notice);
-        notice->Release();
-    });
-    m_bridge = bridge;
+    m_backEnd->listen(this, [this](const NoticeView &view) { onDeviceNotice(view); });
 }
 
 // ---- Store and read services ------------------------------------------------
@@ -430,16 +418,16 @@ void SlaveManage::setState(int index, int state)
     emit signalSlaveInfo(m_slaves[index].ID, state);
 }
 
-void SlaveManage::onDeviceNotice(const DEVICENOTICE &notice)
+void SlaveManage::onDeviceNotice(const NoticeView &notice)
 {
     bool ok = false;
-    const int id = NoticeView(notice).deviceId(&ok);
+    const int id = notice.deviceId(&ok);
     if (!ok)
         return;
     int state;
-    if (DeviceNoticeView(notice).isLoginAnswer())
-        state = notice.result;
-    else if (notice.code == LogicCode::DeviceAlarm && AlarmNoticeView(notice).isDeviceOffline())
+    if (notice.as<DeviceNoticeView>().isLoginAnswer())
+        state = notice.result();
+    else if (notice.code() == LogicCode::DeviceAlarm && notice.as<AlarmNoticeView>().isDeviceOffline())
         state = LoginResult::NotLoggedIn;   // logged out: the timer logs it in again
     else
         return;
@@ -448,7 +436,7 @@ void SlaveManage::onDeviceNotice(const DEVICENOTICE &notice)
             setState(i, state);
     }
     if (id == m_editSlave.ID)
-        emit signalEditSlaveNotice(notice.code, notice.result);
+        emit signalEditSlaveNotice(notice.code(), notice.result());
 }
 
 void SlaveManage::testLogin(const SlaveDBInfo &slave)

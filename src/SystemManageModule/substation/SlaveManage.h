@@ -10,7 +10,7 @@
 
 #include <memory>
 
-class DEVICENOTICE;
+class NoticeView;
 class QTimer;
 
 // The sub-stations of the installation: their store, the edit state the
@@ -87,7 +87,7 @@ public:
     bool isLoginTimerActive() const;
     // One round of the login timer: looks at the sub-station under the cursor.
     void onLoginTimer();
-    void onDeviceNotice(const DEVICENOTICE &notice);
+    void onDeviceNotice(const NoticeView &notice);
     // The wizard's test login of the record, and its withdrawal when the
     // wizard closes without saving.
     void testLogin(const SlaveDBInfo &slave);
@@ -120,6 +120,4 @@ private:
 
     QTimer *m_loginTimer = nullptr;
     int m_cursor = 0;
-    QPointer<QObject> m_bridge;
-    QMetaObject::Connection m_noticeConnection;
 };

@@ -26,9 +26,9 @@ float *FeatureCopies::make(const void *feature, int words)
     return copy;
 }
 
-bool FeatureCopies::releaseAnswered(const DEVICENOTICE &notice)
+bool FeatureCopies::releaseAnswered(const NoticeView &notice)
 {
-    const FaceNoticeView view(notice);
+    const FaceNoticeView view = notice.as<FaceNoticeView>();
     if (view.code() != LogicCode::AddPersonToLibrary || !live().remove(view.featureCopy()))
         return false;
     delete[] static_cast<float *>(view.featureCopy());

@@ -1,7 +1,7 @@
 #ifndef FEATURECOPIES_H
 #define FEATURECOPIES_H
 
-class DEVICENOTICE;
+class NoticeView;
 
 // The feature copies that request 903 carries: made here, handed back by the
 // answer and freed here. Only copies made here and not yet freed are freed,
@@ -11,7 +11,7 @@ class FeatureCopies
 public:
     static float *make(const void *feature, int words);
     // True when the notice was a 903 answer whose copy was freed now.
-    static bool releaseAnswered(const DEVICENOTICE &notice);
+    static bool releaseAnswered(const NoticeView &notice);
     // Copies sent and not yet answered.
     static int outstanding();
 };

@@ -104,10 +104,10 @@ int VisitorDeskFlow::bestCandidate(const int *ids, const int *similarities, int 
     return person;
 }
 
-VisitorDeskFlow::Match VisitorDeskFlow::answer(const DEVICENOTICE &notice)
+VisitorDeskFlow::Match VisitorDeskFlow::answer(const NoticeView &notice)
 {
     Match m;
-    const VisitorMatchView v(notice);
+    const VisitorMatchView v = notice.as<VisitorMatchView>();
     void *feature = v.feature();
     if (!v.isMatchAnswer() || !feature || (feature != m_pending && !m_abandoned.contains(feature)))
         return m;  // not this desk's: its blocks are not ours to free

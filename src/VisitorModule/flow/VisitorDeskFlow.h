@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-class DEVICENOTICE;
+class NoticeView;
 class PersonLibraryPort;
 class SqlVisitorDatabase;
 class VisitorDeskPort;
@@ -57,7 +57,7 @@ public:
     // A face captured by the device, its picture in the file. True when a
     // match request went out.
     bool capture(int deviceId, const QString &picturePath);
-    Match answer(const DEVICENOTICE &notice);
+    Match answer(const NoticeView &notice);
     // The door device, else the device of the capture shown; false (nothing
     // switched) when neither is known.
     bool manualRelease();

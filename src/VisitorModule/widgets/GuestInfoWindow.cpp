@@ -1,6 +1,7 @@
 #include "GuestInfoWindow.h"
 
-#include "CCommon.h"
+#include "NoticeView.h"
+#include "VisitorAnswers.h"
 #include "FeatureCopies.h"
 #include "GuestEditWindow.h"
 #include "GuestTable.h"
@@ -73,7 +74,7 @@ GuestInfoWindow::GuestInfoWindow(PersonLibraryPort *library, const PersonPhotos 
     connect(m_tree, &OrgTree::personsDeleted, m_table, [this] { m_table->refreshPage(true); });
     connect(m_pager, &ZTurnPage::signalNextPage, m_table, &GuestTable::nextPage);
     connect(m_pager, &ZTurnPage::signalPrePage, m_table, &GuestTable::prevPage);
-    connect(CCommon::instance(), &CCommon::signalDeviceNotice, this, &GuestInfoWindow::onDeviceNotice);
+    connect(VisitorAnswers::instance(), &VisitorAnswers::answered, this, &GuestInfoWindow::onDeviceNotice);
 }
 
 void GuestInfoWindow::translateLanguage()
@@ -109,12 +110,7 @@ void GuestInfoWindow::onOrganisationPressed(QTreeWidgetItem *item)
     m_table->showOrg(OrgTree::orgIdOf(item));
 }
 
-void GuestInfoWindow::onDeviceNotice(void *notice)
+void GuestInfoWindow::onDeviceNotice(const NoticeView &view)
 {
-    auto *n = static_cast<DEVICENOTICE *>(notice);
-    if (!n)
-        return;
-    n->AddRef();
-    FeatureCopies::releaseAnswered(*n);
-    n->Release();
+    FeatureCopies::releaseAnswered(view);
 }

@@ -8,6 +8,7 @@
 class GuestEditWindow;
 class GuestTable;
 class Label;
+class NoticeView;
 class OrgTree;
 class PersonLibraryPort;
 class QLabel;
@@ -28,7 +29,7 @@ public:
     void translateLanguage();
     GuestEditWindow *addGuest();
     void onOrganisationPressed(QTreeWidgetItem *item);
-    void onDeviceNotice(void *notice);
+    void onDeviceNotice(const NoticeView &view);
     // "Advanced Search": the guests the three fields describe, on the table.
     void search();
 

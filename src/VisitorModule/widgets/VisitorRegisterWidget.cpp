@@ -2,7 +2,8 @@
 
 #include "AccessOperatorWidget.h"
 #include "AlarmNoticeView.h"
-#include "CCommon.h"
+#include "NoticeView.h"
+#include "VisitorAnswers.h"
 #include "CCommonPersonLibrary.h"
 #include "CCommonVisitorDesk.h"
 #include "DEVICENOTICE.h"
@@ -94,7 +95,7 @@ VisitorRegisterWidget::VisitorRegisterWidget(QWidget *parent, const Parts &parts
     connect(m_doorTimer, &QTimer::timeout, this, &VisitorRegisterWidget::TurnOff);
     if (m_layout == DeskLayout)
         MessageCenter::instance()->addListener(this);
-    connect(CCommon::instance(), &CCommon::signalDeviceNotice, this, &VisitorRegisterWidget::receiveSignalSlot);
+    connect(VisitorAnswers::instance(), &VisitorAnswers::answered, this, &VisitorRegisterWidget::receiveSignalSlot);
     connect(m_buttons, &AccessOperatorWidget::passSignal, this, &VisitorRegisterWidget::passSlot);
     connect(m_buttons, &AccessOperatorWidget::refuseSignal, this, &VisitorRegisterWidget::refuseSlot);
     translateLanguage();
@@ -139,14 +140,11 @@ void VisitorRegisterWidget::clearMatch()
     m_match->setPassTip(QString());
 }
 
-void VisitorRegisterWidget::receiveSignalSlot(void *p)
+void VisitorRegisterWidget::receiveSignalSlot(const NoticeView &view)
 {
-    if (m_layout == 0 || !p)
+    if (m_layout == 0)
         return;
-    auto *notice = static_cast<DEVICENOTICE *>(p);
-    notice->AddRef();
-    const VisitorDeskFlow::Match match = m_flow->answer(*notice);
-    notice->Release();
+    const VisitorDeskFlow::Match match = m_flow->answer(view);
     if (match.verdict != VisitorDeskFlow::Ignored)
         showMatch(match);
 }

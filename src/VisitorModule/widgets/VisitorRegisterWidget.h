@@ -11,6 +11,7 @@
 
 class AccessOperatorWidget;
 class MatchResultWidget;
+class NoticeView;
 class PersonLibraryPort;
 class QLabel;
 class QTimer;
@@ -59,7 +60,7 @@ public:
     VisitorDeskFlow &flow() { return *m_flow; }
 
 public slots:
-    void receiveSignalSlot(void *p);
+    void receiveSignalSlot(const NoticeView &view);
     void passSlot(const ManualPass &pass);
     void refuseSlot(const QString &reason);
     void TurnOff();

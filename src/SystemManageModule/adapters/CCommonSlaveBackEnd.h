@@ -2,6 +2,11 @@
 
 #include "ISlaveBackEnd.h"
 
+#include <QMetaObject>
+#include <QPointer>
+
+class CCommon;
+
 // The manager's back end in the program: the bridge and the device directory.
 class CCommonSlaveBackEnd : public ISlaveBackEnd
 {
@@ -13,4 +18,9 @@ public:
     int setChannels(int id, const QByteArray &block) override;
     bool device(int deviceId, DeviceDBInfo *out) const override;
     QString channelName(int channelKey) const override;
+    void listen(QObject *context, std::function<void(const NoticeView &)> answered) override;
+
+private:
+    QPointer<CCommon> m_linked;
+    QMetaObject::Connection m_connection;
 };

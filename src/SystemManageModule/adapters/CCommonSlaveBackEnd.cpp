@@ -2,7 +2,9 @@
 
 #include "CCommon.h"
 #include "CDevManager.h"
+#include "DEVICENOTICE.h"
 #include "GroupChannelRecord.h"
+#include "NoticeView.h"
 
 namespace {
 // Sub-stations log in as devices of this class.
@@ -43,4 +45,22 @@ QString CCommonSlaveBackEnd::channelName(int channelKey) const
 {
     GroupChannelRecord c;
     return CDevManager::instance()->getChannelByKey(channelKey, c) ? c.name : QString();
+}
+
+void CCommonSlaveBackEnd::listen(QObject *context, std::function<void(const NoticeView &)> answered)
+{
+    CCommon *bridge = CCommon::instance();
+    if (bridge == m_linked && m_connection)
+        return;
+    QObject::disconnect(m_connection);
+    m_linked = bridge;
+    m_connection = QObject::connect(bridge, &CCommon::signalDeviceNotice, context, [answered](void *p) {
+        auto *notice = static_cast<DEVICENOTICE *>(p);
+        if (!notice)
+            return;
+        // Held while the manager reads it.
+        notice->AddRef();
+        answered(NoticeView(*notice));
+        notice->Release();
+    });
 }
