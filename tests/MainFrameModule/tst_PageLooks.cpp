@@ -144,7 +144,7 @@ void tst_PageLooks::textsFitTheirWidgets()
     const QStringList faults = ClippedTexts::clipped(window);
     // Still open: the date-and-time fields of these screens and the event
     // centre's detail buttons are narrower than their texts.
-    static const QStringList open{"local playback", "device playback", "event centre", "event processing"};
+    static const QStringList open{"local playback", "device playback", "event centre"};
     if (open.contains(QLatin1String(QTest::currentDataTag())))
         QEXPECT_FAIL("", "date-time fields and detail buttons still too narrow", Continue);
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("\n") + faults.join(QLatin1Char('\n'))));
