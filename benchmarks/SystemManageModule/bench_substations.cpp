@@ -17,6 +17,7 @@
 #include "CCommon.h"
 #include "DEVICENOTICE.h"
 #include "LogicMdlCodes.h"
+#include "NoticeView.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -127,7 +128,7 @@ int main(int argc, char **argv)
         n.code = LogicCode::LoginDevice;
         n.deviceId = QString::number(s.ID);
         n.result = 1;
-        loaded.onDeviceNotice(n);
+        loaded.onDeviceNotice(NoticeView(n));
     }
     const qint64 answersNs = t.nsecsElapsed();
 

@@ -33,6 +33,8 @@ QString treeStyleSheet()
         "{border-image:none;image:url(:/deviceTree/open);}"
         "QTreeView::item:hover{background-color:rgb(229,229,229);}"
         "QTreeView::item:selected{background-color:rgb(225,255,225);color:#434343;}"
+        // The expander area of a selected row takes the row's colour, not the palette's.
+        "QTreeView::branch:selected{background-color:rgb(225,255,225);}"
         "QTreeView::indicator:checked{image:url(:/common/checkbox_checked);}"
         "QTreeView::indicator:unchecked{image:url(:/common/checkbox);}"
         "QTreeView::indicator:indeterminate{image:url(:/common/checkbox_indeterm);}");

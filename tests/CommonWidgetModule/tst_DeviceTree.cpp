@@ -130,6 +130,26 @@ private slots:
         QCOMPARE(imageOf(tree.topLevelItem(0)->child(0)->icon(0)), picture(":/deviceTree/channel"));
     }
 
+    // A selected row is marked across its whole width, the expander area too.
+    void selectionCoversTheWholeRow()
+    {
+        DeviceTree tree;
+        tree.setTreeType(3);
+        tree.resize(220, 200);
+        tree.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tree));
+        QTreeWidgetItem *group = tree.topLevelItem(0);
+        QVERIFY(group->childCount() > 0);
+        const QColor unmarked = tree.viewport()->grab().toImage().pixelColor(1, tree.visualItemRect(group).top() + 1);
+        tree.setCurrentItem(group);
+        const QRect row = tree.visualItemRect(group);
+        const QImage shot = tree.viewport()->grab().toImage();
+        const QColor expander = shot.pixelColor(1, row.top() + 1);
+        const QColor text = shot.pixelColor(row.right() - 2, row.top() + 1);
+        QVERIFY(text != unmarked);
+        QCOMPARE(expander, text);
+    }
+
     void sameTypeDoesNotRebuild()
     {
         DeviceTree tree;

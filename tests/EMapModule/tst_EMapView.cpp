@@ -750,6 +750,10 @@ void tst_EMapView::compassAndOverview()
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QCOMPARE(view.overview()->thumbnailRect(), QRect(2, 23, 96, 54));
+    // The zoom column stands clear below the compass, one part under the other.
+    const QList<QWidget *> column{view.compass(), view.plusButton(), view.zoomSlider(), view.minusButton()};
+    for (int i = 1; i < column.size(); ++i)
+        QVERIFY2(column[i]->y() > column[i - 1]->geometry().bottom(), column[i]->metaObject()->className());
     view.zoomSlider()->setValue(150);
     const int before = view.horizontalScrollBar()->value();
     QSignalSpy direction(view.compass(), &Compass::signalDirection);

@@ -7,6 +7,7 @@
 #include "Utf8Text.h"
 #include "XlsxReadBack.h"
 #include "ZMessageBox.h"
+#include "../MainFrameModule/ClippedTexts.h"
 
 #include <QDir>
 #include <QLabel>
@@ -136,6 +137,8 @@ private slots:
     void exportAll();
     void exportPageReadsBackAsTheTable();
     void failedExportIsReported();
+    void captionsFitTheirColumns_data();
+    void captionsFitTheirColumns();
 };
 
 void tst_LeftEventListWidget::pagesRunOverTheCategories_data()
@@ -438,6 +441,25 @@ void tst_LeftEventListWidget::failedExportIsReported()
     list.exportPage(m_dir->filePath(QStringLiteral("no/such/folder/page.xlsx")));
     QCOMPARE(m_messages.size(), 1);
     QVERIFY2(m_messages.first().startsWith(QStringLiteral("Export failed")), qPrintable(m_messages.first()));
+}
+
+void tst_LeftEventListWidget::captionsFitTheirColumns_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("beside the detail pane") << 1000;
+    QTest::newRow("wide window") << 1300;
+}
+
+// The narrow columns (a twelfth of the list) still show their whole captions.
+void tst_LeftEventListWidget::captionsFitTheirColumns()
+{
+    QFETCH(int, width);
+    LeftEventListWidget list;
+    list.resize(width, 500);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    const QStringList faults = ClippedTexts::clippedSections(list.table()->horizontalHeader());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(tst_LeftEventListWidget)

@@ -237,7 +237,13 @@ void TestFaceMatchView::hitPanelsAreReusedAndShowTheirRow()
     QCOMPARE(oldest->moreButton()->text(), QStringLiteral("similar target(2)"));
     QVERIFY(oldest->moreButton()->isVisible());
     QCOMPARE(oldest->morePanel()->singles().size(), 2);
-    QCOMPARE(oldest->geometry(), view.hitList()->visualItemRect(view.hitList()->item(19)));
+    const QRect row = view.hitList()->visualItemRect(view.hitList()->item(19));
+    QCOMPARE(oldest->geometry().topLeft(), row.topLeft());
+    QCOMPARE(oldest->height(), row.height());
+    // Rows came before the scroll bar narrowed the list: the button still shows whole.
+    QToolButton *more = oldest->moreButton();
+    const QRect button(more->mapTo(view.hitList()->viewport(), QPoint()), more->size());
+    QVERIFY(view.hitList()->viewport()->rect().contains(button));
     QVERIFY(!view.hitPanel(0));
 }
 

@@ -7,6 +7,7 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -151,6 +152,47 @@ inline QStringList clippedTabs(QTabBar *bar)
     return faults;
 }
 
+// Header sections whose caption is wider (or, wrapped, taller) than the
+// section: only sections the header shows whole are measured.
+inline QStringList clippedSections(QHeaderView *header)
+{
+    QStringList faults;
+    const QAbstractItemModel *model = header->model();
+    if (!model)
+        return faults;
+    const bool across = header->orientation() == Qt::Horizontal;
+    const int length = across ? header->width() : header->height();
+    QFontMetrics fm(header->font());
+    for (int logical = 0; logical < header->count(); ++logical) {
+        const int start = header->sectionViewportPosition(logical);
+        const int size = header->sectionSize(logical);
+        if (header->isSectionHidden(logical) || size <= 0 || start < 0 || start + size > length)
+            continue;
+        const QString text = model->headerData(logical, header->orientation()).toString();
+        if (text.trimmed().isEmpty())
+            continue;
+        QStyleOptionHeader opt;
+        opt.initFrom(header);
+        opt.rect = across ? QRect(start, 0, size, header->height()) : QRect(0, start, header->width(), size);
+        opt.section = logical;
+        opt.orientation = header->orientation();
+        opt.text = text;
+        const QVariant aligned = model->headerData(logical, header->orientation(), Qt::TextAlignmentRole);
+        const Qt::Alignment align = aligned.isValid() ? Qt::Alignment(aligned.toInt()) : header->defaultAlignment();
+        opt.textAlignment = align;
+        const QRect room = header->style()->subElementRect(QStyle::SE_HeaderLabel, &opt, header);
+        const QRect need = fm.boundingRect(QRect(0, 0, room.width(), 0xFFFF), int(align & Qt::TextWordWrap), text);
+        if (need.width() > room.width() + Slack || need.height() > room.height() + Slack)
+            faults << QStringLiteral("%1: %2x%3 > %4x%5")
+                          .arg(describe(header, text))
+                          .arg(need.width())
+                          .arg(need.height())
+                          .arg(room.width())
+                          .arg(room.height());
+    }
+    return faults;
+}
+
 // A date, time or number field: its editor must show the whole value.
 inline void spinFit(QLineEdit *e, int *room, int *need)
 {
@@ -197,6 +239,10 @@ inline QStringList clipped(QWidget *window)
             continue;
         if (auto *bar = qobject_cast<QTabBar *>(w)) {
             faults << clippedTabs(bar);
+            continue;
+        }
+        if (auto *header = qobject_cast<QHeaderView *>(w)) {
+            faults << clippedSections(header);
             continue;
         }
         int room = -1;

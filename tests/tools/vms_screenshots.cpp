@@ -14,6 +14,7 @@
 #include "UserManagerWidget.h"
 #include "CDevManager.h"
 #include "DataFolder.h"
+#include "LanguageManage.h"
 #include "DeviceManage.h"
 #include "DeviceManageLeftWidget.h"
 #include "DragText.h"
@@ -205,6 +206,8 @@ int main(int argc, char *argv[])
         return 1;
     }
     QCoreApplication::installTranslator(&translator);
+    // The language list of the basic setup page, read from the data folder as the client does.
+    LanguageManage::instance();
 
     UserDBInfo admin;
     Utf8Text::copy(admin.name, QStringLiteral("admin"));

@@ -86,10 +86,8 @@ EMapGraphicsView::EMapGraphicsView(QWidget *parent) : QGraphicsView(parent)
     const int ch = m_compass->height();
     m_plus = new PushButton(this);
     m_plus->setPicName(QStringLiteral(":/emap/plus"));
-    m_plus->move(cw / 2 - 17, ch - 15);
     m_minus = new PushButton(this);
     m_minus->setPicName(QStringLiteral(":/emap/minus"));
-    m_minus->move(cw / 2 - 17, ch + 132);
 
     m_readAhead = new MapPictureReadAhead(this);
     connect(m_readAhead, &MapPictureReadAhead::pictureRead, this, &EMapGraphicsView::onPictureRead);
@@ -121,7 +119,11 @@ EMapGraphicsView::EMapGraphicsView(QWidget *parent) : QGraphicsView(parent)
     m_slider->setTickInterval(20);
     m_slider->setTickPosition(QSlider::TicksBothSides);
     m_slider->setValue(MapZoom::Minimum);
-    m_slider->setGeometry(cw / 2 - 9, 105, 20, 120);
+    // The zoom column hangs below the compass, each part clear of the one above.
+    const int gap = 4;
+    m_plus->move(cw / 2 - m_plus->width() / 2, ch + gap);
+    m_slider->setGeometry(cw / 2 - 9, m_plus->geometry().bottom() + 1 + gap, 20, 120);
+    m_minus->move(cw / 2 - m_minus->width() / 2, m_slider->geometry().bottom() + 1 + gap);
     m_video = new VideoDisplayWidget(this);
     m_video->setDisplayType(VideoDisplayWidget::LivePage);
     m_video->hide();

@@ -260,12 +260,21 @@ void NewRealtimeVerifyWidgetEx::placeHitPanels()
             panel->setData(m_hitRecords.at(row));
             placed.insert(item, panel);
         }
-        panel->setGeometry(m_hits->visualItemRect(item));
+        panel->setGeometry(visibleRow(m_hits->visualItemRect(item)));
         panel->show();
     }
     for (NewVerifyDetailWidget *panel : qAsConst(free))
         panel->hide();
     m_panelOf = placed;
+}
+
+QRect NewRealtimeVerifyWidgetEx::visibleRow(QRect row) const
+{
+    // A row keeps the width the viewport had when it came and starts after the
+    // spacing: its panel stops short of the viewport's edge, so that the
+    // button at its right shows whole.
+    row.setRight(qMin(row.right(), m_hits->viewport()->width() - 1 - m_hits->spacing()));
+    return row;
 }
 
 bool NewRealtimeVerifyWidgetEx::eventFilter(QObject *watched, QEvent *event)

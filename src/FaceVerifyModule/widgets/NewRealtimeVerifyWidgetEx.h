@@ -69,6 +69,8 @@ private:
     void takeNewHits();
     // Panels for the rows in view, none for the others.
     void placeHitPanels();
+    // The part of a hit row the viewport shows across.
+    QRect visibleRow(QRect row) const;
     void commitStoreBatch();
     void takeCapturePicture(quint64 ticket, const QImage &picture);
 
