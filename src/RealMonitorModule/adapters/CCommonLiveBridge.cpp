@@ -3,6 +3,7 @@
 #include "CCommon.h"
 #include "DEVICENOTICE.h"
 #include "GlobalDataCenter.h"
+#include "HeldNotice.h"
 #include "LiveScreenManager.h"
 #include "MonitorViews.h"
 #include "NoticeView.h"
@@ -118,13 +119,7 @@ void CCommonLiveBridge::linkBridge()
 
 void CCommonLiveBridge::onNotice(void *notice)
 {
-    auto *n = static_cast<DEVICENOTICE *>(notice);
-    if (!n)
-        return;
-    // Held while the windows read it: one of them may drop the bridge's own.
-    n->AddRef();
-    emit answered(NoticeView(*n));
-    n->Release();
+    readHeldNotice(notice, [this](DEVICENOTICE &n) { emit answered(NoticeView(n)); });
 }
 
 void CCommonLiveBridge::planView(int viewId, PlanViewDBInfo *out)

@@ -4,6 +4,7 @@
 #include "CDevManager.h"
 #include "DEVICENOTICE.h"
 #include "GroupChannelRecord.h"
+#include "HeldNotice.h"
 #include "NoticeView.h"
 
 namespace {
@@ -55,12 +56,6 @@ void CCommonSlaveBackEnd::listen(QObject *context, std::function<void(const Noti
     QObject::disconnect(m_connection);
     m_linked = bridge;
     m_connection = QObject::connect(bridge, &CCommon::signalDeviceNotice, context, [answered](void *p) {
-        auto *notice = static_cast<DEVICENOTICE *>(p);
-        if (!notice)
-            return;
-        // Held while the manager reads it.
-        notice->AddRef();
-        answered(NoticeView(*notice));
-        notice->Release();
+        readHeldNotice(p, [&answered](DEVICENOTICE &n) { answered(NoticeView(n)); });
     });
 }

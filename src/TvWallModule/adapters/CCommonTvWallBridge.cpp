@@ -2,9 +2,10 @@
 
 #include "CCommon.h"
 #include "ChannelBindCache.h"
-#include "PlanViewCache.h"
-#include "DEVICENOTICE.h"
 #include "DecoderNoticeView.h"
+#include "DEVICENOTICE.h"
+#include "HeldNotice.h"
+#include "PlanViewCache.h"
 
 #include <QMetaMethod>
 
@@ -28,14 +29,7 @@ void CCommonTvWallBridge::connectNotify(const QMetaMethod &signal)
 
 void CCommonTvWallBridge::onNotice(void *notice)
 {
-    auto *n = static_cast<DEVICENOTICE *>(notice);
-    if (!n)
-        return;
-    // Held while the pages read it: one of them may drop the bridge's own.
-    n->AddRef();
-    const DecoderNoticeView view(*n);
-    emit decoderAnswered(view);
-    n->Release();
+    readHeldNotice(notice, [this](DEVICENOTICE &n) { emit decoderAnswered(DecoderNoticeView(n)); });
 }
 
 bool CCommonTvWallBridge::answersCanArrive() const

@@ -2,6 +2,7 @@
 
 #include "CCommon.h"
 #include "DEVICENOTICE.h"
+#include "HeldNotice.h"
 #include "NoticeView.h"
 
 #include <QMetaMethod>
@@ -26,11 +27,5 @@ void VisitorAnswers::connectNotify(const QMetaMethod &signal)
 
 void VisitorAnswers::onNotice(void *notice)
 {
-    auto *n = static_cast<DEVICENOTICE *>(notice);
-    if (!n)
-        return;
-    // Held while the pages read it: one of them may drop the bridge's own.
-    n->AddRef();
-    emit answered(NoticeView(*n));
-    n->Release();
+    readHeldNotice(notice, [this](DEVICENOTICE &n) { emit answered(NoticeView(n)); });
 }
