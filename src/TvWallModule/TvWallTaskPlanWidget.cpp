@@ -2,6 +2,7 @@
 
 #include "CCommon.h"
 #include "CDevManager.h"
+#include "ChannelBindCache.h"
 #include "DecoderNoticeView.h"
 #include "PlanViewCache.h"
 #include "PlanViewDatabase.h"
@@ -357,22 +358,21 @@ void TvWallTaskPlanWidget::onSlotSendTvwallPlanTaskFunc()
     if (items.isEmpty()) {
         built = TvWallTaskBlock::clearing();
     } else {
-        TvWallBridge *common = TvWallBridge::instance();
         TvWallTaskBlock::Sources sources;
         VirtualScreenRecord screen;
         store->loadVirtualScreen(m_wall.id, screenId, screen);
         sources.screen = {screen.left, screen.top, screen.right, screen.bottom};
-        sources.view = [common](int viewId) {
+        sources.view = [](int viewId) {
             // The views as stored at this moment.
-            common->loadViews();
-            common->loadViewBindings();
+            PlanViewCache::instance()->load();
+            ChannelBindCache::instance()->load();
             PlanViewDBInfo view;
-            common->planView(viewId, &view);
+            PlanViewCache::instance()->get(viewId, &view);
             return view;
         };
-        sources.bindings = [common](int viewId) {
+        sources.bindings = [](int viewId) {
             QList<ChannelBindDBInfo> bindings;
-            common->viewBindings(viewId, &bindings);
+            ChannelBindCache::instance()->ofView(viewId, &bindings);
             return bindings;
         };
         sources.wallLayouts = [](const PlanViewDBInfo &view) {

@@ -666,7 +666,7 @@ void TvWallViewScreen::openSaveViewDialog()
     dlg->setWindowModality(Qt::ApplicationModal);
     connect(dlg, &AddViewWidget::addNewPlanViewSignal, this, &TvWallViewScreen::onSlotAddPlanViewFunc);
     dlg->setViewName(tr("View Plan_") +
-                     QStringLiteral("%1").arg(TvWallBridge::instance()->maxPlanViewId() + 1, ViewIdDigits, 10,
+                     QStringLiteral("%1").arg(PlanViewCache::instance()->maxId() + 1, ViewIdDigits, 10,
                                               QLatin1Char('0')));
     dlg->move(mapToGlobal(rect().center()) - dlg->rect().center());
     dlg->show();
@@ -679,7 +679,7 @@ void TvWallViewScreen::onSlotAddPlanViewFunc(const QString &name)
         return;
     }
     PlanViewDBInfo same;
-    if (TvWallBridge::instance()->findPlanViewByName(name, &same)) {
+    if (PlanViewCache::instance()->findByName(name, &same)) {
         message(tr("The view name is repeated,\n please input again!"));
         return;
     }

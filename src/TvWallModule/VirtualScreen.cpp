@@ -2,6 +2,7 @@
 
 #include "CCommon.h"
 #include "CDevManager.h"
+#include "ChannelBindCache.h"
 #include "DecoderNoticeView.h"
 #include "DeviceGroupRecord.h"
 #include "DragText.h"
@@ -9,10 +10,10 @@
 #include "PlanViewCache.h"
 #include "PlanViewCode.h"
 #include "PlanViewDatabase.h"
-#include "TvWallManage.h"
-#include "TvWallPushLinks.h"
 #include "TvWallBridge.h"
+#include "TvWallManage.h"
 #include "TvWallPageLayout.h"
+#include "TvWallPushLinks.h"
 #include "TvWallWindowRules.h"
 #include "ZMessageBox.h"
 
@@ -919,16 +920,16 @@ void VirtualScreen::dropView(int viewId)
         return;
     }
     TvWallBridge *common = TvWallBridge::instance();
-    common->loadViewBindings();
+    ChannelBindCache::instance()->load();
     PlanViewDBInfo view;
-    common->planView(viewId, &view);
+    PlanViewCache::instance()->get(viewId, &view);
     if (view.cuspid > 0) {
         ZMessageBox::showMessage(tr("No support custom split planView!"), ZMessageBox::Ok);
         return;
     }
     QList<ChannelBindDBInfo> bindings;
-    common->viewBindings(viewId, &bindings);
-    const int count = common->planViewSplit(viewId);
+    ChannelBindCache::instance()->ofView(viewId, &bindings);
+    const int count = PlanViewCache::instance()->split(viewId);
     const Family f = family();
     if (f == Dcm2207 && (m_master <= 0 || m_screenId.isEmpty())) {
         ZMessageBox::showMessage(tr("Please bind a decoder first!"), ZMessageBox::Ok);
@@ -1005,8 +1006,7 @@ bool VirtualScreen::addNewPlanViewSlot(const QString &name)
     }
     if (m_windows.isEmpty())
         return true;
-    TvWallBridge *common = TvWallBridge::instance();
-    const int viewId = common->maxPlanViewId() + 1;
+    const int viewId = PlanViewCache::instance()->maxId() + 1;
     PlanViewDBInfo view;
     view.id = 0;
     view.planviewId = viewId;
@@ -1035,8 +1035,8 @@ bool VirtualScreen::addNewPlanViewSlot(const QString &name)
         ZMessageBox::showMessage(tr("The view could not be saved."), ZMessageBox::Ok);
         return false;
     }
-    common->addPlanView(view);
-    common->loadViewBindings();
-    common->announceViewAdded(viewId);
+    PlanViewCache::instance()->add(view);
+    ChannelBindCache::instance()->load();
+    TvWallBridge::instance()->announceViewAdded(viewId);
     return true;
 }

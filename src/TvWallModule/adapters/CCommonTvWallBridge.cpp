@@ -1,11 +1,9 @@
 #include "CCommonTvWallBridge.h"
 
 #include "CCommon.h"
-#include "ChannelBindCache.h"
 #include "DecoderNoticeView.h"
 #include "DEVICENOTICE.h"
 #include "HeldNotice.h"
-#include "PlanViewCache.h"
 
 #include <QMetaMethod>
 
@@ -145,51 +143,6 @@ void CCommonTvWallBridge::setWallScene(int operation, int valueB, const int *val
                                        const QString &textB, const QString &textA, intptr_t requester, int flag)
 {
     bridge()->SetWallScene(operation, valueB, valueA, block, textB, textA, requester, flag);
-}
-
-void CCommonTvWallBridge::loadViews()
-{
-    PlanViewCache::instance()->load();
-}
-
-void CCommonTvWallBridge::loadViewBindings()
-{
-    ChannelBindCache::instance()->load();
-}
-
-void CCommonTvWallBridge::allPlanViews(QList<PlanViewDBInfo> *out)
-{
-    PlanViewCache::instance()->all(out);
-}
-
-void CCommonTvWallBridge::planView(int viewId, PlanViewDBInfo *out)
-{
-    PlanViewCache::instance()->get(viewId, out);
-}
-
-bool CCommonTvWallBridge::findPlanViewByName(const QString &name, PlanViewDBInfo *out)
-{
-    return PlanViewCache::instance()->findByName(name, out);
-}
-
-int CCommonTvWallBridge::maxPlanViewId()
-{
-    return PlanViewCache::instance()->maxId();
-}
-
-int CCommonTvWallBridge::planViewSplit(int viewId)
-{
-    return PlanViewCache::instance()->split(viewId);
-}
-
-void CCommonTvWallBridge::viewBindings(int viewId, QList<ChannelBindRecord> *out)
-{
-    ChannelBindCache::instance()->ofView(viewId, out);
-}
-
-void CCommonTvWallBridge::addPlanView(const PlanViewDBInfo &view)
-{
-    PlanViewCache::instance()->add(view);
 }
 
 void CCommonTvWallBridge::announceViewAdded(int viewId)

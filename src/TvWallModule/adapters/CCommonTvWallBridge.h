@@ -45,15 +45,6 @@ public:
     void setWallScene(int operation, int valueB, const int *valueA, void *block, const QString &textB,
                       const QString &textA, intptr_t requester, int flag) override;
 
-    void loadViews() override;
-    void loadViewBindings() override;
-    void allPlanViews(QList<PlanViewDBInfo> *out) override;
-    void planView(int viewId, PlanViewDBInfo *out) override;
-    bool findPlanViewByName(const QString &name, PlanViewDBInfo *out) override;
-    int maxPlanViewId() override;
-    int planViewSplit(int viewId) override;
-    void viewBindings(int viewId, QList<ChannelBindRecord> *out) override;
-    void addPlanView(const PlanViewDBInfo &view) override;
 
     void announceViewAdded(int viewId) override;
     void announceWallsChanged() override;

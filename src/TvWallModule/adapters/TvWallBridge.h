@@ -65,17 +65,6 @@ public:
     virtual void setWallScene(int operation, int valueB, const int *valueA, void *block, const QString &textB,
                               const QString &textA, intptr_t requester, int flag) = 0;
 
-    // The view and binding caches the task plans and the scene saving read.
-    virtual void loadViews() = 0;
-    virtual void loadViewBindings() = 0;
-    virtual void allPlanViews(QList<PlanViewDBInfo> *out) = 0;
-    virtual void planView(int viewId, PlanViewDBInfo *out) = 0;
-    virtual bool findPlanViewByName(const QString &name, PlanViewDBInfo *out) = 0;
-    virtual int maxPlanViewId() = 0;
-    virtual int planViewSplit(int viewId) = 0;
-    virtual void viewBindings(int viewId, QList<ChannelBindRecord> *out) = 0;
-    virtual void addPlanView(const PlanViewDBInfo &view) = 0;
-
     // Tells the other pages: a view was added; the TV walls changed.
     virtual void announceViewAdded(int viewId) = 0;
     virtual void announceWallsChanged() = 0;

@@ -1,5 +1,6 @@
 #include "TvWallTaskTableModel.h"
 
+#include "PlanViewCache.h"
 #include "TvWallBridge.h"
 #include "TvWallManage.h"
 #include "Utf8Text.h"
@@ -22,7 +23,7 @@ TvWallTaskTableModel::TvWallTaskTableModel(QObject *parent)
     , m_clock([] { return QTime::currentTime(); })
     , m_views([] {
         QList<PlanViewDBInfo> views;
-        TvWallBridge::instance()->allPlanViews(&views);
+        PlanViewCache::instance()->all(&views);
         return views;
     })
 {

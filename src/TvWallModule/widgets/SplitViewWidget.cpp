@@ -1,5 +1,7 @@
 #include "SplitViewWidget.h"
 
+#include "ChannelBindCache.h"
+#include "PlanViewCache.h"
 #include "PlanViewIconWidget.h"
 #include "TvWallBridge.h"
 #include "TvWallManage.h"
@@ -139,7 +141,7 @@ void SplitViewWidget::onDelete()
     TaskPlanRecord filter;
     filter.tvSN = m_wallId;
     store->deleteTaskPlans(filter);
-    TvWallBridge::instance()->loadViews();
-    TvWallBridge::instance()->loadViewBindings();
+    PlanViewCache::instance()->load();
+    ChannelBindCache::instance()->load();
     emit signalTvWallEnable();
 }

@@ -1,5 +1,6 @@
 #include "TvWallTaskTableDelegate.h"
 
+#include "PlanViewCache.h"
 #include "TvWallBridge.h"
 #include "TvWallTaskTableModel.h"
 
@@ -22,7 +23,7 @@ QWidget *TvWallTaskTableDelegate::createEditor(QWidget *parent, const QStyleOpti
     list->addItem(tr("Select"));
     list->addItem(tr("Clear"));
     QList<PlanViewDBInfo> views;
-    TvWallBridge::instance()->allPlanViews(&views);
+    PlanViewCache::instance()->all(&views);
     for (const PlanViewDBInfo &v : qAsConst(views)) {
         list->addItem(v.name, v.planviewId);
         // A view hidden from the view tree is listed but cannot be chosen.
