@@ -56,8 +56,20 @@ double threadCpuMs()
 }
 
 // The frame's time on the clock, and the processor time this thread spent
-// on it (on a busy machine the first also counts time waiting for a core).
+// on it (on a busy machine the first also counts time waiting for a core):
+// painted into the window's own picture and shown, as the operator sees it.
 QPair<double, double> frameMs(QWidget *viewport)
+{
+    const double cpu = threadCpuMs();
+    QElapsedTimer t;
+    t.start();
+    viewport->repaint();
+    return {t.nsecsElapsed() / 1e6, threadCpuMs() - cpu};
+}
+
+// The same frame grabbed into a new picture each time: the new memory's
+// first touch counts too (page faults, costly on a virtual machine).
+QPair<double, double> grabMs(QWidget *viewport)
 {
     const double cpu = threadCpuMs();
     QElapsedTimer t;
@@ -146,29 +158,34 @@ int main(int argc, char **argv)
     view.resize(1280, 800);
     view.show();
     QCoreApplication::processEvents();
-    t.restart();
-    view.viewport()->grab();
-    std::printf("%-28s %7.1f ms (view built with the map), first frame %.1f ms\n", "load", buildMs,
-                t.nsecsElapsed() / 1e6);
+    const QPair<double, double> first = frameMs(view.viewport());
+    const QPair<double, double> firstGrab = grabMs(view.viewport());
+    std::printf("%-28s %7.1f ms (view built with the map), first frame %.1f ms (processor time %.1f), "
+                "then grabbed into a new picture %.1f ms (%.1f)\n",
+                "load", buildMs, first.first, first.second, firstGrab.first, firstGrab.second);
     // The hot zones' copies are read on a thread once the map shows.
     t.restart();
     view.readAhead()->waitForDone();
     std::printf("%-28s %7.1f ms on a thread after the first frame\n", "hot zones read ahead", t.nsecsElapsed() / 1e6);
 
     view.zoomSlider()->setValue(120);
-    QVector<QPair<double, double>> pan;
+    QVector<QPair<double, double>> pan, panGrab;
     for (int i = 0; i < 60; ++i) {
         view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->value() + (i < 30 ? 40 : -40));
         view.verticalScrollBar()->setValue(view.verticalScrollBar()->value() + (i < 30 ? 25 : -25));
         pan << frameMs(view.viewport());
+        panGrab << grabMs(view.viewport());
     }
     printFrames("frame while panning", pan);
-    QVector<QPair<double, double>> zoom;
+    printFrames("  grabbed into a new picture", panGrab);
+    QVector<QPair<double, double>> zoom, zoomGrab;
     for (int v = 1; v <= 200; v += 10) {
         view.zoomSlider()->setValue(v);
         zoom << frameMs(view.viewport());
+        zoomGrab << grabMs(view.viewport());
     }
     printFrames("frame while zooming", zoom);
+    printFrames("  grabbed into a new picture", zoomGrab);
     view.zoomSlider()->setValue(1);
 
     QVector<double> here;

@@ -42,11 +42,15 @@ EMapGraphicsScene::~EMapGraphicsScene()
 jtHotZoneItem *EMapGraphicsScene::addHotZone(MapDBInfo &map)
 {
     auto *item = new jtHotZoneItem(Utf8Text::read(map.name));
+    // Only a zone without a place gets one stored: switching to a map with
+    // many hot zones writes nothing.
     if (map.posx == 0 && map.posy == 0) {
         map.posx = 300;
         map.posy = 200;
+        item->setMapInfo(map);
+    } else {
+        item->takeStoredRecord(map);
     }
-    item->setMapInfo(map);
     item->setData(MapItemKeys::Id, map.id);
     item->setData(MapItemKeys::Kind, MapItemKeys::MapKind);
     item->setData(MapItemKeys::Second, map.parent);
@@ -64,7 +68,7 @@ jtMoveItem *EMapGraphicsScene::addDevice(const MapDevDBInfo &dev)
     item->setData(MapItemKeys::Kind, MapItemKeys::DeviceKind);
     item->setData(MapItemKeys::Second, dev.devid);
     item->setData(MapItemKeys::Channel, dev.chanid);
-    item->setDeviceInfo(dev);
+    item->takeStoredRecord(dev);
     addItem(item);
     item->setPos(keptOnMap(QPointF(dev.posx, dev.posy), item->boundingRect()));
     item->setRotate(dev.angle, false);

@@ -32,6 +32,12 @@ jtHotZoneItem::jtHotZoneItem(const QString &label, QGraphicsItem *parent) : QGra
 
 bool jtHotZoneItem::setMapInfo(const MapDBInfo &map)
 {
+    takeStoredRecord(map);
+    return SqlEMapDatabase::instance()->updateMap(m_map);
+}
+
+void jtHotZoneItem::takeStoredRecord(const MapDBInfo &map)
+{
     m_map = map;
     m_name = Utf8Text::read(map.name);
     Utf8Text::copy(m_map.name, m_name);
@@ -39,7 +45,6 @@ bool jtHotZoneItem::setMapInfo(const MapDBInfo &map)
     Utf8Text::copy(m_map.mark, Utf8Text::read(map.mark));
     updateBoundingRect();
     update();
-    return SqlEMapDatabase::instance()->updateMap(m_map);
 }
 
 void jtHotZoneItem::setMapPos(double x, double y)

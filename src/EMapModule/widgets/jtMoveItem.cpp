@@ -79,17 +79,25 @@ jtMoveItem::jtMoveItem(const QString &label, QGraphicsItem *parent) : QGraphicsO
         m_rect = QRectF(-2, -2, 104, 104);
         return;
     }
-    m_rect = QRectF(-2, -2, textWidth(label) + m_shown.width() + 4, m_shown.height() + 4);
+    m_labelWidth = textWidth(label);
+    m_rect = QRectF(-2, -2, m_labelWidth + m_shown.width() + 4, m_shown.height() + 4);
 }
 
 bool jtMoveItem::setDeviceInfo(const MapDevDBInfo &dev)
 {
+    takeStoredRecord(dev);
+    return SqlEMapDatabase::instance()->addMapDevice(m_dev);
+}
+
+void jtMoveItem::takeStoredRecord(const MapDevDBInfo &dev)
+{
     m_dev = dev;
     m_name = Utf8Text::read(dev.name);
+    // Measuring a label shapes its text: a map of a thousand icons measures each once.
+    m_nameWidth = m_name == data(MapItemKeys::Label).toString() ? m_labelWidth : textWidth(m_name);
     m_face = QPixmap();
     Utf8Text::copy(m_dev.name, m_name);
     Utf8Text::copy(m_dev.mark, Utf8Text::read(dev.mark));
-    return SqlEMapDatabase::instance()->addMapDevice(m_dev);
 }
 
 void jtMoveItem::setDevicePos(double x, double y)
@@ -117,7 +125,7 @@ void jtMoveItem::updateBoundingRect()
         return;
     prepareGeometryChange();
     m_face = QPixmap();
-    m_rect = QRectF(-2, -2, textWidth(m_name) + m_shown.width() + 4, m_shown.height() + 4);
+    m_rect = QRectF(-2, -2, m_nameWidth + m_shown.width() + 4, m_shown.height() + 4);
 }
 
 void jtMoveItem::setHighLightFlag(bool on)

@@ -18,6 +18,8 @@ public:
     // Takes the record and inserts its row unless one of that name is on the
     // map; true when a row was inserted now (its id is then the row's).
     bool setDeviceInfo(const MapDevDBInfo &dev);
+    // Takes the record of a row read from the store, storing nothing.
+    void takeStoredRecord(const MapDevDBInfo &dev);
     MapDevDBInfo getDeviceInfo() const { return m_dev; }
     QPointF getDevicePos() const { return QPointF(m_dev.posx, m_dev.posy); }
     void setDevicePos(double x, double y);
@@ -54,6 +56,8 @@ private:
     QPixmap m_shown;
     MapDevDBInfo m_dev;
     QString m_name;  // m_dev's name, read once
+    int m_labelWidth = 0;  // of the label the icon was made with
+    int m_nameWidth = 0;   // of m_name
     QPixmap m_face;  // the icon and its label as drawn, made when first drawn smaller
     QColor m_labelColor = Qt::black;
     QObject *m_rotate = nullptr;
