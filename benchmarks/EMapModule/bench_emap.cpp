@@ -26,6 +26,7 @@
 #include <QSlider>
 
 #include <algorithm>
+#include <functional>
 #include <cstdio>
 #include <ctime>
 
@@ -78,7 +79,7 @@ QPair<double, double> grabMs(QWidget *viewport)
     return {t.nsecsElapsed() / 1e6, threadCpuMs() - cpu};
 }
 
-void printFrames(const char *what, const QVector<QPair<double, double>> &frames)
+void printFrames(const char *what, const QVector<QPair<double, double>> &frames, const char *unit = "frames")
 {
     QVector<double> wall, cpu;
     for (const auto &f : frames) {
@@ -87,8 +88,8 @@ void printFrames(const char *what, const QVector<QPair<double, double>> &frames)
     }
     std::sort(wall.begin(), wall.end());
     std::sort(cpu.begin(), cpu.end());
-    std::printf("%-28s median %7.2f ms, worst %7.2f ms over %d frames (processor time: median %.2f, worst %.2f)\n",
-                what, wall.at(wall.size() / 2), wall.last(), wall.size(), cpu.at(cpu.size() / 2), cpu.last());
+    std::printf("%-28s median %7.2f ms, worst %7.2f ms over %d %s (processor time: median %.2f, worst %.2f)\n",
+                what, wall.at(wall.size() / 2), wall.last(), wall.size(), unit, cpu.at(cpu.size() / 2), cpu.last());
 }
 
 // A frame of the picture alone, drawn far out as the view fits it.
@@ -136,7 +137,6 @@ int main(int argc, char **argv)
     total.start();
 
     EMapFixture fx;
-    SqlEMapDatabase *store = fx.store;
     MapDBInfo top = fx.addMap(QStringLiteral("Plant"), 0, QSize(8000, 6000));
     QList<int> zoneIds;
     for (int z = 0; z < zones; ++z) {
@@ -204,19 +204,38 @@ int main(int argc, char **argv)
     view.onSlotResetMap();
     QCoreApplication::processEvents();
 
+    // A switch: the new map's items and its first frame, one turn of the
+    // event loop; the old items are deleted over the turns that follow.
+    QVector<QPair<double, double>> later;
+    const auto switchMs = [&view, &later](const std::function<void()> &go) {
+        const auto turn = [](const std::function<void()> &work) {
+            const double cpu = threadCpuMs();
+            QElapsedTimer clock;
+            clock.start();
+            work();
+            return qMakePair(clock.nsecsElapsed() / 1e6, threadCpuMs() - cpu);
+        };
+        const QPair<double, double> first = turn([&go] {
+            go();
+            QCoreApplication::processEvents();
+        });
+        while (view.mapScene()->itemsPutAside() > 0)
+            later << turn([] { QCoreApplication::processEvents(); });
+        return first;
+    };
     const long before = residentKb();
-    t.restart();
+    QVector<QPair<double, double>> there, back;
     for (int i = 0; i < switches; ++i) {
-        view.onSlotShowMapDetail(zoneIds.at(i % zoneIds.size()));
-        QCoreApplication::processEvents();
-        view.onSlotGotoMap();
-        QCoreApplication::processEvents();
+        there << switchMs([&] { view.onSlotShowMapDetail(zoneIds.at(i % zoneIds.size())); });
+        back << switchMs([&] { view.onSlotGotoMap(); });
     }
     const long after = residentKb();
-    const double switchMs = t.nsecsElapsed() / 1e6 / (2.0 * qMax(1, switches));
     std::printf("%-28s %ld kB before, %ld kB after %d switches there and back (%+ld kB), %d items put aside\n",
                 "memory", before, after, switches, after - before, view.mapScene()->itemsPutAside());
-    std::printf("%-28s %7.1f ms a switch\n", "map switch", switchMs);
+    printFrames("switch to a hot zone", there, "switches");
+    printFrames("switch back to the map", back, "switches");
+    if (!later.isEmpty())
+        printFrames("  later turns (old items go)", later, "turns");
 
     const QString url = QString::fromUtf8(top.url);
     t.restart();

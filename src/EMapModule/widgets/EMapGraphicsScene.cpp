@@ -206,8 +206,8 @@ void EMapGraphicsScene::clearItems(bool destroy)
     }
     if (destroy)
         deletePutAside();
-    else if (!m_putAside.isEmpty())
-        QMetaObject::invokeMethod(this, &EMapGraphicsScene::deletePutAside, Qt::QueuedConnection);
+    else
+        queueDeletion();
 }
 
 void EMapGraphicsScene::deletePutAside()
@@ -215,6 +215,25 @@ void EMapGraphicsScene::deletePutAside()
     const QList<QGraphicsItem *> items = m_putAside;
     m_putAside.clear();
     qDeleteAll(items);
+}
+
+void EMapGraphicsScene::deleteSomePutAside()
+{
+    // A thousand icons deleted at once would hold up the new map's first
+    // frames: a share goes each turn of the event loop.
+    m_deletionQueued = false;
+    const QList<QGraphicsItem *> items = m_putAside.mid(0, DeletedPerTurn);
+    m_putAside.erase(m_putAside.begin(), m_putAside.begin() + items.size());
+    qDeleteAll(items);
+    queueDeletion();
+}
+
+void EMapGraphicsScene::queueDeletion()
+{
+    if (m_putAside.isEmpty() || m_deletionQueued)
+        return;
+    m_deletionQueued = true;
+    QMetaObject::invokeMethod(this, &EMapGraphicsScene::deleteSomePutAside, Qt::QueuedConnection);
 }
 
 void EMapGraphicsScene::highlightDevice(int devId, int chanId)

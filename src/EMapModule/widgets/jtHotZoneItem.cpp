@@ -1,23 +1,13 @@
 #include "jtHotZoneItem.h"
 
+#include "LabelWidth.h"
 #include "MapItemKeys.h"
 #include "SqlEMapDatabase.h"
 #include "Utf8Text.h"
 
-#include <QApplication>
 #include <QCursor>
-#include <QFontMetrics>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
-
-namespace {
-
-int textWidth(const QString &text)
-{
-    return QFontMetrics(QApplication::font()).horizontalAdvance(text);
-}
-
-}  // namespace
 
 jtHotZoneItem::jtHotZoneItem(const QString &label, QGraphicsItem *parent) : QGraphicsObject(parent)
 {
@@ -27,7 +17,7 @@ jtHotZoneItem::jtHotZoneItem(const QString &label, QGraphicsItem *parent) : QGra
     m_picture.load(QStringLiteral(":/common/map-hotzone"));
     m_selectedPicture.load(QStringLiteral(":/common/map-hotzone-selected"));
     m_rect = m_picture.isNull() ? QRectF(0, 0, 100, 100)
-                                : QRectF(0, 0, textWidth(label) + m_picture.width(), m_picture.height());
+                                : QRectF(0, 0, LabelWidth::of(label) + m_picture.width(), m_picture.height());
 }
 
 bool jtHotZoneItem::setMapInfo(const MapDBInfo &map)
@@ -59,7 +49,7 @@ void jtHotZoneItem::updateBoundingRect()
     prepareGeometryChange();
     const int w = m_picture.isNull() ? 100 : m_picture.width();
     const int h = m_picture.isNull() ? 100 : m_picture.height();
-    m_rect = QRectF(0, 0, textWidth(m_name) + w, h);
+    m_rect = QRectF(0, 0, LabelWidth::of(m_name) + w, h);
 }
 
 QRectF jtHotZoneItem::boundingRect() const { return m_rect; }

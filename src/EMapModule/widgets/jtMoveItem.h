@@ -50,7 +50,9 @@ protected:
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
 
 private:
-    void drawFace(QPainter *painter) const;
+    void drawLabel(QPainter *painter) const;
+    // The label drawn once, shared with earlier icons alike, and where it goes.
+    QPixmap keptLabel(const QFont &font, QPoint *at) const;
 
     QRectF m_rect;
     QPixmap m_shown;
@@ -58,7 +60,8 @@ private:
     QString m_name;  // m_dev's name, read once
     int m_labelWidth = 0;  // of the label the icon was made with
     int m_nameWidth = 0;   // of m_name
-    QPixmap m_face;  // the icon and its label as drawn, made when first drawn smaller
+    QPixmap m_face;  // the label as drawn, made when first drawn smaller
+    QPoint m_faceAt;
     QColor m_labelColor = Qt::black;
     QObject *m_rotate = nullptr;
 };
