@@ -21,7 +21,6 @@
 
 namespace {
 
-
 // Marks the scene's items as in use while it lives.
 struct SceneUse
 {
@@ -84,8 +83,7 @@ jtMoveItem::jtMoveItem(const QString &label, QGraphicsItem *parent) : QGraphicsO
         m_rect = QRectF(-2, -2, 104, 104);
         return;
     }
-    m_labelWidth = LabelWidth::of(label);
-    m_rect = QRectF(-2, -2, m_labelWidth + m_shown.width() + 4, m_shown.height() + 4);
+    m_rect = QRectF(-2, -2, LabelWidth::of(label) + m_shown.width() + 4, m_shown.height() + 4);
 }
 
 bool jtMoveItem::setDeviceInfo(const MapDevDBInfo &dev)
@@ -98,8 +96,6 @@ void jtMoveItem::takeStoredRecord(const MapDevDBInfo &dev)
 {
     m_dev = dev;
     m_name = Utf8Text::read(dev.name);
-    // Measuring a label shapes its text: a map of a thousand icons measures each once.
-    m_nameWidth = m_name == data(MapItemKeys::Label).toString() ? m_labelWidth : LabelWidth::of(m_name);
     m_face = QPixmap();
     Utf8Text::copy(m_dev.name, m_name);
     Utf8Text::copy(m_dev.mark, Utf8Text::read(dev.mark));
@@ -130,7 +126,7 @@ void jtMoveItem::updateBoundingRect()
         return;
     prepareGeometryChange();
     m_face = QPixmap();
-    m_rect = QRectF(-2, -2, m_nameWidth + m_shown.width() + 4, m_shown.height() + 4);
+    m_rect = QRectF(-2, -2, LabelWidth::of(m_name) + m_shown.width() + 4, m_shown.height() + 4);
 }
 
 void jtMoveItem::setHighLightFlag(bool on)

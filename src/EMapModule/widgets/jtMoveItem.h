@@ -58,8 +58,6 @@ private:
     QPixmap m_shown;
     MapDevDBInfo m_dev;
     QString m_name;  // m_dev's name, read once
-    int m_labelWidth = 0;  // of the label the icon was made with
-    int m_nameWidth = 0;   // of m_name
     QPixmap m_face;  // the label as drawn, made when first drawn smaller
     QPoint m_faceAt;
     QColor m_labelColor = Qt::black;
