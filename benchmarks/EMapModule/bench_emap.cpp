@@ -26,6 +26,7 @@
 #include <QSlider>
 
 #include <algorithm>
+#include <functional>
 #include <cstdio>
 #include <ctime>
 
@@ -56,8 +57,20 @@ double threadCpuMs()
 }
 
 // The frame's time on the clock, and the processor time this thread spent
-// on it (on a busy machine the first also counts time waiting for a core).
+// on it (on a busy machine the first also counts time waiting for a core):
+// painted into the window's own picture and shown, as the operator sees it.
 QPair<double, double> frameMs(QWidget *viewport)
+{
+    const double cpu = threadCpuMs();
+    QElapsedTimer t;
+    t.start();
+    viewport->repaint();
+    return {t.nsecsElapsed() / 1e6, threadCpuMs() - cpu};
+}
+
+// The same frame grabbed into a new picture each time: the new memory's
+// first touch counts too (page faults, costly on a virtual machine).
+QPair<double, double> grabMs(QWidget *viewport)
 {
     const double cpu = threadCpuMs();
     QElapsedTimer t;
@@ -66,7 +79,7 @@ QPair<double, double> frameMs(QWidget *viewport)
     return {t.nsecsElapsed() / 1e6, threadCpuMs() - cpu};
 }
 
-void printFrames(const char *what, const QVector<QPair<double, double>> &frames)
+void printFrames(const char *what, const QVector<QPair<double, double>> &frames, const char *unit = "frames")
 {
     QVector<double> wall, cpu;
     for (const auto &f : frames) {
@@ -75,8 +88,8 @@ void printFrames(const char *what, const QVector<QPair<double, double>> &frames)
     }
     std::sort(wall.begin(), wall.end());
     std::sort(cpu.begin(), cpu.end());
-    std::printf("%-28s median %7.2f ms, worst %7.2f ms over %d frames (processor time: median %.2f, worst %.2f)\n",
-                what, wall.at(wall.size() / 2), wall.last(), wall.size(), cpu.at(cpu.size() / 2), cpu.last());
+    std::printf("%-28s median %7.2f ms, worst %7.2f ms over %d %s (processor time: median %.2f, worst %.2f)\n",
+                what, wall.at(wall.size() / 2), wall.last(), wall.size(), unit, cpu.at(cpu.size() / 2), cpu.last());
 }
 
 // A frame of the picture alone, drawn far out as the view fits it.
@@ -124,7 +137,6 @@ int main(int argc, char **argv)
     total.start();
 
     EMapFixture fx;
-    SqlEMapDatabase *store = fx.store;
     MapDBInfo top = fx.addMap(QStringLiteral("Plant"), 0, QSize(8000, 6000));
     QList<int> zoneIds;
     for (int z = 0; z < zones; ++z) {
@@ -146,29 +158,34 @@ int main(int argc, char **argv)
     view.resize(1280, 800);
     view.show();
     QCoreApplication::processEvents();
-    t.restart();
-    view.viewport()->grab();
-    std::printf("%-28s %7.1f ms (view built with the map), first frame %.1f ms\n", "load", buildMs,
-                t.nsecsElapsed() / 1e6);
+    const QPair<double, double> first = frameMs(view.viewport());
+    const QPair<double, double> firstGrab = grabMs(view.viewport());
+    std::printf("%-28s %7.1f ms (view built with the map), first frame %.1f ms (processor time %.1f), "
+                "then grabbed into a new picture %.1f ms (%.1f)\n",
+                "load", buildMs, first.first, first.second, firstGrab.first, firstGrab.second);
     // The hot zones' copies are read on a thread once the map shows.
     t.restart();
     view.readAhead()->waitForDone();
     std::printf("%-28s %7.1f ms on a thread after the first frame\n", "hot zones read ahead", t.nsecsElapsed() / 1e6);
 
     view.zoomSlider()->setValue(120);
-    QVector<QPair<double, double>> pan;
+    QVector<QPair<double, double>> pan, panGrab;
     for (int i = 0; i < 60; ++i) {
         view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->value() + (i < 30 ? 40 : -40));
         view.verticalScrollBar()->setValue(view.verticalScrollBar()->value() + (i < 30 ? 25 : -25));
         pan << frameMs(view.viewport());
+        panGrab << grabMs(view.viewport());
     }
     printFrames("frame while panning", pan);
-    QVector<QPair<double, double>> zoom;
+    printFrames("  grabbed into a new picture", panGrab);
+    QVector<QPair<double, double>> zoom, zoomGrab;
     for (int v = 1; v <= 200; v += 10) {
         view.zoomSlider()->setValue(v);
         zoom << frameMs(view.viewport());
+        zoomGrab << grabMs(view.viewport());
     }
     printFrames("frame while zooming", zoom);
+    printFrames("  grabbed into a new picture", zoomGrab);
     view.zoomSlider()->setValue(1);
 
     QVector<double> here;
@@ -187,19 +204,38 @@ int main(int argc, char **argv)
     view.onSlotResetMap();
     QCoreApplication::processEvents();
 
+    // A switch: the new map's items and its first frame, one turn of the
+    // event loop; the old items are deleted over the turns that follow.
+    QVector<QPair<double, double>> later;
+    const auto switchMs = [&view, &later](const std::function<void()> &go) {
+        const auto turn = [](const std::function<void()> &work) {
+            const double cpu = threadCpuMs();
+            QElapsedTimer clock;
+            clock.start();
+            work();
+            return qMakePair(clock.nsecsElapsed() / 1e6, threadCpuMs() - cpu);
+        };
+        const QPair<double, double> first = turn([&go] {
+            go();
+            QCoreApplication::processEvents();
+        });
+        while (view.mapScene()->itemsPutAside() > 0)
+            later << turn([] { QCoreApplication::processEvents(); });
+        return first;
+    };
     const long before = residentKb();
-    t.restart();
+    QVector<QPair<double, double>> there, back;
     for (int i = 0; i < switches; ++i) {
-        view.onSlotShowMapDetail(zoneIds.at(i % zoneIds.size()));
-        QCoreApplication::processEvents();
-        view.onSlotGotoMap();
-        QCoreApplication::processEvents();
+        there << switchMs([&] { view.onSlotShowMapDetail(zoneIds.at(i % zoneIds.size())); });
+        back << switchMs([&] { view.onSlotGotoMap(); });
     }
     const long after = residentKb();
-    const double switchMs = t.nsecsElapsed() / 1e6 / (2.0 * qMax(1, switches));
     std::printf("%-28s %ld kB before, %ld kB after %d switches there and back (%+ld kB), %d items put aside\n",
                 "memory", before, after, switches, after - before, view.mapScene()->itemsPutAside());
-    std::printf("%-28s %7.1f ms a switch\n", "map switch", switchMs);
+    printFrames("switch to a hot zone", there, "switches");
+    printFrames("switch back to the map", back, "switches");
+    if (!later.isEmpty())
+        printFrames("  later turns (old items go)", later, "turns");
 
     const QString url = QString::fromUtf8(top.url);
     t.restart();

@@ -103,6 +103,7 @@ private slots:
     void removedDeviceLeavesEveryMap();
     void deletingAHotZoneTakesWhatLiesInside();
     void deletingTheLastMapLeavesNoMap();
+    void itemsOfAMapChangeGoOnceTheEventEnds_data();
     void itemsOfAMapChangeGoOnceTheEventEnds();
     void editingTheMapPicture_data();
     void editingTheMapPicture();
@@ -528,22 +529,42 @@ void tst_EMapView::deletingTheLastMapLeavesNoMap()
     QVERIFY(view.isMapNull());
 }
 
+void tst_EMapView::itemsOfAMapChangeGoOnceTheEventEnds_data()
+{
+    QTest::addColumn<int>("icons");
+    QTest::newRow("one") << 1;
+    // More than one turn deletes: the last ones go too, after switches
+    // that come while some still wait.
+    QTest::newRow("over two turns' share") << 2 * EMapGraphicsScene::DeletedPerTurn + 1;
+}
+
 void tst_EMapView::itemsOfAMapChangeGoOnceTheEventEnds()
 {
+    QFETCH(int, icons);
     const MapDBInfo a = m_fx->addMap(QStringLiteral("A"), 0);
     const MapDBInfo b = m_fx->addMap(QStringLiteral("B"), a.id);
-    m_fx->place(a.id, 12, 1);
+    for (int i = 0; i < icons; ++i)
+        m_fx->place(a.id, 12 + i / 16, i % 16 + 1);
+    m_fx->place(b.id, 99, 1);
     EMapGraphicsView view;
     for (int round = 0; round < 3; ++round) {
         QPointer<jtMoveItem> old = view.mapScene()->deviceIcon(12, 1);
         QVERIFY(old);
         view.onSlotShowMapDetail(b.id);
         QVERIFY(view.mapScene()->itemsPutAside() > 0);
+        if (round == 1) {
+            // Back and forth before the deletion is through.
+            QCoreApplication::processEvents();
+            view.onSlotGotoMap();
+            view.onSlotShowMapDetail(b.id);
+        }
         QTRY_COMPARE(view.mapScene()->itemsPutAside(), 0);
         QVERIFY(!old);
+        QVERIFY(view.mapScene()->deviceIcon(99, 1));
         view.onSlotGotoMap();
         QCOMPARE(view.currentMap().id, a.id);
         QTRY_COMPARE(view.mapScene()->itemsPutAside(), 0);
+        QVERIFY(view.mapScene()->deviceIcon(12 + (icons - 1) / 16, (icons - 1) % 16 + 1));
     }
 }
 
@@ -1010,6 +1031,17 @@ void tst_EMapView::iconFollowsItsHighlightAtEveryScale()
     QVERIFY(redPixels() > plain);
     icon->setHighLightFlag(false);
     QCOMPARE(redPixels(), plain);
+    // A label drawn once serves later icons of that name in their own colour.
+    icon->setHighLightFlag(true);
+    const int highlighted = redPixels();
+    delete icon;
+    icon = new jtMoveItem(QStringLiteral("Gate camera"));
+    icon->setDeviceInfo(dev);
+    icon->updateBoundingRect();
+    scene.addItem(icon);
+    QCOMPARE(redPixels(), plain);
+    icon->setHighLightFlag(true);
+    QCOMPARE(redPixels(), highlighted);
 }
 
 QTEST_MAIN(tst_EMapView)

@@ -42,11 +42,15 @@ EMapGraphicsScene::~EMapGraphicsScene()
 jtHotZoneItem *EMapGraphicsScene::addHotZone(MapDBInfo &map)
 {
     auto *item = new jtHotZoneItem(Utf8Text::read(map.name));
+    // Only a zone without a place gets one stored: switching to a map with
+    // many hot zones writes nothing.
     if (map.posx == 0 && map.posy == 0) {
         map.posx = 300;
         map.posy = 200;
+        item->setMapInfo(map);
+    } else {
+        item->takeStoredRecord(map);
     }
-    item->setMapInfo(map);
     item->setData(MapItemKeys::Id, map.id);
     item->setData(MapItemKeys::Kind, MapItemKeys::MapKind);
     item->setData(MapItemKeys::Second, map.parent);
@@ -64,7 +68,7 @@ jtMoveItem *EMapGraphicsScene::addDevice(const MapDevDBInfo &dev)
     item->setData(MapItemKeys::Kind, MapItemKeys::DeviceKind);
     item->setData(MapItemKeys::Second, dev.devid);
     item->setData(MapItemKeys::Channel, dev.chanid);
-    item->setDeviceInfo(dev);
+    item->takeStoredRecord(dev);
     addItem(item);
     item->setPos(keptOnMap(QPointF(dev.posx, dev.posy), item->boundingRect()));
     item->setRotate(dev.angle, false);
@@ -202,8 +206,8 @@ void EMapGraphicsScene::clearItems(bool destroy)
     }
     if (destroy)
         deletePutAside();
-    else if (!m_putAside.isEmpty())
-        QMetaObject::invokeMethod(this, &EMapGraphicsScene::deletePutAside, Qt::QueuedConnection);
+    else
+        queueDeletion();
 }
 
 void EMapGraphicsScene::deletePutAside()
@@ -211,6 +215,25 @@ void EMapGraphicsScene::deletePutAside()
     const QList<QGraphicsItem *> items = m_putAside;
     m_putAside.clear();
     qDeleteAll(items);
+}
+
+void EMapGraphicsScene::deleteSomePutAside()
+{
+    // A thousand icons deleted at once would hold up the new map's first
+    // frames: a share goes each turn of the event loop.
+    m_deletionQueued = false;
+    const QList<QGraphicsItem *> items = m_putAside.mid(0, DeletedPerTurn);
+    m_putAside.erase(m_putAside.begin(), m_putAside.begin() + items.size());
+    qDeleteAll(items);
+    queueDeletion();
+}
+
+void EMapGraphicsScene::queueDeletion()
+{
+    if (m_putAside.isEmpty() || m_deletionQueued)
+        return;
+    m_deletionQueued = true;
+    QMetaObject::invokeMethod(this, &EMapGraphicsScene::deleteSomePutAside, Qt::QueuedConnection);
 }
 
 void EMapGraphicsScene::highlightDevice(int devId, int chanId)

@@ -36,7 +36,9 @@ public:
     // Removes every icon of a device.
     void removeDeviceIcons(int deviceId);
     // Empties the scene. Kept items are deleted once the event that caused
-    // the change has finished (or at the next destroying clear).
+    // the change has finished, DeletedPerTurn a turn of the event loop (or
+    // all at the next destroying clear).
+    enum { DeletedPerTurn = 250 };
     void clearItems(bool destroy);
     int itemsPutAside() const { return m_putAside.size(); }
     void highlightDevice(int devId, int chanId);
@@ -72,6 +74,8 @@ protected:
 
 private:
     void deletePutAside();
+    void deleteSomePutAside();
+    void queueDeletion();
     bool placeDropped(const QByteArray &dragText, const QPointF &at);
     void setHeld(QGraphicsItem *item);
 
@@ -83,6 +87,7 @@ private:
     bool m_editMode = false;
     QGraphicsItem *m_held = nullptr;
     QList<QGraphicsItem *> m_putAside;
+    bool m_deletionQueued = false;
     ChannelDrop::ChannelName m_directory;
     int m_uses = 0;
 };

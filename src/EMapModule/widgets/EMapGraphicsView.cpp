@@ -299,7 +299,7 @@ void EMapGraphicsView::showPicture(const MapPicture &picture)
     m_pictureItem->setData(MapItemKeys::Kind, MapItemKeys::MapKind);
     m_pictureItem->setData(MapItemKeys::Second, m_map.parent);
     fitPicture();
-    m_overview->setMapPixmap(picture.full());
+    m_overview->setMapPicture(picture);
 }
 
 void EMapGraphicsView::onPictureRead(const QString &path, const MapPicture &picture)
@@ -309,7 +309,7 @@ void EMapGraphicsView::onPictureRead(const QString &path, const MapPicture &pict
         || picture.size() != m_pictureSize)
         return;
     m_pictureItem->setPicture(picture);
-    m_overview->setMapPixmap(picture.full());
+    m_overview->setMapPicture(picture);
 }
 
 void EMapGraphicsView::setHighLightDevice(int devId, int chanId) { m_scene->highlightDevice(devId, chanId); }

@@ -1,5 +1,6 @@
 #include "OverView.h"
 
+#include "MapPicture.h"
 #include "OverviewGeometry.h"
 #include "PushButton.h"
 
@@ -19,12 +20,14 @@ OverView::OverView(QWidget *parent)
     connect(m_button, &PushButton::clicked, this, &OverView::switchExpand);
 }
 
-void OverView::setMapPixmap(const QPixmap &picture)
+void OverView::setMapPicture(const MapPicture &picture)
 {
     if (picture.isNull())
         return;
     m_thumbRect = OverviewGeometry::thumbnailRect(size(), picture.size());
-    m_thumb = picture.scaled(m_thumbRect.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    // Scaled from the smallest copy that still fills it, not the full picture.
+    m_thumb = picture.atLeast(m_thumbRect.size())
+                  .scaled(m_thumbRect.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 void OverView::keepOrTake(double x, double y)

@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <QWidget>
 
+class MapPicture;
 class PushButton;
 
 // The map's thumbnail with a frame marking the part the view shows;
@@ -15,7 +16,7 @@ class OverView : public QWidget
 public:
     explicit OverView(QWidget *parent = nullptr);
 
-    void setMapPixmap(const QPixmap &picture);
+    void setMapPicture(const MapPicture &picture);
     void setViewRect(double x, double y, double w, double h);
     void setViewRectRatio(double fx, double fy, double fw, double fh);
     QRectF frame() const { return m_frame; }

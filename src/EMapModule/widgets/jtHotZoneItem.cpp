@@ -1,23 +1,13 @@
 #include "jtHotZoneItem.h"
 
+#include "LabelWidth.h"
 #include "MapItemKeys.h"
 #include "SqlEMapDatabase.h"
 #include "Utf8Text.h"
 
-#include <QApplication>
 #include <QCursor>
-#include <QFontMetrics>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
-
-namespace {
-
-int textWidth(const QString &text)
-{
-    return QFontMetrics(QApplication::font()).horizontalAdvance(text);
-}
-
-}  // namespace
 
 jtHotZoneItem::jtHotZoneItem(const QString &label, QGraphicsItem *parent) : QGraphicsObject(parent)
 {
@@ -27,10 +17,16 @@ jtHotZoneItem::jtHotZoneItem(const QString &label, QGraphicsItem *parent) : QGra
     m_picture.load(QStringLiteral(":/common/map-hotzone"));
     m_selectedPicture.load(QStringLiteral(":/common/map-hotzone-selected"));
     m_rect = m_picture.isNull() ? QRectF(0, 0, 100, 100)
-                                : QRectF(0, 0, textWidth(label) + m_picture.width(), m_picture.height());
+                                : QRectF(0, 0, LabelWidth::of(label) + m_picture.width(), m_picture.height());
 }
 
 bool jtHotZoneItem::setMapInfo(const MapDBInfo &map)
+{
+    takeStoredRecord(map);
+    return SqlEMapDatabase::instance()->updateMap(m_map);
+}
+
+void jtHotZoneItem::takeStoredRecord(const MapDBInfo &map)
 {
     m_map = map;
     m_name = Utf8Text::read(map.name);
@@ -39,7 +35,6 @@ bool jtHotZoneItem::setMapInfo(const MapDBInfo &map)
     Utf8Text::copy(m_map.mark, Utf8Text::read(map.mark));
     updateBoundingRect();
     update();
-    return SqlEMapDatabase::instance()->updateMap(m_map);
 }
 
 void jtHotZoneItem::setMapPos(double x, double y)
@@ -54,7 +49,7 @@ void jtHotZoneItem::updateBoundingRect()
     prepareGeometryChange();
     const int w = m_picture.isNull() ? 100 : m_picture.width();
     const int h = m_picture.isNull() ? 100 : m_picture.height();
-    m_rect = QRectF(0, 0, textWidth(m_name) + w, h);
+    m_rect = QRectF(0, 0, LabelWidth::of(m_name) + w, h);
 }
 
 QRectF jtHotZoneItem::boundingRect() const { return m_rect; }

@@ -16,6 +16,8 @@ public:
 
     // Takes the record and writes its row; true when the store took it.
     bool setMapInfo(const MapDBInfo &map);
+    // Takes the record of a row as stored, storing nothing.
+    void takeStoredRecord(const MapDBInfo &map);
     MapDBInfo getMapInfo() const { return m_map; }
     QPointF getMapPos() const { return QPointF(m_map.posx, m_map.posy); }
     void setMapPos(double x, double y);

@@ -1,12 +1,13 @@
 #include "jtMoveItem.h"
 
 #include "EMapGraphicsScene.h"
+#include "LabelWidth.h"
 #include "MapItemKeys.h"
 #include "RotateWidget.h"
 #include "SqlEMapDatabase.h"
 #include "Utf8Text.h"
 
-#include <QApplication>
+#include <QCache>
 #include <QCursor>
 #include <QFontMetrics>
 #include <QGraphicsSceneContextMenuEvent>
@@ -19,11 +20,6 @@
 #include <QTransform>
 
 namespace {
-
-int textWidth(const QString &text)
-{
-    return QFontMetrics(QApplication::font()).horizontalAdvance(text);
-}
 
 // Marks the scene's items as in use while it lives.
 struct SceneUse
@@ -67,6 +63,14 @@ QPixmap iconPicture(double angle)
     return turned;
 }
 
+// Labels drawn once outlive their icons: a switch back to a map of a
+// thousand icons draws their labels from here, not anew. Bounded in kilobytes.
+QCache<QString, QPixmap> &keptLabels()
+{
+    static QCache<QString, QPixmap> labels(16 * 1024);
+    return labels;
+}
+
 }  // namespace
 
 jtMoveItem::jtMoveItem(const QString &label, QGraphicsItem *parent) : QGraphicsObject(parent)
@@ -79,17 +83,22 @@ jtMoveItem::jtMoveItem(const QString &label, QGraphicsItem *parent) : QGraphicsO
         m_rect = QRectF(-2, -2, 104, 104);
         return;
     }
-    m_rect = QRectF(-2, -2, textWidth(label) + m_shown.width() + 4, m_shown.height() + 4);
+    m_rect = QRectF(-2, -2, LabelWidth::of(label) + m_shown.width() + 4, m_shown.height() + 4);
 }
 
 bool jtMoveItem::setDeviceInfo(const MapDevDBInfo &dev)
+{
+    takeStoredRecord(dev);
+    return SqlEMapDatabase::instance()->addMapDevice(m_dev);
+}
+
+void jtMoveItem::takeStoredRecord(const MapDevDBInfo &dev)
 {
     m_dev = dev;
     m_name = Utf8Text::read(dev.name);
     m_face = QPixmap();
     Utf8Text::copy(m_dev.name, m_name);
     Utf8Text::copy(m_dev.mark, Utf8Text::read(dev.mark));
-    return SqlEMapDatabase::instance()->addMapDevice(m_dev);
 }
 
 void jtMoveItem::setDevicePos(double x, double y)
@@ -117,7 +126,7 @@ void jtMoveItem::updateBoundingRect()
         return;
     prepareGeometryChange();
     m_face = QPixmap();
-    m_rect = QRectF(-2, -2, textWidth(m_name) + m_shown.width() + 4, m_shown.height() + 4);
+    m_rect = QRectF(-2, -2, LabelWidth::of(m_name) + m_shown.width() + 4, m_shown.height() + 4);
 }
 
 void jtMoveItem::setHighLightFlag(bool on)
@@ -133,26 +142,21 @@ QRectF jtMoveItem::boundingRect() const { return m_rect; }
 void jtMoveItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
 {
     painter->setRenderHint(QPainter::Antialiasing);
-    // Drawn smaller than its size, the icon comes from a picture of it made
-    // once: the label's letters are not drawn anew at every zoom step for
-    // every icon on a map zoomed out.
+    // Drawn smaller than its size, the label comes from a picture of it made
+    // once: its letters are not drawn anew at every zoom step for every icon
+    // on a map zoomed out.
     if (option->levelOfDetailFromTransform(painter->worldTransform()) < 1) {
-        if (m_face.isNull()) {
-            m_face = QPixmap(m_rect.size().toSize());
-            m_face.fill(Qt::transparent);
-            QPainter face(&m_face);
-            face.setFont(painter->font());
-            face.setRenderHint(QPainter::Antialiasing);
-            face.translate(-m_rect.topLeft());
-            drawFace(&face);
-        }
-        // Edges smoothed when the face was made; scaled without it, the
-        // picture takes the painter's quick path.
+        if (m_face.isNull())
+            m_face = keptLabel(painter->font(), &m_faceAt);
+        // Edges smoothed when the label was made; scaled without it, the
+        // pictures take the painter's quick path.
         painter->setRenderHint(QPainter::Antialiasing, false);
-        painter->drawPixmap(m_rect.topLeft(), m_face);
+        painter->drawPixmap(int(m_rect.x()), int(m_rect.y()), m_shown);
+        painter->drawPixmap(m_faceAt, m_face);
         painter->setRenderHint(QPainter::Antialiasing);
     } else {
-        drawFace(painter);
+        painter->drawPixmap(int(m_rect.x()), int(m_rect.y()), m_shown);
+        drawLabel(painter);
     }
     if (isSelected()) {
         painter->setPen(QPen(Qt::green, 1, Qt::DotLine));
@@ -161,14 +165,40 @@ void jtMoveItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option
     }
 }
 
-void jtMoveItem::drawFace(QPainter *painter) const
+QPixmap jtMoveItem::keptLabel(const QFont &font, QPoint *at) const
 {
-    const int x = int(m_rect.x());
-    const int y = int(m_rect.y());
-    painter->drawPixmap(x, y, m_shown);
+    // The label's line, as far as it lies inside the icon.
+    const QFontMetrics metrics(font);
+    const QPoint baseline(int(m_rect.x()) + m_shown.width(), int(m_rect.y()) + m_shown.height() / 2);
+    const QRect line(baseline.x(), baseline.y() - metrics.ascent(), int(m_rect.right()) - baseline.x() + 1,
+                     metrics.height() + 1);
+    const QRect area = line.intersected(m_rect.toAlignedRect());
+    *at = area.topLeft();
+    if (area.isEmpty())
+        return QPixmap();
+    const QString key = m_name + QLatin1Char('|') + QString::number(m_labelColor.rgba()) + QLatin1Char('|')
+                        + QString::number(area.width()) + QLatin1Char('x') + QString::number(area.height())
+                        + QLatin1Char('|') + QString::number(baseline.y() - area.top()) + QLatin1Char('|')
+                        + font.key();
+    if (const QPixmap *kept = keptLabels().object(key))
+        return *kept;
+    QPixmap made(area.size());
+    made.fill(Qt::transparent);
+    QPainter label(&made);
+    label.setFont(font);
+    label.setRenderHint(QPainter::Antialiasing);
+    label.translate(-area.topLeft());
+    drawLabel(&label);
+    label.end();
+    keptLabels().insert(key, new QPixmap(made), qMax(1, area.width() * area.height() * 4 / 1024));
+    return made;
+}
+
+void jtMoveItem::drawLabel(QPainter *painter) const
+{
     painter->setBrush(m_labelColor);
     painter->setPen(m_labelColor);
-    painter->drawText(x + m_shown.width(), y + m_shown.height() / 2, m_name);
+    painter->drawText(int(m_rect.x()) + m_shown.width(), int(m_rect.y()) + m_shown.height() / 2, m_name);
 }
 
 QWidget *jtMoveItem::rotateDialog() const { return qobject_cast<QWidget *>(m_rotate); }

@@ -18,6 +18,8 @@ public:
     // Takes the record and inserts its row unless one of that name is on the
     // map; true when a row was inserted now (its id is then the row's).
     bool setDeviceInfo(const MapDevDBInfo &dev);
+    // Takes the record of a row read from the store, storing nothing.
+    void takeStoredRecord(const MapDevDBInfo &dev);
     MapDevDBInfo getDeviceInfo() const { return m_dev; }
     QPointF getDevicePos() const { return QPointF(m_dev.posx, m_dev.posy); }
     void setDevicePos(double x, double y);
@@ -48,13 +50,16 @@ protected:
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
 
 private:
-    void drawFace(QPainter *painter) const;
+    void drawLabel(QPainter *painter) const;
+    // The label drawn once, shared with earlier icons alike, and where it goes.
+    QPixmap keptLabel(const QFont &font, QPoint *at) const;
 
     QRectF m_rect;
     QPixmap m_shown;
     MapDevDBInfo m_dev;
     QString m_name;  // m_dev's name, read once
-    QPixmap m_face;  // the icon and its label as drawn, made when first drawn smaller
+    QPixmap m_face;  // the label as drawn, made when first drawn smaller
+    QPoint m_faceAt;
     QColor m_labelColor = Qt::black;
     QObject *m_rotate = nullptr;
 };
