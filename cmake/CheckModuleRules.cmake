@@ -6,8 +6,14 @@
 #    through another module's DEPS is that module's business, not its own).
 # Includes that name no module's header (Qt, the system, the stand-ins) are
 # not checked.
+# With PAGES_AFTER, the modules built after that one (the page modules and the
+# shell) reach the back-end bridge through their adapters/ folder only: a file
+# elsewhere that calls CCommon::instance() or CCommon::existingInstance()
+# breaks the rules, unless BRIDGE_EXCEPTIONS (a file, one path from the source
+# root a line, # for comments) names it.
 #
-# cmake -DRULES=<file written by vms_write_module_rules> -P CheckModuleRules.cmake
+# cmake -DRULES=<file written by vms_write_module_rules> [-DPAGES_AFTER=<module>
+#       -DBRIDGE_EXCEPTIONS=<file>] -P CheckModuleRules.cmake
 cmake_minimum_required(VERSION 3.16)
 if(NOT RULES OR NOT EXISTS "${RULES}")
     message(FATAL_ERROR "module rules: no rules file (-DRULES=...)")
@@ -132,9 +138,61 @@ foreach(m ${VMS_RULE_MODULES})
     endforeach()
 endforeach()
 
+# Direct calls of the bridge in page and shell files outside adapters/.
+set(bridge_note "")
+if(PAGES_AFTER)
+    if(NOT DEFINED order_${PAGES_AFTER})
+        message(FATAL_ERROR "module rules: PAGES_AFTER names no module: ${PAGES_AFTER}")
+    endif()
+    set(excepted "")
+    if(BRIDGE_EXCEPTIONS)
+        if(NOT EXISTS "${BRIDGE_EXCEPTIONS}")
+            message(FATAL_ERROR "module rules: no exceptions file ${BRIDGE_EXCEPTIONS}")
+        endif()
+        file(STRINGS "${BRIDGE_EXCEPTIONS}" entries)
+        foreach(e ${entries})
+            string(STRIP "${e}" e)
+            if(e AND NOT e MATCHES "^#")
+                list(APPEND excepted "${e}")
+            endif()
+        endforeach()
+    endif()
+    set(still_needed "")
+    foreach(m ${VMS_RULE_MODULES})
+        if(NOT order_${m} GREATER order_${PAGES_AFTER})
+            continue()
+        endif()
+        set(dir "${VMS_RULE_${m}_DIR}")
+        file(GLOB_RECURSE files "${dir}/*.h" "${dir}/*.cpp")
+        foreach(f ${files})
+            file(RELATIVE_PATH rel "${dir}" "${f}")
+            if(rel MATCHES "(^|/)adapters/")
+                continue()
+            endif()
+            file(STRINGS "${f}" calls REGEX "CCommon::(instance|existingInstance)[ \t]*\\(")
+            list(FILTER calls EXCLUDE REGEX "^[ \t]*//")
+            if(NOT calls)
+                continue()
+            endif()
+            file(RELATIVE_PATH shown "${CMAKE_CURRENT_LIST_DIR}/.." "${f}")
+            if(shown IN_LIST excepted)
+                list(APPEND still_needed "${shown}")
+                continue()
+            endif()
+            list(APPEND problems "bridge call: ${shown} (${m}) calls CCommon::instance() or existingInstance() outside adapters/")
+        endforeach()
+    endforeach()
+    foreach(e ${excepted})
+        if(NOT e IN_LIST still_needed)
+            message(STATUS "module rules: ${e} no longer calls the bridge; take it off ${BRIDGE_EXCEPTIONS}")
+        endif()
+    endforeach()
+    set(bridge_note "; no page file calls the bridge outside adapters/")
+endif()
+
 list(LENGTH problems count)
 if(count GREATER 0)
     string(REPLACE ";" "\n  " text "${problems}")
     message(FATAL_ERROR "module rules: ${count} includes break the rules between modules:\n  ${text}")
 endif()
-message(STATUS "module rules: ${checked} files checked, every include keeps the rules")
+message(STATUS "module rules: ${checked} files checked, every include keeps the rules${bridge_note}")

@@ -5,7 +5,6 @@
 #include "ChannelBindCache.h"
 #include "CustomTimer.h"
 #include "IAlarmSubscriptionFilter.h"
-#include "LoginKestrelDeviceInfo.h"
 #include "MonitorViews.h"
 #include "NoticeDecoderTable.h"
 #include "PlanViewCache.h"
@@ -98,12 +97,9 @@ CCommon::CCommon()
     m_pumpRound.setInterval(0);
     connect(&m_pumpRound, &QTimer::timeout, this, [this] { m_pump.onWake(); });
     m_pump.setRoundScheduler([this] { m_pumpRound.start(); }, [this] { return queuedAnswerCount() > 0; });
-    qRegisterMetaType<LoginKestrelDeviceInfo>("LoginKestrelDeviceInfo");
-    qRegisterMetaType<QList<LoginKestrelDeviceInfo>>("QList<LoginKestrelDeviceInfo>");
 
     m_noticeTimer = new CustomTimer(this);
     connect(m_noticeTimer, &CustomTimer::TimeOut, this, &CCommon::onTimerTick);
-    connect(this, &CCommon::signalSynchroTime, this, &CCommon::DevVerifyTime);
 }
 
 void CCommon::startBackEnd()

@@ -35,7 +35,6 @@ class IDeviceIdSource;
 class ILiveScreenRegistry;
 class QFont;
 class QWidget;
-struct LoginKestrelDeviceInfo;
 
 class CCommon : public IAddRefAble, private NoticeRoad
 {
@@ -344,8 +343,6 @@ public:
     bool IsPlanViewEditing() const { return m_planViewEditing; }
     void SetEventPlanEditing(bool on) { m_eventPlanEditing = on; }
     bool IsEventPlanEditing() const { return m_eventPlanEditing; }
-    void SetConfigImported(bool on) { m_configImported = on; }
-    bool IsConfigImported() const { return m_configImported; }
     void SetResourceTab(int tab) { m_resourceTab = tab; }
     int GetResourceTab() const { return m_resourceTab; }
     void SetPlanViewBarState(int state) { m_planViewBarState = state; }
@@ -368,29 +365,18 @@ public:
     static int CheckSkinFile(const QString &path);
 
 signals:
-    void signalExitApp();
-    void signalRefreshKestrelLoginStatus(const QList<LoginKestrelDeviceInfo> &list);
     void signalPtz3dSit(bool on);
-    void signalAppInitFinished();
-    void signalAppReboot();
     void signalDeviceNotice(void *notice);
     void addNewViewSuccessSignal(int viewId);
     void delPlanViewSignal(int viewId);
     void modifyPlanviewSuccessSignal(int viewId);
     void planviewCheckStateSignal(int viewId, int state);
     void signalDeviceDown(int deviceId);
-    void signalVolumeChanged();
-    void signalSynchroTime();
-    void signalLogout();
-    void signal_basicdeviceCancel();
-    void signal_fileconfigCancle();
     void fullScreenSignal(bool on);
-    void closePlayback(int deviceId, int waynum);
     void closeVolume();
     void signalEventChanged(EventDBInfo info);
     void signalUpdateLevelStatistic(int level, int count);
     void signalEmapChanged();
-    void signalRefreshKestrelLoginInfo(bool tologin);
     void signalTvWallEnable();
     void signalRecyncScene();
     void signalRefreshVerifyServer();
@@ -453,7 +439,6 @@ private:
     int m_userRight = 0;
     bool m_planViewEditing = false;
     bool m_eventPlanEditing = false;
-    bool m_configImported = false;
     int m_planViewBarState = 2;
     int m_ptzSpeed[4] = {4, 4, 4, 4};
     int m_doorDeviceId = 0;

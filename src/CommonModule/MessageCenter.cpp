@@ -33,10 +33,6 @@ MessageCenter::MessageCenter()
         if (CCommon *bridge = CCommon::existingInstance())
             bridge->TakePendingAlarms(out);
     };
-    m_configImported = [] {
-        CCommon *bridge = CCommon::existingInstance();
-        return bridge && bridge->IsConfigImported();
-    };
     connect(&m_timer, &QTimer::timeout, this, &MessageCenter::onSlotDispatchAlarmMessage);
 }
 
@@ -115,6 +111,11 @@ void MessageCenter::setAlarmSource(AlarmTaker taker, ImportFlag configImported)
     m_configImported = std::move(configImported);
 }
 
+bool MessageCenter::isConfigImported() const
+{
+    return m_imported || (m_configImported && m_configImported());
+}
+
 QString MessageCenter::alarmSoundPath(int alarmType, const GlobalDataCenter &settings)
 {
     switch (alarmType) {
@@ -181,7 +182,7 @@ void MessageCenter::onSlotDispatchAlarmMessage()
     QList<DEVICENOTICE *> alarms;
     if (m_taker)
         m_taker(alarms);
-    const bool importing = m_configImported && m_configImported();
+    const bool importing = isConfigImported();
 
     while (!alarms.isEmpty()) {
         DEVICENOTICE *notice = alarms.takeFirst();

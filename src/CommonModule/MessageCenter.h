@@ -59,11 +59,16 @@ public:
     static QString alarmSoundPath(int alarmType, const GlobalDataCenter &settings);
 
     // Where alarms come from: the taker moves the pending notices into the
-    // list (one reference each for the centre); the flag tells whether a
-    // configuration import is in progress. Both default to the bridge.
+    // list (one reference each for the centre), by default from the bridge;
+    // the flag tells whether a configuration import is in progress too.
     using AlarmTaker = std::function<void(QList<DEVICENOTICE *> &)>;
     using ImportFlag = std::function<bool()>;
     void setAlarmSource(AlarmTaker taker, ImportFlag configImported);
+
+    // Set when a configuration import starts; nothing clears it before the
+    // program ends (the import restarts it).
+    void setConfigImported(bool on) { m_imported = on; }
+    bool isConfigImported() const;
 
 signals:
     void synchSoundStatus();
@@ -95,6 +100,7 @@ private:
     QMap<int, int> m_deleting;       // device id -> MarkState
     AlarmTaker m_taker;
     ImportFlag m_configImported;
+    bool m_imported = false;
 
     static MessageCenter *s_instance;
 };

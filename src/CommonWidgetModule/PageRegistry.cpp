@@ -1,6 +1,11 @@
 #include "PageRegistry.h"
 
+#include "AppLifecycle.h"
 #include "EventPlanLookup.h"
+
+PageRegistry::PageRegistry() : m_lifecycle(std::make_unique<AppLifecycle>()) {}
+
+PageRegistry::~PageRegistry() = default;
 
 PageRegistry &PageRegistry::instance()
 {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class AppLifecycle;
 class EventPlanLookup;
 class LiveSidePanel;
 class VideoPanel;
@@ -58,6 +59,11 @@ public:
     using ServiceStart = std::function<void(QObject *owner)>;
     using ServiceStop = std::function<void()>;
 
+    PageRegistry();
+    ~PageRegistry();
+    PageRegistry(const PageRegistry &) = delete;
+    PageRegistry &operator=(const PageRegistry &) = delete;
+
     // The program's registry, filled once at start-up.
     static PageRegistry &instance();
 
@@ -95,6 +101,10 @@ public:
     // In the reverse order of their start.
     void stopServices() const;
 
+    // The program's start and end, raised by the shell; lives as long as
+    // the registry, through clear().
+    AppLifecycle &lifecycle() const { return *m_lifecycle; }
+
     // Forgets every registration (tests that register their own pages).
     void clear();
 
@@ -107,6 +117,7 @@ private:
     DeviceDialog m_decoderConfig;
     std::shared_ptr<const EventPlanLookup> m_planLookup;
     std::vector<std::pair<ServiceStart, ServiceStop>> m_services;
+    std::unique_ptr<AppLifecycle> m_lifecycle;
 };
 
 #endif

@@ -1,7 +1,7 @@
 #include "LoginWindow.h"
 
-#include "CCommon.h"
 #include "LoginTitleLayout.h"
+#include "ShellBridge.h"
 #include "SqlLogDatabase.h"
 #include "Theme.h"
 #include "Utf8Text.h"
@@ -202,7 +202,7 @@ int LoginWindow::loginRightNow()
     if (o.result == LoginAuthenticator::Success) {
         const bool autoLogin = m_autoBox->isChecked();
         auth.remember(o.user, m_keepBox->isChecked() || autoLogin, autoLogin);
-        CCommon::instance()->SetCurrentUser(name, m_passwordEdit->text(), o.user.right);
+        ShellBridge::setCurrentUser(name, m_passwordEdit->text(), o.user.right);
         LoginAuthenticator::addLog(store, LogTypeLogin, name, tr("user %1 succeed to login system!").arg(name));
         m_passwordEdit->clear();
         m_busy = false;

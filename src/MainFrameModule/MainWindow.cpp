@@ -4,6 +4,7 @@
 
 #include "AlarmLevelSource.h"
 #include "AlarmSubscribeManage.h"
+#include "AppLifecycle.h"
 #include "CCommon.h"
 #include "CDevManager.h"
 #include "ClearLogs.h"
@@ -11,6 +12,7 @@
 #include "GlobalDataCenter.h"
 #include "HomeWidget.h"
 #include "IMonitorPage.h"
+#include "ISetupPage.h"
 #include "LanguageManage.h"
 #include "LoginAuthenticator.h"
 #include "LoginConfig.h"
@@ -25,6 +27,7 @@
 #include "PresetCache.h"
 #include "RememberToken.h"
 #include "ResourceManege.h"
+#include "ShellBridge.h"
 #include "SingleInstance.h"
 #include "SqlCompareDatabase.h"
 #include "SqlEMapDatabase.h"
@@ -82,7 +85,7 @@ MainWindow::MainWindow(QWidget *parent) : DropShadowWidget(parent), m_pageWidget
     // The alarm filter is in place before the bridge can deliver an alarm.
     CCommon::SetAlarmSubscriptionFilter(AlarmSubscribeManage::instance());
     // The services every page relies on exist before any page.
-    CCommon::instance();
+    ShellBridge::start();
     GlobalDataCenter::instance();
     // The sub-stations are loaded before login; the pages of earlier
     // modules read them through the lookup.
@@ -131,7 +134,7 @@ void MainWindow::startServices()
 {
     // After the login: the directory logs its devices in, and the trees and
     // the live view find their sources before the first page is built.
-    CCommon::instance();
+    ShellBridge::start();
     CDevManager::instance()->links().removeSubStationChannels = &SystemManagePages::removeDeviceChannels;
     Theme::instance()->setMainWindow(this);
     if (!m_serviceAdapters)
@@ -141,8 +144,8 @@ void MainWindow::startServices()
     startAlarmLinkage();
     // After a configuration import the home page's chart stays as it was.
     AlarmStatisticsSource::setImportFlag([] {
-        CCommon *bridge = CCommon::existingInstance();
-        return bridge && bridge->IsConfigImported();
+        MessageCenter *alarms = MessageCenter::existingInstance();
+        return alarms && alarms->isConfigImported();
     });
 
     SqlEventDatabase::setChangeNotifier([](const EventDBInfo &record, bool raised) {
@@ -208,8 +211,7 @@ void MainWindow::shutdownServices()
     CDevManager::deleteInstance();
     // The devices' logouts have left; from here no answer arrives while the
     // remaining services go.
-    if (CCommon *common = CCommon::existingInstance())
-        common->StopBackEnd();
+    ShellBridge::stopBackEnd();
     CCommon::SetAlarmSubscriptionFilter(nullptr);
     delete AlarmSubscribeManage::existingInstance();
     SqlLogDatabase::release();
@@ -388,7 +390,7 @@ void MainWindow::buildPages(ZSplashscreen *splash)
             presets.close();
         }
     }
-    CCommon::instance()->StartNoticeTimer();
+    ShellBridge::startNoticeTimer();
     PlanViewCache::instance()->load();
     PresetCache::instance()->load();
 
@@ -518,14 +520,10 @@ void MainWindow::showMainWidget()
 void MainWindow::initConnections()
 {
     CCommon *common = CCommon::instance();
-    connect(common, &CCommon::signalAppReboot, this, [this] {
-        // As logout does: the guard starts the client again.
-        SingleInstance::writeRestartMarker();
-        hide();
-        emit MainWidgetLogout();
-    });
-    connect(this, &MainWindow::signalExitApp, common, &CCommon::signalExitApp);
-    connect(this, &MainWindow::signalAppInitFinished, common, &CCommon::signalAppInitFinished);
+    AppLifecycle *lifecycle = &PageRegistry::instance().lifecycle();
+    connect(this, &MainWindow::signalExitApp, lifecycle, &AppLifecycle::exiting);
+    connect(this, &MainWindow::signalAppInitFinished, lifecycle, &AppLifecycle::initFinished);
+    connectSetupPage();
 
     connect(m_title, &TitleWidget::logout, this, &MainWindow::logout);
     connect(m_title, &TitleWidget::help, this, &MainWindow::help);
@@ -584,6 +582,32 @@ void MainWindow::initConnections()
     connect(common, &CCommon::planviewCheckStateSignal, this, &MainWindow::planviewCheckStateSet);
     connect(CDevManager::instance(), &CDevManager::signalDeviceChange, this, &MainWindow::deviceChangeSlot);
     connect(common, &CCommon::signalDragPlayPlanView, this, &MainWindow::onSlotPlayPlanViewFunc);
+}
+
+void MainWindow::connectSetupPage()
+{
+    auto *setup = dynamic_cast<ISetupPage *>(m_pageWidgets.at(PageStateModel::BasicManage));
+    if (!setup)
+        return;
+    ISetupPage::Requests requests;
+    requests.restart = [this] {
+        // As logout does: the guard starts the client again.
+        SingleInstance::writeRestartMarker();
+        hide();
+        emit MainWidgetLogout();
+    };
+    requests.synchroniseTime = &ShellBridge::synchroniseDeviceTimes;
+    // Until the restart no alarm is handed on, nor does the home chart move.
+    requests.importStarting = [] { MessageCenter::instance()->setConfigImported(true); };
+    requests.basicCancelled = [this] {
+        if (m_title)
+            m_title->onBasicSettingsCancelled();
+    };
+    requests.fileCancelled = [this] {
+        if (m_title)
+            m_title->onFileSettingsCancelled();
+    };
+    setup->connectRequests(std::move(requests));
 }
 
 // ---- Window state -----------------------------------------------------------
@@ -757,7 +781,7 @@ void MainWindow::logout()
     LoginConfig::clearAutoLogin(LoginConfig::fileName());
     // A remembered login ends with the session it belonged to.
     RememberToken().revoke();
-    const QString user = CCommon::instance()->GetUserName();
+    const QString user = ShellBridge::userName();
     LoginAuthenticator::addLog(SqlLogDatabase::instance(), LogTypeLogout, user,
                                tr("user %1 succeed to logout system!").arg(user));
     SingleInstance::writeRestartMarker();
@@ -797,7 +821,7 @@ void MainWindow::closeApp()
 {
     if (ZMessageBox::showMessage(tr("Exit the program?"), ZMessageBox::Yes | ZMessageBox::No) != ZMessageBox::Yes)
         return;
-    const QString user = CCommon::instance()->GetUserName();
+    const QString user = ShellBridge::userName();
     LoginAuthenticator::addLog(SqlLogDatabase::instance(), LogTypeShutdown, user,
                                tr("user %1 succeed to shutdown the app!").arg(user));
     if (QApplication::overrideCursor())

@@ -135,6 +135,8 @@ private:
     IDetachablePage *pageContract(QWidget *page) const;
     IMonitorPage *monitorContract(QWidget *page) const;
     void initConnections();
+    // What the system set-up page asks of the program.
+    void connectSetupPage();
     void destroyPages();
     void shutdownServices();
 

@@ -2,6 +2,7 @@
 
 #include "CCommon.h"
 #include "IDetachablePage.h"
+#include "ShellBridge.h"
 #include "TitleTabButton.h"
 #include "TitleWidget.h"
 #include "ZMessageBox.h"
@@ -19,7 +20,7 @@ PageSwitcher::PageSwitcher(QWidget *window, TitleWidget *title, QStackedWidget *
       m_stack(stack),
       m_widgets(PageStateModel::PageCount, nullptr),
       m_contracts(PageStateModel::PageCount, nullptr),
-      m_rights([] { return CCommon::instance()->GetUserRight(); })
+      m_rights(&ShellBridge::userRight)
 {
 }
 

@@ -1,6 +1,5 @@
 #include "TitleWidget.h"
 
-#include "CCommon.h"
 #include "PushButton.h"
 #include "SkinChooseWidget.h"
 #include "Theme.h"
@@ -151,16 +150,21 @@ TitleWidget::TitleWidget(QWidget *parent)
     m_skinChooser->hide();
 
     connect(Theme::instance(), &Theme::changedToDefaultSkin, this, &TitleWidget::onSlotChangedSkin);
-    // Each cancel closes only its own page's tab.
-    connect(CCommon::instance(), &CCommon::signal_basicdeviceCancel, this,
-            [this] { emit m_tabs[PageStateModel::BasicManage]->closeButtonClicked(); });
-    connect(CCommon::instance(), &CCommon::signal_fileconfigCancle, this,
-            [this] { emit m_tabs[PageStateModel::SlaveManage]->closeButtonClicked(); });
 
     m_defaultSkin = Theme::instance()->isDefaultSkin();
     applySkinPictures(m_defaultSkin);
     translateLanguage();
     refreshTabs();
+}
+
+void TitleWidget::onBasicSettingsCancelled()
+{
+    emit m_tabs[PageStateModel::BasicManage]->closeButtonClicked();
+}
+
+void TitleWidget::onFileSettingsCancelled()
+{
+    emit m_tabs[PageStateModel::SlaveManage]->closeButtonClicked();
 }
 
 TitleWidget::~TitleWidget()

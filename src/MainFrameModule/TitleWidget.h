@@ -127,6 +127,9 @@ public slots:
     void translateLanguage();
     void onSlotClickedChangeSkins();
     void onSlotChangedSkin(bool defaultSkin);
+    // A cancel on the set-up pages: each closes only its own page's tab.
+    void onBasicSettingsCancelled();
+    void onFileSettingsCancelled();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,7 +1,7 @@
 #include "lockscreen.h"
 
-#include "CCommon.h"
 #include "AccountInput.h"
+#include "ShellBridge.h"
 #include "SqlLogDatabase.h"
 #include "Theme.h"
 #include "ZMessageBox.h"
@@ -136,9 +136,7 @@ bool lockscreen::tryUnlock()
     const QString password = m_passwordEdit->text();
     // Only the name comes from the session; the password is checked against
     // the store's salted hash, never against a copy kept in memory.
-    QString name;
-    QString unused;
-    CCommon::instance()->GetUserAccount(&name, &unused);
+    const QString name = ShellBridge::userName();
     bool ok = !name.isEmpty() && m_userEdit->text() == name && AccountInput::passwordFits(password);
     if (ok) {
         SqlLogDatabase *store = SqlLogDatabase::instance();

@@ -1,6 +1,5 @@
 // The client's entry: brings the process up in its fixed order, runs the
 // event loop, restarts through the guard program when asked to, shuts down.
-#include "CCommon.h"
 #include "CrashDump.h"
 #include "DataFolder.h"
 #include "DebugLog.h"
@@ -11,6 +10,7 @@
 #include "MetaTypes.h"
 #include "PageModules.h"
 #include "PageRegistry.h"
+#include "ShellBridge.h"
 #include "SingleInstance.h"
 #include "StartupSteps.h"
 #include "VmsResources.h"
@@ -120,7 +120,7 @@ int main(int argc, char *argv[])
     int code = 0;
     {
         MainWindow window;
-        StartupSteps::tell(StartupSteps::backEndProblem(CCommon::instance()->hasBackEnd(), QDir::current()));
+        StartupSteps::tell(StartupSteps::backEndProblem(ShellBridge::hasBackEnd(), QDir::current()));
         QObject::connect(&window, &MainWindow::MainWidgetLogout, &app,
                          [] { QCoreApplication::exit(SingleInstance::RestartExitCode); });
 

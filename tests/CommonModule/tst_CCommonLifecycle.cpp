@@ -18,7 +18,7 @@ private slots:
     void spaceLimitInGigabytes();
     void backEndWithoutObjectIsSurvived();
     void missingLibraryIsSurvived();
-    void synchroTimeSignalReachesEveryDevice();
+    void synchroTimeReachesEveryDevice();
     void customTimerTicksInItsOwnThread();
     void customTimerTicksDoNotPileUp();
 };
@@ -153,14 +153,14 @@ public:
     QList<int> deviceIds() const override { return {3, 1, 7}; }
 };
 
-void TestCCommonLifecycle::synchroTimeSignalReachesEveryDevice()
+void TestCCommonLifecycle::synchroTimeReachesEveryDevice()
 {
     BridgeUnderTest t;
-    emit t.bridge->signalSynchroTime();
+    t.bridge->DevVerifyTime();
     QCOMPARE(t.fake->requestCount(), 0);  // no directory: no device
     ThreeDevices devices;
     CCommon::SetDeviceIdSource(&devices);
-    emit t.bridge->signalSynchroTime();
+    t.bridge->DevVerifyTime();
     CCommon::SetDeviceIdSource(nullptr);
     const QList<FakeLogicMdl::Request> sent = t.fake->requests();
     QCOMPARE(sent.size(), 3);

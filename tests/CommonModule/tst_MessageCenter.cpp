@@ -204,13 +204,26 @@ private slots:
         QCOMPARE(m_log, QStringList{"a:5:3"});
     }
 
+    void configImportReleasesWithoutDispatch_data()
+    {
+        QTest::addColumn<bool>("bySource");  // the source's flag, or the centre's own
+        QTest::newRow("the alarm source's flag") << true;
+        QTest::newRow("set on the centre") << false;
+    }
+
     void configImportReleasesWithoutDispatch()
     {
+        QFETCH(bool, bySource);
         MessageCenter *c = center();
         c->setSoundEnabled(true);
         Recorder a("a", &m_log, 1);
         c->addListener(&a);
-        m_importing = true;
+        QVERIFY(!c->isConfigImported());
+        if (bySource)
+            m_importing = true;
+        else
+            c->setConfigImported(true);
+        QVERIFY(c->isConfigImported());
         QPointer<DEVICENOTICE> n = alarm("4", 183);
         m_pending << n.data();
         round();

@@ -1,4 +1,3 @@
-#include "CCommon.h"
 #include "PageSwitcher.h"
 #include "PlaceholderPage.h"
 #include "TitleTabButton.h"
@@ -231,7 +230,7 @@ void tst_PageSwitcher::cancelBasicSettingsKeepsSubStation()
 {
     m_switcher->openPage(P::SlaveManage);
     m_switcher->openPage(P::BasicManage);
-    emit CCommon::instance()->signal_basicdeviceCancel();
+    m_title->onBasicSettingsCancelled();
     QTRY_COMPARE(m_switcher->model().state(P::BasicManage), P::Closed);
     QCoreApplication::processEvents();
     QCOMPARE(m_switcher->model().state(P::SlaveManage), P::Embedded);

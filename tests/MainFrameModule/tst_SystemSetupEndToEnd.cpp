@@ -3,20 +3,25 @@
 // and users are exported with a passphrase from the set-up page; on a second
 // one, with its own key, the archive is imported with that passphrase, the
 // restart is requested, and after it the imported users log in and the
-// device's re-sealed password logs it in to the simulated back end.
+// device's re-sealed password logs it in to the simulated back end. The set-up
+// page's other requests reach the back end and the title bar.
 #include "LoginTestSupport.h"
 
 #include "AlarmStatisticsSource.h"
+#include "BasicDeviceWidget.h"
 #include "CDevManager.h"
 #include "ConfigKinds.h"
 #include "ExportConfigWidget.h"
+#include "LogicMdlCodes.h"
 #include "MainWindow.h"
 #include "PageModules.h"
 #include "PageRegistry.h"
+#include "SimControl.h"
 #include "SingleInstance.h"
 #include "SqlDeviceDatabase.h"
 #include "SystemSetupTabWidget.h"
 #include "TabWidget.h"
+#include "TitleWidget.h"
 #include "VmsResources.h"
 
 #include <QCheckBox>
@@ -42,6 +47,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void devicesAndUsersMoveToASecondInstallation();
+    void setupRequestsReachBackEndAndTitleBar();
 
 private:
     // A fresh installation's data folder as the working directory.
@@ -146,7 +152,7 @@ void tst_SystemSetupEndToEnd::devicesAndUsersMoveToASecondInstallation()
     QVERIFY(dialog->kindBox(ConfigKinds::User)->isChecked());
     QVERIFY(!dialog->kindBox(ConfigKinds::TvWall)->isEnabled());
     QVERIFY(!AlarmStatisticsSource::isConfigImported());
-    QSignalSpy reboot(CCommon::instance(), &CCommon::signalAppReboot);
+    QSignalSpy reboot(dialog, &ExportConfigWidget::restartRequested);
     QSignalSpy logout(m_window.data(), &MainWindow::MainWidgetLogout);
     QTest::mouseClick(dialog->importButton(), Qt::LeftButton);
     QCOMPARE(reboot.count(), 1);
@@ -164,6 +170,31 @@ void tst_SystemSetupEndToEnd::devicesAndUsersMoveToASecondInstallation()
     QCOMPARE(devices->getAllDevices().value(1).name, QStringLiteral("gate"));
     QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().value(1).loginState, 1, kWait);
     marker.detach();
+}
+
+void tst_SystemSetupEndToEnd::setupRequestsReachBackEndAndTitleBar()
+{
+    enterInstallation();
+    QVERIFY(m_fx->addUser(QStringLiteral("admin"), QStringLiteral("Adm1n-pass")) > 0);
+    QVERIFY2(logIn(QStringLiteral("admin"), QStringLiteral("Adm1n-pass")), qPrintable(m_fx->messages.join('|')));
+    QVERIFY(LoginFixture::addLoggedIn(
+        LoginFixture::siteEncoder(1, QStringLiteral("gate"), QStringLiteral("192.168.10.21"), 4, QStringLiteral("pw1")),
+        kWait));
+    SimControl *sim = SimControl::latest();
+    QVERIFY(sim);
+
+    m_window->showBasicSetupDlg();
+    auto *page = qobject_cast<SystemSetupTabWidget *>(m_window->page(PageStateModel::BasicManage));
+    QVERIFY(page);
+    QVERIFY(sim->requests(LogicCode::SyncDeviceTime).isEmpty());
+    QTest::mouseClick(page->basicPage()->synchroButton(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(sim->requests(LogicCode::SyncDeviceTime).size(), 1, kWait);
+
+    TitleWidget *title = m_window->titleWidget();
+    QVERIFY(title->openTabs().contains(PageStateModel::BasicManage));
+    emit page->basicSettingsCancelled();
+    QTRY_VERIFY(!title->openTabs().contains(PageStateModel::BasicManage));
+    closeWindow();
 }
 
 QTEST_MAIN(tst_SystemSetupEndToEnd)

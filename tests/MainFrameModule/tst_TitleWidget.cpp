@@ -1,4 +1,3 @@
-#include "CCommon.h"
 #include "PushButton.h"
 #include "Theme.h"
 #include "TitleTabButton.h"
@@ -147,12 +146,12 @@ void tst_TitleWidget::cancelsCloseOnlyTheirOwnTab()
     bar->openTab(P::SlaveManage);
     QSignalSpy basic(bar, &TitleWidget::closeBasicManage);
     QSignalSpy slave(bar, &TitleWidget::closeSlaveManage);
-    emit CCommon::instance()->signal_basicdeviceCancel();
+    bar->onBasicSettingsCancelled();
     QTRY_COMPARE(basic.count(), 1);
     QCoreApplication::processEvents();
     QCOMPARE(slave.count(), 0);
     QCOMPARE(bar->openTabs(), (QList<int>{P::Home, P::Emap, P::SlaveManage}));
-    emit CCommon::instance()->signal_fileconfigCancle();
+    bar->onFileSettingsCancelled();
     QTRY_COMPARE(slave.count(), 1);
     QCOMPARE(basic.count(), 1);
     QCOMPARE(bar->openTabs(), (QList<int>{P::Home, P::Emap}));

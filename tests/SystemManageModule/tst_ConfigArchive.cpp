@@ -738,10 +738,11 @@ void tst_ConfigArchive::dialogExportAndImport()
     QCOMPARE(storedDevicePassword(7), QStringLiteral("other")); // refused: still b's device
     SqlDeviceDatabase::release();
     m_answer = ZMessageBox::Yes;
-    QSignalSpy reboot(CCommon::instance(), &CCommon::signalAppReboot);
+    QSignalSpy reboot(&dialog, &ExportConfigWidget::restartRequested);
+    QSignalSpy importing(&dialog, &ExportConfigWidget::importStarting);
     dialog.onSlotImportConfigFunc();
     QCOMPARE(reboot.count(), 1);
-    QVERIFY(CCommon::instance()->IsConfigImported());
+    QCOMPARE(importing.count(), 1);
     QCOMPARE(b.bytes("db_tvwall.db"), walls);
     releaseStores();
     QCOMPARE(storedDevicePassword(7), QStringLiteral("pw1"));

@@ -1,6 +1,5 @@
 #include "BasicDeviceWidget.h"
 #include "BasicSettings.h"
-#include "CCommon.h"
 #include "FileConfigWidget.h"
 #include "FileSettings.h"
 #include "GlobalDataCenter.h"
@@ -12,6 +11,7 @@
 #include "ZMessageBox.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -89,6 +89,8 @@ private slots:
     void refusedFileSaveWritesNothing();
     void fileSaveMakesDefaultFolders();
     void setupWindowOpensOnFirstTab();
+    void setupWindowPassesRequestsOn_data();
+    void setupWindowPassesRequestsOn();
     void versionLine();
 };
 
@@ -141,7 +143,7 @@ void tst_SystemSetup::refusedBasicSaveWritesNothing()
     SetupFixture fx("[system]\nlogkeep=2\naspect=1\nkeepsize=40\nalarmpicover=30\n");
     BasicDeviceWidget page({QStringLiteral("English"), QStringLiteral("Chinese")});
     const QByteArray before = fx.config();
-    QSignalSpy reboot(CCommon::instance(), &CCommon::signalAppReboot);
+    QSignalSpy reboot(&page, &BasicDeviceWidget::restartRequested);
     // Fields the operator changed before the refused one must not reach the file.
     page.logKeepCombo()->setCurrentIndex(4);
     page.aspectCombo()->setCurrentIndex(3);
@@ -158,7 +160,7 @@ void tst_SystemSetup::basicSaveWritesAndRestarts()
 {
     SetupFixture fx("[system]\nlogkeep=2\nkeepsize=40\nalarmpicover=30\n");
     BasicDeviceWidget page({QStringLiteral("English"), QStringLiteral("Chinese")});
-    QSignalSpy reboot(CCommon::instance(), &CCommon::signalAppReboot);
+    QSignalSpy reboot(&page, &BasicDeviceWidget::restartRequested);
     page.logKeepCombo()->setCurrentIndex(3);
     page.languageCombo()->setCurrentIndex(1);
     page.fluentButton()->setChecked(true);
@@ -207,7 +209,7 @@ void tst_SystemSetup::storedSpaceLimitIsKept()
     SetupFixture fx("[system]\nlogkeep=0\nalarmpicover=0\nkeepsize=" + stored + "\n");
     BasicDeviceWidget page({QStringLiteral("English")});
     page.readConfig();
-    QSignalSpy reboot(CCommon::instance(), &CCommon::signalAppReboot);
+    QSignalSpy reboot(&page, &BasicDeviceWidget::restartRequested);
     if (typed != QLatin1String("-"))
         page.keepSizeEdit()->setText(typed);
     page.logKeepCombo()->setCurrentIndex(2);
@@ -299,7 +301,7 @@ void tst_SystemSetup::refusedFileSaveWritesNothing()
     SetupFixture fx;
     FileConfigWidget page;
     const QByteArray before = fx.config();
-    QSignalSpy reboot(CCommon::instance(), &CCommon::signalAppReboot);
+    QSignalSpy reboot(&page, &FileConfigWidget::restartRequested);
     for (int i = 0; i < FileSettings::SoundCount; ++i)
         page.field(i)->clear();
     page.field(0)->setText(fx.path(QStringLiteral("alarm.wav")));
@@ -315,7 +317,7 @@ void tst_SystemSetup::fileSaveMakesDefaultFolders()
 {
     SetupFixture fx;
     FileConfigWidget page;
-    QSignalSpy reboot(CCommon::instance(), &CCommon::signalAppReboot);
+    QSignalSpy reboot(&page, &FileConfigWidget::restartRequested);
     for (int i = 0; i < FileSettings::SoundCount; ++i)
         page.field(i)->clear();
     page.field(6)->setText(fx.path(QStringLiteral("alarm.wav")));
@@ -346,6 +348,48 @@ void tst_SystemSetup::setupWindowOpensOnFirstTab()
     window.tabs()->setCurrentIndex(1);
     window.detachFromMainWindow();
     QCOMPARE(window.tabs()->currentIndex(), 0);
+}
+
+void tst_SystemSetup::setupWindowPassesRequestsOn_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("request");  // the one request that must arrive once
+    QTest::newRow("synchro time") << "synchro" << "time";
+    QTest::newRow("basic settings saved") << "basic" << "restart";
+    QTest::newRow("file settings saved") << "file" << "restart";
+    QTest::newRow("basic save refused") << "basic refused" << "";
+}
+
+// The window's own requests reach what the program connected, nothing else.
+void tst_SystemSetup::setupWindowPassesRequestsOn()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, request);
+    SetupFixture fx("[system]\nlogkeep=2\nkeepsize=40\nalarmpicover=30\n");
+    SystemSetupTabWidget window({QStringLiteral("English")});
+    QMap<QString, int> asked;
+    ISetupPage::Requests requests;
+    requests.restart = [&] { ++asked[QStringLiteral("restart")]; };
+    requests.synchroniseTime = [&] { ++asked[QStringLiteral("time")]; };
+    requests.importStarting = [&] { ++asked[QStringLiteral("import")]; };
+    static_cast<ISetupPage &>(window).connectRequests(requests);
+
+    if (action == QLatin1String("synchro")) {
+        window.basicPage()->synchroButton()->click();
+    } else if (action.startsWith(QLatin1String("basic"))) {
+        if (action.endsWith(QLatin1String("refused")))
+            window.basicPage()->alarmPicDaysEdit()->setText(QStringLiteral("abc"));
+        window.basicPage()->onClickedSave(true);
+    } else {
+        for (int i = 0; i < FileSettings::SoundCount; ++i)
+            window.filePage()->field(i)->clear();
+        window.filePage()->field(6)->setText(fx.path(QStringLiteral("alarm.wav")));
+        window.filePage()->onClickedSave(true);
+    }
+    QMap<QString, int> expected;
+    if (!request.isEmpty())
+        expected[request] = 1;
+    QCOMPARE(asked, expected);
 }
 
 void tst_SystemSetup::versionLine()

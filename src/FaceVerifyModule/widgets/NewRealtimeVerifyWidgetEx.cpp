@@ -1,11 +1,13 @@
 #include "NewRealtimeVerifyWidgetEx.h"
 
+#include "AppLifecycle.h"
 #include "CCommon.h"
 #include "DEVICENOTICE.h"
 #include "FaceMatchNames.h"
 #include "GlobalDataCenter.h"
 #include "MessageCenter.h"
 #include "NewVerifyDetailWidget.h"
+#include "PageRegistry.h"
 #include "SqlCompareDatabase.h"
 #include "VerifyAlarmLabelWidget.h"
 #include "VerifyRealtimeDataCenter.h"
@@ -97,8 +99,8 @@ NewRealtimeVerifyWidgetEx::NewRealtimeVerifyWidgetEx(QWidget *parent)
     layout->addLayout(captureColumn);
     layout->addLayout(hitColumn);
 
-    if (CCommon *common = CCommon::existingInstance())
-        connect(common, &CCommon::signalExitApp, this, &NewRealtimeVerifyWidgetEx::onSlotExitApp);
+    connect(&PageRegistry::instance().lifecycle(), &AppLifecycle::exiting, this,
+            &NewRealtimeVerifyWidgetEx::onSlotExitApp);
     connect(m_timeline, &VerifyTimelineWidget::signalExpendTimeAlarm, this,
             &NewRealtimeVerifyWidgetEx::onSlotClickedExpendAlarmListFunc, Qt::QueuedConnection);
     if (GlobalDataCenter::instance()->getSysLayout() == FaceLayout) {

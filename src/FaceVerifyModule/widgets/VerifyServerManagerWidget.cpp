@@ -1,11 +1,13 @@
 #include "VerifyServerManagerWidget.h"
 
+#include "AppLifecycle.h"
 #include "CCommon.h"
 #include "CheckBox.h"
 #include "CheckStateRules.h"
 #include "FaceCompareDataManager.h"
 #include "NewVerifyServerWidget.h"
 #include "OperatorGroupButton.h"
+#include "PageRegistry.h"
 #include "SqlVerifyServDatabase.h"
 #include "ZHeaderView.h"
 #include "ZMessageBox.h"
@@ -77,7 +79,8 @@ VerifyServerManagerWidget::VerifyServerManagerWidget(QWidget *parent, FaceCompar
     connect(this, &VerifyServerManagerWidget::signalSavedVerifyServer, common, &CCommon::signalRefreshVerifyServer);
     connect(m_manager, &FaceCompareDataManager::signalServerStatus, this,
             &VerifyServerManagerWidget::onSlotServerOnlineStatus, Qt::QueuedConnection);
-    connect(common, &CCommon::signalAppInitFinished, this, &VerifyServerManagerWidget::refreshServerTable);
+    connect(&PageRegistry::instance().lifecycle(), &AppLifecycle::initFinished, this,
+            &VerifyServerManagerWidget::refreshServerTable);
     refreshServerTable();
 }
 

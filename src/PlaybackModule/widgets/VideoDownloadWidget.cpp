@@ -1,5 +1,6 @@
 #include "VideoDownloadWidget.h"
 
+#include "AppLifecycle.h"
 #include "CCommon.h"
 #include "CCommonDownloadPort.h"
 #include "CDevManager.h"
@@ -9,6 +10,7 @@
 #include "DownloadNotice.h"
 #include "DownloadQueue.h"
 #include "DownloadRecords.h"
+#include "PageRegistry.h"
 #include "WidgetStyles.h"
 #include "ZMessageBox.h"
 
@@ -35,10 +37,9 @@ VideoDownloadWidget::VideoDownloadWidget(QWidget *parent, std::shared_ptr<Downlo
     connect(m_close, &QPushButton::clicked, this, &QWidget::hide);
     connect(m_queue, &DownloadQueue::finishedStored, m_finished, &DownloadFinishedWidget::onSlotUpdateDownloadedNum);
     connect(m_queue, &DownloadQueue::startRefused, this, &VideoDownloadWidget::onStartRefused);
-    if (CCommon *c = CCommon::existingInstance()) {
+    if (CCommon *c = CCommon::existingInstance())
         connect(c, &CCommon::signalDeviceNotice, this, &VideoDownloadWidget::onSlotNotifyMessage);
-        connect(c, &CCommon::signalExitApp, this, &VideoDownloadWidget::onSlotExitApp);
-    }
+    connect(&PageRegistry::instance().lifecycle(), &AppLifecycle::exiting, this, &VideoDownloadWidget::onSlotExitApp);
     if (CDevManager *d = CDevManager::existingInstance())
         connect(d, &CDevManager::signalDeviceChange, this, &VideoDownloadWidget::onSlotHandleCancelTask);
 }

@@ -1,5 +1,6 @@
 #include "CCommonLiveBridge.h"
 
+#include "AppLifecycle.h"
 #include "CCommon.h"
 #include "DEVICENOTICE.h"
 #include "GlobalDataCenter.h"
@@ -7,6 +8,7 @@
 #include "LiveScreenManager.h"
 #include "MonitorViews.h"
 #include "NoticeView.h"
+#include "PageRegistry.h"
 #include "PlanViewCache.h"
 #include "SingleScreenLiveAdapter.h"
 #include "ViewEditBindings.h"
@@ -18,6 +20,7 @@ CCommonLiveBridge::CCommonLiveBridge(QObject *parent) : LiveBridge(parent)
 {
     if (CCommon *c = CCommon::existingInstance())
         connect(c, &CCommon::signalPtz3dSit, this, &LiveBridge::ptz3dSitChanged);
+    connect(&PageRegistry::instance().lifecycle(), &AppLifecycle::exiting, this, &LiveBridge::appExiting);
     // The re-open manager registers live windows from the first request on.
     LiveScreenManager::instance();
 }
@@ -114,7 +117,6 @@ void CCommonLiveBridge::linkBridge()
         return;
     m_linked = c;
     connect(c, &CCommon::signalDeviceNotice, this, &CCommonLiveBridge::onNotice);
-    connect(c, &CCommon::signalExitApp, this, &LiveBridge::appExiting);
 }
 
 void CCommonLiveBridge::onNotice(void *notice)

@@ -1,7 +1,6 @@
 #include "BasicDeviceWidget.h"
 
 #include "BasicSettings.h"
-#include "CCommon.h"
 #include "GlobalDataCenter.h"
 #include "SettingsSave.h"
 
@@ -138,7 +137,7 @@ BasicDeviceWidget::BasicDeviceWidget(const QStringList &languages, QWidget *pare
 
     m_timer = new QTimer(this);
     connect(m_timer, &QTimer::timeout, this, &BasicDeviceWidget::updateTimeNow);
-    connect(m_synchro, &QPushButton::clicked, CCommon::instance(), &CCommon::signalSynchroTime);
+    connect(m_synchro, &QPushButton::clicked, this, &BasicDeviceWidget::timeSyncRequested);
     connect(m_reset, &QPushButton::clicked, this, &BasicDeviceWidget::onClickedReback);
     connect(m_save, &QPushButton::clicked, this, [this] { onClickedSave(true); });
     connect(m_chooseDisk, &QPushButton::clicked, this, &BasicDeviceWidget::onClickedChooseDisk);
@@ -271,8 +270,9 @@ void BasicDeviceWidget::onClickedSave(bool reboot)
     const BasicSettings s = formValues();
     const BasicSettings::Problem problem = s.check();
     QWidget *fields[] = {nullptr, m_keepSize, m_days, m_disk};
-    SettingsSave::run(problem.message, fields[problem.field],
-                      [&s] { return s.write(*GlobalDataCenter::instance()->openConfig()); });
+    if (SettingsSave::run(problem.message, fields[problem.field],
+                          [&s] { return s.write(*GlobalDataCenter::instance()->openConfig()); }))
+        emit restartRequested();
 }
 
 void BasicDeviceWidget::updateTimeNow()

@@ -40,12 +40,19 @@ public:
     QLineEdit *keepSizeEdit() const { return m_keepSize; }
     QLineEdit *alarmPicDaysEdit() const { return m_days; }
     QLineEdit *timeEdit() const { return m_time; }
+    QPushButton *synchroButton() const { return m_synchro; }
 
 public slots:
     void translateLanguage();
     void onClickedReback();
     void onClickedSave(bool reboot = true);
     void onClickedChooseDisk();
+
+signals:
+    // The settings were written; the program must start again.
+    void restartRequested();
+    // "Synchro Time" was clicked.
+    void timeSyncRequested();
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -1,7 +1,6 @@
 #include "ExportConfigWidget.h"
 
 #include "ArchiveWork.h"
-#include "CCommon.h"
 #include "ConfigArchive.h"
 #include "ConfigExport.h"
 #include "ConfigImport.h"
@@ -296,12 +295,12 @@ void ExportConfigWidget::onSlotImportConfigFunc()
         return;
 
     // From here alarms are no longer dispatched, until the restart.
-    CCommon::instance()->SetConfigImported(true);
+    emit importStarting();
     if (!archive.replace(chosen, &ConfigStores::release, &error, &ConfigStores::afterImport))
         ZMessageBox::showMessage(error, ZMessageBox::Ok);
     hide();
     // The released stores are gone until the program starts again.
-    emit CCommon::instance()->signalAppReboot();
+    emit restartRequested();
 }
 
 void ExportConfigWidget::mousePressEvent(QMouseEvent *event)

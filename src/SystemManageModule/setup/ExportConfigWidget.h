@@ -46,6 +46,12 @@ public slots:
     void onSlotExportConfigFunc();
     void onSlotImportConfigFunc();
 
+signals:
+    // The import is confirmed and about to replace the stores.
+    void importStarting();
+    // The stores were replaced (or released): the program must start again.
+    void restartRequested();
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

@@ -139,8 +139,9 @@ void FileConfigWidget::onClickedSave(bool reboot)
     GlobalDataCenter *data = GlobalDataCenter::instance();
     const FileSettings s = formValues();
     const FileSettings::Problem problem = s.check(data->dataFolder());
-    SettingsSave::run(problem.message, problem ? m_fields[problem.field] : nullptr,
-                      [&s, data] { return s.write(*data->openConfig(), data->dataFolder()); });
+    if (SettingsSave::run(problem.message, problem ? m_fields[problem.field] : nullptr,
+                          [&s, data] { return s.write(*data->openConfig(), data->dataFolder()); }))
+        emit restartRequested();
 }
 
 void FileConfigWidget::showEvent(QShowEvent *event)

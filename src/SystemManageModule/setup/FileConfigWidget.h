@@ -27,6 +27,10 @@ public slots:
     void onClickedReback();
     void onClickedSave(bool reboot = true);
 
+signals:
+    // The settings were written; the program must start again.
+    void restartRequested();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;

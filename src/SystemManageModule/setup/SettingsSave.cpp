@@ -1,25 +1,24 @@
 #include "SettingsSave.h"
 
-#include "CCommon.h"
 #include "ZMessageBox.h"
 
 #include <QWidget>
 
-void SettingsSave::run(const QString &problem, QWidget *field, const std::function<bool()> &write)
+bool SettingsSave::run(const QString &problem, QWidget *field, const std::function<bool()> &write)
 {
     if (!problem.isEmpty()) {
         ZMessageBox::showMessage(problem, ZMessageBox::Ok);
         if (field)
             field->setFocus();
-        return;
+        return false;
     }
     if (ZMessageBox::showMessage(tr("Click \"Yes\" to restart the program and apply the configuration."),
                                  ZMessageBox::Yes | ZMessageBox::No)
         != ZMessageBox::Yes)
-        return;
+        return false;
     if (!write()) {
         ZMessageBox::showMessage(tr("The settings could not be written!"), ZMessageBox::Ok);
-        return;
+        return false;
     }
-    emit CCommon::instance()->signalAppReboot();
+    return true;
 }

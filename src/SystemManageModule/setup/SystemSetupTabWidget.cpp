@@ -30,6 +30,11 @@ SystemSetupTabWidget::SystemSetupTabWidget(const QStringList &languages, QWidget
     connect(m_tabs, &TabWidget::currentChanged, this, &SystemSetupTabWidget::changeTitleSlot);
     connect(m_tabs, &TabWidget::signalImportConfig, this, &SystemSetupTabWidget::onSlotOpenImportDialog);
     connect(m_tabs, &TabWidget::signalExportConfig, this, &SystemSetupTabWidget::onSlotOpenExportDialog);
+    connect(m_basic, &BasicDeviceWidget::restartRequested, this, &SystemSetupTabWidget::restartRequested);
+    connect(m_basic, &BasicDeviceWidget::timeSyncRequested, this, &SystemSetupTabWidget::timeSyncRequested);
+    connect(m_files, &FileConfigWidget::restartRequested, this, &SystemSetupTabWidget::restartRequested);
+    connect(m_archive, &ExportConfigWidget::importStarting, this, &SystemSetupTabWidget::importStarting);
+    connect(m_archive, &ExportConfigWidget::restartRequested, this, &SystemSetupTabWidget::restartRequested);
     translateLanguage();
 }
 
@@ -69,6 +74,21 @@ void SystemSetupTabWidget::openArchiveDialog(int mode)
     m_archive->setMode(mode);
     m_archive->resize(500, 400);
     m_archive->show();
+}
+
+void SystemSetupTabWidget::connectRequests(Requests requests)
+{
+    // Direct connections: an import's alarm stop must hold before its
+    // stores go.
+    const auto link = [this](void (SystemSetupTabWidget::*signal)(), std::function<void()> run) {
+        if (run)
+            connect(this, signal, this, std::move(run), Qt::DirectConnection);
+    };
+    link(&SystemSetupTabWidget::restartRequested, std::move(requests.restart));
+    link(&SystemSetupTabWidget::timeSyncRequested, std::move(requests.synchroniseTime));
+    link(&SystemSetupTabWidget::importStarting, std::move(requests.importStarting));
+    link(&SystemSetupTabWidget::basicSettingsCancelled, std::move(requests.basicCancelled));
+    link(&SystemSetupTabWidget::fileSettingsCancelled, std::move(requests.fileCancelled));
 }
 
 void SystemSetupTabWidget::showBasicConfig()

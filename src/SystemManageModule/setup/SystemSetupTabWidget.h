@@ -2,6 +2,7 @@
 #define SYSTEMSETUPTABWIDGET_H
 
 #include "DetachableFrame.h"
+#include "ISetupPage.h"
 
 #include <QStringList>
 
@@ -12,8 +13,9 @@ class TabWidget;
 
 // "System Setup": the "Basic Config" and "File Config" tabs, as a page of
 // the main window or a window of its own; the tab bar's "import" and
-// "export" open the configuration archive dialog.
-class SystemSetupTabWidget : public DetachableFrame
+// "export" open the configuration archive dialog. What the pages ask of the
+// program leaves through the page's own signals.
+class SystemSetupTabWidget : public DetachableFrame, public ISetupPage
 {
     Q_OBJECT
 public:
@@ -24,6 +26,7 @@ public:
     void showBasicConfig();
     void pageShown() override { showBasicConfig(); }
     void detachFromMainWindow() override;
+    void connectRequests(Requests requests) override;
 
     TabWidget *tabs() const { return m_tabs; }
     BasicDeviceWidget *basicPage() const { return m_basic; }
@@ -35,6 +38,14 @@ public slots:
     void changeTitleSlot(int index);
     void onSlotOpenImportDialog();
     void onSlotOpenExportDialog();
+
+signals:
+    void restartRequested();
+    void timeSyncRequested();
+    void importStarting();
+    // No page of the window offers a cancel of its own yet.
+    void basicSettingsCancelled();
+    void fileSettingsCancelled();
 
 private:
     void openArchiveDialog(int mode);

@@ -1,0 +1,2 @@
+#include "Alpha.h"
+int port() { return CCommon::instance() != nullptr; }

@@ -1,0 +1,2 @@
+#include "Alpha.h"
+void user() { CCommon::instance(); }
