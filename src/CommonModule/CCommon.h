@@ -393,7 +393,6 @@ signals:
     void signalRefreshKestrelLoginInfo(bool tologin);
     void signalTvWallEnable();
     void signalRecyncScene();
-    void signalRefreshVerifyServer();
     void signalDragPlayPlanView(int monitor, const QString &viewText);
 
 public slots:
