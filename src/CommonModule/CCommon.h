@@ -350,7 +350,6 @@ public:
     int GetResourceTab() const { return m_resourceTab; }
     void SetPlanViewBarState(int state) { m_planViewBarState = state; }
     int GetPlanViewBarState() const { return m_planViewBarState; }
-    int GetDoorDeviceId() const { return m_doorDeviceId; }
 
     // Raises the level counters and the changed signal for a stored alarm.
     void NotifyEventChanged(const EventDBInfo &info, bool raised);
@@ -455,7 +454,6 @@ private:
     bool m_configImported = false;
     int m_planViewBarState = 2;
     int m_ptzSpeed[4] = {4, 4, 4, 4};
-    int m_doorDeviceId = 0;
 
     std::function<qint64()> m_clock;
     AnswerPump m_pump;
