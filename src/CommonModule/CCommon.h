@@ -347,7 +347,6 @@ public:
     int GetResourceTab() const { return m_resourceTab; }
     void SetPlanViewBarState(int state) { m_planViewBarState = state; }
     int GetPlanViewBarState() const { return m_planViewBarState; }
-    int GetDoorDeviceId() const { return m_doorDeviceId; }
 
     // Raises the level counters and the changed signal for a stored alarm.
     void NotifyEventChanged(const EventDBInfo &info, bool raised);
@@ -379,7 +378,6 @@ signals:
     void signalEmapChanged();
     void signalTvWallEnable();
     void signalRecyncScene();
-    void signalRefreshVerifyServer();
     void signalDragPlayPlanView(int monitor, const QString &viewText);
 
 public slots:
@@ -441,7 +439,6 @@ private:
     bool m_eventPlanEditing = false;
     int m_planViewBarState = 2;
     int m_ptzSpeed[4] = {4, 4, 4, 4};
-    int m_doorDeviceId = 0;
 
     std::function<qint64()> m_clock;
     AnswerPump m_pump;

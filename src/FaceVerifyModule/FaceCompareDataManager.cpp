@@ -1,8 +1,7 @@
 #include "FaceCompareDataManager.h"
 
-#include "CCommon.h"
-#include "DEVICENOTICE.h"
 #include "FaceNoticeView.h"
+#include "FaceServerPort.h"
 #include "SqlVerifyServDatabase.h"
 
 #include <QElapsedTimer>
@@ -21,16 +20,7 @@ qint64 steadyNowMs()
 
 FaceCompareDataManager::FaceCompareDataManager(QObject *parent) : QObject(parent), m_nowMs(steadyNowMs)
 {
-    attachBridge();
-}
-
-void FaceCompareDataManager::attachBridge()
-{
-    CCommon *bridge = CCommon::instance();
-    if (m_bridge == bridge)
-        return;
-    m_bridge = bridge;
-    connect(bridge, &CCommon::signalDeviceNotice, this, &FaceCompareDataManager::onSlotMessageReceiveFunc);
+    connect(FaceServerPort::instance(), &FaceServerPort::answered, this, &FaceCompareDataManager::onAnswer);
 }
 
 FaceCompareDataManager::~FaceCompareDataManager() = default;
@@ -38,9 +28,8 @@ FaceCompareDataManager::~FaceCompareDataManager() = default;
 FaceCompareDataManager *FaceCompareDataManager::instance()
 {
     static FaceCompareDataManager *manager = new FaceCompareDataManager;
-    // Tests that run the program more than once make the bridge anew.
-    if (CCommon::existingInstance())
-        manager->attachBridge();
+    // Tests that run the program more than once start the back end anew.
+    FaceServerPort::instance()->followBackEnd();
     return manager;
 }
 
@@ -74,7 +63,7 @@ bool FaceCompareDataManager::loginServer(const QString &ip, int port, const QStr
     if (pending != m_pendingLogins.constEnd() && m_nowMs() - pending->sentMs < LoginWaitMs)
         return false;
     m_pendingLogins.insert(key, PendingLogin{user, password, m_nowMs()});
-    CCommon::instance()->LoginFaceServer(ip, port, user, password, requesterTag());
+    FaceServerPort::instance()->loginServer(ip, port, user, password, requesterTag());
     return false;
 }
 
@@ -90,7 +79,7 @@ void FaceCompareDataManager::logoutServer(const QString &ip, int port)
         return;
     const int serverId = m_servers.takeAt(at).serverId;
     if (serverId >= 0)
-        CCommon::instance()->LogoutFaceServer(serverId, requesterTag());
+        FaceServerPort::instance()->logoutServer(serverId, requesterTag());
 }
 
 void FaceCompareDataManager::getServerStaus(const QString &ip, int port, FaceServerStatusInfo &out) const
@@ -127,7 +116,7 @@ void FaceCompareDataManager::getLibrariesFromServer(int serverId)
     void *buffer = m_buffers.newBuffer(sizeof(FaceServer_Groups) * LibraryEntries);
     if (!buffer)
         return;
-    CCommon::instance()->SearchFaceServerGroups(3, LibraryEntries, buffer, QString(), serverId, requesterTag());
+    FaceServerPort::instance()->searchLibraries(3, LibraryEntries, buffer, QString(), serverId, requesterTag());
 }
 
 bool FaceCompareDataManager::isLoginPending(const QString &ip, int port) const
@@ -189,7 +178,7 @@ void FaceCompareDataManager::keepWaiting(const QString &serverKey, const FaceSer
 void FaceCompareDataManager::sendBinding(const FaceServerDevice &channel, const QString &libraryId, int serverId)
 {
     FaceServerDevice *record = m_buffers.newRecord(channel);
-    CCommon::instance()->AddDevToFaceServer(record, 1, libraryId, serverId, requesterTag());
+    FaceServerPort::instance()->bindChannel(record, 1, libraryId, serverId, requesterTag());
 }
 
 void FaceCompareDataManager::sendWaitingBindings(const QString &ip, int port, int serverId)
@@ -199,31 +188,25 @@ void FaceCompareDataManager::sendWaitingBindings(const QString &ip, int port, in
         sendBinding(w.channel, w.libraryId, serverId);
 }
 
-void FaceCompareDataManager::onSlotMessageReceiveFunc(void *notice)
+void FaceCompareDataManager::onAnswer(const FaceNoticeView &answer)
 {
-    auto *n = static_cast<DEVICENOTICE *>(notice);
-    if (!n)
-        return;
-    n->AddRef();
-    switch (n->code) {
+    switch (answer.code()) {
     case LogicCode::LoginFaceServer:
-        onLoginAnswer(*n);
+        onLoginAnswer(answer);
         break;
     case LogicCode::SearchFaceServerGroups:
-        onLibraryAnswer(*n);
+        onLibraryAnswer(answer);
         break;
     case LogicCode::AddDevToFaceServer:
-        onBindAnswer(*n);
+        onBindAnswer(answer);
         break;
     default:
         break;
     }
-    n->Release();
 }
 
-void FaceCompareDataManager::onLoginAnswer(const DEVICENOTICE &notice)
+void FaceCompareDataManager::onLoginAnswer(const FaceNoticeView &answer)
 {
-    const FaceNoticeView answer(notice);
     const QString ip = answer.serverAddress();
     const int port = answer.serverPort();
     const PendingLogin pending = m_pendingLogins.take(keyOf(ip, port));
@@ -257,9 +240,8 @@ void FaceCompareDataManager::onLoginAnswer(const DEVICENOTICE &notice)
     sendWaitingBindings(ip, port, serverId);
 }
 
-void FaceCompareDataManager::onLibraryAnswer(const DEVICENOTICE &notice)
+void FaceCompareDataManager::onLibraryAnswer(const FaceNoticeView &answer)
 {
-    const FaceNoticeView answer(notice);
     if (answer.requester() != requesterTag())
         return;
     void *buffer = answer.replyBuffer();
@@ -285,9 +267,8 @@ void FaceCompareDataManager::onLibraryAnswer(const DEVICENOTICE &notice)
         emit signalLibraryOk();
 }
 
-void FaceCompareDataManager::onBindAnswer(const DEVICENOTICE &notice)
+void FaceCompareDataManager::onBindAnswer(const FaceNoticeView &answer)
 {
-    const FaceNoticeView answer(notice);
-    if (m_buffers.takeBindAnswer(notice, requesterTag()))
-        CCommon::instance()->StartFaceServerAnalyze(answer.channelCode(), answer.serverId(), requesterTag());
+    if (m_buffers.takeBindAnswer(answer, requesterTag()))
+        FaceServerPort::instance()->startAnalysis(answer.channelCode(), answer.serverId(), requesterTag());
 }

@@ -9,12 +9,11 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <functional>
 
-class DEVICENOTICE;
+class FaceNoticeView;
 
 // The process-wide keeper of the face servers logged in through the back
 // end: their logins, the back end's id of each, the libraries each holds,
@@ -64,9 +63,9 @@ public:
 signals:
     void signalServerStatus(QString ip, int port, bool online);
     void signalLibraryOk();
-
-private slots:
-    void onSlotMessageReceiveFunc(void *notice);
+    // The stored face servers were edited: the pages that list them read
+    // them again.
+    void signalRefreshVerifyServer();
 
 private:
     struct PendingLogin
@@ -81,13 +80,12 @@ private:
         QString libraryId;
     };
 
-    // Listens to the bridge's notices; again when the bridge was made anew.
-    void attachBridge();
+    void onAnswer(const FaceNoticeView &answer);
     static QString keyOf(const QString &ip, int port);
     int indexOf(const QString &ip, int port) const;
-    void onLoginAnswer(const DEVICENOTICE &notice);
-    void onLibraryAnswer(const DEVICENOTICE &notice);
-    void onBindAnswer(const DEVICENOTICE &notice);
+    void onLoginAnswer(const FaceNoticeView &answer);
+    void onLibraryAnswer(const FaceNoticeView &answer);
+    void onBindAnswer(const FaceNoticeView &answer);
     void sendBinding(const FaceServerDevice &channel, const QString &libraryId, int serverId);
     void sendWaitingBindings(const QString &ip, int port, int serverId);
     void keepWaiting(const QString &serverKey, const FaceServerDevice &channel, const QString &libraryId);
@@ -100,5 +98,4 @@ private:
     QHash<QString, QMap<QString, WaitingBinding>> m_waitingBindings;
     FaceReplyBuffers m_buffers;
     std::function<qint64()> m_nowMs;
-    QPointer<QObject> m_bridge;
 };

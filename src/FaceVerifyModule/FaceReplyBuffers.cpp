@@ -39,9 +39,8 @@ bool FaceReplyBuffers::release(void *block)
     return false;
 }
 
-bool FaceReplyBuffers::takeBindAnswer(const DEVICENOTICE &notice, intptr_t requester)
+bool FaceReplyBuffers::takeBindAnswer(const FaceNoticeView &answer, intptr_t requester)
 {
-    const FaceNoticeView answer(notice);
     if (answer.requester() != requester)
         return false;
     release(answer.channelRecord());

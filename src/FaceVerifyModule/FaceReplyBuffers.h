@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-class DEVICENOTICE;
+class FaceNoticeView;
 
 // The reply buffers and channel records one requester hands the back end
 // with its face-server requests. Each stays here until its answer comes
@@ -32,7 +32,7 @@ public:
 
     // A binding answer (914) to requester: frees its record and tells whether
     // the channel is bound, so that its analysis may start.
-    bool takeBindAnswer(const DEVICENOTICE &notice, intptr_t requester);
+    bool takeBindAnswer(const FaceNoticeView &answer, intptr_t requester);
 
 private:
     QSet<void *> m_buffers;

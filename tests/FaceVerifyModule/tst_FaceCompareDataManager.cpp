@@ -3,6 +3,7 @@
 #include "FaceTestSupport.h"
 
 #include "FaceServerDevice.h"
+#include "FakeFaceServerPort.h"
 
 #include <QSignalSpy>
 
@@ -24,6 +25,8 @@ private slots:
     void libraryAnswers_data();
     void libraryAnswers();
     void bindingStartsAnalysis();
+    void bindAnswersThroughThePort_data();
+    void bindAnswersThroughThePort();
     void devicesBeforeTheirServer();
     void invalidArguments();
 };
@@ -231,6 +234,51 @@ void TestFaceCompareDataManager::bindingStartsAnalysis()
     f.fake->answer(failed);
     f.drain();
     QCOMPARE(f.requests(LogicCode::StartFaceServerAnalyze).size(), 1);
+}
+
+void TestFaceCompareDataManager::bindAnswersThroughThePort_data()
+{
+    QTest::addColumn<bool>("ownAnswer");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QStringList>("started");
+
+    QTest::newRow("bound") << true << 1 << QStringList{QStringLiteral("start:CH-0001:6")};
+    QTest::newRow("refused") << true << -1 << QStringList();
+    // The configuration page binds channels too: its answers start nothing here.
+    QTest::newRow("another requester's") << false << 1 << QStringList();
+}
+
+void TestFaceCompareDataManager::bindAnswersThroughThePort()
+{
+    QFETCH(bool, ownAnswer);
+    QFETCH(int, result);
+    QFETCH(QStringList, started);
+
+    FaceFixture f;
+    FakeFaceServerPort port;
+    const DeviceDBInfo device = f.addDevice(3, QStringLiteral("gate"));
+    const VerifyServerInfo server = f.storeServer(QStringLiteral("face"), kIp);
+    f.storeBinding(server.id, 3, 2, 1, {QStringLiteral("lib1")});
+    FaceCompareDataManager manager;
+    const intptr_t tag = FaceFixture::tag(&manager);
+    manager.loginServer(kIp, kPort, QStringLiteral("admin"), QStringLiteral("pw"));
+    port.answer(LogicCode::LoginFaceServer, tag, [](DEVICENOTICE &n) {
+        n.deviceId = kIp;
+        n.channel = kPort;
+        n.text = QStringLiteral("6");
+    });
+    QVERIFY(manager.getServerStaus(kIp, kPort));
+    manager.addDeviceChannelsToServers(device);
+    QCOMPARE(port.calls.filter(QStringLiteral("bind:")), QStringList{QStringLiteral("bind:1:lib1:6")});
+    QVERIFY(port.lastBindRecord);
+
+    port.answer(LogicCode::AddDevToFaceServer, ownAnswer ? tag : tag + 1, [&](DEVICENOTICE &n) {
+        n.result = result;
+        n.data = port.lastBindRecord;
+        n.deviceId = QStringLiteral("CH-0001");
+        n.text = QStringLiteral("6");
+    });
+    QCOMPARE(port.calls.filter(QStringLiteral("start:")), started);
 }
 
 void TestFaceCompareDataManager::devicesBeforeTheirServer()

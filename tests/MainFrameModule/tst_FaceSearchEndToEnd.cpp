@@ -101,7 +101,7 @@ void tst_FaceSearchEndToEnd::uploadedFaceIsFoundAndHistoryOpensInDetail()
     QVERIFY(SqlVerifyServDatabase::instance()->addVerifyServer(server));
     FaceCompareDataManager::instance()->loginServer(server.ip, server.port, server.user, server.password);
     QTRY_VERIFY_WITH_TIMEOUT(FaceCompareDataManager::instance()->getServerStaus(server.ip, server.port), kWait);
-    emit CCommon::instance()->signalRefreshVerifyServer();
+    emit FaceCompareDataManager::instance()->signalRefreshVerifyServer();
 
     // The face search page, opened as the title bar opens it.
     m_window->onSlotShowSearchVerifyDialog();

@@ -17,7 +17,6 @@
 class FakeVisitorDesk : public VisitorDeskPort
 {
 public:
-    int door = 0;
     std::vector<float *> requests;  // features sent, oldest first
     QStringList switches;           // "device:output:on|off"
 
@@ -26,7 +25,6 @@ public:
     {
         switches << QStringLiteral("%1:%2:%3").arg(deviceId).arg(output).arg(on ? "on" : "off");
     }
-    int doorDeviceId() const override { return door; }
 };
 
 struct ManualClock

@@ -326,7 +326,7 @@ void tst_VisitorDeskFlow::doorTiming()
     QFETCH(QStringList, at1999);
     QFETCH(QStringList, at3499);
     QFETCH(QStringList, at3500);
-    m_port.door = doorDevice;
+    m_flow->setDoorDevice(doorDevice);
     QCOMPARE(m_fx->addPerson(1, "Ann"), 1);
     void *feature = captureShown ? captureOne() : nullptr;
     if (feature) {  // the capture's own answer opens nothing here

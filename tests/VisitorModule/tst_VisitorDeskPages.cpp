@@ -279,8 +279,8 @@ void tst_VisitorDeskPages::manualRelease()
     QFETCH(bool, captured);
     QFETCH(QStringList, switches);
     QFETCH(bool, complaint);
-    m_port.door = door;
     auto p = page();
+    p->flow().setDoorDevice(door);
     if (captured) {
         showCapture(*p, m_fx->capturePicture());
         answer(*p, {}, {});

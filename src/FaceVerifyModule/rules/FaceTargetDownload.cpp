@@ -1,6 +1,6 @@
 #include "FaceTargetDownload.h"
 
-#include "CCommon.h"
+#include "FaceServerPort.h"
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -13,7 +13,7 @@ bool FaceTargetDownload::complete(int deviceId, FaceTargetInfo &target, FaceTarg
     if (id.isEmpty())
         return false;
     FaceTargetInfo out;
-    CCommon::instance()->DownloadFacePicture(deviceId, id.data(), &out);
+    FaceServerPort::instance()->downloadTarget(deviceId, id.data(), &out);
     // The server's texts stay inside the target's fields, terminated.
     qstrncpy(target.szName, out.szName, qMin(sizeof target.szName, sizeof out.szName));
     qstrncpy(target.szAddress, out.szAddress, qMin(sizeof target.szAddress, sizeof out.szAddress));

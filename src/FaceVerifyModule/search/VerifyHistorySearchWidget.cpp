@@ -1,11 +1,11 @@
 #include "VerifyHistorySearchWidget.h"
 
-#include "CCommon.h"
 #include "CDevManager.h"
-#include "DEVICENOTICE.h"
 #include "DateTimeField.h"
 #include "FaceCompareDataManager.h"
+#include "FaceNoticeView.h"
 #include "FaceSearchNoticeView.h"
+#include "FaceServerPort.h"
 #include "GroupChannelRecord.h"
 #include "MyPushButton.h"
 #include "SearchServerCheck.h"
@@ -128,9 +128,9 @@ VerifyHistorySearchWidget::VerifyHistorySearchWidget(QWidget *parent) : QWidget(
     connect(m_search, &QPushButton::clicked, this, &VerifyHistorySearchWidget::onSlotSearchHistoryFunc);
     connect(m_previous, &QPushButton::clicked, this, &VerifyHistorySearchWidget::onSlotClickedPageup);
     connect(m_next, &QPushButton::clicked, this, &VerifyHistorySearchWidget::onSlotClickedPagedown);
-    connect(CCommon::instance(), &CCommon::signalDeviceNotice, this, &VerifyHistorySearchWidget::onSlotReceiveMessage);
+    connect(FaceServerPort::instance(), &FaceServerPort::answered, this, &VerifyHistorySearchWidget::onAnswer);
     connect(this, &VerifyHistorySearchWidget::signalToCloseWait, m_waitBox, &SearchWaitBox::end);
-    connect(CCommon::instance(), &CCommon::signalRefreshVerifyServer, this,
+    connect(FaceCompareDataManager::instance(), &FaceCompareDataManager::signalRefreshVerifyServer, this,
             &VerifyHistorySearchWidget::updateDeviceComobox);
     connect(FaceCompareDataManager::instance(), &FaceCompareDataManager::signalLibraryOk, this,
             &VerifyHistorySearchWidget::updateDeviceComobox);
@@ -205,10 +205,10 @@ void VerifyHistorySearchWidget::requestPage()
     if (outcome != SearchServerCheck::Send)
         return;
     const QString format = QLatin1String(kTimeFormat);
-    if (CCommon::instance()->QueryIntelCompare(QueryAlamrResult::FaceCompareKind, m_keyword->text(),
-                                               m_start->dateTime().toString(format),
-                                               m_stop->dateTime().toString(format), m_current, PageRecords,
-                                               serverId, 0) != 0)
+    if (FaceServerPort::instance()->queryHistory(QueryAlamrResult::FaceCompareKind, m_keyword->text(),
+                                                 m_start->dateTime().toString(format),
+                                                 m_stop->dateTime().toString(format), m_current, PageRecords,
+                                                 serverId) != 0)
         return;
     ++m_awaited;
     m_waitBox->begin();
@@ -220,13 +220,9 @@ void VerifyHistorySearchWidget::onSlotTimeoutWaitFunc()
         emit signalToCloseWait();
 }
 
-void VerifyHistorySearchWidget::onSlotReceiveMessage(void *notice)
+void VerifyHistorySearchWidget::onAnswer(const FaceNoticeView &answer)
 {
-    auto *n = static_cast<DEVICENOTICE *>(notice);
-    if (!n)
-        return;
-    n->AddRef();
-    const FaceSearchNoticeView view(*n);
+    const auto view = answer.as<FaceSearchNoticeView>();
     // Only an answer this page asked for is read and handed back: each
     // record array goes back to the back end once.
     if (view.isHistoryAnswer() && m_awaited > 0) {
@@ -248,9 +244,8 @@ void VerifyHistorySearchWidget::onSlotReceiveMessage(void *notice)
             emit signalToCloseWait();
         }
         updatePageLabels(m_pages, m_current);
-        CCommon::instance()->QueryIntelCompareDetail(0, view.recordArray());
+        FaceServerPort::instance()->returnHistoryRecords(view.recordArray());
     }
-    n->Release();
 }
 
 void VerifyHistorySearchWidget::showCachedPage()

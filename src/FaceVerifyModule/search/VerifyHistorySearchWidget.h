@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+class FaceNoticeView;
 class QComboBox;
 class QDateTimeEdit;
 class QLabel;
@@ -66,7 +67,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private slots:
-    void onSlotReceiveMessage(void *notice);
+    void onAnswer(const FaceNoticeView &answer);
     void onSlotClickedToShowDetailInfo(const QueryAlamrResult *record, int row);
 
 private:

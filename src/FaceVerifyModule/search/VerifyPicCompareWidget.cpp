@@ -1,10 +1,9 @@
 #include "VerifyPicCompareWidget.h"
 
-#include "CCommon.h"
-#include "DEVICENOTICE.h"
 #include "FaceCompareDataManager.h"
+#include "FaceNoticeView.h"
 #include "FaceSearchNoticeView.h"
-#include "InFlightPictures.h"
+#include "FaceServerPort.h"
 #include "MyPushButton.h"
 #include "SearchServerCheck.h"
 #include "SearchWaitBox.h"
@@ -112,8 +111,8 @@ VerifyPicCompareWidget::VerifyPicCompareWidget(QWidget *parent) : QWidget(parent
     }
     connect(m_search, &QPushButton::clicked, this, &VerifyPicCompareWidget::onSlotPictureSearchFunc);
     connect(this, &VerifyPicCompareWidget::signalToCloseWait, m_waitBox, &SearchWaitBox::end);
-    connect(CCommon::instance(), &CCommon::signalDeviceNotice, this, &VerifyPicCompareWidget::onSlotReceiveMessage);
-    connect(CCommon::instance(), &CCommon::signalRefreshVerifyServer, this,
+    connect(FaceServerPort::instance(), &FaceServerPort::answered, this, &VerifyPicCompareWidget::onAnswer);
+    connect(FaceCompareDataManager::instance(), &FaceCompareDataManager::signalRefreshVerifyServer, this,
             &VerifyPicCompareWidget::onSlotRefeshCompareServerList);
     connect(FaceCompareDataManager::instance(), &FaceCompareDataManager::signalLibraryOk, this,
             &VerifyPicCompareWidget::onSlotRefeshCompareServerList);
@@ -208,10 +207,7 @@ void VerifyPicCompareWidget::onSlotPictureSearchFunc()
         ZMessageBox::showMessage(SearchServerCheck::notLoggedInText(), ZMessageBox::Ok);
     if (outcome != SearchServerCheck::Send)
         return;
-    CCommon *bridge = CCommon::instance();
-    // The bytes stay with the bridge until the answer: the request carries their address only.
-    const void *bytes = InFlightPictures::of(bridge)->hold(m_picture);
-    if (bridge->ManuIntelCompare(m_threshold->value(), bytes, m_picture.size(), QString::number(serverId), 0, 0) != 0)
+    if (FaceServerPort::instance()->searchByPicture(m_threshold->value(), m_picture, QString::number(serverId)) != 0)
         return;
     m_waitBox->begin();
 }
@@ -222,13 +218,9 @@ void VerifyPicCompareWidget::onSlotTimeoutWait()
         emit signalToCloseWait();
 }
 
-void VerifyPicCompareWidget::onSlotReceiveMessage(void *notice)
+void VerifyPicCompareWidget::onAnswer(const FaceNoticeView &answer)
 {
-    auto *n = static_cast<DEVICENOTICE *>(notice);
-    if (!n)
-        return;
-    n->AddRef();
-    const FaceSearchNoticeView view(*n);
+    const auto view = answer.as<FaceSearchNoticeView>();
     if (view.isPictureSearchAnswer()) {
         emit signalToCloseWait();
         showResults(view.targets());
@@ -236,7 +228,6 @@ void VerifyPicCompareWidget::onSlotReceiveMessage(void *notice)
     // A search by text is never sent from here: its faces are not shown.
     if ((view.isPictureSearchAnswer() || view.isTextSearchAnswer()) && view.claimedItems() <= 0)
         ZMessageBox::showMessage(tr("no result found!"), ZMessageBox::Ok);
-    n->Release();
 }
 
 void VerifyPicCompareWidget::showResults(const QList<FaceTargetInfo> &items)

@@ -12,6 +12,7 @@
 
 #include <functional>
 
+class FaceNoticeView;
 class QComboBox;
 class QListWidget;
 class QPushButton;
@@ -56,7 +57,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private slots:
-    void onSlotReceiveMessage(void *notice);
+    void onAnswer(const FaceNoticeView &answer);
     void onSlotRefeshCompareServerList();
 
 private:

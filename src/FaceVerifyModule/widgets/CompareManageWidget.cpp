@@ -1,6 +1,5 @@
 #include "CompareManageWidget.h"
 
-#include "CCommon.h"
 #include "FaceCompareDataManager.h"
 #include "Label.h"
 #include "RightConfigWidget.h"
@@ -51,7 +50,7 @@ CompareManageWidget::CompareManageWidget(QWidget *parent, FaceCompareDataManager
     main->addSpacing(20);
     main->addWidget(splitter);
 
-    connect(CCommon::instance(), &CCommon::signalRefreshVerifyServer, this,
+    connect(manager, &FaceCompareDataManager::signalRefreshVerifyServer, this,
             &CompareManageWidget::onSlotRefreshServerList);
     connect(manager, &FaceCompareDataManager::signalLibraryOk, this, &CompareManageWidget::onSlotRefreshServerList);
     connect(m_menu, &TabMenuWidget::itemClicked, this, &CompareManageWidget::onSlotSelChangedVerifyServer);

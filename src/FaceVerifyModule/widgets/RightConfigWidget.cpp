@@ -1,14 +1,13 @@
 #include "RightConfigWidget.h"
 
 #include "BusyWidget.h"
-#include "CCommon.h"
 #include "CDevManager.h"
 #include "CheckBoxItemWidget.h"
 #include "CheckStateRules.h"
-#include "DEVICENOTICE.h"
 #include "DeviceTree.h"
 #include "FaceCompareDataManager.h"
 #include "FaceNoticeView.h"
+#include "FaceServerPort.h"
 #include "GroupChannelRecord.h"
 #include "LinkedLibraryButton.h"
 #include "SourceInTypeButton.h"
@@ -129,7 +128,7 @@ RightConfigWidget::RightConfigWidget(QWidget *parent, FaceCompareDataManager *ma
     connect(m_busy, &BusyWidget::connectTimeout, this, &RightConfigWidget::onSlotWaitTimedOut);
     connect(m_table->verticalScrollBar(), &QScrollBar::valueChanged, this, &RightConfigWidget::scheduleShownRows);
     m_table->viewport()->installEventFilter(this);
-    connect(CCommon::instance(), &CCommon::signalDeviceNotice, this, &RightConfigWidget::onSlotMessageReceiveFunc);
+    connect(FaceServerPort::instance(), &FaceServerPort::answered, this, &RightConfigWidget::onAnswer);
     connect(CDevManager::instance(), &CDevManager::signalDeviceChange, this, &RightConfigWidget::onSlotDeleteDeviceFunc);
 }
 
@@ -216,12 +215,12 @@ void RightConfigWidget::setVerifyServer(const VerifyServerInfo &server)
     if (!status.online || status.serverId < 0)
         return;
     m_server.handle = status.serverId;
-    CCommon *common = CCommon::instance();
-    common->GetFaceServerAnalyzeInfo(m_server.handle, requesterTag());
+    FaceServerPort *port = FaceServerPort::instance();
+    port->askAnalysisCounters(m_server.handle, requesterTag());
     void *buffer = m_buffers.newBuffer(size_t(ChannelEntries) * sizeof(FaceServerDevice));
     if (!buffer)
         return;
-    common->GetDevsFromFaceServer(ChannelEntries, buffer, m_server.handle, requesterTag());
+    port->listServerChannels(ChannelEntries, buffer, m_server.handle, requesterTag());
     startWait();
 }
 
@@ -434,7 +433,7 @@ void RightConfigWidget::addServerChannelRow(const FaceServerDevice &record, int 
     void *buffer = m_buffers.newBuffer(size_t(LibraryEntries) * sizeof(FaceServer_Groups));
     if (!buffer)
         return;
-    CCommon::instance()->SearchFaceServerGroups(0, LibraryEntries, buffer, record.codeText(), m_server.handle,
+    FaceServerPort::instance()->searchLibraries(0, LibraryEntries, buffer, record.codeText(), m_server.handle,
                                                 requesterTag());
     startWait();
 }
@@ -452,11 +451,11 @@ void RightConfigWidget::removeChannelRow(int row)
     const FaceServerDevice record = m_rows[row].record;
     const int source = binding.srctype;
     m_tree->setChannelChecked(binding.device.toInt(), record.channel, kChannelKind, false);
-    CCommon *common = CCommon::instance();
+    FaceServerPort *port = FaceServerPort::instance();
     if (source == SourceInTypeButton::Video)
-        common->StopFaceServerAnalyze(record.codeText(), m_server.handle, requesterTag());
-    common->DelDevFromFaceServer(bindingKey(record, source), record.port, record.channel, source, QString(),
-                                 m_server.handle, requesterTag());
+        port->stopAnalysis(record.codeText(), m_server.handle, requesterTag());
+    port->unbindChannel(bindingKey(record, source), record.port, record.channel, source, QString(),
+                        m_server.handle, requesterTag());
     takeRow(row);
     SqlVerifyServDatabase::instance()->deleteVerifyChannel(binding);
 }
@@ -539,13 +538,13 @@ void RightConfigWidget::configSource(int row, int source)
     if (row < 0 || row >= m_rows.size())
         return;
     const FaceServerDevice &record = m_rows[row].record;
-    CCommon *common = CCommon::instance();
+    FaceServerPort *port = FaceServerPort::instance();
     if (source == SourceInTypeButton::Picture) {
-        common->DelDevFromFaceServer(record.codeText(), record.port, record.channel, SourceInTypeButton::Video,
-                                     QString(), m_server.handle, requesterTag());
+        port->unbindChannel(record.codeText(), record.port, record.channel, SourceInTypeButton::Video, QString(),
+                            m_server.handle, requesterTag());
     } else if (source == SourceInTypeButton::Video) {
-        common->DelDevFromFaceServer(record.addressText(), record.port, record.channel, SourceInTypeButton::Picture,
-                                     QString(), m_server.handle, requesterTag());
+        port->unbindChannel(record.addressText(), record.port, record.channel, SourceInTypeButton::Picture,
+                            QString(), m_server.handle, requesterTag());
         ZMessageBox::showMessage(tr("config the libraries,please!"), ZMessageBox::Ok, QString(), 3000);
     }
     VerifyChannelInfo &binding = m_rows[row].binding;
@@ -562,12 +561,12 @@ void RightConfigWidget::configLibrary(int row, const FaceServer_Groups &library,
         return;
     const int source = m_rows[row].binding.srctype;
     const FaceServerDevice &record = m_rows[row].record;
-    CCommon *common = CCommon::instance();
+    FaceServerPort *port = FaceServerPort::instance();
     if (add) {
-        common->AddDevToFaceServer(m_buffers.newRecord(record), source, library.idText(), m_server.handle, requesterTag());
+        port->bindChannel(m_buffers.newRecord(record), source, library.idText(), m_server.handle, requesterTag());
     } else {
-        common->DelDevFromFaceServer(bindingKey(record, source), record.port, record.channel, source,
-                                     library.idText(), m_server.handle, requesterTag());
+        port->unbindChannel(bindingKey(record, source), record.port, record.channel, source, library.idText(),
+                            m_server.handle, requesterTag());
     }
 }
 
@@ -584,42 +583,35 @@ void RightConfigWidget::configLibraries(int row, const QList<FaceServer_Groups> 
         m_rows[row].item->binding() = binding;
     if (libraries.isEmpty()) {
         const FaceServerDevice &record = m_rows[row].record;
-        CCommon::instance()->DelDevFromFaceServer(bindingKey(record, source), record.port, record.channel, source,
+        FaceServerPort::instance()->unbindChannel(bindingKey(record, source), record.port, record.channel, source,
                                                   QString(), m_server.handle, requesterTag());
     }
     SqlVerifyServDatabase::instance()->modifyVerifyChannel(binding);
 }
 
-void RightConfigWidget::onSlotMessageReceiveFunc(void *notice)
+void RightConfigWidget::onAnswer(const FaceNoticeView &answer)
 {
-    auto *n = static_cast<DEVICENOTICE *>(notice);
-    if (!n)
-        return;
-    n->AddRef();
-    const FaceNoticeView answer(*n);
-    switch (n->code) {
+    switch (answer.code()) {
     case LogicCode::GetFaceServerAnalyzeInfo:
         if (answer.requester() == requesterTag() && answer.succeeded())
             setAnalyzeInfo(answer.analysisFirst(), answer.analysisSecond(), answer.analysisTotal());
         break;
     case LogicCode::GetDevsFromFaceServer:
-        onServerChannels(*n);
+        onServerChannels(answer);
         break;
     case LogicCode::SearchFaceServerGroups:
-        onChannelLibraries(*n);
+        onChannelLibraries(answer);
         break;
     case LogicCode::AddDevToFaceServer:
-        onBindAnswer(*n);
+        onBindAnswer(answer);
         break;
     default:
         break;
     }
-    n->Release();
 }
 
-void RightConfigWidget::onServerChannels(const DEVICENOTICE &notice)
+void RightConfigWidget::onServerChannels(const FaceNoticeView &answer)
 {
-    const FaceNoticeView answer(notice);
     void *buffer = answer.replyBuffer();
     if (answer.requester() != requesterTag() || !m_buffers.holds(buffer))
         return;
@@ -627,12 +619,12 @@ void RightConfigWidget::onServerChannels(const DEVICENOTICE &notice)
     if (answer.succeeded() && answer.serverId() == m_server.handle && m_server.id > 0) {
         const int entries = qBound(0, answer.entryCount(), int(ChannelEntries));
         const auto *records = static_cast<const FaceServerDevice *>(buffer);
-        CCommon *common = CCommon::instance();
+        FaceServerPort *port = FaceServerPort::instance();
         // The channels' rows reach the disk together, not one sync each.
         StoreBatch &batch = SqlVerifyServDatabase::instance()->batch();
         const bool batched = batch.begin();
         for (int i = 0; i < entries; ++i) {
-            common->StartFaceServerAnalyze(records[i].codeText(), answer.serverId(), requesterTag());
+            port->startAnalysis(records[i].codeText(), answer.serverId(), requesterTag());
             addServerChannelRow(records[i], SourceInTypeButton::Video);
         }
         if (batched)
@@ -642,9 +634,8 @@ void RightConfigWidget::onServerChannels(const DEVICENOTICE &notice)
     endWaitIfAnswered();
 }
 
-void RightConfigWidget::onChannelLibraries(const DEVICENOTICE &notice)
+void RightConfigWidget::onChannelLibraries(const FaceNoticeView &answer)
 {
-    const FaceNoticeView answer(notice);
     void *buffer = answer.replyBuffer();
     if (answer.requester() != requesterTag() || !m_buffers.holds(buffer))
         return;
@@ -668,13 +659,12 @@ void RightConfigWidget::onChannelLibraries(const DEVICENOTICE &notice)
     endWaitIfAnswered();
 }
 
-void RightConfigWidget::onBindAnswer(const DEVICENOTICE &notice)
+void RightConfigWidget::onBindAnswer(const FaceNoticeView &answer)
 {
-    const FaceNoticeView answer(notice);
     if (answer.requester() != requesterTag())
         return;
-    if (m_buffers.takeBindAnswer(notice, requesterTag()))
-        CCommon::instance()->StartFaceServerAnalyze(answer.channelCode(), answer.serverId(), requesterTag());
+    if (m_buffers.takeBindAnswer(answer, requesterTag()))
+        FaceServerPort::instance()->startAnalysis(answer.channelCode(), answer.serverId(), requesterTag());
     else
         ZMessageBox::showMessage(tr("failed to add device to server!"), ZMessageBox::Ok, QString(), 3000);
 }

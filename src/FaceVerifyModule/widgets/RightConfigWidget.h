@@ -11,7 +11,7 @@
 
 class BusyWidget;
 class CheckBoxItemWidget;
-class DEVICENOTICE;
+class FaceNoticeView;
 class DeviceTree;
 class FaceCompareDataManager;
 class LinkedLibraryButton;
@@ -77,7 +77,7 @@ public slots:
     void onSlotNotifyHeaderCheckStateFunc();
     void onSlotAddConfigFunc();
     void onSlotDelConfigFunc();
-    void onSlotMessageReceiveFunc(void *notice);
+    void onAnswer(const FaceNoticeView &answer);
     void onSlotDeleteDeviceFunc(int deviceId, int mode);
     // No answer came in time: the table is usable again and the operator told.
     void onSlotWaitTimedOut();
@@ -118,9 +118,9 @@ private:
     static QString bindingKey(const FaceServerDevice &record, int source);
     void startWait();
     void endWaitIfAnswered();
-    void onServerChannels(const DEVICENOTICE &notice);
-    void onChannelLibraries(const DEVICENOTICE &notice);
-    void onBindAnswer(const DEVICENOTICE &notice);
+    void onServerChannels(const FaceNoticeView &answer);
+    void onChannelLibraries(const FaceNoticeView &answer);
+    void onBindAnswer(const FaceNoticeView &answer);
     intptr_t requesterTag() const { return reinterpret_cast<intptr_t>(this); }
 
     FaceCompareDataManager *m_manager;

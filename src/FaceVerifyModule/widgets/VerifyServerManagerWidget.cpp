@@ -75,8 +75,10 @@ VerifyServerManagerWidget::VerifyServerManagerWidget(QWidget *parent, FaceCompar
     connect(m_dialog, &NewVerifyServerWidget::signalSavedVerifyServer, this,
             &VerifyServerManagerWidget::refreshServerTable);
     CCommon *common = CCommon::instance();
-    connect(m_dialog, &NewVerifyServerWidget::signalSavedVerifyServer, common, &CCommon::signalRefreshVerifyServer);
-    connect(this, &VerifyServerManagerWidget::signalSavedVerifyServer, common, &CCommon::signalRefreshVerifyServer);
+    connect(m_dialog, &NewVerifyServerWidget::signalSavedVerifyServer, m_manager,
+            &FaceCompareDataManager::signalRefreshVerifyServer);
+    connect(this, &VerifyServerManagerWidget::signalSavedVerifyServer, m_manager,
+            &FaceCompareDataManager::signalRefreshVerifyServer);
     connect(m_manager, &FaceCompareDataManager::signalServerStatus, this,
             &VerifyServerManagerWidget::onSlotServerOnlineStatus, Qt::QueuedConnection);
     connect(&PageRegistry::instance().lifecycle(), &AppLifecycle::initFinished, this,

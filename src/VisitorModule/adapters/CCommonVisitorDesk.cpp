@@ -12,8 +12,3 @@ void CCommonVisitorDesk::switchOutput(int deviceId, int output, bool on)
 {
     CCommon::instance()->ControlAlarmOutput(output, on ? 1 : 0, deviceId);
 }
-
-int CCommonVisitorDesk::doorDeviceId() const
-{
-    return CCommon::instance()->GetDoorDeviceId();
-}

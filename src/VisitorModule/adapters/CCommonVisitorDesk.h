@@ -9,7 +9,6 @@ class CCommonVisitorDesk : public VisitorDeskPort
 public:
     void requestMatch(int deviceId, float *feature) override;
     void switchOutput(int deviceId, int output, bool on) override;
-    int doorDeviceId() const override;
 };
 
 #endif

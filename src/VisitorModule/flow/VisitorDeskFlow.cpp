@@ -135,7 +135,7 @@ VisitorDeskFlow::Match VisitorDeskFlow::answer(const NoticeView &notice)
         m.verdict = person->org == BlackListOrg ? BlackListed : Passed;
         m.recorded = recordVisit(*person);
         if (m.verdict == Passed) {
-            const int door = m_desk.doorDeviceId() ? m_desk.doorDeviceId() : v.captureDevice();
+            const int door = m_doorDevice ? m_doorDevice : v.captureDevice();
             if (door > 0) {
                 m_door.release(door, now());
                 m.doorDevice = door;
@@ -148,7 +148,7 @@ VisitorDeskFlow::Match VisitorDeskFlow::answer(const NoticeView &notice)
 
 bool VisitorDeskFlow::manualRelease()
 {
-    const int door = m_desk.doorDeviceId() ? m_desk.doorDeviceId() : m_shownDevice;
+    const int door = m_doorDevice ? m_doorDevice : m_shownDevice;
     if (door <= 0)
         return false;
     m_door.release(door, now());

@@ -69,6 +69,11 @@ public:
 
     bool matchPending() const;
     DoorRelease &door() { return m_door; }
+    // The device whose output opens the door; 0 (the start) when none is
+    // set: a match opens the output of the capture's device then, and a
+    // manual release that of the capture shown.
+    void setDoorDevice(int deviceId) { m_doorDevice = qMax(0, deviceId); }
+    int doorDevice() const { return m_doorDevice; }
     qint64 now() const { return m_clock(); }
 
     static int bestCandidate(const int *ids, const int *similarities, int count, int *similarity);
@@ -89,6 +94,7 @@ private:
     qint64 m_sentAt = 0;
     QSet<void *> m_abandoned;   // features of requests given up on
     int m_shownDevice = 0;
+    int m_doorDevice = 0;
     std::shared_ptr<PersonDBInfo> m_shownPerson;  // named by the answer of the capture shown
 };
 

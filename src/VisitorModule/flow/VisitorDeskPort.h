@@ -11,8 +11,6 @@ public:
     // The feature travels with the request until its answer hands it back.
     virtual void requestMatch(int deviceId, float *feature) = 0;
     virtual void switchOutput(int deviceId, int output, bool on) = 0;
-    // The configured door device; 0 when none is set.
-    virtual int doorDeviceId() const = 0;
 };
 
 #endif

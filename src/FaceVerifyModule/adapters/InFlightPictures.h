@@ -17,13 +17,14 @@ class InFlightPictures : public QObject
 public:
     // The keeper of the bridge, made on first use; lives as long as it.
     static InFlightPictures *of(CCommon *bridge);
+    // The keeper of the bridge when one was made, else null.
+    static InFlightPictures *existing(CCommon *bridge);
 
     // The address the request may carry; valid until released as above.
     const void *hold(const QByteArray &picture);
     int heldCount() const { return m_held.size(); }
-
-private slots:
-    void onSlotReceiveMessage(void *notice);
+    // An answer 906 came (the face port tells): the oldest bytes go.
+    void answerArrived();
 
 private:
     explicit InFlightPictures(CCommon *bridge);
