@@ -1,7 +1,6 @@
 #include "VerifyServerManagerWidget.h"
 
 #include "AppLifecycle.h"
-#include "CCommon.h"
 #include "CheckBox.h"
 #include "CheckStateRules.h"
 #include "FaceCompareDataManager.h"
@@ -74,7 +73,6 @@ VerifyServerManagerWidget::VerifyServerManagerWidget(QWidget *parent, FaceCompar
     connect(m_header, &ZHeaderView::signalCheckBoxStateChange, this, &VerifyServerManagerWidget::checkAllRows);
     connect(m_dialog, &NewVerifyServerWidget::signalSavedVerifyServer, this,
             &VerifyServerManagerWidget::refreshServerTable);
-    CCommon *common = CCommon::instance();
     connect(m_dialog, &NewVerifyServerWidget::signalSavedVerifyServer, m_manager,
             &FaceCompareDataManager::signalRefreshVerifyServer);
     connect(this, &VerifyServerManagerWidget::signalSavedVerifyServer, m_manager,
