@@ -33,7 +33,7 @@ void RWBellaPrivate::buildSpares()
         card->ensurePolished();
         // Sized as a full list's card, so showing it later only moves it.
         const EventCardGrid::Layout grid = EventCardGrid::compute(width(), EventCardGrid::MaxCards);
-        if (!grid.cells.isEmpty()) {
+        if (grid.cardWidth > 0) {
             card->resizeParts(grid.cardWidth, int(grid.cardHeight));
             card->setGeometry(grid.cells.last());
         }
