@@ -15,7 +15,8 @@
 // batch, or a turn showing a stored batch's cards: the GUI frame it delays;
 // goal under 50 ms) beside the longest batch store, which a drain storing on
 // the GUI thread would add; the alarms stored and the inserts a second the
-// batches reached. Run it with
+// batches reached, and the longest idle turn before the flood (the page
+// builds its reused cards while idle). Run it with
 // QT_QPA_PLATFORM=offscreen on a machine without a display.
 //
 // Then the same flood runs again in a child process that reports every
@@ -147,6 +148,8 @@ int option(const QStringList &args, const char *name, int fallback)
 }
 
 const int Decoder = 900;
+// Event-loop turns the centre gets between being built and the first alarm.
+const int IdleTurns = 100;
 const int Wall = 1;
 const int ChannelsPerDevice = 16;
 
@@ -260,6 +263,14 @@ int main(int argc, char **argv)
     centre->drainTimer()->stop();
     centre->resize(1280, 720);
     centre->show();
+    // The page is built at start-up, before the first alarm: its idle turns
+    // build the reused cards. The longest such turn is a GUI step too.
+    qint64 longestIdleNs = 0;
+    for (int turn = 0; turn < IdleTurns; ++turn) {
+        t.start();
+        QCoreApplication::processEvents();
+        longestIdleNs = std::max(longestIdleNs, t.nsecsElapsed());
+    }
     // A drain hands the batch to the writer thread; its cards come on a
     // later turn (taken at every drain and push-board pass). The first second's steps also create and style the reused
     // cards: told apart.
@@ -337,7 +348,8 @@ int main(int argc, char **argv)
         << "filter per alarm (back end's thread): " << (total ? filterNs / total : 0) << " ns\n"
         << "longest GUI-thread step: " << longestGuiNs / 1000 << " us\n"
         << "windows open at the end: " << stillOpen << " (of " << pushes.windows().size() << " records)\n"
-        << "event centre: first drain " << firstDrainNs / 1000000 << " ms (cards created), longest later drain (GUI frame) "
+        << "event centre: longest idle turn before the flood " << longestIdleNs / 1000000
+        << " ms (cards built), first drain " << firstDrainNs / 1000000 << " ms, longest later drain (GUI frame) "
         << longestDrainNs / 1000000 << " ms, alarms stored "
         << storedAlarms << ", inserts a second " << (timedStore.totalNs ? qint64(storedAlarms) * 1000000000 / timedStore.totalNs : 0)
         << " (longest batch store on the writer thread " << timedStore.longestNs / 1000000

@@ -9,7 +9,9 @@
 // event loop (a heartbeat timer measures the gaps; the search itself runs
 // before the first batch of rows and counts as one gap). It also times
 // emptying the full table alone, beside the plain removal of the same rows
-// from a table of items.
+// from a table of items, and one turn of freeing the emptied rows beside
+// freeing 20,000 of them in one turn, as the list once did.
+#include "LocalFileModel.h"
 #include "LocalFileSearch.h"
 #include "LocalInfoWidget.h"
 #include "LocalTableWidget.h"
@@ -91,6 +93,29 @@ Run measure(LocalInfoWidget &list, int media)
     return run;
 }
 
+// The longest of the turns freeing `rows` emptied rows `perTurn` at a time.
+qint64 longestFreeingMs(const LocalTableWidget &table, int rows, int perTurn)
+{
+    QVector<LocalFileModel::Row> discarded;
+    discarded.reserve(rows);
+    for (int row = 0; row < rows; ++row) {
+        LocalFileModel::Row r;
+        r.path = table.filePath(row % table.rowCount());
+        for (int column = 0; column < LocalTableWidget::ColumnCount; ++column)
+            r.cells << table.text(row % table.rowCount(), column) + QString::number(row);
+        r.path += QString::number(row);
+        discarded << r;
+    }
+    qint64 longest = 0;
+    QElapsedTimer turn;
+    while (!discarded.isEmpty()) {
+        turn.start();
+        discarded.resize(qMax(0, discarded.size() - perTurn));
+        longest = qMax(longest, turn.elapsed());
+    }
+    return longest;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -143,6 +168,12 @@ int main(int argc, char **argv)
     list.clearList();
     std::printf("emptying %d rows: %lld ms\n", p.rows, static_cast<long long>(emptying.elapsed()));
     measure(list, LocalFileSearch::Pictures);
+    // The emptied rows are freed over later turns while the next search runs.
+    const int before = 20000;
+    std::printf("freeing %d emptied rows: longest turn %lld ms at %d a turn, %lld ms at %d a turn\n", p.rows,
+                static_cast<long long>(longestFreeingMs(*list.table(), p.rows, LocalFileModel::FreeBatch)),
+                int(LocalFileModel::FreeBatch),
+                static_cast<long long>(longestFreeingMs(*list.table(), p.rows, before)), before);
     const Run v = measure(list, LocalFileSearch::Videos);
     std::printf("recordings: %d rows, table filled after %lld ms, longest GUI stall %lld ms\n", v.rows,
                 static_cast<long long>(v.filledMs), static_cast<long long>(v.longestGapMs));

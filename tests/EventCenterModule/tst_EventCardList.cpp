@@ -113,6 +113,50 @@ private slots:
         QCOMPARE(panel.findChildren<PreviewEventWidget *>().size(), 24);
     }
 
+    // Idle turns build the cards hidden; the alarms that come later fill
+    // them, newest first, without building more.
+    void idlePanelFillsItsPrebuiltCards_data()
+    {
+        QTest::addColumn<int>("events");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("a few") << 5 << 5;
+        QTest::newRow("a full list") << 24 << 24;
+        QTest::newRow("a flood") << 60 << 24;
+    }
+    void idlePanelFillsItsPrebuiltCards()
+    {
+        QFETCH(int, events);
+        QFETCH(int, shown);
+        QWidget window;
+        window.resize(800, 600);
+        auto *panel = new RWBellaPrivate(&window);
+        panel->resize(800, 600);
+        window.show();
+        for (int turn = 0; turn < 2 * EventCardGrid::MaxCards; ++turn)
+            QCoreApplication::processEvents();
+        const QList<PreviewEventWidget *> built = panel->findChildren<PreviewEventWidget *>();
+        QCOMPARE(built.size(), int(EventCardGrid::MaxCards));
+        for (PreviewEventWidget *card : built)
+            QVERIFY(!card->isVisible());
+        QList<EventCardItem> items;
+        for (int id = 1; id <= events; ++id) {
+            EventCardItem item;
+            item.event = makeEvent(id, 2);
+            items.append(item);
+        }
+        panel->addWidgetInfos(items);
+        QCOMPARE(panel->findChildren<PreviewEventWidget *>().size(), int(EventCardGrid::MaxCards));
+        QCOMPARE(panel->cards().size(), shown);
+        QCOMPARE(panel->cards().first()->eventId(), events);
+        int visible = 0;
+        for (PreviewEventWidget *card : built) {
+            QVERIFY(card->isVisible() == panel->cards().contains(card));
+            visible += card->isVisible() ? 1 : 0;
+        }
+        QCOMPARE(visible, shown);
+        QCOMPARE(panel->cards().first()->geometry().topLeft(), QPoint(10, 10));
+    }
+
     void buttonsSelectExceptIgnore_data()
     {
         QTest::addColumn<int>("button");

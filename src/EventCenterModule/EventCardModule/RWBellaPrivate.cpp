@@ -6,11 +6,42 @@
 #include "EventStorePort.h"
 #include "PreviewEventWidget.h"
 
+#include <QLayout>
 #include <QMutexLocker>
 #include <QPainter>
+#include <QTimer>
+
+namespace {
+// Spare cards built per idle turn: a card with its styles takes about a
+// millisecond, a whole list's at the first alarm would stall the page.
+constexpr int SparesPerTurn = 1;
+}  // namespace
 
 RWBellaPrivate::RWBellaPrivate(QWidget *parent) : QWidget(parent)
 {
+    m_spareBuilder = new QTimer(this);
+    m_spareBuilder->setInterval(0);
+    connect(m_spareBuilder, &QTimer::timeout, this, &RWBellaPrivate::buildSpares);
+    m_spareBuilder->start();
+}
+
+void RWBellaPrivate::buildSpares()
+{
+    for (int i = 0; i < SparesPerTurn && m_cards.size() + m_spares.size() < EventCardGrid::MaxCards; ++i) {
+        PreviewEventWidget *card = newCard();
+        card->hide();
+        card->ensurePolished();
+        // Sized as a full list's card, so showing it later only moves it.
+        const EventCardGrid::Layout grid = EventCardGrid::compute(width(), EventCardGrid::MaxCards);
+        if (grid.cardWidth > 0) {
+            card->resizeParts(grid.cardWidth, int(grid.cardHeight));
+            card->setGeometry(grid.cells.last());
+        }
+        card->layout()->activate();
+        m_spares.append(card);
+    }
+    if (m_cards.size() + m_spares.size() >= EventCardGrid::MaxCards)
+        m_spareBuilder->stop();
 }
 
 PreviewEventWidget *RWBellaPrivate::takeCardForNewEvent()
@@ -19,6 +50,13 @@ PreviewEventWidget *RWBellaPrivate::takeCardForNewEvent()
         QMutexLocker lock(&m_cardMutex);
         return m_cards.takeLast();
     }
+    if (!m_spares.isEmpty())
+        return m_spares.takeLast();
+    return newCard();
+}
+
+PreviewEventWidget *RWBellaPrivate::newCard()
+{
     auto *card = new PreviewEventWidget(this);
     // Queued: a card's action runs after the click that caused it returned.
     connect(card, &PreviewEventWidget::clicked, this, &RWBellaPrivate::unselectedOtrosItems, Qt::QueuedConnection);

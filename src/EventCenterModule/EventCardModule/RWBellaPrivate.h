@@ -10,11 +10,13 @@
 
 class EventStorePort;
 class PreviewEventWidget;
+class QTimer;
 
 // The panel of an event card list: at most 24 cards, newest first; the
 // oldest card is reused for a new event. A card that leaves is deleted
 // later, so its queued signals never reach a deleted sender, and the card
-// actions act on the event each signal carries.
+// actions act on the event each signal carries. The cards are built hidden
+// over idle turns after the panel is, so the first alarms only fill them.
 class RWBellaPrivate : public QWidget
 {
     Q_OBJECT
@@ -56,10 +58,15 @@ protected:
 
 private:
     PreviewEventWidget *takeCardForNewEvent();
+    PreviewEventWidget *newCard();
+    void buildSpares();
     void dropCard(PreviewEventWidget *card);
     void updateStored(EventDBInfo &event, bool raised);
 
     QList<PreviewEventWidget *> m_cards;
+    // Built, hidden and not yet showing an event.
+    QList<PreviewEventWidget *> m_spares;
+    QTimer *m_spareBuilder = nullptr;
     QMutex m_cardMutex;
     int m_viewportHeight = 0;
     int m_level = 0;

@@ -22,7 +22,7 @@ public:
     };
 
     // Rows freed per turn of the event loop after emptying.
-    enum { FreeBatch = 20000 };
+    enum { FreeBatch = 2000 };
 
     explicit LocalFileModel(int columns, QObject *parent = nullptr);
     ~LocalFileModel() override;
