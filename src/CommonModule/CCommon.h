@@ -340,16 +340,10 @@ public:
     void UpdateCurrentUserRight(const QString &name, int right);
     enum { UserNameBytes = 32, UserPasswordBytes = 64 };
 
-    void SetPlanViewEditing(bool on) { m_planViewEditing = on; }
-    bool IsPlanViewEditing() const { return m_planViewEditing; }
-    void SetEventPlanEditing(bool on) { m_eventPlanEditing = on; }
-    bool IsEventPlanEditing() const { return m_eventPlanEditing; }
     void SetConfigImported(bool on) { m_configImported = on; }
     bool IsConfigImported() const { return m_configImported; }
     void SetResourceTab(int tab) { m_resourceTab = tab; }
     int GetResourceTab() const { return m_resourceTab; }
-    void SetPlanViewBarState(int state) { m_planViewBarState = state; }
-    int GetPlanViewBarState() const { return m_planViewBarState; }
     int GetDoorDeviceId() const { return m_doorDeviceId; }
 
     // Raises the level counters and the changed signal for a stored alarm.
@@ -374,27 +368,19 @@ signals:
     void signalAppInitFinished();
     void signalAppReboot();
     void signalDeviceNotice(void *notice);
-    void addNewViewSuccessSignal(int viewId);
-    void delPlanViewSignal(int viewId);
-    void modifyPlanviewSuccessSignal(int viewId);
-    void planviewCheckStateSignal(int viewId, int state);
     void signalDeviceDown(int deviceId);
     void signalVolumeChanged();
     void signalSynchroTime();
     void signalLogout();
     void signal_basicdeviceCancel();
     void signal_fileconfigCancle();
-    void fullScreenSignal(bool on);
     void closePlayback(int deviceId, int waynum);
-    void closeVolume();
     void signalEventChanged(EventDBInfo info);
     void signalUpdateLevelStatistic(int level, int count);
     void signalEmapChanged();
     void signalRefreshKestrelLoginInfo(bool tologin);
-    void signalTvWallEnable();
     void signalRecyncScene();
     void signalRefreshVerifyServer();
-    void signalDragPlayPlanView(int monitor, const QString &viewText);
 
 public slots:
     // Sends the time-synchronisation request to every known device.
@@ -451,10 +437,7 @@ private:
     int m_resourceTab = 0;
     QByteArray m_userName;
     int m_userRight = 0;
-    bool m_planViewEditing = false;
-    bool m_eventPlanEditing = false;
     bool m_configImported = false;
-    int m_planViewBarState = 2;
     int m_ptzSpeed[4] = {4, 4, 4, 4};
     int m_doorDeviceId = 0;
 

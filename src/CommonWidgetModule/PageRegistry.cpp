@@ -1,6 +1,12 @@
 #include "PageRegistry.h"
 
 #include "EventPlanLookup.h"
+#include "PlanEditingState.h"
+#include "ViewChanges.h"
+
+PageRegistry::PageRegistry() = default;
+
+PageRegistry::~PageRegistry() = default;
 
 PageRegistry &PageRegistry::instance()
 {
@@ -37,6 +43,13 @@ PageRegistry::PanelFactory PageRegistry::embeddedPanel(EmbeddedPanel panel) cons
     return panel >= 0 && panel < EmbeddedPanelCount ? m_panels[panel] : PanelFactory();
 }
 
+ViewChanges *PageRegistry::viewChanges()
+{
+    if (!m_viewChanges)
+        m_viewChanges = std::make_unique<ViewChanges>();
+    return m_viewChanges.get();
+}
+
 void PageRegistry::addServices(ServiceStart start, ServiceStop stop)
 {
     m_services.emplace_back(std::move(start), std::move(stop));
@@ -69,5 +82,6 @@ void PageRegistry::clear()
     m_tvWallPage = nullptr;
     m_decoderConfig = nullptr;
     m_planLookup.reset();
+    m_planEditing.reset();
     m_services.clear();
 }
