@@ -339,14 +339,8 @@ public:
     void UpdateCurrentUserRight(const QString &name, int right);
     enum { UserNameBytes = 32, UserPasswordBytes = 64 };
 
-    void SetPlanViewEditing(bool on) { m_planViewEditing = on; }
-    bool IsPlanViewEditing() const { return m_planViewEditing; }
-    void SetEventPlanEditing(bool on) { m_eventPlanEditing = on; }
-    bool IsEventPlanEditing() const { return m_eventPlanEditing; }
     void SetResourceTab(int tab) { m_resourceTab = tab; }
     int GetResourceTab() const { return m_resourceTab; }
-    void SetPlanViewBarState(int state) { m_planViewBarState = state; }
-    int GetPlanViewBarState() const { return m_planViewBarState; }
 
     // Raises the level counters and the changed signal for a stored alarm.
     void NotifyEventChanged(const EventDBInfo &info, bool raised);
@@ -366,19 +360,11 @@ public:
 signals:
     void signalPtz3dSit(bool on);
     void signalDeviceNotice(void *notice);
-    void addNewViewSuccessSignal(int viewId);
-    void delPlanViewSignal(int viewId);
-    void modifyPlanviewSuccessSignal(int viewId);
-    void planviewCheckStateSignal(int viewId, int state);
     void signalDeviceDown(int deviceId);
-    void fullScreenSignal(bool on);
-    void closeVolume();
     void signalEventChanged(EventDBInfo info);
     void signalUpdateLevelStatistic(int level, int count);
     void signalEmapChanged();
-    void signalTvWallEnable();
     void signalRecyncScene();
-    void signalDragPlayPlanView(int monitor, const QString &viewText);
 
 public slots:
     // Sends the time-synchronisation request to every known device.
@@ -435,9 +421,7 @@ private:
     int m_resourceTab = 0;
     QByteArray m_userName;
     int m_userRight = 0;
-    bool m_planViewEditing = false;
-    bool m_eventPlanEditing = false;
-    int m_planViewBarState = 2;
+
     int m_ptzSpeed[4] = {4, 4, 4, 4};
 
     std::function<qint64()> m_clock;

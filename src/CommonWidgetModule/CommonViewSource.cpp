@@ -10,13 +10,6 @@ CommonViewSource::CommonViewSource(CCommon *bridge, QObject *parent)
     : ViewSource(parent)
     , m_bridge(bridge)
 {
-    if (!bridge)
-        return;
-    connect(bridge, &CCommon::signalTvWallEnable, this, &ViewSource::signalTvWallEnable);
-    connect(bridge, &CCommon::delPlanViewSignal, this, &ViewSource::delPlanViewSignal);
-    connect(bridge, &CCommon::addNewViewSuccessSignal, this, &ViewSource::addNewViewSuccessSignal);
-    connect(bridge, &CCommon::modifyPlanviewSuccessSignal, this, &ViewSource::modifyPlanviewSuccessSignal);
-    connect(bridge, &CCommon::planviewCheckStateSignal, this, &ViewSource::planviewCheckStateSignal);
 }
 
 CommonViewSource::~CommonViewSource() = default;

@@ -7,8 +7,8 @@
 class CCommon;
 struct PlanViewDBInfo;
 
-// The view tree's view of the bridge's view cache and of the view table;
-// passes the bridge's view signals on. Reads as empty once the bridge is gone.
+// The view tree's view of the bridge's view cache and of the view table.
+// Reads as empty once the bridge is gone.
 class CommonViewSource : public ViewSource
 {
     Q_OBJECT

@@ -2,6 +2,12 @@
 
 #include "AppLifecycle.h"
 #include "EventPlanLookup.h"
+#include "PlanEditingState.h"
+#include "ViewChanges.h"
+
+PageRegistry::PageRegistry() = default;
+
+PageRegistry::~PageRegistry() = default;
 
 PageRegistry::PageRegistry() : m_lifecycle(std::make_unique<AppLifecycle>()) {}
 
@@ -42,6 +48,13 @@ PageRegistry::PanelFactory PageRegistry::embeddedPanel(EmbeddedPanel panel) cons
     return panel >= 0 && panel < EmbeddedPanelCount ? m_panels[panel] : PanelFactory();
 }
 
+ViewChanges *PageRegistry::viewChanges()
+{
+    if (!m_viewChanges)
+        m_viewChanges = std::make_unique<ViewChanges>();
+    return m_viewChanges.get();
+}
+
 void PageRegistry::addServices(ServiceStart start, ServiceStop stop)
 {
     m_services.emplace_back(std::move(start), std::move(stop));
@@ -74,5 +87,6 @@ void PageRegistry::clear()
     m_tvWallPage = nullptr;
     m_decoderConfig = nullptr;
     m_planLookup.reset();
+    m_planEditing.reset();
     m_services.clear();
 }

@@ -14,7 +14,9 @@
 class AppLifecycle;
 class EventPlanLookup;
 class LiveSidePanel;
+class PlanEditingState;
 class VideoPanel;
+class ViewChanges;
 class QObject;
 class QWidget;
 
@@ -92,6 +94,14 @@ public:
     void setEventPlanLookup(std::shared_ptr<const EventPlanLookup> lookup) { m_planLookup = std::move(lookup); }
     const EventPlanLookup *eventPlanLookup() const { return m_planLookup.get(); }
 
+    // Whether a plan is open for editing; null until registered.
+    void setPlanEditing(std::shared_ptr<const PlanEditingState> state) { m_planEditing = std::move(state); }
+    const PlanEditingState *planEditing() const { return m_planEditing.get(); }
+
+    // The view-change announcements; never null, and kept by clear() so
+    // that the pages' connections outlive a test's re-registration.
+    ViewChanges *viewChanges();
+
     // The configuration dialog of a master decoder; unset, it is refused.
     void setDecoderConfigDialog(DeviceDialog dialog) { m_decoderConfig = std::move(dialog); }
     const DeviceDialog &decoderConfigDialog() const { return m_decoderConfig; }
@@ -116,6 +126,8 @@ private:
     TvWallPageFactory m_tvWallPage;
     DeviceDialog m_decoderConfig;
     std::shared_ptr<const EventPlanLookup> m_planLookup;
+    std::shared_ptr<const PlanEditingState> m_planEditing;
+    std::unique_ptr<ViewChanges> m_viewChanges;
     std::vector<std::pair<ServiceStart, ServiceStop>> m_services;
     std::unique_ptr<AppLifecycle> m_lifecycle;
 };

@@ -5,9 +5,9 @@
 #include <QList>
 #include <QObject>
 
-// The view cache and view-plan store as the view tree sees them, with the
-// application signals that announce view changes. The program installs one
-// adapter at start-up; tests install fakes.
+// The view cache and view-plan store as the view tree sees them. The
+// program installs one adapter at start-up; tests install fakes. Changes
+// are announced through PageRegistry::viewChanges.
 class ViewSource : public QObject
 {
     Q_OBJECT
@@ -24,11 +24,4 @@ public:
 
     static ViewSource *instance();
     static void setInstance(ViewSource *source);
-
-signals:
-    void signalTvWallEnable();
-    void delPlanViewSignal(int planviewId);
-    void addNewViewSuccessSignal(int planviewId);
-    void modifyPlanviewSuccessSignal(int planviewId);
-    void planviewCheckStateSignal(int planviewId, int state);
 };

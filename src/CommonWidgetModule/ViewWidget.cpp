@@ -1,6 +1,8 @@
 #include "ViewWidget.h"
 
+#include "PageRegistry.h"
 #include "PlanViewCode.h"
+#include "ViewChanges.h"
 #include "ViewFilter.h"
 #include "ViewSource.h"
 #include "VmsResources.h"
@@ -38,11 +40,12 @@ ViewWidget::ViewWidget(QWidget *parent)
     connect(&m_timer, &QTimer::timeout, this, &ViewWidget::timeoutSlot);
     connect(this, &QTreeWidget::itemDoubleClicked, this, &ViewWidget::itemDoubleClickedSlot, Qt::QueuedConnection);
     connect(this, &QTreeWidget::itemPressed, this, &ViewWidget::itemPressedSlot, Qt::QueuedConnection);
-    connect(m_source, &ViewSource::signalTvWallEnable, this, &ViewWidget::initViewTree);
-    connect(m_source, &ViewSource::delPlanViewSignal, this, &ViewWidget::delPlanViewSlot);
-    connect(m_source, &ViewSource::addNewViewSuccessSignal, this, &ViewWidget::addNewPlanViewSuccessSlot);
-    connect(m_source, &ViewSource::modifyPlanviewSuccessSignal, this, &ViewWidget::modifyPlanviewSlot);
-    connect(m_source, &ViewSource::planviewCheckStateSignal, this, &ViewWidget::planviewCheckStateSlot);
+    ViewChanges *changes = PageRegistry::instance().viewChanges();
+    connect(changes, &ViewChanges::wallsChanged, this, &ViewWidget::initViewTree);
+    connect(changes, &ViewChanges::viewDeleted, this, &ViewWidget::delPlanViewSlot);
+    connect(changes, &ViewChanges::viewAdded, this, &ViewWidget::addNewPlanViewSuccessSlot);
+    connect(changes, &ViewChanges::viewModified, this, &ViewWidget::modifyPlanviewSlot);
+    connect(changes, &ViewChanges::viewChecked, this, &ViewWidget::planviewCheckStateSlot);
     initViewTree();
 }
 

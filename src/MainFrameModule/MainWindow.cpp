@@ -53,6 +53,7 @@
 #include "IPlanViewPanel.h"
 #include "PageRegistry.h"
 #include "TreeSources.h"
+#include "ViewChanges.h"
 #include "ViewSource.h"
 
 #include <QApplication>
@@ -566,8 +567,6 @@ void MainWindow::initConnections()
     connect(m_home, &HomeWidget::onClickedNormal, this, &MainWindow::onSlotClickedNormal);
     connect(m_home, &HomeWidget::onClickedNotice, this, &MainWindow::onSlotClickedNotice);
 
-    connect(common, &CCommon::fullScreenSignal, this, &MainWindow::fullScreenSlot);
-
     for (int n = 1; n <= 4; ++n) {
         IMonitorPage *monitor = monitorContract(m_pageWidgets.at(PageStateModel::monitorPage(n)));
         if (monitor) {
@@ -577,11 +576,11 @@ void MainWindow::initConnections()
         m_monitors->setPage(n, monitor);
     }
 
-    connect(common, &CCommon::delPlanViewSignal, this, &MainWindow::delPlanViewSlot);
-    connect(common, &CCommon::modifyPlanviewSuccessSignal, this, &MainWindow::modifyPlanviewSuccessSlot);
-    connect(common, &CCommon::planviewCheckStateSignal, this, &MainWindow::planviewCheckStateSet);
+    ViewChanges *views = PageRegistry::instance().viewChanges();
+    connect(views, &ViewChanges::viewDeleted, this, &MainWindow::delPlanViewSlot);
+    connect(views, &ViewChanges::viewModified, this, &MainWindow::modifyPlanviewSuccessSlot);
+    connect(views, &ViewChanges::viewChecked, this, &MainWindow::planviewCheckStateSet);
     connect(CDevManager::instance(), &CDevManager::signalDeviceChange, this, &MainWindow::deviceChangeSlot);
-    connect(common, &CCommon::signalDragPlayPlanView, this, &MainWindow::onSlotPlayPlanViewFunc);
 }
 
 void MainWindow::connectSetupPage()
@@ -663,16 +662,6 @@ void MainWindow::normalizeWindow()
     emit signalWindowResized();
 }
 
-void MainWindow::fullScreenSlot(bool on)
-{
-    emit winFullStatusNow(false);
-    if (on)
-        showMaximized();
-    else
-        showNormal();
-    emit signalWindowResized();
-}
-
 // ---- Pages ------------------------------------------------------------------
 
 void MainWindow::showHome() { if (m_pages) m_pages->showHome(); }
@@ -712,12 +701,6 @@ void MainWindow::playPlanView1Slot(const QString &text) { m_monitors->playView(1
 void MainWindow::playPlanView2Slot(const QString &text) { m_monitors->playView(2, text); }
 void MainWindow::playPlanView3Slot(const QString &text) { m_monitors->playView(3, text); }
 void MainWindow::playPlanView4Slot(const QString &text) { m_monitors->playView(4, text); }
-
-void MainWindow::onSlotPlayPlanViewFunc(int monitor, const QString &text)
-{
-    if (monitor >= 1 && monitor <= 4)
-        m_monitors->playView(monitor, text);
-}
 
 void MainWindow::pollingReal1Slot(bool on) { m_monitors->setPolling(1, on); }
 void MainWindow::pollingReal2Slot(bool on) { m_monitors->setPolling(2, on); }

@@ -66,7 +66,6 @@ public slots:
     void showMainWidget();
     void maximizeWindow();
     void normalizeWindow();
-    void fullScreenSlot(bool on);
 
     void showHome();
     void showEmap();
@@ -95,7 +94,6 @@ public slots:
     void playPlanView2Slot(const QString &text);
     void playPlanView3Slot(const QString &text);
     void playPlanView4Slot(const QString &text);
-    void onSlotPlayPlanViewFunc(int monitor, const QString &text);
     void pollingReal1Slot(bool on);
     void pollingReal2Slot(bool on);
     void pollingReal3Slot(bool on);

@@ -10,11 +10,13 @@
 #include "DeviceTree.h"
 #include "GlobalDataCenter.h"
 #include "MessageCenter.h"
+#include "PageRegistry.h"
 #include "PlanViewCache.h"
 #include "PlanViewDatabase.h"
 #include "SearchButton.h"
 #include "TreeNodeData.h"
 #include "TreeSources.h"
+#include "ViewChanges.h"
 #include "ViewWidget.h"
 #include "ZMessageBox.h"
 
@@ -255,23 +257,23 @@ private slots:
         // Unticked views and views of a TV wall are not listed.
         QCOMPARE(visibleTexts(w), (QStringList{"Lobby", "Hall"}));
 
-        // The bridge's view signals reach the list.
-        CCommon *bridge = m_bridge->bridge;
+        // The announced view changes reach the list.
+        ViewChanges *changes = PageRegistry::instance().viewChanges();
         PlanViewCache::instance()->add(makeView(5, QStringLiteral("Yard"), 0));
-        emit bridge->addNewViewSuccessSignal(5);
+        emit changes->viewAdded(5);
         QCOMPARE(visibleTexts(w), (QStringList{"Lobby", "Hall", "Yard"}));
 
         PlanViewDBInfo renamed = makeView(4, QStringLiteral("Main hall"), 0);
         PlanViewCache::instance()->update(4, renamed);
-        emit bridge->modifyPlanviewSuccessSignal(4);
+        emit changes->viewModified(4);
         QCOMPARE(visibleTexts(w), (QStringList{"Lobby", "Main hall", "Yard"}));
 
         PlanViewCache::instance()->remove(1);
-        emit bridge->delPlanViewSignal(1);
+        emit changes->viewDeleted(1);
         QCOMPARE(topTexts(w), (QStringList{"Gate", "Wall", "Main hall", "Yard"}));
 
         PlanViewCache::instance()->add(makeView(6, QStringLiteral("Dock"), 0));
-        emit bridge->signalTvWallEnable();
+        emit changes->wallsChanged();
         QCOMPARE(visibleTexts(w), (QStringList{"Main hall", "Yard", "Dock"}));
     }
 
@@ -280,9 +282,9 @@ private slots:
         storeViews({makeView(1, QStringLiteral("Lobby"), 0), makeView(2, QStringLiteral("Gate"), 1)});
         ViewWidget w;
         QSignalSpy current(&w, &ViewWidget::currentSelectPlanviewId);
-        CCommon *bridge = m_bridge->bridge;
+        ViewChanges *changes = PageRegistry::instance().viewChanges();
 
-        emit bridge->planviewCheckStateSignal(2, 1);
+        emit changes->viewChecked(2, 1);
         QCOMPARE(visibleTexts(w), (QStringList{"Lobby", "Gate"}));
         PlanViewDBInfo cached;
         PlanViewCache::instance()->get(2, &cached);
@@ -291,7 +293,7 @@ private slots:
         QCOMPARE(storedView(2).name, QStringLiteral("Gate"));
 
         current.clear();
-        emit bridge->planviewCheckStateSignal(1, 0);
+        emit changes->viewChecked(1, 0);
         QCOMPARE(visibleTexts(w), (QStringList{"Gate"}));
         PlanViewCache::instance()->get(1, &cached);
         QCOMPARE(cached.switchFlag, 1);

@@ -1,5 +1,7 @@
 // View tree over a fake view cache.
 #include "FakeSources.h"
+#include "PageRegistry.h"
+#include "ViewChanges.h"
 #include "ViewWidget.h"
 
 #include <QDrag>
@@ -13,6 +15,8 @@ class tst_ViewWidget : public QObject
 
 private:
     FakeViews *views = nullptr;
+
+    static ViewChanges *changes() { return PageRegistry::instance().viewChanges(); }
 
     static QTreeWidgetItem *byName(ViewWidget &w, const QString &name)
     {
@@ -79,13 +83,13 @@ private slots:
     {
         ViewWidget w;
         QSignalSpy current(&w, &ViewWidget::currentSelectPlanviewId);
-        emit views->planviewCheckStateSignal(7, 0);
+        emit changes()->viewChecked(7, 0);
         QVERIFY(byName(w, "Lobby")->isHidden());
         QCOMPARE(views->stored, (QList<QPair<int, int>>{qMakePair(7, 1)}));
         QCOMPARE(current.count(), 1);
         QCOMPARE(current.at(0).at(0).toInt(), 8);
         QVERIFY(byName(w, "Global")->isSelected());
-        emit views->planviewCheckStateSignal(7, 2);
+        emit changes()->viewChecked(7, 2);
         QVERIFY(!byName(w, "Lobby")->isHidden());
         QCOMPARE(views->stored.last(), qMakePair(7, 0));
         QCOMPARE(current.last().at(0).toInt(), 7);
@@ -96,7 +100,7 @@ private slots:
         views->list.clear();
         ViewWidget w;
         QSignalSpy current(&w, &ViewWidget::currentSelectPlanviewId);
-        emit views->planviewCheckStateSignal(5, 0);
+        emit changes()->viewChecked(5, 0);
         QCOMPARE(current.count(), 1);
         QCOMPARE(current.at(0).at(0).toInt(), 0);
         QVERIFY(views->stored.isEmpty());
@@ -107,18 +111,18 @@ private slots:
         ViewWidget w;
         w.setSearchKey(true, QStringLiteral("yard"));
         views->add(13, QStringLiteral("Car park"));
-        emit views->addNewViewSuccessSignal(13);
+        emit changes()->viewAdded(13);
         QVERIFY(byName(w, "Car park")->isHidden()); // the running search applies
         views->list.last().name = QStringLiteral("Yard");
-        emit views->modifyPlanviewSuccessSignal(13);
+        emit changes()->viewModified(13);
         QVERIFY(byName(w, "Yard"));
         QVERIFY(!byName(w, "Yard")->isHidden());
         views->list.removeLast();
-        emit views->delPlanViewSignal(13);
+        emit changes()->viewDeleted(13);
         QVERIFY(!byName(w, "Yard"));
         QCOMPARE(w.topLevelItemCount(), 4);
         views->list.removeFirst();
-        emit views->signalTvWallEnable();
+        emit changes()->wallsChanged();
         QCOMPARE(w.topLevelItemCount(), 3);
     }
 

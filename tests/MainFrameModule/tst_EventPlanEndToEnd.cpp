@@ -22,6 +22,7 @@
 #include "PlanConfigCtrlBar.h"
 #include "PlanConfigTable.h"
 #include "PlanConfigWidget.h"
+#include "PlanEditingState.h"
 #include "PlanEventSelectWidget.h"
 #include "PlanEventWidget.h"
 #include "PlanNavigationWidget.h"
@@ -183,7 +184,8 @@ void tst_EventPlanEndToEnd::theOperatorBuildsAPlan()
     config->ctrlBar()->newPlanButton()->click();
     auto *editor = qobject_cast<PlanEventWidget *>(config->wizard());
     QVERIFY(editor);
-    QVERIFY(CCommon::instance()->IsEventPlanEditing());
+    QVERIFY(PageRegistry::instance().planEditing());
+    QVERIFY(PageRegistry::instance().planEditing()->eventPlanEditing());
     editor->nameEdit()->setText(QStringLiteral("Gate motion"));
     PlanNavigationWidget *wizard = editor->wizard();
 
@@ -227,7 +229,7 @@ void tst_EventPlanEndToEnd::theOperatorBuildsAPlan()
     rating->confirmButton()->click();
     QVERIFY(m_fx->messages.isEmpty());
     QTRY_VERIFY(!config->wizard());
-    QVERIFY(!CCommon::instance()->IsEventPlanEditing());
+    QVERIFY(!PageRegistry::instance().planEditing()->eventPlanEditing());
 
     // The rows read back equal.
     EventPlanManage *plans = EventPlanManage::existingInstance();

@@ -22,6 +22,7 @@
 #include "TabWidget.h"
 #include "TvWallManage.h"
 #include "Utf8Text.h"
+#include "ViewChanges.h"
 #include "VirtualMatrixRecord.h"
 #include "VmsResources.h"
 
@@ -242,7 +243,7 @@ void tst_TvWallEndToEnd::removingTheMasterTakesItsWall()
     walls->updateEditDecoding(binding);
     QCOMPARE(walls->saveEditTvWall(), 0);
 
-    QSignalSpy announced(CCommon::instance(), &CCommon::signalTvWallEnable);
+    QSignalSpy announced(PageRegistry::instance().viewChanges(), &ViewChanges::wallsChanged);
     CDevManager::existingInstance()->deleteDevice(master, false);
     QCOMPARE(announced.count(), 1);
     QList<TvWallRecord> left;

@@ -14,6 +14,7 @@
 #include "PageStateModel.h"
 #include "PageSwitcher.h"
 #include "PlanConfigWidget.h"
+#include "PlanEditingState.h"
 #include "PlanViewBar.h"
 #include "PlanViewCache.h"
 #include "PlanViewCardWidget.h"
@@ -130,7 +131,8 @@ void tst_ViewPlanEndToEnd::viewOfFourWindowsBoundAndSaved()
     QTest::mouseClick(add, Qt::LeftButton, Qt::NoModifier, add->rect().center());
     PlanViewSetWidget *editor = m_config->editor();
     QCOMPARE(m_config->stack()->currentWidget(), editor);
-    QVERIFY(CCommon::instance()->IsPlanViewEditing());
+    QVERIFY(PageRegistry::instance().planEditing());
+    QVERIFY(PageRegistry::instance().planEditing()->viewPlanEditing());
     QLineEdit *name = editor->left()->bar()->nameEdit();
     QCOMPARE(name->text(), QStringLiteral("View Plan_00001"));
 
@@ -177,7 +179,7 @@ void tst_ViewPlanEndToEnd::viewOfFourWindowsBoundAndSaved()
     m_stream = binds.first().frameType;
     QCOMPARE(m_config->stack()->currentWidget(), cards);
     QVERIFY(editor->isIdle());
-    QVERIFY(!CCommon::instance()->IsPlanViewEditing());
+    QVERIFY(!PageRegistry::instance().planEditing()->viewPlanEditing());
     QCOMPARE(cards->cards().size(), 1);
     QVERIFY(cards->cards().first()->checkBox()->isChecked());
 }

@@ -6,6 +6,7 @@
 #include "PlanConfigCtrlBar.h"
 #include "PlanConfigTabs.h"
 #include "PlanConfigWidget.h"
+#include "PlanEditingFlags.h"
 #include "PlanViewBar.h"
 #include "PlanViewCardWidget.h"
 #include "PlanViewIcon.h"
@@ -16,6 +17,7 @@
 #include "RealMonitorPages.h"
 #include "RealTimeMonitor.h"
 #include "SingleScreen.h"
+#include "ViewChanges.h"
 #include "ViewEditBindings.h"
 #include "ZMessageBox.h"
 
@@ -91,8 +93,7 @@ void tst_PlanConfigWidget::build()
 void tst_PlanConfigWidget::cleanup()
 {
     m_window.reset();
-    if (CCommon *c = CCommon::existingInstance())
-        ViewEditBindings::instance()->clear();
+    ViewEditBindings::instance()->clear();
     PlanConfigTabs::clear();
     ZMessageBox::setAnswerHook(nullptr);
     QDir::setCurrent(m_oldCwd);
@@ -105,7 +106,7 @@ void tst_PlanConfigWidget::newViewIsProposedAfterTheLargestId()
     emit m_window->cardPage()->addNewPlanView();
     QCOMPARE(m_window->stack()->currentWidget(), m_window->editor());
     QCOMPARE(m_window->editor()->left()->bar()->nameEdit()->text(), QStringLiteral("View Plan_00042"));
-    QVERIFY(CCommon::instance()->IsPlanViewEditing());
+    QVERIFY(PlanEditingFlags::shared()->viewPlanEditing());
     QCOMPARE(ViewEditBindings::instance()->viewId(), 42);
     // Another tab and back: the half-made view is shown again.
     m_window->ctrlBar()->tvwallTaskSlot();
@@ -113,7 +114,7 @@ void tst_PlanConfigWidget::newViewIsProposedAfterTheLargestId()
     QCOMPARE(m_window->stack()->currentWidget(), m_window->editor());
     m_window->editor()->right()->cancelButton()->click();
     QCOMPARE(m_window->stack()->currentWidget(), m_window->cardPage());
-    QVERIFY(!CCommon::instance()->IsPlanViewEditing());
+    QVERIFY(!PlanEditingFlags::shared()->viewPlanEditing());
 }
 
 void tst_PlanConfigWidget::goneViewIsReportedNotEdited()
@@ -123,7 +124,7 @@ void tst_PlanConfigWidget::goneViewIsReportedNotEdited()
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_window->stack()->currentWidget(), m_window->cardPage());
     QVERIFY(m_window->editor()->isIdle());
-    QVERIFY(!CCommon::instance()->IsPlanViewEditing());
+    QVERIFY(!PlanEditingFlags::shared()->viewPlanEditing());
 }
 
 void tst_PlanConfigWidget::modifiedViewOpensAndSavesUnchanged()
@@ -138,7 +139,7 @@ void tst_PlanConfigWidget::modifiedViewOpensAndSavesUnchanged()
     QCOMPARE(table->getIntervals(), QList<int>({30, 25, 20, 20}));
     QCOMPARE(editor->left()->getBindingMap().value(1).size(), 2);
 
-    QSignalSpy changed(CCommon::instance(), &CCommon::modifyPlanviewSuccessSignal);
+    QSignalSpy changed(PageRegistry::instance().viewChanges(), &ViewChanges::viewModified);
     editor->right()->saveButton()->click();
     QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join('|')));
     QCOMPARE(changed.size(), 1);
@@ -158,7 +159,7 @@ void tst_PlanConfigWidget::refusedSaveKeepsTheEditorOpen()
     PlanViewSetWidget *editor = m_window->editor();
     editor->left()->bar()->nameEdit()->setText(QStringLiteral("Renamed"));
     m_port->refuseWrites = true;
-    QSignalSpy changed(CCommon::instance(), &CCommon::modifyPlanviewSuccessSignal);
+    QSignalSpy changed(PageRegistry::instance().viewChanges(), &ViewChanges::viewModified);
     editor->right()->saveButton()->click();
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(changed.size(), 0);
@@ -167,7 +168,7 @@ void tst_PlanConfigWidget::refusedSaveKeepsTheEditorOpen()
     QCOMPARE(editor->left()->bar()->nameEdit()->text(), QStringLiteral("Renamed"));
     QCOMPARE(m_port->cache.first().name, QStringLiteral("Lobby"));
     QVERIFY(m_port->logs.isEmpty());
-    QVERIFY(CCommon::instance()->IsPlanViewEditing());
+    QVERIFY(PlanEditingFlags::shared()->viewPlanEditing());
 }
 
 void tst_PlanConfigWidget::removedDeviceLeavesTheEditor_data()
@@ -240,7 +241,7 @@ void tst_PlanConfigWidget::wizardKeepsItsTabWithoutActions()
     QPointer<QWidget> wizard = m_window->wizard();
     QVERIFY(wizard);
     QCOMPARE(m_window->stack()->currentWidget(), wizard.data());
-    QVERIFY(CCommon::instance()->IsEventPlanEditing());
+    QVERIFY(PlanEditingFlags::shared()->eventPlanEditing());
 
     // Over the task tab and back: the same wizard, still without actions.
     bar->tvwallTaskButton()->click();
@@ -254,7 +255,7 @@ void tst_PlanConfigWidget::wizardKeepsItsTabWithoutActions()
     done(true);
     QCOMPARE(m_window->stack()->currentWidget(), m_window->pageWidget(PlanConfigPageState::EventTablePage));
     QVERIFY(bar->newPlanButton()->isVisible());
-    QVERIFY(!CCommon::instance()->IsEventPlanEditing());
+    QVERIFY(!PlanEditingFlags::shared()->eventPlanEditing());
     QTRY_VERIFY(wizard.isNull());
 
     // The view tab drops an open wizard.
@@ -262,7 +263,7 @@ void tst_PlanConfigWidget::wizardKeepsItsTabWithoutActions()
     wizard = m_window->wizard();
     bar->planViewButton()->click();
     QVERIFY(!m_window->wizard());
-    QVERIFY(!CCommon::instance()->IsEventPlanEditing());
+    QVERIFY(!PlanEditingFlags::shared()->eventPlanEditing());
     QTRY_VERIFY(wizard.isNull());
     QCOMPARE(built, 2);
 }

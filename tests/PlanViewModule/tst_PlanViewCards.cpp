@@ -1,10 +1,11 @@
 // The card page: heights of the card flow, what announces an enable change,
 // and deleting a view.
-#include "CCommon.h"
 #include "FakePlanViewPort.h"
 #include "FlowLayoutWidget.h"
+#include "PageRegistry.h"
 #include "PlanViewCardWidget.h"
 #include "PlanViewIcon.h"
+#include "ViewChanges.h"
 #include "ZMessageBox.h"
 
 #include <QCheckBox>
@@ -111,10 +112,10 @@ void tst_PlanViewCards::flowHeights()
 void tst_PlanViewCards::onlyTheOperatorAnnouncesEnabling()
 {
     storeViews(4, 2); // views 2 and 4 disabled
-    QSignalSpy announced(CCommon::instance(), &CCommon::planviewCheckStateSignal);
+    QSignalSpy announced(PageRegistry::instance().viewChanges(), &ViewChanges::viewChecked);
     PlanViewCardWidget page(m_port.get());
     page.init();
-    emit CCommon::instance()->signalTvWallEnable(); // rebuilds every card
+    emit PageRegistry::instance().viewChanges()->wallsChanged(); // rebuilds every card
     QCOMPARE(page.cards().size(), 4);
     QVERIFY(!page.cardOf(2)->checkBox()->isChecked());
     QVERIFY(page.cardOf(3)->checkBox()->isChecked());
@@ -142,7 +143,7 @@ void tst_PlanViewCards::deleteFollowsTheStore()
     QFETCH(bool, refuse);
     storeViews(3);
     PlanViewCardWidget page(m_port.get());
-    QSignalSpy deleted(CCommon::instance(), &CCommon::delPlanViewSignal);
+    QSignalSpy deleted(PageRegistry::instance().viewChanges(), &ViewChanges::viewDeleted);
     m_port->refuseWrites = refuse;
     page.cardOf(2)->deleteButton()->click();
     QCOMPARE(m_messages.first(), QStringLiteral("Delete the planview?"));

@@ -58,14 +58,12 @@ public:
         return Ok;
     }
     void addLiveWindow(int monitor, SingleScreen *) override { liveWindows.append(monitor); }
-    void dragPlayPlanView(int monitor, const QString &text) override { views.append({monitor, text}); }
     void planView(int viewId, PlanViewDBInfo *out) override
     {
         if (planViews.contains(viewId))
             *out = planViews.value(viewId);
     }
     void setResourceTab(int tab) override { resourceTab = tab; }
-    void announceCloseVolume() override { ++closeVolumeCalls; }
 
     // A broadcast answer reaching every window listening to this bridge.
     void answer(const DEVICENOTICE &notice) { emit answered(NoticeView(notice)); }
@@ -216,8 +214,6 @@ public:
     QList<int> removedPlayTimes;
     QStringList messages;
     QList<int> liveWindows;
-    QList<QPair<int, QString>> views;
     QMap<int, PlanViewDBInfo> planViews;
     int resourceTab = -1;
-    int closeVolumeCalls = 0;
 };

@@ -11,6 +11,7 @@
 #include "RightToolWidget.h"
 #include "CSearchTree.h"
 #include "SearchButton.h"
+#include "SingleScreen.h"
 #include "ViewWidget.h"
 
 #include <QAction>
@@ -253,6 +254,10 @@ void tst_MonitorPages::bodyForwardsTabs()
     QSignalSpy views(&body, &MonitorWidget::planviewDoubleClicked);
     emit body.videoTab()->planviewDoubleClicked(QStringLiteral("0000093"));
     QCOMPARE(views.count(), 1);
+    // A view dropped on a window plays on this page as a double-clicked one does.
+    emit body.panel()->windowAt(2)->signalDragPlayPlanView(3, QStringLiteral("0000073"));
+    QCOMPARE(views.count(), 2);
+    QCOMPARE(views.at(1).at(0).toString(), QStringLiteral("0000073"));
     QCOMPARE(body.windowCount(), 4);
 }
 

@@ -63,6 +63,7 @@ private slots:
         w.setIndex(3);
         QSignalSpy play(&w, &SingleScreen::playdataSignal);
         QSignalSpy group(&w, &SingleScreen::playGroupVideo);
+        QSignalSpy views(&w, &SingleScreen::signalDragPlayPlanView);
         drop(w, "Drag-text", "000012000034000002");
         drop(w, "Drag-text", "00001200003400000211");
         drop(w, "Drag-text", "0000120000340000022");
@@ -88,9 +89,9 @@ private slots:
 
         w.setMonitorNumber(2);
         drop(w, "PlanView-text", "0000073");
-        QCOMPARE(bridge.views.size(), 1);
-        QCOMPARE(bridge.views.at(0).first, 2);
-        QCOMPARE(bridge.views.at(0).second, QStringLiteral("0000073"));
+        QCOMPARE(views.size(), 1);
+        QCOMPARE(views.at(0).at(0).toInt(), 2);
+        QCOMPARE(views.at(0).at(1).toString(), QStringLiteral("0000073"));
 
         // A playback window takes no drops at all.
         w.setVideoState(SingleScreen::Closed);

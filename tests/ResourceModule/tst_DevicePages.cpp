@@ -9,12 +9,16 @@
 #include "OnlineDeviceInfo.h"
 #include "OnlineDeviceTable.h"
 #include "OnlineDeviceWidget.h"
+#include "PageRegistry.h"
+#include "PlanEditingState.h"
 #include "ZHeaderView.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <memory>
 
 namespace {
 QString text3(const FakeLogicMdl::Request &r)
@@ -31,6 +35,23 @@ void putEntry(unsigned char *e, int kind, const char *ip, int port, const char *
     std::strncpy(reinterpret_cast<char *>(e + 520), type, 31);
     std::strncpy(reinterpret_cast<char *>(e + 556), serial, 63);
 }
+
+// The plan pages' editing flags.
+struct EditingPlans : PlanEditingState
+{
+    bool view = false;
+    bool event = false;
+    bool viewPlanEditing() const override { return view; }
+    bool eventPlanEditing() const override { return event; }
+};
+
+// Registers a set of flags for as long as it lives.
+struct EditingRegistration
+{
+    std::shared_ptr<EditingPlans> flags = std::make_shared<EditingPlans>();
+    EditingRegistration() { PageRegistry::instance().setPlanEditing(flags); }
+    ~EditingRegistration() { PageRegistry::instance().setPlanEditing(nullptr); }
+};
 }
 
 class TestDevicePages : public QObject
@@ -98,14 +119,15 @@ private slots:
         HasManageDeviceWidget pane;
         pane.setDeviceType(1);
         pane.table()->rowCheckBox(0)->setCheckState(Qt::Checked);
-        fx.bridge->SetPlanViewEditing(true);
-        fx.bridge->SetEventPlanEditing(true);
+        EditingRegistration editing;
+        editing.flags->view = true;
+        editing.flags->event = true;
         pane.deleteSelectDeviceSlot();
         QCOMPARE(fx.messages, QStringList{"Please close the Planview first!"});
-        fx.bridge->SetPlanViewEditing(false);
+        editing.flags->view = false;
         pane.deleteSelectDeviceSlot();
         QCOMPARE(fx.messages.last(), QStringLiteral("Please close the Planevent first!"));
-        fx.bridge->SetEventPlanEditing(false);
+        editing.flags->event = false;
 
         // No answered: everything unticked, nothing deleted.
         fx.answer = ZMessageBox::No;

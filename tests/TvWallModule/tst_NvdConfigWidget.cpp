@@ -8,8 +8,10 @@
 #include "NVDEditWidget.h"
 #include "NVDOperatorWidget.h"
 #include "NvdLinkRecords.h"
+#include "PageRegistry.h"
 #include "SecretSeal.h"
 #include "SqlDeviceDatabase.h"
+#include "ViewChanges.h"
 #include "WallEditFixture.h"
 #include "ZMessageBox.h"
 
@@ -311,7 +313,7 @@ private slots:
         putEntry(static_cast<NvdOnlineNode *>(search.msg.data)[0], "10.0.0.90", 8000, "DCM2207-NVD");
         f.answer(search, 0, 1);
         f.dialog->onlineOperator(0)->button(NVDOperatorWidget::Link)->click();
-        QSignalSpy reload(f.bridge, &CCommon::signalTvWallEnable);
+        QSignalSpy reload(PageRegistry::instance().viewChanges(), &ViewChanges::wallsChanged);
         f.answer(f.take(LogicCode::ModifyNVDecoder), value1, 1, "n5");
         QCOMPARE(f.status(0), status);
         QCOMPARE(f.dialog->managedOperator(0)->nodeId(), nodeId);

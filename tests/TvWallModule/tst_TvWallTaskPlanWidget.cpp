@@ -15,6 +15,7 @@
 #include "LogicMdlCodes.h"
 #include "MessageCenter.h"
 #include "NvdDataManager.h"
+#include "PageRegistry.h"
 #include "PlanViewDatabase.h"
 #include "TvWallManage.h"
 #include "TvWallTaskBlock.h"
@@ -22,6 +23,7 @@
 #include "TvWallTaskTable.h"
 #include "TvWallTaskTableModel.h"
 #include "Utf8Text.h"
+#include "ViewChanges.h"
 #include "ZMessageBox.h"
 
 #include <QComboBox>
@@ -319,7 +321,7 @@ void tst_TvWallTaskPlanWidget::deletedViewLeavesThePlans()
     Fixture f;
     f.planMonday();
     QVERIFY(f.page->table()->onSlotSaveTaskPlanToDatabase(f.wallId, QStringLiteral("1")));
-    emit f.bridge->delPlanViewSignal(ViewA);
+    emit PageRegistry::instance().viewChanges()->viewDeleted(ViewA);
     QCOMPARE(f.page->screenList()->currentIndex(), 0);
     QCOMPARE(f.page->table()->taskModel()->totalTasks(), 0);
     f.page->wallList()->setCurrentIndex(1);

@@ -1,25 +1,16 @@
 #include "CCommonPlanEditPort.h"
 
-#include "CCommon.h"
+#include "PageRegistry.h"
+#include "ViewChanges.h"
 #include "ViewEditBindings.h"
-
-#include <QMetaMethod>
 
 CCommonPlanEditPort::CCommonPlanEditPort(QObject *parent)
     : PlanEditPort(parent)
-    , m_links([this](CCommon *c) {
-        connect(c, &CCommon::addNewViewSuccessSignal, this, &PlanEditPort::viewAdded);
-        connect(c, &CCommon::modifyPlanviewSuccessSignal, this, &PlanEditPort::viewModified);
-        connect(c, &CCommon::signalTvWallEnable, this, &PlanEditPort::wallsChanged);
-    })
+    , m_changes(PageRegistry::instance().viewChanges())
 {
-}
-
-void CCommonPlanEditPort::connectNotify(const QMetaMethod &signal)
-{
-    PlanEditPort::connectNotify(signal);
-    if (signal != QMetaMethod::fromSignal(&QObject::destroyed))
-        bridge();
+    connect(m_changes, &ViewChanges::viewAdded, this, &PlanEditPort::viewAdded);
+    connect(m_changes, &ViewChanges::viewModified, this, &PlanEditPort::viewModified);
+    connect(m_changes, &ViewChanges::wallsChanged, this, &PlanEditPort::wallsChanged);
 }
 
 PlanEditPort::BindingMap CCommonPlanEditPort::editBindings()
@@ -72,37 +63,22 @@ void CCommonPlanEditPort::stopPreview()
     ViewEditBindings::instance()->stopPreview();
 }
 
-void CCommonPlanEditPort::setPreviewBarState(int state)
-{
-    bridge()->SetPlanViewBarState(state);
-}
-
-void CCommonPlanEditPort::setViewEditing(bool on)
-{
-    bridge()->SetPlanViewEditing(on);
-}
-
-void CCommonPlanEditPort::setEventPlanEditing(bool on)
-{
-    bridge()->SetEventPlanEditing(on);
-}
-
 void CCommonPlanEditPort::announceViewAdded(int viewId)
 {
-    emit bridge()->addNewViewSuccessSignal(viewId);
+    emit m_changes->viewAdded(viewId);
 }
 
 void CCommonPlanEditPort::announceViewModified(int viewId)
 {
-    emit bridge()->modifyPlanviewSuccessSignal(viewId);
+    emit m_changes->viewModified(viewId);
 }
 
 void CCommonPlanEditPort::announceViewDeleted(int viewId)
 {
-    emit bridge()->delPlanViewSignal(viewId);
+    emit m_changes->viewDeleted(viewId);
 }
 
 void CCommonPlanEditPort::announceViewChecked(int viewId, int state)
 {
-    emit bridge()->planviewCheckStateSignal(viewId, state);
+    emit m_changes->viewChecked(viewId, state);
 }

@@ -1,9 +1,10 @@
-// The plan-edit port over CCommon's edit bindings, preview, flags and relay
-// signals.
+// The plan-edit port over the edit bindings, the preview and the view-change
+// announcements.
 #pragma once
 
-#include "BridgeLinks.h"
 #include "PlanEditPort.h"
+
+class ViewChanges;
 
 class CCommonPlanEditPort : public PlanEditPort
 {
@@ -23,21 +24,11 @@ public:
     void startPreview() override;
     void stopPreview() override;
 
-    void setPreviewBarState(int state) override;
-    void setViewEditing(bool on) override;
-    void setEventPlanEditing(bool on) override;
-
     void announceViewAdded(int viewId) override;
     void announceViewModified(int viewId) override;
     void announceViewDeleted(int viewId) override;
     void announceViewChecked(int viewId, int state) override;
 
-protected:
-    // A page starts listening: the bridge is made if it is not there yet.
-    void connectNotify(const QMetaMethod &signal) override;
-
 private:
-    CCommon *bridge() { return m_links.bridge(); }
-
-    BridgeLinks m_links;
+    ViewChanges *m_changes;
 };

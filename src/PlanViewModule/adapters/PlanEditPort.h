@@ -1,6 +1,6 @@
 // What the view editor and the view cards share with the other pages: the
-// bindings of the view being edited, the preview's rotation, the editing
-// flags, and the word that a view was added, changed, deleted or switched.
+// bindings of the view being edited, the preview's rotation, and the word
+// that a view was added, changed, deleted or switched.
 // The program's implementation is CCommonPlanEditPort; tests may install
 // another.
 #pragma once
@@ -41,11 +41,6 @@ public:
     virtual void setPreviewPanel(IPlanViewPanel *panel) = 0;
     virtual void startPreview() = 0;
     virtual void stopPreview() = 0;
-
-    // What the other pages ask while a plan is being edited.
-    virtual void setPreviewBarState(int state) = 0;
-    virtual void setViewEditing(bool on) = 0;
-    virtual void setEventPlanEditing(bool on) = 0;
 
     virtual void announceViewAdded(int viewId) = 0;
     virtual void announceViewModified(int viewId) = 0;

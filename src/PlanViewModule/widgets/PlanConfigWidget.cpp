@@ -5,6 +5,7 @@
 #include "PlanConfigCtrlBar.h"
 #include "PlanConfigTabs.h"
 #include "PlanEditPort.h"
+#include "PlanEditingFlags.h"
 #include "PlanViewCardWidget.h"
 #include "PlanViewSaveRules.h"
 #include "PlanViewSetWidget.h"
@@ -123,7 +124,7 @@ void PlanConfigWidget::dropWizardIfClosed()
 {
     if (!m_state.takeWizardDropped() || !m_wizard)
         return;
-    PlanEditPort::instance()->setEventPlanEditing(false);
+    PlanEditingFlags::shared()->setEventPlanEditing(false);
     m_stack->removeWidget(m_wizard);
     m_wizard->deleteLater();
     m_wizard = nullptr;
@@ -166,7 +167,7 @@ void PlanConfigWidget::addNewPlanSlot()
     const PlanConfigTabs::WizardFactory factory = PlanConfigTabs::eventWizard();
     if (!factory && !m_wizard)
         return;
-    PlanEditPort::instance()->setEventPlanEditing(true);
+    PlanEditingFlags::shared()->setEventPlanEditing(true);
     if (!m_wizard) {
         m_wizard = factory(nullptr, [this](bool finished) {
             if (finished)
@@ -175,7 +176,7 @@ void PlanConfigWidget::addNewPlanSlot()
                 cancelNavigationSlot();
         });
         if (!m_wizard) {
-            PlanEditPort::instance()->setEventPlanEditing(false);
+            PlanEditingFlags::shared()->setEventPlanEditing(false);
             return;
         }
         m_stack->addWidget(m_wizard);

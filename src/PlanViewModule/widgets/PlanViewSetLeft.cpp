@@ -38,7 +38,6 @@ PlanViewSetLeft::PlanViewSetLeft(PlanViewPort *port, QWidget *parent)
     connect(m_monitor, &VideoPanel::cancelBindSignal, this, &PlanViewSetLeft::cancelBindSlot);
     connect(m_monitor, &VideoPanel::wasSelected, m_table, &PlanViewTable::selectWindowRow);
     connect(m_monitor, &VideoPanel::signalGetPlayState, this, &PlanViewSetLeft::signalGetPlayState);
-    connect(m_bar, &PlanViewBar::previewStateChanged, PlanEditPort::instance(), &PlanEditPort::setPreviewBarState);
     connect(m_bar, &PlanViewBar::closePlanviewVideo, this, [] { PlanEditPort::instance()->stopPreview(); });
     connect(m_bar, &PlanViewBar::startPlanviewPreView, this, [] { PlanEditPort::instance()->startPreview(); });
     connect(m_bar, &PlanViewBar::signalCurrentVScreenID, this, &PlanViewSetLeft::showScreen);

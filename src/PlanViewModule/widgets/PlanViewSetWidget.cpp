@@ -1,6 +1,7 @@
 #include "PlanViewSetWidget.h"
 
 #include "PlanEditPort.h"
+#include "PlanEditingFlags.h"
 #include "PlanPreviewPanel.h"
 #include "PlanViewPort.h"
 #include "PlanViewSetLeft.h"
@@ -96,7 +97,7 @@ void PlanViewSetWidget::applyCustomSplit(int customSplitId)
 
 void PlanViewSetWidget::openNew(const QString &name, int viewId)
 {
-    PlanEditPort::instance()->setViewEditing(true);
+    PlanEditingFlags::shared()->setViewPlanEditing(true);
     enablePreviewState();
     setIdle(false);
     setNameAndViewId(name, viewId);
@@ -111,7 +112,7 @@ bool PlanViewSetWidget::openView(int viewId)
         ZMessageBox::showMessage(PlanViewSaver::message(PlanViewSaver::ViewGone), ZMessageBox::Ok, QString(), 0);
         return false;
     }
-    PlanEditPort::instance()->setViewEditing(true);
+    PlanEditingFlags::shared()->setViewPlanEditing(true);
     setSaveMode(1);
     setIdle(false);
     setMemo(view.demo);
@@ -152,10 +153,9 @@ void PlanViewSetWidget::resetEditor()
     m_right->clearMemo();
     m_left->setInitialName(QString());
     setSaveMode(0);
-    edits->setPreviewBarState(0);
     edits->removeEditBindingsOfWindow(0);
     edits->clearEditBindings();
-    edits->setViewEditing(false);
+    PlanEditingFlags::shared()->setViewPlanEditing(false);
     m_left->setPreviewChecked(false);
     m_idle = true;
 }

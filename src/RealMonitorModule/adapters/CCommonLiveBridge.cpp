@@ -135,18 +135,6 @@ void CCommonLiveBridge::setResourceTab(int tab)
         c->SetResourceTab(tab);
 }
 
-void CCommonLiveBridge::announceCloseVolume()
-{
-    if (CCommon *c = CCommon::existingInstance())
-        emit c->closeVolume();
-}
-
-void CCommonLiveBridge::dragPlayPlanView(int monitor, const QString &viewText)
-{
-    if (CCommon *c = CCommon::existingInstance())
-        emit c->signalDragPlayPlanView(monitor, viewText);
-}
-
 void CCommonLiveBridge::addLiveWindow(int monitor, SingleScreen *window)
 {
     LiveScreenManager *m = LiveScreenManager::instance();

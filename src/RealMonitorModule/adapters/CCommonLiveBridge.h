@@ -32,7 +32,6 @@ public:
     int playProfile() override;
     int aspect() override;
     int showMessage(const QString &text, int buttons) override;
-    void dragPlayPlanView(int monitor, const QString &viewText) override;
     void addLiveWindow(int monitor, SingleScreen *window) override;
 
     int startPlayback(int hwnd, int channel, int device, const QByteArray &record, int stream) override;
@@ -61,7 +60,6 @@ public:
     void setBindingStream(int window, int stream) override;
     void planView(int viewId, PlanViewDBInfo *out) override;
     void setResourceTab(int tab) override;
-    void announceCloseVolume() override;
 
 protected:
     // A window starts listening: the answers of the bridge that exists now

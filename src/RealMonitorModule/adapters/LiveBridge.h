@@ -110,14 +110,10 @@ public:
     // A window of a live monitor page (1 to 4) was created: the live-screen
     // manager keeps it for re-opening.
     virtual void addLiveWindow(int monitor, SingleScreen *window) = 0;
-    // A view was dropped on a window of monitor page 'monitor'.
-    virtual void dragPlayPlanView(int monitor, const QString &viewText) = 0;
     // The cached view plan viewId; out is left as it is when there is none.
     virtual void planView(int viewId, PlanViewDBInfo *out) = 0;
     // The resource list's tab the live page shows.
     virtual void setResourceTab(int tab) = 0;
-    // Tells the other pages: a window took the sound, volume panels close.
-    virtual void announceCloseVolume() = 0;
 
 signals:
     // Every broadcast answer and alarm.

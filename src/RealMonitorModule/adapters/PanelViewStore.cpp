@@ -1,8 +1,10 @@
 #include "PanelViewStore.h"
 
 #include "CCommon.h"
+#include "PageRegistry.h"
 #include "PlanViewCache.h"
 #include "PlanViewDatabase.h"
+#include "ViewChanges.h"
 
 int PanelViewStore::maxViewId()
 {
@@ -28,7 +30,7 @@ bool PanelViewStore::saveView(const PlanViewDBInfo &view, const QList<ChannelBin
         return false;
     if (CCommon *c = CCommon::existingInstance()) {
         PlanViewCache::instance()->add(view);
-        emit c->addNewViewSuccessSignal(view.planviewId);
+        emit PageRegistry::instance().viewChanges()->viewAdded(view.planviewId);
     }
     return true;
 }

@@ -67,6 +67,8 @@ MonitorWidget::MonitorWidget(QWidget *parent, const PtzTabFactory &ptzTab)
     connect(m_video, &RealVideoWidget::currentSelectPlanviewId, this,
             &MonitorWidget::setCurrentSelectPlanviewIdSlot);
     connect(m_video, &RealVideoWidget::planviewDoubleClicked, this, &MonitorWidget::planviewDoubleClicked);
+    // A view dropped on a window plays on this page like a double-clicked one.
+    connect(m_panel, &RealTimeMonitor::viewDropped, this, &MonitorWidget::planviewDoubleClicked);
     connect(m_panel, &RealTimeMonitor::pollingSignal, this, &MonitorWidget::pollingSignal);
     connect(m_video, &RealVideoWidget::play, m_panel, &RealTimeMonitor::play);
     connect(m_video, &RealVideoWidget::signalGetPlayState, m_panel, &RealTimeMonitor::signalGetPlayState);

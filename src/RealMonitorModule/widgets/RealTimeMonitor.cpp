@@ -55,6 +55,7 @@ RealTimeMonitor::RealTimeMonitor(QWidget *parent)
     connect(m_bar, &RealCtrlBar::splitScreenSignal, this, &RealTimeMonitor::resetSplitWnd);
     connect(m_screen, &RealTimeScreen::fullScreenSignal, this, &RealTimeMonitor::monitorFullScreeSet);
     connect(m_bar, &RealCtrlBar::fullScreenClicked, this, &RealTimeMonitor::monitorFullScreeSet);
+    connect(m_screen, &RealTimeScreen::viewDropped, this, &RealTimeMonitor::viewDropped);
     connect(m_screen, &RealTimeScreen::escScreen, this, &RealTimeMonitor::escScreeSlot);
     connect(m_bar, &RealCtrlBar::addView, this, &RealTimeMonitor::addViewSlot);
     connect(m_screen, &RealTimeScreen::cancelBindSignal, this, &RealTimeMonitor::cancelBindSignal);

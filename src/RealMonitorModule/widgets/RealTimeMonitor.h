@@ -98,6 +98,10 @@ public:
     void setTvWallPageFactory(TvWallPanelPage::Factory factory) { m_tvWallFactory = std::move(factory); }
     TvWallPanelPage *tvWallPanelPage() const { return m_tvWallPage; }
 
+signals:
+    // A view was dropped on one of the windows.
+    void viewDropped(const QString &viewText);
+
 public slots:
     void resetSplitWnd(int n) override;
     void setSelectedWnd(int index) override;

@@ -135,7 +135,6 @@ RealTimeScreen::RealTimeScreen(QWidget *parent) : QWidget(parent)
     resize(780, 570);
     m_aspect = LiveBridge::instance()->aspect();
     connect(LiveBridge::instance(), &LiveBridge::answered, this, &RealTimeScreen::onSlotReciveDeviceNoticeFunc);
-    connect(this, &RealTimeScreen::closeVolume, this, [] { LiveBridge::instance()->announceCloseVolume(); });
 }
 
 RealTimeScreen::~RealTimeScreen()
@@ -213,6 +212,8 @@ void RealTimeScreen::ensureWindowCount(int n)
         connect(w, &SingleScreen::showSingleCtrlBar, this, &RealTimeScreen::showBarSet);
         connect(w, &SingleScreen::hideSingleCtrlBar, this, &RealTimeScreen::hideBarSet);
         connect(w, &SingleScreen::signalShowFlux, this, &RealTimeScreen::onSlotShowFlux);
+        connect(w, &SingleScreen::signalDragPlayPlanView, this,
+                [this](int, const QString &viewText) { emit viewDropped(viewText); });
         connect(w, &SingleScreen::noDataTimeout, this, [this](int index) { closeWindowVideo(index, false); });
         m_adapters.insert(w, new SingleScreenLiveAdapter(w));
         m_windows.append(w);

@@ -169,6 +169,8 @@ signals:
     void presetPointMsg(int channelId);
     void fullScreenSignal();
     void addNewViewSuccessSignal(int viewId);
+    // A view was dropped on one of the windows: the page plays it.
+    void viewDropped(const QString &viewText);
     void dragPlaySignal(PLAYDATA data);
     void cancelBindSignal(int index);
     void signalUpdatePollingStatus(bool running);

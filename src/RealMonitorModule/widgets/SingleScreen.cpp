@@ -73,7 +73,6 @@ SingleScreen::SingleScreen(QWidget *parent)
     connect(m_surface, &PlayVideoWidget::Rect3dSit, this, &SingleScreen::onSlotPtz3dSitFunc);
     LiveBridge *bridge = LiveBridge::instance();
     connect(bridge, &LiveBridge::ptz3dSitChanged, this, &SingleScreen::onSlotEnablePtz3dSit);
-    connect(this, &SingleScreen::signalDragPlayPlanView, bridge, &LiveBridge::dragPlayPlanView);
 }
 
 SingleScreen::~SingleScreen()

@@ -1,12 +1,12 @@
 #include "ManageDeviceTable.h"
 
-#include "CCommon.h"
 #include "CDevManager.h"
 #include "CheckBox.h"
 #include "CheckStateRules.h"
 #include "DeviceStateText.h"
 #include "OperatorGroupButton.h"
 #include "PageRegistry.h"
+#include "PlanEditingState.h"
 #include "RemoteConfigDialog.h"
 #include "ZHeaderView.h"
 #include "ZMessageBox.h"
@@ -222,12 +222,12 @@ void ManageDeviceTable::slotSectionClicked(int section)
 
 bool ManageDeviceTable::editingAllowed()
 {
-    CCommon *bridge = CCommon::instance();
-    if (bridge->IsPlanViewEditing()) {
+    const PlanEditingState *editing = PageRegistry::instance().planEditing();
+    if (editing && editing->viewPlanEditing()) {
         ZMessageBox::showMessage(tr("Please close the Planview first!"), ZMessageBox::Ok);
         return false;
     }
-    if (bridge->IsEventPlanEditing()) {
+    if (editing && editing->eventPlanEditing()) {
         ZMessageBox::showMessage(tr("Please close the Planevent first!"), ZMessageBox::Ok);
         return false;
     }

@@ -4,6 +4,8 @@
 #include "DecoderNoticeView.h"
 #include "DEVICENOTICE.h"
 #include "HeldNotice.h"
+#include "PageRegistry.h"
+#include "ViewChanges.h"
 
 #include <QMetaMethod>
 
@@ -11,11 +13,12 @@ CCommonTvWallBridge::CCommonTvWallBridge(QObject *parent)
     : TvWallBridge(parent)
     , m_links([this](CCommon *c) {
         connect(c, &CCommon::signalDeviceNotice, this, &CCommonTvWallBridge::onNotice);
-        connect(c, &CCommon::signalTvWallEnable, this, &TvWallBridge::wallsChanged);
         connect(c, &CCommon::signalRecyncScene, this, &TvWallBridge::scenesResync);
-        connect(c, &CCommon::delPlanViewSignal, this, &TvWallBridge::planViewDeleted);
     })
+    , m_changes(PageRegistry::instance().viewChanges())
 {
+    connect(m_changes, &ViewChanges::wallsChanged, this, &TvWallBridge::wallsChanged);
+    connect(m_changes, &ViewChanges::viewDeleted, this, &TvWallBridge::planViewDeleted);
 }
 
 void CCommonTvWallBridge::connectNotify(const QMetaMethod &signal)
@@ -147,11 +150,10 @@ void CCommonTvWallBridge::setWallScene(int operation, int valueB, const int *val
 
 void CCommonTvWallBridge::announceViewAdded(int viewId)
 {
-    emit bridge()->addNewViewSuccessSignal(viewId);
+    emit m_changes->viewAdded(viewId);
 }
 
 void CCommonTvWallBridge::announceWallsChanged()
 {
-    if (CCommon *c = CCommon::existingInstance())
-        emit c->signalTvWallEnable();
+    emit m_changes->wallsChanged();
 }

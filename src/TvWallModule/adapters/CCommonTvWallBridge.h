@@ -6,6 +6,8 @@
 #include "BridgeLinks.h"
 #include "TvWallBridge.h"
 
+class ViewChanges;
+
 class CCommonTvWallBridge : public TvWallBridge
 {
     Q_OBJECT
@@ -59,4 +61,5 @@ private:
     void onNotice(void *notice);
 
     BridgeLinks m_links;
+    ViewChanges *m_changes;
 };

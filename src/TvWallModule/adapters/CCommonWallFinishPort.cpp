@@ -5,8 +5,10 @@
 #include "DEVICENOTICE.h"
 #include "DecoderNoticeView.h"
 #include "LogicMdlCodes.h"
+#include "PageRegistry.h"
 #include "PlanViewCache.h"
 #include "TvWallPushLinks.h"
+#include "ViewChanges.h"
 #include "VirtualMatrixRecord.h"
 
 #include <QDebug>
@@ -46,7 +48,7 @@ void CCommonWallFinishPort::clearPushTasks()
 void CCommonWallFinishPort::wallsChanged()
 {
     qDebug() << "5555 TvWallNavigationWidget::signalFinish";
-    emit CCommon::instance()->signalTvWallEnable();
+    emit PageRegistry::instance().viewChanges()->wallsChanged();
 }
 
 void CCommonWallFinishPort::onNotice(void *notice)

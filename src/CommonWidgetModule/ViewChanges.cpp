@@ -1,0 +1,5 @@
+#include "ViewChanges.h"
+
+ViewChanges::ViewChanges(QObject *parent) : QObject(parent) {}
+
+ViewChanges::~ViewChanges() = default;
