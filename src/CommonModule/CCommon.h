@@ -254,8 +254,6 @@ public:
     void PtzControlLineScan(int deviceId, int channel, int command, bool flag);
     void PtzControlTrack(int deviceId, int channel, int command, const QString &text, int value,
                          bool flag);
-    int GetPtzSpeed(int monitor) const;
-    void SetPtzSpeed(int monitor, int speed);
 
     // ---- Alarm output, alarm recording, comparison history ---------------
     int ControlAlarmOutput(int output, int value, int deviceId);
@@ -346,8 +344,6 @@ public:
     bool IsEventPlanEditing() const { return m_eventPlanEditing; }
     void SetConfigImported(bool on) { m_configImported = on; }
     bool IsConfigImported() const { return m_configImported; }
-    void SetResourceTab(int tab) { m_resourceTab = tab; }
-    int GetResourceTab() const { return m_resourceTab; }
     void SetPlanViewBarState(int state) { m_planViewBarState = state; }
     int GetPlanViewBarState() const { return m_planViewBarState; }
     int GetDoorDeviceId() const { return m_doorDeviceId; }
@@ -370,7 +366,6 @@ public:
 signals:
     void signalExitApp();
     void signalRefreshKestrelLoginStatus(const QList<LoginKestrelDeviceInfo> &list);
-    void signalPtz3dSit(bool on);
     void signalAppInitFinished();
     void signalAppReboot();
     void signalDeviceNotice(void *notice);
@@ -389,7 +384,6 @@ signals:
     void closeVolume();
     void signalEventChanged(EventDBInfo info);
     void signalUpdateLevelStatistic(int level, int count);
-    void signalEmapChanged();
     void signalRefreshKestrelLoginInfo(bool tologin);
     void signalTvWallEnable();
     void signalRecyncScene();
@@ -448,14 +442,12 @@ private:
     qint64 m_searchStarted = 0;
 
     // 3. small state; 6. current user; 11. page state
-    int m_resourceTab = 0;
     QByteArray m_userName;
     int m_userRight = 0;
     bool m_planViewEditing = false;
     bool m_eventPlanEditing = false;
     bool m_configImported = false;
     int m_planViewBarState = 2;
-    int m_ptzSpeed[4] = {4, 4, 4, 4};
     int m_doorDeviceId = 0;
 
     std::function<qint64()> m_clock;

@@ -1,6 +1,7 @@
 #include "PageRegistry.h"
 
 #include "EventPlanLookup.h"
+#include "PtzPadSettings.h"
 
 PageRegistry &PageRegistry::instance()
 {
@@ -69,5 +70,6 @@ void PageRegistry::clear()
     m_tvWallPage = nullptr;
     m_decoderConfig = nullptr;
     m_planLookup.reset();
+    m_ptzPad.reset();
     m_services.clear();
 }

@@ -13,6 +13,7 @@
 
 class EventPlanLookup;
 class LiveSidePanel;
+class PtzPadSettings;
 class VideoPanel;
 class QObject;
 class QWidget;
@@ -86,6 +87,11 @@ public:
     void setEventPlanLookup(std::shared_ptr<const EventPlanLookup> lookup) { m_planLookup = std::move(lookup); }
     const EventPlanLookup *eventPlanLookup() const { return m_planLookup.get(); }
 
+    // The PTZ pad's speed and positioning as the live view reads them; null
+    // until the PTZ pages register them.
+    void setPtzPadSettings(std::shared_ptr<PtzPadSettings> settings) { m_ptzPad = std::move(settings); }
+    PtzPadSettings *ptzPadSettings() const { return m_ptzPad.get(); }
+
     // The configuration dialog of a master decoder; unset, it is refused.
     void setDecoderConfigDialog(DeviceDialog dialog) { m_decoderConfig = std::move(dialog); }
     const DeviceDialog &decoderConfigDialog() const { return m_decoderConfig; }
@@ -106,6 +112,7 @@ private:
     TvWallPageFactory m_tvWallPage;
     DeviceDialog m_decoderConfig;
     std::shared_ptr<const EventPlanLookup> m_planLookup;
+    std::shared_ptr<PtzPadSettings> m_ptzPad;
     std::vector<std::pair<ServiceStart, ServiceStop>> m_services;
 };
 

@@ -64,7 +64,6 @@ public:
         if (planViews.contains(viewId))
             *out = planViews.value(viewId);
     }
-    void setResourceTab(int tab) override { resourceTab = tab; }
     void announceCloseVolume() override { ++closeVolumeCalls; }
 
     // A broadcast answer reaching every window listening to this bridge.
@@ -218,6 +217,5 @@ public:
     QList<int> liveWindows;
     QList<QPair<int, QString>> views;
     QMap<int, PlanViewDBInfo> planViews;
-    int resourceTab = -1;
     int closeVolumeCalls = 0;
 };

@@ -114,8 +114,6 @@ public:
     virtual void dragPlayPlanView(int monitor, const QString &viewText) = 0;
     // The cached view plan viewId; out is left as it is when there is none.
     virtual void planView(int viewId, PlanViewDBInfo *out) = 0;
-    // The resource list's tab the live page shows.
-    virtual void setResourceTab(int tab) = 0;
     // Tells the other pages: a window took the sound, volume panels close.
     virtual void announceCloseVolume() = 0;
 
