@@ -41,6 +41,7 @@ public:
         sent.append({QStringLiteral("stop"), deviceId, channel, range.begin, range.end});
     }
     QString userName() override { return QStringLiteral("ann"); }
+    int userRight() override { return right; }
     void addOperationLog(LogDBInfo &log) override { logs << log; }
     void storeDownload(DownloadDBInfo &row) override
     {
