@@ -6,6 +6,7 @@
 #include "LocalFileSaver.h"
 #include "PlayCtrlBar.h"
 #include "PlayFileVideoWidget.h"
+#include "RecordNoticeView.h"
 #include "WorkThread.h"
 #include "ZMessageBox.h"
 
@@ -195,11 +196,11 @@ private slots:
         n->AddRef();
         n->code = 516;
         n->param3 = p.handle() + 1;
-        p.widget->onSlotReceiveNotify(n);
+        emit p.port->recordAnswered(RecordNoticeView(*n));
         QVERIFY(p.port->calls.isEmpty());
         QVERIFY(p.widget->controlBar()->showsPause());
         n->param3 = p.handle();
-        p.widget->onSlotReceiveNotify(n);
+        emit p.port->recordAnswered(RecordNoticeView(*n));
         n->Release();
         QCOMPARE(p.port->calls, QStringList{"stop"});
         QVERIFY(!p.widget->controlBar()->showsPause());
