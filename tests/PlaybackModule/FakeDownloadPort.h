@@ -94,5 +94,6 @@ public:
     QList<DownloadDBInfo> stored;
     QStringList removed;
     QString folder = QStringLiteral("/data/download");
+    int right = 0;   // the user's menu right bits
     int lastId = 0;
 };

@@ -20,7 +20,7 @@ CCommonPtzPort::CCommonPtzPort()
 void CCommonPtzPort::connectNotify(const QMetaMethod &signal)
 {
     PtzPort::connectNotify(signal);
-    if (signal != QMetaMethod::fromSignal(&QObject::destroyed))
+    if (signal != QMetaMethod::fromSignal(&QObject::destroyed) && CCommon::existingInstance())
         m_links.bridge();
 }
 

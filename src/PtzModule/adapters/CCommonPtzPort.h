@@ -32,8 +32,8 @@ public:
     bool addOperationLog(LogDBInfo &log) override;
 
 protected:
-    // A page starts listening: the bridge is made if it is not there yet, as
-    // the pages did when they connected to it themselves.
+    // A page starts listening: linked to the bridge if there is one, as the
+    // pages did when they connected to it themselves (without making one).
     void connectNotify(const QMetaMethod &signal) override;
 
 private:
