@@ -253,8 +253,6 @@ public:
     void PtzControlLineScan(int deviceId, int channel, int command, bool flag);
     void PtzControlTrack(int deviceId, int channel, int command, const QString &text, int value,
                          bool flag);
-    int GetPtzSpeed(int monitor) const;
-    void SetPtzSpeed(int monitor, int speed);
 
     // ---- Alarm output, alarm recording, comparison history ---------------
     int ControlAlarmOutput(int output, int value, int deviceId);
@@ -339,9 +337,6 @@ public:
     void UpdateCurrentUserRight(const QString &name, int right);
     enum { UserNameBytes = 32, UserPasswordBytes = 64 };
 
-    void SetResourceTab(int tab) { m_resourceTab = tab; }
-    int GetResourceTab() const { return m_resourceTab; }
-
     // Raises the level counters and the changed signal for a stored alarm.
     void NotifyEventChanged(const EventDBInfo &info, bool raised);
 
@@ -358,12 +353,12 @@ public:
     static int CheckSkinFile(const QString &path);
 
 signals:
-    void signalPtz3dSit(bool on);
+
     void signalDeviceNotice(void *notice);
     void signalDeviceDown(int deviceId);
     void signalEventChanged(EventDBInfo info);
     void signalUpdateLevelStatistic(int level, int count);
-    void signalEmapChanged();
+
     void signalRecyncScene();
 
 public slots:
@@ -418,11 +413,8 @@ private:
     qint64 m_searchStarted = 0;
 
     // 3. small state; 6. current user; 11. page state
-    int m_resourceTab = 0;
     QByteArray m_userName;
     int m_userRight = 0;
-
-    int m_ptzSpeed[4] = {4, 4, 4, 4};
 
     std::function<qint64()> m_clock;
     AnswerPump m_pump;

@@ -508,17 +508,6 @@ void CCommon::PtzControlTrack(int deviceId, int channel, int command, const QStr
     send(m, 0);
 }
 
-int CCommon::GetPtzSpeed(int monitor) const
-{
-    return (monitor >= 1 && monitor <= 4) ? m_ptzSpeed[monitor - 1] : 1;
-}
-
-void CCommon::SetPtzSpeed(int monitor, int speed)
-{
-    if (monitor >= 1 && monitor <= 4)
-        m_ptzSpeed[monitor - 1] = speed;
-}
-
 // ---- Alarm output, alarm recording, comparison history ----------------------
 
 int CCommon::ControlAlarmOutput(int output, int value, int deviceId)

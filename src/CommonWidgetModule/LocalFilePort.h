@@ -1,12 +1,18 @@
 // What the local-file player asks of the back end, always naming the
-// playback by the window handle of its surface. The program uses
-// CCommonLocalFilePort; tests use a plain fake.
+// playback by the window handle of its surface. Every broadcast answer comes
+// back through recordAnswered, a view valid while the signal runs (the port
+// holds the notice meanwhile). The program uses CCommonLocalFilePort; tests
+// use a plain fake.
 #pragma once
 
+#include <QObject>
 #include <QString>
 
-class LocalFilePort
+class RecordNoticeView;
+
+class LocalFilePort : public QObject
 {
+    Q_OBJECT
 public:
     // getPlayInfo kind 2 of a handle.
     struct State
@@ -39,4 +45,8 @@ public:
     virtual int openSound(int handle) = 0;
     virtual int closeSound() = 0;
     virtual int setVolume(int handle, int volume) = 0;
+
+signals:
+    // Every broadcast answer, as seen by the record family's view.
+    void recordAnswered(const RecordNoticeView &view);
 };

@@ -3,11 +3,8 @@
 #include "AppLifecycle.h"
 #include "EventPlanLookup.h"
 #include "PlanEditingState.h"
+#include "PtzPadSettings.h"
 #include "ViewChanges.h"
-
-PageRegistry::PageRegistry() = default;
-
-PageRegistry::~PageRegistry() = default;
 
 PageRegistry::PageRegistry() : m_lifecycle(std::make_unique<AppLifecycle>()) {}
 
@@ -88,5 +85,6 @@ void PageRegistry::clear()
     m_decoderConfig = nullptr;
     m_planLookup.reset();
     m_planEditing.reset();
+    m_ptzPad.reset();
     m_services.clear();
 }

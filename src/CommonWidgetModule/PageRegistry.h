@@ -15,6 +15,7 @@ class AppLifecycle;
 class EventPlanLookup;
 class LiveSidePanel;
 class PlanEditingState;
+class PtzPadSettings;
 class VideoPanel;
 class ViewChanges;
 class QObject;
@@ -101,6 +102,10 @@ public:
     // The view-change announcements; never null, and kept by clear() so
     // that the pages' connections outlive a test's re-registration.
     ViewChanges *viewChanges();
+    // The PTZ pad's speed and positioning as the live view reads them; null
+    // until the PTZ pages register them.
+    void setPtzPadSettings(std::shared_ptr<PtzPadSettings> settings) { m_ptzPad = std::move(settings); }
+    PtzPadSettings *ptzPadSettings() const { return m_ptzPad.get(); }
 
     // The configuration dialog of a master decoder; unset, it is refused.
     void setDecoderConfigDialog(DeviceDialog dialog) { m_decoderConfig = std::move(dialog); }
@@ -128,6 +133,7 @@ private:
     std::shared_ptr<const EventPlanLookup> m_planLookup;
     std::shared_ptr<const PlanEditingState> m_planEditing;
     std::unique_ptr<ViewChanges> m_viewChanges;
+    std::shared_ptr<PtzPadSettings> m_ptzPad;
     std::vector<std::pair<ServiceStart, ServiceStop>> m_services;
     std::unique_ptr<AppLifecycle> m_lifecycle;
 };

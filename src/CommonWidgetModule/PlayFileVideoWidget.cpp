@@ -1,6 +1,5 @@
 #include "PlayFileVideoWidget.h"
 
-#include "CCommon.h"
 #include "CCommonLocalFilePort.h"
 #include "DownloadProgressDialog.h"
 #include "LocalFileSaver.h"
@@ -59,8 +58,7 @@ PlayFileVideoWidget::PlayFileVideoWidget(QWidget *parent, LocalFilePort *port)
     connect(m_bar, &PlayCtrlBar::volumeChanged, this, &PlayFileVideoWidget::onSliderValueChanged);
     connect(m_saveDialog, &DownloadProgressDialog::signalRefreshKeepFileList, this,
             &PlayFileVideoWidget::signalUpdateList);
-    if (CCommon *c = CCommon::existingInstance())
-        connect(c, &CCommon::signalDeviceNotice, this, &PlayFileVideoWidget::onSlotReceiveNotify);
+    connect(m_port.get(), &LocalFilePort::recordAnswered, this, &PlayFileVideoWidget::onRecordAnswer);
 }
 
 PlayFileVideoWidget::~PlayFileVideoWidget()
@@ -250,18 +248,10 @@ void PlayFileVideoWidget::onClickedZoom()
     m_surface->showFullScreen();
 }
 
-void PlayFileVideoWidget::onSlotReceiveNotify(void *notice)
+void PlayFileVideoWidget::onRecordAnswer(const RecordNoticeView &view)
 {
-    auto *n = static_cast<DEVICENOTICE *>(notice);
-    if (!n)
-        return;
-    n->AddRef();
-    const RecordNoticeView view(*n);
-    const bool ended = view.code() == LogicCode::PlaybackEnded;
-    const int handle = view.playHandle();
-    n->Release();
-    if (ended)
-        onPlaybackEnded(handle);
+    if (view.code() == LogicCode::PlaybackEnded)
+        onPlaybackEnded(view.playHandle());
 }
 
 void PlayFileVideoWidget::onPlaybackEnded(int handle)

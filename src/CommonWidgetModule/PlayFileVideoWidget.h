@@ -13,6 +13,7 @@ class DownloadProgressDialog;
 class LocalFilePort;
 class PlayCtrlBar;
 class QTimer;
+class RecordNoticeView;
 
 class PlayFileVideoWidget : public QWidget
 {
@@ -52,7 +53,7 @@ public slots:
     void onClickedSaveAs();
     void onClickedZoom();
     void onSliderValueChanged(int value);
-    void onSlotReceiveNotify(void *notice);
+    void onRecordAnswer(const RecordNoticeView &view);
     // The playback under the handle ran to its end.
     void onPlaybackEnded(int handle);
 

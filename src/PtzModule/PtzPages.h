@@ -3,7 +3,8 @@
 
 class PageRegistry;
 
-// The PTZ tab shown beside the video panel of every live monitor page.
+// The PTZ tab shown beside the video panel of every live monitor page, and
+// the pad's speed and positioning the live view follows.
 class PtzPages
 {
 public:

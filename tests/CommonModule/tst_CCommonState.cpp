@@ -147,7 +147,6 @@ private slots:
     void elideAndCentre();
     void eventChangedRaisesLevelCounters_data();
     void eventChangedRaisesLevelCounters();
-    void ptzSpeedsPerMonitor();
 
     void viewCacheLookups();
     void presetCacheLookups();
@@ -324,19 +323,6 @@ void TestCCommonState::eventChangedRaisesLevelCounters()
         got << QStringLiteral("%1:%2").arg(args[0].toInt()).arg(args[1].toInt());
     QCOMPARE(got.join(' '), counts);
     QCOMPARE(changed.count(), 1);
-}
-
-void TestCCommonState::ptzSpeedsPerMonitor()
-{
-    CCommon *c = m_t->bridge;
-    for (int m = 1; m <= 4; ++m)
-        QCOMPARE(c->GetPtzSpeed(m), 4);
-    QCOMPARE(c->GetPtzSpeed(0), 1);
-    QCOMPARE(c->GetPtzSpeed(5), 1);
-    c->SetPtzSpeed(5, 7);
-    c->SetPtzSpeed(2, 7);
-    QCOMPARE(c->GetPtzSpeed(2), 7);
-    QCOMPARE(c->GetPtzSpeed(1), 4);
 }
 
 void TestCCommonState::viewCacheLookups()

@@ -1,11 +1,14 @@
 // The local-file player against a plain back end: what each control does
 // in each play state, the end of a playback, sound by handle and save-as.
+#include "../CommonModule/BridgeTestSupport.h"
+#include "CCommonLocalFilePort.h"
 #include "DEVICENOTICE.h"
 #include "DownloadProgressDialog.h"
 #include "FakeLocalFilePort.h"
 #include "LocalFileSaver.h"
 #include "PlayCtrlBar.h"
 #include "PlayFileVideoWidget.h"
+#include "RecordNoticeView.h"
 #include "WorkThread.h"
 #include "ZMessageBox.h"
 
@@ -195,14 +198,37 @@ private slots:
         n->AddRef();
         n->code = 516;
         n->param3 = p.handle() + 1;
-        p.widget->onSlotReceiveNotify(n);
+        emit p.port->recordAnswered(RecordNoticeView(*n));
         QVERIFY(p.port->calls.isEmpty());
         QVERIFY(p.widget->controlBar()->showsPause());
         n->param3 = p.handle();
-        p.widget->onSlotReceiveNotify(n);
+        emit p.port->recordAnswered(RecordNoticeView(*n));
         n->Release();
         QCOMPARE(p.port->calls, QStringList{"stop"});
         QVERIFY(!p.widget->controlBar()->showsPause());
+    }
+
+    // The bridge's port passes a playback end on as the record family's view,
+    // with the handle the player compares.
+    void bridgePortAnswersAsRecordViews_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::newRow("local file ended") << int(LogicCode::LocalPlayEnded);
+        QTest::newRow("playback ended") << int(LogicCode::PlaybackEnded);
+    }
+    void bridgePortAnswersAsRecordViews()
+    {
+        QFETCH(int, code);
+        BridgeUnderTest bridge;
+        CCommonLocalFilePort port;
+        QList<QPair<int, int>> seen;
+        QObject context;
+        QObject::connect(&port, &LocalFilePort::recordAnswered, &context, [&seen](const RecordNoticeView &view) {
+            seen << qMakePair(view.code(), view.playHandle());
+        });
+        bridge.fake->answer(FakeLogicMdl::makeAnswer(code, 0, 0, 4321));
+        bridge.drain();
+        QCOMPARE(seen, (QList<QPair<int, int>>{{code, 4321}}));
     }
 
     void saveAsTargets_data()

@@ -41,6 +41,7 @@ public:
         sent.append({QStringLiteral("stop"), deviceId, channel, range.begin, range.end});
     }
     QString userName() override { return QStringLiteral("ann"); }
+    int userRight() override { return right; }
     void addOperationLog(LogDBInfo &log) override { logs << log; }
     void storeDownload(DownloadDBInfo &row) override
     {
@@ -93,5 +94,6 @@ public:
     QList<DownloadDBInfo> stored;
     QStringList removed;
     QString folder = QStringLiteral("/data/download");
+    int right = 0;   // the user's menu right bits
     int lastId = 0;
 };

@@ -1,9 +1,15 @@
 // The download queue over a plain port on an injected clock: grouping,
 // one download per channel, the next task, the watch, the stored rows and
 // the answers of the back end.
+#include "BridgeTestSupport.h"
+#include "CCommonDownloadPort.h"
+#include "CCommonPlaybackPort.h"
+#include "DownloadNotice.h"
 #include "DownloadQueue.h"
 #include "DownloadRecords.h"
 #include "FakeDownloadPort.h"
+#include "PlaybackNotice.h"
+#include "RecordNoticeView.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -74,6 +80,41 @@ class tst_DownloadQueue : public QObject
     }
 
 private slots:
+    // The bridge's ports pass each broadcast answer on as the record family's
+    // view: the download port's progress as the queue reads it, the playback
+    // port's start with its window.
+    void bridgePortsAnswerAsRecordViews()
+    {
+        BridgeUnderTest bridge;
+        CCommonDownloadPort downloads;
+        CCommonPlaybackPort playback;
+        QList<DownloadNotice> progress;
+        QList<PlaybackNotice> started;
+        QObject context;
+        connect(&downloads, &DownloadPort::recordAnswered, &context, [&progress](const RecordNoticeView &view) {
+            DownloadNotice d;
+            if (DownloadNotice::from(view, &d))
+                progress << d;
+        });
+        connect(&playback, &IPlaybackBackEnd::recordAnswered, &context, [&started](const RecordNoticeView &view) {
+            if (view.code() == LogicCode::StartPlayback)
+                started << PlaybackNotice::from(view);
+        });
+        bridge.fake->answer(FakeLogicMdl::makeAnswer(LogicCode::DownloadProgress, 40, 2, 1000, 2000, "7", "/rec/a"));
+        bridge.fake->answer(FakeLogicMdl::makeAnswer(LogicCode::StartPlayback, 0, 1, 555, 0, "7"));
+        bridge.drain();
+        QCOMPARE(progress.size(), 1);
+        QCOMPARE(progress[0].deviceId, 7);
+        QCOMPARE(progress[0].channel, 3);
+        QCOMPARE(progress[0].percent, 40);
+        QCOMPARE(progress[0].path, QStringLiteral("/rec/a"));
+        QCOMPARE(progress[0].start.toSecsSinceEpoch(), qint64(1000));
+        QCOMPARE(started.size(), 1);
+        QCOMPARE(started[0].deviceId, 7);
+        QCOMPARE(started[0].channel, 2);
+        QCOMPARE(started[0].handle, 555);
+    }
+
     void init()
     {
         port = std::make_shared<FakeDownloadPort>();

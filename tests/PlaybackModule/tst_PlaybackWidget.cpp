@@ -17,6 +17,7 @@
 #include "RealCtrlBar.h"
 #include "RealMonitorPages.h"
 #include "RealTimeMonitor.h"
+#include "RecordNoticeView.h"
 #include "SingleScreen.h"
 #include "SqlLogDatabase.h"
 #include "TimeScale.h"
@@ -103,7 +104,7 @@ struct Page
         n->result = 1;
         n->count = records.size();
         n->data = records.isEmpty() ? nullptr : records.data();
-        page->onSlotDeviceNotice(n);
+        emit backEnd->recordAnswered(RecordNoticeView(*n));
         n->Release();
     }
     void end(int device, int channel, intptr_t requester = 0) { answer(device, channel, {}, requester); }
@@ -115,7 +116,7 @@ struct Page
         n->subCode = code;
         n->param3 = handle;
         n->result = result;
-        page->onSlotDeviceNotice(n);
+        emit backEnd->recordAnswered(RecordNoticeView(*n));
         n->Release();
     }
     // Window 1 searched and answered with one segment from 10:00 to 11:00.

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "PtzPort.h"
+#include "DEVICENOTICE.h"
+#include "LiveNoticeView.h"
 #include "LogicMdlCodes.h"
 #include "PtzTimer.h"
 
@@ -29,9 +31,9 @@ struct SentRequest
     QString name;
 };
 
-class FakePtzPort : public PtzPort
+// What the fake port records and answers from (a port is not copied, its record is).
+struct FakePtzRecord
 {
-public:
     QList<SentRequest> sent;
     QSet<QPair<int, int>> playing;
     QList<PresetPointDBInfo> cache;
@@ -40,6 +42,24 @@ public:
     int speeds[4] = {4, 4, 4, 4};
     QList<bool> sit;
     QString user = QStringLiteral("admin");
+};
+
+class FakePtzPort : public PtzPort, public FakePtzRecord
+{
+public:
+    // Back to a fresh port's record.
+    void reset() { static_cast<FakePtzRecord &>(*this) = FakePtzRecord(); }
+
+    // A broadcast answer of the live family, as the bridge's port passes it on.
+    void answerLive(int code, int device, int channel)
+    {
+        DEVICENOTICE n;
+        n.code = code;
+        n.result = 1;
+        n.deviceId = QString::number(device);
+        n.channel = channel;
+        emit answered(LiveNoticeView(n));
+    }
 
     void setPlaying(int device, int channel, bool on)
     {

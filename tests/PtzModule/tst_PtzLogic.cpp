@@ -1,12 +1,17 @@
+#include "BridgeTestSupport.h"
 #include "FakePtzPort.h"
 #include "LogicMdlCodes.h"
 
+#include "CCommonPtzPort.h"
 #include "CruiseGuard.h"
 #include "CruisePathEditor.h"
 #include "CruiseRunner.h"
 #include "LineScanControl.h"
+#include "PageRegistry.h"
 #include "PresetBook.h"
 #include "PtzPadController.h"
+#include "PtzPadSettings.h"
+#include "PtzPages.h"
 #include "SqlPresetDatabase.h"
 #include "SqlPtzDatabase.h"
 #include "TrackBook.h"
@@ -95,7 +100,7 @@ private slots:
         m_dir = new QTemporaryDir;
         QVERIFY(m_dir->isValid());
         QVERIFY(QDir::setCurrent(m_dir->path()));
-        m_port = FakePtzPort();
+        m_port.reset();
         PtzPort::setInstance(&m_port);
         PtzPadController::reset3dPositioning();
     }
@@ -181,6 +186,61 @@ private slots:
         QCOMPARE(s.size(), 2);
         QCOMPARE(s[1].command, 4);
         QCOMPARE(s[1].stop, 1);
+    }
+
+    // What the pad sets through the program's port, the live view reads from
+    // the settings the PTZ pages registered: speeds of monitors 1 to 4 only.
+    void padSettingsReachTheLiveView_data()
+    {
+        QTest::addColumn<int>("monitor");
+        QTest::addColumn<int>("fresh");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("first monitor") << 1 << 4 << 7;
+        QTest::newRow("last monitor") << 4 << 4 << 7;
+        QTest::newRow("no monitor") << 0 << 1 << 1;
+        QTest::newRow("beyond the monitors") << 5 << 1 << 1;
+    }
+
+    void padSettingsReachTheLiveView()
+    {
+        QFETCH(int, monitor);
+        QFETCH(int, fresh);
+        QFETCH(int, kept);
+        PageRegistry &registry = PageRegistry::instance();
+        registry.clear();
+        PtzPages::registerWith(registry);
+        PtzPadSettings *live = registry.ptzPadSettings();
+        QVERIFY(live);
+        CCommonPtzPort port;
+        QCOMPARE(port.ptzSpeed(monitor), fresh);
+        port.setPtzSpeed(monitor, 7);
+        QCOMPARE(live->speed(monitor), kept);
+        QCOMPARE(live->speed(monitor == 2 ? 3 : 2), 4);
+        QSignalSpy sit(live, &PtzPadSettings::positioningChanged);
+        port.set3dPositioning(true);
+        port.set3dPositioning(false);
+        QCOMPARE(sit.count(), 2);
+        QCOMPARE(sit[0][0].toBool(), true);
+        QVERIFY(!live->positioning());
+        registry.clear();
+    }
+
+    // The bridge's port passes each broadcast answer on as the live family's view.
+    void bridgePortAnswersAsLiveViews()
+    {
+        BridgeUnderTest bridge;
+        CCommonPtzPort port;
+        QList<QPair<int, int>> stopped;
+        QObject context;
+        QObject::connect(&port, &PtzPort::answered, &context, [&stopped](const LiveNoticeView &view) {
+            if (view.code() == LogicCode::StopRealPlay)
+                stopped << qMakePair(view.deviceId(), view.channel());
+        });
+        // The back end counts channels from 0, the view from 1.
+        bridge.fake->answer(FakeLogicMdl::makeAnswer(LogicCode::StopRealPlay, 0, kCh - 1, 0, 77,
+                                                     QByteArray::number(kDev)));
+        bridge.drain();
+        QCOMPARE(stopped, (QList<QPair<int, int>>{{kDev, kCh}}));
     }
 
     void speedPerMonitor()

@@ -57,7 +57,7 @@ private slots:
         SqlPresetDatabase store;
         QVERIFY(store.open());
         store.createTables();
-        m_port = FakePtzPort();
+        m_port.reset();
         PtzPort::setInstance(&m_port);
         PtzPadController::reset3dPositioning();
     }
@@ -330,6 +330,44 @@ private slots:
         // The cancel of the point dialog shows its minimum.
         box.pointDialog()->cancelSlot();
         QCOMPARE(box.pointDialog()->time(), 5);
+    }
+
+    // Only a live stop of the shown channel, as the port answers it, ends its cruise.
+    void liveStopThroughThePortEndsTheCruise_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("device");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("stop of the channel") << int(LogicCode::StopRealPlay) << kDev << kCh << true;
+        QTest::newRow("stop of another channel") << int(LogicCode::StopRealPlay) << kDev << kCh + 1 << false;
+        QTest::newRow("stop on another device") << int(LogicCode::StopRealPlay) << kDev + 1 << kCh << false;
+        QTest::newRow("start of the channel") << int(LogicCode::StartRealPlay) << kDev << kCh << false;
+    }
+
+    void liveStopThroughThePortEndsTheCruise()
+    {
+        QFETCH(int, code);
+        QFETCH(int, device);
+        QFETCH(int, channel);
+        QFETCH(bool, ends);
+        PointPatroWidget box(nullptr, &m_port);
+        box.setControlsEnabled(true);
+        PresetPointWidget presets(nullptr, &m_port);
+        presets.setCruiseBox(&box);
+        presets.setChannel(kDev, kCh);
+        presets.list()->setEditText(QStringLiteral("door"));
+        presets.settingButton()->click();
+        box.setChannel(kDev, kCh, kKey);
+        box.routeTable()->addDialog()->reloadPresets();
+        box.routeTable()->addDialog()->saveSlot();
+        box.startButton()->click();
+        int path = 0;
+        QVERIFY(box.isShownPathCruising(&path));
+        m_port.answerLive(code, device, channel);
+        QCOMPARE(!box.isShownPathCruising(&path), ends);
+        QCOMPARE(box.startButton()->toolTip(),
+                 ends ? QStringLiteral("Start cruising") : QStringLiteral("Stop cruising"));
     }
 
     void shot()

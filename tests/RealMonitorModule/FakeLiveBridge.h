@@ -63,7 +63,6 @@ public:
         if (planViews.contains(viewId))
             *out = planViews.value(viewId);
     }
-    void setResourceTab(int tab) override { resourceTab = tab; }
 
     // A broadcast answer reaching every window listening to this bridge.
     void answer(const DEVICENOTICE &notice) { emit answered(NoticeView(notice)); }
@@ -215,5 +214,5 @@ public:
     QStringList messages;
     QList<int> liveWindows;
     QMap<int, PlanViewDBInfo> planViews;
-    int resourceTab = -1;
+
 };

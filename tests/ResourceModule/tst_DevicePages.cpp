@@ -4,6 +4,7 @@
 #include "AddDevicePage.h"
 #include "BusyWidget.h"
 #include "CheckBox.h"
+#include "FakeResourcePort.h"
 #include "HasManageDeviceWidget.h"
 #include "ManageDeviceTable.h"
 #include "OnlineDeviceInfo.h"
@@ -296,6 +297,34 @@ private slots:
         dec.setDeviceType(2);
         QCOMPARE(dec.loginStyleCombo()->count(), 2);
         QVERIFY(dec.manufacturerCombo()->isHidden());
+    }
+
+    // The table searches and hears its answers through the device pages'
+    // port; an answer of another code leaves the search where it is.
+    void discoveryAnswersThroughThePort()
+    {
+        ResourceFixture fx;
+        FakeResourcePort port;
+        ResourcePort::setInstance(&port);
+        {
+            OnlineDeviceTable table;
+            table.setDeviceType(1);
+            table.refresh();
+            QCOMPARE(port.searches, QList<int>{1});
+            QByteArray found(OnlineDeviceInfo::Size, '\0');
+            putEntry(reinterpret_cast<unsigned char *>(found.data()), 1, "192.168.1.10", 8000, "IPC", "s1");
+            port.answer(LogicCode::LoginDevice, found, OnlineDeviceInfo::Size);
+            QCOMPARE(port.searches, QList<int>{1});
+            port.answer(LogicCode::SearchOnlineDevices, found, OnlineDeviceInfo::Size);
+            QCOMPARE(port.searches, (QList<int>{1, 2}));
+            port.answer(LogicCode::SearchOnlineDevices, QByteArray(), OnlineDeviceInfo::Size);
+            port.answer(LogicCode::SearchOnlineDevices, QByteArray(), OnlineDeviceInfo::Size);
+            QCOMPARE(port.searches, (QList<int>{1, 2, 6}));
+            QCOMPARE(table.rowCount(), 1);
+            QCOMPARE(table.item(0, 1)->text(), QStringLiteral("192.168.1.10"));
+            QVERIFY(fx.requests(LogicCode::SearchOnlineDevices).isEmpty());
+        }
+        ResourcePort::setInstance(nullptr);
     }
 
     void discoveryPaneListsAndAdds()

@@ -1,12 +1,25 @@
 #include "CCommonLocalFilePort.h"
 
 #include "CCommon.h"
+#include "HeldNotice.h"
+#include "RecordNoticeView.h"
 
 namespace {
 
 enum { LocalFileKind = 2 };
 
 } // namespace
+
+CCommonLocalFilePort::CCommonLocalFilePort()
+{
+    if (CCommon *c = CCommon::existingInstance())
+        connect(c, &CCommon::signalDeviceNotice, this, &CCommonLocalFilePort::onNotice);
+}
+
+void CCommonLocalFilePort::onNotice(void *notice)
+{
+    readHeldNotice(notice, [this](DEVICENOTICE &n) { emit recordAnswered(RecordNoticeView(n)); });
+}
 
 LocalFilePort::State CCommonLocalFilePort::state(int handle)
 {

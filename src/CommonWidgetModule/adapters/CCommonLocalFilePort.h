@@ -1,11 +1,15 @@
-// The local-file player's port over the program's back-end bridge.
+// The local-file player's port over the program's back-end bridge. It
+// listens to the bridge that exists when it is made.
 #pragma once
 
 #include "LocalFilePort.h"
 
 class CCommonLocalFilePort : public LocalFilePort
 {
+    Q_OBJECT
 public:
+    CCommonLocalFilePort();
+
     State state(int handle) override;
     int open(int kind, const QString &path, int handle) override;
     int stop(int handle) override;
@@ -17,4 +21,7 @@ public:
     int openSound(int handle) override;
     int closeSound() override;
     int setVolume(int handle, int volume) override;
+
+private:
+    void onNotice(void *notice);
 };

@@ -130,7 +130,6 @@ EMapGraphicsView::EMapGraphicsView(QWidget *parent) : QGraphicsView(parent)
 
     m_slider->setStyleSheet(QStringLiteral("QSlider{ background:transparent;border:none; }"));
     m_thumbnail->setStyleSheet(QStringLiteral("QWidget{ background:transparent; }"));
-    connect(this, &EMapGraphicsView::signalEmapChanged, CCommon::instance(), &CCommon::signalEmapChanged);
     connect(m_slider, &QSlider::valueChanged, this, &EMapGraphicsView::slotZoom);
     connect(m_compass, &Compass::signalDirection, this, &EMapGraphicsView::scrollByDirection);
     connect(m_minus, &QPushButton::clicked, this, [this] { m_slider->setValue(m_slider->value() - MapZoom::ButtonStep); });

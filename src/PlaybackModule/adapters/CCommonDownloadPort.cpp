@@ -4,6 +4,8 @@
 #include "CDevManager.h"
 #include "GlobalDataCenter.h"
 #include "GroupChannelRecord.h"
+#include "HeldNotice.h"
+#include "RecordNoticeView.h"
 #include "LogDBInfo.h"
 #include "SqlLogDatabase.h"
 
@@ -12,6 +14,17 @@
 namespace {
 // GroupChannelRecord::style of a video input.
 const int kVideoInput = 1;
+}
+
+CCommonDownloadPort::CCommonDownloadPort()
+{
+    if (CCommon *c = CCommon::existingInstance())
+        connect(c, &CCommon::signalDeviceNotice, this, &CCommonDownloadPort::onNotice);
+}
+
+void CCommonDownloadPort::onNotice(void *notice)
+{
+    readHeldNotice(notice, [this](DEVICENOTICE &n) { emit recordAnswered(RecordNoticeView(n)); });
 }
 
 bool CCommonDownloadPort::channelPlaybackOpen(int deviceId, int channel)
@@ -46,6 +59,12 @@ QString CCommonDownloadPort::userName()
 {
     CCommon *c = CCommon::existingInstance();
     return c ? c->GetUserName() : QString();
+}
+
+int CCommonDownloadPort::userRight()
+{
+    CCommon *c = CCommon::existingInstance();
+    return c ? c->GetUserRight() : 0;
 }
 
 void CCommonDownloadPort::addOperationLog(LogDBInfo &log)

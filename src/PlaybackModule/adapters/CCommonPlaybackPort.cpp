@@ -3,12 +3,25 @@
 #include "CCommon.h"
 #include "CDevManager.h"
 #include "DeviceDBInfo.h"
+#include "HeldNotice.h"
+#include "RecordNoticeView.h"
 
 namespace {
 // The bridge when it exists; the page keeps working (and sends nothing)
 // while the back end is missing.
 CCommon *bridge() { return CCommon::existingInstance(); }
 } // namespace
+
+CCommonPlaybackPort::CCommonPlaybackPort()
+{
+    if (CCommon *c = bridge())
+        connect(c, &CCommon::signalDeviceNotice, this, &CCommonPlaybackPort::onNotice);
+}
+
+void CCommonPlaybackPort::onNotice(void *notice)
+{
+    readHeldNotice(notice, [this](DEVICENOTICE &n) { emit recordAnswered(RecordNoticeView(n)); });
+}
 
 int CCommonPlaybackPort::searchRecords(int type, int channel, const QString &begin, const QString &end,
                                        int deviceId, const QString &card, int subStream,

@@ -1,11 +1,15 @@
-// The playback page's back end in the program: CCommon and CDevManager.
+// The playback page's back end in the program: CCommon and CDevManager. It
+// listens to the bridge that exists when it is made.
 #pragma once
 
 #include "IPlaybackBackEnd.h"
 
 class CCommonPlaybackPort : public IPlaybackBackEnd
 {
+    Q_OBJECT
 public:
+    CCommonPlaybackPort();
+
     int searchRecords(int type, int channel, const QString &begin, const QString &end,
                       int deviceId, const QString &card, int subStream, intptr_t requester) override;
     int closeRecordSearch(int deviceId, int channel, int stream) override;
@@ -36,4 +40,7 @@ public:
     int closeSound() override;
     int volume(int hwnd) override;
     int setVolume(int hwnd, int volume) override;
+
+private:
+    void onNotice(void *notice);
 };

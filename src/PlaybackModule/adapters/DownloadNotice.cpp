@@ -8,9 +8,8 @@ bool DownloadNotice::isDownload(int code)
     return code == Started || code == Stopped || code == Progress;
 }
 
-bool DownloadNotice::from(const DEVICENOTICE &n, DownloadNotice *out)
+bool DownloadNotice::from(const RecordNoticeView &v, DownloadNotice *out)
 {
-    const RecordNoticeView v(n);
     if (!out || !isDownload(v.code()) || !v.recordingCopy())
         return false;
     const RecordAttribute record = RecordAttribute::fromBytes(v.recordingCopy());

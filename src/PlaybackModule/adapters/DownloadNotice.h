@@ -7,7 +7,7 @@
 #include <QDateTime>
 #include <QString>
 
-class DEVICENOTICE;
+class RecordNoticeView;
 
 struct DownloadNotice
 {
@@ -28,5 +28,5 @@ struct DownloadNotice
 
     static bool isDownload(int code);
     // False when the notice carries no recording block to name its range.
-    static bool from(const DEVICENOTICE &n, DownloadNotice *out);
+    static bool from(const RecordNoticeView &v, DownloadNotice *out);
 };

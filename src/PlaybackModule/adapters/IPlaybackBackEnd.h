@@ -1,18 +1,24 @@
 // What the playback page asks of the back end and the device directory:
 // record searches, device playback by window handle, local files, play
-// times and the sound of a playback. The program uses CCommonPlaybackPort;
-// tests use a plain fake.
+// times and the sound of a playback. Every broadcast answer comes back
+// through recordAnswered, a view valid while the signal runs (the port holds
+// the notice meanwhile). The program uses CCommonPlaybackPort; tests use a
+// plain fake.
 #pragma once
 
 #include "PlayState.h"
 #include "RecordAttribute.h"
 
+#include <QObject>
 #include <QString>
 
 #include <cstdint>
 
-class IPlaybackBackEnd
+class RecordNoticeView;
+
+class IPlaybackBackEnd : public QObject
 {
+    Q_OBJECT
 public:
     enum Kind { DevicePlayback = 1, LocalFile = 2 };
 
@@ -61,4 +67,8 @@ public:
     virtual int closeSound() = 0;
     virtual int volume(int hwnd) = 0;
     virtual int setVolume(int hwnd, int volume) = 0;
+
+signals:
+    // Every broadcast answer, as seen by the record family's view.
+    void recordAnswered(const RecordNoticeView &view);
 };

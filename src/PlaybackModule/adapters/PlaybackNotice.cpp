@@ -2,9 +2,8 @@
 
 #include "RecordNoticeView.h"
 
-PlaybackNotice PlaybackNotice::from(const DEVICENOTICE &n)
+PlaybackNotice PlaybackNotice::from(const RecordNoticeView &v)
 {
-    const RecordNoticeView v(n);
     PlaybackNotice p;
     p.code = v.code();
     p.requester = v.requester();

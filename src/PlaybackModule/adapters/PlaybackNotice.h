@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-class DEVICENOTICE;
+class RecordNoticeView;
 
 struct PlaybackNotice
 {
@@ -27,5 +27,5 @@ struct PlaybackNotice
     int count = 0;          // segments in records (501); 0 or less ends a search
     const RecordAttribute *records = nullptr;   // the notice's own copy
 
-    static PlaybackNotice from(const DEVICENOTICE &n);
+    static PlaybackNotice from(const RecordNoticeView &v);
 };

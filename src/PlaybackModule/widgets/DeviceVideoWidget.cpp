@@ -1,7 +1,7 @@
 #include "DeviceVideoWidget.h"
 
-#include "CCommon.h"
 #include "ContentTitleWidget.h"
+#include "DownloadPort.h"
 #include "DateTimeField.h"
 #include "DeviceTree.h"
 #include "GroupChannelRecord.h"
@@ -461,8 +461,8 @@ bool DeviceVideoWidget::hasDownloadRight()
     int right = 0;
     if (m_right)
         right = m_right();
-    else if (CCommon *c = CCommon::existingInstance())
-        right = c->GetUserRight();
+    else
+        right = m_download->port()->userRight();
     if (right & menuRightBit(MenuRightVideoDownload))
         return true;
     ZMessageBox::showMessage(tr("you have not the download right!"), ZMessageBox::Ok);

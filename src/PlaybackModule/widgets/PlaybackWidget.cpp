@@ -1,9 +1,7 @@
 #include "PlaybackWidget.h"
 
-#include "CCommon.h"
 #include "CCommonPlaybackPort.h"
 #include "CDevManager.h"
-#include "DEVICENOTICE.h"
 #include "DeviceTabPlaceholder.h"
 #include "DeviceVideoWidget.h"
 #include "GlobalDataCenter.h"
@@ -19,6 +17,7 @@
 #include "PlanViewDatabase.h"
 #include "PlaybackNotice.h"
 #include "PlaybackRules.h"
+#include "RecordNoticeView.h"
 #include "SqlLogDatabase.h"
 #include "VideoPanel.h"
 #include "VideoPanelWindow.h"
@@ -143,8 +142,7 @@ PlaybackWidget::PlaybackWidget(QWidget *parent, Parts parts)
             &PlaybackWidget::onSlotFreshPlaybackButtonStatus);
     m_deviceTab->attachTo(this);
     m_localPanel->attachTo(this);
-    if (CCommon *c = CCommon::existingInstance())
-        connect(c, &CCommon::signalDeviceNotice, this, &PlaybackWidget::onSlotDeviceNotice);
+    connect(m_backEnd.get(), &IPlaybackBackEnd::recordAnswered, this, &PlaybackWidget::onRecordAnswer);
     if (CDevManager *d = CDevManager::existingInstance())
         connect(d, &CDevManager::signalDeviceChange, this, &PlaybackWidget::onSlotHandleDeviceOffline);
 
@@ -367,18 +365,13 @@ void PlaybackWidget::searchWindow(const RecordSearchSession::WindowSearch &s, bo
     }
 }
 
-void PlaybackWidget::onSlotDeviceNotice(void *notice)
+void PlaybackWidget::onRecordAnswer(const RecordNoticeView &answer)
 {
-    auto *n = static_cast<DEVICENOTICE *>(notice);
-    if (!n)
-        return;
-    n->AddRef();
-    const PlaybackNotice p = PlaybackNotice::from(*n);
+    const PlaybackNotice p = PlaybackNotice::from(answer);
     if (p.code == PlaybackNotice::Search)
         handleSearchAnswer(p);
     else
         handlePlaybackNotice(p);
-    n->Release();
 }
 
 void PlaybackWidget::handleSearchAnswer(const PlaybackNotice &n)

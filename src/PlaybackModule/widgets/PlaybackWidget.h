@@ -23,6 +23,7 @@ class QLabel;
 class QStackedLayout;
 class QTabWidget;
 class QTimer;
+class RecordNoticeView;
 class VideoPanel;
 struct PlaybackNotice;
 
@@ -121,7 +122,7 @@ public slots:
     void onSlotHidePlayWidgetControlBar();
     void onSlotFreshPlaybackButtonStatus(long hwnd);
     void slotWndNumChanged(int count);
-    void onSlotDeviceNotice(void *notice);
+    void onRecordAnswer(const RecordNoticeView &answer);
     void onResetQueryObject(int deviceId, int channel, int stream = 0);
     void onSlotHandleDeviceOffline(int deviceId, int mode);
     void onSlotShowSelectedFileInfo(const QString &path);

@@ -1,16 +1,15 @@
 #include "VideoDownloadWidget.h"
 
 #include "AppLifecycle.h"
-#include "CCommon.h"
 #include "CCommonDownloadPort.h"
 #include "CDevManager.h"
-#include "DEVICENOTICE.h"
 #include "DownloadDetailWidget.h"
 #include "DownloadFinishedWidget.h"
 #include "DownloadNotice.h"
 #include "DownloadQueue.h"
 #include "DownloadRecords.h"
 #include "PageRegistry.h"
+#include "RecordNoticeView.h"
 #include "WidgetStyles.h"
 #include "ZMessageBox.h"
 
@@ -37,8 +36,7 @@ VideoDownloadWidget::VideoDownloadWidget(QWidget *parent, std::shared_ptr<Downlo
     connect(m_close, &QPushButton::clicked, this, &QWidget::hide);
     connect(m_queue, &DownloadQueue::finishedStored, m_finished, &DownloadFinishedWidget::onSlotUpdateDownloadedNum);
     connect(m_queue, &DownloadQueue::startRefused, this, &VideoDownloadWidget::onStartRefused);
-    if (CCommon *c = CCommon::existingInstance())
-        connect(c, &CCommon::signalDeviceNotice, this, &VideoDownloadWidget::onSlotNotifyMessage);
+    connect(m_port.get(), &DownloadPort::recordAnswered, this, &VideoDownloadWidget::onRecordAnswer);
     connect(&PageRegistry::instance().lifecycle(), &AppLifecycle::exiting, this, &VideoDownloadWidget::onSlotExitApp);
     if (CDevManager *d = CDevManager::existingInstance())
         connect(d, &CDevManager::signalDeviceChange, this, &VideoDownloadWidget::onSlotHandleCancelTask);
@@ -75,16 +73,11 @@ void VideoDownloadWidget::refreshFinishedList()
     m_finished->onSlotUpdateDownloadedNum();
 }
 
-void VideoDownloadWidget::onSlotNotifyMessage(void *notice)
+void VideoDownloadWidget::onRecordAnswer(const RecordNoticeView &answer)
 {
-    auto *n = static_cast<DEVICENOTICE *>(notice);
-    if (!n)
-        return;
-    n->AddRef();
     DownloadNotice d;
-    if (DownloadNotice::from(*n, &d))
+    if (DownloadNotice::from(answer, &d))
         m_queue->handleNotice(d);
-    n->Release();
 }
 
 void VideoDownloadWidget::onSlotHandleCancelTask(int deviceId, int)

@@ -13,6 +13,7 @@ class DownloadFinishedWidget;
 class DownloadPort;
 class DownloadQueue;
 class QPushButton;
+class RecordNoticeView;
 
 class VideoDownloadWidget : public TabWidget
 {
@@ -32,13 +33,14 @@ public:
     void setCurrentTab(int index) { setCurrentIndex(index); }
 
     DownloadQueue *queue() const { return m_queue; }
+    DownloadPort *port() const { return m_port.get(); }
     DownloadDetailWidget *detailPage() const { return m_detail; }
     DownloadFinishedWidget *finishedPage() const { return m_finished; }
     QPushButton *closeButton() const { return m_close; }
     void translateLanguage();
 
 public slots:
-    void onSlotNotifyMessage(void *notice);
+    void onRecordAnswer(const RecordNoticeView &answer);
     void onSlotHandleCancelTask(int deviceId, int mode);
     void onSlotExitApp();
 

@@ -1,10 +1,33 @@
 #include "CCommonPtzPort.h"
 
 #include "CCommon.h"
+#include "HeldNotice.h"
+#include "LiveNoticeView.h"
 #include "LogDBInfo.h"
+#include "PageRegistry.h"
 #include "PresetCache.h"
+#include "PtzPadSettings.h"
 #include "SqlLogDatabase.h"
 #include "ZMessageBox.h"
+
+#include <QMetaMethod>
+
+CCommonPtzPort::CCommonPtzPort()
+    : m_links([this](CCommon *c) { connect(c, &CCommon::signalDeviceNotice, this, &CCommonPtzPort::onNotice); })
+{
+}
+
+void CCommonPtzPort::connectNotify(const QMetaMethod &signal)
+{
+    PtzPort::connectNotify(signal);
+    if (signal != QMetaMethod::fromSignal(&QObject::destroyed) && CCommon::existingInstance())
+        m_links.bridge();
+}
+
+void CCommonPtzPort::onNotice(void *notice)
+{
+    readHeldNotice(notice, [this](DEVICENOTICE &n) { emit answered(LiveNoticeView(n)); });
+}
 
 bool CCommonPtzPort::channelPlays(int device, int channel)
 {
@@ -53,20 +76,20 @@ void CCommonPtzPort::track(int device, int channel, int command, const QString &
 
 void CCommonPtzPort::set3dPositioning(bool on)
 {
-    if (CCommon *c = CCommon::existingInstance())
-        emit c->signalPtz3dSit(on);
+    if (PtzPadSettings *pad = PageRegistry::instance().ptzPadSettings())
+        pad->setPositioning(on);
 }
 
 int CCommonPtzPort::ptzSpeed(int monitor)
 {
-    CCommon *c = CCommon::existingInstance();
-    return c ? c->GetPtzSpeed(monitor) : 4;
+    PtzPadSettings *pad = PageRegistry::instance().ptzPadSettings();
+    return pad ? pad->speed(monitor) : PtzPadSettings::DefaultSpeed;
 }
 
 void CCommonPtzPort::setPtzSpeed(int monitor, int speed)
 {
-    if (CCommon *c = CCommon::existingInstance())
-        c->SetPtzSpeed(monitor, speed);
+    if (PtzPadSettings *pad = PageRegistry::instance().ptzPadSettings())
+        pad->setSpeed(monitor, speed);
 }
 
 QList<PresetPointDBInfo> CCommonPtzPort::presetsOfChannel(int device, int channel)

@@ -2,11 +2,15 @@
 // message box. Without a bridge every request is dropped and nothing plays.
 #pragma once
 
+#include "BridgeLinks.h"
 #include "PtzPort.h"
 
 class CCommonPtzPort : public PtzPort
 {
+    Q_OBJECT
 public:
+    CCommonPtzPort();
+
     bool channelPlays(int device, int channel) override;
     void direction(int device, int channel, int direction, int speed, int stop) override;
     void lens(int device, int channel, int action, int item, int speed, int stop) override;
@@ -26,4 +30,14 @@ public:
     QString userName() override;
     void showMessage(const QString &text, const QString &title) override;
     bool addOperationLog(LogDBInfo &log) override;
+
+protected:
+    // A page starts listening: linked to the bridge if there is one, as the
+    // pages did when they connected to it themselves (without making one).
+    void connectNotify(const QMetaMethod &signal) override;
+
+private:
+    void onNotice(void *notice);
+
+    BridgeLinks m_links;
 };

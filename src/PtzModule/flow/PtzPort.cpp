@@ -10,8 +10,8 @@ PtzPort *g_port = nullptr;
 
 PtzPort *PtzPort::instance()
 {
-    static CCommonPtzPort bridgePort;
-    return g_port ? g_port : &bridgePort;
+    static CCommonPtzPort *bridgePort = new CCommonPtzPort;  // lives as long as the process
+    return g_port ? g_port : bridgePort;
 }
 
 void PtzPort::setInstance(PtzPort *port)

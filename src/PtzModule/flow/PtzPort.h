@@ -1,18 +1,23 @@
 // What the PTZ tab needs of the back-end bridge and the shared state: the
 // PTZ requests, the channel play state, the per-page speed, the preset
-// cache, the current user, messages and the operation log. The program uses
-// the bridge (CCommonPtzPort); tests install a port of their own.
+// cache, the current user, messages and the operation log. Every broadcast
+// answer comes back through answered, a view valid while the signal runs
+// (the port holds the notice meanwhile). The program uses the bridge
+// (CCommonPtzPort); tests install a port of their own.
 #pragma once
 
 #include "PresetPointDBInfo.h"
 
 #include <QList>
+#include <QObject>
 #include <QString>
 
+class LiveNoticeView;
 struct LogDBInfo;
 
-class PtzPort
+class PtzPort : public QObject
 {
+    Q_OBJECT
 public:
     virtual ~PtzPort() = default;
 
@@ -53,4 +58,8 @@ public:
     // A notice with an OK button; an empty title shows "Notice".
     virtual void showMessage(const QString &text, const QString &title = QString()) = 0;
     virtual bool addOperationLog(LogDBInfo &log) = 0;
+
+signals:
+    // Every broadcast answer, as seen by the live family's view.
+    void answered(const LiveNoticeView &view);
 };

@@ -1,10 +1,10 @@
 #include "PointPatroWidget.h"
 
-#include "CCommon.h"
 #include "CruiseRouteTable.h"
-#include "DEVICENOTICE.h"
+#include "LogicMdlCodes.h"
 #include "ModifyCruisePoint.h"
 #include "PtzPictures.h"
+#include "PtzPort.h"
 #include "LiveNoticeView.h"
 
 #include <QComboBox>
@@ -77,8 +77,7 @@ PointPatroWidget::PointPatroWidget(QWidget *parent, PtzPort *port, PtzTimerSourc
     connect(m_modify, &QPushButton::clicked, this, &PointPatroWidget::modifyPatroTimeSlot);
     connect(m_pointDialog, &ModifyCruisePoint::saveData, this,
             &PointPatroWidget::savemodifyPatroTimeSlot);
-    if (CCommon *c = CCommon::existingInstance())
-        connect(c, &CCommon::signalDeviceNotice, this, &PointPatroWidget::reciveDeviceNoticeSlot);
+    connect(port ? port : PtzPort::instance(), &PtzPort::answered, this, &PointPatroWidget::onLiveAnswer);
 }
 
 PointPatroWidget::~PointPatroWidget()
@@ -173,18 +172,12 @@ void PointPatroWidget::savemodifyPatroTimeSlot()
     m_table->updateTime(m_pointDialog->point(), m_pointDialog->time());
 }
 
-void PointPatroWidget::reciveDeviceNoticeSlot(void *notice)
+void PointPatroWidget::onLiveAnswer(const LiveNoticeView &stopped)
 {
-    DEVICENOTICE *n = static_cast<DEVICENOTICE *>(notice);
-    if (!n)
+    if (stopped.code() != LogicCode::StopRealPlay)
         return;
-    n->AddRef();
-    if (n->code == LogicCode::StopRealPlay) {
-        const LiveNoticeView stopped(*n);
-        bool ok = false;
-        const int device = stopped.deviceId(&ok);
-        if (ok && m_runner.liveStopped(device, stopped.channel()))
-            refreshButton();
-    }
-    n->Release();
+    bool ok = false;
+    const int device = stopped.deviceId(&ok);
+    if (ok && m_runner.liveStopped(device, stopped.channel()))
+        refreshButton();
 }

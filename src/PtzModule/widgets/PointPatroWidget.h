@@ -12,6 +12,7 @@
 #include <QWidget>
 
 class CruiseRouteTable;
+class LiveNoticeView;
 class ModifyCruisePoint;
 class QComboBox;
 class QHBoxLayout;
@@ -40,7 +41,8 @@ public:
     int shownPath() const;
 
 public slots:
-    void reciveDeviceNoticeSlot(void *notice);
+    // A live stop of the shown channel ends its cruise.
+    void onLiveAnswer(const LiveNoticeView &stopped);
     void indexChangedSlot(int index);
     void timerSlot(int key);
     void startPatroClickedSlot();

@@ -10,6 +10,7 @@
 #include "NoticeView.h"
 #include "PageRegistry.h"
 #include "PlanViewCache.h"
+#include "PtzPadSettings.h"
 #include "SingleScreenLiveAdapter.h"
 #include "ViewEditBindings.h"
 #include "ZMessageBox.h"
@@ -18,8 +19,8 @@
 
 CCommonLiveBridge::CCommonLiveBridge(QObject *parent) : LiveBridge(parent)
 {
-    if (CCommon *c = CCommon::existingInstance())
-        connect(c, &CCommon::signalPtz3dSit, this, &LiveBridge::ptz3dSitChanged);
+    if (PtzPadSettings *pad = PageRegistry::instance().ptzPadSettings())
+        connect(pad, &PtzPadSettings::positioningChanged, this, &LiveBridge::ptz3dSitChanged);
     connect(&PageRegistry::instance().lifecycle(), &AppLifecycle::exiting, this, &LiveBridge::appExiting);
     // The re-open manager registers live windows from the first request on.
     LiveScreenManager::instance();
@@ -127,12 +128,6 @@ void CCommonLiveBridge::onNotice(void *notice)
 void CCommonLiveBridge::planView(int viewId, PlanViewDBInfo *out)
 {
     PlanViewCache::instance()->get(viewId, out);
-}
-
-void CCommonLiveBridge::setResourceTab(int tab)
-{
-    if (CCommon *c = CCommon::existingInstance())
-        c->SetResourceTab(tab);
 }
 
 void CCommonLiveBridge::addLiveWindow(int monitor, SingleScreen *window)
@@ -310,8 +305,8 @@ qint64 CCommonLiveBridge::getPlayInfo(int kind, int hwnd, int *o)
 
 int CCommonLiveBridge::ptzSpeed(int monitor)
 {
-    CCommon *c = CCommon::existingInstance();
-    return c ? c->GetPtzSpeed(monitor) : 1;
+    const PtzPadSettings *pad = PageRegistry::instance().ptzPadSettings();
+    return pad ? pad->speed(monitor) : PtzPadSettings::SlowestSpeed;
 }
 
 void CCommonLiveBridge::ptzControlDirection(int device, int direction, int channel, int speed, int start)

@@ -59,7 +59,6 @@ public:
     void ptzControlDirection(int device, int direction, int channel, int speed, int start) override;
     void setBindingStream(int window, int stream) override;
     void planView(int viewId, PlanViewDBInfo *out) override;
-    void setResourceTab(int tab) override;
 
 protected:
     // A window starts listening: the answers of the bridge that exists now

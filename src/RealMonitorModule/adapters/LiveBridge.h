@@ -112,8 +112,6 @@ public:
     virtual void addLiveWindow(int monitor, SingleScreen *window) = 0;
     // The cached view plan viewId; out is left as it is when there is none.
     virtual void planView(int viewId, PlanViewDBInfo *out) = 0;
-    // The resource list's tab the live page shows.
-    virtual void setResourceTab(int tab) = 0;
 
 signals:
     // Every broadcast answer and alarm.

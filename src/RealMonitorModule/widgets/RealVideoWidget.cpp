@@ -102,11 +102,6 @@ void RealVideoWidget::setMonitorMode(int)
     m_tree->setTreeType(3);
 }
 
-void RealVideoWidget::setResourceTab(int tab)
-{
-    LiveBridge::instance()->setResourceTab(tab);
-}
-
 void RealVideoWidget::showView()
 {
     if (m_page == 1)
@@ -119,7 +114,6 @@ void RealVideoWidget::showView()
     m_search->show();
     m_views->show();
     m_searchButton->show();
-    setResourceTab(1);
 }
 
 void RealVideoWidget::showDeviceTree()
@@ -134,7 +128,6 @@ void RealVideoWidget::showDeviceTree()
     m_views->hide();
     m_search->hide();
     m_searchButton->hide();
-    setResourceTab(0);
     m_views->clearSelection();
     emit currentSelectPlanviewId(0);
 }

@@ -74,7 +74,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void setResourceTab(int tab);
 
     QVBoxLayout *m_layout = nullptr;
     QRadioButton *m_point = nullptr;

@@ -1,8 +1,9 @@
 #include "DeviceEditFlow.h"
 
-#include "CCommon.h"
 #include "CDevManager.h"
 #include "DeviceStateText.h"
+#include "LogicMdlCodes.h"
+#include "ResourcePort.h"
 
 #include <QCoreApplication>
 
@@ -21,10 +22,7 @@ DeviceEditPort DeviceEditPort::defaults()
     p.getDevice = [](int id, DeviceDBInfo *out) { return CDevManager::instance()->getDevice(id, out); };
     p.newDeviceId = [] { return CDevManager::instance()->newDeviceId(); };
     p.newGroupId = [] { return CDevManager::instance()->newGroupId(); };
-    p.releaseDevice = [](int id, int type) {
-        if (CCommon *bridge = CCommon::existingInstance())
-            bridge->ReleaseDevice(id, type);
-    };
+    p.releaseDevice = [](int id, int type) { ResourcePort::instance()->releaseDevice(id, type); };
     return p;
 }
 

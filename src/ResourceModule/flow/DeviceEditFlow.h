@@ -16,7 +16,7 @@ struct DeviceEditPort
     std::function<int()> newGroupId;
     std::function<void(int deviceId, int deviceType)> releaseDevice;
 
-    // CDevManager and CCommon of the process.
+    // CDevManager of the process and the device pages' port.
     static DeviceEditPort defaults();
 };
 

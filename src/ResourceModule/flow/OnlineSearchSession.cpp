@@ -1,12 +1,13 @@
 #include "OnlineSearchSession.h"
 
 #include "CCommon.h"
+#include "ResourcePort.h"
 
 #include <algorithm>
 
 OnlineSearchSession::OnlineSearchSession(QObject *parent) : QObject(parent)
 {
-    m_sender = [](int kind) { return CCommon::instance()->SearchOnlineDevices(kind); };
+    m_sender = [](int kind) { return ResourcePort::instance()->searchOnlineDevices(kind); };
     m_timer.setSingleShot(true);
     // Past the bridge's own limit, so the next request is accepted by then.
     m_timer.setInterval((CCommon::SearchTimeoutSecs + 2) * 1000);

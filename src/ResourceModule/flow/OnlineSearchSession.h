@@ -25,7 +25,7 @@ public:
 
     explicit OnlineSearchSession(QObject *parent = nullptr);
 
-    // Default: CCommon::SearchOnlineDevices.
+    // Default: the device pages' port (ResourcePort::searchOnlineDevices).
     void setSender(Sender sender) { m_sender = std::move(sender); }
     void setDeviceType(int type) { m_type = type; }
     int deviceType() const { return m_type; }

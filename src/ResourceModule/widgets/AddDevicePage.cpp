@@ -1,11 +1,10 @@
 #include "AddDevicePage.h"
 
 #include "BusyWidget.h"
-#include "CCommon.h"
 #include "CDevManager.h"
-#include "DEVICENOTICE.h"
-#include "ZMessageBox.h"
 #include "DeviceNoticeView.h"
+#include "ResourcePort.h"
+#include "ZMessageBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -112,7 +111,7 @@ AddDevicePage::AddDevicePage(QWidget *parent) : ShadowPop(parent)
     connect(m_style, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &AddDevicePage::slotAddStyleChanged);
     connect(m_maker, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &AddDevicePage::slotManufactoryChanged);
     connect(m_busy, &BusyWidget::connectTimeout, this, &AddDevicePage::slotConnectTimeOut);
-    connect(CCommon::instance(), &CCommon::signalDeviceNotice, this, &AddDevicePage::slotReceiveDeviceNotice);
+    connect(ResourcePort::instance(), &ResourcePort::deviceAnswered, this, &AddDevicePage::onDeviceAnswer);
 }
 
 AddDevicePage::~AddDevicePage() = default;
@@ -462,18 +461,10 @@ void AddDevicePage::slotConnectTimeOut()
     apply(m_flow.onTimeout());
 }
 
-void AddDevicePage::slotReceiveDeviceNotice(void *p)
+void AddDevicePage::onDeviceAnswer(const DeviceNoticeView &v)
 {
-    auto *n = static_cast<DEVICENOTICE *>(p);
-    if (!n)
-        return;
-    n->AddRef();
-    const DeviceNoticeView v(*n);
-    const DeviceEditFlow::Outcome out = m_flow.onAnswer(v.code(), v.deviceText(), v.result(),
-                                                        v.serialNumber(), v.videoInputs(),
-                                                        v.alarmInputs());
-    n->Release();
-    apply(out);
+    apply(m_flow.onAnswer(v.code(), v.deviceText(), v.result(), v.serialNumber(), v.videoInputs(),
+                          v.alarmInputs()));
 }
 
 void AddDevicePage::keyPressEvent(QKeyEvent *event)

@@ -5,6 +5,7 @@
 #include "ShadowPop.h"
 
 class BusyWidget;
+class DeviceNoticeView;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
@@ -42,7 +43,7 @@ public:
     QPushButton *getInfoButton() const { return m_getInfo; }
 
 private slots:
-    void slotReceiveDeviceNotice(void *p);
+    void onDeviceAnswer(const DeviceNoticeView &answer);
     void slotCancel();
     void slotSave();
     void slotSaveAndAddContinue();

@@ -1,12 +1,11 @@
 #include "OnlineDeviceTable.h"
 
 #include "BusyWidget.h"
-#include "CCommon.h"
 #include "CheckBox.h"
 #include "CheckStateRules.h"
-#include "DEVICENOTICE.h"
 #include "OnlineDeviceAdder.h"
 #include "ZHeaderView.h"
+#include "ResourcePort.h"
 #include "ZMessageBox.h"
 #include "DeviceNoticeView.h"
 
@@ -40,7 +39,7 @@ OnlineDeviceTable::OnlineDeviceTable(QWidget *parent) : QTableWidget(parent)
     m_busy->hide();
     placeBusy();
 
-    connect(CCommon::instance(), &CCommon::signalDeviceNotice, this, &OnlineDeviceTable::onSlotReceiveNoticeFunc);
+    connect(ResourcePort::instance(), &ResourcePort::deviceAnswered, this, &OnlineDeviceTable::onDeviceAnswer);
     connect(m_header, &ZHeaderView::signalCheckBoxStateChange, this, &OnlineDeviceTable::selectAllItemSlot);
     connect(&m_session, &OnlineSearchSession::finished, this, &OnlineDeviceTable::onSearchFinished);
 }
@@ -61,15 +60,11 @@ void OnlineDeviceTable::refresh()
     m_busy->start(1000);
 }
 
-void OnlineDeviceTable::onSlotReceiveNoticeFunc(void *p)
+void OnlineDeviceTable::onDeviceAnswer(const DeviceNoticeView &found)
 {
-    auto *n = static_cast<DEVICENOTICE *>(p);
-    if (!n || n->code != LogicCode::SearchOnlineDevices || !m_session.isSearching())
+    if (found.code() != LogicCode::SearchOnlineDevices || !m_session.isSearching())
         return;
-    n->AddRef();
-    const DeviceNoticeView found(*n);
     m_session.onNotice(found.result(), found.foundCount(), found.foundEntries());
-    n->Release();
 }
 
 void OnlineDeviceTable::onSearchFinished()

@@ -6,6 +6,7 @@
 
 class BusyWidget;
 class CheckBox;
+class DeviceNoticeView;
 class ZHeaderView;
 
 // The discovery table of a device page: runs the search passes and lists
@@ -31,7 +32,7 @@ signals:
     void signalRefreshSuccessful();
 
 public slots:
-    void onSlotReceiveNoticeFunc(void *notice);
+    void onDeviceAnswer(const DeviceNoticeView &found);
     void selectItemListSlot(int row, bool checked);
     void selectAllItemSlot(Qt::CheckState state, int section);
 
