@@ -38,6 +38,7 @@
 #include "Theme.h"
 #include "TitleWidget.h"
 #include "TvWallManage.h"
+#include "WidgetTools.h"
 #include "ZMessageBox.h"
 #include "ZSplashscreen.h"
 #include "lockscreen.h"
@@ -510,7 +511,7 @@ void MainWindow::showMainWidget()
     initConnections();
     splash.close();
 
-    CCommon::MoveToScreenCentre(this);
+    WidgetTools::MoveToScreenCentre(this);
     show();
     emit signalAppInitFinished();
 }

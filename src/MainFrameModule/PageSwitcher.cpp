@@ -4,6 +4,7 @@
 #include "IDetachablePage.h"
 #include "TitleTabButton.h"
 #include "TitleWidget.h"
+#include "WidgetTools.h"
 #include "ZMessageBox.h"
 
 #include <QPointer>
@@ -193,10 +194,10 @@ void PageSwitcher::dragOut(int p)
             if (size.isValid())
                 w->resize(size);
             if (PageStateModel::isMonitor(page))
-                CCommon::MoveToScreenCentre(w);
+                WidgetTools::MoveToScreenCentre(w);
             w->showNormal();
             if (!PageStateModel::isMonitor(page))
-                CCommon::MoveToScreenCentre(w);
+                WidgetTools::MoveToScreenCentre(w);
         }
         showHome();
     }
