@@ -24,7 +24,7 @@
 // alarm store it leaves must pass integrity_check and hold at least every
 // alarm reported committed (the batch under way may be lost, nothing else).
 #include "AlarmSubscribeManage.h"
-#include "CCommon.h"
+#include "ChannelKey.h"
 #include "DEVICENOTICE.h"
 #include "EventCenterWidget.h"
 #include "SqlEventDatabase.h"
@@ -212,7 +212,7 @@ int main(int argc, char **argv)
             r.DeviceId = 1 + c / ChannelsPerDevice;
             r.Num = 1 + c % ChannelsPerDevice;
             r.AlarmType = 3;
-            r.ChannelId = CCommon::MakeChannelKey(r.DeviceId, r.Num, 1);
+            r.ChannelId = ChannelKey::MakeChannelKey(r.DeviceId, r.Num, 1);
             list.append(r);
             store.setEditTvTargets(r.ChannelId, {Decoder}, {20});
         }

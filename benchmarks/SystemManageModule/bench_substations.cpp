@@ -9,12 +9,12 @@
 // the whole file, the table's rebuild and the time of one state update per
 // sub-station.
 #include "FakeSlavePorts.h"
+#include "ChannelKey.h"
 #include "SlaveManage.h"
 #include "SlaveTable.h"
 #include "SqlSlaveStore.h"
 #include "Utf8Text.h"
 
-#include "CCommon.h"
 #include "DEVICENOTICE.h"
 #include "LogicMdlCodes.h"
 #include "NoticeView.h"
@@ -47,7 +47,7 @@ void prepare(SlaveManage &m, int n, int channels, int users, int mode, int id)
     }
     QList<int> keys;
     for (int c = 1; c <= channels; ++c)
-        keys << CCommon::MakeChannelKey(1 + c / 16, 1 + c % 16, 1);
+        keys << ChannelKey::MakeChannelKey(1 + c / 16, 1 + c % 16, 1);
     m.setEditChannelKeys(keys);
     if (mode == SlaveManage::ModifyMode)
         return;

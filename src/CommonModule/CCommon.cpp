@@ -200,26 +200,6 @@ void CCommon::StopBackEnd()
     }
 }
 
-void *CCommon::AllocBlock(size_t bytes)
-{
-    if (bytes == 0)
-        return nullptr;
-    return new (std::nothrow) unsigned char[bytes]();
-}
-
-void *CCommon::CopyBlock(const void *from, size_t bytes)
-{
-    void *to = AllocBlock(bytes);
-    if (to && from)
-        std::memcpy(to, from, bytes);
-    return to;
-}
-
-void CCommon::FreeBlock(void *block)
-{
-    delete[] static_cast<unsigned char *>(block);
-}
-
 QByteArray CCommon::DeviceText(int deviceId)
 {
     return QByteArray::number(deviceId);

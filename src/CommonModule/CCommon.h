@@ -14,6 +14,7 @@
 #include "EventDBInfo.h"
 #include "IAddRefAble.h"
 #include "LogicMdl.h"
+#include "LogicBlock.h"
 #include "LogicMdlLibrary.h"
 #include "NoticeRoad.h"
 
@@ -36,7 +37,7 @@ class ILiveScreenRegistry;
 class QFont;
 class QWidget;
 
-class CCommon : public IAddRefAble, private NoticeRoad
+class CCommon : public IAddRefAble, private NoticeRoad, private LogicBlock
 {
     Q_OBJECT
 public:
@@ -68,16 +69,6 @@ public:
     bool hasBackEnd() const { return m_logic != nullptr; }
     // True while the back end may still answer (held and not stopped).
     bool isBackEndRunning() const { return m_logic != nullptr && !m_backEndStopped; }
-
-    // ---- Blocks handed between client and back end -----------------------
-    // Every block that the answer path frees (split blocks, rectangles,
-    // polling records, scene buffers, ...) is allocated with AllocBlock,
-    // zero-filled, and freed with FreeBlock; the back end allocates its answer
-    // blocks the same way. AllocBlock returns nullptr when memory runs out.
-    static void *AllocBlock(size_t bytes);
-    // An AllocBlock copy of bytes from 'from'; zero-filled when from is null.
-    static void *CopyBlock(const void *from, size_t bytes);
-    static void FreeBlock(void *block);
 
     // ---- Answer road -----------------------------------------------------
     // The callback registered with the back end; runs on the back end's threads.
@@ -173,24 +164,8 @@ public:
         SubStationPasswordBytes = LOGICMDL_SUBSTATION_USER_SIZE - 20 - 1
     };
 
-    // Sizes of the blocks the answer path knows.
-    enum {
-        RecordAttributeSize = 616,
-        DecoderWindowRecordSize = 35208,
-        DecoderSplitBlockSize = 132,
-        VirtualMatrixSize = 544772,
-        VirtualMatrixEntryOffset = 260,
-        VirtualMatrixEntrySize = 17016,
-        VirtualMatrixEntryMax = 32,
-        VirtualMatrixScreenIdBytes = 48,
-        WallSceneBufferSize = 15270552,
-        FaceServerChannelSize = 720,
-        FaceServerChannelField = 388,
-        FaceServerDefaultEntries = 64,
-        AlarmItemMax = 256,
-        // The most segments one record-search answer carries.
-        RecordSegmentMax = 4096
-    };
+    // A device id as the back end's text fields carry it.
+    static QByteArray DeviceText(int deviceId);
 
     // Records the capacity (in entries) of a reply buffer a request hands to
     // the back end, so the answer's entry count cannot run past it.
@@ -339,18 +314,6 @@ public:
 
     // Raises the level counters and the changed signal for a stored alarm.
     void NotifyEventChanged(const EventDBInfo &info, bool raised);
-
-    // ---- Small static helpers --------------------------------------------
-    static QByteArray DeviceText(int deviceId);
-    static int MakeChannelKey(int device, int channel, int kind);
-    static void SplitChannelKey(int key, int *device, int *channel, int *kind);
-    static void MoveToScreenCentre(QWidget *widget);
-    static QString ElideText(const QFont &font, const QString &text, int width);
-    // Snapshots (kind 2: bmp, jpg, png) or recordings (other kinds: dav) of a
-    // folder whose name starts with prefix; absolute paths with '/'.
-    static QStringList ListMediaFiles(const QString &folder, const QString &prefix, int kind);
-    // 0 BMP, 1 JPEG, 2 PNG, 3 anything else or unreadable.
-    static int CheckSkinFile(const QString &path);
 
 signals:
 

@@ -71,7 +71,7 @@ bool parseTime(const QString &text, quint32 *out)
 void copyRecording(LogicMessage &m, const void *recording)
 {
     if (recording)
-        std::memcpy(m.text3, recording, CCommon::RecordAttributeSize);
+        std::memcpy(m.text3, recording, LogicBlock::RecordAttributeSize);
 }
 
 } // namespace

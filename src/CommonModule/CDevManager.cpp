@@ -1,6 +1,7 @@
 #include "CDevManager.h"
 
 #include "CCommon.h"
+#include "ChannelKey.h"
 #include "DEVICENOTICE.h"
 #include "GlobalDataCenter.h"
 #include "MessageCenter.h"
@@ -531,7 +532,7 @@ bool CDevManager::getChannel(int deviceId, int waynum, int kind, GroupChannelRec
 bool CDevManager::getChannelByKey(int key, GroupChannelRecord *out) const
 {
     int device = 0, waynum = 0, kind = 0;
-    CCommon::SplitChannelKey(key, &device, &waynum, &kind);
+    ChannelKey::SplitChannelKey(key, &device, &waynum, &kind);
     return getChannel(device, waynum, kind, out);
 }
 

@@ -1,8 +1,8 @@
 #include "DecoderNoticeDecoder.h"
 
 #include "AnswerFields.h"
-#include "CCommon.h"
 #include "DEVICENOTICE.h"
+#include "LogicBlock.h"
 #include "NoticeDecoderTable.h"
 #include "NoticeRoad.h"
 
@@ -53,7 +53,7 @@ T::Outcome scene(DEVICENOTICE &n, const LogicMessage &m, NoticeRoad &)
     decoderAnswer(n, m);
     n.param3 = m.value2;
     if (m.value2 == SceneWindowRecord && m.data) {
-        n.ownedBlock = CCommon::CopyBlock(m.data, CCommon::DecoderWindowRecordSize);
+        n.ownedBlock = LogicBlock::CopyBlock(m.data, LogicBlock::DecoderWindowRecordSize);
         n.data = n.ownedBlock;
     } else if (m.value2 == SceneSplit && m.data) {
         n.param4 = windowsOfSplitCode(AnswerFields::readInt(m.data, 0));

@@ -1,9 +1,10 @@
 // A notice of the decoder family (10xx): the decoder, the requester, and the
 // block the answer carries (a reply buffer of 1006, 1008 or 1011 belongs to
-// its requester, which frees it with CCommon::FreeBlock after reading it).
+// its requester, which frees it with LogicBlock::FreeBlock after reading it).
 #pragma once
 
 #include "NoticeView.h"
+#include "LogicBlock.h"
 
 class DecoderNoticeView : public NoticeView
 {

@@ -1,9 +1,10 @@
 // The reply buffers a decoder fills for requests 1006 (its nodes) and 1008
-// (its outputs). The requester allocates them zeroed (CCommon::AllocBlock)
+// (its outputs). The requester allocates them zeroed (LogicBlock::AllocBlock)
 // and gets them back attached to the answer. Packed little-endian; counts and
 // texts are read only through the bounded accessors.
 #pragma once
 
+#include "LogicBlock.h"
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>

@@ -3,6 +3,7 @@
 #include "CCommon.h"
 #include "EventDBInfo.h"
 #include "GlobalDataCenter.h"
+#include "MediaFiles.h"
 #include "MonitorViews.h"
 #include "NvdNodeInfo.h"
 #include "PlanViewDatabase.h"
@@ -65,7 +66,7 @@ DeviceDirectoryLinks DeviceDirectoryLinks::defaults()
         store->deleteAlarm(filter);
         store->deleteAlarmMedia(filter);
     };
-    links.listMediaFiles = &CCommon::ListMediaFiles;
+    links.listMediaFiles = &MediaFiles::ListMediaFiles;
     links.nowMs = &GlobalDataCenter::steadyMs;
     links.pauseMs = [](int ms) { QThread::msleep(ulong(ms)); };
     return links;

@@ -3,6 +3,7 @@
 #include "AnswerFields.h"
 #include "CCommon.h"
 #include "DEVICENOTICE.h"
+#include "LogicBlock.h"
 #include "NoticeDecoderTable.h"
 #include "NoticeRoad.h"
 
@@ -69,13 +70,13 @@ T::Outcome manualCompare(DEVICENOTICE &n, const LogicMessage &m, NoticeRoad &)
     n.param4 = m.value3;
     // The count comes from the back end: a notice carries at most AlarmItemMax items.
     n.count = m.value2;
-    if (n.count > CCommon::AlarmItemMax) {
+    if (n.count > LogicBlock::AlarmItemMax) {
         qWarning() << "CCommon: comparison answer" << n.code << "claims" << n.count
-                   << "faces; kept the first" << int(CCommon::AlarmItemMax);
-        n.count = CCommon::AlarmItemMax;
+                   << "faces; kept the first" << int(LogicBlock::AlarmItemMax);
+        n.count = LogicBlock::AlarmItemMax;
     }
     if (n.count > 0) {
-        n.items1080 = CCommon::CopyBlock(m.data, size_t(n.count) * DEVICENOTICE::Item1080);
+        n.items1080 = LogicBlock::CopyBlock(m.data, size_t(n.count) * DEVICENOTICE::Item1080);
         if (n.items1080)
             n.itemCount = n.count;
     }
@@ -126,7 +127,7 @@ T::Outcome addDevice(DEVICENOTICE &n, const LogicMessage &m, NoticeRoad &)
     n.auxText = AnswerFields::text(m.text1);
     n.deviceId = AnswerFields::text(m.text2);
     if (m.data)
-        AnswerFields::incrementInt(m.data, CCommon::FaceServerChannelField);
+        AnswerFields::incrementInt(m.data, LogicBlock::FaceServerChannelField);
     return T::Broadcast;
 }
 
@@ -155,12 +156,12 @@ T::Outcome serverDevices(DEVICENOTICE &n, const LogicMessage &m, NoticeRoad &roa
     serverAnswer(n, m);
     n.count = m.value2;
     n.data = m.data;
-    const int capacity = road.takeReplyCapacity(m.data, CCommon::FaceServerDefaultEntries);
+    const int capacity = road.takeReplyCapacity(m.data, LogicBlock::FaceServerDefaultEntries);
     if (m.data) {
         const int entries = qBound(0, m.value2, capacity);
         for (int e = 0; e < entries; ++e)
-            AnswerFields::incrementInt(m.data, size_t(e) * CCommon::FaceServerChannelSize
-                                                   + CCommon::FaceServerChannelField);
+            AnswerFields::incrementInt(m.data, size_t(e) * LogicBlock::FaceServerChannelSize
+                                                   + LogicBlock::FaceServerChannelField);
     }
     return T::Broadcast;
 }

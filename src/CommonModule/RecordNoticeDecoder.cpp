@@ -3,6 +3,7 @@
 #include "AnswerFields.h"
 #include "CCommon.h"
 #include "DEVICENOTICE.h"
+#include "LogicBlock.h"
 #include "NoticeDecoderTable.h"
 
 #include <QDebug>
@@ -21,13 +22,13 @@ T::Outcome search(DEVICENOTICE &n, const LogicMessage &m, NoticeRoad &)
     n.channel = m.value2;
     n.deviceId = AnswerFields::text(m.text1);
     n.count = AnswerFields::low32(m.wide2);
-    if (n.count > CCommon::RecordSegmentMax) {
+    if (n.count > LogicBlock::RecordSegmentMax) {
         qWarning() << "CCommon: record search answer of" << n.deviceId << "claims" << n.count
-                   << "segments; kept the first" << int(CCommon::RecordSegmentMax);
-        n.count = CCommon::RecordSegmentMax;
+                   << "segments; kept the first" << int(LogicBlock::RecordSegmentMax);
+        n.count = LogicBlock::RecordSegmentMax;
     }
     if (n.count > 0 && m.data) {
-        n.ownedBlock = CCommon::CopyBlock(m.data, size_t(n.count) * CCommon::RecordAttributeSize);
+        n.ownedBlock = LogicBlock::CopyBlock(m.data, size_t(n.count) * LogicBlock::RecordAttributeSize);
         n.data = n.ownedBlock;
     }
     return T::Broadcast;
@@ -56,7 +57,7 @@ T::Outcome download(DEVICENOTICE &n, const LogicMessage &m, NoticeRoad &)
     n.channel = m.value2;
     if (n.code == LogicCode::StartDownload)
         n.text = AnswerFields::text(m.text2);
-    n.ownedBlock = CCommon::CopyBlock(m.text3, CCommon::RecordAttributeSize);
+    n.ownedBlock = LogicBlock::CopyBlock(m.text3, LogicBlock::RecordAttributeSize);
     n.data = n.ownedBlock;
     return T::Broadcast;
 }
@@ -68,7 +69,7 @@ T::Outcome downloadProgress(DEVICENOTICE &n, const LogicMessage &m, NoticeRoad &
     n.param4 = m.value1;
     n.channel = m.value2;
     n.text = AnswerFields::text(m.text2);
-    n.ownedBlock = CCommon::AllocBlock(CCommon::RecordAttributeSize);
+    n.ownedBlock = LogicBlock::AllocBlock(LogicBlock::RecordAttributeSize);
     if (n.ownedBlock) {
         const qint64 a = m.value3, b = m.value4;
         std::memcpy(static_cast<unsigned char *>(n.ownedBlock) + 16, &a, sizeof a);

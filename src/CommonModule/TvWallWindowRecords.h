@@ -3,12 +3,13 @@
 // 1012, 1014 operation 1, 1015) and their answers. Packed little-endian
 // layouts with 32-bit ints; zero-filled before any field is written; texts are
 // zero-terminated inside their arrays. The large ones (scene, polling data)
-// live on the heap (CCommon::AllocBlock), never on the stack.
+// live on the heap (LogicBlock::AllocBlock), never on the stack.
 //
 // Counts written by the other side are read only through the bounded
 // accessors, so no count indexes past its array.
 #pragma once
 
+#include "LogicBlock.h"
 #include <QtGlobal>
 
 #include <cstddef>

@@ -1,7 +1,7 @@
 #include "AlarmSubscribeManage.h"
 
 #include "AlarmTypeCatalogue.h"
-#include "CCommon.h"
+#include "ChannelKey.h"
 #include "LogicMdlCodes.h"
 #include "SqlStatement.h"
 #include "SqlTransaction.h"
@@ -97,7 +97,7 @@ void AlarmSubscribeManage::loadFromDatabase()
                 r.State = rows.value(2).toInt();
                 r.WayNum = rows.value(3).toInt();
                 r.Type = rows.value(4).toInt();
-                const int key = CCommon::MakeChannelKey(r.PDevice, r.WayNum, r.Type);
+                const int key = ChannelKey::MakeChannelKey(r.PDevice, r.WayNum, r.Type);
                 if (SqlStatement::exec(params,
                                        QStringLiteral("select * from AlarmParameter where PGroup=? and ChanID=?"),
                                        {group, key}, "AlarmSubscribeManage::loadFromDatabase")) {
@@ -153,7 +153,7 @@ bool AlarmSubscribeManage::isAlarmSubscribedOn(int weekday, int deviceId, int ch
 void AlarmSubscribeManage::findSubscriptions(QList<AlarmSubscribeRecord> &out, int group, int device, int channel,
                                              int kind) const
 {
-    const int key = CCommon::MakeChannelKey(device, channel, kind);
+    const int key = ChannelKey::MakeChannelKey(device, channel, kind);
     QReadLocker lock(&m_lock);
     for (auto g = m_groups.constBegin(); g != m_groups.constEnd(); ++g) {
         if (group > 0 && g.key() != group)
@@ -175,7 +175,7 @@ QMap<int, QList<AlarmSubscribeRecord>> AlarmSubscribeManage::storedSubscriptions
 
 int AlarmSubscribeManage::subscriptionState(int group, int device, int channel, int kind) const
 {
-    const int key = CCommon::MakeChannelKey(device, channel, kind);
+    const int key = ChannelKey::MakeChannelKey(device, channel, kind);
     QReadLocker lock(&m_lock);
     const auto g = m_groups.constFind(group);
     if (g == m_groups.constEnd())
@@ -191,7 +191,7 @@ bool AlarmSubscribeManage::insertSubscriptionRows(int group, const AlarmSubscrib
                             {group, record.PDevice, record.State, record.WayNum, record.Type},
                             "AlarmSubscribeManage::insertSubscriptionRows"))
         return false;
-    const int key = CCommon::MakeChannelKey(record.PDevice, record.WayNum, record.Type);
+    const int key = ChannelKey::MakeChannelKey(record.PDevice, record.WayNum, record.Type);
     for (const AlarmParameterRecord &p : record.parameters) {
         if (!SqlStatement::exec(q, QStringLiteral("insert into AlarmParameter VALUES(?, ?, ?, ?, ?)"),
                                 {group, record.PDevice, key, p.AlarmType, fittedTable(p.Times)},
@@ -203,7 +203,7 @@ bool AlarmSubscribeManage::insertSubscriptionRows(int group, const AlarmSubscrib
 
 bool AlarmSubscribeManage::deleteSubscriptionRows(int group, int device, int channel, int kind)
 {
-    const int key = CCommon::MakeChannelKey(device, channel, kind);
+    const int key = ChannelKey::MakeChannelKey(device, channel, kind);
     QSqlQuery q(m_conn.db());
     if (key == 0) {
         return SqlStatement::exec(q, QStringLiteral("DELETE FROM AlarmSubscribe WHERE PGroup=?"), {group},
@@ -245,13 +245,13 @@ bool AlarmSubscribeManage::setSubscription(int group, int device, int channel, i
             return false;
     }
     QWriteLocker lock(&m_lock);
-    m_groups[group].insert(CCommon::MakeChannelKey(device, channel, kind), r);
+    m_groups[group].insert(ChannelKey::MakeChannelKey(device, channel, kind), r);
     return true;
 }
 
 bool AlarmSubscribeManage::setSubscriptionState(int group, int device, int channel, int kind, int state)
 {
-    const int key = CCommon::MakeChannelKey(device, channel, kind);
+    const int key = ChannelKey::MakeChannelKey(device, channel, kind);
     const int current = subscriptionState(group, device, channel, kind);
     if (current == state)
         return true;
@@ -285,7 +285,7 @@ bool AlarmSubscribeManage::setSubscriptionState(int group, int device, int chann
 
 bool AlarmSubscribeManage::deleteSubscription(int group, int device, int channel, int kind)
 {
-    const int key = CCommon::MakeChannelKey(device, channel, kind);
+    const int key = ChannelKey::MakeChannelKey(device, channel, kind);
     {
         QReadLocker lock(&m_lock);
         if (!m_groups.contains(group))

@@ -2,6 +2,7 @@
 #define EVENTPLANLINKS_H
 
 #include "DeviceDBInfo.h"
+#include "LogicBlock.h"
 
 #include <QList>
 #include <QString>
@@ -19,7 +20,7 @@ struct EventPlanLinks
     // Request 1002: the decoder's split for windowCount windows.
     std::function<void(int windowCount, int decoderId)> setDecoderSplit;
     // Request 1003 operation 6; the block (a DecodePollingData from
-    // CCommon::AllocBlock) passes to the bridge.
+    // LogicBlock::AllocBlock) passes to the bridge.
     std::function<void(void *block, int decoderId)> startDecodePolling;
     // The TV wall of a decoder; 0 when it has none.
     std::function<int(int decoderId)> wallOfDecoder;

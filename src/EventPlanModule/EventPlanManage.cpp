@@ -3,9 +3,11 @@
 #include "AlarmNoticeView.h"
 #include "CCommon.h"
 #include "CDevManager.h"
+#include "ChannelKey.h"
 #include "DEVICENOTICE.h"
 #include "DecoderNoticeView.h"
 #include "IAddRefAble.h"
+#include "LogicBlock.h"
 #include "MessageCenter.h"
 #include "PlanAlarmPopup.h"
 #include "SqlStatement.h"
@@ -605,7 +607,7 @@ bool EventPlanManage::removeDevice(int deviceId, int channelCount)
 {
     QSet<int> keys;
     for (int n = 1; n <= channelCount; ++n)
-        keys.insert(CCommon::MakeChannelKey(deviceId, n, VideoChannel));
+        keys.insert(ChannelKey::MakeChannelKey(deviceId, n, VideoChannel));
     {
         SqlTransaction tx(m_conn.db());
         if (!tx.isActive())
@@ -831,14 +833,14 @@ bool EventPlanManage::isInSchedule(int planId, int minuteOfDay) const
 
 void *EventPlanManage::buildPollingRecord(const QList<int> &channelKeys, int dwellSeconds, int linkageMark)
 {
-    auto *record = static_cast<DecodePollingData *>(CCommon::AllocBlock(sizeof(DecodePollingData)));
+    auto *record = static_cast<DecodePollingData *>(LogicBlock::AllocBlock(sizeof(DecodePollingData)));
     if (!record)
         return nullptr;
     const int count = std::min(int(DecodePollingData::MaxWindows), int(channelKeys.size()));
     record->windowCount = count;
     for (int k = 0; k < count; ++k) {
         int device = 0, channel = 0, kind = 0;
-        CCommon::SplitChannelKey(channelKeys.at(k), &device, &channel, &kind);
+        ChannelKey::SplitChannelKey(channelKeys.at(k), &device, &channel, &kind);
         TvWallWindowInfo &w = record->windows[k];
         w.window = k;
         w.sourceCount = 1;
@@ -892,7 +894,7 @@ void EventPlanManage::pushToSlaves(int planId)
         if (m_links.startDecodePolling)
             m_links.startDecodePolling(record, target);
         else
-            CCommon::FreeBlock(record);
+            LogicBlock::FreeBlock(record);
     }
 }
 
@@ -920,7 +922,7 @@ void EventPlanManage::pushToTvWalls(int planId, int level)
                 if (m_links.startDecodePolling)
                     m_links.startDecodePolling(record, decoder);
                 else
-                    CCommon::FreeBlock(record);
+                    LogicBlock::FreeBlock(record);
             }
         }
     }

@@ -1,19 +1,19 @@
 #include "FaceReplyBuffers.h"
 
-#include "CCommon.h"
 #include "FaceNoticeView.h"
+#include "LogicBlock.h"
 
 FaceReplyBuffers::~FaceReplyBuffers()
 {
     for (void *b : qAsConst(m_buffers))
-        CCommon::FreeBlock(b);
+        LogicBlock::FreeBlock(b);
     for (void *r : qAsConst(m_records))
         delete static_cast<FaceServerDevice *>(r);
 }
 
 void *FaceReplyBuffers::newBuffer(size_t bytes)
 {
-    void *b = CCommon::AllocBlock(bytes);
+    void *b = LogicBlock::AllocBlock(bytes);
     if (b)
         m_buffers.insert(b);
     return b;
@@ -29,7 +29,7 @@ FaceServerDevice *FaceReplyBuffers::newRecord(const FaceServerDevice &record)
 bool FaceReplyBuffers::release(void *block)
 {
     if (m_buffers.remove(block)) {
-        CCommon::FreeBlock(block);
+        LogicBlock::FreeBlock(block);
         return true;
     }
     if (m_records.remove(block)) {

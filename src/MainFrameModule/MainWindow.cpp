@@ -41,6 +41,7 @@
 #include "Theme.h"
 #include "TitleWidget.h"
 #include "TvWallManage.h"
+#include "WidgetTools.h"
 #include "ZMessageBox.h"
 #include "ZSplashscreen.h"
 #include "lockscreen.h"
@@ -513,7 +514,7 @@ void MainWindow::showMainWidget()
     initConnections();
     splash.close();
 
-    CCommon::MoveToScreenCentre(this);
+    WidgetTools::MoveToScreenCentre(this);
     show();
     emit signalAppInitFinished();
 }

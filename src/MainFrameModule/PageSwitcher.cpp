@@ -5,6 +5,7 @@
 #include "ShellBridge.h"
 #include "TitleTabButton.h"
 #include "TitleWidget.h"
+#include "WidgetTools.h"
 #include "ZMessageBox.h"
 
 #include <QPointer>
@@ -194,10 +195,10 @@ void PageSwitcher::dragOut(int p)
             if (size.isValid())
                 w->resize(size);
             if (PageStateModel::isMonitor(page))
-                CCommon::MoveToScreenCentre(w);
+                WidgetTools::MoveToScreenCentre(w);
             w->showNormal();
             if (!PageStateModel::isMonitor(page))
-                CCommon::MoveToScreenCentre(w);
+                WidgetTools::MoveToScreenCentre(w);
         }
         showHome();
     }

@@ -1,10 +1,10 @@
 #include "FreeOpenWidget.h"
 
-#include "CCommon.h"
 #include "CDevManager.h"
 #include "DecoderNoticeView.h"
 #include "DeviceGroupRecord.h"
 #include "DragText.h"
+#include "LogicBlock.h"
 #include "TvWallBridge.h"
 #include "TvWallWindowRules.h"
 #include "VirtualScreen.h"
@@ -116,7 +116,7 @@ void FreeOpenWidget::onSlotReceiveNoticeFunc(const DecoderNoticeView &view)
 {
     if (view.code() != LogicCode::PlayOnWallWindow || !view.isFor(this))
         return;
-    CCommon::FreeBlock(view.takePayload());
+    LogicBlock::FreeBlock(view.takePayload());
 }
 
 void FreeOpenWidget::mousePressEvent(QMouseEvent *event)
@@ -206,7 +206,7 @@ void FreeOpenWidget::dropEvent(QDropEvent *event)
 
 void FreeOpenWidget::sendSources()
 {
-    auto *list = static_cast<TvWallSourceList *>(CCommon::AllocBlock(sizeof(TvWallSourceList)));
+    auto *list = static_cast<TvWallSourceList *>(LogicBlock::AllocBlock(sizeof(TvWallSourceList)));
     if (!list)
         return;
     TvWallWindowRules::toSourceList(m_info, *list);

@@ -1,7 +1,7 @@
 #include "NvdCacheEntry.h"
 
-#include "CCommon.h"
 #include "DecoderReplyBuffers.h"
+#include "LogicBlock.h"
 #include "VirtualMatrixRecord.h"
 
 NvdCacheEntry::NvdCacheEntry(Kind kind, int deviceId, void *buffer)
@@ -11,7 +11,7 @@ NvdCacheEntry::NvdCacheEntry(Kind kind, int deviceId, void *buffer)
 
 NvdCacheEntry::~NvdCacheEntry()
 {
-    CCommon::FreeBlock(m_buffer);
+    LogicBlock::FreeBlock(m_buffer);
 }
 
 int NvdCacheEntry::sizeOf(Kind kind)

@@ -1,5 +1,6 @@
 #ifndef NVDCACHEENTRY_H
 #define NVDCACHEENTRY_H
+#include "LogicBlock.h"
 
 struct DecoderNodeBuffer;
 struct DecoderOutputBuffer;
@@ -14,7 +15,7 @@ class NvdCacheEntry
 public:
     enum Kind { Nodes, Outputs, Matrix };
 
-    // Takes a reply buffer of that kind (from CCommon::AllocBlock, of
+    // Takes a reply buffer of that kind (from LogicBlock::AllocBlock, of
     // sizeOf(kind) bytes); freed with the entry.
     NvdCacheEntry(Kind kind, int deviceId, void *buffer);
     ~NvdCacheEntry();

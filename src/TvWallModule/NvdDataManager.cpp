@@ -1,9 +1,9 @@
 #include "NvdDataManager.h"
 
-#include "CCommon.h"
 #include "CDevManager.h"
 #include "DecoderNoticeView.h"
 #include "DeviceDBInfo.h"
+#include "LogicBlock.h"
 #include "TvWallBridge.h"
 #include "LogicMdlCodes.h"
 
@@ -56,7 +56,7 @@ NvdDataManager::~NvdDataManager()
     if (!TvWallBridge::instance()->backEndRunning()) {
         QMutexLocker lock(&m_pendingMutex);
         for (auto it = m_pending.begin(); it != m_pending.end(); ++it)
-            CCommon::FreeBlock(it.key());
+            LogicBlock::FreeBlock(it.key());
     }
 }
 
@@ -92,7 +92,7 @@ void NvdDataManager::sendRequests(int deviceId)
     const QString decoder = QString::number(deviceId);
     const intptr_t self = reinterpret_cast<intptr_t>(this);
     for (NvdCacheEntry::Kind kind : {NvdCacheEntry::Nodes, NvdCacheEntry::Outputs, NvdCacheEntry::Matrix}) {
-        void *buffer = CCommon::AllocBlock(size_t(NvdCacheEntry::sizeOf(kind)));
+        void *buffer = LogicBlock::AllocBlock(size_t(NvdCacheEntry::sizeOf(kind)));
         if (!buffer)
             continue;
         {

@@ -1,9 +1,9 @@
 #include "TvWallTaskPlanWidget.h"
 
-#include "CCommon.h"
 #include "CDevManager.h"
 #include "ChannelBindCache.h"
 #include "DecoderNoticeView.h"
+#include "LogicBlock.h"
 #include "PlanViewCache.h"
 #include "PlanViewDatabase.h"
 #include "TvWallBridge.h"
@@ -71,7 +71,7 @@ TvWallTaskPlanWidget::TvWallTaskPlanWidget(QWidget *parent)
     , m_copyButton(button(tr("copy"), this))
     , m_clearButton(button(tr("clear all"), this))
     , m_saveButton(button(tr("save"), this))
-    , m_scene(static_cast<TvWallScene *>(CCommon::AllocBlock(sizeof(TvWallScene))))
+    , m_scene(static_cast<TvWallScene *>(LogicBlock::AllocBlock(sizeof(TvWallScene))))
 {
     qRegisterMetaType<QList<QRect>>("QList<QRect>");
     m_walls->setFixedSize(110, 22);
@@ -130,7 +130,7 @@ TvWallTaskPlanWidget::TvWallTaskPlanWidget(QWidget *parent)
 TvWallTaskPlanWidget::~TvWallTaskPlanWidget()
 {
     // Blocks still out with the back end stay its own until their answer.
-    CCommon::FreeBlock(m_scene);
+    LogicBlock::FreeBlock(m_scene);
 }
 
 void TvWallTaskPlanWidget::showEvent(QShowEvent *event)
@@ -263,7 +263,7 @@ void TvWallTaskPlanWidget::onSlotSaveFunc()
         message(tr("The task plans are still being saved; wait for the decoder's answer."));
         return;
     }
-    void *buffer = m_scene ? CCommon::AllocBlock(sizeof(TvWallScene)) : nullptr;
+    void *buffer = m_scene ? LogicBlock::AllocBlock(sizeof(TvWallScene)) : nullptr;
     if (!buffer) {
         message(tr("Not enough memory to read the screen's scene."));
         return;
@@ -314,7 +314,7 @@ void TvWallTaskPlanWidget::onSlotReceiveNoticeFunc(const DecoderNoticeView &view
         if (ours) {
             if (m_scene)
                 std::memcpy(m_scene, buffer, sizeof(TvWallScene));
-            CCommon::FreeBlock(view.takePayload());
+            LogicBlock::FreeBlock(view.takePayload());
         }
         if (m_state == WaitingScene && (ours || !buffer)) {
             if (view.succeeded())

@@ -1,9 +1,9 @@
 #include "TvWallViewScreen.h"
 
 #include "AddViewWidget.h"
-#include "CCommon.h"
 #include "CDevManager.h"
 #include "DecoderNoticeView.h"
+#include "LogicBlock.h"
 #include "NvdCacheEntry.h"
 #include "NvdDataManager.h"
 #include "PlanViewCache.h"
@@ -36,7 +36,7 @@ enum { PollingStartOperation = 6, ViewIdDigits = 5 };
 
 TvWallScene *newScene()
 {
-    return static_cast<TvWallScene *>(CCommon::AllocBlock(sizeof(TvWallScene)));
+    return static_cast<TvWallScene *>(LogicBlock::AllocBlock(sizeof(TvWallScene)));
 }
 
 void message(const QString &text, int timeoutMs = 0)
@@ -406,8 +406,8 @@ void TvWallViewScreen::onSlotSplitWindowNumFunc(int rows, int columns)
                                                reinterpret_cast<intptr_t>(this), 0);
         out = nullptr;
     }
-    CCommon::FreeBlock(out);
-    CCommon::FreeBlock(old);
+    LogicBlock::FreeBlock(out);
+    LogicBlock::FreeBlock(old);
 }
 
 void TvWallViewScreen::onSlotPollingActionFunc(bool start)
@@ -473,7 +473,7 @@ void TvWallViewScreen::setViewPolling(const PlanViewDBInfo &view, bool start)
             db.getChannelBindList(view.planviewId, bindings);
             db.close();
         }
-        auto *data = static_cast<DecodePollingData *>(CCommon::AllocBlock(sizeof(DecodePollingData)));
+        auto *data = static_cast<DecodePollingData *>(LogicBlock::AllocBlock(sizeof(DecodePollingData)));
         if (!data)
             return;
         const int count = TvWallSceneRules::viewPollingData(view.wndNum, bindings, [](int id) {
@@ -503,7 +503,7 @@ void TvWallViewScreen::setViewPolling(const PlanViewDBInfo &view, bool start)
         common->stopAllDecodePolling(decoder);
         common->setDecoderSplit(1, kept->usedWindows(), decoder, true);
         for (const TvWallWindowInfo &w : TvWallSceneRules::windowsToRestore(*kept)) {
-            if (void *block = CCommon::CopyBlock(&w, sizeof w))
+            if (void *block = LogicBlock::CopyBlock(&w, sizeof w))
                 common->setDecodePolling(block, decoder, 1, w.window);
         }
     }
@@ -600,7 +600,7 @@ void TvWallViewScreen::onSlotReceiveNoticeFunc(const DecoderNoticeView &view)
             if (scene->usedWindows() > 0 && page == currentPage())
                 askPollingState(page, 0);
         }
-        CCommon::FreeBlock(view.takePayload());
+        LogicBlock::FreeBlock(view.takePayload());
     } else if (view.code() == LogicCode::SetWallScene && view.isFor(this)) {
         if (view.operation() == QueryPolling) {
             VirtualScreen *page = currentPage();

@@ -1,12 +1,12 @@
 #include "VirtualScreen.h"
 
-#include "CCommon.h"
 #include "CDevManager.h"
 #include "ChannelBindCache.h"
 #include "DecoderNoticeView.h"
 #include "DeviceGroupRecord.h"
 #include "DragText.h"
 #include "FreeOpenWidget.h"
+#include "LogicBlock.h"
 #include "PlanViewCache.h"
 #include "PlanViewCode.h"
 #include "PlanViewDatabase.h"
@@ -42,14 +42,14 @@ const char *const kKq5514 = "KQ_DCM_5514";
 
 TvWallScene *newScene()
 {
-    return static_cast<TvWallScene *>(CCommon::AllocBlock(sizeof(TvWallScene)));
+    return static_cast<TvWallScene *>(LogicBlock::AllocBlock(sizeof(TvWallScene)));
 }
 
 } // namespace
 
 void VirtualScreen::BlockDeleter::operator()(void *p) const
 {
-    CCommon::FreeBlock(p);
+    LogicBlock::FreeBlock(p);
 }
 
 VirtualScreen::VirtualScreen(QWidget *parent) : QWidget(parent)
@@ -388,14 +388,14 @@ void VirtualScreen::sendWindow(int window)
     if (family() == Dcm2207) {
         if (m_scene && window - 1 < m_scene->usedWindows())
             TvWallWindowRules::toSceneWindow(*w, m_scene->windows[window - 1]);
-        auto *list = static_cast<TvWallSourceList *>(CCommon::AllocBlock(sizeof(TvWallSourceList)));
+        auto *list = static_cast<TvWallSourceList *>(LogicBlock::AllocBlock(sizeof(TvWallSourceList)));
         if (!list)
             return;
         TvWallWindowRules::toSourceList(*w, *list);
         common->playOnWallWindow(1, window, list, m_screenId, QString::number(m_master),
                                  reinterpret_cast<intptr_t>(this), 0);
     } else if (family() == Kq5514) {
-        void *block = CCommon::CopyBlock(w, sizeof(TvWallWindowInfo));
+        void *block = LogicBlock::CopyBlock(w, sizeof(TvWallWindowInfo));
         if (!block)
             return;
         static_cast<TvWallWindowInfo *>(block)->window = window - 1;
@@ -409,16 +409,16 @@ void VirtualScreen::onSlotReceiveNoticeFunc(const DecoderNoticeView &view)
     if (!isBound())
         return;
     if (view.code() == LogicCode::PlayOnWallWindow && view.isFor(this)) {
-        CCommon::FreeBlock(view.takePayload());
+        LogicBlock::FreeBlock(view.takePayload());
         if (!view.succeeded())
             QTimer::singleShot(ModeNoticeMs, this, &VirtualScreen::signalSyncScene);
     } else if (view.code() == LogicCode::OperateWallWindow && view.isFor(this)) {
         onFreeWindowAnswer(view);
-        CCommon::FreeBlock(view.takePayload());
+        LogicBlock::FreeBlock(view.takePayload());
     } else if ((view.code() == LogicCode::GetWallScene || view.code() == LogicCode::SetWallScene) && view.isFor(this)) {
         if (view.code() == LogicCode::GetWallScene && view.operation() == WriteScene && !view.succeeded())
             QTimer::singleShot(ModeNoticeMs, this, &VirtualScreen::signalSyncScene);
-        CCommon::FreeBlock(view.takePayload());
+        LogicBlock::FreeBlock(view.takePayload());
     } else if (view.code() == LogicCode::DecodeScene && view.deviceId() == m_decoding.deviceid && family() == Kq5514) {
         m_fetchTimer.stop();
         m_fetching = false;
@@ -588,7 +588,7 @@ void VirtualScreen::onSlotMenuStopCurrPlayingFunc()
         return;
     TvWallBridge *common = TvWallBridge::instance();
     if (family() == Dcm2207) {
-        if (auto *list = static_cast<TvWallSourceList *>(CCommon::AllocBlock(sizeof(TvWallSourceList))))
+        if (auto *list = static_cast<TvWallSourceList *>(LogicBlock::AllocBlock(sizeof(TvWallSourceList))))
             common->playOnWallWindow(1, window, list, m_screenId, masterText(), reinterpret_cast<intptr_t>(this), 0);
     } else if (family() == Kq5514 && isBound()) {
         common->stopDecodePolling(1, window - 1, m_decoding.deviceid);
@@ -619,7 +619,7 @@ void VirtualScreen::mouseReleaseEvent(QMouseEvent *event)
         deleteFreeWindows([w](const FreeOpenWidget *x) { return x == w; });
         return;
     }
-    auto *rect = static_cast<TvWallWindowRect *>(CCommon::AllocBlock(sizeof(TvWallWindowRect)));
+    auto *rect = static_cast<TvWallWindowRect *>(LogicBlock::AllocBlock(sizeof(TvWallWindowRect)));
     if (!rect)
         return;
     *rect = wallRectOf(w->geometry());
@@ -716,7 +716,7 @@ QRect VirtualScreen::pixelRectOf(const TvWallSceneWindow &w) const
 
 void VirtualScreen::sendFreeWindowRect(FreeOpenWidget *w)
 {
-    auto *rect = static_cast<TvWallWindowRect *>(CCommon::AllocBlock(sizeof(TvWallWindowRect)));
+    auto *rect = static_cast<TvWallWindowRect *>(LogicBlock::AllocBlock(sizeof(TvWallWindowRect)));
     if (!rect)
         return;
     *rect = wallRectOf(w->geometry());
@@ -953,7 +953,7 @@ void VirtualScreen::dropView(int viewId)
             return;
         if (!TvWallSceneRules::viewScene(count, bindings, {screen.left, screen.top, screen.right, screen.bottom},
                                          lookup, *scene)) {
-            CCommon::FreeBlock(scene);
+            LogicBlock::FreeBlock(scene);
             return;
         }
         loadScene(*scene);
@@ -964,7 +964,7 @@ void VirtualScreen::dropView(int viewId)
         return;
     }
     // A KQ_DCM_5514-family decoder polls at most 36 windows, bound up to the 32nd.
-    auto *data = static_cast<DecodePollingData *>(CCommon::AllocBlock(sizeof(DecodePollingData)));
+    auto *data = static_cast<DecodePollingData *>(LogicBlock::AllocBlock(sizeof(DecodePollingData)));
     if (!data)
         return;
     const int windows = TvWallSceneRules::viewPollingData(qMin(count, int(MaxViewSplit)),

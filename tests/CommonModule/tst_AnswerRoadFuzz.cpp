@@ -11,6 +11,7 @@
 #include "BridgeTestSupport.h"
 
 #include "AnswerFields.h"
+#include "LogicBlock.h"
 #include "NoticeDecoderTable.h"
 
 #include <QCoreApplication>
@@ -126,7 +127,7 @@ public:
     {
         if (bytes <= 0 || bytes > kMaxBlock)
             return nullptr;
-        return CCommon::AllocBlock(size_t(bytes));
+        return LogicBlock::AllocBlock(size_t(bytes));
     }
     // Call before the record is answered: the answer path may free its block.
     void keep(const LogicMessage &m, intptr_t bridge)
@@ -145,9 +146,9 @@ public:
     void freeUnreleased()
     {
         for (const Kept &k : m_kept) {
-            CCommon::FreeBlock(k.data);
-            CCommon::FreeBlock(k.items244);
-            CCommon::FreeBlock(k.items1080);
+            LogicBlock::FreeBlock(k.data);
+            LogicBlock::FreeBlock(k.items244);
+            LogicBlock::FreeBlock(k.items1080);
         }
         m_kept.clear();
     }
@@ -180,7 +181,7 @@ LogicMessage makeRecord(Generator &g, Blocks &blocks, intptr_t bridge)
     const qint64 n2 = m.value2;
     switch (m.code) {
     case LogicCode::SearchRecordFiles:
-        m.data = blocks.make(qint64(AnswerFields::low32(m.wide2)) * CCommon::RecordAttributeSize);
+        m.data = blocks.make(qint64(AnswerFields::low32(m.wide2)) * LogicBlock::RecordAttributeSize);
         break;
     case LogicCode::DeviceAlarm:
     case LogicCode::ItemAlarm:
@@ -196,20 +197,20 @@ LogicMessage makeRecord(Generator &g, Blocks &blocks, intptr_t bridge)
         m.data = blocks.make(n2 * DEVICENOTICE::Item1080);
         break;
     case LogicCode::AddDevToFaceServer:
-        m.data = blocks.make(CCommon::FaceServerChannelSize);
+        m.data = blocks.make(LogicBlock::FaceServerChannelSize);
         break;
     case LogicCode::GetDevsFromFaceServer:
         // Unregistered reply buffers hold the default number of entries.
-        m.data = blocks.make(qint64(CCommon::FaceServerDefaultEntries) * CCommon::FaceServerChannelSize);
+        m.data = blocks.make(qint64(LogicBlock::FaceServerDefaultEntries) * LogicBlock::FaceServerChannelSize);
         break;
     case LogicCode::DecodeScene:
         m.value2 = g.pick(6);
-        m.data = blocks.make(m.value2 == 4 ? CCommon::DecoderWindowRecordSize : 4);
+        m.data = blocks.make(m.value2 == 4 ? LogicBlock::DecoderWindowRecordSize : 4);
         if (m.data && m.value2 == 3)
             std::memcpy(m.data, &m.value3, sizeof m.value3);
         break;
     case LogicCode::SetVirtualMatrix:
-        m.data = blocks.make(CCommon::VirtualMatrixSize);
+        m.data = blocks.make(LogicBlock::VirtualMatrixSize);
         if (m.data) {
             // A successful matrix asks one scene per screen: keep those few.
             const int screens = m.value1 == 0 ? g.pick(3) : g.value();
@@ -266,7 +267,7 @@ void TestAnswerRoadFuzz::randomAnswersFromSeveralThreads()
                 checksum += items[size_t(n->itemCount) * DEVICENOTICE::ItemSmall - 1];
             if (n->code == LogicCode::SearchRecordFiles && n->data && n->count > 0)
                 checksum += static_cast<const unsigned char *>(
-                    n->data)[size_t(n->count) * CCommon::RecordAttributeSize - 1];
+                    n->data)[size_t(n->count) * LogicBlock::RecordAttributeSize - 1];
             checksum += n->deviceId.size() + n->text.size() + n->auxText.size();
         };
         QObject context;
@@ -283,7 +284,7 @@ void TestAnswerRoadFuzz::randomAnswersFromSeveralThreads()
         // lets them go at once.
         t.fake->setRequestHook([bridgeTag](const LogicMessage &m, int) {
             if (m.code == LogicCode::SetWallScene && m.requester == bridgeTag)
-                CCommon::FreeBlock(m.data);
+                LogicBlock::FreeBlock(m.data);
         });
 
         std::atomic<bool> producing{true};

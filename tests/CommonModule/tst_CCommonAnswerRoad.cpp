@@ -177,7 +177,7 @@ void TestCCommonAnswerRoad::alarm804ItemsAreCopiedByType()
 void TestCCommonAnswerRoad::alarm804CountIsBounded()
 {
     BridgeUnderTest t;
-    QByteArray small(16 * CCommon::AlarmItemMax, 'x');
+    QByteArray small(16 * LogicBlock::AlarmItemMax, 'x');
     LogicMessage m = FakeLogicMdl::makeAnswer(LogicCode::ItemAlarm, 181, 1 << 28, 0, 0, "8");
     m.data = small.data();
     t.fake->answerFromThread(m);
@@ -188,7 +188,7 @@ void TestCCommonAnswerRoad::alarm804CountIsBounded()
     QList<DEVICENOTICE *> alarms;
     t.bridge->TakePendingAlarms(alarms);
     QCOMPARE(alarms.size(), 3);
-    QCOMPARE(alarms[0]->itemCount, int(CCommon::AlarmItemMax));
+    QCOMPARE(alarms[0]->itemCount, int(LogicBlock::AlarmItemMax));
     QCOMPARE(alarms[1]->itemCount, 0);
     QVERIFY(!alarms[1]->items16);
     QCOMPARE(QByteArray(static_cast<char *>(alarms[2]->items244), 488), QByteArray(488, 0));
@@ -416,7 +416,7 @@ void TestCCommonAnswerRoad::shutdownLetsGoOfQueuedAndHeld()
     QPointer<DEVICENOTICE> held = keeper.notices[1].notice;
     // Still queued at shutdown, one with a block the dispatcher would have freed.
     LogicMessage search = answer(LogicCode::SearchOnlineDevices, 0, 0, 2);
-    search.data = CCommon::AllocBlock(64);
+    search.data = LogicBlock::AllocBlock(64);
     t->fake->answer(search);
     t->fake->answer(answer(LogicCode::DeviceAlarm, 22, 1, 0, 0, "4"));
     QCOMPARE(t->bridge->queuedAnswerCount(), 2);
@@ -468,4 +468,5 @@ void TestCCommonAnswerRoad::answerArrivingAfterStartNeedsNoTick()
 }
 
 QTEST_GUILESS_MAIN(TestCCommonAnswerRoad)
+#include "LogicBlock.h"
 #include "tst_CCommonAnswerRoad.moc"

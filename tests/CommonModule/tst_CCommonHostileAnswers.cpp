@@ -3,7 +3,9 @@
 // blocks still queued when the bridge goes away.
 #include "BridgeTestSupport.h"
 
+#include "ChannelKey.h"
 #include "DeviceNoticeView.h"
+#include "LogicBlock.h"
 #include "NoticeDecoderTable.h"
 
 #include <climits>
@@ -31,7 +33,7 @@ void TestCCommonHostileAnswers::comparisonFacesBoundedByTheNotice_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<bool>("withBlock");
     QTest::addColumn<int>("expected");
-    const int max = CCommon::AlarmItemMax;
+    const int max = LogicBlock::AlarmItemMax;
     for (int code : {LogicCode::ManuIntelCompare, LogicCode::ManuIntelCompareText}) {
         QTest::addRow("%d three", code) << code << 3 << true << 3;
         QTest::addRow("%d at the bound", code) << code << max << true << max;
@@ -138,7 +140,7 @@ void TestCCommonHostileAnswers::queuedBlocksAreFreedAtShutdown()
     QFETCH(bool, ownRequest);
     BridgeUnderTest t;
     LogicMessage m = FakeLogicMdl::makeAnswer(code, 0, value2);
-    m.data = CCommon::AllocBlock(64);
+    m.data = LogicBlock::AllocBlock(64);
     if (ownRequest)
         m.requester = intptr_t(t.bridge);
     QVERIFY(NoticeDecoderTable::standard().releasesBlock(m, intptr_t(t.bridge)));
@@ -158,14 +160,14 @@ void TestCCommonHostileAnswers::aListenerMayFreeTheBlockItOwns()
     QObject::connect(t.bridge, &CCommon::signalDeviceNotice, &listener, [&answered](void *notice) {
         auto *n = static_cast<DEVICENOTICE *>(notice);
         if (n->code == LogicCode::SetWallScene && n->data) {
-            CCommon::FreeBlock(n->data);
+            LogicBlock::FreeBlock(n->data);
             n->data = nullptr;
             ++answered;
         }
     });
     LogicMessage m = FakeLogicMdl::makeAnswer(LogicCode::SetWallScene, 0, 1, 2, 0, "7", "1");
     m.requester = intptr_t(&listener);
-    m.data = CCommon::AllocBlock(64);
+    m.data = LogicBlock::AllocBlock(64);
     const int scenes = 1;
     std::memcpy(static_cast<char *>(m.data) + 20, &scenes, sizeof scenes);
     t.fake->answer(m);
@@ -180,9 +182,9 @@ void TestCCommonHostileAnswers::noticeSumsThatDoNotFitAreRefused()
     // Result and channel are the record's values plus one: INT_MAX has none.
     t.fake->answer(FakeLogicMdl::makeAnswer(LogicCode::StartRealPlay, INT_MAX, INT_MAX, 0, 7, "3"));
     // The server channel field of an entry already at INT_MAX stays there.
-    QByteArray entry(CCommon::FaceServerChannelSize, 0);
+    QByteArray entry(LogicBlock::FaceServerChannelSize, 0);
     const int top = INT_MAX;
-    std::memcpy(entry.data() + CCommon::FaceServerChannelField, &top, 4);
+    std::memcpy(entry.data() + LogicBlock::FaceServerChannelField, &top, 4);
     LogicMessage add = FakeLogicMdl::makeAnswer(LogicCode::AddDevToFaceServer, 0, 0, 1);
     add.data = entry.data();
     t.fake->answer(add);
@@ -194,7 +196,7 @@ void TestCCommonHostileAnswers::noticeSumsThatDoNotFitAreRefused()
     QCOMPARE(rec.notices[0].result, 0);
     QCOMPARE(rec.notices[0].channel, 0);
     int field = 0;
-    std::memcpy(&field, entry.constData() + CCommon::FaceServerChannelField, 4);
+    std::memcpy(&field, entry.constData() + LogicBlock::FaceServerChannelField, 4);
     QCOMPARE(field, INT_MAX);
     QList<DEVICENOTICE *> alarms;
     t.bridge->TakePendingAlarms(alarms);
@@ -230,8 +232,8 @@ void TestCCommonHostileAnswers::requestValuesThatDoNotFitAreRefused()
     QCOMPARE(device, 7);
     QCOMPARE(channel, 0);
     // A channel key that does not fit an int.
-    QCOMPARE(CCommon::MakeChannelKey(300000, 1, 1), -1);
-    QCOMPARE(CCommon::MakeChannelKey(12, 3, 1), 120031);
+    QCOMPARE(ChannelKey::MakeChannelKey(300000, 1, 1), -1);
+    QCOMPARE(ChannelKey::MakeChannelKey(12, 3, 1), 120031);
 }
 
 void TestCCommonHostileAnswers::spaceLimitThatDoesNotFitIsRefused()

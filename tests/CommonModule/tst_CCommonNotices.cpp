@@ -168,7 +168,7 @@ void TestCCommonNotices::searchBlockLivesOnlyDuringTheBroadcast()
     BridgeUnderTest t;
     NoticeRecorder rec(t.bridge, 8);
     rec.keepReference = true;
-    auto *block = static_cast<unsigned char *>(CCommon::AllocBlock(5 * 400));
+    auto *block = static_cast<unsigned char *>(LogicBlock::AllocBlock(5 * 400));
     std::memcpy(block, "DEVICES!", 8);
     LogicMessage m = FakeLogicMdl::makeAnswer(LogicCode::SearchOnlineDevices, 0, 0, 5);
     m.data = block;
@@ -189,7 +189,7 @@ void TestCCommonNotices::failedSearchStillReleasesItsBlock()
     BridgeUnderTest t;
     NoticeRecorder rec(t.bridge);
     LogicMessage m = FakeLogicMdl::makeAnswer(LogicCode::SearchOnlineDevices, 1, 0, 5);
-    m.data = CCommon::AllocBlock(5 * 400);
+    m.data = LogicBlock::AllocBlock(5 * 400);
     t.fake->answer(m);
     t.drain();
     QCOMPARE(rec.notices[0].result, 2);
@@ -199,11 +199,11 @@ void TestCCommonNotices::failedSearchStillReleasesItsBlock()
 void TestCCommonNotices::recordCopiesBelongToTheNotice()
 {
     BridgeUnderTest t;
-    NoticeRecorder rec(t.bridge, CCommon::RecordAttributeSize);
+    NoticeRecorder rec(t.bridge, LogicBlock::RecordAttributeSize);
     rec.keepReference = true;
 
     // 501: a copy of count records; the back end's block stays the back end's.
-    QByteArray records(2 * CCommon::RecordAttributeSize, 0);
+    QByteArray records(2 * LogicBlock::RecordAttributeSize, 0);
     for (int i = 0; i < records.size(); ++i)
         records[i] = char(i % 251);
     LogicMessage search = FakeLogicMdl::makeAnswer(LogicCode::SearchRecordFiles, 0, 3, 0, 0, "4");
@@ -213,7 +213,7 @@ void TestCCommonNotices::recordCopiesBelongToTheNotice()
 
     // 510 and 511: a copy of the first 616 bytes of t3.
     LogicMessage info = FakeLogicMdl::makeAnswer(LogicCode::StartDownload, 0, 1, 0, 0, "4", "name");
-    for (int i = 0; i < CCommon::RecordAttributeSize; ++i)
+    for (int i = 0; i < LogicBlock::RecordAttributeSize; ++i)
         info.text3[i] = char(i % 13 + 1);
     t.fake->answer(info);
     info.code = LogicCode::StopDownload;
@@ -225,9 +225,9 @@ void TestCCommonNotices::recordCopiesBelongToTheNotice()
     QCOMPARE(rec.notices.size(), 4);
 
     QVERIFY(rec.notices[0].data != static_cast<void *>(records.data()));
-    QCOMPARE(rec.notices[0].dataBytes, records.left(CCommon::RecordAttributeSize));
+    QCOMPARE(rec.notices[0].dataBytes, records.left(LogicBlock::RecordAttributeSize));
     QCOMPARE(QByteArray(static_cast<char *>(rec.notices[0].notice->data), records.size()), records);
-    const QByteArray t3(info.text3, CCommon::RecordAttributeSize);
+    const QByteArray t3(info.text3, LogicBlock::RecordAttributeSize);
     QCOMPARE(rec.notices[1].dataBytes, t3);
     QCOMPARE(rec.notices[2].dataBytes, t3);
     qint64 a = 0, b = 0;
@@ -263,7 +263,7 @@ void TestCCommonNotices::decoderWindowRecordAndSplitCount()
     QFETCH(int, windows);
     BridgeUnderTest t;
     NoticeRecorder rec(t.bridge, 64);
-    QByteArray split(CCommon::DecoderWindowRecordSize, 0);
+    QByteArray split(LogicBlock::DecoderWindowRecordSize, 0);
     std::memcpy(split.data(), &splitCode, 4);
     LogicMessage m = FakeLogicMdl::makeAnswer(LogicCode::DecodeScene, 0, 3, 0, 0, "9");
     m.data = split.data();
@@ -303,7 +303,7 @@ void TestCCommonNotices::requestBlocksAreReleasedByTheAnswer()
     QFETCH(bool, released);
     BridgeUnderTest t;
     NoticeRecorder rec(t.bridge);
-    void *block = CCommon::AllocBlock(CCommon::DecoderWindowRecordSize);
+    void *block = LogicBlock::AllocBlock(LogicBlock::DecoderWindowRecordSize);
     LogicMessage m = FakeLogicMdl::makeAnswer(code, 0, i2, 0, 0, "2");
     m.data = block;
     t.fake->answer(m);
@@ -317,14 +317,14 @@ void TestCCommonNotices::requestBlocksAreReleasedByTheAnswer()
     }
     // A released block freed again here would be a double free under ASan.
     if (!released)
-        CCommon::FreeBlock(block);
+        LogicBlock::FreeBlock(block);
 }
 
 void TestCCommonNotices::faceServerChannelsCountedFromOneAgain()
 {
     BridgeUnderTest t;
     NoticeRecorder rec(t.bridge);
-    QByteArray entry(CCommon::FaceServerChannelSize, 0);
+    QByteArray entry(LogicBlock::FaceServerChannelSize, 0);
     const int two = 2;
     std::memcpy(entry.data() + 388, &two, 4);
     LogicMessage m = FakeLogicMdl::makeAnswer(LogicCode::AddDevToFaceServer, 0, 0, 6, 0, "lib", "dev");
@@ -346,13 +346,13 @@ void TestCCommonNotices::faceServerEntriesBoundedByTheBuffer()
     m.data = two.data();
     t.fake->answer(m);
     // A registered buffer of 3 entries and a count of 100: only 3 touched.
-    auto *three = static_cast<char *>(CCommon::AllocBlock(3 * 720));
+    auto *three = static_cast<char *>(LogicBlock::AllocBlock(3 * 720));
     t.bridge->RegisterReplyBuffer(three, 3);
     LogicMessage big = FakeLogicMdl::makeAnswer(LogicCode::GetDevsFromFaceServer, 0, 100, 1);
     big.data = three;
     t.fake->answer(big);
     // An unknown buffer: bounded by the default 64 entries.
-    auto *dflt = static_cast<char *>(CCommon::AllocBlock(64 * 720));
+    auto *dflt = static_cast<char *>(LogicBlock::AllocBlock(64 * 720));
     LogicMessage huge = FakeLogicMdl::makeAnswer(LogicCode::GetDevsFromFaceServer, 0, 100000, 1);
     huge.data = dflt;
     t.fake->answer(huge);
@@ -362,8 +362,8 @@ void TestCCommonNotices::faceServerEntriesBoundedByTheBuffer()
     QCOMPARE(at(two.constData(), 1108), 1);
     QCOMPARE(at(three, 388 + 2 * 720), 1);
     QCOMPARE(at(dflt, 388 + 63 * 720), 1);
-    CCommon::FreeBlock(three);
-    CCommon::FreeBlock(dflt);
+    LogicBlock::FreeBlock(three);
+    LogicBlock::FreeBlock(dflt);
 }
 
 void TestCCommonNotices::virtualMatrixSendsOneSceneRequestPerEntry()
@@ -384,7 +384,7 @@ void TestCCommonNotices::virtualMatrixSendsOneSceneRequestPerEntry()
         t.drain();
         QCoreApplication::processEvents();
     };
-    auto *matrix = static_cast<char *>(CCommon::AllocBlock(CCommon::VirtualMatrixSize));
+    auto *matrix = static_cast<char *>(LogicBlock::AllocBlock(LogicBlock::VirtualMatrixSize));
     const int entries = 3;
     std::memcpy(matrix + 256, &entries, 4);
     for (int e = 0; e < entries; ++e)
@@ -427,7 +427,7 @@ void TestCCommonNotices::virtualMatrixSendsOneSceneRequestPerEntry()
     // entries naming a virtual screen get a scene buffer, once per screen.
     const auto sceneRequestsFor = [&](const QList<QByteArray> &screens, int count) {
         t.fake->clearRequests();
-        auto *block = static_cast<char *>(CCommon::AllocBlock(CCommon::VirtualMatrixSize));
+        auto *block = static_cast<char *>(LogicBlock::AllocBlock(LogicBlock::VirtualMatrixSize));
         std::memcpy(block + 256, &count, 4);
         for (int e = 0; e < screens.size(); ++e)
             qstrcpy(block + 260 + e * 17016, screens[e].constData());
@@ -435,7 +435,7 @@ void TestCCommonNotices::virtualMatrixSendsOneSceneRequestPerEntry()
         t.fake->answer(m);
         t.drain();
         QList<QByteArray> named;
-        for (int e = 0; e < int(CCommon::VirtualMatrixEntryMax) + 1; ++e) {
+        for (int e = 0; e < int(LogicBlock::VirtualMatrixEntryMax) + 1; ++e) {
             const QList<FakeLogicMdl::Request> sent = t.fake->requestsWithCode(LogicCode::SetWallScene);
             if (sent.size() == named.size())
                 break;
@@ -445,7 +445,7 @@ void TestCCommonNotices::virtualMatrixSendsOneSceneRequestPerEntry()
         return named;
     };
     QList<QByteArray> full;
-    for (int e = 0; e < int(CCommon::VirtualMatrixEntryMax); ++e)
+    for (int e = 0; e < int(LogicBlock::VirtualMatrixEntryMax); ++e)
         full.append("s" + QByteArray::number(e));
     QCOMPARE(sceneRequestsFor(full, 1000), full);
     QCOMPARE(sceneRequestsFor({}, 1000), QList<QByteArray>());
@@ -457,7 +457,7 @@ void TestCCommonNotices::aLostSceneAnswerHoldsTheNextScreenForAMinute()
     BridgeUnderTest t;
     qint64 now = 1000;
     t.bridge->SetNoticeClock([&] { return now; });
-    auto *matrix = static_cast<char *>(CCommon::AllocBlock(CCommon::VirtualMatrixSize));
+    auto *matrix = static_cast<char *>(LogicBlock::AllocBlock(LogicBlock::VirtualMatrixSize));
     const int entries = 2;
     std::memcpy(matrix + 256, &entries, 4);
     qstrcpy(matrix + 260, "first");
@@ -477,7 +477,7 @@ void TestCCommonNotices::aLostSceneAnswerHoldsTheNextScreenForAMinute()
     QCOMPARE(QByteArray(sent[1].msg.text2), QByteArray("second"));
     // The back end keeps what it was given; here nobody answers.
     for (const FakeLogicMdl::Request &r : sent)
-        CCommon::FreeBlock(r.msg.data);
+        LogicBlock::FreeBlock(r.msg.data);
 }
 
 void TestCCommonNotices::sceneAnswersKeepOrReleaseTheirBlock()
@@ -486,21 +486,21 @@ void TestCCommonNotices::sceneAnswersKeepOrReleaseTheirBlock()
     NoticeRecorder rec(t.bridge);
     const int filled = 4;
     // 1015 operation 1 with no windows: released.
-    void *empty = CCommon::AllocBlock(64);
+    void *empty = LogicBlock::AllocBlock(64);
     LogicMessage a = FakeLogicMdl::makeAnswer(LogicCode::GetWallScene, 0, 1);
     a.data = empty;
     t.fake->answer(a);
     // 1015 operation 1 with windows: the caller's.
-    void *full = CCommon::AllocBlock(64);
+    void *full = LogicBlock::AllocBlock(64);
     std::memcpy(static_cast<char *>(full) + 4, &filled, 4);
     a.data = full;
     t.fake->answer(a);
     // 1016 operation 1 with an empty sixth int: released; another requester's filled one kept.
-    void *scene = CCommon::AllocBlock(64);
+    void *scene = LogicBlock::AllocBlock(64);
     LogicMessage b = FakeLogicMdl::makeAnswer(LogicCode::SetWallScene, 0, 1);
     b.data = scene;
     t.fake->answer(b);
-    void *kept = CCommon::AllocBlock(64);
+    void *kept = LogicBlock::AllocBlock(64);
     std::memcpy(static_cast<char *>(kept) + 20, &filled, 4);
     b.data = kept;
     b.requester = 42;
@@ -511,9 +511,10 @@ void TestCCommonNotices::sceneAnswersKeepOrReleaseTheirBlock()
     QCOMPARE(rec.notices[1].data, full);
     QVERIFY(!rec.notices[2].data);
     QCOMPARE(rec.notices[3].data, kept);
-    CCommon::FreeBlock(full);
-    CCommon::FreeBlock(kept);
+    LogicBlock::FreeBlock(full);
+    LogicBlock::FreeBlock(kept);
 }
 
 QTEST_GUILESS_MAIN(TestCCommonNotices)
+#include "LogicBlock.h"
 #include "tst_CCommonNotices.moc"

@@ -265,7 +265,7 @@ void TestCCommonRequests::sendersFillTheirFields()
     if (data == "buffer")
         QCOMPARE(m.data, static_cast<void *>(g_buffer));
     else if (data == "copy")
-        CCommon::FreeBlock(m.data);  // the answer would have; checked in windowRectangleIsACopy
+        LogicBlock::FreeBlock(m.data);  // the answer would have; checked in windowRectangleIsACopy
     else
         QVERIFY(!m.data);
 }
@@ -477,7 +477,7 @@ void TestCCommonRequests::decoderBlocksTravelWithTheRequest()
     CCommon *c = m_t->bridge;
     c->SetDecoderSplit(4, 7, Dev, true);
     c->SetDecoderFullScreen(4, 5, Dev);
-    void *polling = CCommon::AllocBlock(64);
+    void *polling = LogicBlock::AllocBlock(64);
     c->SetDecodePolling(polling, Dev, 1, 2);
     const QList<FakeLogicMdl::Request> sent = m_t->fake->requests();
     QCOMPARE(sent.size(), 3);
@@ -507,11 +507,12 @@ void TestCCommonRequests::refusedSceneRequestsGiveTheirBuffersBack()
     CCommon *c = m_t->bridge;
     m_t->fake->setResult(QStringLiteral("sendRequest"), -1);
     const int a = 5;
-    c->GetWallScene(2, CCommon::AllocBlock(256), "B", "A", Req, 0);
-    c->SetWallScene(1, 2, &a, CCommon::AllocBlock(256), "B", "A", Req, 0);
+    c->GetWallScene(2, LogicBlock::AllocBlock(256), "B", "A", Req, 0);
+    c->SetWallScene(1, 2, &a, LogicBlock::AllocBlock(256), "B", "A", Req, 0);
     QCOMPARE(m_t->fake->requests().size(), 2);
     m_t->fake->setResult(QStringLiteral("sendRequest"), 0);
 }
 
 QTEST_GUILESS_MAIN(TestCCommonRequests)
+#include "LogicBlock.h"
 #include "tst_CCommonRequests.moc"

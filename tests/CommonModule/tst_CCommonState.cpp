@@ -3,14 +3,17 @@
 #include "BridgeTestSupport.h"
 
 #include "ChannelBindCache.h"
+#include "ChannelKey.h"
 #include "IPlanViewPanel.h"
 #include "IViewStoreSource.h"
+#include "MediaFiles.h"
 #include "MonitorViews.h"
 #include "PlanViewCache.h"
 #include "PresetCache.h"
 #include "StoreViewSource.h"
 #include "ViewEditBindings.h"
 #include "ViewWindowBindings.h"
+#include "WidgetTools.h"
 #include "ZMessageBox.h"
 
 #include <QApplication>
@@ -238,13 +241,13 @@ void TestCCommonState::rightsFollowOnlyTheSameUser()
 
 void TestCCommonState::channelKey()
 {
-    QCOMPARE(CCommon::MakeChannelKey(12, 3, 1), 120031);
+    QCOMPARE(ChannelKey::MakeChannelKey(12, 3, 1), 120031);
     int d = 0, ch = 0, k = 0;
-    CCommon::SplitChannelKey(120031, &d, &ch, &k);
+    ChannelKey::SplitChannelKey(120031, &d, &ch, &k);
     QCOMPARE(d, 12);
     QCOMPARE(ch, 3);
     QCOMPARE(k, 1);
-    CCommon::SplitChannelKey(CCommon::MakeChannelKey(7, 999, 2), &d, &ch, &k);
+    ChannelKey::SplitChannelKey(ChannelKey::MakeChannelKey(7, 999, 2), &d, &ch, &k);
     QCOMPARE(ch, 999);
     QCOMPARE(k, 2);
 }
@@ -265,33 +268,33 @@ void TestCCommonState::mediaFilesAndSkinFiles()
     write("notes.txt", "hello");
     QDir(dir.path()).mkdir("12_1_f.jpg");
     QFile::link(dir.filePath("12_1_a.JPG"), dir.filePath("12_1_link.jpg"));
-    QStringList pictures = CCommon::ListMediaFiles(dir.path(), "12_", 2);
+    QStringList pictures = MediaFiles::ListMediaFiles(dir.path(), "12_", 2);
     pictures.sort();
     QCOMPARE(pictures, QStringList({dir.filePath("12_1_a.JPG"), dir.filePath("12_1_b.png"),
                                     dir.filePath("12_1_e.bmp")}));
-    QCOMPARE(CCommon::ListMediaFiles(dir.path(), "12_", 1), QStringList({dir.filePath("12_1_c.dav")}));
-    QVERIFY(CCommon::ListMediaFiles(dir.filePath("missing"), "", 2).isEmpty());
+    QCOMPARE(MediaFiles::ListMediaFiles(dir.path(), "12_", 1), QStringList({dir.filePath("12_1_c.dav")}));
+    QVERIFY(MediaFiles::ListMediaFiles(dir.filePath("missing"), "", 2).isEmpty());
 
-    QCOMPARE(CCommon::CheckSkinFile(dir.filePath("12_1_e.bmp")), 0);
-    QCOMPARE(CCommon::CheckSkinFile(dir.filePath("12_1_a.JPG")), 1);
-    QCOMPARE(CCommon::CheckSkinFile(dir.filePath("12_1_b.png")), 2);
-    QCOMPARE(CCommon::CheckSkinFile(dir.filePath("notes.txt")), 3);
-    QCOMPARE(CCommon::CheckSkinFile(QString()), 3);
-    QCOMPARE(CCommon::CheckSkinFile(dir.filePath("missing.png")), 3);
+    QCOMPARE(MediaFiles::CheckSkinFile(dir.filePath("12_1_e.bmp")), 0);
+    QCOMPARE(MediaFiles::CheckSkinFile(dir.filePath("12_1_a.JPG")), 1);
+    QCOMPARE(MediaFiles::CheckSkinFile(dir.filePath("12_1_b.png")), 2);
+    QCOMPARE(MediaFiles::CheckSkinFile(dir.filePath("notes.txt")), 3);
+    QCOMPARE(MediaFiles::CheckSkinFile(QString()), 3);
+    QCOMPARE(MediaFiles::CheckSkinFile(dir.filePath("missing.png")), 3);
 }
 
 void TestCCommonState::elideAndCentre()
 {
     QFont font;
     const QString text = "A rather long channel name";
-    QCOMPARE(CCommon::ElideText(font, text, 10000), text);
-    const QString cut = CCommon::ElideText(font, text, 40);
+    QCOMPARE(WidgetTools::ElideText(font, text, 10000), text);
+    const QString cut = WidgetTools::ElideText(font, text, 40);
     QVERIFY(cut != text);
     QVERIFY(QFontMetrics(font).horizontalAdvance(cut) <= 40);
     QWidget w;
     w.resize(200, 100);
-    CCommon::MoveToScreenCentre(&w);
-    CCommon::MoveToScreenCentre(nullptr);
+    WidgetTools::MoveToScreenCentre(&w);
+    WidgetTools::MoveToScreenCentre(nullptr);
     QScreen *s = QGuiApplication::primaryScreen();
     QVERIFY(s->geometry().contains(w.frameGeometry().center()));
 }

@@ -1,5 +1,6 @@
-#include "CCommon.h"
+#include "ChannelKey.h"
 #include "DEVICENOTICE.h"
+#include "LogicBlock.h"
 #include "LogicMdlCodes.h"
 #include "EventPlanManage.h"
 #include "PlanAlarmPopup.h"
@@ -65,7 +66,7 @@ EventPlanLinks recordingLinks(Recorded *r)
             r->pollingMarks.append(d->windows[k].linkageMark);
         }
         r->pollings.append({decoder, channels});
-        CCommon::FreeBlock(block);
+        LogicBlock::FreeBlock(block);
     };
     l.wallOfDecoder = [](int decoder) { return decoder * 100; };
     l.addTvWallTask = [r](int level, int wall, int dwell, const QList<int> &keys) {
@@ -83,7 +84,7 @@ EPChannelRecord source(int planId, int device, int num, int type)
     s.DeviceId = device;
     s.Num = num;
     s.AlarmType = type;
-    s.ChannelId = CCommon::MakeChannelKey(device, num, 1);
+    s.ChannelId = ChannelKey::MakeChannelKey(device, num, 1);
     return s;
 }
 
@@ -128,7 +129,7 @@ private:
             l.parentSN = id;
             l.DeviceId = 3;
             l.Num = i + 1;
-            l.ChannelId = CCommon::MakeChannelKey(3, i + 1, 1);
+            l.ChannelId = ChannelKey::MakeChannelKey(3, i + 1, 1);
             l.Link = 3;
             links.append(l);
         }
@@ -246,10 +247,10 @@ private slots:
         QList<EPChannelRecord> sources = {source(0, 7, 1, 3), source(0, 8, 1, 3)};
         const int id = savePlan(QStringLiteral("A"), 0, 1, sources, 0);
         for (int n = 1; n <= 4; ++n)
-            m_store->setEditTvTargets(CCommon::MakeChannelKey(7, n, 1), {12}, {20});
-        m_store->setEditSlaveTargets(CCommon::MakeChannelKey(7, 4, 1), {5});
-        m_store->setEditSlaveTargets(CCommon::MakeChannelKey(7, 1, 2), {5});
-        m_store->setEditSlaveTargets(CCommon::MakeChannelKey(8, 1, 1), {7});
+            m_store->setEditTvTargets(ChannelKey::MakeChannelKey(7, n, 1), {12}, {20});
+        m_store->setEditSlaveTargets(ChannelKey::MakeChannelKey(7, 4, 1), {5});
+        m_store->setEditSlaveTargets(ChannelKey::MakeChannelKey(7, 1, 2), {5});
+        m_store->setEditSlaveTargets(ChannelKey::MakeChannelKey(8, 1, 1), {7});
         QVERIFY(m_store->addPlan());
         QVERIFY(m_store->removeDevice(7, 4));
         reopen();

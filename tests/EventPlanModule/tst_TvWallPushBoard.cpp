@@ -1,4 +1,4 @@
-#include "CCommon.h"
+#include "ChannelKey.h"
 #include "TvWallPushBoard.h"
 #include "TvWallPushLinkAlarmThread.h"
 
@@ -61,7 +61,7 @@ struct FakeWalls
 
 int key(int channel)
 {
-    return CCommon::MakeChannelKey(3, channel, 1);
+    return ChannelKey::MakeChannelKey(3, channel, 1);
 }
 
 } // namespace

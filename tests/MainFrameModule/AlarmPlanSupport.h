@@ -2,13 +2,13 @@
 // alarm source and as its linked live channel, in the managers' edit state.
 #pragma once
 
-#include "CCommon.h"
+#include "ChannelKey.h"
 #include "EventPlanManage.h"
 
 // Returns the channel's key.
 inline int stageSourceAndLinkedChannel(EventPlanManage *plans, int planId, int device, int channel, int alarmType)
 {
-    const int key = CCommon::MakeChannelKey(device, channel, 1);
+    const int key = ChannelKey::MakeChannelKey(device, channel, 1);
     EPChannelRecord source;
     source.parentSN = planId;
     source.ChannelId = key;

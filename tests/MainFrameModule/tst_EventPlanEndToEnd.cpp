@@ -5,6 +5,7 @@
 #include "BottomWidget.h"
 #include "CCommon.h"
 #include "CDevManager.h"
+#include "ChannelKey.h"
 #include "CSearchTree.h"
 #include "DeviceTreeChecks.h"
 #include "DisarmSetWidget.h"
@@ -90,7 +91,7 @@ bool clickChannel(CSearchTree *tree, int deviceId, int channel)
 
 int key(int channel)
 {
-    return CCommon::MakeChannelKey(kGate, channel, TreeNodeData::VideoChannel);
+    return ChannelKey::MakeChannelKey(kGate, channel, TreeNodeData::VideoChannel);
 }
 
 } // namespace

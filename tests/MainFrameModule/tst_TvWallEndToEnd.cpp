@@ -10,6 +10,7 @@
 #include "DecoderReplyBuffers.h"
 #include "DeviceManage.h"
 #include "Encoder.h"
+#include "LogicBlock.h"
 #include "MainWindow.h"
 #include "NvdDataManager.h"
 #include "OnlineDeviceTable.h"
@@ -203,7 +204,7 @@ void tst_TvWallEndToEnd::aMatrixSentToTheMasterComesBackInTheCache()
 {
     QVERIFY(m_window);
     const int master = deviceAt(QStringLiteral("192.168.10.50"));
-    auto *matrix = static_cast<VirtualMatrixRecord *>(CCommon::AllocBlock(sizeof(VirtualMatrixRecord)));
+    auto *matrix = static_cast<VirtualMatrixRecord *>(LogicBlock::AllocBlock(sizeof(VirtualMatrixRecord)));
     QVERIFY(matrix);
     Utf8Text::copy(matrix->wallName, QStringLiteral("Control room"));
     VirtualMatrixRecord::Entry *e = matrix->appendEntry("1", QStringLiteral("virtualscreen_1"), 0, 0, 4096, 8192);

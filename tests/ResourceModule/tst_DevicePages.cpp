@@ -1,4 +1,5 @@
 #include "ResourceTestSupport.h"
+#include "LogicBlock.h"
 #include "LogicMdlCodes.h"
 
 #include "AddDevicePage.h"
@@ -350,7 +351,7 @@ private slots:
         auto answerWith = [&](QList<std::tuple<int, const char *, const char *>> list) {
             LogicMessage m = FakeLogicMdl::makeAnswer(LogicCode::SearchOnlineDevices, 0, 0, list.size());
             if (!list.isEmpty()) {
-                auto *block = static_cast<unsigned char *>(CCommon::AllocBlock(size_t(list.size()) * OnlineDeviceInfo::Size));
+                auto *block = static_cast<unsigned char *>(LogicBlock::AllocBlock(size_t(list.size()) * OnlineDeviceInfo::Size));
                 for (int i = 0; i < list.size(); ++i)
                     putEntry(block + i * OnlineDeviceInfo::Size, std::get<0>(list[i]), std::get<1>(list[i]), 8000,
                              "IPC", std::get<2>(list[i]));

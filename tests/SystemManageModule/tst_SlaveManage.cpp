@@ -1,10 +1,10 @@
 #include "SlaveFixture.h"
+#include "ChannelKey.h"
 #include "SlaveChannelBlock.h"
 #include "SlaveManage.h"
 #include "SqlSlaveStore.h"
 #include "Utf8Text.h"
 
-#include "CCommon.h"
 #include "DEVICENOTICE.h"
 #include "LogicMdlCodes.h"
 
@@ -237,7 +237,7 @@ void tst_SlaveManage::addPushesUsersAndChannels()
     cam.passwd = QStringLiteral("cam-pw");
     f.backEnd->devices.insert(3, cam);
     const int id = f.add(QStringLiteral("one"), {QStringLiteral("alice"), QStringLiteral("bob")},
-                         {CCommon::MakeChannelKey(3, 2, 1), CCommon::MakeChannelKey(4, 1, 1)});
+                         {ChannelKey::MakeChannelKey(3, 2, 1), ChannelKey::MakeChannelKey(4, 1, 1)});
     QCOMPARE(f.backEnd->calls, QStringList({QStringLiteral("add %1 alice").arg(id), QStringLiteral("add %1 bob").arg(id),
                                            QStringLiteral("channels %1").arg(id)}));
     QCOMPARE(f.backEnd->passwords, QStringList({QStringLiteral("alice-pw"), QStringLiteral("bob-pw")}));
@@ -313,7 +313,7 @@ void tst_SlaveManage::channelBlockHoldsAtMostThirtyTwoEntries()
 {
     QList<int> keys;
     for (int n = 1; n <= 40; ++n)
-        keys << CCommon::MakeChannelKey(1, n, 1);
+        keys << ChannelKey::MakeChannelKey(1, n, 1);
     const QByteArray block = SlaveChannelBlock::build(keys, [](int, DeviceDBInfo *) { return false; });
     QCOMPARE(block.size(), 14080);
     QCOMPARE(intAt(block, 31 * 440 + 392), 31);
@@ -325,19 +325,19 @@ void tst_SlaveManage::channelKeysRefusedAtEntry()
     SlaveFixture f;
     QList<int> keys;
     for (int n = 1; n <= 32; ++n)
-        keys << CCommon::MakeChannelKey(1, n, 1);
+        keys << ChannelKey::MakeChannelKey(1, n, 1);
     QCOMPARE(f.manager.checkChannelKeys(keys), QString());
-    keys << CCommon::MakeChannelKey(2, 1, 1);
+    keys << ChannelKey::MakeChannelKey(2, 1, 1);
     QVERIFY(!f.manager.checkChannelKeys(keys).isEmpty());
 
     DeviceDBInfo longUser;
     longUser.name = QStringLiteral("gate");
     longUser.user = QString(64, QLatin1Char('u'));
     f.backEnd->devices.insert(5, longUser);
-    QVERIFY(f.manager.checkChannelKeys({CCommon::MakeChannelKey(5, 1, 1)}).contains(QStringLiteral("gate")));
+    QVERIFY(f.manager.checkChannelKeys({ChannelKey::MakeChannelKey(5, 1, 1)}).contains(QStringLiteral("gate")));
     longUser.user = QString(63, QLatin1Char('u'));
     f.backEnd->devices.insert(5, longUser);
-    QCOMPARE(f.manager.checkChannelKeys({CCommon::MakeChannelKey(5, 1, 1)}), QString());
+    QCOMPARE(f.manager.checkChannelKeys({ChannelKey::MakeChannelKey(5, 1, 1)}), QString());
 }
 
 void tst_SlaveManage::failedStoreWriteChangesNothing()

@@ -1,4 +1,5 @@
 #include "SlaveChannel.h"
+#include "ChannelKey.h"
 #include "SlaveFieldCheck.h"
 #include "SlaveFixture.h"
 #include "SlaveInfo.h"
@@ -7,7 +8,6 @@
 #include "SlaveSetChannelTable.h"
 #include "SlaveSetUser.h"
 
-#include "CCommon.h"
 #include "LogicMdlCodes.h"
 #include "ZMessageBox.h"
 
@@ -360,7 +360,7 @@ void tst_SlaveWizard::channelStep()
 
     QList<SlaveSetChannelTable::Entry> many;
     for (int n = 1; n <= 33; ++n)
-        many.append({CCommon::MakeChannelKey(1, n, 1), QString::number(n)});
+        many.append({ChannelKey::MakeChannelKey(1, n, 1), QString::number(n)});
     box->setChannels(many);
     wizard.onNextClicked();
     QCOMPARE(wizard.step(), int(SlaveSet::ChannelStep));

@@ -8,6 +8,7 @@
 #include "DecoderReplyBuffers.h"
 #include "FakeLogicMdl.h"
 #include "GlobalDataCenter.h"
+#include "LogicBlock.h"
 #include "LogicMdlCodes.h"
 #include "MessageCenter.h"
 #include "TvWallBridge.h"
@@ -307,21 +308,21 @@ private slots:
     {
         Fixture f;
         // The decoder-node page's own request and buffer.
-        void *own = CCommon::AllocBlock(sizeof(DecoderNodeBuffer));
+        void *own = LogicBlock::AllocBlock(sizeof(DecoderNodeBuffer));
         LogicMessage a = FakeLogicMdl::makeAnswer(LogicCode::GetDecoderNodes, 0, 0, 0, 0, "7");
         a.requester = 12345;
         a.data = own;
         f.fake->answer(a);
         // A buffer the manager never sent, under its name.
-        void *foreign = CCommon::AllocBlock(16);
+        void *foreign = LogicBlock::AllocBlock(16);
         LogicMessage b = FakeLogicMdl::makeAnswer(LogicCode::GetDecoderVirtualScreens, 0, 0, 0, 0, "7");
         b.requester = reinterpret_cast<intptr_t>(f.cache);
         b.data = foreign;
         f.fake->answer(b);
         f.drain();
         QCOMPARE(f.entries(Master), 0);
-        CCommon::FreeBlock(own);
-        CCommon::FreeBlock(foreign);
+        LogicBlock::FreeBlock(own);
+        LogicBlock::FreeBlock(foreign);
     }
 
     // The module's port outlives a bridge: answers over the one made next
@@ -352,7 +353,7 @@ private slots:
                          [&taken](const DecoderNoticeView &view) { taken = view.takePayload(); });
         QObject::connect(port, &TvWallBridge::decoderAnswered, &context,
                          [&seenAfter](const DecoderNoticeView &view) { seenAfter = view.payload(); });
-        void *buffer = CCommon::AllocBlock(sizeof(DecoderNodeBuffer));
+        void *buffer = LogicBlock::AllocBlock(sizeof(DecoderNodeBuffer));
         LogicMessage a = FakeLogicMdl::makeAnswer(LogicCode::GetDecoderNodes, 0, 0, 0, 0, "7");
         a.requester = 12345;
         a.data = buffer;
@@ -360,7 +361,7 @@ private slots:
         f.drain();
         QCOMPARE(taken, buffer);
         QCOMPARE(seenAfter, static_cast<void *>(nullptr));
-        CCommon::FreeBlock(taken);
+        LogicBlock::FreeBlock(taken);
     }
 
     void anOversizedCountIsBoundedByTheBuffer()

@@ -1,4 +1,5 @@
 #include "ChannelBindCache.h"
+#include "LogicBlock.h"
 #include "PlanViewCache.h"
 #include "TvWallTaskPlanWidget.h"
 
@@ -106,7 +107,7 @@ public:
         ZMessageBox::setAnswerHook(nullptr);
         for (const FakeLogicMdl::Request &r : fake->requestsWithCode(LogicCode::GetWallScene))
             if (!handedBack.contains(r.msg.data))
-                CCommon::FreeBlock(r.msg.data);
+                LogicBlock::FreeBlock(r.msg.data);
         for (const FakeLogicMdl::Request &r : fake->requestsWithCode(LogicCode::SetWallScene))
             if (!handedBack.contains(r.msg.data))
                 TvWallTaskBlock::release(r.msg.data, r.msg.value3);

@@ -1,4 +1,5 @@
 #include "PlanViewCache.h"
+#include "LogicBlock.h"
 #include "TvWallViewScreen.h"
 
 #include "CCommon.h"
@@ -134,7 +135,7 @@ public:
         for (int code : blockCodes) {
             for (const FakeLogicMdl::Request &r : fake->requestsWithCode(code))
                 if (!handedBack.contains(r.msg.data))
-                    CCommon::FreeBlock(r.msg.data);
+                    LogicBlock::FreeBlock(r.msg.data);
         }
     }
     void clearRequests()
@@ -169,7 +170,7 @@ public:
         screen->setDecodingRecord(d);
         screen->resize(960, 540);
         screen->show();
-        auto *scene = static_cast<TvWallScene *>(CCommon::AllocBlock(sizeof(TvWallScene)));
+        auto *scene = static_cast<TvWallScene *>(LogicBlock::AllocBlock(sizeof(TvWallScene)));
         for (int i = 0; i < 4 + freeIds.size(); ++i) {
             TvWallSceneWindow &w = scene->windows[i];
             w.id = i < 4 ? i : freeIds.at(i - 4);
@@ -181,7 +182,7 @@ public:
         }
         scene->windowCount = 4 + freeIds.size();
         screen->loadScene(*scene);
-        CCommon::FreeBlock(scene);
+        LogicBlock::FreeBlock(scene);
         return screen;
     }
 
@@ -410,7 +411,7 @@ void tst_TvWallViewScreen::bindTableRows()
 {
     Fixture f;  // the table listens to the bridge
     TvWallSourceBindTable table;
-    auto *w = static_cast<TvWallWindowInfo *>(CCommon::AllocBlock(sizeof(TvWallWindowInfo)));
+    auto *w = static_cast<TvWallWindowInfo *>(LogicBlock::AllocBlock(sizeof(TvWallWindowInfo)));
     table.setBindInfo(w);
     QCOMPARE(table.rowCount(), 0);
     w->window = 3;
@@ -426,7 +427,7 @@ void tst_TvWallViewScreen::bindTableRows()
     QCOMPARE(table.item(0, TvWallSourceBindTable::NameColumn)->text(), QStringLiteral("10.0.0.3:1"));
     QCOMPARE(table.item(0, TvWallSourceBindTable::WindowColumn)->text(), QStringLiteral("3"));
     QCOMPARE(table.item(1, TvWallSourceBindTable::StreamColumn)->text(), QStringLiteral("Sub"));
-    CCommon::FreeBlock(w);
+    LogicBlock::FreeBlock(w);
 }
 
 void tst_TvWallViewScreen::freeWindowDrawing_data()

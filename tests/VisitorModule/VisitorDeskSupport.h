@@ -3,8 +3,8 @@
 // the bridge broadcasts them (blocks allocated as the back end does).
 #pragma once
 
-#include "CCommon.h"
 #include "DEVICENOTICE.h"
+#include "LogicBlock.h"
 #include "LogicMdlCodes.h"
 #include "PersonTestSupport.h"
 #include "VisitorDeskPort.h"
@@ -37,7 +37,7 @@ inline void *intBlock(const std::vector<int> &values)
 {
     if (values.empty())
         return nullptr;
-    void *b = CCommon::AllocBlock(values.size() * sizeof(int));
+    void *b = LogicBlock::AllocBlock(values.size() * sizeof(int));
     std::memcpy(b, values.data(), values.size() * sizeof(int));
     return b;
 }

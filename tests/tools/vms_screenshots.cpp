@@ -10,6 +10,7 @@
 // output folder. Under xcb (a real or virtual X screen) the pictures are
 // taken from the screen, so natively drawn video shows too.
 #include "CCommon.h"
+#include "ChannelKey.h"
 #include "UserAddWidget.h"
 #include "UserManagerWidget.h"
 #include "CDevManager.h"
@@ -280,7 +281,7 @@ int main(int argc, char *argv[])
     Utf8Text::copy(north.PassWd, QStringLiteral("northpw"));
     Utf8Text::copy(north.Remark, QStringLiteral("harbour"));
     slaves->setEditSlave(north);
-    slaves->setEditChannelKeys({CCommon::MakeChannelKey(1, 1, 1)});
+    slaves->setEditChannelKeys({ChannelKey::MakeChannelKey(1, 1, 1)});
     SlaveUserDBInfo watch;
     watch.ID = 10001;
     Utf8Text::copy(watch.Name, QStringLiteral("watch"));

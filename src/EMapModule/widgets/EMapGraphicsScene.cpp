@@ -1,7 +1,7 @@
 #include "EMapGraphicsScene.h"
 
-#include "CCommon.h"
 #include "CDevManager.h"
+#include "ChannelKey.h"
 #include "DragText.h"
 #include "GroupChannelRecord.h"
 #include "MapItemKeys.h"
@@ -107,7 +107,7 @@ bool EMapGraphicsScene::placeDropped(const QByteArray &dragText, const QPointF &
         return false;
     }
     MapDevDBInfo dev;
-    dev.id = CCommon::MakeChannelKey(drop.deviceId, drop.channel, TreeNodeData::VideoChannel);
+    dev.id = ChannelKey::MakeChannelKey(drop.deviceId, drop.channel, TreeNodeData::VideoChannel);
     dev.devid = drop.deviceId;
     dev.chanid = drop.channel;
     dev.mapid = m_map.id;

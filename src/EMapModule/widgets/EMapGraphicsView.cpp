@@ -18,6 +18,7 @@
 #include "Theme.h"
 #include "Utf8Text.h"
 #include "VideoDisplayWidget.h"
+#include "WidgetTools.h"
 #include "ZMessageBox.h"
 #include "jtHotZoneItem.h"
 #include "jtMoveItem.h"
@@ -578,7 +579,7 @@ void EMapGraphicsView::onSlotShowMapDetail(int mapid) { loadMap(mapid, -1, false
 void EMapGraphicsView::onSlotPreviewChannel(int devid, int chanid)
 {
     m_lastPreview = QPoint(devid, chanid);
-    CCommon::MoveToScreenCentre(m_video);
+    WidgetTools::MoveToScreenCentre(m_video);
     m_video->playChannel(devid, chanid);
     m_video->setVisible(!m_video->isVisible());
 }

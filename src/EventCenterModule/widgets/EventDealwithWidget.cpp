@@ -1,11 +1,11 @@
 #include "EventDealwithWidget.h"
 
 #include "AlarmTypeCatalogue.h"
-#include "CCommon.h"
 #include "CDevManager.h"
 #include "DeviceDBInfo.h"
 #include "SqlEventStore.h"
 #include "Utf8Text.h"
+#include "WidgetTools.h"
 #include "ZMessageBox.h"
 
 #include <QButtonGroup>
@@ -50,7 +50,7 @@ int disposeIndex(int dispose)
 
 void showElided(QLabel *label, const QString &text)
 {
-    label->setText(CCommon::ElideText(label->font(), text, kValueWidth));
+    label->setText(WidgetTools::ElideText(label->font(), text, kValueWidth));
     label->setToolTip(text);
 }
 }  // namespace

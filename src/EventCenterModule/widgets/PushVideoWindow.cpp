@@ -1,7 +1,6 @@
 #include "PushVideoWindow.h"
 
 #include "AlarmTypeCatalogue.h"
-#include "CCommon.h"
 #include "EventPlanLookup.h"
 #include "GlobalDataCenter.h"
 #include "PageRegistry.h"
@@ -9,6 +8,7 @@
 #include "PushDetails.h"
 #include "RealTimeMonitorPush.h"
 #include "VideoPanel.h"
+#include "WidgetTools.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -69,7 +69,7 @@ PushVideoWindow::PushVideoWindow(QWidget *parent, PushPlanFlow::Lookup lookup, s
     close->setToolTip(tr("Close"));
     close->move(1024 - close->width(), 0);
     connect(close, &PushButton::clicked, this, &PushVideoWindow::closeClicked);
-    CCommon::MoveToScreenCentre(this);
+    WidgetTools::MoveToScreenCentre(this);
 }
 
 PushVideoWindow::~PushVideoWindow()
@@ -132,5 +132,5 @@ void PushVideoWindow::paintEvent(QPaintEvent *)
 void PushVideoWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    CCommon::MoveToScreenCentre(this);
+    WidgetTools::MoveToScreenCentre(this);
 }

@@ -4,6 +4,7 @@
 #include "CDevManager.h"
 #include "DecoderNoticeView.h"
 #include "IAddRefAble.h"
+#include "LogicBlock.h"
 #include "TvWallManage.h"
 
 #include <QDateTime>
@@ -44,7 +45,7 @@ TvWallPushPort TvWallPushPort::defaults(const void *requester)
     };
     p.getDevice = [](int id, DeviceDBInfo &out) { return CDevManager::instance()->getDevice(id, out); };
     p.openWindow = [who](int decoder, const QString &screenId, int seq, const TvWallWindowRect &rect) {
-        void *block = CCommon::CopyBlock(&rect, sizeof(rect));
+        void *block = LogicBlock::CopyBlock(&rect, sizeof(rect));
         CCommon::instance()->OperateWallWindow(OpenWindow, block, seq, 0, screenId, QString::number(decoder), who, 1);
     };
     p.closeWindow = [who](int decoder, const QString &screenId, int window, bool stopping) {
@@ -52,7 +53,7 @@ TvWallPushPort TvWallPushPort::defaults(const void *requester)
                                                who, stopping ? 1 : 0);
     };
     p.play = [who](int decoder, const QString &screenId, int window, const TvWallSceneSource &source) {
-        auto *list = static_cast<TvWallSourceList *>(CCommon::AllocBlock(sizeof(TvWallSourceList)));
+        auto *list = static_cast<TvWallSourceList *>(LogicBlock::AllocBlock(sizeof(TvWallSourceList)));
         if (!list)
             return;
         list->count = 1;
@@ -141,7 +142,7 @@ void TvWallPushLinkAlarmThread::onSlotReceiveNoticeFunc(void *notice)
         return;
     n->AddRef();
     // The request blocks come back with the answer and are ours to free.
-    CCommon::FreeBlock(view.takePayload());
+    LogicBlock::FreeBlock(view.takePayload());
     bool ok = false;
     const int decoder = view.deviceId(&ok);
     if (view.code() == LogicCode::OperateWallWindow) {

@@ -1,6 +1,6 @@
 #include "TvWallPushBoard.h"
 
-#include "CCommon.h"
+#include "ChannelKey.h"
 
 #include <QDebug>
 #include <QMutexLocker>
@@ -50,7 +50,7 @@ void TvWallPushBoard::addTask(int level, int wallId, int dwellSeconds, const QLi
     QList<TvWallPushTask> fresh;
     for (int key : channelKeys) {
         int device = 0, channel = 0, kind = 0;
-        CCommon::SplitChannelKey(key, &device, &channel, &kind);
+        ChannelKey::SplitChannelKey(key, &device, &channel, &kind);
         TvWallPushTask t;
         t.decoder = master;
         t.wall = wallId;

@@ -1,18 +1,18 @@
 #include "WizardChannels.h"
 
-#include "CCommon.h"
+#include "ChannelKey.h"
 #include "CSearchTree.h"
 #include "DeviceDirectorySource.h"
 
 int WizardChannels::keyOf(const TreeNodeData &node)
 {
-    return CCommon::MakeChannelKey(node.deviceId, node.channel, node.nodeType);
+    return ChannelKey::MakeChannelKey(node.deviceId, node.channel, node.nodeType);
 }
 
 bool WizardChannels::find(int key, TreeNodeData *out)
 {
     int device = 0, channel = 0, kind = 0;
-    CCommon::SplitChannelKey(key, &device, &channel, &kind);
+    ChannelKey::SplitChannelKey(key, &device, &channel, &kind);
     if (device <= 0)
         return false;
     const QMap<int, DeviceTreeGroup> groups = DeviceDirectorySource::instance()->allGroups();
@@ -51,7 +51,7 @@ QList<TreeNodeData> WizardChannels::checked(const CSearchTree *tree)
 void WizardChannels::setChecked(CSearchTree *tree, int key, bool on)
 {
     int device = 0, channel = 0, kind = 0;
-    CCommon::SplitChannelKey(key, &device, &channel, &kind);
+    ChannelKey::SplitChannelKey(key, &device, &channel, &kind);
     // Device 0 would tick or clear the whole tree.
     if (device > 0)
         tree->setChannelChecked(device, channel, kind, on);

@@ -1,7 +1,7 @@
 #include "HaveChosenPointTable.h"
 
 #include "AlarmTypeCatalogue.h"
-#include "CCommon.h"
+#include "ChannelKey.h"
 #include "ChannelPickRules.h"
 #include "EventPlanManage.h"
 #include "OperatorGroupButton.h"
@@ -74,7 +74,7 @@ void HaveChosenPointTable::appendRow(const TreeNodeData &node, int key, bool mis
     m_table->insertRow(row);
     m_table->setItem(row, NumberColumn, centred(QString::number(row + 1)));
     int device = 0, channel = 0, kind = 0;
-    CCommon::SplitChannelKey(key, &device, &channel, &kind);
+    ChannelKey::SplitChannelKey(key, &device, &channel, &kind);
     const QString name = missing ? tr("Missing channel %1-%2").arg(device).arg(channel) : node.name;
     QTableWidgetItem *item = centred(name);
     item->setToolTip(name);

@@ -1,6 +1,6 @@
 #include "LinkageSetTableWidget.h"
 
-#include "CCommon.h"
+#include "ChannelKey.h"
 #include "EventPlanManage.h"
 #include "LinkageSetTable.h"
 #include "OperatorGroupButton.h"
@@ -33,7 +33,7 @@ void LinkageSetTableWidget::appendRow(const QString &name, int key, bool record)
     const int row = m_table->rowCount();
     m_table->insertRow(row);
     int device = 0, channel = 0, kind = 0;
-    CCommon::SplitChannelKey(key, &device, &channel, &kind);
+    ChannelKey::SplitChannelKey(key, &device, &channel, &kind);
     auto *item = new QTableWidgetItem(name);
     item->setTextAlignment(Qt::AlignCenter);
     item->setToolTip(name);

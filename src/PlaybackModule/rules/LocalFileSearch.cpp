@@ -1,8 +1,8 @@
 #include "LocalFileSearch.h"
 
-#include "CCommon.h"
 #include "GlobalDataCenter.h"
 #include "LocalMediaFile.h"
+#include "MediaFiles.h"
 
 #include <QFileInfo>
 
@@ -36,7 +36,7 @@ QStringList LocalFileSearch::listFolder(const QString &folder, const QString &pr
     QStringList out;
     if (!fileTime)
         return out;
-    for (const QString &path : CCommon::ListMediaFiles(folder, prefix, media)) {
+    for (const QString &path : MediaFiles::ListMediaFiles(folder, prefix, media)) {
         const QDateTime written = fileTime(QFileInfo(path));
         if (!written.isValid())
             continue;

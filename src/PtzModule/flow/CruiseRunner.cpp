@@ -1,6 +1,6 @@
 #include "CruiseRunner.h"
 
-#include "CCommon.h"
+#include "ChannelKey.h"
 #include "CruisePathDBInfo.h"
 #include "CruiseTimerSource.h"
 #include "PtzPort.h"
@@ -136,7 +136,7 @@ void CruiseRunner::tick(int key)
 
 bool CruiseRunner::liveStopped(int device, int channel)
 {
-    const int key = CCommon::MakeChannelKey(device, channel, 1);
+    const int key = ChannelKey::MakeChannelKey(device, channel, 1);
     if (!m_timers.contains(key))
         return false;
     const bool wasRunning = m_runningPath.value(key) > 0;

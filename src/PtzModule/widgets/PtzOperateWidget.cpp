@@ -1,6 +1,6 @@
 #include "PtzOperateWidget.h"
 
-#include "CCommon.h"
+#include "ChannelKey.h"
 #include "PointPatroWidget.h"
 #include "PresetPointWidget.h"
 #include "PtzBasicWidget.h"
@@ -79,7 +79,7 @@ void PtzOperateWidget::presetPointMsgSlot(int channelId)
         return;
     }
     int device = 0, channel = 0;
-    CCommon::SplitChannelKey(channelId, &device, &channel, nullptr);
+    ChannelKey::SplitChannelKey(channelId, &device, &channel, nullptr);
     m_device = device;
     m_channel = channel;
     m_pad->setChannel(device, channel);

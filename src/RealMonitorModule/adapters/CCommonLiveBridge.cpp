@@ -6,6 +6,7 @@
 #include "GlobalDataCenter.h"
 #include "HeldNotice.h"
 #include "LiveScreenManager.h"
+#include "LogicBlock.h"
 #include "MonitorViews.h"
 #include "NoticeView.h"
 #include "PageRegistry.h"
@@ -140,7 +141,7 @@ void CCommonLiveBridge::addLiveWindow(int monitor, SingleScreen *window)
 int CCommonLiveBridge::startPlayback(int hwnd, int channel, int device, const QByteArray &record, int stream)
 {
     CCommon *c = CCommon::existingInstance();
-    if (!c || record.size() < CCommon::RecordAttributeSize)
+    if (!c || record.size() < LogicBlock::RecordAttributeSize)
         return -1;
     return c->StartPlayback(hwnd, channel, device, record.constData(), stream);
 }

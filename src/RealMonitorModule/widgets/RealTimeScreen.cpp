@@ -1,7 +1,7 @@
 #include "RealTimeScreen.h"
 
-#include "CCommon.h"
 #include "CDevManager.h"
+#include "ChannelKey.h"
 #include "DeviceGroupRecord.h"
 #include "DragPayload.h"
 #include "GroupDropPlan.h"
@@ -564,7 +564,7 @@ void RealTimeScreen::onSlotPlaydata(PLAYDATA data, bool advance)
             emit dragPlaySignal(data);
     }
     if (playOnWindow(w, data) >= 0 && !advanced)
-        emit presetPointMsg(CCommon::MakeChannelKey(data.deviceId, data.channel, 1));
+        emit presetPointMsg(ChannelKey::MakeChannelKey(data.deviceId, data.channel, 1));
 }
 
 void RealTimeScreen::doubleClickPlaySlot(PLAYDATA data)

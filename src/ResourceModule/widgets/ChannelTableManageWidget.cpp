@@ -1,8 +1,8 @@
 #include "ChannelTableManageWidget.h"
 
-#include "CCommon.h"
 #include "ChannelDeleteButton.h"
 #include "CDevManager.h"
+#include "ChannelKey.h"
 #include "DragText.h"
 #include "GroupChannelRules.h"
 #include "TreeNodeData.h"
@@ -66,7 +66,7 @@ int ChannelTableManageWidget::rowOfKey(int key) const
 
 void ChannelTableManageWidget::addChannel(const GroupChannelRecord &entry, bool skipDuplicate)
 {
-    const int key = CCommon::MakeChannelKey(entry.myDevice, entry.waynum, entry.style);
+    const int key = ChannelKey::MakeChannelKey(entry.myDevice, entry.waynum, entry.style);
     if (skipDuplicate && rowOfKey(key) >= 0)
         return;
     const int row = rowCount();
@@ -100,7 +100,7 @@ void ChannelTableManageWidget::collectChannels(QMap<int, QList<GroupChannelRecor
         if (!item(r, 0))
             continue;
         GroupChannelRecord c;
-        CCommon::SplitChannelKey(keyAt(r), &c.myDevice, &c.waynum, &c.style);
+        ChannelKey::SplitChannelKey(keyAt(r), &c.myDevice, &c.waynum, &c.style);
         c.myGroup = m_groupId;
         c.name = nameAt(r);
         out[c.myDevice].append(c);

@@ -1,6 +1,6 @@
 #include "SlaveChannel.h"
 
-#include "CCommon.h"
+#include "ChannelKey.h"
 #include "CSearchTree.h"
 #include "GroupChannelRecord.h"
 #include "SlaveManage.h"
@@ -52,7 +52,7 @@ SlaveChannel::SlaveChannel(SlaveManage *manager, QWidget *parent) : QWidget(pare
     QList<SlaveSetChannelTable::Entry> entries;
     for (const SlaveLinkDBInfo &l : links) {
         int device = 0, channel = 0, kind = 0;
-        CCommon::SplitChannelKey(l.ChannelId, &device, &channel, &kind);
+        ChannelKey::SplitChannelKey(l.ChannelId, &device, &channel, &kind);
         m_tree->setChannelChecked(device, channel, kind, true);
         entries.append({l.ChannelId, m_manager->channelName(l.ChannelId)});
     }
@@ -65,7 +65,7 @@ void SlaveChannel::onAddChannels()
     m_tree->getCheckedChannels(checked, true);
     QList<SlaveSetChannelTable::Entry> entries;
     for (const GroupChannelRecord &c : checked)
-        entries.append({CCommon::MakeChannelKey(c.myDevice, c.waynum, c.style), c.name});
+        entries.append({ChannelKey::MakeChannelKey(c.myDevice, c.waynum, c.style), c.name});
     m_box->setChannels(entries);
 }
 
@@ -73,7 +73,7 @@ void SlaveChannel::onResetChannel(const QList<int> &keys)
 {
     for (int key : keys) {
         int device = 0, channel = 0, kind = 0;
-        CCommon::SplitChannelKey(key, &device, &channel, &kind);
+        ChannelKey::SplitChannelKey(key, &device, &channel, &kind);
         m_tree->setChannelChecked(device, channel, kind, false);
     }
 }

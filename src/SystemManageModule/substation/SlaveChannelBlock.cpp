@@ -1,6 +1,6 @@
 #include "SlaveChannelBlock.h"
 
-#include "CCommon.h"
+#include "ChannelKey.h"
 
 #include <cstring>
 
@@ -40,7 +40,7 @@ QByteArray SlaveChannelBlock::build(const QList<int> &channelKeys, const DeviceL
     const int count = qMin(channelKeys.size(), int(MaxEntries));
     for (int i = 0; i < count; ++i) {
         int deviceId = 0, channel = 0, kind = 0;
-        CCommon::SplitChannelKey(channelKeys[i], &deviceId, &channel, &kind);
+        ChannelKey::SplitChannelKey(channelKeys[i], &deviceId, &channel, &kind);
         DeviceDBInfo d;
         if (!device || !device(deviceId, &d)) {
             d.clear();

@@ -1,8 +1,8 @@
 #include "SlaveManage.h"
 
 #include "AlarmNoticeView.h"
-#include "CCommon.h"
 #include "CCommonSlaveBackEnd.h"
+#include "ChannelKey.h"
 #include "DeviceNoticeView.h"
 #include "SlaveChannelBlock.h"
 #include "SqlSlaveStore.h"
@@ -184,7 +184,7 @@ void SlaveManage::removeDeviceChannels(int deviceId, int channelCount)
 {
     QList<int> keys;
     for (int n = 1; n <= channelCount; ++n) {
-        const int key = CCommon::MakeChannelKey(deviceId, n, 1);
+        const int key = ChannelKey::MakeChannelKey(deviceId, n, 1);
         for (const SlaveLinkDBInfo &l : m_links) {
             if (l.ChannelId == key) {
                 keys.append(key);
@@ -284,7 +284,7 @@ QString SlaveManage::checkChannelKeys(const QList<int> &keys) const
         return tr("A sub-station takes at most %1 related channels.").arg(int(SlaveChannelBlock::MaxEntries));
     for (int key : keys) {
         int deviceId = 0;
-        CCommon::SplitChannelKey(key, &deviceId, nullptr, nullptr);
+        ChannelKey::SplitChannelKey(key, &deviceId, nullptr, nullptr);
         DeviceDBInfo d;
         if (m_backEnd->device(deviceId, &d) && !SlaveChannelBlock::fits(d))
             return tr("The address, user name or password of the device \"%1\" is too long for a sub-station.")

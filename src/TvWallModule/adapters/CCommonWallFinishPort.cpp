@@ -4,6 +4,7 @@
 #include "ChannelBindCache.h"
 #include "DEVICENOTICE.h"
 #include "DecoderNoticeView.h"
+#include "LogicBlock.h"
 #include "LogicMdlCodes.h"
 #include "PageRegistry.h"
 #include "PlanViewCache.h"
@@ -25,7 +26,7 @@ void CCommonWallFinishPort::sendMatrix(int masterId, std::unique_ptr<VirtualMatr
 {
     qDebug() << "1111 TvWallWizard::synchVirtualScreenToNvd---- screens" << matrix->usedEntries();
     // The answer path frees the record with FreeBlock.
-    void *block = CCommon::AllocBlock(sizeof(VirtualMatrixRecord));
+    void *block = LogicBlock::AllocBlock(sizeof(VirtualMatrixRecord));
     if (!block) {
         emit matrixRefused(masterId, 0);
         return;

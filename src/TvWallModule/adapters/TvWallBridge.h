@@ -6,6 +6,7 @@
 #pragma once
 
 #include "ChannelBindDBInfo.h"
+#include "LogicBlock.h"
 #include "PlanViewDBInfo.h"
 
 #include <QList>
@@ -33,7 +34,7 @@ public:
     virtual bool backEndRunning() const = 0;
 
     // Decoder requests (1001 to 1011). Blocks handed over come from
-    // CCommon::AllocBlock; the answer path frees them.
+    // LogicBlock::AllocBlock; the answer path frees them.
     virtual void syncDecodeScene(int valueA, int valueB, int decoderId) = 0;
     virtual void getDecodeScene(int valueA, int valueB, int decoderId) = 0;
     virtual void setDecoderFullScreen(int valueA, int window, int decoderId) = 0;

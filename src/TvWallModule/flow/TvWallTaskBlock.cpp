@@ -1,6 +1,6 @@
 #include "TvWallTaskBlock.h"
 
-#include "CCommon.h"
+#include "LogicBlock.h"
 #include "TvWallWindowRules.h"
 
 #include <QTime>
@@ -123,7 +123,7 @@ TvWallTaskBlock::Built TvWallTaskBlock::build(const QList<Item> &items, const So
 {
     Built built;
     const int entries = items.size() + 1;
-    built.block = static_cast<WallTaskEntry *>(CCommon::AllocBlock(sizeof(WallTaskEntry) * size_t(entries)));
+    built.block = static_cast<WallTaskEntry *>(LogicBlock::AllocBlock(sizeof(WallTaskEntry) * size_t(entries)));
     if (!built.block) {
         built.error = tr("Not enough memory for the weekly task plan.");
         return built;
@@ -180,7 +180,7 @@ TvWallTaskBlock::Built TvWallTaskBlock::build(const QList<Item> &items, const So
 TvWallTaskBlock::Built TvWallTaskBlock::clearing()
 {
     Built built;
-    built.block = static_cast<WallTaskEntry *>(CCommon::AllocBlock(sizeof(WallTaskEntry)));
+    built.block = static_cast<WallTaskEntry *>(LogicBlock::AllocBlock(sizeof(WallTaskEntry)));
     if (built.block)
         built.entries = 1;
     else
@@ -196,5 +196,5 @@ void TvWallTaskBlock::release(void *block, int entries)
     volatile unsigned char *bytes = static_cast<unsigned char *>(block);
     const size_t size = sizeof(WallTaskEntry) * size_t(qMax(entries, 1));
     std::memset(const_cast<unsigned char *>(bytes), 0, size);
-    CCommon::FreeBlock(block);
+    LogicBlock::FreeBlock(block);
 }

@@ -1,10 +1,10 @@
 #include "NVDConfigWidget.h"
 
 #include "BusyWidget.h"
-#include "CCommon.h"
 #include "CDevManager.h"
 #include "DecoderNoticeView.h"
 #include "GlobalDataCenter.h"
+#include "LogicBlock.h"
 #include "NVDEditWidget.h"
 #include "NVDOperatorWidget.h"
 #include "NvdDataManager.h"
@@ -159,14 +159,14 @@ NVDConfigWidget::~NVDConfigWidget()
     TvWallBridge *bridge = TvWallBridge::instance();
     for (void *block : qAsConst(m_pending)) {
         if (!bridge->answersCanArrive()) {
-            CCommon::FreeBlock(block);
+            LogicBlock::FreeBlock(block);
             continue;
         }
         auto link = std::make_shared<QMetaObject::Connection>();
         *link = connect(bridge, &TvWallBridge::decoderAnswered, bridge, [block, link](const DecoderNoticeView &view) {
             if (view.payload() != block)
                 return;
-            CCommon::FreeBlock(block);
+            LogicBlock::FreeBlock(block);
             QObject::disconnect(*link);
         });
     }
@@ -205,7 +205,7 @@ void NVDConfigWidget::reloadNodes()
     store->freeNvdNodes(nodes, count);
     if (m_master < 1)
         return;
-    void *buffer = CCommon::AllocBlock(sizeof(DecoderNodeBuffer));
+    void *buffer = LogicBlock::AllocBlock(sizeof(DecoderNodeBuffer));
     if (!buffer)
         return;
     m_pending.insert(buffer);
@@ -329,7 +329,7 @@ void NVDConfigWidget::onSlotRefreshOnlineFunc()
 {
     if (m_master < 1 || m_searching || m_busy->isRunning())
         return;
-    void *buffer = CCommon::AllocBlock(sizeof(NvdOnlineNode) * NvdOnlineNode::BufferEntries);
+    void *buffer = LogicBlock::AllocBlock(sizeof(NvdOnlineNode) * NvdOnlineNode::BufferEntries);
     if (!buffer)
         return;
     m_pending.insert(buffer);
@@ -592,7 +592,7 @@ QString NVDConfigWidget::linkPassword() const
 
 void NVDConfigWidget::sendLink(const NvdLinkInfo &info)
 {
-    void *record = CCommon::CopyBlock(&info, sizeof info);
+    void *record = LogicBlock::CopyBlock(&info, sizeof info);
     if (!record)
         return;
     m_pending.insert(record);
@@ -686,7 +686,7 @@ void NVDConfigWidget::onSlotReceiveNoticeFunc(const DecoderNoticeView &view)
         break;
     }
     if (ours)
-        CCommon::FreeBlock(block);
+        LogicBlock::FreeBlock(block);
 }
 
 bool NVDConfigWidget::eventFilter(QObject *watched, QEvent *event)

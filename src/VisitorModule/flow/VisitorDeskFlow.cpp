@@ -1,6 +1,6 @@
 #include "VisitorDeskFlow.h"
 
-#include "CCommon.h"
+#include "LogicBlock.h"
 #include "PersonLibraryPort.h"
 #include "SqlVisitorDatabase.h"
 #include "Utf8Text.h"
@@ -21,7 +21,7 @@ struct AnswerBlocks
     ~AnswerBlocks()
     {
         for (void *b : blocks)
-            CCommon::FreeBlock(b);
+            LogicBlock::FreeBlock(b);
     }
     AnswerBlocks(const AnswerBlocks &) = delete;
     AnswerBlocks &operator=(const AnswerBlocks &) = delete;
@@ -77,12 +77,12 @@ bool VisitorDeskFlow::capture(int deviceId, const QString &picturePath)
     const QImage picture(picturePath);
     if (picture.isNull())
         return false;
-    void *feature = CCommon::AllocBlock(size_t(words) * sizeof(float));
+    void *feature = LogicBlock::AllocBlock(size_t(words) * sizeof(float));
     if (!feature)
         return false;
     if (m_features.extractFeature(picturePath, picture.width(), picture.height(), 0, static_cast<float *>(feature))
         != 1) {
-        CCommon::FreeBlock(feature);
+        LogicBlock::FreeBlock(feature);
         return false;
     }
     m_pending = feature;
