@@ -352,9 +352,6 @@ public:
     int GetPlanViewBarState() const { return m_planViewBarState; }
     int GetDoorDeviceId() const { return m_doorDeviceId; }
 
-    // Raises the level counters and the changed signal for a stored alarm.
-    void NotifyEventChanged(const EventDBInfo &info, bool raised);
-
     // ---- Small static helpers --------------------------------------------
     static QByteArray DeviceText(int deviceId);
     static int MakeChannelKey(int device, int channel, int kind);
@@ -387,12 +384,9 @@ signals:
     void fullScreenSignal(bool on);
     void closePlayback(int deviceId, int waynum);
     void closeVolume();
-    void signalEventChanged(EventDBInfo info);
-    void signalUpdateLevelStatistic(int level, int count);
     void signalEmapChanged();
     void signalRefreshKestrelLoginInfo(bool tologin);
     void signalTvWallEnable();
-    void signalRecyncScene();
     void signalRefreshVerifyServer();
     void signalDragPlayPlanView(int monitor, const QString &viewText);
 

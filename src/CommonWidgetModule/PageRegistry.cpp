@@ -1,5 +1,7 @@
 #include "PageRegistry.h"
 
+#include "DecoderSceneFeed.h"
+#include "EventChangeFeed.h"
 #include "EventPlanLookup.h"
 
 PageRegistry &PageRegistry::instance()
@@ -69,5 +71,8 @@ void PageRegistry::clear()
     m_tvWallPage = nullptr;
     m_decoderConfig = nullptr;
     m_planLookup.reset();
+    m_planPopup = nullptr;
+    m_sceneFeed.reset();
+    m_changeFeed.reset();
     m_services.clear();
 }

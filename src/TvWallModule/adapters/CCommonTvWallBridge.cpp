@@ -2,8 +2,10 @@
 
 #include "CCommon.h"
 #include "DecoderNoticeView.h"
+#include "DecoderSceneFeed.h"
 #include "DEVICENOTICE.h"
 #include "HeldNotice.h"
+#include "PageRegistry.h"
 
 #include <QMetaMethod>
 
@@ -12,7 +14,8 @@ CCommonTvWallBridge::CCommonTvWallBridge(QObject *parent)
     , m_links([this](CCommon *c) {
         connect(c, &CCommon::signalDeviceNotice, this, &CCommonTvWallBridge::onNotice);
         connect(c, &CCommon::signalTvWallEnable, this, &TvWallBridge::wallsChanged);
-        connect(c, &CCommon::signalRecyncScene, this, &TvWallBridge::scenesResync);
+        if (DecoderSceneFeed *feed = PageRegistry::instance().decoderSceneFeed())
+            connect(feed, &DecoderSceneFeed::scenesMoved, this, &TvWallBridge::scenesResync, Qt::UniqueConnection);
         connect(c, &CCommon::delPlanViewSignal, this, &TvWallBridge::planViewDeleted);
     })
 {
