@@ -312,17 +312,9 @@ public:
     void UpdateCurrentUserRight(const QString &name, int right);
     enum { UserNameBytes = 32, UserPasswordBytes = 64 };
 
-    // Raises the level counters and the changed signal for a stored alarm.
-    void NotifyEventChanged(const EventDBInfo &info, bool raised);
-
 signals:
-
     void signalDeviceNotice(void *notice);
     void signalDeviceDown(int deviceId);
-    void signalEventChanged(EventDBInfo info);
-    void signalUpdateLevelStatistic(int level, int count);
-
-    void signalRecyncScene();
 
 public slots:
     // Sends the time-synchronisation request to every known device.

@@ -78,14 +78,7 @@ void CCommon::UpdateCurrentUserRight(const QString &name, int right)
         m_userRight = right;
 }
 
-void CCommon::NotifyEventChanged(const EventDBInfo &info, bool raised)
 {
-    if (info.dealResult == 1001 || info.dealResult == 1002) {
-        emit signalUpdateLevelStatistic(info.alarmLevel, -1);
-    } else if (raised) {
-        emit signalUpdateLevelStatistic(info.alarmLevel - 1, -1);
-        emit signalUpdateLevelStatistic(info.alarmLevel, 1);
     }
-    emit signalEventChanged(info);
 }
 

@@ -1,6 +1,8 @@
 #include "PageRegistry.h"
 
 #include "AppLifecycle.h"
+#include "DecoderSceneFeed.h"
+#include "EventChangeFeed.h"
 #include "EventPlanLookup.h"
 #include "PlanEditingState.h"
 #include "PtzPadSettings.h"
@@ -86,5 +88,8 @@ void PageRegistry::clear()
     m_planLookup.reset();
     m_planEditing.reset();
     m_ptzPad.reset();
+    m_planPopup = nullptr;
+    m_sceneFeed.reset();
+    m_changeFeed.reset();
     m_services.clear();
 }

@@ -12,8 +12,11 @@
 #include <vector>
 
 class AppLifecycle;
+class DecoderSceneFeed;
+class EventChangeFeed;
 class EventPlanLookup;
 class LiveSidePanel;
+class PlanAlarmPopup;
 class PlanEditingState;
 class PtzPadSettings;
 class VideoPanel;
@@ -57,6 +60,7 @@ public:
     using PanelFactory = std::function<QWidget *(QWidget *parent)>;
     using TvWallPageFactory = TvWallPanelPage::Factory;
     using DeviceDialog = std::function<void(int deviceId, QWidget *parent)>;
+    using PlanAlarmPopupFactory = std::function<PlanAlarmPopup *()>;
     // Services a module's pages rely on while a user is logged in: started
     // before the first page is built, stopped after the last one went.
     using ServiceStart = std::function<void(QObject *owner)>;
@@ -94,6 +98,18 @@ public:
     // The event plans as the later pages read them; null until registered.
     void setEventPlanLookup(std::shared_ptr<const EventPlanLookup> lookup) { m_planLookup = std::move(lookup); }
     const EventPlanLookup *eventPlanLookup() const { return m_planLookup.get(); }
+    // The pop-up a fired plan shows its linked channels in; empty until the
+    // event centre registers it.
+    void setPlanAlarmPopup(PlanAlarmPopupFactory factory) { m_planPopup = std::move(factory); }
+    const PlanAlarmPopupFactory &planAlarmPopup() const { return m_planPopup; }
+    // What tells the decoder-scene pages that alarm pushes moved windows;
+    // null until the event plans register it.
+    void setDecoderSceneFeed(std::shared_ptr<DecoderSceneFeed> feed) { m_sceneFeed = std::move(feed); }
+    DecoderSceneFeed *decoderSceneFeed() const { return m_sceneFeed.get(); }
+    // What tells the pages that a stored alarm changed; null until the
+    // event centre registers it.
+    void setEventChangeFeed(std::shared_ptr<EventChangeFeed> feed) { m_changeFeed = std::move(feed); }
+    EventChangeFeed *eventChangeFeed() const { return m_changeFeed.get(); }
 
     // Whether a plan is open for editing; null until registered.
     void setPlanEditing(std::shared_ptr<const PlanEditingState> state) { m_planEditing = std::move(state); }
@@ -134,6 +150,9 @@ private:
     std::shared_ptr<const PlanEditingState> m_planEditing;
     std::unique_ptr<ViewChanges> m_viewChanges;
     std::shared_ptr<PtzPadSettings> m_ptzPad;
+    PlanAlarmPopupFactory m_planPopup;
+    std::shared_ptr<DecoderSceneFeed> m_sceneFeed;
+    std::shared_ptr<EventChangeFeed> m_changeFeed;
     std::vector<std::pair<ServiceStart, ServiceStop>> m_services;
     std::unique_ptr<AppLifecycle> m_lifecycle;
 };

@@ -1,14 +1,16 @@
 #include "EventCenterPages.h"
 
 #include "EventCenterWidget.h"
+#include "EventChangeFeed.h"
 #include "EventDealwithMainWidget.h"
 #include "EventDBInfo.h"
-#include "EventPlanManage.h"
+#include "EventNoticeRules.h"
 #include "EventRealvideoWidget.h"
 #include "EventRecordvideoWidget.h"
 #include "PageRegistry.h"
 #include "PushVideoWindow.h"
 #include "SearchEventInfo.h"
+#include "SqlEventDatabase.h"
 #include "VideoDisplayWidget.h"
 
 #include <QMetaType>
@@ -37,6 +39,12 @@ VideoDisplayWidget *dialogOf(QWidget *parent)
     return nullptr;
 }
 }  // namespace
+
+void EventCenterPages::announceEventChange(const EventDBInfo &record, bool raised)
+{
+    if (EventChangeFeed *changes = PageRegistry::instance().eventChangeFeed())
+        changes->announce(record, EventNoticeRules::levelCountChanges(record, raised));
+}
 
 void EventCenterPages::installVideoPanes()
 {
@@ -74,9 +82,12 @@ void EventCenterPages::registerWith(PageRegistry &pages)
 {
     registerMetaTypes();
     pages.addServices([](QObject *) { installVideoPanes(); }, &EventCenterPages::removeVideoPanes);
-    // A fired plan's linked channels pop up in the event centre's window
-    // (installed before the plans' first use, which comes after login).
-    EventPlanManage::setPopupFactory(popupFactory());
+    // Alarms handled on any page reach the event pages and the alarm bars.
+    pages.setEventChangeFeed(std::make_shared<EventChangeFeed>());
+    pages.addServices([](QObject *) { SqlEventDatabase::setChangeNotifier(&EventCenterPages::announceEventChange); },
+                      [] { SqlEventDatabase::setChangeNotifier(nullptr); });
+    // A fired plan's linked channels pop up in the event centre's window.
+    pages.setPlanAlarmPopup(popupFactory());
     pages.addPage(PageId::EventCenter, [](const PageRegistry::Request &request) {
         EventCenterWidget::Parts parts;
         parts.alarmBar = request.alarmBar;

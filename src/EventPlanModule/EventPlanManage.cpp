@@ -4,11 +4,12 @@
 #include "CCommon.h"
 #include "CDevManager.h"
 #include "ChannelKey.h"
-#include "DEVICENOTICE.h"
 #include "DecoderNoticeView.h"
-#include "IAddRefAble.h"
+#include "DecoderSceneFeed.h"
+#include "EventPlanBridge.h"
 #include "LogicBlock.h"
 #include "MessageCenter.h"
+#include "PageRegistry.h"
 #include "PlanAlarmPopup.h"
 #include "SqlStatement.h"
 #include "SqlTransaction.h"
@@ -38,7 +39,7 @@ const int ReservedBytes = 32;
 const int TargetBlobBytes = PushTargetSlots * 4;
 const int SubStationPushDwell = 0;
 const int TvWallPushDwell = 20;
-// The operation of request 1003 that starts a decoder's polling (CCommon::StartDecodePolling).
+// The operation of request 1003 that starts a decoder's polling (EventPlanBridge::startDecodePolling).
 const int StartPollingOperation = 6;
 enum ChannelKind { VideoChannel = 1, AlarmInputChannel = 2 };
 
@@ -117,8 +118,10 @@ EventPlanLinks EventPlanLinks::defaults()
         GroupChannelRecord c;
         return CDevManager::instance()->getChannel(device, channel, kind, c) ? c.name : QString();
     };
-    l.setDecoderSplit = [](int count, int decoder) { CCommon::instance()->SetDecoderSplit(1, count, decoder, true); };
-    l.startDecodePolling = [](void *block, int decoder) { CCommon::instance()->StartDecodePolling(block, decoder); };
+    l.setDecoderSplit = [](int count, int decoder) { EventPlanBridge::instance()->setDecoderSplit(count, decoder); };
+    l.startDecodePolling = [](void *block, int decoder) {
+        EventPlanBridge::instance()->startDecodePolling(block, decoder);
+    };
     l.wallOfDecoder = [](int decoder) {
         int wall = 0;
         TvWallManage::instance()->getTvWallOfDecoder(decoder, wall);
@@ -126,8 +129,8 @@ EventPlanLinks EventPlanLinks::defaults()
     };
     l.weekday = &WeeklySchedule::today;
     l.resyncWallScenes = [] {
-        if (CCommon *bridge = CCommon::existingInstance())
-            emit bridge->signalRecyncScene();
+        if (DecoderSceneFeed *feed = PageRegistry::instance().decoderSceneFeed())
+            feed->announceScenesMoved();
     };
     return l;
 }
@@ -138,6 +141,8 @@ EventPlanManage::EventPlanManage(const QString &fileName, EventPlanLinks links)
              StoreConnection::PerObject)
 {
     receiveAlways = 0;
+    connect(EventPlanBridge::instance(), &EventPlanBridge::decoderAnswered, this,
+            &EventPlanManage::onSlotReceiveNoticeFunc);
     openDatabase();
     loadAll();
     if (g_popupFactory)
@@ -190,22 +195,14 @@ void EventPlanManage::startAlarmSide()
         };
     }
     connect(thread, &TvWallPushLinkAlarmThread::signalRecyncScene, this, &EventPlanManage::signalRecyncScene);
-    if (CCommon *bridge = CCommon::existingInstance())
-        connect(bridge, &CCommon::signalDeviceNotice, this, &EventPlanManage::onSlotReceiveNoticeFunc);
     thread->start(QThread::currentThread()->priority());
 }
 
-void EventPlanManage::onSlotReceiveNoticeFunc(void *notice)
+void EventPlanManage::onSlotReceiveNoticeFunc(const DecoderNoticeView &view)
 {
-    auto *n = static_cast<DEVICENOTICE *>(notice);
-    if (!n)
-        return;
-    n->AddRef();
     // Whatever the result: the pages show what the decoder now holds.
-    const DecoderNoticeView view(*n);
     const bool pollingAnswered =
         view.code() == LogicCode::DecodePolling && view.pollingOperation() == StartPollingOperation;
-    n->Release();
     if (pollingAnswered && m_links.resyncWallScenes)
         m_links.resyncWallScenes();
 }

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+class DecoderNoticeView;
 class PlanAlarmPopup;
 class TvWallPushLinkAlarmThread;
 
@@ -37,7 +38,9 @@ public:
     enum EditMode { EditNone = 0, EditSaved = 1, EditModifying = 2 };
 
     // fileName empty: "db_eventplan.db" in the working directory. A store
-    // made so has no alarm side (no listener, no thread); instance() adds it.
+    // made so has no alarm side (no alarm listener, no thread); instance()
+    // adds it. Every store hears the decoders' answers through the plans'
+    // port (EventPlanBridge).
     explicit EventPlanManage(const QString &fileName = QString(), EventPlanLinks links = EventPlanLinks::defaults());
     ~EventPlanManage() override;
 
@@ -125,9 +128,9 @@ public:
     int newLinkChannelId() const;
 
 public slots:
-    // Answers of the bridge: the decoders' answers to the polling this store
-    // started make the TV-wall pages read their scenes again.
-    void onSlotReceiveNoticeFunc(void *notice);
+    // Answers of the back end: the decoders' answers to the polling this
+    // store started make the TV-wall pages read their scenes again.
+    void onSlotReceiveNoticeFunc(const DecoderNoticeView &view);
 
 signals:
     void signalRecyncScene();

@@ -2,11 +2,13 @@
 
 #include "AlarmSubscribeManage.h"
 #include "AlarmSubscribeUI.h"
-#include "CCommon.h"
+#include "DecoderSceneFeed.h"
+#include "EventPlanBridge.h"
 #include "EventPlanManage.h"
 #include "GlobalDataCenter.h"
 #include "PageRegistry.h"
 #include "PlanConfigTable.h"
+#include "PlanAlarmPopup.h"
 #include "PlanConfigTabs.h"
 #include "PlanEventWidget.h"
 #include "StoreEventPlanLookup.h"
@@ -15,7 +17,7 @@ namespace {
 
 QString loggedInUser()
 {
-    return CCommon::instance()->GetUserName();
+    return EventPlanBridge::instance()->userName();
 }
 
 } // namespace
@@ -23,6 +25,13 @@ QString loggedInUser()
 void EventPlanPages::registerWith(PageRegistry &pages)
 {
     pages.setEventPlanLookup(std::make_shared<StoreEventPlanLookup>());
+    pages.setDecoderSceneFeed(std::make_shared<DecoderSceneFeed>());
+    // A fired plan's linked channels pop up in the window a later module
+    // registers; asked for when the plans are first used, after login.
+    EventPlanManage::setPopupFactory([]() -> PlanAlarmPopup * {
+        const PageRegistry::PlanAlarmPopupFactory &popup = PageRegistry::instance().planAlarmPopup();
+        return popup ? popup() : nullptr;
+    });
     PlanConfigTabs::setPage(PlanConfigTabs::EventPlans, [](QWidget *parent) -> QWidget * {
         return new PlanConfigTable(EventPlanManage::instance(), parent, {}, &loggedInUser);
     });

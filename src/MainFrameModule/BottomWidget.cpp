@@ -1,10 +1,11 @@
 #include "BottomWidget.h"
 
 #include "AlarmLevelSource.h"
-#include "CCommon.h"
 #include "DEVICENOTICE.h"
+#include "EventChangeFeed.h"
 #include "MessageCenter.h"
 #include "MainWindow.h"
+#include "PageRegistry.h"
 #include "ShellWindow.h"
 #include "Theme.h"
 #include "AlarmNoticeView.h"
@@ -84,8 +85,8 @@ BottomWidget::BottomWidget(QWidget *parent) : QWidget(parent)
 
     if (MainWindow *shell = ShellWindow::find(parent))
         connect(shell, &MainWindow::signalTranslateLanguage, this, &BottomWidget::translateLanguage);
-    if (CCommon *bridge = CCommon::existingInstance())
-        connect(bridge, &CCommon::signalUpdateLevelStatistic, this, &BottomWidget::onSlotLevelStatisticUpdate);
+    if (EventChangeFeed *changes = PageRegistry::instance().eventChangeFeed())
+        connect(changes, &EventChangeFeed::levelCountChanged, this, &BottomWidget::onSlotLevelStatisticUpdate);
     connect(this, &BottomWidget::onClickedShutSound, center, &MessageCenter::synchSoundStatus);
     connect(center, &MessageCenter::synchSoundStatus, this, &BottomWidget::onSlotSynchSoundStatus);
     connect(this, &BottomWidget::onClickedShutPopup, center, &MessageCenter::synchPopupStatus);

@@ -149,12 +149,6 @@ void MainWindow::startServices()
         MessageCenter *alarms = MessageCenter::existingInstance();
         return alarms && alarms->isConfigImported();
     });
-
-    SqlEventDatabase::setChangeNotifier([](const EventDBInfo &record, bool raised) {
-        // Never brings the bridge back during shutdown.
-        if (CCommon *bridge = CCommon::existingInstance())
-            bridge->NotifyEventChanged(record, raised);
-    });
     // Alarm pictures and videos may be removed only inside the folders the
     // back end stores alarm media in (CCommon hands it these two).
     const QString store = GlobalDataCenter::instance()->getStorePath();
@@ -192,7 +186,6 @@ void MainWindow::startAlarmLinkage()
 void MainWindow::stopServices()
 {
     // The adapters the pages used go with them.
-    SqlEventDatabase::setChangeNotifier(nullptr);
     PageRegistry::instance().stopServices();
     DeviceDirectorySource::setInstance(nullptr);
     ViewSource::setInstance(nullptr);

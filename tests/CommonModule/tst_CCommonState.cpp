@@ -148,8 +148,6 @@ private slots:
     void channelKey();
     void mediaFilesAndSkinFiles();
     void elideAndCentre();
-    void eventChangedRaisesLevelCounters_data();
-    void eventChangedRaisesLevelCounters();
 
     void viewCacheLookups();
     void presetCacheLookups();
@@ -299,33 +297,8 @@ void TestCCommonState::elideAndCentre()
     QVERIFY(s->geometry().contains(w.frameGeometry().center()));
 }
 
-void TestCCommonState::eventChangedRaisesLevelCounters_data()
 {
-    QTest::addColumn<int>("dealResult");
-    QTest::addColumn<bool>("raised");
-    QTest::addColumn<QString>("counts");
-    QTest::newRow("handled") << 1001 << true << "3:-1";
-    QTest::newRow("ignored") << 1002 << false << "3:-1";
-    QTest::newRow("raised") << 0 << true << "2:-1 3:1";
-    QTest::newRow("changed") << 0 << false << "";
-}
-
-void TestCCommonState::eventChangedRaisesLevelCounters()
 {
-    QFETCH(int, dealResult);
-    QFETCH(bool, raised);
-    QFETCH(QString, counts);
-    QSignalSpy levels(m_t->bridge, &CCommon::signalUpdateLevelStatistic);
-    QSignalSpy changed(m_t->bridge, &CCommon::signalEventChanged);
-    EventDBInfo info;
-    info.alarmLevel = 3;
-    info.dealResult = dealResult;
-    m_t->bridge->NotifyEventChanged(info, raised);
-    QStringList got;
-    for (const QList<QVariant> &args : levels)
-        got << QStringLiteral("%1:%2").arg(args[0].toInt()).arg(args[1].toInt());
-    QCOMPARE(got.join(' '), counts);
-    QCOMPARE(changed.count(), 1);
 }
 
 void TestCCommonState::viewCacheLookups()

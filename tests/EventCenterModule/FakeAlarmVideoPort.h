@@ -1,9 +1,13 @@
 // The alarm video panes' port in the tests: play information per kind and
 // handle, devices that keep their alarm recordings, known channels, a
-// settable play time, and every request written down as a short line.
+// settable play time, every request written down as a short line, and
+// answers handed to the panes as the bridge does (the notice held while they
+// read it).
 #pragma once
 
 #include "AlarmVideoPort.h"
+#include "HeldNotice.h"
+#include "NoticeView.h"
 
 #include <QHash>
 #include <QSet>
@@ -96,6 +100,11 @@ public:
     void stopLive(int handle, int deviceId, int channel) override
     {
         log(QStringLiteral("stopLive %1 %2/%3").arg(handle).arg(deviceId).arg(channel));
+    }
+
+    void answer(DEVICENOTICE *notice)
+    {
+        readHeldNotice(notice, [this](DEVICENOTICE &n) { emit answered(NoticeView(n)); });
     }
 
     static qint64 key(Kind kind, int handle) { return qint64(kind) << 32 | quint32(handle); }

@@ -66,7 +66,7 @@ struct Pane
         n->param3 = handle;
         n->deviceId = device;
         n->AddRef();
-        pane.onSlotReceiveNotify(n);
+        port.answer(n);
         n->Release();
     }
 };
@@ -501,7 +501,7 @@ void tst_AlarmVideoPanes::liveStartsStopsAndFollowsItsAnswers()
     QCOMPARE(port.requests, QStringList{QStringLiteral("live %1 8/2").arg(live.handle())});
 
     QSignalSpy closed(&live, &EventRealvideoWidget::signalClosePlayingOk);
-    auto send = [&live](int code, int handle, const QString &device, int subCode) {
+    auto send = [&port](int code, int handle, const QString &device, int subCode) {
         auto *n = new DEVICENOTICE;
         n->code = code;
         n->result = 1;
@@ -509,7 +509,7 @@ void tst_AlarmVideoPanes::liveStartsStopsAndFollowsItsAnswers()
         n->deviceId = device;
         n->subCode = subCode;
         n->AddRef();
-        live.onSlotReceiveMessage(n);
+        port.answer(n);
         n->Release();
     };
     send(LogicCode::StopRealPlay, live.handle() + 1, QStringLiteral("8"), 0);

@@ -1,6 +1,9 @@
 #include "AlarmNoticeView.h"
+#include "EventCenterPages.h"
+#include "EventChangeFeed.h"
 #include "EventNoticeRules.h"
 #include "EventTestRecords.h"
+#include "PageRegistry.h"
 
 #include <QtTest>
 
@@ -163,6 +166,41 @@ private slots:
         QFETCH(int, planLevel);
         QFETCH(int, level);
         QCOMPARE(EventNoticeRules::levelFromPlan(planLevel), level);
+    }
+
+    // A stored alarm changed: the alarm bars' counters move before the
+    // record is announced; without a registered feed nothing happens.
+    void handledAlarmMovesLevelCounters_data()
+    {
+        QTest::addColumn<int>("dealResult");
+        QTest::addColumn<bool>("raised");
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("disposed") << int(EventNoticeRules::Disposed) << true << "3:-1 event";
+        QTest::newRow("ignored") << int(EventNoticeRules::Ignored) << false << "3:-1 event";
+        QTest::newRow("raised") << int(EventNoticeRules::NotReceived) << true << "2:-1 3:1 event";
+        QTest::newRow("received and raised") << int(EventNoticeRules::Received) << true << "2:-1 3:1 event";
+        QTest::newRow("changed") << int(EventNoticeRules::NotReceived) << false << "event";
+    }
+    void handledAlarmMovesLevelCounters()
+    {
+        QFETCH(int, dealResult);
+        QFETCH(bool, raised);
+        QFETCH(QString, heard);
+        EventDBInfo info;
+        info.alarmLevel = 3;
+        info.dealResult = dealResult;
+        EventCenterPages::announceEventChange(info, raised);  // no feed yet
+
+        auto feed = std::make_shared<EventChangeFeed>();
+        PageRegistry::instance().setEventChangeFeed(feed);
+        QStringList got;
+        QObject::connect(feed.get(), &EventChangeFeed::levelCountChanged, feed.get(),
+                         [&got](int level, int delta) { got << QStringLiteral("%1:%2").arg(level).arg(delta); });
+        QObject::connect(feed.get(), &EventChangeFeed::eventChanged, feed.get(),
+                         [&got](const EventDBInfo &e) { got << (e.alarmLevel == 3 ? "event" : "other"); });
+        EventCenterPages::announceEventChange(info, raised);
+        PageRegistry::instance().setEventChangeFeed(nullptr);
+        QCOMPARE(got.join(' '), heard);
     }
 };
 

@@ -63,7 +63,7 @@ struct Control
         n->count = 1;
         std::memcpy(n->data, &range, RecordAttribute::Size);
         n->AddRef();
-        control.onSlotReceiveMessage(n);
+        port.answer(n);
         n->Release();
     }
 };

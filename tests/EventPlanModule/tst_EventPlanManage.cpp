@@ -1,8 +1,12 @@
 #include "ChannelKey.h"
+#include "BridgeTestSupport.h"
+#include "CCommon.h"
+#include "CCommonEventPlanBridge.h"
 #include "DEVICENOTICE.h"
 #include "LogicBlock.h"
 #include "LogicMdlCodes.h"
 #include "EventPlanManage.h"
+#include "FakeEventPlanBridge.h"
 #include "PlanAlarmPopup.h"
 #include "StoreFileFixture.h"
 #include "TvWallWindowRecords.h"
@@ -95,6 +99,7 @@ class EventPlanManageTest : public QObject
     Q_OBJECT
 
 private:
+    FakeEventPlanBridge m_port;
     std::unique_ptr<StoreFileFixture> m_files;
     std::unique_ptr<EventPlanManage> m_store;
     Recorded m_rec;
@@ -468,12 +473,31 @@ private slots:
         n->param2 = operation;
         n->result = result;
         n->deviceId = QStringLiteral("6");
-        m_store->onSlotReceiveNoticeFunc(n);
+        m_port.answer(n);
         QCOMPARE(n->refCount(), 1);
         n->Release();
         QCOMPARE(m_rec.resyncs, resyncs);
-        m_store->onSlotReceiveNoticeFunc(nullptr);
+        m_port.answer(nullptr);
         QCOMPARE(m_rec.resyncs, resyncs);
+    }
+
+    // The port over the bridge hands each broadcast answer to its listeners
+    // as the decoder family's view, and sends the wall-window requests on.
+    void bridgePortTurnsAnswersIntoDecoderViews()
+    {
+        BridgeUnderTest t;
+        CCommonEventPlanBridge port;
+        QStringList heard;
+        QObject context;
+        QObject::connect(&port, &EventPlanBridge::decoderAnswered, &context, [&heard](const DecoderNoticeView &v) {
+            heard << QStringLiteral("%1 %2 %3 %4").arg(v.code()).arg(v.operation()).arg(v.deviceText()).arg(
+                         v.wallWindowId());
+        });
+        t.fake->answer(FakeLogicMdl::makeAnswer(LogicCode::OperateWallWindow, 0, 2, 0, 4001, "11", "1"));
+        t.drain();
+        QCOMPARE(heard, QStringList{QStringLiteral("%1 2 11 4001").arg(int(LogicCode::OperateWallWindow))});
+        port.operateWallWindow(2, nullptr, 0, 4001, QStringLiteral("1"), QStringLiteral("11"), 0, 1);
+        QCOMPARE(t.fake->requestsWithCode(LogicCode::OperateWallWindow).size(), 1);
     }
 };
 

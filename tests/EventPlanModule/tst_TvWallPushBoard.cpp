@@ -1,4 +1,8 @@
 #include "ChannelKey.h"
+#include "DEVICENOTICE.h"
+#include "FakeEventPlanBridge.h"
+#include "LogicBlock.h"
+#include "LogicMdlCodes.h"
 #include "TvWallPushBoard.h"
 #include "TvWallPushLinkAlarmThread.h"
 
@@ -268,6 +272,51 @@ private slots:
         QCOMPARE(m_board->tasks(2).size(), 0);
         m_board->pass(m_now);  // idle sweep
         QCOMPARE(takeSent(), QStringList({"close 12 5001"}));
+    }
+
+    // The pushing thread hears the answers to its own wall-window requests
+    // through the plans' port and frees the blocks they bring back; answers
+    // to another requester are left alone.
+    void threadFollowsItsOwnWindowAnswers_data()
+    {
+        QTest::addColumn<bool>("mine");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("window");
+        QTest::newRow("opened") << true << int(LogicCode::OperateWallWindow) << 1 << 4001;
+        QTest::newRow("refused") << true << int(LogicCode::OperateWallWindow) << 0 << 0;
+        QTest::newRow("played") << true << int(LogicCode::PlayOnWallWindow) << 1 << 0;
+        QTest::newRow("another requester") << false << int(LogicCode::OperateWallWindow) << 1 << 0;
+    }
+    void threadFollowsItsOwnWindowAnswers()
+    {
+        QFETCH(bool, mine);
+        QFETCH(int, code);
+        QFETCH(int, result);
+        QFETCH(int, window);
+        FakeEventPlanBridge port;
+        TvWallPushLinkAlarmThread thread(nullptr, m_walls.port());
+        thread.setClock([] { return qint64(1000); });
+        thread.addTask(0, Wall, 20, {key(2)});
+        thread.board().pass(1000);
+        QCOMPARE(takeSent(), QStringList({"open 11 1"}));
+
+        auto *n = new DEVICENOTICE;
+        n->AddRef();
+        n->code = code;
+        n->subCode = 1;  // open
+        n->result = result;
+        n->deviceId = QString::number(Decoder);
+        n->text = Screen;
+        n->param4 = 1;  // the request's sequence number
+        n->param3 = 4001;
+        n->requester = mine ? reinterpret_cast<intptr_t>(&thread) : 1;
+        n->data = LogicBlock::AllocBlock(sizeof(TvWallWindowRect));
+        port.answer(n);
+        QCOMPARE(n->data == nullptr, mine);
+        LogicBlock::FreeBlock(n->data);
+        n->Release();
+        QCOMPARE(thread.board().windows().value(0).window, window);
     }
 
     // The pushing thread's stop ends the pause between two passes at once:

@@ -170,11 +170,13 @@ void tst_EventCenterEndToEnd::anAlarmBecomesAnEventAndIsIgnored()
     QCOMPARE(popup->flow().linkedChannels().size(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!m_sim->requests(LogicCode::StartRealPlay).isEmpty(), kWait);
 
-    // The operator ignores it: the card leaves every list, the row keeps 1002.
+    // The operator ignores it: the card leaves every list, the row keeps 1002,
+    // and the alarm bar counts it no more.
     card->button(PreviewEventWidget::IgnoreButton)->click();
     QTRY_VERIFY_WITH_TIMEOUT(cards(0).isEmpty(), kWait);
     QVERIFY(cards(1).isEmpty());
     QCOMPARE(storedAlarms().first().dealResult, 1002);
+    QCOMPARE(bar->counters().count(AlarmLevelCounter::Alarm), alarmsCounted);
     popup->closeClicked();
 }
 

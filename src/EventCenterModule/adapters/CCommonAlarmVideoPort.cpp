@@ -4,6 +4,8 @@
 #include "CDevManager.h"
 #include "DeviceDBInfo.h"
 #include "GlobalDataCenter.h"
+#include "HeldNotice.h"
+#include "NoticeView.h"
 
 namespace {
 enum { MainStream = 0, VideoChannelKind = 1, PlaybackStream = 1, PlaybackSoundKind = 2 };
@@ -13,6 +15,19 @@ QString deviceText(int deviceId)
     return QString::number(deviceId);
 }
 }  // namespace
+
+CCommonAlarmVideoPort::CCommonAlarmVideoPort()
+{
+    if (CCommon *c = CCommon::existingInstance()) {
+        connect(c, &CCommon::signalDeviceNotice, this, &CCommonAlarmVideoPort::onNotice);
+        connect(c, &CCommon::signalDeviceDown, this, &AlarmVideoPort::deviceDown);
+    }
+}
+
+void CCommonAlarmVideoPort::onNotice(void *notice)
+{
+    readHeldNotice(notice, [this](DEVICENOTICE &n) { emit answered(NoticeView(n)); });
+}
 
 AlarmVideoPort::State CCommonAlarmVideoPort::state(Kind kind, int handle)
 {

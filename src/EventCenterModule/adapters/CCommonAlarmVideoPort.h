@@ -4,10 +4,14 @@
 #include "AlarmVideoPort.h"
 
 // The alarm video panes' port in the program: the back-end bridge and the
-// device list.
+// device list. Each port is its pane's one listener of the bridge that
+// exists when the port is made.
 class CCommonAlarmVideoPort : public AlarmVideoPort
 {
+    Q_OBJECT
 public:
+    CCommonAlarmVideoPort();
+
     State state(Kind kind, int handle) override;
     bool keepsAlarmVideo(int deviceId) override;
     bool knowsChannel(int deviceId, int channel) override;
@@ -39,6 +43,9 @@ public:
     void setVolume(int handle, int volume) override;
     void startLive(int handle, int deviceId, int channel) override;
     void stopLive(int handle, int deviceId, int channel) override;
+
+private:
+    void onNotice(void *notice);
 };
 
 #endif

@@ -3,16 +3,22 @@
 
 #include "RecordAttribute.h"
 
+#include <QObject>
 #include <QString>
 #include <QtGlobal>
 
 #include <cstdint>
 
+class NoticeView;
+
 // What the alarm video panes ask of the back end and the device list, always
-// naming the video by the window handle of their surface. The program uses
+// naming the video by the window handle of their surface; the back end's
+// answers come back through answered, a view valid while the signal runs
+// (the port holds the notice meanwhile). The program uses
 // CCommonAlarmVideoPort; tests use a plain fake.
-class AlarmVideoPort
+class AlarmVideoPort : public QObject
 {
+    Q_OBJECT
 public:
     // Play information kinds: a device playback, an alarm recording the back end keeps.
     enum Kind { DevicePlayback = 1, AlarmRecord = 3 };
@@ -81,6 +87,12 @@ public:
     // Live video of a channel (main stream).
     virtual void startLive(int handle, int deviceId, int channel) = 0;
     virtual void stopLive(int handle, int deviceId, int channel) = 0;
+
+signals:
+    // Every broadcast answer and alarm, read through the family's view.
+    void answered(const NoticeView &view);
+    // The back end lost a device.
+    void deviceDown(int deviceId);
 };
 
 #endif

@@ -147,3 +147,12 @@ int EventNoticeRules::levelFromPlan(int planLevel)
         return kLevels[planLevel];
     return LevelNotice;
 }
+
+QVector<QPair<int, int>> EventNoticeRules::levelCountChanges(const EventDBInfo &record, bool raised)
+{
+    if (record.dealResult == Disposed || record.dealResult == Ignored)
+        return {{record.alarmLevel, -1}};
+    if (raised)
+        return {{record.alarmLevel - 1, -1}, {record.alarmLevel, 1}};
+    return {};
+}

@@ -3,7 +3,9 @@
 
 #include "EventDBInfo.h"
 
+#include <QPair>
 #include <QString>
+#include <QVector>
 
 class AlarmNoticeView;
 
@@ -42,6 +44,11 @@ public:
 
     // Intelligent alarms (types 50 to 299) come with a picture and no video to play.
     static bool isPictureOnly(int alarmType) { return alarmType >= 50 && alarmType < 300; }
+
+    // How the alarm bars' level counters move when a stored record changed
+    // (level, change): a disposed or ignored record leaves its level; a
+    // raised one moves up from the level below.
+    static QVector<QPair<int, int>> levelCountChanges(const EventDBInfo &record, bool raised);
 
     // Where a record finished with a dispose result leaves the card lists.
     static bool isFinished(int dealResult) { return dealResult > Received; }

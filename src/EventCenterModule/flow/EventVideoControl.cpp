@@ -17,6 +17,7 @@ EventVideoControl::EventVideoControl(AlarmVideoPort *port, QObject *parent) : QO
     m_downloadDelay->setSingleShot(true);
     m_downloadDelay->setInterval(DownloadDelayMs);
     connect(m_downloadDelay, &QTimer::timeout, this, &EventVideoControl::runPendingDownload);
+    connect(m_port, &AlarmVideoPort::answered, this, &EventVideoControl::onSlotReceiveMessage);
 }
 
 bool EventVideoControl::busy(AlarmVideoPort::State *out) const
@@ -179,13 +180,9 @@ bool EventVideoControl::isOurDownload(const void *recording, int deviceId, int c
            && answered.end == range.end;
 }
 
-void EventVideoControl::onSlotReceiveMessage(void *notice)
+void EventVideoControl::onSlotReceiveMessage(const NoticeView &answer)
 {
-    auto *n = static_cast<DEVICENOTICE *>(notice);
-    if (!n)
-        return;
-    n->AddRef();
-    const RecordNoticeView view(*n);
+    const RecordNoticeView view = answer.as<RecordNoticeView>();
     const int code = view.code();
     const bool mine = m_handle > 0 && view.playHandle() == m_handle;
     const bool ok = view.succeeded();
@@ -193,7 +190,6 @@ void EventVideoControl::onSlotReceiveMessage(void *notice)
                        || code == LogicCode::DownloadProgress)
                       && isOurDownload(view.recordingCopy(), view.deviceId(), view.channelFromOne());
     const int percent = view.downloadPercent();
-    n->Release();
 
     if (code == LogicCode::StartPlayback && mine && !ok) {
         endWatch();

@@ -7,6 +7,7 @@
 
 #include <QObject>
 
+class NoticeView;
 class QTimer;
 
 // What the event centre's detail pane does with the selected alarm's video:
@@ -47,7 +48,7 @@ public slots:
     void onSlotSavePlayback();
     void onSlotStopSavePlayback();
     void playTimeCalcSlot();
-    void onSlotReceiveMessage(void *notice);
+    void onSlotReceiveMessage(const NoticeView &answer);
     void onSlotHandleDisconnect(int deviceId);
     void captureShotFlash();
 

@@ -1,9 +1,9 @@
 #include "EventCenterWidget.h"
 
 #include "AlarmNoticeView.h"
-#include "CCommon.h"
 #include "CDevManager.h"
 #include "EventCardGrid.h"
+#include "EventChangeFeed.h"
 #include "EventDetailWidget.h"
 #include "EventListWidget.h"
 #include "EventNoticeRules.h"
@@ -81,10 +81,8 @@ EventCenterWidget::EventCenterWidget(QWidget *parent, Parts parts)
     };
     connect(m_view, &EventViewWidget::signalTurntoHandlePage, this, handle, Qt::QueuedConnection);
     connect(m_detail, &EventDetailWidget::signalTurntoHandlePage, this, handle, Qt::QueuedConnection);
-    if (CCommon *bridge = CCommon::existingInstance()) {
-        connect(bridge, &CCommon::signalEventChanged, this, &EventCenterWidget::onSlotEventChanged);
-        connect(bridge, &CCommon::signalDeviceDown, m_detail, &EventDetailWidget::onSlotHandleDisconnect);
-    }
+    if (EventChangeFeed *changes = PageRegistry::instance().eventChangeFeed())
+        connect(changes, &EventChangeFeed::eventChanged, this, &EventCenterWidget::onSlotEventChanged);
     if (CDevManager *devices = CDevManager::existingInstance())
         connect(devices, &CDevManager::signalDeleteAlarm, this, &EventCenterWidget::onSlotDeleteDeviceAlarm,
                 Qt::QueuedConnection);

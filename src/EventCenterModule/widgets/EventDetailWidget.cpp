@@ -1,6 +1,5 @@
 #include "EventDetailWidget.h"
 
-#include "CCommon.h"
 #include "CCommonAlarmVideoPort.h"
 #include "EventPlayWidget.h"
 #include "EventVideoControl.h"
@@ -129,8 +128,7 @@ EventDetailWidget::EventDetailWidget(QWidget *parent, AlarmVideoPort *video) : Q
         else
             m_play->hideRecIndicator();
     });
-    if (CCommon *bridge = CCommon::existingInstance())
-        connect(bridge, &CCommon::signalDeviceNotice, m_video, &EventVideoControl::onSlotReceiveMessage);
+    connect(video, &AlarmVideoPort::deviceDown, this, &EventDetailWidget::onSlotHandleDisconnect);
     translateLanguage();
     resetFieldInformation();
 }

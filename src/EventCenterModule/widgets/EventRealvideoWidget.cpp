@@ -2,7 +2,6 @@
 
 #include "AlarmNoticeView.h"
 #include "AlarmVideoSurface.h"
-#include "CCommon.h"
 #include "CCommonAlarmVideoPort.h"
 #include "LiveNoticeView.h"
 #include "VideoSurfaceRegistry.h"
@@ -17,8 +16,7 @@ EventRealvideoWidget::EventRealvideoWidget(QWidget *parent, AlarmVideoPort *port
     }
     m_port = port;
     m_surface = AlarmVideoSurface::addTo(this, nullptr, &m_handle);
-    if (CCommon *c = CCommon::existingInstance())
-        connect(c, &CCommon::signalDeviceNotice, this, &EventRealvideoWidget::onSlotReceiveMessage);
+    connect(m_port, &AlarmVideoPort::answered, this, &EventRealvideoWidget::onSlotReceiveMessage);
 }
 
 EventRealvideoWidget::~EventRealvideoWidget()
@@ -68,20 +66,15 @@ void EventRealvideoWidget::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
 }
 
-void EventRealvideoWidget::onSlotReceiveMessage(void *notice)
+void EventRealvideoWidget::onSlotReceiveMessage(const NoticeView &answer)
 {
-    auto *n = static_cast<DEVICENOTICE *>(notice);
-    if (!n)
-        return;
-    n->AddRef();
-    const LiveNoticeView view(*n);
+    const LiveNoticeView view = answer.as<LiveNoticeView>();
     const int code = view.code();
     const bool mine = view.windowHandle() == m_handle;
     bool numeric = false;
     const int device = view.deviceId(&numeric);
-    const bool deviceLost = code == LogicCode::DeviceAlarm && AlarmNoticeView(*n).isDeviceOffline()
+    const bool deviceLost = code == LogicCode::DeviceAlarm && answer.as<AlarmNoticeView>().isDeviceOffline()
                             && view.succeeded() && numeric && device == m_event.dev;
-    n->Release();
 
     if (code == LogicCode::StartRealPlay) {
         m_surface->update();

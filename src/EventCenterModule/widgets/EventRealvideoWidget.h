@@ -8,6 +8,8 @@
 
 #include <memory>
 
+class NoticeView;
+
 // The "Monitor" tab of the alarm pop-up: the alarm's channel live.
 class EventRealvideoWidget : public QWidget
 {
@@ -32,7 +34,7 @@ public slots:
     void onClickedStop();
     void onClickedPause();
     void onSlotCloseMe();
-    void onSlotReceiveMessage(void *notice);
+    void onSlotReceiveMessage(const NoticeView &answer);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -2,7 +2,6 @@
 
 #include "AlarmVideoRange.h"
 #include "AlarmVideoSurface.h"
-#include "CCommon.h"
 #include "CCommonAlarmVideoPort.h"
 #include "DeviceNoticeView.h"
 #include "PlayCtrlBar.h"
@@ -65,8 +64,7 @@ EventRecordvideoWidget::EventRecordvideoWidget(QWidget *parent, AlarmVideoPort *
     connect(m_bar, &PlayCtrlBar::volumeChanged, this, &EventRecordvideoWidget::onSliderValueChanged);
     connect(this, &EventRecordvideoWidget::freshPlaybackButtonStatus, this,
             &EventRecordvideoWidget::onSlotFreshPlaybackButtonStatus);
-    if (CCommon *c = CCommon::existingInstance())
-        connect(c, &CCommon::signalDeviceNotice, this, &EventRecordvideoWidget::onSlotReceiveNotify);
+    connect(m_port, &AlarmVideoPort::answered, this, &EventRecordvideoWidget::onSlotReceiveNotify);
 }
 
 EventRecordvideoWidget::~EventRecordvideoWidget()
@@ -305,20 +303,15 @@ void EventRecordvideoWidget::endPlayback()
     m_watch.reset();
 }
 
-void EventRecordvideoWidget::onSlotReceiveNotify(void *notice)
+void EventRecordvideoWidget::onSlotReceiveNotify(const NoticeView &answer)
 {
-    auto *n = static_cast<DEVICENOTICE *>(notice);
-    if (!n)
-        return;
-    n->AddRef();
-    const RecordNoticeView view(*n);
+    const RecordNoticeView view = answer.as<RecordNoticeView>();
     const int code = view.code();
     const bool mine = view.playHandle() == m_handle;
     const bool started = view.succeeded();
     const int noticeDevice = view.deviceId();
     const int noticeChannel = view.channelFromOne();
-    const bool deviceLost = code == LogicCode::DeviceAlarm && AlarmNoticeView(*n).isDeviceOffline();
-    n->Release();
+    const bool deviceLost = code == LogicCode::DeviceAlarm && answer.as<AlarmNoticeView>().isDeviceOffline();
 
     if (code == LogicCode::StartPlayback && mine) {
         m_bar->setPlayState(started);

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+class NoticeView;
+
 class PlayCtrlBar;
 class QLabel;
 class QSlider;
@@ -63,7 +65,7 @@ public slots:
     void onSlotPlayPosTimerFunc();
     void onSlotUpdatePlayStatus();
     void onSlotRefreshPlayScreenFunc();
-    void onSlotReceiveNotify(void *notice);
+    void onSlotReceiveNotify(const NoticeView &answer);
     void playTimeSlot();
 
 protected:

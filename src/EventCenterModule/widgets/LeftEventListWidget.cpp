@@ -2,13 +2,14 @@
 
 #include "AlarmPagePlan.h"
 #include "AlarmTypeCatalogue.h"
-#include "CCommon.h"
 #include "DealwithTabWidget.h"
+#include "EventChangeFeed.h"
 #include "EventGradeWidget.h"
 #include "EventListTexts.h"
 #include "EventNoticeRules.h"
 #include "EventPagingBar.h"
 #include "EventSheetExport.h"
+#include "PageRegistry.h"
 #include "SqlEventDatabase.h"
 #include "ToggleButton.h"
 #include "Utf8Text.h"
@@ -88,8 +89,8 @@ LeftEventListWidget::LeftEventListWidget(QWidget *parent)
     connect(m_bar, &EventPagingBar::pageEntered, this, &LeftEventListWidget::onPageEntered);
     connect(m_bar, &EventPagingBar::exportPageClicked, this, [this] { onClickedExportThisPage(false); });
     connect(m_bar, &EventPagingBar::exportAllClicked, this, [this] { onClickedExportThisPage(true); });
-    if (CCommon *bridge = CCommon::existingInstance())
-        connect(bridge, &CCommon::signalEventChanged, this, &LeftEventListWidget::onSlotEventChanged);
+    if (EventChangeFeed *changes = PageRegistry::instance().eventChangeFeed())
+        connect(changes, &EventChangeFeed::eventChanged, this, &LeftEventListWidget::onSlotEventChanged);
 }
 
 LeftEventListWidget::~LeftEventListWidget() = default;

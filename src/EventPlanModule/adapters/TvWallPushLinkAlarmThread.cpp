@@ -3,8 +3,10 @@
 #include "CCommon.h"
 #include "CDevManager.h"
 #include "DecoderNoticeView.h"
-#include "IAddRefAble.h"
+#include "DecoderSceneFeed.h"
+#include "EventPlanBridge.h"
 #include "LogicBlock.h"
+#include "PageRegistry.h"
 #include "TvWallManage.h"
 
 #include <QDateTime>
@@ -46,11 +48,12 @@ TvWallPushPort TvWallPushPort::defaults(const void *requester)
     p.getDevice = [](int id, DeviceDBInfo &out) { return CDevManager::instance()->getDevice(id, out); };
     p.openWindow = [who](int decoder, const QString &screenId, int seq, const TvWallWindowRect &rect) {
         void *block = LogicBlock::CopyBlock(&rect, sizeof(rect));
-        CCommon::instance()->OperateWallWindow(OpenWindow, block, seq, 0, screenId, QString::number(decoder), who, 1);
+        EventPlanBridge::instance()->operateWallWindow(OpenWindow, block, seq, 0, screenId, QString::number(decoder),
+                                                       who, 1);
     };
     p.closeWindow = [who](int decoder, const QString &screenId, int window, bool stopping) {
-        CCommon::instance()->OperateWallWindow(CloseWindow, nullptr, 0, window, screenId, QString::number(decoder),
-                                               who, stopping ? 1 : 0);
+        EventPlanBridge::instance()->operateWallWindow(CloseWindow, nullptr, 0, window, screenId,
+                                                       QString::number(decoder), who, stopping ? 1 : 0);
     };
     p.play = [who](int decoder, const QString &screenId, int window, const TvWallSceneSource &source) {
         auto *list = static_cast<TvWallSourceList *>(LogicBlock::AllocBlock(sizeof(TvWallSourceList)));
@@ -58,7 +61,8 @@ TvWallPushPort TvWallPushPort::defaults(const void *requester)
             return;
         list->count = 1;
         list->sources[0] = source;
-        CCommon::instance()->PlayOnWallWindow(PlaySources, window, list, screenId, QString::number(decoder), who, 0);
+        EventPlanBridge::instance()->playOnWallWindow(PlaySources, window, list, screenId, QString::number(decoder),
+                                                      who, 0);
     };
     return p;
 }
@@ -68,10 +72,10 @@ TvWallPushLinkAlarmThread::TvWallPushLinkAlarmThread(QObject *parent, TvWallPush
     , m_board(port.openWindow ? std::move(port) : TvWallPushPort::defaults(this))
     , m_passPauseMs(PassPauseMs)
 {
-    if (CCommon *bridge = CCommon::existingInstance()) {
-        connect(bridge, &CCommon::signalDeviceNotice, this, &TvWallPushLinkAlarmThread::onSlotReceiveNoticeFunc);
-        connect(this, &TvWallPushLinkAlarmThread::signalRecyncScene, bridge, &CCommon::signalRecyncScene);
-    }
+    connect(EventPlanBridge::instance(), &EventPlanBridge::decoderAnswered, this,
+            &TvWallPushLinkAlarmThread::onSlotReceiveNoticeFunc);
+    if (DecoderSceneFeed *feed = PageRegistry::instance().decoderSceneFeed())
+        connect(this, &TvWallPushLinkAlarmThread::signalRecyncScene, feed, &DecoderSceneFeed::scenesMoved);
 }
 
 TvWallPushLinkAlarmThread::~TvWallPushLinkAlarmThread()
@@ -131,16 +135,11 @@ void TvWallPushLinkAlarmThread::stopThread()
     m_board.stop();
 }
 
-void TvWallPushLinkAlarmThread::onSlotReceiveNoticeFunc(void *notice)
+void TvWallPushLinkAlarmThread::onSlotReceiveNoticeFunc(const DecoderNoticeView &view)
 {
-    auto *n = static_cast<DEVICENOTICE *>(notice);
-    if (!n)
-        return;
-    const DecoderNoticeView view(*n);
     if (!view.isFor(this)
         || (view.code() != LogicCode::OperateWallWindow && view.code() != LogicCode::PlayOnWallWindow))
         return;
-    n->AddRef();
     // The request blocks come back with the answer and are ours to free.
     LogicBlock::FreeBlock(view.takePayload());
     bool ok = false;
@@ -158,5 +157,4 @@ void TvWallPushLinkAlarmThread::onSlotReceiveNoticeFunc(void *notice)
                  << view.deviceText();
     }
     QTimer::singleShot(ResyncDelayMs, this, &TvWallPushLinkAlarmThread::signalRecyncScene);
-    n->Release();
 }

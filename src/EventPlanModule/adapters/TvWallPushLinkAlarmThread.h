@@ -13,8 +13,11 @@
 
 // Runs the TV-wall alarm pushes (TvWallPushBoard) in its own thread: one
 // pass every 200 ms, paused without holding a lock the alarms or the TV-wall
-// pages take, so that they never wait on it; a stop ends the pause at once. The decoders' answers come back on the GUI
-// thread through onSlotReceiveNoticeFunc.
+// pages take, so that they never wait on it; a stop ends the pause at once.
+// The decoders' answers come back on the GUI thread through the plans' port
+// (EventPlanBridge) to onSlotReceiveNoticeFunc.
+class DecoderNoticeView;
+
 class TvWallPushLinkAlarmThread : public QThread
 {
     Q_OBJECT
@@ -36,7 +39,7 @@ public:
     void setClock(std::function<qint64()> nowSeconds);
 
 public slots:
-    void onSlotReceiveNoticeFunc(void *notice);
+    void onSlotReceiveNoticeFunc(const DecoderNoticeView &view);
 
 signals:
     void signalRecyncScene();

@@ -2,6 +2,7 @@
 
 #include "CCommon.h"
 #include "DecoderNoticeView.h"
+#include "DecoderSceneFeed.h"
 #include "DEVICENOTICE.h"
 #include "HeldNotice.h"
 #include "PageRegistry.h"
@@ -13,7 +14,8 @@ CCommonTvWallBridge::CCommonTvWallBridge(QObject *parent)
     : TvWallBridge(parent)
     , m_links([this](CCommon *c) {
         connect(c, &CCommon::signalDeviceNotice, this, &CCommonTvWallBridge::onNotice);
-        connect(c, &CCommon::signalRecyncScene, this, &TvWallBridge::scenesResync);
+        if (DecoderSceneFeed *feed = PageRegistry::instance().decoderSceneFeed())
+            connect(feed, &DecoderSceneFeed::scenesMoved, this, &TvWallBridge::scenesResync, Qt::UniqueConnection);
     })
     , m_changes(PageRegistry::instance().viewChanges())
 {

@@ -4,7 +4,8 @@
 #include <QString>
 
 // The pop-up that plays a fired plan's linked channels. The event centre,
-// built after this module, provides it through EventPlanManage::setPopupFactory.
+// built after the event plans, registers it in the page registry
+// (PageRegistry::planAlarmPopup); the event plans show it.
 class PlanAlarmPopup
 {
 public:

@@ -7,7 +7,8 @@
 #include <cstring>
 
 // The records of the event-plan store, one per row of its tables; plain
-// values copied field by field.
+// values copied field by field. They sit beside EventPlanLookup, which
+// answers with them the pages built after the event plans.
 
 // One plan (EventPlan row). Level 0 "Alarm" ... 3 "Notification"; lower is
 // more urgent. Texts are UTF-8, NUL-terminated.
