@@ -1,7 +1,6 @@
 #include "EventPlanManage.h"
 
 #include "AlarmNoticeView.h"
-#include "CCommon.h"
 #include "CDevManager.h"
 #include "ChannelKey.h"
 #include "DecoderNoticeView.h"

@@ -1,6 +1,5 @@
 #include "CCommonMonitorViewHost.h"
 
-#include "CCommon.h"
 #include "MonitorViews.h"
 #include "PlanViewDatabase.h"
 #include "ViewWindowBindings.h"

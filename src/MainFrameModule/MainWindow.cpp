@@ -5,7 +5,6 @@
 #include "AlarmLevelSource.h"
 #include "AlarmSubscribeManage.h"
 #include "AppLifecycle.h"
-#include "CCommon.h"
 #include "CDevManager.h"
 #include "ClearLogs.h"
 #include "DataFolder.h"
@@ -85,7 +84,7 @@ MainWindow::MainWindow(QWidget *parent) : DropShadowWidget(parent), m_pageWidget
     setObjectName(QStringLiteral("MainWindow"));
     setAcceptDrops(true);
     // The alarm filter is in place before the bridge can deliver an alarm.
-    CCommon::SetAlarmSubscriptionFilter(AlarmSubscribeManage::instance());
+    ShellBridge::setAlarmFilter(AlarmSubscribeManage::instance());
     // The services every page relies on exist before any page.
     ShellBridge::start();
     GlobalDataCenter::instance();
@@ -207,7 +206,7 @@ void MainWindow::shutdownServices()
     // The devices' logouts have left; from here no answer arrives while the
     // remaining services go.
     ShellBridge::stopBackEnd();
-    CCommon::SetAlarmSubscriptionFilter(nullptr);
+    ShellBridge::setAlarmFilter(nullptr);
     delete AlarmSubscribeManage::existingInstance();
     SqlLogDatabase::release();
     SqlEMapDatabase::release();
@@ -220,7 +219,7 @@ void MainWindow::shutdownServices()
     LanguageManage::deleteInstance();
     NvdDataManager::destroyInstance();
     ClearLogs::destroyInstance();
-    CCommon::DeleteInstance();
+    ShellBridge::deleteBridge();
 }
 
 QWidget *MainWindow::page(Page page) const
@@ -514,7 +513,6 @@ void MainWindow::showMainWidget()
 
 void MainWindow::initConnections()
 {
-    CCommon *common = CCommon::instance();
     AppLifecycle *lifecycle = &PageRegistry::instance().lifecycle();
     connect(this, &MainWindow::signalExitApp, lifecycle, &AppLifecycle::exiting);
     connect(this, &MainWindow::signalAppInitFinished, lifecycle, &AppLifecycle::initFinished);

@@ -1,6 +1,5 @@
 #include "PageSwitcher.h"
 
-#include "CCommon.h"
 #include "IDetachablePage.h"
 #include "ShellBridge.h"
 #include "TitleTabButton.h"

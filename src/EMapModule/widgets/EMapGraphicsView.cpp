@@ -1,7 +1,6 @@
 #include "EMapGraphicsView.h"
 
 #include "AlarmNoticeView.h"
-#include "CCommon.h"
 #include "CDevManager.h"
 #include "Compass.h"
 #include "EMapEditWidget.h"

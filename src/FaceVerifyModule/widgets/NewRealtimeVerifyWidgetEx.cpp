@@ -1,7 +1,6 @@
 #include "NewRealtimeVerifyWidgetEx.h"
 
 #include "AppLifecycle.h"
-#include "CCommon.h"
 #include "DEVICENOTICE.h"
 #include "FaceMatchNames.h"
 #include "GlobalDataCenter.h"

@@ -2,6 +2,11 @@
 
 #include "CCommon.h"
 
+void ShellBridge::setAlarmFilter(IAlarmSubscriptionFilter *filter)
+{
+    CCommon::SetAlarmSubscriptionFilter(filter);
+}
+
 void ShellBridge::start()
 {
     CCommon::instance();
@@ -21,6 +26,11 @@ void ShellBridge::stopBackEnd()
 {
     if (CCommon *bridge = CCommon::existingInstance())
         bridge->StopBackEnd();
+}
+
+void ShellBridge::deleteBridge()
+{
+    CCommon::DeleteInstance();
 }
 
 bool ShellBridge::setCurrentUser(const QString &name, const QString &password, int right)
