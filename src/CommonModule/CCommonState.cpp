@@ -77,8 +77,3 @@ void CCommon::UpdateCurrentUserRight(const QString &name, int right)
     if (!m_userName.isEmpty() && name.toUtf8() == m_userName)
         m_userRight = right;
 }
-
-{
-    }
-}
-

@@ -297,10 +297,6 @@ void TestCCommonState::elideAndCentre()
     QVERIFY(s->geometry().contains(w.frameGeometry().center()));
 }
 
-{
-{
-}
-
 void TestCCommonState::viewCacheLookups()
 {
     CCommon *c = m_t->bridge;
