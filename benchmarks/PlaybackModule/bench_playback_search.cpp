@@ -18,6 +18,7 @@
 #include "PlaybackWidget.h"
 #include "RealMonitorPages.h"
 #include "RealTimeMonitor.h"
+#include "RecordNoticeView.h"
 #include "SimManualContext.h"
 #include "SimRecordSearch.h"
 #include "SimReplayFamily.h"
@@ -165,7 +166,7 @@ int main(int argc, char **argv)
             DEVICENOTICE *n = noticeOf(m);
             run.segments += qMax(0, n->count);
             run.longestSlotNs = std::max(run.longestSlotNs, timed([&] {
-                page.onSlotDeviceNotice(n);
+                page.onRecordAnswer(RecordNoticeView(*n));
                 if (plain)
                     page.onSlotRefreshPlaybackRecord();
             }));

@@ -4,6 +4,7 @@
 #include "DEVICENOTICE.h"
 #include "FaceMatchNames.h"
 #include "GlobalDataCenter.h"
+#include "LogicMdlCodes.h"
 #include "MessageCenter.h"
 #include "NewVerifyDetailWidget.h"
 #include "PageRegistry.h"
