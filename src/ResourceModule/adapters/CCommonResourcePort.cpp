@@ -6,6 +6,9 @@
 
 #include <QMetaMethod>
 
+static_assert(ResourcePort::SearchTimeoutSecs == CCommon::SearchTimeoutSecs,
+              "the device pages wait out the bridge's own search limit");
+
 CCommonResourcePort::CCommonResourcePort()
     : m_links([this](CCommon *c) { connect(c, &CCommon::signalDeviceNotice, this, &CCommonResourcePort::onNotice); })
 {

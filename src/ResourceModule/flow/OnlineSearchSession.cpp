@@ -1,6 +1,5 @@
 #include "OnlineSearchSession.h"
 
-#include "CCommon.h"
 #include "ResourcePort.h"
 
 #include <algorithm>
@@ -10,7 +9,7 @@ OnlineSearchSession::OnlineSearchSession(QObject *parent) : QObject(parent)
     m_sender = [](int kind) { return ResourcePort::instance()->searchOnlineDevices(kind); };
     m_timer.setSingleShot(true);
     // Past the bridge's own limit, so the next request is accepted by then.
-    m_timer.setInterval((CCommon::SearchTimeoutSecs + 2) * 1000);
+    m_timer.setInterval((ResourcePort::SearchTimeoutSecs + 2) * 1000);
     connect(&m_timer, &QTimer::timeout, this, &OnlineSearchSession::passTimedOut);
 }
 

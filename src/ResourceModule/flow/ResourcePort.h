@@ -15,6 +15,8 @@ class ResourcePort : public QObject
 public:
     // The installed port; the bridge's port when none was installed.
     static ResourcePort *instance();
+    // How long the bridge counts an unanswered online search as running.
+    static constexpr int SearchTimeoutSecs = 30;
     // Does not take ownership; null puts the bridge's port back.
     static void setInstance(ResourcePort *port);
 
