@@ -193,7 +193,6 @@ void EventPlanManage::startAlarmSide()
             thread->addTask(level, wall, dwell, keys);
         };
     }
-    connect(thread, &TvWallPushLinkAlarmThread::signalRecyncScene, this, &EventPlanManage::signalRecyncScene);
     thread->start(QThread::currentThread()->priority());
 }
 

@@ -132,9 +132,6 @@ public slots:
     // store started make the TV-wall pages read their scenes again.
     void onSlotReceiveNoticeFunc(const DecoderNoticeView &view);
 
-signals:
-    void signalRecyncScene();
-
 private:
     // Copies of the memory lists a write builds and adopts after its commit.
     struct StoreLists

@@ -1,24 +1,16 @@
 #include "EventPlanBridge.h"
 
 #include "CCommonEventPlanBridge.h"
-
-#include <QPointer>
-
-namespace {
-QPointer<EventPlanBridge> g_installed;
-} // namespace
+#include "InstalledPort.h"
 
 EventPlanBridge::~EventPlanBridge() = default;
 
 EventPlanBridge *EventPlanBridge::instance()
 {
-    if (g_installed)
-        return g_installed.data();
-    static EventPlanBridge *fallback = new CCommonEventPlanBridge;  // lives as long as the process
-    return fallback;
+    return InstalledPort<EventPlanBridge, CCommonEventPlanBridge>::get();
 }
 
 void EventPlanBridge::setInstance(EventPlanBridge *bridge)
 {
-    g_installed = bridge;
+    InstalledPort<EventPlanBridge, CCommonEventPlanBridge>::set(bridge);
 }

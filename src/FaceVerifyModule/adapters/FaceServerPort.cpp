@@ -1,24 +1,16 @@
 #include "FaceServerPort.h"
 
 #include "CCommonFaceServerPort.h"
-
-#include <QPointer>
-
-namespace {
-QPointer<FaceServerPort> g_installed;
-} // namespace
+#include "InstalledPort.h"
 
 FaceServerPort::~FaceServerPort() = default;
 
 FaceServerPort *FaceServerPort::instance()
 {
-    if (g_installed)
-        return g_installed.data();
-    static FaceServerPort *fallback = new CCommonFaceServerPort;  // lives as long as the process
-    return fallback;
+    return InstalledPort<FaceServerPort, CCommonFaceServerPort>::get();
 }
 
 void FaceServerPort::setInstance(FaceServerPort *port)
 {
-    g_installed = port;
+    InstalledPort<FaceServerPort, CCommonFaceServerPort>::set(port);
 }

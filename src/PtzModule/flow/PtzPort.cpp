@@ -1,20 +1,14 @@
 #include "PtzPort.h"
 
 #include "CCommonPtzPort.h"
-
-namespace {
-
-PtzPort *g_port = nullptr;
-
-}  // namespace
+#include "InstalledPort.h"
 
 PtzPort *PtzPort::instance()
 {
-    static CCommonPtzPort *bridgePort = new CCommonPtzPort;  // lives as long as the process
-    return g_port ? g_port : bridgePort;
+    return InstalledPort<PtzPort, CCommonPtzPort>::get();
 }
 
 void PtzPort::setInstance(PtzPort *port)
 {
-    g_port = port;
+    InstalledPort<PtzPort, CCommonPtzPort>::set(port);
 }

@@ -1,20 +1,14 @@
 #include "ResourcePort.h"
 
 #include "CCommonResourcePort.h"
-
-namespace {
-
-ResourcePort *g_port = nullptr;
-
-}  // namespace
+#include "InstalledPort.h"
 
 ResourcePort *ResourcePort::instance()
 {
-    static CCommonResourcePort *bridgePort = new CCommonResourcePort;  // lives as long as the process
-    return g_port ? g_port : bridgePort;
+    return InstalledPort<ResourcePort, CCommonResourcePort>::get();
 }
 
 void ResourcePort::setInstance(ResourcePort *port)
 {
-    g_port = port;
+    InstalledPort<ResourcePort, CCommonResourcePort>::set(port);
 }

@@ -1,24 +1,16 @@
 #include "TvWallBridge.h"
 
 #include "CCommonTvWallBridge.h"
-
-#include <QPointer>
-
-namespace {
-QPointer<TvWallBridge> g_installed;
-} // namespace
+#include "InstalledPort.h"
 
 TvWallBridge::~TvWallBridge() = default;
 
 TvWallBridge *TvWallBridge::instance()
 {
-    if (g_installed)
-        return g_installed.data();
-    static TvWallBridge *fallback = new CCommonTvWallBridge;  // lives as long as the process
-    return fallback;
+    return InstalledPort<TvWallBridge, CCommonTvWallBridge>::get();
 }
 
 void TvWallBridge::setInstance(TvWallBridge *bridge)
 {
-    g_installed = bridge;
+    InstalledPort<TvWallBridge, CCommonTvWallBridge>::set(bridge);
 }
