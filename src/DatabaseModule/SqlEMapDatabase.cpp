@@ -83,6 +83,18 @@ QString SqlEMapDatabase::pictureFolder() const
     return QCoreApplication::applicationDirPath() + QStringLiteral("/mapimg");
 }
 
+QString SqlEMapDatabase::resolvedFolder(const QString &folder)
+{
+    const QFileInfo info(folder);
+    if (folder.isEmpty() || !info.isDir())
+        return QString();
+    const QString real = info.canonicalFilePath();
+    const QString home = QFileInfo(info.absolutePath()).canonicalFilePath();
+    if (real.isEmpty() || home.isEmpty() || !real.startsWith(home + QLatin1Char('/')))
+        return QString();
+    return real;
+}
+
 bool SqlEMapDatabase::isMapExist(const MapDBInfo &map)
 {
     if (!m_conn.isOpen())
@@ -145,15 +157,14 @@ bool SqlEMapDatabase::removePictureIfUnused(const QString &url)
 {
     if (url.isEmpty())
         return false;
-    // Only a plain file inside the real picture folder: neither the file nor
-    // the folder may be a link to somewhere else.
-    const QFileInfo folderInfo(pictureFolder());
+    // Only a plain file inside the real picture folder: the file may not be
+    // a link, nor may the folder lead out of the data folder.
+    const QString folder = resolvedFolder(pictureFolder());
     const QFileInfo file(url);
-    if (folderInfo.isSymLink() || !folderInfo.isDir() || file.isSymLink() || !file.isFile())
+    if (folder.isEmpty() || file.isSymLink() || !file.isFile())
         return false;
-    const QString folder = folderInfo.canonicalFilePath();
     const QString real = file.canonicalFilePath();
-    if (folder.isEmpty() || !real.startsWith(folder + QLatin1Char('/')))
+    if (!real.startsWith(folder + QLatin1Char('/')))
         return false;
     // Another map may name the same file in another spelling ("a/../pic.png").
     QSqlQuery q(m_conn.db());

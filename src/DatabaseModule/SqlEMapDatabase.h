@@ -25,6 +25,10 @@ public:
     // files only inside it. By default "mapimg" of the application folder.
     void setPictureFolder(const QString &folder) { m_pictureFolder = folder; }
     QString pictureFolder() const;
+    // The folder with every link resolved; empty when it does not exist or
+    // leads out of the folder it stands in (the data folder), so no copy is
+    // written and no picture deleted elsewhere through a link.
+    static QString resolvedFolder(const QString &folder);
 
     bool addMap(MapDBInfo &map);
     bool addMapDevice(MapDevDBInfo &dev);

@@ -59,6 +59,7 @@ private slots:
     void deleteMapPictureRules();
     void pictureKeptUnderAnotherSpellingOrALinkedFolder_data();
     void pictureKeptUnderAnotherSpellingOrALinkedFolder();
+    void nothingDeletedThroughAFolderLinkingOut();
     void updateMapDeviceTouchesOneRow();
     void updateMapPictureKeepsSharedCopies_data();
     void updateMapPictureKeepsSharedCopies();
@@ -260,7 +261,8 @@ void tst_SqlEMapDatabase::pictureKeptUnderAnotherSpellingOrALinkedFolder_data()
     QTest::newRow("deleted under the dot-dot spelling") << "mapimg" << "%1/mapimg/sub/../pic.png"
                                                         << "%1/mapimg/pic.png" << false;
     QTest::newRow("relative spelling still shown") << "mapimg" << "%1/mapimg/pic.png" << "mapimg/./pic.png" << false;
-    QTest::newRow("picture folder is a link") << "linked" << "%1/linked/pic.png" << QString() << false;
+    QTest::newRow("picture folder is a link within the data folder") << "linked" << "%1/linked/pic.png" << QString()
+                                                                     << true;
 }
 
 void tst_SqlEMapDatabase::pictureKeptUnderAnotherSpellingOrALinkedFolder()
@@ -286,6 +288,24 @@ void tst_SqlEMapDatabase::pictureKeptUnderAnotherSpellingOrALinkedFolder()
     f.id = deleted.id;
     QVERIFY(m_db->deleteMap(f));
     QCOMPARE(!QFileInfo::exists(picture), removed);
+}
+
+void tst_SqlEMapDatabase::nothingDeletedThroughAFolderLinkingOut()
+{
+    QTemporaryDir outside;
+    QVERIFY(outside.isValid());
+    const QString victim = outside.path() + QStringLiteral("/pic.png");
+    makeFile(victim);
+    QVERIFY(QFile::link(outside.path(), m_dir->path() + QStringLiteral("/outlink")));
+    m_db->setPictureFolder(m_dir->path() + QStringLiteral("/outlink"));
+    QVERIFY(SqlEMapDatabase::resolvedFolder(m_db->pictureFolder()).isEmpty());
+
+    MapDBInfo map = makeMap("A", 0, m_dir->path() + QStringLiteral("/outlink/pic.png"));
+    QVERIFY(m_db->addMap(map));
+    MapDBInfo f;
+    f.id = map.id;
+    QVERIFY(m_db->deleteMap(f));
+    QVERIFY(QFileInfo::exists(victim));
 }
 
 void tst_SqlEMapDatabase::updateMapDeviceTouchesOneRow()

@@ -40,6 +40,7 @@ private slots:
     void editorChecks();
     void pictureCopiesNeverReplaceEachOther();
     void pictureCopyPickedFromTheFolderItself();
+    void noCopyThroughAFolderLinkingOut();
 };
 
 void tst_EMapRules::dragText_data()
@@ -316,6 +317,26 @@ void tst_EMapRules::pictureCopyPickedFromTheFolderItself()
     QVERIFY(copy != inside);
     QCOMPARE(QImage(inside).pixelColor(0, 0), QColor(Qt::green));
     QCOMPARE(QImage(copy).pixelColor(0, 0), QColor(Qt::green));
+}
+
+void tst_EMapRules::noCopyThroughAFolderLinkingOut()
+{
+    QTemporaryDir data, outside;
+    QVERIFY(data.isValid() && outside.isValid());
+    QImage red(8, 8, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const QString chosen = data.path() + QStringLiteral("/floor.png");
+    QVERIFY(red.save(chosen));
+    QVERIFY(QDir().mkpath(data.path() + QStringLiteral("/inner")));
+    QVERIFY(QFile::link(outside.path(), data.path() + QStringLiteral("/mapimg")));
+    QVERIFY(QFile::link(data.path() + QStringLiteral("/inner"), data.path() + QStringLiteral("/within")));
+
+    QVERIFY(MapPictureCopy::copyInto(data.path() + QStringLiteral("/mapimg"), chosen).isEmpty());
+    QVERIFY(QDir(outside.path()).entryList(QDir::Files).isEmpty());
+    // A link that stays inside the data folder is only another name for it.
+    const QString copy = MapPictureCopy::copyInto(data.path() + QStringLiteral("/within"), chosen);
+    QVERIFY(!copy.isEmpty());
+    QCOMPARE(QDir(data.path() + QStringLiteral("/inner")).entryList(QDir::Files).size(), 1);
 }
 
 QTEST_MAIN(tst_EMapRules)

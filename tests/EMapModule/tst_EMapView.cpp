@@ -1,5 +1,8 @@
 #include "EMapFixture.h"
 
+#include "HostilePictures.h"
+#include "PictureFile.h"
+
 #include "CSearchTree.h"
 #include "Compass.h"
 #include "DEVICENOTICE.h"
@@ -126,6 +129,9 @@ private slots:
     void hotZoneShowsAtOnceFromItsCopy();
     void iconFollowsItsHighlightAtEveryScale_data();
     void iconFollowsItsHighlightAtEveryScale();
+    void hostilePicturesNeitherBlockNorSwell_data();
+    void hostilePicturesNeitherBlockNorSwell();
+    void lateFullPictureStaysOnItsOwnMap();
 
 private:
     std::unique_ptr<EMapFixture> m_fx;
@@ -1042,6 +1048,91 @@ void tst_EMapView::iconFollowsItsHighlightAtEveryScale()
     QCOMPARE(redPixels(), plain);
     icon->setHighLightFlag(true);
     QCOMPARE(redPixels(), highlighted);
+}
+
+void tst_EMapView::hostilePicturesNeitherBlockNorSwell_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("refusal");
+    QTest::newRow("FIFO") << "fifo" << int(PictureFile::Refusal::NotAFile);
+    QTest::newRow("2 KB claiming 65,000 x 65,000") << "huge" << int(PictureFile::Refusal::PictureTooLarge);
+}
+
+// A hot zone's picture replaced by a FIFO would stop the read-ahead thread
+// and the view's destruction for good; a picture claiming gigabytes would be
+// decoded whole. Neither may reach the editor either.
+void tst_EMapView::hostilePicturesNeitherBlockNorSwell()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, refusal);
+    const MapDBInfo a = m_fx->addMap(QStringLiteral("A"), 0, QSize(1600, 1200));
+    const MapDBInfo b = m_fx->addMap(QStringLiteral("B"), a.id, QSize(1200, 900), 500, 500);
+    m_fx->place(b.id, 12, 2, 100, 100);
+    const QString hostile = QString::fromUtf8(b.url);
+    QVERIFY(QFile::remove(hostile));
+    if (kind == QLatin1String("fifo"))
+        QVERIFY(HostilePictures::makeFifo(hostile));
+    else
+        QVERIFY(HostilePictures::writeFile(hostile, HostilePictures::claimingJpeg(65000, 65000)));
+    {
+        EMapGraphicsView view;
+        view.resize(500, 400);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.readAhead()->readFull(hostile);
+        view.readAhead()->waitForDone();
+        raiseAlarm(view, 12, 2);
+        QCOMPARE(view.currentMap().id, b.id);
+        QVERIFY(!view.pictureItem());
+        QCoreApplication::processEvents();
+
+        EMapGraphicsView::setEditorRunner([&](EMapEditWidget &editor) {
+            editor.nameEdit()->setText(QStringLiteral("C"));
+            editor.pictureEdit()->setText(hostile);
+            editor.onSlotClickedSave();
+            return editor.result() == QDialog::Accepted;
+        });
+        view.onSlotAddHotzone();
+        QCOMPARE(m_fx->messages, QStringList{PictureFile::message(PictureFile::Refusal(refusal))});
+    }
+    QCOMPARE(allMaps(m_fx->store).size(), 2);
+}
+
+// Two hot zones of one size shown from their copies one after the other:
+// the first one's picture, read whole after the operator moved on, belongs
+// to the first one only.
+void tst_EMapView::lateFullPictureStaysOnItsOwnMap()
+{
+    const MapDBInfo a = m_fx->addMap(QStringLiteral("A"), 0, QSize(1600, 1200));
+    const MapDBInfo b = m_fx->addMap(QStringLiteral("B"), a.id, QSize(1200, 900), 300, 300);
+    const MapDBInfo c = m_fx->addMap(QStringLiteral("C"), a.id, QSize(1200, 900), 900, 300);
+    QImage red(1200, 900, QImage::Format_RGB32), blue(1200, 900, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    blue.fill(Qt::blue);
+    QVERIFY(red.save(QString::fromUtf8(b.url)) && blue.save(QString::fromUtf8(c.url)));
+    m_fx->place(b.id, 12, 1, 100, 100);
+    m_fx->place(c.id, 12, 2, 100, 100);
+    EMapGraphicsView view;
+    view.resize(500, 400);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.readAhead()->waitForDone();
+    raiseAlarm(view, 12, 1);
+    QCOMPARE(view.currentMap().id, b.id);
+    QVERIFY(view.pictureItem() && view.pictureItem()->picture().isStandIn());
+    // Back to A and on to C before B's whole picture is delivered.
+    view.readAhead()->waitForDone();
+    view.onSlotResetMap();
+    QCOMPARE(view.currentMap().id, a.id);
+    view.readAhead()->waitForDone();
+    raiseAlarm(view, 12, 2);
+    QCOMPARE(view.currentMap().id, c.id);
+    QVERIFY(view.pictureItem());
+    view.readAhead()->waitForDone();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    const QImage shown = view.pictureItem()->picture().full().toImage();
+    QCOMPARE(QColor(shown.pixel(shown.width() / 2, shown.height() / 2)), QColor(Qt::blue));
 }
 
 QTEST_MAIN(tst_EMapView)

@@ -3,7 +3,9 @@
 // the record cache (queued, new records at the top), the detail panel of a
 // comparison with none, one and three hits, and which notices it takes.
 #include "DEVICENOTICE.h"
+#include "FacePictureLoader.h"
 #include "FacePictures.h"
+#include "HostilePictures.h"
 #include "GlobalDataCenter.h"
 #include "LogicMdlCodes.h"
 #include "MessageCenter.h"
@@ -74,6 +76,7 @@ private slots:
     void detail_data();
     void detail();
     void pictureWrittenAgainIsReadAgain();
+    void loaderPassesOverWhatIsNoPicture();
     void noticesTakenOnTheFaceLayoutOnly();
     void windowFrame();
 
@@ -319,6 +322,33 @@ void TestFaceMatchView::detail()
         QVERIFY(panel.morePanel()->isVisible());
         QVERIFY(panel.moreButton()->isHidden());
     }
+}
+
+// Capture paths come from the back end: two FIFOs would hold both reading
+// threads for good and the loader's destruction with them; a picture
+// claiming 65,000 x 65,000 would cost seconds and gigabytes.
+void TestFaceMatchView::loaderPassesOverWhatIsNoPicture()
+{
+    const QString fifos[] = {m_dir->filePath(QStringLiteral("a.jpg")), m_dir->filePath(QStringLiteral("b.jpg"))};
+    for (const QString &fifo : fifos)
+        QVERIFY(HostilePictures::makeFifo(fifo));
+    const QString huge = m_dir->filePath(QStringLiteral("huge.jpg"));
+    QVERIFY(HostilePictures::writeFile(huge, HostilePictures::claimingJpeg(65000, 65000)));
+    QHash<quint64, QImage> answers;
+    {
+        FacePictureLoader loader;
+        connect(&loader, &FacePictureLoader::ready, this,
+                [&answers](quint64 ticket, const QImage &picture) { answers.insert(ticket, picture); });
+        const QStringList paths{fifos[0], fifos[1], huge, m_picture};
+        for (int i = 0; i < paths.size(); ++i)
+            loader.request(quint64(i), paths[i], FacePictures::panelSize(), Qt::KeepAspectRatio);
+        QTRY_COMPARE(answers.size(), paths.size());
+    }
+    for (quint64 i = 0; i < 3; ++i)
+        QVERIFY(answers.value(i).isNull());
+    QCOMPARE(answers.value(3).size(), QSize(79, 91));
+    QVERIFY(FacePictures::pixmap(fifos[0], FacePictures::panelSize(), Qt::KeepAspectRatio).isNull());
+    QVERIFY(FacePictures::pixmap(huge, FacePictures::panelSize(), Qt::KeepAspectRatio).isNull());
 }
 
 void TestFaceMatchView::pictureWrittenAgainIsReadAgain()

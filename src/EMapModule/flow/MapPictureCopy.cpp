@@ -1,5 +1,7 @@
 #include "MapPictureCopy.h"
 
+#include "SqlEMapDatabase.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +21,10 @@ QString MapPictureCopy::copyInto(const QString &folder, const QString &chosen)
     const QFileInfo source(chosen);
     if (folder.isEmpty() || !source.isFile() || !makeFolder(folder))
         return QString();
+    // Copies are written only inside the data folder, whatever links say.
+    const QString real = SqlEMapDatabase::resolvedFolder(folder);
+    if (real.isEmpty())
+        return QString();
     // Only letters and digits of the extension: the name is ours alone.
     QString suffix;
     for (const QChar c : source.suffix().left(8))
@@ -28,7 +34,7 @@ QString MapPictureCopy::copyInto(const QString &folder, const QString &chosen)
         QString name = QStringLiteral("map-") + QUuid::createUuid().toString(QUuid::Id128);
         if (!suffix.isEmpty())
             name += QLatin1Char('.') + suffix;
-        const QString target = QDir(folder).absoluteFilePath(name);
+        const QString target = QDir(real).absoluteFilePath(name);
         if (QFileInfo::exists(target))
             continue;
         return QFile::copy(source.absoluteFilePath(), target) ? target : QString();

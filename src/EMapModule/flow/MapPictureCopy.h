@@ -10,7 +10,8 @@ class MapPictureCopy
 {
 public:
     // The copy's path, or empty when the folder cannot be made or the copy
-    // fails. The folder is created owner-only when missing.
+    // fails or the folder leads out of the data folder it stands in. The
+    // folder is created owner-only when missing.
     static QString copyInto(const QString &folder, const QString &chosen);
     // Creates the folder readable by its owner only when it is missing.
     static bool makeFolder(const QString &folder);

@@ -2,6 +2,7 @@
 
 #include "MapEntryCheck.h"
 #include "MapPictureCopy.h"
+#include "PictureFile.h"
 #include "SqlEMapDatabase.h"
 #include "Utf8Text.h"
 #include "ZMessageBox.h"
@@ -10,7 +11,6 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -31,12 +31,6 @@ bool nameTaken(const QString &name)
         taken = Utf8Text::read(rows[i].name) == name;
     store->freeBuffer(rows, count);
     return taken;
-}
-
-bool pictureLoads(const QString &path)
-{
-    QImageReader reader(path);
-    return reader.canRead() && !reader.read().isNull();
 }
 
 }  // namespace
@@ -116,17 +110,28 @@ void EMapEditWidget::onSlotClickedSave()
     const QString name = m_name->text();
     const QString picture = m_picture->text();
     const auto tell = [](const QString &text) { ZMessageBox::showMessage(text, ZMessageBox::Ok); };
+    // Only the header is read here: the picture is decoded once it is shown.
+    PictureFile::Refusal refusal = PictureFile::Refusal::None;
+    const auto pictureLoads = [&refusal](const QString &path) {
+        return PictureFile::probe(path, PictureFile::maps(), &refusal).isValid();
+    };
     switch (MapEntryCheck::check({name, picture, m_addMode}, pictureLoads, nameTaken)) {
     case MapEntryCheck::NothingGiven: return tell(tr("Map can't be null!"));
     case MapEntryCheck::NoPicture: return tell(tr("Url can't be null!"));
     case MapEntryCheck::NoName: return tell(tr("Map name can't be null!"));
     case MapEntryCheck::NameTooLong: return tell(tr("name is too long!"));
-    case MapEntryCheck::NotAPicture: return tell(tr("Pictures are not supported,please choose another!"));
+    case MapEntryCheck::NotAPicture:
+        if (refusal == PictureFile::Refusal::NotAPicture || refusal == PictureFile::Refusal::Missing)
+            return tell(tr("Pictures are not supported,please choose another!"));
+        return tell(PictureFile::message(refusal));
     case MapEntryCheck::NameTaken: return tell(tr("Hot zone already exists!"));
     case MapEntryCheck::Fine: break;
     }
     if (m_addMode || picture != Utf8Text::read(m_map.url)) {
-        const QString copy = MapPictureCopy::copyInto(SqlEMapDatabase::instance()->pictureFolder(), picture);
+        const QString folder = SqlEMapDatabase::instance()->pictureFolder();
+        const QString copy = MapPictureCopy::copyInto(folder, picture);
+        if (copy.isEmpty() && MapPictureCopy::makeFolder(folder) && SqlEMapDatabase::resolvedFolder(folder).isEmpty())
+            return tell(tr("The map picture folder leads out of the data folder!"));
         if (copy.isEmpty())
             return tell(tr("img save fail!"));
         if (!MapEntryCheck::pathFits(copy)) {

@@ -1,6 +1,6 @@
 #include "MapPicture.h"
 
-#include <QImageReader>
+#include "PictureFile.h"
 
 #include <cmath>
 
@@ -27,8 +27,7 @@ QVector<QImage> MapPicture::levelsOf(QImage full)
 
 QVector<QImage> MapPicture::readLevels(const QString &path)
 {
-    QImageReader reader(path);
-    return levelsOf(reader.read());
+    return levelsOf(PictureFile::read(path, PictureFile::maps()));
 }
 
 MapPicture MapPicture::fromLevels(const QVector<QImage> &levels)

@@ -1,8 +1,8 @@
 #include "MapPictureReadAhead.h"
 
 #include "MapPictureCache.h"
+#include "PictureFile.h"
 
-#include <QImageReader>
 #include <QMutexLocker>
 
 namespace {
@@ -45,13 +45,9 @@ void MapPictureReadAhead::readCopies(const QStringList &paths)
             return;
         m_asked.append(key);
         m_pool.start([this, path, key] {
-            QImageReader reader(path);
-            const QSize size = reader.size();
-            if (size.isEmpty())
-                return;
-            if (qMax(size.width(), size.height()) > CopySide)
-                reader.setScaledSize(size.scaled(CopySide, CopySide, Qt::KeepAspectRatio));
-            const QImage copy = reader.read();
+            QSize size;
+            const QImage copy =
+                PictureFile::read(path, PictureFile::maps(), QSize(CopySide, CopySide), Qt::KeepAspectRatio, nullptr, &size);
             if (copy.isNull())
                 return;
             const QMutexLocker locked(&m_lock);

@@ -1,6 +1,7 @@
 #include "EventPicture.h"
 
 #include "EventDBInfo.h"
+#include "PictureFile.h"
 #include "Utf8Text.h"
 
 const QString &EventPicture::placeholder()
@@ -11,18 +12,19 @@ const QString &EventPicture::placeholder()
 
 QPixmap EventPicture::load(const EventDBInfo &event, QString *source)
 {
-    QPixmap picture;
-    if (event.pictureLen > 0 && event.pictureData
-        && picture.loadFromData(reinterpret_cast<const uchar *>(event.pictureData), uint(event.pictureLen), "JPEG")) {
-        if (source)
-            source->clear();
-        return picture;
+    // The back end's picture, in memory or in a file: bounded like any
+    // picture from outside.
+    if (event.pictureLen > 0 && event.pictureData) {
+        const QImage picture = PictureFile::decode(QByteArray::fromRawData(event.pictureData, event.pictureLen),
+                                                   PictureFile::photos());
+        if (!picture.isNull()) {
+            if (source)
+                source->clear();
+            return QPixmap::fromImage(picture);
+        }
     }
-    QString file = Utf8Text::read(event.picture);
-    if (file.isEmpty())
-        file = placeholder();
+    const QString file = Utf8Text::read(event.picture);
     if (source)
-        *source = file;
-    picture.load(file);
-    return picture;
+        *source = file.isEmpty() ? placeholder() : file;
+    return file.isEmpty() ? QPixmap(placeholder()) : QPixmap::fromImage(PictureFile::read(file, PictureFile::photos()));
 }

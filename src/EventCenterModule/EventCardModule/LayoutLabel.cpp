@@ -2,6 +2,7 @@
 
 #include "AlarmTypeCatalogue.h"
 #include "EventDBInfo.h"
+#include "PictureFile.h"
 #include "Utf8Text.h"
 
 #include <QFileInfo>
@@ -41,7 +42,10 @@ void LayoutLabel::paintEvent(QPaintEvent *event)
         painter.drawPixmap(rect(), m_loaded);
     } else {
         // The picture may have been written since the alarm came.
-        if (!m_picturePath.isEmpty() && QFileInfo::exists(m_picturePath) && m_loaded.load(m_picturePath))
+        if (!m_picturePath.isEmpty() && QFileInfo::exists(m_picturePath))
+            m_loaded = QPixmap::fromImage(PictureFile::read(m_picturePath, PictureFile::photos(), size(),
+                                                            Qt::IgnoreAspectRatio));
+        if (!m_loaded.isNull())
             painter.drawPixmap(rect(), m_loaded);
         else
             painter.fillRect(rect(), Qt::black);

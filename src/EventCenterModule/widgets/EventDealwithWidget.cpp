@@ -3,6 +3,7 @@
 #include "AlarmTypeCatalogue.h"
 #include "CDevManager.h"
 #include "DeviceDBInfo.h"
+#include "PictureFile.h"
 #include "SqlEventStore.h"
 #include "Utf8Text.h"
 #include "WidgetTools.h"
@@ -271,9 +272,10 @@ bool EventDealwithWidget::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_picture && event->type() == QEvent::Paint) {
         const QString path = Utf8Text::read(m_event.picture);
-        if (!path.isEmpty() && QFileInfo::exists(path)) {
+        const QImage picture = PictureFile::read(path, PictureFile::photos(), m_picture->size(), Qt::IgnoreAspectRatio);
+        if (!picture.isNull()) {
             QPainter p(m_picture);
-            p.drawPixmap(m_picture->rect(), QPixmap(path));
+            p.drawImage(m_picture->rect(), picture);
             return true;
         }
     }

@@ -1,23 +1,14 @@
 #include "FacePictures.h"
 
+#include "PictureFile.h"
+
 #include <QDateTime>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPixmapCache>
 
 QImage FacePictures::read(const QString &path, const QSize &shown, Qt::AspectRatioMode mode)
 {
-    if (path.isEmpty())
-        return QImage();
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QSize full = reader.size();
-    if (full.isValid() && shown.isValid()) {
-        const QSize target = mode == Qt::IgnoreAspectRatio ? shown : full.scaled(shown, mode);
-        if (mode == Qt::IgnoreAspectRatio || target.width() < full.width())
-            reader.setScaledSize(target);
-    }
-    return reader.read();
+    return PictureFile::read(path, PictureFile::photos(), shown, mode);
 }
 
 QPixmap FacePictures::pixmap(const QString &path, const QSize &shown, Qt::AspectRatioMode mode)

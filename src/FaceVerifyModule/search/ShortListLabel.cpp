@@ -1,5 +1,8 @@
 #include "ShortListLabel.h"
 
+#include "FacePictures.h"
+#include "PictureFile.h"
+
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -24,8 +27,7 @@ ShortListLabel::ShortListLabel(QWidget *parent) : QLabel(parent)
 void ShortListLabel::setPicturePath(const QString &path)
 {
     m_path = path;
-    QImage probe;
-    if (path.isEmpty() || !probe.load(path))
+    if (path.isEmpty() || !PictureFile::probe(path, PictureFile::photos()).isValid())
         setPixmap(QPixmap(QStringLiteral(":/common/demo-person")));
     else
         clear();
@@ -83,9 +85,9 @@ void ShortListLabel::paintEvent(QPaintEvent *event)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     if (!m_path.isEmpty()) {
-        QImage picture;
-        if (picture.load(m_path))
-            p.drawImage(rect(), picture);
+        const QPixmap picture = FacePictures::pixmap(m_path, size(), Qt::IgnoreAspectRatio);
+        if (!picture.isNull())
+            p.drawPixmap(rect(), picture);
     }
     if (m_selected) {
         p.setPen(QPen(Qt::green, 1));

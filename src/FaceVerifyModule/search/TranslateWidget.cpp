@@ -1,5 +1,6 @@
 #include "TranslateWidget.h"
 
+#include "FacePictures.h"
 #include "FaceTargetDownload.h"
 #include "SqlCompareDatabase.h"
 
@@ -47,11 +48,10 @@ void TranslateWidget::translateLanguage()
 bool TranslateWidget::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_picture && event->type() == QEvent::Paint) {
-        QImage picture;
-        const QString path = m_record.capturePath();
-        if (!path.isEmpty() && picture.load(path)) {
+        const QPixmap picture = FacePictures::pixmap(m_record.capturePath(), m_picture->size(), Qt::IgnoreAspectRatio);
+        if (!picture.isNull()) {
             QPainter p(m_picture);
-            p.drawImage(m_picture->rect(), picture);
+            p.drawPixmap(m_picture->rect(), picture);
             return true;
         }
     }

@@ -1,5 +1,6 @@
 #include "VerifyDetailListWidget.h"
 
+#include "FacePictures.h"
 #include "FaceTargetDownload.h"
 
 #include <QEvent>
@@ -89,9 +90,12 @@ bool VerifyDetailListWidget::eventFilter(QObject *watched, QEvent *event)
         QLabel *label = m_labels[index];
         QPainter p(label);
         p.fillRect(label->rect(), QColor(QStringLiteral("#dcdcdc")));
-        QImage picture;
-        if (index < m_record.targetCount() && picture.load(pathOf(m_record.targets[index])))
-            p.drawImage(label->rect(), picture);
+        if (index < m_record.targetCount()) {
+            const QPixmap picture =
+                FacePictures::pixmap(pathOf(m_record.targets[index]), label->size(), Qt::IgnoreAspectRatio);
+            if (!picture.isNull())
+                p.drawPixmap(label->rect(), picture);
+        }
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -5,6 +5,7 @@
 #include "FaceSearchNoticeView.h"
 #include "FaceServerPort.h"
 #include "MyPushButton.h"
+#include "PictureFile.h"
 #include "SearchServerCheck.h"
 #include "SearchWaitBox.h"
 #include "ServerSelector.h"
@@ -15,6 +16,7 @@
 #include "ZMessageBox.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -152,9 +154,27 @@ void VerifyPicCompareWidget::onSlotUploadFunc()
     const QStringList files = choose(true);
     if (files.isEmpty())
         return;
+    const QStringList pictures = readable(files);
     for (int i = 0; i < m_slots.size(); ++i)
-        m_slots[i]->setPicturePath(i < files.size() ? files[i] : QString());
+        m_slots[i]->setPicturePath(i < pictures.size() ? pictures[i] : QString());
     m_slots.first()->select();
+}
+
+QStringList VerifyPicCompareWidget::readable(const QStringList &files)
+{
+    // A picture that cannot be sent is said once and left out.
+    QStringList pictures;
+    QString refusal;
+    for (const QString &file : files) {
+        PictureFile::Refusal why = PictureFile::Refusal::None;
+        if (PictureFile::probe(file, PictureFile::photos(), &why).isValid())
+            pictures << file;
+        else if (refusal.isEmpty())
+            refusal = QDir::toNativeSeparators(file) + QLatin1Char('\n') + PictureFile::message(why);
+    }
+    if (!refusal.isEmpty())
+        ZMessageBox::showMessage(refusal, ZMessageBox::Ok);
+    return pictures;
 }
 
 void VerifyPicCompareWidget::onSlotChangeFunc()
@@ -162,7 +182,7 @@ void VerifyPicCompareWidget::onSlotChangeFunc()
     auto *slot = qobject_cast<ShortListLabel *>(sender());
     if (!slot)
         return;
-    const QStringList files = choose(false);
+    const QStringList files = readable(choose(false));
     if (!files.isEmpty())
         slot->setPicturePath(files.first());
 }
@@ -190,11 +210,8 @@ void VerifyPicCompareWidget::onSlotPictureSearchFunc()
     m_results->clear();
     if (m_waitBox->isWaiting())
         return;
-    if (m_current) {
-        QFile file(m_current->picturePath());
-        if (!m_current->picturePath().isEmpty() && file.open(QIODevice::ReadOnly))
-            m_picture = file.readAll();
-    }
+    if (m_current)
+        m_picture = PictureFile::contents(m_current->picturePath(), PictureFile::photos());
     if (!m_current || m_picture.isEmpty()) {
         ZMessageBox::showMessage(tr("select a picture,please!"), ZMessageBox::Ok);
         return;

@@ -62,6 +62,8 @@ private slots:
 
 private:
     QStringList choose(bool several);
+    // The files that pass as face pictures; the first refusal is said.
+    static QStringList readable(const QStringList &files);
     void applyTileSize();
 
     QList<ShortListLabel *> m_slots;

@@ -1,5 +1,6 @@
 #include "VerifyResultItemDelegate.h"
 
+#include "FacePictures.h"
 #include "SimilarityBand.h"
 #include "SqlCompareDatabase.h"
 #include "Utf8Text.h"
@@ -38,9 +39,10 @@ void VerifyResultItemDelegate::paint(QPainter *painter, const QStyleOptionViewIt
     painter->setPen(QColor(QStringLiteral("#dce4eb")));
     painter->drawRect(r.adjusted(2, 2, -2, -2));
 
-    QImage picture;
-    if (!person.picturePath.isEmpty() && picture.load(person.picturePath))
-        painter->drawImage(corners(x + 10, y + 10, x + 109, y + 125), picture);
+    const QRect face = corners(x + 10, y + 10, x + 109, y + 125);
+    const QPixmap picture = FacePictures::pixmap(person.picturePath, face.size(), Qt::IgnoreAspectRatio);
+    if (!picture.isNull())
+        painter->drawPixmap(face, picture);
 
     const QRect band = corners(x + 10, y + 130, x + 109, y + 144);
     painter->fillRect(band, QColor(SimilarityBand::colourOf(person.rate)));

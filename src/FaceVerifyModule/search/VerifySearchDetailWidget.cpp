@@ -1,5 +1,6 @@
 #include "VerifySearchDetailWidget.h"
 
+#include "FacePictures.h"
 #include "SimilarityBand.h"
 #include "SqlCompareDatabase.h"
 #include "Utf8Text.h"
@@ -203,9 +204,9 @@ bool VerifySearchDetailWidget::paintLibraryFace()
 {
     if (!m_targetPath.isEmpty()) {
         QPainter p(m_library);
-        QImage picture;
-        if (picture.load(m_targetPath))
-            p.drawImage(m_library->rect(), picture);
+        const QPixmap picture = FacePictures::pixmap(m_targetPath, m_library->size(), Qt::IgnoreAspectRatio);
+        if (!picture.isNull())
+            p.drawPixmap(m_library->rect(), picture);
         return true;
     }
     if (m_targetId.isEmpty())
@@ -232,9 +233,9 @@ bool VerifySearchDetailWidget::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Paint) {
         if (watched == m_captured && !m_capturePath.isEmpty()) {
             QPainter p(m_captured);
-            QImage picture;
-            if (picture.load(m_capturePath))
-                p.drawImage(m_captured->rect(), picture);
+            const QPixmap picture = FacePictures::pixmap(m_capturePath, m_captured->size(), Qt::IgnoreAspectRatio);
+            if (!picture.isNull())
+                p.drawPixmap(m_captured->rect(), picture);
             return true;
         }
         if (watched == m_library && paintLibraryFace())

@@ -1518,6 +1518,10 @@ from 0 to 299</translation>
         <source>The picture folder&apos;s path is too long!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The map picture folder leads out of the data folder!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EMapGraphicsScene</name>
@@ -4242,6 +4246,29 @@ The user&apos;s manual is:
     </message>
     <message>
         <source>License</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>The picture file does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not a picture file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture file is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture is too large to be shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture cannot be read.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

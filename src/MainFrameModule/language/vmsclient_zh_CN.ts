@@ -1518,6 +1518,10 @@ Greater than or equal to 0, less than 300</source>
         <source>The picture folder&apos;s path is too long!</source>
         <translation>图片文件夹的路径太长！</translation>
     </message>
+    <message>
+        <source>The map picture folder leads out of the data folder!</source>
+        <translation>地图图片文件夹指向数据文件夹之外！</translation>
+    </message>
 </context>
 <context>
     <name>EMapGraphicsScene</name>
@@ -4245,6 +4249,29 @@ The user&apos;s manual is:
     <message>
         <source>License</source>
         <translation>驾驶证</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>The picture file does not exist.</source>
+        <translation>图片文件不存在。</translation>
+    </message>
+    <message>
+        <source>This is not a picture file.</source>
+        <translation>这不是图片文件。</translation>
+    </message>
+    <message>
+        <source>The picture file is too large.</source>
+        <translation>图片文件太大。</translation>
+    </message>
+    <message>
+        <source>The picture is too large to be shown.</source>
+        <translation>图片太大，无法显示。</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read.</source>
+        <translation>无法读取图片。</translation>
     </message>
 </context>
 <context>

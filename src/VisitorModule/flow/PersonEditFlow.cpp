@@ -3,6 +3,7 @@
 #include "FeatureCopies.h"
 #include "LogicMdlCodes.h"
 #include "PersonLibraryPort.h"
+#include "PictureFile.h"
 #include "SqlVisitorDatabase.h"
 #include "Utf8Text.h"
 
@@ -35,7 +36,7 @@ PersonEditFlow::Capture PersonEditFlow::takeCapture(int code, int alarmType, con
 {
     if (!m_armed || code != LogicCode::ItemAlarm || alarmType != AlarmType::FaceCapture)
         return Ignored;
-    QImage picture(picturePath);
+    QImage picture = PictureFile::read(picturePath, PictureFile::photos());
     if (picture.isNull())
         return PictureUnreadable;
     picture = picture.convertToFormat(QImage::Format_RGB888);

@@ -1,5 +1,7 @@
 #include "MatchResultWidget.h"
 
+#include "PictureFile.h"
+
 #include "PersonalInfoWidget.h"
 
 #include <QHBoxLayout>
@@ -59,7 +61,7 @@ void MatchResultWidget::translateLanguage()
 
 void MatchResultWidget::setRegisteredPicture(const QString &picturePath)
 {
-    m_photo = QPixmap(picturePath);
+    m_photo = QPixmap::fromImage(PictureFile::read(picturePath, PictureFile::photos()));
     if (!m_photo.isNull())
         showPhoto();
 }

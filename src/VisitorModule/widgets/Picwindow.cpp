@@ -1,5 +1,7 @@
 #include "Picwindow.h"
 
+#include "PictureFile.h"
+
 #include <QPainter>
 #include <QPushButton>
 
@@ -17,7 +19,7 @@ Picwindow::Picwindow()
 
 void Picwindow::setPicture(const QString &path)
 {
-    m_picture = QPixmap(path);
+    m_picture = QPixmap::fromImage(PictureFile::read(path, PictureFile::photos()));
     update();
 }
 

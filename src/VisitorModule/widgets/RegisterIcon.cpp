@@ -1,5 +1,7 @@
 #include "RegisterIcon.h"
 
+#include "PictureFile.h"
+
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -18,7 +20,8 @@ RegisterIcon::RegisterIcon(const QString &timeText, const QString &picturePath, 
     column->setContentsMargins(5, 5, 5, 5);
     column->addWidget(m_caption);
     column->addWidget(m_picture);
-    setPicture(QPixmap(picturePath));
+    setPicture(QPixmap::fromImage(PictureFile::read(picturePath, PictureFile::photos(), m_picture->size(),
+                                                    Qt::IgnoreAspectRatio)));
 }
 
 void RegisterIcon::setPicture(const QPixmap &picture)

@@ -1,5 +1,7 @@
 #include "VisitorCaptureWidget.h"
 
+#include "PictureFile.h"
+
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -44,13 +46,15 @@ void VisitorCaptureWidget::show(const QPixmap &picture)
 void VisitorCaptureWidget::setCaptureFile(const QString &picturePath)
 {
     if (!picturePath.isEmpty())
-        show(QPixmap(picturePath));
+        show(QPixmap::fromImage(PictureFile::read(picturePath, PictureFile::photos(), QSize(300, 225),
+                                                  Qt::IgnoreAspectRatio)));
 }
 
 void VisitorCaptureWidget::setCaptureData(const char *jpeg, int bytes)
 {
     if (jpeg && bytes > 0)
-        show(QPixmap::fromImage(QImage::fromData(reinterpret_cast<const uchar *>(jpeg), bytes, "jpg")));
+        show(QPixmap::fromImage(PictureFile::decode(QByteArray::fromRawData(jpeg, bytes), PictureFile::photos(),
+                                                    QSize(300, 225), Qt::IgnoreAspectRatio)));
 }
 
 void VisitorCaptureWidget::setCaptureInfo(const QString &timeText, const QString &typeText)

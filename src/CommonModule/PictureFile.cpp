@@ -1,0 +1,194 @@
+#include "PictureFile.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
+#include <QImageReader>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using Refusal = PictureFile::Refusal;
+
+void tell(Refusal *why, Refusal value)
+{
+    if (why)
+        *why = value;
+}
+
+// The file's bytes, read only when it is a regular file within the bound.
+// The checks are made on the opened descriptor, so the file cannot be
+// swapped for a FIFO between a check and the read; opening does not wait
+// for a FIFO's writer.
+bool readBytes(const QString &path, qint64 limit, QByteArray *bytes, Refusal *why)
+{
+    if (path.isEmpty()) {
+        tell(why, Refusal::Missing);
+        return false;
+    }
+    const QByteArray name = QFile::encodeName(path);
+    int fd;
+    do
+        fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        tell(why, errno == ENOENT || errno == ENOTDIR ? Refusal::Missing : Refusal::NotAPicture);
+        return false;
+    }
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0;
+    if (ok && !S_ISREG(st.st_mode)) {
+        tell(why, Refusal::NotAFile);
+        ok = false;
+    } else if (ok && st.st_size > limit) {
+        tell(why, Refusal::FileTooLarge);
+        ok = false;
+    }
+    if (ok) {
+        // A file growing while it is read is cut at the bound and refused.
+        bytes->resize(int(st.st_size) + 1);
+        qint64 got = 0;
+        while (got < bytes->size()) {
+            const ssize_t n = ::read(fd, bytes->data() + got, size_t(bytes->size() - got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            got += n;
+        }
+        if (got > st.st_size) {
+            tell(why, Refusal::FileTooLarge);
+            ok = false;
+        }
+        bytes->resize(int(qMin<qint64>(got, st.st_size)));
+    }
+    ::close(fd);
+    return ok;
+}
+
+bool sizeFits(const QSize &size, const PictureFile::Limits &limits)
+{
+    return size.width() <= limits.side && size.height() <= limits.side
+           && qint64(size.width()) * size.height() <= limits.pixels;
+}
+
+// The size the picture's header claims, when it is within the limits.
+QSize claimedSize(const QByteArray &bytes, const PictureFile::Limits &limits, Refusal *why)
+{
+    QByteArray data = bytes;  // shared, not copied
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer);
+    const QSize claimed = reader.size();
+    // Without a size in its header a picture cannot be bounded: refused.
+    if (!claimed.isValid() || claimed.isEmpty()) {
+        tell(why, Refusal::NotAPicture);
+        return QSize();
+    }
+    if (!sizeFits(claimed, limits)) {
+        tell(why, Refusal::PictureTooLarge);
+        return QSize();
+    }
+    return claimed;
+}
+
+// The picture decoded at the size wanted, scaled while it is decoded.
+QImage decodeAt(const QByteArray &bytes, const QSize &full, const QSize &shown, Qt::AspectRatioMode mode, Refusal *why)
+{
+    QByteArray data = bytes;
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    if (shown.isValid() && !shown.isEmpty()) {
+        const QSize target = mode == Qt::IgnoreAspectRatio ? shown : full.scaled(shown, mode);
+        if (mode == Qt::IgnoreAspectRatio || target.width() < full.width())
+            reader.setScaledSize(target);
+    }
+    QImage image = reader.read();
+    if (image.isNull())
+        tell(why, Refusal::NotAPicture);
+    return image;
+}
+
+// The file's bytes and the size its header claims, when both are within
+// the limits.
+QByteArray contentsAndSize(const QString &path, const PictureFile::Limits &limits, QSize *size, Refusal *why)
+{
+    tell(why, Refusal::None);
+    QByteArray bytes;
+    if (!readBytes(path, limits.bytes, &bytes, why))
+        return QByteArray();
+    const QSize claimed = claimedSize(bytes, limits, why);
+    if (!claimed.isValid())
+        return QByteArray();
+    *size = claimed;
+    return bytes;
+}
+
+}  // namespace
+
+PictureFile::Limits PictureFile::photos()
+{
+    // A camera's capture or a phone's photo, with room to spare.
+    return {32 * 1024 * 1024, 10000, 50 * 1000 * 1000};
+}
+
+PictureFile::Limits PictureFile::maps()
+{
+    // A site plan drawn large; decoded it takes up to 256 MB.
+    return {128 * 1024 * 1024, 16384, 64 * 1024 * 1024};
+}
+
+QSize PictureFile::probe(const QString &path, const Limits &limits, Refusal *why)
+{
+    QSize size;
+    contentsAndSize(path, limits, &size, why);
+    return size;
+}
+
+QByteArray PictureFile::contents(const QString &path, const Limits &limits, Refusal *why)
+{
+    QSize size;
+    return contentsAndSize(path, limits, &size, why);
+}
+
+QImage PictureFile::read(const QString &path, const Limits &limits, const QSize &shown, Qt::AspectRatioMode mode,
+                         Refusal *why, QSize *own)
+{
+    QSize full;
+    const QByteArray bytes = contentsAndSize(path, limits, &full, why);
+    if (bytes.isEmpty())
+        return QImage();
+    if (own)
+        *own = full;
+    return decodeAt(bytes, full, shown, mode, why);
+}
+
+QImage PictureFile::decode(const QByteArray &bytes, const Limits &limits, const QSize &shown,
+                           Qt::AspectRatioMode mode, Refusal *why)
+{
+    tell(why, Refusal::None);
+    if (bytes.size() > limits.bytes) {
+        tell(why, Refusal::FileTooLarge);
+        return QImage();
+    }
+    const QSize full = claimedSize(bytes, limits, why);
+    return full.isValid() ? decodeAt(bytes, full, shown, mode, why) : QImage();
+}
+
+QString PictureFile::message(Refusal why)
+{
+    switch (why) {
+    case Refusal::None: return QString();
+    case Refusal::Missing: return QCoreApplication::translate("PictureFile", "The picture file does not exist.");
+    case Refusal::NotAFile: return QCoreApplication::translate("PictureFile", "This is not a picture file.");
+    case Refusal::FileTooLarge: return QCoreApplication::translate("PictureFile", "The picture file is too large.");
+    case Refusal::PictureTooLarge:
+        return QCoreApplication::translate("PictureFile", "The picture is too large to be shown.");
+    case Refusal::NotAPicture: return QCoreApplication::translate("PictureFile", "The picture cannot be read.");
+    }
+    return QString();
+}
