@@ -17,6 +17,8 @@ class TestCCommonHostileAnswers : public QObject
 private slots:
     void comparisonFacesBoundedByTheNotice_data();
     void comparisonFacesBoundedByTheNotice();
+    void recordSegmentsBoundedBeforeTheCopy_data();
+    void recordSegmentsBoundedBeforeTheCopy();
     void loginCountsBeyondADeviceAreRefused_data();
     void loginCountsBeyondADeviceAreRefused();
     void queuedBlocksAreFreedAtShutdown_data();
@@ -69,6 +71,43 @@ void TestCCommonHostileAnswers::comparisonFacesBoundedByTheNotice()
     QVERIFY(n->items1080);
     const char last = static_cast<const char *>(n->items1080)[expected * DEVICENOTICE::Item1080 - 1];
     QCOMPARE(last, withBlock ? 'Z' : '\0');
+    rec.releaseKept();
+}
+
+void TestCCommonHostileAnswers::recordSegmentsBoundedBeforeTheCopy_data()
+{
+    QTest::addColumn<qint64>("count");
+    QTest::addColumn<int>("expected");
+    const int max = LogicBlock::RecordSegmentMax;
+    QTest::newRow("three") << qint64(3) << 3;
+    QTest::newRow("at the bound") << qint64(max) << max;
+    QTest::newRow("one beyond") << qint64(max + 1) << max;
+    QTest::newRow("INT_MAX") << qint64(INT_MAX) << max;
+    QTest::newRow("high word set") << (qint64(1) << 32 | 3) << 3;
+}
+
+// The block the back end hands over holds at most a batch of segments, so
+// a count claiming more must be cut before the segments are copied (the
+// address sanitizer reports a copy past the block).
+void TestCCommonHostileAnswers::recordSegmentsBoundedBeforeTheCopy()
+{
+    QFETCH(qint64, count);
+    QFETCH(int, expected);
+    BridgeUnderTest t;
+    NoticeRecorder rec(t.bridge);
+    rec.keepReference = true;
+    QByteArray segments(expected * LogicBlock::RecordAttributeSize, 0);
+    segments[segments.size() - 1] = 'Z';
+    LogicMessage m = FakeLogicMdl::makeAnswer(LogicCode::SearchRecordFiles, 0, 2, 0, 0, "9");
+    m.wide2 = count;
+    m.data = segments.data();
+    t.fake->answer(m);
+    t.drain();
+    QCOMPARE(rec.notices.size(), 1);
+    QCOMPARE(rec.notices[0].count, expected);
+    const DEVICENOTICE *n = rec.kept.first();
+    QVERIFY(n->data);
+    QCOMPARE(static_cast<const char *>(n->data)[expected * LogicBlock::RecordAttributeSize - 1], 'Z');
     rec.releaseKept();
 }
 

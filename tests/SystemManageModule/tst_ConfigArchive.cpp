@@ -317,6 +317,7 @@ void tst_ConfigArchive::refusedArchive_data()
     for (const char *v : {"dotdot", "absolute", "folder part", "backslash", "link", "fifo", "repeated", "unknown",
                           "encrypted", "bomb", "bit without entry", "entry without bit", "not sqlite", "trigger",
                           "view", "wrong tables", "one-column tables", "declared over the bound",
+                          "together over the bound",
                           "declared under the contents", "many entries", "no users", "no user manager", "plain password", "old header",
                           "not a zip"})
         QTest::newRow(v) << QString::fromLatin1(v);
@@ -376,6 +377,11 @@ void tst_ConfigArchive::refusedArchive()
         // The bound comes from the settings; the contents themselves are small.
         config += "maxbytes=1048576\n";
         entries[2].declaredSize = 2u << 20;
+    } else if (variant == QLatin1String("together over the bound")) {
+        // Each entry within the bound, their sum beyond it.
+        config += "maxbytes=1048576\n";
+        entries[2].declaredSize = 700u << 10;
+        entries[3].declaredSize = 700u << 10;
     } else if (variant == QLatin1String("declared under the contents"))
         entries[2].declaredSize = quint64(walls.size() / 2);
     else if (variant == QLatin1String("many entries")) {
@@ -417,7 +423,8 @@ void tst_ConfigArchive::refusedArchive()
         QVERIFY(!error.isEmpty());
         if (variant == QLatin1String("old header"))
             QCOMPARE(error, QStringLiteral("This version don't support old version config file!"));
-        if (variant == QLatin1String("declared over the bound") || variant == QLatin1String("bomb"))
+        if (variant == QLatin1String("declared over the bound") || variant == QLatin1String("bomb")
+            || variant == QLatin1String("together over the bound"))
             QCOMPARE(error, QStringLiteral("The archive is larger than allowed!"));
         if (variant == QLatin1String("many entries"))
             QCOMPARE(error, QStringLiteral("The archive holds more entries than allowed!"));
