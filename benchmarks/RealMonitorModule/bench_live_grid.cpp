@@ -112,9 +112,17 @@ WakeUps wakeUps(int seconds, bool playing)
     return w;
 }
 
-// Runs this program for one platform and passes its output on; returns the
-// split-change time it reported, or a negative value.
-double runOn(const QString &platform, const QStringList &args)
+// One child run: whether it ended well, and the split-change time it reported
+// (negative when none).
+struct ChildRun
+{
+    bool ok = false;
+    double splitMs = -1;
+};
+
+// Runs this program for one platform and passes its output on. A child that
+// crashed, failed or could not start is reported, so that the benchmark fails.
+ChildRun runOn(const QString &platform, const QStringList &args)
 {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -122,21 +130,28 @@ double runOn(const QString &platform, const QStringList &args)
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--child")} + args);
-    if (!child.waitForFinished(-1) || child.exitCode() != 0) {
-        std::printf("[%s] did not run: %s\n", qPrintable(platform), qPrintable(child.errorString()));
-        return -1;
-    }
-    double split = -1;
+    ChildRun run;
+    const bool finished = child.waitForFinished(-1);
     const QList<QByteArray> lines = child.readAllStandardOutput().split('\n');
     for (const QByteArray &line : lines) {
         if (line.startsWith("split-ms ")) {
-            split = line.mid(9).toDouble();
+            run.splitMs = line.mid(9).toDouble();
             continue;
         }
         if (!line.isEmpty())
             std::printf("[%s] %s\n", qPrintable(platform), line.constData());
     }
-    return split;
+    // A crash leaves the exit code 0: the exit status tells it.
+    if (!finished || child.exitStatus() != QProcess::NormalExit) {
+        std::printf("[%s] crashed or did not run: %s\n", qPrintable(platform), qPrintable(child.errorString()));
+        return run;
+    }
+    if (child.exitCode() != 0) {
+        std::printf("[%s] failed with exit code %d\n", qPrintable(platform), child.exitCode());
+        return run;
+    }
+    run.ok = true;
+    return run;
 }
 }
 
@@ -167,15 +182,15 @@ int main(int argc, char **argv)
     }
 
     QCoreApplication app(argc, argv);
-    const double offscreen = runOn(QStringLiteral("offscreen"), passOn);
+    const ChildRun offscreen = runOn(QStringLiteral("offscreen"), passOn);
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        std::printf("split change: offscreen %.3f ms (no display: X not measured)\n", offscreen);
-        return 0;
+        std::printf("split change: offscreen %.3f ms (no display: X not measured)\n", offscreen.splitMs);
+        return offscreen.ok ? 0 : 1;
     }
-    const double x = runOn(QStringLiteral("xcb"), passOn);
+    const ChildRun x = runOn(QStringLiteral("xcb"), passOn);
     std::printf("split change: offscreen %.3f ms, X %.3f ms (X takes %.1fx the offscreen time)\n",
-                offscreen, x, offscreen > 0 ? x / offscreen : 0.0);
-    return 0;
+                offscreen.splitMs, x.splitMs, offscreen.splitMs > 0 ? x.splitMs / offscreen.splitMs : 0.0);
+    return offscreen.ok && x.ok ? 0 : 1;
 }
 
 int childMain(int argc, char **argv, int idleSeconds, const QString &shot)

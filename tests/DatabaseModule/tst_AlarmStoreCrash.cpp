@@ -59,6 +59,18 @@ int flood(const QString &dir, quint32 seed)
     return 0;
 }
 
+// Takes the ids of one "ok FIRST LAST" line into written; says whether the
+// line was one.
+bool takeWritten(const QByteArray &line, QSet<int> &written)
+{
+    const QList<QByteArray> parts = line.trimmed().split(' ');
+    if (parts.size() != 3 || parts.at(0) != "ok")
+        return false;
+    for (int id = parts.at(1).toInt(); id <= parts.at(2).toInt(); ++id)
+        written.insert(id);
+    return true;
+}
+
 struct StoreState
 {
     QString integrity;
@@ -115,21 +127,16 @@ void tst_AlarmStoreCrash::killedWriterLosesNothingWritten()
         // Killed after a random number of written batches and a random
         // moment more, wherever the writer then is.
         const int batches = 1 + int(random.bounded(30));
+        // One read may bring several lines, or part of one: whole lines are
+        // counted, and those past the count wait for the reading after the kill.
         int seen = 0;
-        QByteArray pending;
-        while (seen < batches && writer.state() == QProcess::Running) {
-            if (!writer.waitForReadyRead(30000))
+        while (seen < batches) {
+            if (!writer.canReadLine()
+                && (writer.state() != QProcess::Running || !writer.waitForReadyRead(30000)))
                 break;
-            pending += writer.readAllStandardOutput();
-            int nl;
-            while ((nl = pending.indexOf('\n')) >= 0) {
-                const QList<QByteArray> parts = pending.left(nl).split(' ');
-                pending.remove(0, nl + 1);
-                if (parts.size() == 3 && parts.at(0) == "ok") {
-                    for (int id = parts.at(1).toInt(); id <= parts.at(2).toInt(); ++id)
-                        written.insert(id);
+            while (seen < batches && writer.canReadLine()) {
+                if (takeWritten(writer.readLine(), written))
                     ++seen;
-                }
             }
         }
         QCOMPARE(seen, batches);
@@ -138,13 +145,8 @@ void tst_AlarmStoreCrash::killedWriterLosesNothingWritten()
         writer.kill();
         QVERIFY(writer.waitForFinished(10000));
         // What the writer printed before it died was written too.
-        pending += writer.readAllStandardOutput();
-        for (const QByteArray &line : pending.split('\n')) {
-            const QList<QByteArray> parts = line.split(' ');
-            if (parts.size() == 3 && parts.at(0) == "ok")
-                for (int id = parts.at(1).toInt(); id <= parts.at(2).toInt(); ++id)
-                    written.insert(id);
-        }
+        while (writer.canReadLine())
+            takeWritten(writer.readLine(), written);
 
         const StoreState s = inspect(file);
         QCOMPARE(s.integrity, QStringLiteral("ok"));

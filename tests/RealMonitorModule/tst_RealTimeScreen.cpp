@@ -5,8 +5,17 @@
 #include "SingleScreen.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QGridLayout>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QtTest>
+
+#include <functional>
+
+// Something that changes the grid's layout, or ends the grid.
+using GridChange = std::function<void(RealTimeScreen *)>;
+Q_DECLARE_METATYPE(GridChange)
 
 namespace {
 QRect cellOf(RealTimeScreen &g, SingleScreen *w)
@@ -40,6 +49,49 @@ void playLive(RealTimeScreen &g, int index, int stream, int device = 7, int chan
     g.playOnWindow(g.windowAt(index), pd);
     g.windowAt(index)->setVideoState(SingleScreen::Playing);
 }
+
+// Moves the pointer to each point in turn and, as Qt does for a pointer at
+// rest over widgets that come and go, sends an enter event to the widget under
+// it and to each of its ancestors, outermost first.
+struct PointerSweep : QObject
+{
+    QVector<QPoint> points;
+    int enteredWindows = 0;
+
+    void sweep()
+    {
+        for (const QPoint &global : qAsConst(points)) {
+            QCursor::setPos(global);
+            QList<QWidget *> chain;
+            for (QWidget *w = QApplication::widgetAt(global); w; w = w->parentWidget())
+                chain.prepend(w);
+            for (QWidget *w : qAsConst(chain)) {
+                if (qobject_cast<SingleScreen *>(w))
+                    ++enteredWindows;
+                QEnterEvent enter(w->mapFromGlobal(global), w->mapFromGlobal(global), global);
+                QCoreApplication::sendEvent(w, &enter);
+            }
+        }
+    }
+
+    // Sweeps whenever a window of the grid is hidden.
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Hide)
+            sweep();
+        return QObject::eventFilter(o, e);
+    }
+
+    // The window under a point, or null.
+    static SingleScreen *windowUnder(const QPoint &global)
+    {
+        for (QWidget *w = QApplication::widgetAt(global); w; w = w->parentWidget()) {
+            if (auto *window = qobject_cast<SingleScreen *>(w))
+                return window;
+        }
+        return nullptr;
+    }
+};
 }
 
 class TestRealTimeScreen : public QObject
@@ -341,6 +393,66 @@ private slots:
         pd.deviceId = 3;
         QCOMPARE(g.playOnWindow(g.windowAt(1), pd), -1);
         QCOMPARE(g.windowAt(1)->videoState(), int(SingleScreen::Closed));
+    }
+
+    // The layout changes, or the grid goes, while the pointer rests on it: Qt
+    // then sends enter events to the windows that come to lie under the
+    // pointer, also while other windows are being deleted.
+    void pointerOverGridWhileLayoutChanges_data()
+    {
+        QTest::addColumn<GridChange>("change");
+        QTest::addColumn<bool>("tearsDown");
+        QTest::newRow("grid deleted") << GridChange([](RealTimeScreen *g) { delete g; }) << true;
+        QTest::newRow("16 to 4") << GridChange([](RealTimeScreen *g) { g->applySplitCount(4); }) << false;
+        QTest::newRow("16 to 64") << GridChange([](RealTimeScreen *g) { g->applySplitCount(64); }) << false;
+        QTest::newRow("custom split") << GridChange([](RealTimeScreen *g) {
+            g->onSlotApplyCustomWndSplitFunc(CustomSplitModel::defaultSplit(6));
+        }) << false;
+        QTest::newRow("maximise and restore") << GridChange([](RealTimeScreen *g) {
+            g->showSingleMaxSlot(6);
+            g->showSingleMaxSlot(6);
+        }) << false;
+    }
+
+    void pointerOverGridWhileLayoutChanges()
+    {
+        QFETCH(GridChange, change);
+        QFETCH(bool, tearsDown);
+        FakeLiveBridge bridge;
+        QPointer<RealTimeScreen> g = new RealTimeScreen;
+        const auto cleanup = qScopeGuard([&g] { delete g; });
+        g->resize(400, 400);
+        g->applySplitCount(16);
+        g->show();
+        QVERIFY(QTest::qWaitForWindowExposed(g));
+        g->layout()->activate();
+        playLive(*g, 6, 1);
+        PointerSweep pointer;
+        for (int i = 1; i <= 16; ++i) {
+            SingleScreen *w = g->windowAt(i);
+            pointer.points << w->mapToGlobal(w->rect().center());
+            w->installEventFilter(&pointer);
+            // Deleting a window's surface is where Qt finds the window under
+            // the pointer anew.
+            connect(w->surface(), &QObject::destroyed, &pointer, &PointerSweep::sweep);
+        }
+        pointer.sweep();
+        pointer.enteredWindows = 0;
+
+        change(g);
+
+        QVERIFY(pointer.enteredWindows > 0);
+        if (tearsDown) {
+            QVERIFY(g.isNull());
+            return;
+        }
+        // The grid goes on following the pointer in its new layout.
+        g->layout()->activate();
+        pointer.points = {pointer.points.at(5)};
+        pointer.sweep();
+        SingleScreen *under = PointerSweep::windowUnder(pointer.points.first());
+        QVERIFY(under);
+        QCOMPARE(g->hoverIndex(), under->index());
     }
 
     void imageRatio()

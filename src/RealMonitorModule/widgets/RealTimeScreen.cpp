@@ -141,8 +141,14 @@ RealTimeScreen::~RealTimeScreen()
 {
     delete m_flow;
     m_flow = nullptr;
-    qDeleteAll(m_windows);
-    m_windows.clear();
+    // A window deleted while the pointer rests on the grid makes Qt send an
+    // enter event to the window now under the pointer: the grid stops hearing
+    // its windows before the first goes, and its list never names a deleted one.
+    for (SingleScreen *w : qAsConst(m_windows))
+        disconnect(w, nullptr, this, nullptr);
+    m_adapters.clear();
+    while (!m_windows.isEmpty())
+        delete m_windows.takeLast();
     // Sends the releases of direction buttons still held.
     delete m_actions;
     m_actions = nullptr;
