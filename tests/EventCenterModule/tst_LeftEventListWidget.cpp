@@ -139,6 +139,8 @@ private slots:
     void failedExportIsReported();
     void captionsFitTheirColumns_data();
     void captionsFitTheirColumns();
+    void selectedRowKeepsItsLevelReadable_data();
+    void selectedRowKeepsItsLevelReadable();
 };
 
 void tst_LeftEventListWidget::pagesRunOverTheCategories_data()
@@ -460,6 +462,41 @@ void tst_LeftEventListWidget::captionsFitTheirColumns()
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     const QStringList faults = ClippedTexts::clippedSections(list.table()->horizontalHeader());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void tst_LeftEventListWidget::selectedRowKeepsItsLevelReadable_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::newRow("alarm, red") << 4;
+    QTest::newRow("important, orange") << 3;
+    QTest::newRow("normal, amber") << 2;
+    QTest::newRow("notice, green") << 1;
+}
+
+// The grade cell's level and number on the green of a selected row: as
+// plain to read as the white text of the row's other cells.
+void tst_LeftEventListWidget::selectedRowKeepsItsLevelReadable()
+{
+    QFETCH(int, level);
+    LeftEventListWidget list;
+    list.resize(900, 300);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    for (int id : {1, 2}) {
+        EventDBInfo e;
+        e.id = id;
+        e.alarmLevel = level;
+        list.appendHandedOver(e);
+    }
+    QTableWidget *table = list.table();
+    QWidget *cell = table->cellWidget(0, 0);
+    list.selectRow(0);
+    const double contrast = RenderedContrast::pictureContrast(cell);
+    QVERIFY2(contrast >= 4.0, qPrintable(QString::number(contrast)));
+    // Another row chosen: the first shows its level's colour again.
+    list.selectRow(1);
+    QVERIFY(!qobject_cast<EventGradeWidget *>(cell)->isSelected());
+    QVERIFY(qobject_cast<EventGradeWidget *>(table->cellWidget(1, 0))->isSelected());
 }
 
 QTEST_MAIN(tst_LeftEventListWidget)
