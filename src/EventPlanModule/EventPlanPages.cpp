@@ -11,6 +11,7 @@
 #include "PlanAlarmPopup.h"
 #include "PlanConfigTabs.h"
 #include "PlanEventWidget.h"
+#include "PlanNavigationWidget.h"
 #include "StoreEventPlanLookup.h"
 
 namespace {
@@ -53,6 +54,12 @@ void EventPlanPages::registerWith(PageRegistry &pages)
     PlanConfigTabs::setEditAbandoned([](QWidget *page) {
         if (auto *table = qobject_cast<PlanConfigTable *>(page))
             table->abandonEdit();
+    });
+    // Dropping the wizard over another tab is a cancel: the same question.
+    PlanConfigTabs::setLeaveCheck(PlanConfigTabs::EventPlans, [](QWidget *) { return PlanNavigationWidget::askCancel(); });
+    PlanConfigTabs::setLeaveCheck(PlanConfigTabs::AlarmSubscriptions, [](QWidget *page) {
+        auto *subscriptions = qobject_cast<AlarmSubscribeUI *>(page);
+        return !subscriptions || subscriptions->mayLeave();
     });
     PlanConfigTabs::setWizardOpener([](QWidget *page, std::function<void()> openWizard) {
         if (auto *table = qobject_cast<PlanConfigTable *>(page))

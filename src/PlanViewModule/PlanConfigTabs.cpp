@@ -9,6 +9,7 @@ struct Installed
     PlanConfigTabs::DeleteSelected deleteSelected;
     PlanConfigTabs::WizardOpener wizardOpener;
     PlanConfigTabs::EditAbandoned editAbandoned;
+    PlanConfigTabs::LeaveCheck leaveChecks[PlanConfigTabs::TabCount];
 };
 
 Installed &installed()
@@ -68,6 +69,17 @@ void PlanConfigTabs::setEditAbandoned(EditAbandoned action)
 PlanConfigTabs::EditAbandoned PlanConfigTabs::editAbandoned()
 {
     return installed().editAbandoned;
+}
+
+void PlanConfigTabs::setLeaveCheck(Tab tab, LeaveCheck check)
+{
+    if (tab >= 0 && tab < TabCount)
+        installed().leaveChecks[tab] = std::move(check);
+}
+
+PlanConfigTabs::LeaveCheck PlanConfigTabs::leaveCheck(Tab tab)
+{
+    return tab >= 0 && tab < TabCount ? installed().leaveChecks[tab] : LeaveCheck();
 }
 
 void PlanConfigTabs::clear()

@@ -24,6 +24,10 @@ public:
     // The operator left for the view-plan or subscription tab: the wizard is
     // dropped, so the event-plan page forgets the plan being edited.
     using EditAbandoned = std::function<void(QWidget *eventPlanPage)>;
+    // Asked before the operator's tab change throws away work: with the open
+    // event-plan wizard when the change would drop it, with the subscription
+    // page whenever the operator leaves it. False keeps the page.
+    using LeaveCheck = std::function<bool(QWidget *page)>;
 
     static void setPage(Tab tab, PageFactory factory);
     static PageFactory page(Tab tab);
@@ -35,5 +39,7 @@ public:
     static WizardOpener wizardOpener();
     static void setEditAbandoned(EditAbandoned action);
     static EditAbandoned editAbandoned();
+    static void setLeaveCheck(Tab tab, LeaveCheck check);
+    static LeaveCheck leaveCheck(Tab tab);
     static void clear();
 };

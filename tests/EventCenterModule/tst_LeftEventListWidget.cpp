@@ -31,8 +31,8 @@ private:
     QStringList m_messages;
     int m_nextSecond = 0;
 
-    // count alarms of one category on device dev; returns their ids.
-    QList<int> store(int count, int marked, int favorite, int dev = 1, int result = 0)
+    // count alarms of one category and type on device dev; returns their ids.
+    QList<int> store(int count, int marked, int favorite, int dev = 1, int result = 0, int type = 1)
     {
         QList<EventDBInfo> list;
         for (int i = 0; i < count; ++i) {
@@ -42,8 +42,8 @@ private:
                                             .arg(10 + s / 3600, 2, 10, QLatin1Char('0'))
                                             .arg(s / 60 % 60, 2, 10, QLatin1Char('0'))
                                             .arg(s % 60, 2, 10, QLatin1Char('0')));
-            e.alarmType = 1;
-            e.alarmSubType = 1;
+            e.alarmType = type;
+            e.alarmSubType = type;
             e.alarmLevel = 2;
             e.dev = dev;
             e.chan = 1; // from 1, as the bridge hands it over
@@ -139,6 +139,9 @@ private slots:
     void failedExportIsReported();
     void captionsFitTheirColumns_data();
     void captionsFitTheirColumns();
+    void openingCountsTheMarkedAlarmsOnly();
+    void selectedRowKeepsItsLevelReadable_data();
+    void selectedRowKeepsItsLevelReadable();
 };
 
 void tst_LeftEventListWidget::pagesRunOverTheCategories_data()
@@ -460,6 +463,64 @@ void tst_LeftEventListWidget::captionsFitTheirColumns()
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     const QStringList faults = ClippedTexts::clippedSections(list.table()->horizontalHeader());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// The window opens on the pinned marked alarms: the count and the pages are
+// theirs alone (alarm-output alarms only when asked for by type), the same
+// after a search and the window closed and opened again.
+void tst_LeftEventListWidget::openingCountsTheMarkedAlarmsOnly()
+{
+    store(60, 1, 0);
+    store(2, 0, 1);
+    store(5, 0, 0);
+    QCOMPARE(store(1, 1, 0, 1, 0, 5).size(), 1); // an alarm-output alarm
+    LeftEventListWidget list;
+    for (int opening = 0; opening < 2; ++opening) {
+        list.TopFixedMarkedAlarm();
+        QCOMPARE(list.total(), 60LL);
+        QCOMPARE(list.pageCount(), 2);
+        QCOMPARE(list.table()->rowCount(), 50);
+        QCOMPARE(list.pageLabelText(), QStringLiteral("page 1 of 2, total 60"));
+        SearchEventInfo c = wholeDay();
+        list.onClickedSearchLog(c);
+        QCOMPARE(list.total(), 67LL);
+        list.resetList();
+    }
+}
+
+void tst_LeftEventListWidget::selectedRowKeepsItsLevelReadable_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::newRow("alarm, red") << 4;
+    QTest::newRow("important, orange") << 3;
+    QTest::newRow("normal, amber") << 2;
+    QTest::newRow("notice, green") << 1;
+}
+
+// The grade cell's level and number on the green of a selected row: as
+// plain to read as the white text of the row's other cells.
+void tst_LeftEventListWidget::selectedRowKeepsItsLevelReadable()
+{
+    QFETCH(int, level);
+    LeftEventListWidget list;
+    list.resize(900, 300);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    for (int id : {1, 2}) {
+        EventDBInfo e;
+        e.id = id;
+        e.alarmLevel = level;
+        list.appendHandedOver(e);
+    }
+    QTableWidget *table = list.table();
+    QWidget *cell = table->cellWidget(0, 0);
+    list.selectRow(0);
+    const double contrast = RenderedContrast::pictureContrast(cell);
+    QVERIFY2(contrast >= 4.0, qPrintable(QString::number(contrast)));
+    // Another row chosen: the first shows its level's colour again.
+    list.selectRow(1);
+    QVERIFY(!qobject_cast<EventGradeWidget *>(cell)->isSelected());
+    QVERIFY(qobject_cast<EventGradeWidget *>(table->cellWidget(1, 0))->isSelected());
 }
 
 QTEST_MAIN(tst_LeftEventListWidget)

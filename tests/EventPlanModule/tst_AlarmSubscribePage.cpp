@@ -221,6 +221,41 @@ private slots:
         QCOMPARE(table.findNodeByRowId(1), n);
     }
 
+    // Rows ticked but never subscribed are not kept over a restart: leaving
+    // the page says so first; stored rows, undone ones too, need no word.
+    void leavingWithUnsubscribedRowsAsks_data()
+    {
+        QTest::addColumn<bool>("unsubscribedRow");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("leaves");
+        QTest::newRow("stored rows only") << false << int(ZMessageBox::No) << false << true;
+        QTest::newRow("unsubscribed row, Yes") << true << int(ZMessageBox::Yes) << true << true;
+        QTest::newRow("unsubscribed row, No") << true << int(ZMessageBox::No) << true << false;
+        QTest::newRow("unsubscribed row, box closed") << true << int(ZMessageBox::NoAnswer) << true << false;
+    }
+
+    void leavingWithUnsubscribedRowsAsks()
+    {
+        QFETCH(bool, unsubscribedRow);
+        QFETCH(int, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, leaves);
+        QVERIFY(m_store->setSubscription(1, 1, 1, 1, 1, motionAllWeek()));
+        QVERIFY(m_store->setSubscription(1, 1, 2, 1, 0, motionAllWeek()));
+        AlarmSubscribeUI page(m_store.get(), false);
+        QList<TreeNodeData> ticked{node(1, 1, 1), node(1, 1, 2)};
+        if (unsubscribedRow)
+            ticked << node(1, 1, 3);
+        page.table()->slotItemChecked(ticked);
+        m_answer = answer;
+        QCOMPARE(page.mayLeave(), leaves);
+        QCOMPARE(m_messages.size(), asked ? 1 : 0);
+        if (asked)
+            QVERIFY2(m_messages.first().startsWith(QStringLiteral("1 listed channel")), qPrintable(m_messages.first()));
+        QCOMPARE(page.table()->rowCount(), ticked.size());
+    }
+
     void subscribeAndUndoSwitchAStoredSubscription()
     {
         const TreeNodeData n = node(1, 1, 1);

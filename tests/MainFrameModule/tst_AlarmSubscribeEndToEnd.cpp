@@ -24,11 +24,13 @@
 #include "SingleParameter.h"
 #include "VmsResources.h"
 #include "WeeklySchedule.h"
+#include "ZMessageBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QRadioButton>
 #include <QTimeEdit>
 #include <QTreeWidget>
@@ -42,6 +44,24 @@ const int kGate = 1;      // encoder, 4 channels
 const int kChannel = 3;   // counted from 1
 const int Monday = 1;
 const char *const kMonday = "2026-12-14 ";
+
+QTreeWidgetItem *videoChannel(QTreeWidget *tree, int channel)
+{
+    for (int g = 0; g < tree->topLevelItemCount(); ++g)
+        for (int c = 0; c < tree->topLevelItem(g)->childCount(); ++c) {
+            const TreeNodeData n = DeviceTreeChecks::nodeOf(tree->topLevelItem(g)->child(c));
+            if (n.deviceId == kGate && n.channel == channel && n.nodeType == TreeNodeData::VideoChannel)
+                return tree->topLevelItem(g)->child(c);
+        }
+    return nullptr;
+}
+
+// A click on the channel's box, as the operator makes it.
+void clickBox(QTreeWidget *tree, QTreeWidgetItem *item)
+{
+    item->setCheckState(0, item->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    emit tree->itemClicked(item, 0);
+}
 
 } // namespace
 
@@ -57,6 +77,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void theOperatorSubscribesAChannel();
+    void leavingATickedChannelUnsubscribedAsksFirst();
     void onlyTheArmedTypeAndTimePass();
 
 private:
@@ -122,17 +143,10 @@ void tst_AlarmSubscribeEndToEnd::theOperatorSubscribesAChannel()
     QCOMPARE(page->table()->rowCount(), 0);
 
     // Channel 3 ticked in the tree, then "Subscribe".
-    QTreeWidgetItem *item = nullptr;
     QTreeWidget *tree = page->tree()->tree();
-    for (int g = 0; g < tree->topLevelItemCount() && !item; ++g)
-        for (int c = 0; c < tree->topLevelItem(g)->childCount(); ++c) {
-            const TreeNodeData n = DeviceTreeChecks::nodeOf(tree->topLevelItem(g)->child(c));
-            if (n.deviceId == kGate && n.channel == kChannel && n.nodeType == TreeNodeData::VideoChannel)
-                item = tree->topLevelItem(g)->child(c);
-        }
+    QTreeWidgetItem *item = videoChannel(tree, kChannel);
     QVERIFY(item);
-    item->setCheckState(0, Qt::Checked);
-    emit tree->itemClicked(item, 0);
+    clickBox(tree, item);
     QCOMPARE(page->table()->rowCount(), 1);
     page->table()->radioGroup(0)->button(AlarmSubscribeTable::Subscribe)->click();
     QPointer<AlarmSubscribeSet> dialog = page->table()->openDialog();
@@ -166,6 +180,40 @@ void tst_AlarmSubscribeEndToEnd::theOperatorSubscribesAChannel()
     for (int q = 32; q < 36; ++q)
         expected[q] = char(WeeklySchedule::Armed);
     QCOMPARE(stored.first().parameters.value(AlarmType::MotionDetect).Times, expected);
+}
+
+// Channel 4 ticked and left without "Subscribe": it would not be listed
+// after a restart, so the tab change says so; "No" stays on the page.
+void tst_AlarmSubscribeEndToEnd::leavingATickedChannelUnsubscribedAsksFirst()
+{
+    auto *config = qobject_cast<PlanConfigWidget *>(m_window->page(PageStateModel::ConfigSet));
+    QVERIFY(config);
+    auto *page = qobject_cast<AlarmSubscribeUI *>(config->pageWidget(PlanConfigPageState::SubscribePage));
+    QVERIFY(page);
+    QCOMPARE(config->stack()->currentWidget(), static_cast<QWidget *>(page));
+    QTreeWidget *tree = page->tree()->tree();
+    QTreeWidgetItem *item = videoChannel(tree, 4);
+    QVERIFY(item);
+    clickBox(tree, item);
+    QCOMPARE(page->table()->rowCount(), 2);
+
+    m_fx->messages.clear();
+    m_fx->answer = ZMessageBox::No;
+    config->ctrlBar()->planEventButton()->click();
+    QCOMPARE(m_fx->messages.size(), 1);
+    QVERIFY2(m_fx->messages.first().startsWith(QStringLiteral("1 listed channel")), qPrintable(m_fx->messages.first()));
+    QCOMPARE(config->stack()->currentWidget(), static_cast<QWidget *>(page));
+
+    m_fx->answer = ZMessageBox::Yes;
+    config->ctrlBar()->planEventButton()->click();
+    QVERIFY(config->stack()->currentWidget() != page);
+    // Back on the page the tick is still there until the program ends.
+    config->ctrlBar()->alarmSubscribeButton()->click();
+    QCOMPARE(page->table()->rowCount(), 2);
+    clickBox(tree, item);
+    QCOMPARE(page->table()->rowCount(), 1);
+    m_fx->answer = ZMessageBox::Ok;
+    m_fx->messages.clear();
 }
 
 void tst_AlarmSubscribeEndToEnd::onlyTheArmedTypeAndTimePass()

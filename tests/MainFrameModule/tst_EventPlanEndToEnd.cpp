@@ -35,6 +35,7 @@
 #include "Utf8Text.h"
 #include "VmsResources.h"
 #include "WeeklySchedule.h"
+#include "ZMessageBox.h"
 
 #include <QComboBox>
 #include <QCheckBox>
@@ -331,7 +332,21 @@ void tst_EventPlanEndToEnd::newPlanAfterAModifyLeftOverAnotherTabAddsAPlan()
     QVERIFY(modifying);
     QCOMPARE(modifying->nameEdit()->text(), QStringLiteral("Gate motion"));
 
-    (overViewPlans ? bar->planViewButton() : bar->alarmSubscribeButton())->click();
+    // Leaving drops the wizard, so the tab asks as Cancel does: "No" keeps
+    // the plan open, "Yes" lets it go.
+    QPushButton *other = overViewPlans ? bar->planViewButton() : bar->alarmSubscribeButton();
+    m_fx->messages.clear();
+    m_fx->answer = ZMessageBox::No;
+    other->click();
+    QCOMPARE(m_fx->messages, QStringList{QStringLiteral("Are you sure to cancel?")});
+    QCOMPARE(config->wizard(), static_cast<QWidget *>(modifying));
+    QCOMPARE(config->stack()->currentWidget(), static_cast<QWidget *>(modifying));
+    QCOMPARE(plans->editMode(), int(EventPlanManage::EditModifying));
+    m_fx->answer = ZMessageBox::Yes;
+    other->click();
+    QTRY_VERIFY(!config->wizard());
+    m_fx->answer = ZMessageBox::Ok;
+    m_fx->messages.clear();
     bar->planEventButton()->click();
     bar->newPlanButton()->click();
     auto *editor = qobject_cast<PlanEventWidget *>(config->wizard());

@@ -51,6 +51,9 @@ private slots:
     void wizardKeepsItsTabWithoutActions();
     void leavingForViewOrSubscriptionsAbandonsTheEventEdit_data();
     void leavingForViewOrSubscriptionsAbandonsTheEventEdit();
+    void tabChangeAsksBeforeThrowingWorkAway_data();
+    void tabChangeAsksBeforeThrowingWorkAway();
+    void closedWindowDropsTheWizardWithoutAsking();
     void missingTabsSaySo();
 
 private:
@@ -304,6 +307,102 @@ void tst_PlanConfigWidget::leavingForViewOrSubscriptionsAbandonsTheEventEdit()
     } else {
         QVERIFY(m_window->wizard());
     }
+}
+
+void tst_PlanConfigWidget::tabChangeAsksBeforeThrowingWorkAway_data()
+{
+    QTest::addColumn<bool>("fromWizard"); // else from the subscription page
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<QString>("asked"); // which page was asked, empty when none
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("wizard to View Plan, No") << true << "view" << false << "wizard" << false;
+    QTest::newRow("wizard to View Plan, Yes") << true << "view" << true << "wizard" << true;
+    QTest::newRow("wizard to AlarmSubscribe, No") << true << "subscribe" << false << "wizard" << false;
+    QTest::newRow("wizard kept over TvWall Task") << true << "task" << false << "" << true;
+    QTest::newRow("subscriptions to Event Plan, No") << false << "event" << false << "subscriptions" << false;
+    QTest::newRow("subscriptions to View Plan, Yes") << false << "view" << true << "subscriptions" << true;
+    QTest::newRow("subscriptions clicked again") << false << "subscribe" << false << "" << true;
+}
+
+// An operator's click on a tab that would drop the open event-plan wizard,
+// or leave the subscription page, asks that page first; "No" keeps the
+// page and the bar as they were.
+void tst_PlanConfigWidget::tabChangeAsksBeforeThrowingWorkAway()
+{
+    QFETCH(bool, fromWizard);
+    QFETCH(QString, to);
+    QFETCH(bool, answer);
+    QFETCH(QString, asked);
+    QFETCH(bool, changed);
+    QStringList asks;
+    QPointer<QWidget> wizard;
+    PlanConfigTabs::setPage(PlanConfigTabs::EventPlans, [](QWidget *parent) { return new QLabel(parent); });
+    PlanConfigTabs::setPage(PlanConfigTabs::AlarmSubscriptions, [](QWidget *parent) { return new QLabel(parent); });
+    PlanConfigTabs::setEventWizard([](QWidget *parent, std::function<void(bool)>) { return new QLabel(parent); });
+    PlanConfigTabs::setLeaveCheck(PlanConfigTabs::EventPlans, [&](QWidget *page) {
+        asks << (page == wizard.data() ? QStringLiteral("wizard") : QStringLiteral("another page"));
+        return answer;
+    });
+    PlanConfigTabs::setLeaveCheck(PlanConfigTabs::AlarmSubscriptions, [&](QWidget *page) {
+        asks << (page == m_window->pageWidget(PlanConfigPageState::SubscribePage) ? QStringLiteral("subscriptions")
+                                                                                   : QStringLiteral("another page"));
+        return answer;
+    });
+    build();
+    m_window->show();
+    PlanConfigCtrlBar *bar = m_window->ctrlBar();
+    QPushButton *from = fromWizard ? bar->planEventButton() : bar->alarmSubscribeButton();
+    from->click();
+    if (fromWizard) {
+        bar->newPlanButton()->click();
+        wizard = m_window->wizard();
+        QVERIFY(wizard);
+    }
+    QWidget *shown = m_window->stack()->currentWidget();
+    const QString selectedLook = from->styleSheet();
+    QPushButton *target = to == QLatin1String("view")    ? bar->planViewButton()
+                          : to == QLatin1String("event") ? bar->planEventButton()
+                          : to == QLatin1String("task")  ? bar->tvwallTaskButton()
+                                                         : bar->alarmSubscribeButton();
+    target->click();
+
+    QCOMPARE(asks, asked.isEmpty() ? QStringList() : QStringList{asked});
+    if (!changed) {
+        QCOMPARE(m_window->stack()->currentWidget(), shown);
+        QCOMPARE(from->styleSheet(), selectedLook);
+        QVERIFY(target->styleSheet() != selectedLook);
+        QCOMPARE(m_window->state().tab(),
+                 fromWizard ? PlanConfigPageState::EventTab : PlanConfigPageState::SubscribeTab);
+    } else if (target != from) {
+        QVERIFY(m_window->stack()->currentWidget() != shown);
+    }
+    if (fromWizard) {
+        // Kept unless the operator let it go.
+        const bool dropped = changed && to != QLatin1String("task");
+        QCOMPARE(bool(m_window->wizard()), !dropped);
+        QCOMPARE(PlanEditingFlags::shared()->eventPlanEditing(), bool(m_window->wizard()));
+    }
+}
+
+// Closing the window is no tab change: the wizard goes without a question.
+void tst_PlanConfigWidget::closedWindowDropsTheWizardWithoutAsking()
+{
+    int asked = 0;
+    PlanConfigTabs::setPage(PlanConfigTabs::EventPlans, [](QWidget *parent) { return new QLabel(parent); });
+    PlanConfigTabs::setEventWizard([](QWidget *parent, std::function<void(bool)>) { return new QLabel(parent); });
+    PlanConfigTabs::setLeaveCheck(PlanConfigTabs::EventPlans, [&asked](QWidget *) {
+        ++asked;
+        return false;
+    });
+    build();
+    m_window->ctrlBar()->planEventButton()->click();
+    m_window->ctrlBar()->newPlanButton()->click();
+    QVERIFY(m_window->wizard());
+    m_window->pageClosing();
+    QCOMPARE(asked, 0);
+    QVERIFY(!m_window->wizard());
+    QVERIFY(!PlanEditingFlags::shared()->eventPlanEditing());
 }
 
 void tst_PlanConfigWidget::missingTabsSaySo()

@@ -8,6 +8,8 @@
 
 namespace {
 const QString kFlagPicture = QStringLiteral(":/common/gflag");
+// The text colour of the list's selected rows.
+const QColor kSelectedText(Qt::white);
 }  // namespace
 
 EventGradeWidget::Look EventGradeWidget::lookOf(int grade)
@@ -54,6 +56,14 @@ void EventGradeWidget::setSerial(int serial)
     update();
 }
 
+void EventGradeWidget::setSelected(bool selected)
+{
+    if (m_selected == selected)
+        return;
+    m_selected = selected;
+    update();
+}
+
 QString EventGradeWidget::gradeText() const
 {
     return lookOf(m_grade).name + QLatin1Char('#') + QString::number(m_serial);
@@ -66,11 +76,12 @@ void EventGradeWidget::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(look.colour);
+    p.setPen(m_selected ? QPen(kSelectedText, 2) : QPen(look.colour));
     p.setBrush(look.colour);
     p.drawEllipse(QRect(QPoint(5, mid - 8), QPoint(20, mid + 7)));
     if (m_marked)
         p.drawPixmap(m_flagRect, QPixmap(kFlagPicture));
+    p.setPen(m_selected ? kSelectedText : look.colour);
     const QString text = gradeText();
     const QFontMetrics fm(font());
     const int textWidth = fm.horizontalAdvance(text);

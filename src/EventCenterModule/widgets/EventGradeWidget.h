@@ -36,6 +36,10 @@ public:
     void setGrade(int grade);
     int grade() const { return m_grade; }
     void setSerial(int serial);
+    // On a selected row the text is drawn in the selection's white and the
+    // dot ringed with it, so the level stays readable on the green.
+    void setSelected(bool selected);
+    bool isSelected() const { return m_selected; }
     // The text drawn beside the dot, e.g. "alarm#3".
     QString gradeText() const;
     QRect flagRect() const { return m_flagRect; }
@@ -55,6 +59,7 @@ private:
     bool m_marked = false;
     QRect m_flagRect;
     bool m_pressed = false;
+    bool m_selected = false;
     EventStorePort *m_store = nullptr;
 };
 

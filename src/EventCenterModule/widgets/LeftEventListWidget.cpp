@@ -15,6 +15,7 @@
 #include "Utf8Text.h"
 #include "ZMessageBox.h"
 
+#include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QMutexLocker>
@@ -103,6 +104,8 @@ void LeftEventListWidget::buildTable()
     EventPagingBar::styleTable(m_table);
     m_table->viewport()->installEventFilter(this);
     connect(m_table, &QTableWidget::cellDoubleClicked, this, &LeftEventListWidget::onDoubleClickedTableItem);
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &LeftEventListWidget::refreshGradeCells);
 }
 
 QString LeftEventListWidget::pageLabelText() const
@@ -268,7 +271,7 @@ void LeftEventListWidget::insertEventRow(int row, const EventDBInfo &event, Cate
     connect(star, &ToggleButton::onSignalFavorate, this, &LeftEventListWidget::onClickedFavorateItem);
     m_table->setCellWidget(row, StarColumn, star);
     refreshRow(row, event);
-    renumberRows();
+    refreshGradeCells();
 }
 
 void LeftEventListWidget::refreshRow(int row, const EventDBInfo &event)
@@ -305,11 +308,14 @@ EventGradeWidget *LeftEventListWidget::gradeCell(int row) const
     return qobject_cast<EventGradeWidget *>(m_table->cellWidget(row, GradeColumn));
 }
 
-void LeftEventListWidget::renumberRows()
+void LeftEventListWidget::refreshGradeCells()
 {
+    const QItemSelectionModel *selection = m_table->selectionModel();
     for (int r = 0; r < m_table->rowCount(); ++r) {
-        if (EventGradeWidget *grade = gradeCell(r))
+        if (EventGradeWidget *grade = gradeCell(r)) {
             grade->setSerial(r + 1);
+            grade->setSelected(selection->isRowSelected(r, QModelIndex()));
+        }
     }
 }
 
@@ -428,7 +434,7 @@ void LeftEventListWidget::onSlotEventChanged(EventDBInfo info)
             m_rows.removeAt(row);
         }
         m_table->removeRow(row);
-        renumberRows();
+        refreshGradeCells();
         return;
     }
     // The row keeps where it shows the alarm; the rest comes from the change.

@@ -88,7 +88,8 @@ private:
     void fillPage(int page);
     void fillCategory(Category category, int page, long long before, long long size);
     void insertEventRow(int row, const EventDBInfo &event, Category category);
-    void renumberRows();
+    // Row numbers and the selected row's look of the grade cells.
+    void refreshGradeCells();
     void updatePagingTexts();
     void jumpTo(int page);
     EventDBInfo conditionRecord(Category category) const;

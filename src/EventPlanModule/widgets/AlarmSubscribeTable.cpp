@@ -105,6 +105,16 @@ RadioGroup *AlarmSubscribeTable::radioGroup(int row) const
     return qobject_cast<RadioGroup *>(cellWidget(row, StateColumn));
 }
 
+int AlarmSubscribeTable::unsubscribedCount() const
+{
+    int count = 0;
+    for (int r = 0; r < rowCount(); ++r)
+        if (const QTableWidgetItem *number = item(r, NumberColumn))
+            if (storedState(number->data(Qt::UserRole + 1).value<TreeNodeData>()) == NothingStored)
+                ++count;
+    return count;
+}
+
 RadioGroup *AlarmSubscribeTable::groupOfRowId(int id) const
 {
     for (int r = 0; r < rowCount(); ++r)

@@ -23,6 +23,8 @@ public:
 
     TreeNodeData findNodeByRowId(int id) const;
     RadioGroup *radioGroup(int row) const;
+    // Rows whose channel has nothing stored: ticked, but never subscribed.
+    int unsubscribedCount() const;
     // The parameter dialog open now, if any.
     AlarmSubscribeSet *openDialog() const;
 

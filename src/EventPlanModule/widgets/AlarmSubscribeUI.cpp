@@ -5,6 +5,7 @@
 #include "CSearchTree.h"
 #include "DeviceTree.h"
 #include "DeviceTreeChecks.h"
+#include "ZMessageBox.h"
 
 #include <QHBoxLayout>
 #include <QTreeWidgetItem>
@@ -67,6 +68,19 @@ void AlarmSubscribeUI::showStoredSubscriptions()
             DeviceTreeChecks::updateParentCheckState(group);
     }
     m_table->slotItemChecked(DeviceTreeChecks::checkedNodes(tree));
+}
+
+bool AlarmSubscribeUI::mayLeave()
+{
+    const int unsubscribed = m_table->unsubscribedCount();
+    if (unsubscribed == 0)
+        return true;
+    // A box closed without a button stays on the page.
+    return ZMessageBox::showMessage(tr("%1 listed channel(s) have no subscription yet and will not be listed "
+                                       "again after a restart.\nLeave them unsubscribed?")
+                                        .arg(unsubscribed),
+                                    ZMessageBox::Yes | ZMessageBox::No)
+           == ZMessageBox::Yes;
 }
 
 void AlarmSubscribeUI::slotChanUnCheck(TreeNodeData data)

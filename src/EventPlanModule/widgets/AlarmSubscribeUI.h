@@ -22,6 +22,9 @@ public:
 
     CSearchTree *tree() const { return m_tree; }
     AlarmSubscribeTable *table() const { return m_table; }
+    // The operator leaves the page: ticked channels never subscribed are
+    // not kept over a restart, so that is said first. False stays.
+    bool mayLeave();
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -397,6 +397,14 @@
     </message>
 </context>
 <context>
+    <name>AlarmSubscribeUI</name>
+    <message>
+        <source>%1 listed channel(s) have no subscription yet and will not be listed again after a restart.
+Leave them unsubscribed?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ArchiveStoreFile</name>
     <message>
         <source>%1 is not a database.</source>

@@ -396,6 +396,15 @@
     </message>
 </context>
 <context>
+    <name>AlarmSubscribeUI</name>
+    <message>
+        <source>%1 listed channel(s) have no subscription yet and will not be listed again after a restart.
+Leave them unsubscribed?</source>
+        <translation>列表中有 %1 个通道尚未订阅，重启后将不再列出。
+不订阅就离开吗？</translation>
+    </message>
+</context>
+<context>
     <name>ArchiveStoreFile</name>
     <message>
         <source>%1 is not a database.</source>

@@ -2,10 +2,11 @@
 
 PlanConfigPageState::Page PlanConfigPageState::selectTab(Tab tab)
 {
+    if (tabDropsWizard(tab))
+        dropWizard();
     m_tab = tab;
     switch (tab) {
     case ViewTab:
-        dropWizard();
         m_page = m_editorIdle ? CardPage : EditorPage;
         break;
     case EventTab:
@@ -15,7 +16,6 @@ PlanConfigPageState::Page PlanConfigPageState::selectTab(Tab tab)
         m_page = TaskPage;
         break;
     case SubscribeTab:
-        dropWizard();
         m_page = SubscribePage;
         break;
     }

@@ -27,6 +27,8 @@ public:
     // Only the event-plan table has actions; never while the wizard edits a plan.
     bool actionsVisible() const { return m_tab == EventTab && !m_wizardOpen; }
     bool takeWizardDropped();
+    // Whether choosing the tab now would drop the open wizard.
+    bool tabDropsWizard(Tab tab) const { return m_wizardOpen && (tab == ViewTab || tab == SubscribeTab); }
 
 private:
     void dropWizard();

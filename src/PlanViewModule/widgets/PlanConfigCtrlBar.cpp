@@ -47,14 +47,22 @@ PlanConfigCtrlBar::PlanConfigCtrlBar(QWidget *parent)
     translateLanguage();
     selectTab(m_planView);
 
-    connect(m_planView, &QPushButton::clicked, this, &PlanConfigCtrlBar::planViewSlot);
-    connect(m_planEvent, &QPushButton::clicked, this, &PlanConfigCtrlBar::planEventSlot);
-    connect(m_tvwallTask, &QPushButton::clicked, this, &PlanConfigCtrlBar::tvwallTaskSlot);
-    connect(m_alarmSub, &QPushButton::clicked, this, &PlanConfigCtrlBar::alarmSubscribeSlot);
+    connectTab(m_planView, &PlanConfigCtrlBar::planViewSlot);
+    connectTab(m_planEvent, &PlanConfigCtrlBar::planEventSlot);
+    connectTab(m_tvwallTask, &PlanConfigCtrlBar::tvwallTaskSlot);
+    connectTab(m_alarmSub, &PlanConfigCtrlBar::alarmSubscribeSlot);
     connect(m_delete, &QPushButton::clicked, this, &PlanConfigCtrlBar::delAllPlan);
     connect(m_newPlan, &QPushButton::clicked, this, [this] {
         setActionsVisible(false);
         emit addNewPlan();
+    });
+}
+
+void PlanConfigCtrlBar::connectTab(QPushButton *tab, void (PlanConfigCtrlBar::*slot)())
+{
+    connect(tab, &QPushButton::clicked, this, [this, tab, slot] {
+        if (!m_tabCheck || m_tabCheck(tab))
+            (this->*slot)();
     });
 }
 

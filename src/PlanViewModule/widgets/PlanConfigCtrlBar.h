@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QPushButton;
 
 // The tab row of the plan configuration window with the event-plan actions
@@ -10,6 +12,10 @@ class PlanConfigCtrlBar : public QWidget
 {
     Q_OBJECT
 public:
+    // Asked before an operator's click on a tab takes effect; false leaves
+    // the bar as it was.
+    using TabCheck = std::function<bool(QPushButton *tab)>;
+
     explicit PlanConfigCtrlBar(QWidget *parent = nullptr);
 
     QPushButton *planViewButton() const { return m_planView; }
@@ -21,6 +27,7 @@ public:
     // Marks a tab selected without announcing it.
     void selectTab(QPushButton *tab);
     void setActionsVisible(bool visible);
+    void setTabCheck(TabCheck check) { m_tabCheck = std::move(check); }
     void translateLanguage();
 
     void planViewSlot();
@@ -40,6 +47,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The click of a tab runs its slot once the check lets it.
+    void connectTab(QPushButton *tab, void (PlanConfigCtrlBar::*slot)());
+
     QPushButton *m_planView = nullptr;
     QPushButton *m_planEvent = nullptr;
     QPushButton *m_tvwallTask = nullptr;
@@ -48,4 +58,5 @@ private:
     QPushButton *m_newPlan = nullptr;
     QString m_selectedStyle;
     QString m_unselectedStyle;
+    TabCheck m_tabCheck;
 };

@@ -51,6 +51,7 @@ PlanConfigWidget::PlanConfigWidget(QWidget *parent, std::unique_ptr<PlanViewPort
     translateLanguage();
     showPage(PlanConfigPageState::CardPage);
 
+    m_bar->setTabCheck([this](QPushButton *tab) { return mayChangeTo(tab); });
     connect(m_bar, &PlanConfigCtrlBar::planViewClicked, this, &PlanConfigWidget::showPlanView);
     connect(m_bar, &PlanConfigCtrlBar::planEventClicked, this, &PlanConfigWidget::showPlanEvent);
     connect(m_bar, &PlanConfigCtrlBar::tvwallTaskClicked, this, &PlanConfigWidget::showTvwallTask);
@@ -118,6 +119,25 @@ void PlanConfigWidget::abandonEventEdit()
 {
     if (const PlanConfigTabs::EditAbandoned action = PlanConfigTabs::editAbandoned())
         action(m_pages.value(PlanConfigPageState::EventTablePage));
+}
+
+bool PlanConfigWidget::mayChangeTo(QPushButton *tab)
+{
+    const PlanConfigPageState::Tab to = tab == m_bar->planViewButton()    ? PlanConfigPageState::ViewTab
+                                        : tab == m_bar->planEventButton() ? PlanConfigPageState::EventTab
+                                        : tab == m_bar->tvwallTaskButton() ? PlanConfigPageState::TaskTab
+                                                                           : PlanConfigPageState::SubscribeTab;
+    if (m_wizard && m_state.tabDropsWizard(to)) {
+        const PlanConfigTabs::LeaveCheck check = PlanConfigTabs::leaveCheck(PlanConfigTabs::EventPlans);
+        if (check && !check(m_wizard))
+            return false;
+    }
+    if (m_state.tab() == PlanConfigPageState::SubscribeTab && to != PlanConfigPageState::SubscribeTab) {
+        const PlanConfigTabs::LeaveCheck check = PlanConfigTabs::leaveCheck(PlanConfigTabs::AlarmSubscriptions);
+        if (check && !check(m_pages.value(PlanConfigPageState::SubscribePage)))
+            return false;
+    }
+    return true;
 }
 
 void PlanConfigWidget::dropWizardIfClosed()

@@ -11,6 +11,7 @@ class PlanConfigCtrlBar;
 class PlanViewCardWidget;
 #include "PlanViewPort.h"
 class PlanViewSetWidget;
+class QPushButton;
 class QStackedWidget;
 
 // The plan configuration window: the tab bar over the pages of view plans
@@ -63,6 +64,9 @@ private:
     void dropWizardIfClosed();
     // Leaving for the view-plan or subscription tab ends any event-plan edit.
     void abandonEventEdit();
+    // The operator clicked a tab: work the change would throw away (an open
+    // event-plan wizard, subscription rows never acted on) is asked about first.
+    bool mayChangeTo(QPushButton *tab);
     void showCardsUnlessEditing();
     QWidget *tabPage(int tab, const QString &feature);
 
