@@ -20,6 +20,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QVector>
+
+#include <algorithm>
 
 namespace {
 
@@ -126,6 +129,7 @@ int main(int argc, char **argv)
 
     db->deviceRemovals().setBatchSize(batch);
     int turns = 0;
+    QVector<qint64> batches;
     qint64 longestBatch = 0;
     qint64 longestFiles = 0;
     bool ended = false;
@@ -138,13 +142,17 @@ int main(int argc, char **argv)
     while (!ended) {
         t.restart();
         db->deviceRemovals().step();
-        longestBatch = qMax(longestBatch, microseconds(t));
+        batches << microseconds(t);
+        longestBatch = qMax(longestBatch, batches.last());
         t.restart();
         db->onSlotDelMediaDataThread(); // the batch's files, as its timer would
         longestFiles = qMax(longestFiles, microseconds(t));
         ++turns;
     }
     report(QStringLiteral("batched: counting the rows"), counting);
+    std::sort(batches.begin(), batches.end());
+    report(QStringLiteral("batched: median batch of rows"), batches.at(batches.size() / 2));
+    report(QStringLiteral("batched: 99th percentile batch"), batches.at(batches.size() * 99 / 100));
     report(QStringLiteral("batched: longest batch of rows"), longestBatch);
     report(QStringLiteral("batched: longest run of a batch's files"), longestFiles);
     report(QStringLiteral("batched: whole removal"), microseconds(whole), QStringLiteral("%1 turns").arg(turns));
