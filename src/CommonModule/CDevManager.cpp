@@ -11,6 +11,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QPointer>
 #include <QReadLocker>
 #include <QTimer>
 #include <QWriteLocker>
@@ -290,23 +291,41 @@ void CDevManager::deleteDevice(int deviceId, bool deleteAlarms)
             m_links.removePresetsAndCruises(deviceId);
         if (m_links.removeDeviceFromMonitors)
             m_links.removeDeviceFromMonitors(deviceId);
-        if (deleteAlarms)
+        if (deleteAlarms) {
+            // The removal of the stored alarms ends the mark with its last row.
             deleteDeviceAlarms(deviceId);
-        else
-            emit signalDeleteAlarm(deviceId, false);
+            return;
+        }
+        emit signalDeleteAlarm(deviceId, false);
     }
     alarms->endDeletingDevice(deviceId);
 }
 
 void CDevManager::deleteDeviceAlarms(int deviceId)
 {
-    MessageCenter *alarms = MessageCenter::instance();
-    const bool ownMark = !alarms->isDeletingDevice(deviceId);
-    alarms->setDeletingDevice(deviceId);
+    // Alarms of the device are dropped until its last stored one has gone.
+    MessageCenter::instance()->setDeletingDevice(deviceId);
+    if (!m_links.deleteStoredAlarms) {
+        storedAlarmsRemoved(deviceId, true);
+        return;
+    }
+    const QPointer<CDevManager> self(this);
+    m_links.deleteStoredAlarms(
+        deviceId,
+        [self, deviceId](int removed, int total) {
+            if (self)
+                emit self->signalAlarmRemovalProgress(deviceId, removed, total);
+        },
+        [self, deviceId](bool complete) {
+            if (self)
+                self->storedAlarmsRemoved(deviceId, complete);
+        });
+}
 
-    if (m_links.deleteStoredAlarms)
-        m_links.deleteStoredAlarms(deviceId);
-
+void CDevManager::storedAlarmsRemoved(int deviceId, bool complete)
+{
+    if (!complete)
+        qDebug() << "CDevManager::deleteDeviceAlarms: the alarm store kept some alarms of device" << deviceId;
     if (m_links.listMediaFiles) {
         GlobalDataCenter *settings = GlobalDataCenter::instance();
         const QString prefix = QString::number(deviceId) + QLatin1Char('_');
@@ -319,7 +338,7 @@ void CDevManager::deleteDeviceAlarms(int deviceId)
         }
     }
     emit signalDeleteAlarm(deviceId, true);
-    if (ownMark)
+    if (MessageCenter *alarms = MessageCenter::existingInstance())
         alarms->endDeletingDevice(deviceId);
 }
 

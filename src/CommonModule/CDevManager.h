@@ -52,6 +52,9 @@ public:
     bool addDevice(DeviceDBInfo &info, bool add);
     // True when a new login was requested. False also for an unknown id.
     bool modifyDevice(const DeviceDBInfo &info);
+    // With deleteAlarms the device's stored alarms go over later turns of
+    // the event loop (signalAlarmRemovalProgress, then signalDeleteAlarm);
+    // the device's alarms are dropped and its id kept back until then.
     void deleteDevice(int deviceId, bool deleteAlarms);
     void deleteDeviceAlarms(int deviceId);
 
@@ -107,6 +110,8 @@ signals:
     void signalDeviceRefresh();
     void signalDeviceChange(int nDev, int nMode);
     void signalDeleteAlarm(int nDev, bool bDel);
+    // Stored alarm rows of a removed device deleted so far, and in all.
+    void signalAlarmRemovalProgress(int deviceId, int removed, int total);
     void signalChannelStateChange(int nDev, int nChannel, E_CHANNEL_STATE state);
     void signalGroupRefresh();
     void signalGroupChange(int nGroup, int nMode);
@@ -124,6 +129,8 @@ private:
 
     void handleLoginAnswer(int deviceId, int result, int videoIn, int alarmIn, const QString &serial);
     void handleDeviceOffline(int deviceId);
+    // The stored alarms are gone: their media files follow, then the word.
+    void storedAlarmsRemoved(int deviceId, bool complete);
     qint64 now() const { return m_links.nowMs ? m_links.nowMs() : 0; }
 
     QTimer *m_loginTimer = nullptr;

@@ -1,7 +1,6 @@
 #include "DeviceDirectoryLinks.h"
 
 #include "CCommon.h"
-#include "EventDBInfo.h"
 #include "GlobalDataCenter.h"
 #include "MediaFiles.h"
 #include "MonitorViews.h"
@@ -58,13 +57,9 @@ DeviceDirectoryLinks DeviceDirectoryLinks::defaults()
             store.close();
         }
     };
-    links.deleteStoredAlarms = [](int deviceId) {
-        EventDBInfo filter;
-        filter.dev = deviceId;
-        filter.chan = -1;
-        SqlEventDatabase *store = SqlEventDatabase::instance();
-        store->deleteAlarm(filter);
-        store->deleteAlarmMedia(filter);
+    links.deleteStoredAlarms = [](int deviceId, std::function<void(int, int)> progress,
+                                  std::function<void(bool)> done) {
+        SqlEventDatabase::instance()->removeDeviceAlarms(deviceId, std::move(progress), std::move(done));
     };
     links.listMediaFiles = &MediaFiles::ListMediaFiles;
     links.nowMs = &GlobalDataCenter::steadyMs;

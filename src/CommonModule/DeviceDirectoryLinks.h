@@ -33,7 +33,12 @@ struct DeviceDirectoryLinks
     std::function<void(int masterId)> deleteDecoderNodes;
     std::function<void(int deviceId)> removeViewBindings;
     std::function<void(int deviceId)> removePresetsAndCruises;
-    std::function<void(int deviceId)> deleteStoredAlarms;
+    // Removes the device's stored alarms with their media rows and files,
+    // over later turns of the event loop: progress (rows removed, rows in
+    // all) as it goes, then done once, true when every row went.
+    std::function<void(int deviceId, std::function<void(int removed, int total)> progress,
+                       std::function<void(bool complete)> done)>
+        deleteStoredAlarms;
     // Snapshot (kind 2) or recording (other kinds) files of folder whose base
     // names start with prefix; no folders, no symbolic links.
     std::function<QStringList(const QString &folder, const QString &prefix, int kind)> listMediaFiles;

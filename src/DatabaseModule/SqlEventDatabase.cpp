@@ -18,7 +18,6 @@
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QThread>
 #include <QTimer>
 #include <QVariant>
 
@@ -103,10 +102,14 @@ bool isClientFile(const QString &name)
     return own.match(name).hasMatch();
 }
 
+const char kAlarmFile[] = "db_alarm.db";
+
 } // namespace
 
 SqlEventDatabase::SqlEventDatabase()
-    : m_conn(QStringLiteral("sqlite_event"), QStringLiteral("db_alarm.db"), StoreConnection::Shared)
+    : m_conn(QStringLiteral("sqlite_event"), QLatin1String(kAlarmFile), StoreConnection::Shared)
+    , m_removals([this](int deviceId) { return countDeviceAlarmRows(deviceId); },
+                 [this](int deviceId, int limit) { return deleteDeviceAlarmRows(deviceId, limit); })
 {
     if (open())
         createTables();
@@ -130,10 +133,40 @@ SqlEventDatabase *SqlEventDatabase::instance()
     return s_instance;
 }
 
+StoreThreadGate &SqlEventDatabase::threadGate()
+{
+    static StoreThreadGate gate(QStringLiteral("sqlite_event_thread"), QLatin1String(kAlarmFile));
+    return gate;
+}
+
 void SqlEventDatabase::release()
 {
+    const StoreThreadGate::Closed hold = releaseForReplace();
+}
+
+StoreThreadGate::Closed SqlEventDatabase::releaseForReplace()
+{
+    // A removal begun is ended on the file it began on.
+    if (s_instance)
+        s_instance->m_removals.finish();
+    StoreThreadGate::Closed hold = threadGate().close();
     delete s_instance;
     s_instance = nullptr;
+    return hold;
+}
+
+bool SqlEventDatabase::storeAlarmBatch(QList<EventDBInfo> &list)
+{
+    if (list.isEmpty())
+        return false;
+    const bool ok = threadGate().run(
+        [&list](QSqlDatabase &db) { return insertAlarms(db, list, true, "SqlEventDatabase::storeAlarmBatch"); },
+        "SqlEventDatabase::storeAlarmBatch");
+    if (!ok) {
+        for (EventDBInfo &e : list)
+            e.id = 0;
+    }
+    return ok;
 }
 
 void SqlEventDatabase::setChangeNotifier(ChangeNotifier n)
@@ -248,21 +281,7 @@ bool SqlEventDatabase::addAlarmList(QList<EventDBInfo> &list)
 
 bool SqlEventDatabase::addAlarmsWithMedia(QList<EventDBInfo> &list)
 {
-    if (QThread::currentThread() != thread())
-        return insertAlarms(threadConnection(), list, true, "SqlEventDatabase::addAlarmsWithMedia");
     return insertAlarms(m_conn.db(), list, true, "SqlEventDatabase::addAlarmsWithMedia");
-}
-
-QSqlDatabase &SqlEventDatabase::threadConnection()
-{
-    // A connection serves only the thread that opened it: another thread
-    // writes through one of its own to the same file, closed when it ends.
-    if (!m_threadConnections.hasLocalData())
-        m_threadConnections.setLocalData(
-            new StoreConnection(QStringLiteral("sqlite_event_thread"), m_conn.fileName(), StoreConnection::PerObject));
-    StoreConnection *own = m_threadConnections.localData();
-    own->open();
-    return own->db();
 }
 
 bool SqlEventDatabase::insertAlarms(QSqlDatabase &db, QList<EventDBInfo> &list, bool withMedia,
@@ -433,13 +452,102 @@ bool SqlEventDatabase::deleteAlarmMedia(const EventDBInfo &filter)
             delete e;
         return false;
     }
-    if (!rows.empty()) {
+    queueMediaFiles(rows);
+    return true;
+}
+
+void SqlEventDatabase::queueMediaFiles(const std::vector<EventDBInfo *> &rows)
+{
+    if (rows.empty())
+        return;
+    {
         QMutexLocker lock(&m_mutex);
         for (EventDBInfo *e : rows)
             m_pending.append(e);
     }
-    QTimer::singleShot(1000, this, &SqlEventDatabase::onSlotDelMediaDataThread);
-    return true;
+    // The list is first in, first out: this run takes these rows' files,
+    // a second after their rows went.
+    const int count = int(rows.size());
+    QTimer::singleShot(1000, this, [this, count] { deletePendingFiles(count); });
+}
+
+int SqlEventDatabase::countDeviceAlarmRows(int deviceId)
+{
+    if (!m_conn.isOpen())
+        return -1;
+    QSqlQuery q(m_conn.db());
+    if (!SqlStatement::exec(q,
+                            QStringLiteral("select (select count(*) from table_alarm where dev=?) + "
+                                           "(select count(*) from table_alarm_media where devid=?)"),
+                            {deviceId, deviceId}, "SqlEventDatabase::countDeviceAlarmRows")
+        || !q.next())
+        return -1;
+    return q.value(0).toInt();
+}
+
+int SqlEventDatabase::deleteDeviceAlarmRows(int deviceId, int limit)
+{
+    if (deviceId <= 0 || limit < 1)
+        return 0;
+    if (!m_conn.isOpen())
+        return -1;
+    const char *context = "SqlEventDatabase::deleteDeviceAlarmRows";
+    std::vector<EventDBInfo *> media;
+    const auto dropMedia = [&media] {
+        for (EventDBInfo *e : media)
+            delete e;
+        return -1;
+    };
+    SqlTransaction tx(m_conn.db());
+    if (!tx.isActive())
+        return -1;
+    int gone = 0;
+    {
+        QSqlQuery q(m_conn.db());
+        if (!SqlStatement::exec(q,
+                                QStringLiteral("delete from table_alarm where id in "
+                                               "(select id from table_alarm where dev=? order by id limit ?)"),
+                                {deviceId, limit}, context))
+            return -1;
+        gone = qMax(0, q.numRowsAffected());
+    }
+    if (gone < limit) {
+        int lastId = 0;
+        {
+            QSqlQuery q(m_conn.db());
+            q.setForwardOnly(true);
+            if (!SqlStatement::exec(q,
+                                    QStringLiteral("select * from table_alarm_media where devid=? order by id limit ?"),
+                                    {deviceId, limit - gone}, context))
+                return -1;
+            SqlRowReader row(q);
+            while (q.next()) {
+                auto *e = new EventDBInfo;
+                readMedia(row, *e);
+                lastId = e->id;
+                media.push_back(e);
+            }
+        }
+        if (!media.empty()) {
+            // The rows just read: the device's media rows up to the last one.
+            QSqlQuery q(m_conn.db());
+            if (!SqlStatement::exec(q, QStringLiteral("delete from table_alarm_media where devid=? and id<=?"),
+                                    {deviceId, lastId}, context))
+                return dropMedia();
+            gone += qMax(0, q.numRowsAffected());
+        }
+    }
+    if (!tx.commit())
+        return dropMedia();
+    m_lastPage = PageCursor(); // pages after a delete are counted afresh
+    queueMediaFiles(media);
+    return gone;
+}
+
+void SqlEventDatabase::removeDeviceAlarms(int deviceId, DeviceAlarmRemoval::Progress progress,
+                                          DeviceAlarmRemoval::End end)
+{
+    m_removals.add(deviceId, std::move(progress), std::move(end));
 }
 
 bool SqlEventDatabase::removeMediaFile(const QString &path, const QStringList &folders) const
@@ -476,11 +584,11 @@ bool SqlEventDatabase::removeMediaFile(const QString &path, const QStringList &f
     return false;
 }
 
-void SqlEventDatabase::deletePendingFiles()
+void SqlEventDatabase::deletePendingFiles(int count)
 {
     const QStringList folders = mediaFolders();
     QMutexLocker lock(&m_mutex);
-    while (!m_pending.isEmpty()) {
+    for (int n = 0; !m_pending.isEmpty() && (count < 0 || n < count); ++n) {
         EventDBInfo *e = m_pending.takeFirst();
         removeMediaFile(text(e->picture), folders);
         removeMediaFile(text(e->hisPicture), folders);

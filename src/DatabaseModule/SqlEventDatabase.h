@@ -1,18 +1,20 @@
 #ifndef SQLEVENTDATABASE_H
 #define SQLEVENTDATABASE_H
 
+#include "DeviceAlarmRemoval.h"
 #include "EventDBInfo.h"
 #include "StoreConnection.h"
+#include "StoreThreadGate.h"
 
 #include <QList>
 #include <QMutex>
 #include <QObject>
 #include <QStringList>
-#include <QThreadStorage>
 #include <QVariantList>
 #include <QVector>
 
 #include <functional>
+#include <vector>
 
 class QSqlQuery;
 
@@ -33,8 +35,16 @@ public:
     // flag; the bridge installs it (this module sits below the bridge).
     using ChangeNotifier = std::function<void(const EventDBInfo &record, bool raised)>;
 
+    // The store of the thread that made it (the GUI thread); other threads
+    // never use the instance: they store through storeAlarmBatch.
     static SqlEventDatabase *instance();
+    // Carries the device removals under way to their end, waits for the
+    // batches other threads are writing, then closes and deletes the store.
     static void release();
+    // The same for a store whose file is about to be replaced: the hold
+    // keeps the other threads' batches waiting until it goes, so none is
+    // written into the file on its way out; they go to the file in place by then.
+    static StoreThreadGate::Closed releaseForReplace();
     static void setChangeNotifier(ChangeNotifier notifier);
 
     bool open(const QString &fileName = QString());
@@ -57,15 +67,32 @@ public:
     bool addAlarmMediaList(const QList<EventDBInfo> &list);
     // The alarms and their media rows in one transaction, so a crash never
     // leaves an alarm without its media row. All or nothing, ids as
-    // addAlarmList gives them. May be called from another thread (the event
-    // centre's writer), which then writes through a connection of its own.
+    // addAlarmList gives them.
     bool addAlarmsWithMedia(QList<EventDBInfo> &list);
+    // The same from any thread (the event centre's writer), through a
+    // connection of the calling thread's own made for the batch (the
+    // store's file, tables made when missing); waits while the store is
+    // being released or its file replaced.
+    static bool storeAlarmBatch(QList<EventDBInfo> &list);
+    // The way of other threads to the store's file.
+    static StoreThreadGate &threadGate();
     bool isAlarmExist(const EventDBInfo &info);
     bool isExistsEventMedia(const EventDBInfo &info);
     bool updateAlarm(EventDBInfo &info, bool raised);
     bool deleteAlarm(const EventDBInfo &filter);
     // Deletes the media rows and queues their files for deletion a second later.
     bool deleteAlarmMedia(const EventDBInfo &filter);
+    // Removes the device's alarms, their media rows and (a second after
+    // their rows) their files, a batch a turn of the event loop; see
+    // DeviceAlarmRemoval for the reports.
+    void removeDeviceAlarms(int deviceId, DeviceAlarmRemoval::Progress progress, DeviceAlarmRemoval::End end);
+    DeviceAlarmRemoval &deviceRemovals() { return m_removals; }
+    // Alarm rows and media rows of the device.
+    int countDeviceAlarmRows(int deviceId);
+    // One transaction: at most limit of the device's alarm rows, oldest
+    // first, then with the room left its media rows, whose files are queued.
+    // Rows removed; 0 when none were left, -1 on failure.
+    int deleteDeviceAlarmRows(int deviceId, int limit);
     bool getAlarmMedia(const EventDBInfo &filter, EventDBInfo &out);
     int queryAlarmMedia(const EventDBInfo &filter, EventDBInfo **list, int *count);
     bool freeAlarms(EventDBInfo *list, int count);
@@ -94,13 +121,14 @@ private:
     SqlEventDatabase();
     ~SqlEventDatabase() override;
 
-    bool insertAlarmRow(QSqlQuery &q, QSqlDatabase &db, const EventDBInfo &info, qint64 *newId);
-    bool insertMediaRow(QSqlQuery &q, const EventDBInfo &info, int alarmId);
-    bool insertAlarms(QSqlDatabase &db, QList<EventDBInfo> &list, bool withMedia, const char *context);
-    // The calling thread's own connection to the store's file.
-    QSqlDatabase &threadConnection();
+    static bool insertAlarmRow(QSqlQuery &q, QSqlDatabase &db, const EventDBInfo &info, qint64 *newId);
+    static bool insertMediaRow(QSqlQuery &q, const EventDBInfo &info, int alarmId);
+    static bool insertAlarms(QSqlDatabase &db, QList<EventDBInfo> &list, bool withMedia, const char *context);
     bool removeMediaFile(const QString &path, const QStringList &folders) const;
-    void deletePendingFiles();
+    // Queues the files of the rows, deleted a second later.
+    void queueMediaFiles(const std::vector<EventDBInfo *> &rows);
+    // The first count queued records' files (every one when count < 0).
+    void deletePendingFiles(int count = -1);
 
     // Where the last page ended, so the page after it starts there.
     struct PageCursor
@@ -116,7 +144,7 @@ private:
     mutable QMutex m_mutex;
     QStringList m_mediaFolders;
     StoreConnection m_conn;
-    QThreadStorage<StoreConnection *> m_threadConnections;
+    DeviceAlarmRemoval m_removals;
 
     static SqlEventDatabase *s_instance;
 };

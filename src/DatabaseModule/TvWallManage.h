@@ -18,11 +18,12 @@
 // and commits with saveEditTvWall. Grid cells and task plans are read and
 // written straight on the tables.
 //
-// Threads: everything runs on the GUI thread except getVirtualScreen, which
-// the TV-wall alarm linkage also calls from its own thread. Every cache
-// reader and writer takes the cache lock (reloads swap whole lists under
-// it); the edit state has its own mutex. Neither is held while the other is
-// taken.
+// Threads: everything runs on the GUI thread, which also destroys the store
+// (a configuration import does): no other thread may hold it. The TV-wall
+// alarm linkage looks its walls up when a task is added, on the GUI thread.
+// Every cache reader and writer takes the cache lock all the same (reloads
+// swap whole lists under it); the edit state has its own mutex. Neither is
+// held while the other is taken.
 //
 // Failures: a database that does not open is reported once per attempt
 // (warning with the driver's text); every write then returns false (or -1)

@@ -95,7 +95,10 @@ class TestCDevManager : public QObject
         links.deleteDecoderNodes = [log](int id) { *log << QStringLiteral("decodernodes:%1").arg(id); };
         links.removeViewBindings = [log](int id) { *log << QStringLiteral("bindings:%1").arg(id); };
         links.removePresetsAndCruises = [log](int id) { *log << QStringLiteral("presets:%1").arg(id); };
-        links.deleteStoredAlarms = [log](int id) { *log << QStringLiteral("alarms:%1").arg(id); };
+        links.deleteStoredAlarms = [log](int id, std::function<void(int, int)>, std::function<void(bool)> done) {
+            *log << QStringLiteral("alarms:%1").arg(id);
+            done(true);
+        };
         links.nowMs = [this] { return m_now; };
         links.pauseMs = [log](int ms) { *log << QStringLiteral("pause:%1").arg(ms); };
         m->setLinks(links);
@@ -402,6 +405,44 @@ private slots:
         m_log.clear();
         m->deleteDevice(1, deleteAlarms);   // gone already: nothing
         QVERIFY(m_log.isEmpty());
+    }
+
+    // The stored alarms go over later turns: until their last row has gone
+    // the device's alarms are dropped and its id kept back; the progress is
+    // passed on, and the word that the alarms are gone comes at the end.
+    void storedAlarmsGoOverLaterTurns()
+    {
+        addQuietly(makeDevice(1, "Cam"));
+        CDevManager *m = CDevManager::instance();
+        std::function<void(int, int)> progress;
+        std::function<void(bool)> done;
+        m->links().deleteStoredAlarms = [&](int id, std::function<void(int, int)> p, std::function<void(bool)> d) {
+            QCOMPARE(id, 1);
+            progress = p;
+            done = d;
+            p(0, 3000);
+        };
+        QSignalSpy removal(m, &CDevManager::signalAlarmRemovalProgress);
+        QSignalSpy gone(m, &CDevManager::signalDeleteAlarm);
+        m->deleteDevice(1, true);
+        QVERIFY(!m->getDevice(1, nullptr));
+        QVERIFY(gone.isEmpty());
+        QCOMPARE(removal.size(), 1);
+        QCOMPARE(removal.first(), (QVariantList{1, 0, 3000}));
+
+        MessageCenter *alarms = MessageCenter::instance();
+        alarms->setAlarmSource([](QList<DEVICENOTICE *> &) {}, [] { return false; });
+        alarms->onSlotDispatchAlarmMessage();
+        QVERIFY(alarms->isDeletingDevice(1));
+        QVERIFY(m->newDeviceId() != 1);
+
+        progress(2000, 3000);
+        QCOMPARE(removal.last(), (QVariantList{1, 2000, 3000}));
+        done(true);
+        QCOMPARE(gone.size(), 1);
+        QCOMPARE(gone.first(), (QVariantList{1, true}));
+        alarms->onSlotDispatchAlarmMessage();
+        QVERIFY(!alarms->isDeletingDevice(1));
     }
 
     void decoderTakesItsStoredNodes()

@@ -109,6 +109,9 @@ private slots:
     void clientFilesNamedByAlarmsAreKept_data();
     void clientFilesNamedByAlarmsAreKept();
     void damagedFileFailsCleanly();
+    void deviceAlarmsGoInBatches();
+    void deviceRemovalRunsOverTurnsOfTheEventLoop();
+    void releaseEndsRemovalOnItsOwnFile();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -873,6 +876,140 @@ void tst_SqlEventDatabase::damagedFileFailsCleanly()
     QFile f(QStringLiteral("db_alarm.db"));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), before); // the damaged file is left for the operator, not overwritten
+}
+
+namespace {
+
+// The reports of one device removal.
+struct RemovalLog
+{
+    QList<QPair<int, int>> progress;
+    QList<bool> ends;
+    DeviceAlarmRemoval::Progress onProgress()
+    {
+        return [this](int removed, int total) { progress.append({removed, total}); };
+    }
+    DeviceAlarmRemoval::End onEnd()
+    {
+        return [this](bool complete) { ends.append(complete); };
+    }
+};
+
+QList<EventDBInfo> alarmsOf(int dev, int count, int firstSecond)
+{
+    QList<EventDBInfo> list;
+    for (int i = 0; i < count; ++i) {
+        EventDBInfo e = alarm("2026-01-01 00:00:00", 1, 1, dev, 1 + i % 4);
+        Utf8Text::copy(e.alarmTime, QStringLiteral("2026-01-01 %1").arg(QTime(0, 0).addSecs(firstSecond + i).toString(
+                                                                       QStringLiteral("HH:mm:ss"))));
+        list << e;
+    }
+    return list;
+}
+
+int rowsOf(int dev)
+{
+    return scalar(QStringLiteral("select count(*) from table_alarm where dev=%1").arg(dev))
+           + scalar(QStringLiteral("select count(*) from table_alarm_media where devid=%1").arg(dev));
+}
+
+} // namespace
+
+// A device's alarms and media rows go a batch at a time, oldest first, each
+// batch reported; alarms of the device stored meanwhile go too, other
+// devices' stay, and the media files follow their rows.
+void tst_SqlEventDatabase::deviceAlarmsGoInBatches()
+{
+    QVERIFY(QDir().mkpath(QStringLiteral("pics")));
+    db->setMediaFolders({QDir().absoluteFilePath(QStringLiteral("pics"))});
+    QList<EventDBInfo> mine = alarmsOf(7, 25, 0);
+    const QString picture = QDir().absoluteFilePath(QStringLiteral("pics/7_a.jpg"));
+    const QString kept = QDir().absoluteFilePath(QStringLiteral("pics/8_a.jpg"));
+    for (const QString &p : {picture, kept}) {
+        QFile f(p);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    Utf8Text::copy(mine[3].picture, picture);
+    QList<EventDBInfo> others = alarmsOf(8, 3, 100);
+    Utf8Text::copy(others[0].picture, kept);
+    QVERIFY(db->addAlarmsWithMedia(mine));
+    QVERIFY(db->addAlarmsWithMedia(others));
+    QCOMPARE(db->countDeviceAlarmRows(7), 50);
+
+    RemovalLog log;
+    db->deviceRemovals().setBatchSize(10);
+    db->removeDeviceAlarms(7, log.onProgress(), log.onEnd());
+    // Counted at once; nothing goes before the first batch.
+    QCOMPARE(log.progress, (QList<QPair<int, int>>{{0, 50}}));
+    QCOMPARE(rowsOf(7), 50);
+
+    QVERIFY(db->deviceRemovals().step());
+    QCOMPARE(log.progress.last(), qMakePair(10, 50));
+    // The oldest ten alarms went first.
+    QCOMPARE(scalar(QStringLiteral("select min(id) from table_alarm where dev=7")), mine[10].id);
+
+    QList<EventDBInfo> meanwhile = alarmsOf(7, 2, 200);
+    QVERIFY(db->addAlarmsWithMedia(meanwhile));
+    while (db->deviceRemovals().step()) {
+    }
+    QCOMPARE(log.ends, QList<bool>{true});
+    QCOMPARE(log.progress.last(), qMakePair(54, 54));
+    for (int i = 1; i < log.progress.size(); ++i) {
+        QVERIFY(log.progress[i].first - log.progress[i - 1].first <= 10);
+        QVERIFY(log.progress[i].first >= log.progress[i - 1].first);
+    }
+    QCOMPARE(rowsOf(7), 0);
+    QCOMPARE(rowsOf(8), 6);
+    QVERIFY(!db->deviceRemovals().isBusy());
+
+    QVERIFY(QFile::exists(picture)); // a second after its row
+    db->onSlotDelMediaDataThread();
+    QVERIFY(!QFile::exists(picture));
+    QVERIFY(QFile::exists(kept));
+}
+
+// Left to itself the removal takes one batch a turn, devices in the order
+// asked, each ended once.
+void tst_SqlEventDatabase::deviceRemovalRunsOverTurnsOfTheEventLoop()
+{
+    QList<EventDBInfo> first = alarmsOf(7, 30, 0);
+    QList<EventDBInfo> second = alarmsOf(9, 5, 100);
+    QVERIFY(db->addAlarmsWithMedia(first) && db->addAlarmsWithMedia(second));
+    db->deviceRemovals().setBatchSize(16);
+    RemovalLog seven;
+    RemovalLog nine;
+    QStringList order;
+    db->removeDeviceAlarms(7, seven.onProgress(), [&](bool complete) {
+        order << QStringLiteral("7");
+        QVERIFY(complete);
+    });
+    db->removeDeviceAlarms(9, nine.onProgress(), [&](bool complete) {
+        order << QStringLiteral("9");
+        QVERIFY(complete);
+    });
+    db->removeDeviceAlarms(7, seven.onProgress(), [&](bool) { order << QStringLiteral("7 again"); });
+    QVERIFY(db->deviceRemovals().isWaiting(7));
+    QTRY_COMPARE(order, (QStringList{"7", "9"}));
+    QCOMPARE(seven.progress, (QList<QPair<int, int>>{{0, 60}, {16, 60}, {32, 60}, {48, 60}, {60, 60}}));
+    QCOMPARE(nine.progress.last(), qMakePair(10, 10));
+    QCOMPARE(rowsOf(7) + rowsOf(9), 0);
+}
+
+// The store is never let go of with a removal half done: release carries it
+// to its end on the file it began on.
+void tst_SqlEventDatabase::releaseEndsRemovalOnItsOwnFile()
+{
+    QList<EventDBInfo> mine = alarmsOf(7, 40, 0);
+    QVERIFY(db->addAlarmsWithMedia(mine));
+    db->deviceRemovals().setBatchSize(5);
+    RemovalLog log;
+    db->removeDeviceAlarms(7, log.onProgress(), log.onEnd());
+    QVERIFY(db->deviceRemovals().step());
+    SqlEventDatabase::release();
+    db = nullptr;
+    QCOMPARE(log.ends, QList<bool>{true});
+    db = SqlEventDatabase::instance();
+    QCOMPARE(rowsOf(7), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_SqlEventDatabase)

@@ -114,6 +114,38 @@ private slots:
         QCOMPARE(m_board->windows().size(), 4);
     }
 
+    // The walls are looked up when a task is added, on the adding thread: the
+    // passes of the linkage thread read no store, so the TV-wall store may go
+    // (an import replaces it) while they run.
+    void wallsAreLookedUpWhenTheTaskIsAdded()
+    {
+        QList<QThread *> lookups;
+        bool storeGone = false;
+        TvWallPushPort port = m_walls.port();
+        const auto wallScreen = port.wallScreen;
+        port.wallScreen = [&lookups, wallScreen](int wall, int &master, QString &screen) {
+            lookups << QThread::currentThread();
+            return wallScreen(wall, master, screen);
+        };
+        port.screenRect = [&lookups, &storeGone](int, const QString &) {
+            lookups << QThread::currentThread();
+            return storeGone ? TvWallWindowRect{} : TvWallWindowRect{0, 0, 1000, 800};
+        };
+        m_board.reset(new TvWallPushBoard(port));
+        m_board->addTask(0, Wall, 20, {key(1), key(2)}, m_now);
+        storeGone = true;
+        std::unique_ptr<QThread> linkage(QThread::create([this] { passes(2); }));
+        linkage->start();
+        QVERIFY(linkage->wait(30000));
+        QVERIFY(!lookups.isEmpty());
+        for (QThread *t : qAsConst(lookups))
+            QCOMPARE(t, QThread::currentThread());
+        QCOMPARE(takeSent(), QStringList({"open 11 1", "open 11 2"}));
+        QCOMPARE(m_walls.rects.size(), 2);
+        const TvWallWindowRect q1 = m_walls.rects[1];
+        QCOMPARE(QList<int>({q1.left, q1.top, q1.right, q1.bottom}), QList<int>({500, 0, 1000, 400}));
+    }
+
     // The dwell runs from the start of playback; the window is closed then.
     void dwellFromPlaybackStart()
     {

@@ -11,6 +11,9 @@
 #include "BasicDeviceWidget.h"
 #include "CDevManager.h"
 #include "ConfigKinds.h"
+#include "DEVICENOTICE.h"
+#include "EventBatchWriter.h"
+#include "EventCenterWidget.h"
 #include "ExportConfigWidget.h"
 #include "LogicMdlCodes.h"
 #include "MainWindow.h"
@@ -19,6 +22,7 @@
 #include "SimControl.h"
 #include "SingleInstance.h"
 #include "SqlDeviceDatabase.h"
+#include "SqlEventDatabase.h"
 #include "SystemSetupTabWidget.h"
 #include "TabWidget.h"
 #include "TitleWidget.h"
@@ -29,6 +33,9 @@
 #include <QPushButton>
 #include <QSharedMemory>
 #include <QSignalSpy>
+#include <QSqlQuery>
+
+#include <unistd.h>
 
 #include <memory>
 
@@ -37,6 +44,45 @@ const int kWait = 5000;
 const char kSite[] = "option timeout=300ms\n"
                      "device gate encoder ip=192.168.10.21 port=37777 password=pw1 channels=4 latency=20ms\n";
 const char kPassphrase[] = "two sites, one passphrase";
+
+// The alarm times of a store file.
+QStringList alarmTimesIn(const QString &file)
+{
+    QStringList out;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("e2e_alarms"));
+        db.setDatabaseName(file);
+        QSqlQuery q(db);
+        if (db.open() && q.exec(QStringLiteral("select alarmtime from table_alarm order by alarmtime")))
+            while (q.next())
+                out << q.value(0).toString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("e2e_alarms"));
+    return out;
+}
+
+QString burstTime(int n)
+{
+    return QStringLiteral("2026-05-01 %1:%2:%3")
+        .arg(n / 3600, 2, 10, QLatin1Char('0'))
+        .arg(n / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(n % 60, 2, 10, QLatin1Char('0'));
+}
+
+// A motion alarm of the gate as the message centre hands it on.
+void dispatchAlarm(EventCenterWidget *centre, int n)
+{
+    auto *notice = new DEVICENOTICE;
+    notice->code = LogicCode::ItemAlarm;
+    notice->subCode = AlarmType::MotionDetect;
+    notice->result = 1;
+    notice->deviceId = QStringLiteral("1");
+    notice->channel = 1;
+    notice->timeText = burstTime(n);
+    notice->AddRef();
+    centre->dispatchMessage(notice);
+    notice->Release();
+}
 }
 
 class tst_SystemSetupEndToEnd : public QObject
@@ -47,6 +93,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void devicesAndUsersMoveToASecondInstallation();
+    void alarmsWaitingAtAnImportGoToTheImportedStore();
     void setupRequestsReachBackEndAndTitleBar();
 
 private:
@@ -169,6 +216,66 @@ void tst_SystemSetupEndToEnd::devicesAndUsersMoveToASecondInstallation()
     CDevManager *devices = CDevManager::existingInstance();
     QCOMPARE(devices->getAllDevices().value(1).name, QStringLiteral("gate"));
     QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().value(1).loginState, 1, kWait);
+    marker.detach();
+}
+
+// Alarms the event centre has not stored when an import of the alarm events
+// is confirmed belong to this installation: the batch being written ends in
+// the old store (replaced as a whole), the rest goes to the imported one
+// after the swap, none is lost and none is in both.
+void tst_SystemSetupEndToEnd::alarmsWaitingAtAnImportGoToTheImportedStore()
+{
+    const QString archive = m_outside.filePath(QStringLiteral("alarms"));
+    enterInstallation();
+    QVERIFY(m_fx->addUser(QStringLiteral("admin"), QStringLiteral("Adm1n-pass")) > 0);
+    QVERIFY(logIn(QStringLiteral("admin"), QStringLiteral("Adm1n-pass")));
+    ExportConfigWidget *dialog = openArchiveDialog(QStringLiteral("export"));
+    QVERIFY(dialog);
+    dialog->choosePath(archive);
+    dialog->kindBox(ConfigKinds::AlarmEvent)->click();
+    QTest::mouseClick(dialog->exportButton(), Qt::LeftButton);
+    QCOMPARE(m_fx->messages.last(), QStringLiteral("export successfully!"));
+
+    enterInstallation();
+    QSharedMemory marker(SingleInstance::segmentKey());
+    QVERIFY(marker.create(3));
+    QVERIFY(m_fx->addUser(QStringLiteral("keeper"), QStringLiteral("Keep3r-pass")) > 0);
+    QVERIFY(logIn(QStringLiteral("keeper"), QStringLiteral("Keep3r-pass")));
+    auto *centre = qobject_cast<EventCenterWidget *>(m_window->page(PageStateModel::EventCenter));
+    QVERIFY(centre && centre->writer());
+    centre->drainTimer()->stop();
+    // The old file under a second name, read after the import replaced it.
+    const QString oldFile = m_outside.filePath(QStringLiteral("old-alarms.db"));
+    QFile::remove(oldFile);
+    QCOMPARE(::link("db_alarm.db", QFile::encodeName(oldFile).constData()), 0);
+
+    const int writing = 3000;
+    const int waiting = 1000;
+    for (int n = 0; n < writing; ++n)
+        dispatchAlarm(centre, n);
+    centre->onSlotTimerRunning();
+    for (int n = writing; n < writing + waiting; ++n)
+        dispatchAlarm(centre, n);
+
+    dialog = openArchiveDialog(QStringLiteral("import"));
+    QVERIFY(dialog);
+    dialog->choosePath(archive + QStringLiteral(".cfg"));
+    QVERIFY(dialog->kindBox(ConfigKinds::AlarmEvent)->isChecked());
+    QSignalSpy reboot(dialog, &ExportConfigWidget::restartRequested);
+    QTest::mouseClick(dialog->importButton(), Qt::LeftButton);
+    QCOMPARE(reboot.count(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!centre->writer()->isDraining(), 60000);
+    // The window goes as at the restart: what still waits is stored.
+    closeWindow();
+
+    QStringList all = alarmTimesIn(oldFile) + alarmTimesIn(QStringLiteral("db_alarm.db"));
+    std::sort(all.begin(), all.end());
+    QStringList expected;
+    for (int n = 0; n < writing + waiting; ++n)
+        expected << burstTime(n);
+    QCOMPARE(all, expected);
+    // Not one of them went into the old file after the import had begun.
+    QVERIFY(alarmTimesIn(QStringLiteral("db_alarm.db")).contains(burstTime(writing + waiting - 1)));
     marker.detach();
 }
 

@@ -13,11 +13,15 @@
 #include "OnlineDeviceWidget.h"
 #include "PageRegistry.h"
 #include "PlanEditingState.h"
+#include "SqlEventDatabase.h"
+#include "AlarmRemovalTally.h"
+#include "Utf8Text.h"
 #include "ZHeaderView.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 
 #include <memory>
@@ -147,6 +151,70 @@ private slots:
 
         pane.search(false);
         QCOMPARE(fx.messages.last(), QStringLiteral("The key can't be NULL!"));
+    }
+
+    // Devices removed with their stored alarms: the rows go over later
+    // turns, a progress box says how far over every removal the table
+    // asked for, and it goes with the last row; other devices keep theirs.
+    void alarmRemovalShowsItsProgress()
+    {
+        ResourceFixture fx;
+        SqlEventDatabase *store = SqlEventDatabase::instance();
+        const QList<QPair<int, int>> stored{{1, 30}, {2, 12}, {3, 5}};
+        for (const auto &device : stored) {
+            fx.addDevice(device.first, QStringLiteral("Cam %1").arg(device.first));
+            QList<EventDBInfo> alarms;
+            for (int i = 0; i < device.second; ++i) {
+                EventDBInfo e;
+                Utf8Text::copy(e.alarmTime, QStringLiteral("2026-01-01 00:00:%1").arg(i, 2, 10, QLatin1Char('0')));
+                e.alarmType = e.alarmSubType = e.alarmLevel = 1;
+                e.dev = device.first;
+                e.chan = 1;
+                alarms << e;
+            }
+            QVERIFY(store->addAlarmsWithMedia(alarms));
+        }
+        store->deviceRemovals().setBatchSize(8);
+        HasManageDeviceWidget pane;
+        pane.setDeviceType(1);
+        pane.table()->rowCheckBox(0)->setCheckState(Qt::Checked);
+        pane.table()->rowCheckBox(1)->setCheckState(Qt::Checked);
+        fx.answer = ZMessageBox::Yes | ZMessageBox::CheckBox;
+        pane.deleteSelectDeviceSlot();
+        QCOMPARE(pane.table()->rowCount(), 1);
+
+        QProgressDialog *box = pane.table()->alarmRemovalBox();
+        QVERIFY(box);
+        QCOMPARE(box->labelText(), QStringLiteral("Deleting the stored alarms of the removed devices..."));
+        QCOMPARE(box->maximum(), 84); // alarms and their media rows of both devices
+        QCOMPARE(box->value(), 0);
+        QVERIFY(store->deviceRemovals().step());
+        QCOMPARE(box->value(), 8);
+        QTRY_VERIFY(!store->deviceRemovals().isBusy());
+        QVERIFY(!box->isVisible());
+        QCOMPARE(store->countDeviceAlarmRows(1) + store->countDeviceAlarmRows(2), 0);
+        QCOMPARE(store->countDeviceAlarmRows(3), 10);
+        SqlEventDatabase::release();
+    }
+
+    void alarmRemovalTallyNeverGoesBack()
+    {
+        AlarmRemovalTally tally;
+        QVERIFY(!tally.progress(4, 1, 10)); // not asked for here
+        tally.expect(1);
+        tally.expect(2);
+        QVERIFY(tally.progress(1, 0, 100) && tally.progress(2, 0, 20));
+        QVERIFY(tally.progress(1, 60, 100));
+        QCOMPARE(qMakePair(tally.removed(), tally.total()), qMakePair(60, 120));
+        // A removal that found fewer rows than counted ends at its own total.
+        QVERIFY(tally.ended(1));
+        QCOMPARE(qMakePair(tally.removed(), tally.total()), qMakePair(100, 120));
+        QVERIFY(tally.isRunning());
+        QVERIFY(tally.progress(2, 25, 25));  // rows came in meanwhile
+        QCOMPARE(qMakePair(tally.removed(), tally.total()), qMakePair(125, 125));
+        QVERIFY(tally.ended(2));
+        QVERIFY(!tally.isRunning());
+        QCOMPARE(qMakePair(tally.removed(), tally.total()), qMakePair(0, 0));
     }
 
     void saveAndContinueResetsTheForm()

@@ -480,7 +480,8 @@ void tst_ConfigArchive::roundTrip()
     QVERIFY(import.unsealPasswords(importPhrase, &dropped, &error));
     QCOMPARE(dropped, exportPhrase.isEmpty() ? 0 : leftOut);
     QList<int> released;
-    QVERIFY2(import.replace(0x81, [&](int kind) { released << kind; ConfigStores::release(kind); }, &error),
+    ConfigStores stores;
+    QVERIFY2(import.replace(0x81, [&](int kind) { released << kind; stores.release(kind); }, &error),
              qPrintable(error));
     QCOMPARE(released, (QList<int>{ConfigKinds::Devices, ConfigKinds::User}));
     QCOMPARE(QFile::permissions(b.path("db_device.db")) & 0x0077, QFileDevice::Permissions());
@@ -574,7 +575,8 @@ void tst_ConfigArchive::storeNeverMadeExportsEmpty()
     ConfigImport import(sites.b.dir.path());
     QString error;
     QVERIFY2(import.read(archive, &error), qPrintable(error));
-    QVERIFY2(import.replace(0x10, [](int kind) { ConfigStores::release(kind); }, &error), qPrintable(error));
+    ConfigStores stores;
+    QVERIFY2(import.replace(0x10, [&stores](int kind) { stores.release(kind); }, &error), qPrintable(error));
     releaseStores();
     QVERIFY(TvWallManage::instance());
     QSqlQuery q(QSqlDatabase::database(QStringLiteral("tvwall")));
@@ -646,7 +648,8 @@ void tst_ConfigArchive::importedUsersKeepOnlyAccounts()
     ConfigImport import(b.dir.path());
     QString error;
     QVERIFY(import.read(archive, &error));
-    QVERIFY(import.replace(0x80, &ConfigStores::release, &error));
+    ConfigStores stores;
+    QVERIFY(import.replace(0x80, [&stores](int kind) { stores.release(kind); }, &error));
     ConfigStores::afterImport(0x80);
     QVERIFY(!RememberToken().exists());
     LogDBInfo *rows = nullptr;

@@ -16,7 +16,9 @@ SqlEventStore::SqlEventStore()
 bool SqlEventStore::storeBatch(QList<EventDBInfo> &batch)
 {
     // One transaction: an alarm is never stored without its picture row.
-    return SqlEventDatabase::instance()->addAlarmsWithMedia(batch);
+    // Through a connection of the calling thread (the writer's), which
+    // waits while the store is released or its file replaced.
+    return SqlEventDatabase::storeAlarmBatch(batch);
 }
 
 bool SqlEventStore::updateEvent(EventDBInfo &event, bool levelRaised)

@@ -10,8 +10,7 @@ public:
     // One for the widgets that are built without a store (it holds no state).
     static EventStorePort *programStore();
 
-    // Makes the alarm store on this thread, so batches stored later from
-    // another thread find it open.
+    // Makes the alarm store (and its tables) on this thread.
     SqlEventStore();
 
     bool storeBatch(QList<EventDBInfo> &batch) override;

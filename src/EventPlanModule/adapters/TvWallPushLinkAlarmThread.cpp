@@ -45,7 +45,11 @@ TvWallPushPort TvWallPushPort::defaults(const void *requester)
         const VirtualScreenRecord s = TvWallManage::instance()->getVirtualScreen(wallId, screenId);
         return TvWallWindowRect{s.left, s.top, s.right, s.bottom};
     };
-    p.getDevice = [](int id, DeviceDBInfo &out) { return CDevManager::instance()->getDevice(id, out); };
+    // Also from the linkage thread: the directory is never made there.
+    p.getDevice = [](int id, DeviceDBInfo &out) {
+        const CDevManager *directory = CDevManager::existingInstance();
+        return directory && directory->getDevice(id, out);
+    };
     p.openWindow = [who](int decoder, const QString &screenId, int seq, const TvWallWindowRect &rect) {
         void *block = LogicBlock::CopyBlock(&rect, sizeof(rect));
         EventPlanBridge::instance()->operateWallWindow(OpenWindow, block, seq, 0, screenId, QString::number(decoder),

@@ -47,6 +47,8 @@ void TvWallPushBoard::addTask(int level, int wallId, int dwellSeconds, const QLi
     QString screenId;
     if (!m_port.wallScreen || !m_port.wallScreen(wallId, master, screenId))
         return;
+    const QString shortId = QString::fromUtf8(screenId.toUtf8().left(ScreenIdBytes));
+    const TvWallWindowRect screen = m_port.screenRect ? m_port.screenRect(wallId, shortId) : TvWallWindowRect{};
     QList<TvWallPushTask> fresh;
     for (int key : channelKeys) {
         int device = 0, channel = 0, kind = 0;
@@ -54,7 +56,8 @@ void TvWallPushBoard::addTask(int level, int wallId, int dwellSeconds, const QLi
         TvWallPushTask t;
         t.decoder = master;
         t.wall = wallId;
-        t.screenId = QString::fromUtf8(screenId.toUtf8().left(ScreenIdBytes));
+        t.screenId = shortId;
+        t.screen = screen;
         t.start = now;
         t.dwell = dwellSeconds;
         t.priority = Levels - level;
@@ -145,7 +148,7 @@ void TvWallPushBoard::place(TvWallPushTask &task, qint64 now)
                 TvWallOpenWindow w;
                 w.decoder = task.decoder;
                 w.screenId = task.screenId;
-                w.rect = quadrant(m_port.screenRect(task.wall, task.screenId), onScreen);
+                w.rect = quadrant(task.screen, onScreen);
                 w.seq = ++m_seq;
                 w.inUse = true;
                 m_windows.append(w);

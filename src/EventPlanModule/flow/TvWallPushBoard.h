@@ -18,6 +18,7 @@ struct TvWallPushTask
     int priority = 0;  // 4 for level 0 ... 1 for level 3
     qint64 start = 0;  // when the dwell began (seconds)
     int dwell = 20;
+    TvWallWindowRect screen{};  // the virtual screen's rectangle, looked up when the task was added
     TvWallSceneSource source{};
     bool opened = false;
     bool playing = false;
@@ -42,7 +43,9 @@ struct TvWallOpenWindow
 //
 // Time comes in as an argument (seconds); the linkage thread passes the clock
 // and pauses between passes without holding any lock. Lock order: tasks,
-// then windows.
+// then windows. The walls are looked up only when a task is added (on the
+// GUI thread): a pass reads no store, so the TV-wall store may go (an
+// import replaces it) while the linkage runs.
 class TvWallPushBoard
 {
 public:

@@ -11,8 +11,9 @@
 
 // What the TV-wall alarm linkage needs of the walls, the device directory
 // and the decoders (requests 1012 and 1014). defaults() wires the TV-wall
-// store and the bridge; tests put recording fakes in place. Called from the
-// linkage thread.
+// store and the bridge; tests put recording fakes in place. The walls
+// (wallScreen, screenRect) are asked when a task is added, on the GUI
+// thread; the rest also from the linkage thread.
 struct TvWallPushPort
 {
     // The wall's master decoder and its first virtual screen; false when the

@@ -3625,6 +3625,10 @@ The user&apos;s manual is:
 <context>
     <name>ManageDeviceTable</name>
     <message>
+        <source>Deleting the stored alarms of the removed devices...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Index</source>
         <translation type="unfinished"></translation>
     </message>

@@ -3629,6 +3629,10 @@ The user&apos;s manual is:
 <context>
     <name>ManageDeviceTable</name>
     <message>
+        <source>Deleting the stored alarms of the removed devices...</source>
+        <translation>正在删除已删除设备的报警记录...</translation>
+    </message>
+    <message>
         <source>Index</source>
         <translation>序号</translation>
     </message>

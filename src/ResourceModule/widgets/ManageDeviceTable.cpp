@@ -12,6 +12,7 @@
 #include "ZMessageBox.h"
 
 #include <QHeaderView>
+#include <QProgressDialog>
 #include <QResizeEvent>
 
 bool ManageDeviceTable::s_sortDescendingNext = false;
@@ -51,7 +52,13 @@ ManageDeviceTable::ManageDeviceTable(QWidget *parent) : QTableWidget(parent)
     setStyleSheet(QStringLiteral(
         "QTableView::Item{ alternate-background-color:#eeeff1;selection-background-color:#228833; }"));
 
-    connect(CDevManager::instance(), &CDevManager::signalDeviceChange, this, &ManageDeviceTable::slotDeviceChange);
+    CDevManager *directory = CDevManager::instance();
+    connect(directory, &CDevManager::signalDeviceChange, this, &ManageDeviceTable::slotDeviceChange);
+    connect(directory, &CDevManager::signalAlarmRemovalProgress, this, &ManageDeviceTable::alarmRemovalProgress);
+    connect(directory, &CDevManager::signalDeleteAlarm, this, [this](int deviceId, bool removed) {
+        if (removed && m_removals.ended(deviceId))
+            showAlarmRemoval();
+    });
     connect(m_header, &ZHeaderView::signalCheckBoxStateChange, this, &ManageDeviceTable::selectAllItemSlot);
     connect(m_header, &QHeaderView::sectionClicked, this, &ManageDeviceTable::slotSectionClicked);
 }
@@ -242,7 +249,46 @@ void ManageDeviceTable::slotBnClickedDelete(int deviceId)
                                                 ZMessageBox::Yes | ZMessageBox::No | ZMessageBox::CheckBox);
     if (!(answer & ZMessageBox::Yes))
         return;
-    CDevManager::instance()->deleteDevice(deviceId, answer & ZMessageBox::CheckBox);
+    removeDevice(deviceId, answer & ZMessageBox::CheckBox);
+}
+
+void ManageDeviceTable::removeDevice(int deviceId, bool withAlarms)
+{
+    // A removal of stored alarms reported during the call is this table's.
+    m_removing = deviceId;
+    CDevManager::instance()->deleteDevice(deviceId, withAlarms);
+    m_removing = 0;
+}
+
+void ManageDeviceTable::alarmRemovalProgress(int deviceId, int removed, int total)
+{
+    if (deviceId == m_removing)
+        m_removals.expect(deviceId);
+    if (m_removals.progress(deviceId, removed, total))
+        showAlarmRemoval();
+}
+
+void ManageDeviceTable::showAlarmRemoval()
+{
+    if (!m_removals.isRunning()) {
+        if (m_removalBox) {
+            m_removalBox->reset();
+            m_removalBox->hide();
+        }
+        return;
+    }
+    if (!m_removalBox) {
+        // No cancel: a removed device's alarms go whole.
+        m_removalBox = new QProgressDialog(tr("Deleting the stored alarms of the removed devices..."), QString(), 0,
+                                           0, this);
+        m_removalBox->setWindowModality(Qt::NonModal);
+        m_removalBox->setAutoClose(false);
+        m_removalBox->setAutoReset(false);
+        // A small removal ends before the box would show.
+        m_removalBox->setMinimumDuration(500);
+    }
+    m_removalBox->setMaximum(qMax(1, m_removals.total()));
+    m_removalBox->setValue(m_removals.removed());
 }
 
 void ManageDeviceTable::deleteSelected()
@@ -258,7 +304,7 @@ void ManageDeviceTable::deleteSelected()
                                                 ZMessageBox::Yes | ZMessageBox::No | ZMessageBox::CheckBox);
     if (answer & ZMessageBox::Yes) {
         for (int id : ids)
-            CDevManager::instance()->deleteDevice(id, answer & ZMessageBox::CheckBox);
+            removeDevice(id, answer & ZMessageBox::CheckBox);
         return;
     }
     m_header->setCheckState(Qt::Unchecked, 0);

@@ -1,16 +1,20 @@
 #pragma once
 
+#include "AlarmRemovalTally.h"
 #include "DeviceDBInfo.h"
 
 #include <QList>
 #include <QTableWidget>
 
 class CheckBox;
+class QProgressDialog;
 class ZHeaderView;
 
 // The table of managed devices of one kind (1 encoders, 2 decoders). It
 // follows the device directory's announcements: a changed device's row is
-// rebuilt in place, keeping its position and its tick.
+// rebuilt in place, keeping its position and its tick. While the stored
+// alarms of devices it removed are being deleted, a progress box says how
+// far that has got.
 class ManageDeviceTable : public QTableWidget
 {
     Q_OBJECT
@@ -29,6 +33,8 @@ public:
     CheckBox *rowCheckBox(int row) const;
     QList<int> checkedDeviceIds() const;
     ZHeaderView *checkHeader() const { return m_header; }
+    // Null until a removal of stored alarms was reported.
+    QProgressDialog *alarmRemovalBox() const { return m_removalBox; }
 
     static QString statusText(int loginState);
     // True when device changes are allowed now; otherwise says why.
@@ -52,8 +58,14 @@ protected:
 private:
     void setColumns();
     void updateHeaderCheck();
+    void removeDevice(int deviceId, bool withAlarms);
+    void alarmRemovalProgress(int deviceId, int removed, int total);
+    void showAlarmRemoval();
 
     int m_type = 0;
     ZHeaderView *m_header = nullptr;
+    AlarmRemovalTally m_removals;
+    int m_removing = 0;  // the device being removed now
+    QProgressDialog *m_removalBox = nullptr;
     static bool s_sortDescendingNext;
 };

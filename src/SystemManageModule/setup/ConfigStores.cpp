@@ -26,7 +26,7 @@ void ConfigStores::release(int kind)
         TvWallManage::destroyInstance();
         break;
     case ConfigKinds::AlarmEvent:
-        SqlEventDatabase::release();
+        m_held.push_back(SqlEventDatabase::releaseForReplace());
         break;
     case ConfigKinds::User:
         SqlLogDatabase::release();

@@ -296,7 +296,15 @@ void ExportConfigWidget::onSlotImportConfigFunc()
 
     // From here alarms are no longer dispatched, until the restart.
     emit importStarting();
-    if (!archive.replace(chosen, &ConfigStores::release, &error, &ConfigStores::afterImport))
+    bool replaced = false;
+    {
+        // Alarms the event centre had not stored yet wait for the file in
+        // place after the replacement: they are this installation's.
+        ConfigStores stores;
+        replaced = archive.replace(chosen, [&stores](int kind) { stores.release(kind); }, &error,
+                                   &ConfigStores::afterImport);
+    }
+    if (!replaced)
         ZMessageBox::showMessage(error, ZMessageBox::Ok);
     hide();
     // The released stores are gone until the program starts again.

@@ -1,0 +1,163 @@
+// Measures the removal of a device's stored alarms: a store holding N alarms
+// of the removed device (each with its media row naming a picture that is no
+// longer on disk) beside a tenth as many of other devices. The former removal
+// ran two statements and read every media row into memory on the GUI thread
+// at once; the removal now takes one batch of rows a turn of the event loop,
+// each batch's files a second later. Reported: the whole time and the longest
+// turn the GUI thread spends (a batch, and a batch's file run), against the
+// former removal's single stall on a copy of the same file.
+//
+//   bench_device_removal [--rows N] [--batch B] [--skip-former]
+
+#include "EventDBInfo.h"
+#include "SqlEventDatabase.h"
+#include "Utf8Text.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QVector>
+
+#include <algorithm>
+
+namespace {
+
+const int kDevice = 7;
+
+QTextStream &out()
+{
+    static QTextStream s(stdout);
+    return s;
+}
+
+void report(const QString &what, qint64 us, const QString &extra = QString())
+{
+    out() << what.leftJustified(44) << QString::number(us / 1000).rightJustified(8) << " ms  " << extra << Qt::endl;
+}
+
+qint64 microseconds(const QElapsedTimer &t)
+{
+    return t.nsecsElapsed() / 1000;
+}
+
+bool fill(SqlEventDatabase *db, int rows, const QString &pictures)
+{
+    const QDateTime base(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC);
+    const int others = rows / 10;
+    for (int done = 0; done < rows + others; done += 5000) {
+        QList<EventDBInfo> list;
+        for (int i = done; i < qMin(done + 5000, rows + others); ++i) {
+            EventDBInfo e;
+            Utf8Text::copy(e.alarmTime, base.addSecs(i).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+            e.alarmType = e.alarmSubType = 1 + i % 20;
+            e.alarmLevel = 1 + i % 4;
+            e.dev = i < rows ? kDevice : 100 + i % 50;
+            e.chan = 1 + i % 16;
+            Utf8Text::copy(e.picture, QStringLiteral("%1/%2_%3.jpg").arg(pictures).arg(e.dev).arg(i));
+            list << e;
+        }
+        if (!db->addAlarmsWithMedia(list))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    int rows = 1000000;
+    int batch = DeviceAlarmRemoval::DefaultBatch;
+    bool former = true;
+    const QStringList args = app.arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        if (args.at(i) == QLatin1String("--rows") && i + 1 < args.size())
+            rows = qMax(1, args.at(++i).toInt());
+        else if (args.at(i) == QLatin1String("--batch") && i + 1 < args.size())
+            batch = qMax(1, args.at(++i).toInt());
+        else if (args.at(i) == QLatin1String("--skip-former"))
+            former = false;
+    }
+    QTemporaryDir temp;
+    if (!temp.isValid() || !QDir::setCurrent(temp.path()))
+        return 1;
+    qputenv("QT_LOGGING_RULES", "*.debug=false");
+    const QString pictures = QDir(temp.path()).filePath(QStringLiteral("alarmpic"));
+    QDir().mkpath(pictures);
+    out() << "device removal benchmark: " << rows << " alarms of the device, " << rows / 10
+          << " of others; batches of " << batch << Qt::endl;
+
+    SqlEventDatabase *db = SqlEventDatabase::instance();
+    db->setMediaFolders({pictures});
+    if (!fill(db, rows, pictures)) {
+        out() << "filling failed" << Qt::endl;
+        return 1;
+    }
+    const int others = db->countDeviceAlarmRows(100);
+
+    if (former) {
+        SqlEventDatabase::release();
+        QFile::copy(QStringLiteral("db_alarm.db"), QStringLiteral("former.db"));
+        QFile::rename(QStringLiteral("db_alarm.db"), QStringLiteral("batched.db"));
+        QFile::rename(QStringLiteral("former.db"), QStringLiteral("db_alarm.db"));
+        db = SqlEventDatabase::instance();
+        db->setMediaFolders({pictures});
+        EventDBInfo filter;
+        filter.dev = kDevice;
+        filter.chan = -1;
+        QElapsedTimer t;
+        t.start();
+        db->deleteAlarm(filter);
+        db->deleteAlarmMedia(filter);
+        const qint64 rowsUs = microseconds(t);
+        t.restart();
+        db->onSlotDelMediaDataThread();
+        const qint64 filesUs = microseconds(t);
+        report(QStringLiteral("former: rows in one go (one stall)"), rowsUs);
+        report(QStringLiteral("former: their files a second later"), filesUs);
+        SqlEventDatabase::release();
+        QFile::remove(QStringLiteral("db_alarm.db"));
+        QFile::rename(QStringLiteral("batched.db"), QStringLiteral("db_alarm.db"));
+        db = SqlEventDatabase::instance();
+        db->setMediaFolders({pictures});
+    }
+
+    db->deviceRemovals().setBatchSize(batch);
+    int turns = 0;
+    QVector<qint64> batches;
+    qint64 longestBatch = 0;
+    qint64 longestFiles = 0;
+    bool ended = false;
+    QElapsedTimer whole;
+    whole.start();
+    QElapsedTimer t;
+    t.start();
+    db->removeDeviceAlarms(kDevice, nullptr, [&ended](bool) { ended = true; });
+    const qint64 counting = microseconds(t);
+    while (!ended) {
+        t.restart();
+        db->deviceRemovals().step();
+        batches << microseconds(t);
+        longestBatch = qMax(longestBatch, batches.last());
+        t.restart();
+        db->onSlotDelMediaDataThread(); // the batch's files, as its timer would
+        longestFiles = qMax(longestFiles, microseconds(t));
+        ++turns;
+    }
+    report(QStringLiteral("batched: counting the rows"), counting);
+    std::sort(batches.begin(), batches.end());
+    report(QStringLiteral("batched: median batch of rows"), batches.at(batches.size() / 2));
+    report(QStringLiteral("batched: 99th percentile batch"), batches.at(batches.size() * 99 / 100));
+    report(QStringLiteral("batched: longest batch of rows"), longestBatch);
+    report(QStringLiteral("batched: longest run of a batch's files"), longestFiles);
+    report(QStringLiteral("batched: whole removal"), microseconds(whole), QStringLiteral("%1 turns").arg(turns));
+    const bool kept = db->countDeviceAlarmRows(100) == others && db->countDeviceAlarmRows(kDevice) == 0;
+    out() << (kept ? "every row of the device went, the others stayed" : "ROWS LEFT OR LOST") << Qt::endl;
+    SqlEventDatabase::release();
+    return kept ? 0 : 1;
+}

@@ -1,0 +1,102 @@
+#include "DeviceAlarmRemoval.h"
+
+#include <QDebug>
+
+DeviceAlarmRemoval::DeviceAlarmRemoval(CountRows count, RemoveRows remove, QObject *parent)
+    : QObject(parent)
+    , m_count(std::move(count))
+    , m_remove(std::move(remove))
+{
+    m_turn.setSingleShot(true);
+    m_turn.setInterval(0);
+    connect(&m_turn, &QTimer::timeout, this, [this] {
+        step();
+        if (isBusy())
+            m_turn.start();
+    });
+}
+
+DeviceAlarmRemoval::~DeviceAlarmRemoval()
+{
+    // Whoever waits learns that the rest was not removed.
+    while (!m_waiting.isEmpty())
+        endFirst(false);
+}
+
+void DeviceAlarmRemoval::setBatchSize(int rows)
+{
+    m_batch = qMax(1, rows);
+}
+
+bool DeviceAlarmRemoval::isWaiting(int deviceId) const
+{
+    for (const Removal &r : m_waiting) {
+        if (r.deviceId == deviceId)
+            return true;
+    }
+    return false;
+}
+
+void DeviceAlarmRemoval::add(int deviceId, Progress progress, End end)
+{
+    if (isWaiting(deviceId))
+        return;
+    Removal r;
+    r.deviceId = deviceId;
+    r.total = qMax(0, m_count ? m_count(deviceId) : 0);
+    r.progress = std::move(progress);
+    r.end = std::move(end);
+    m_waiting.append(r);
+    report(m_waiting.last());
+    if (!m_turn.isActive())
+        m_turn.start();
+}
+
+bool DeviceAlarmRemoval::step()
+{
+    if (m_waiting.isEmpty())
+        return false;
+    Removal &r = m_waiting.first();
+    const int gone = m_remove ? m_remove(r.deviceId, m_batch) : -1;
+    if (gone < 0) {
+        qWarning() << "DeviceAlarmRemoval: the stored alarms of device" << r.deviceId << "could not all be removed;"
+                   << r.removed << "rows went";
+        endFirst(false);
+    } else if (gone == 0) {
+        // Rows stored meanwhile were taken too: the device has none left.
+        r.total = r.removed;
+        endFirst(true);
+    } else {
+        r.removed += gone;
+        r.total = qMax(r.total, r.removed);
+        report(r);
+    }
+    return true;
+}
+
+void DeviceAlarmRemoval::finish()
+{
+    m_turn.stop();
+    while (step()) {
+    }
+}
+
+void DeviceAlarmRemoval::report(Removal &r)
+{
+    if (!r.progress || (r.reportedRemoved == r.removed && r.reportedTotal == r.total))
+        return;
+    r.reportedRemoved = r.removed;
+    r.reportedTotal = r.total;
+    // Called on a copy: a report may add a device to the list.
+    const Progress progress = r.progress;
+    progress(r.removed, r.total);
+}
+
+void DeviceAlarmRemoval::endFirst(bool complete)
+{
+    Removal r = m_waiting.takeFirst();
+    if (complete)
+        report(r);
+    if (r.end)
+        r.end(complete);
+}

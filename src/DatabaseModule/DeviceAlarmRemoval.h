@@ -1,0 +1,70 @@
+#ifndef DEVICEALARMREMOVAL_H
+#define DEVICEALARMREMOVAL_H
+
+#include <QList>
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+
+// Removes the stored alarms of removed devices a batch of rows at a time, one
+// batch a turn of the event loop, so a device with a million alarms never
+// holds the window for long. Devices go in the order asked; each reports its
+// progress after every batch and its end once.
+class DeviceAlarmRemoval : public QObject
+{
+    Q_OBJECT
+public:
+    // Rows of the device left (for the progress); -1 when they cannot be counted.
+    using CountRows = std::function<int(int deviceId)>;
+    // Removes at most limit rows of the device: how many went, 0 when none
+    // were left, -1 when the store failed.
+    using RemoveRows = std::function<int(int deviceId, int limit)>;
+    // Rows removed so far and the rows in all (the latter grows should rows
+    // of the device come in meanwhile).
+    using Progress = std::function<void(int removed, int total)>;
+    // True when every row went, false when the store failed on the way.
+    using End = std::function<void(bool complete)>;
+
+    enum { DefaultBatch = 2000 };
+
+    DeviceAlarmRemoval(CountRows count, RemoveRows remove, QObject *parent = nullptr);
+    ~DeviceAlarmRemoval() override;
+
+    void setBatchSize(int rows);
+    int batchSize() const { return m_batch; }
+
+    // Counts the device's rows and reports (0, rows) at once; the batches
+    // follow on later turns. A device already waiting is not added again.
+    void add(int deviceId, Progress progress, End end);
+    bool isBusy() const { return !m_waiting.isEmpty(); }
+    bool isWaiting(int deviceId) const;
+
+    // One batch of the device first in line; false when none was waiting.
+    bool step();
+    // Carries every removal to its end now (before the store goes).
+    void finish();
+
+private:
+    struct Removal
+    {
+        int deviceId = 0;
+        int removed = 0;
+        int total = 0;
+        int reportedRemoved = -1;  // as last reported
+        int reportedTotal = -1;
+        Progress progress;
+        End end;
+    };
+
+    void report(Removal &r);
+    void endFirst(bool complete);
+
+    CountRows m_count;
+    RemoveRows m_remove;
+    int m_batch = DefaultBatch;
+    QList<Removal> m_waiting;
+    QTimer m_turn;
+};
+
+#endif
