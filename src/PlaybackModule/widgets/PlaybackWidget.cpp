@@ -90,8 +90,8 @@ PlaybackWidget::PlaybackWidget(QWidget *parent, Parts parts)
     leftLayout->addWidget(bottom);
     m_tabs = new QTabWidget(splitter);
     PanelWidth::keep(m_tabs, TabsWidth);
-    m_tabs->addTab(m_deviceTab->widget(), tr("Device record"));
-    m_tabs->addTab(m_localPanel->tabWidget(), tr("Local record"));
+    m_tabs->addTab(m_deviceTab->widget(), QString());
+    m_tabs->addTab(m_localPanel->tabWidget(), QString());
     splitter->addWidget(left);
     splitter->addWidget(m_tabs);
     for (int i = 0; i < splitter->count(); ++i)
@@ -146,6 +146,7 @@ PlaybackWidget::PlaybackWidget(QWidget *parent, Parts parts)
     if (CDevManager *d = CDevManager::existingInstance())
         connect(d, &CDevManager::signalDeviceChange, this, &PlaybackWidget::onSlotHandleDeviceOffline);
 
+    translateLanguage();
     tabCurrentChanged(DeviceTab);
     m_panel->setSelectedWnd(1);
     m_timeLine->selectRow(1);
@@ -189,6 +190,16 @@ PlaybackWidget::~PlaybackWidget()
 PlaybackWidget *PlaybackWidget::instance()
 {
     return s_page;
+}
+
+void PlaybackWidget::translateLanguage()
+{
+    m_tabs->setTabText(DeviceTab, tr("Device record"));
+    m_tabs->setTabText(LocalTab, tr("Local record"));
+    m_deviceTab->translateLanguage();
+    m_localPanel->translateLanguage();
+    // The rows' captions are read in the language of the moment they are drawn.
+    m_timeLine->widget()->update();
 }
 
 // ---- small helpers ----------------------------------------------------------

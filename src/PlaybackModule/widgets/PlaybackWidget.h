@@ -61,6 +61,8 @@ public:
     bool isSeparateWindow() const { return m_separateWindow; }
     // The whole reset of the page (the playback window's reset operation).
     void resetPage(bool stop);
+    // Every text of the page and its tabs in the current language.
+    void translateLanguage();
 
     void setClock(Clock clock) { m_clock = std::move(clock); }
     VideoPanel *panel() const { return m_panel; }
