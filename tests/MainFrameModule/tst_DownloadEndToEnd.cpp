@@ -294,6 +294,8 @@ void tst_DownloadEndToEnd::aDroppedDeviceKeepsTheSearchAndSearchesAgain()
     QVERIFY(tab);
     SimControl *sim = SimControl::latest();
     QVERIFY(sim);
+    // The back end's own clock, whatever the case before left.
+    sim->setManualClock(false);
     const QDate day = recordedDay();
     searchChannelsOneAndTwo(tab, day);
     QTRY_VERIFY_WITH_TIMEOUT(!page->isBusy(), kWait);
