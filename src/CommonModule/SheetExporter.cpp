@@ -104,8 +104,24 @@ bool SheetExporter::finish()
         return true;
     }
     const QString said = QString::fromUtf8(err.mid(err.lastIndexOf('\n') + 1)).trimmed();
-    fail(said.isEmpty() ? QCoreApplication::translate("SheetExporter", "The exporter stopped.") : said);
+    fail(operatorReason(said));
     return false;
+}
+
+QString SheetExporter::operatorReason(const QString &said)
+{
+    // The program's line is English and names paths and library details: it
+    // goes to the log, the operator reads the reason in the client's language.
+    if (!said.isEmpty())
+        qWarning() << "SheetExporter:" << said;
+    static const QStringList notWritten = {QStringLiteral("vmsxlsx: cannot create "),
+                                           QStringLiteral("vmsxlsx: cannot write ")};
+    for (const QString &prefix : notWritten) {
+        if (said.startsWith(prefix))
+            return QCoreApplication::translate("SheetExporter",
+                                               "The workbook cannot be written in the chosen folder.");
+    }
+    return QCoreApplication::translate("SheetExporter", "The exporter stopped.");
 }
 
 void SheetExporter::readCutCells(const QByteArray &lastLine)

@@ -58,6 +58,8 @@ private:
     void send(const QByteArray &line);
     void fail(const QString &error);
     void readCutCells(const QByteArray &lastLine);
+    // What the operator is told for the program's failure line.
+    static QString operatorReason(const QString &said);
 
     QProcess m_process;
     QString m_program;

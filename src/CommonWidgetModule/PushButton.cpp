@@ -103,6 +103,6 @@ void PushButton::paintEvent(QPaintEvent *)
         painter.drawPixmap(rect(), pixmap);
     if (m_textVisible) {
         painter.setFont(font());
-        painter.drawText(QRect(14, 0, width(), height()), Qt::AlignCenter, text());
+        painter.drawText(QRect(TextInset, 0, qMax(0, width() - TextInset), height()), Qt::AlignCenter, text());
     }
 }

@@ -11,12 +11,16 @@ class PushButton : public QPushButton
 
 public:
     enum State { Normal = 0, Hovered = 1, Pressed = 2 };
+    // The text is centred between this left inset (room for a picture's
+    // sign) and the right edge.
+    enum { TextInset = 14 };
 
     explicit PushButton(QWidget *parent = nullptr);
 
     void setPicName(const QString &name);
     QString picName() const { return m_picName; }
     void setTextVisible(bool visible);
+    bool isTextVisible() const { return m_textVisible; }
     void setUseMask(bool useMask);
     void resetState();
     void setTextAlignment(int flags);

@@ -115,6 +115,25 @@ void TabWidget::setCurrentIndex(int index)
     update();
 }
 
+void TabWidget::setTabText(int index, const QString &text)
+{
+    for (TabPushButton *tab : qAsConst(m_tabs)) {
+        if (tab->pageIndex() == index) {
+            tab->setText(text);
+            tab->setToolTip(text);
+        }
+    }
+}
+
+QString TabWidget::tabText(int index) const
+{
+    for (TabPushButton *tab : m_tabs) {
+        if (tab->pageIndex() == index)
+            return tab->text();
+    }
+    return QString();
+}
+
 int TabWidget::currentIndex() const
 {
     return m_current ? m_current->pageIndex() : -1;

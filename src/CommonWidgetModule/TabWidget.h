@@ -23,6 +23,9 @@ public:
     int addTab(QWidget *page, const QString &text);
     int addTab(QWidget *page, const QString &text, const QSize &buttonSize);
     void setCurrentIndex(int index);
+    // A tab's text and tip (a language change); nothing for an unknown index.
+    void setTabText(int index, const QString &text);
+    QString tabText(int index) const;
     // -1 while there is no tab.
     int currentIndex() const;
     QWidget *currentWidget() const;

@@ -1,5 +1,6 @@
 #include "VideoDisplayWidget.h"
 
+#include "EmptySpotDrag.h"
 #include "PlayFileVideoWidget.h"
 #include "ShadowFramePainter.h"
 #include "WidgetStyles.h"
@@ -57,6 +58,7 @@ VideoDisplayWidget::VideoDisplayWidget(QWidget *parent, LocalFilePort *port) : D
     setAttribute(Qt::WA_TranslucentBackground, false);
     setWindowModality(Qt::ApplicationModal);
     resize(640, 480);
+    EmptySpotDrag::install(this);
     auto *outer = new QVBoxLayout(this);
     outer->setSpacing(5);
     outer->setContentsMargins(2, 5, 2, 2);

@@ -1,6 +1,7 @@
 #include "VideoKeepToWidget.h"
 
 #include "DesktopOpener.h"
+#include "EmptySpotDrag.h"
 #include "GlobalDataCenter.h"
 #include "KeepOperatorWidget.h"
 #include "LocalMediaFile.h"
@@ -47,6 +48,7 @@ VideoKeepToWidget::VideoKeepToWidget(QWidget *parent, LocalFilePort *port) : Dro
     setFixedSize(640, 480);
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowModality(Qt::ApplicationModal);
+    EmptySpotDrag::install(this);
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(15);
     layout->setContentsMargins(10, 10, 10, 10);

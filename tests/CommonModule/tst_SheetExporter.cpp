@@ -1,3 +1,4 @@
+#include "MarkingTranslator.h"
 #include "SheetExporter.h"
 #include "XlsxReadBack.h"
 
@@ -28,6 +29,7 @@ private slots:
     void numberColumnHoldsWholeNumbersOnly();
     void failuresAreReported_data();
     void failuresAreReported();
+    void failuresAreSaidInTheCurrentLanguage();
     void suffixIsAddedOnlyWhenMissing_data();
     void suffixIsAddedOnlyWhenMissing();
 };
@@ -258,7 +260,7 @@ void tst_SheetExporter::failuresAreReported_data()
     QTest::newRow("exporter fails silently") << QStringLiteral("/bin/false") << QStringLiteral("b.xlsx") << true
                                              << QStringLiteral("The exporter stopped.");
     QTest::newRow("folder does not exist") << QString() << QStringLiteral("missing/c.xlsx") << true
-                                           << QStringLiteral("cannot write");
+                                           << QStringLiteral("cannot be written in the chosen folder");
     QTest::newRow("no file name") << QString() << QString() << false << QStringLiteral("No file name");
 }
 
@@ -282,6 +284,25 @@ void tst_SheetExporter::failuresAreReported()
     QVERIFY2(sheet.errorString().contains(error), qPrintable(sheet.errorString()));
     if (!file.isEmpty())
         QVERIFY(!QFile::exists(file));
+}
+
+// The program's reason is English; the operator reads it in the language
+// the client runs in at that moment.
+void tst_SheetExporter::failuresAreSaidInTheCurrentLanguage()
+{
+    MarkingTranslator marking({QStringLiteral("SheetExporter")});
+    QCoreApplication::installTranslator(&marking);
+    SheetExporter sheet;
+    QVERIFY(sheet.start(path(QStringLiteral("nowhere/d.xlsx"))));
+    sheet.addRow({QStringLiteral("a")});
+    QVERIFY(!sheet.finish());
+    QCOMPARE(sheet.errorString(), QStringLiteral("<The workbook cannot be written in the chosen folder.>"));
+    SheetExporter silent;
+    silent.setProgram(QStringLiteral("/bin/false"));
+    QVERIFY(silent.start(path(QStringLiteral("e.xlsx"))));
+    QVERIFY(!silent.finish());
+    QCOMPARE(silent.errorString(), QStringLiteral("<The exporter stopped.>"));
+    QCoreApplication::removeTranslator(&marking);
 }
 
 void tst_SheetExporter::suffixIsAddedOnlyWhenMissing_data()

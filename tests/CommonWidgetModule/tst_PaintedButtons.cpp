@@ -138,6 +138,34 @@ private slots:
         QCOMPARE(spy2.at(0), QVariantList({0, true}));
     }
 
+    // The text shown over the picture lies between the picture's left
+    // inset and the button's right edge, centred there and never cut off.
+    void textStaysInsideTheButton()
+    {
+        PushButton b;
+        b.setPicName(QStringLiteral(":/iconButton/cunchu"));
+        b.setTextVisible(true);
+        b.setFixedSize(80, 26);
+        QFont f = b.font();
+        f.setPixelSize(12);
+        b.setFont(f);
+        b.setText(QStringLiteral("Download"));
+        const QImage shot = b.grab().toImage();
+        int left = shot.width(), right = -1;
+        for (int x = 0; x < shot.width(); ++x)
+            for (int y = 3; y < shot.height() - 3; ++y)
+                if (qGray(shot.pixel(x, y)) < 100) {
+                    left = qMin(left, x);
+                    right = qMax(right, x);
+                }
+        QVERIFY2(right >= 0, "no text drawn");
+        const int ink = QFontMetrics(f).horizontalAdvance(b.text());
+        QVERIFY2(right - left + 1 >= ink - 4, qPrintable(QStringLiteral("text cut to %1 of %2 px").arg(right - left + 1).arg(ink)));
+        QVERIFY(left >= PushButton::TextInset);
+        QVERIFY(right < b.width() - 1);
+        QVERIFY(qAbs((left + right) / 2 - (PushButton::TextInset + b.width()) / 2) <= 2);
+    }
+
     void labelFitsItsText()
     {
         Label label(QStringLiteral("Alarm"));

@@ -10,6 +10,7 @@
 #include "SqlLogDatabase.h"
 #include "VideoDisplayWidget.h"
 #include "VideoKeepToWidget.h"
+#include "WindowDrag.h"
 #include "ZMessageBox.h"
 
 #include <QCalendarWidget>
@@ -24,6 +25,8 @@
 #include <QTemporaryDir>
 #include <QTimeEdit>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -175,6 +178,45 @@ private slots:
         QCOMPARE(port->calls.value(0), QStringLiteral("stop"));
         dialog.playLocalFile(first);
         QVERIFY(!dialog.hasPendingStart());
+    }
+
+    // The pop-ups are dragged by a spot where none of their widgets lies,
+    // the band beside the close button; a drag that starts on a widget of
+    // theirs (the page, the table) leaves them where they are.
+    void popupsMoveByEmptySpotsOnly_data()
+    {
+        QTest::addColumn<bool>("keptClips");
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("video, beside the close button") << false << QPoint(300, 12) << true;
+        QTest::newRow("video, on its page") << false << QPoint(300, 240) << false;
+        QTest::newRow("video, on the close button") << false << QPoint(617, 14) << false;
+        QTest::newRow("kept clips, beside the close button") << true << QPoint(300, 18) << true;
+        QTest::newRow("kept clips, on the table") << true << QPoint(300, 300) << false;
+    }
+
+    void popupsMoveByEmptySpotsOnly()
+    {
+        QFETCH(bool, keptClips);
+        QFETCH(QPoint, from);
+        QFETCH(bool, moves);
+        std::unique_ptr<QWidget> popup;
+        if (keptClips)
+            popup.reset(new VideoKeepToWidget(nullptr, new FakeLocalFilePort));
+        else
+            popup.reset(new VideoDisplayWidget(nullptr, new FakeLocalFilePort));
+        popup->move(100, 100);
+        popup->show();
+        QVERIFY(QTest::qWaitForWindowExposed(popup.get()));
+        const QPoint start = popup->frameGeometry().topLeft();
+        QCOMPARE(popup->childAt(from) == nullptr, moves);
+        dragWindow(popup.get(), from, QPoint(25, -7));
+        if (moves)
+            QTRY_COMPARE(popup->frameGeometry().topLeft(), start + QPoint(25, -7));
+        QCoreApplication::processEvents();
+        if (!moves)
+            QCOMPARE(popup->frameGeometry().topLeft(), start);
+        popup->hide();
     }
 
     void livePagesComeFromTheShell()

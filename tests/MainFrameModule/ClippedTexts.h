@@ -1,6 +1,7 @@
 #ifndef CLIPPEDTEXTS_H
 #define CLIPPEDTEXTS_H
 
+#include "PushButton.h"
 #include "RenderedContrast.h"
 
 #include <QAbstractButton>
@@ -97,7 +98,12 @@ inline void buttonFit(QAbstractButton *b, int *room, int *need)
     QFontMetrics fm(b->font());
     *need = textWidth(fm, text);
     const int iconRoom = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
-    if (auto *push = qobject_cast<QPushButton *>(b)) {
+    if (auto *picture = qobject_cast<PushButton *>(b)) {
+        // A picture button draws its text, when at all, right of the picture's inset.
+        if (!picture->isTextVisible())
+            return;
+        *room = picture->contentsRect().width() - PushButton::TextInset;
+    } else if (auto *push = qobject_cast<QPushButton *>(b)) {
         QStyleOptionButton opt;
         opt.initFrom(push);
         opt.text = push->text();

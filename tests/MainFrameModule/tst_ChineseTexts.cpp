@@ -217,6 +217,7 @@ void tst_ChineseTexts::keptSourceTextsReadCorrectlyInEnglish_data()
     QTest::newRow("cut done") << "DeviceVideoWidget" << "CutOk" << "Cut done";
     QTest::newRow("plan description") << "PlanConfigTable" << "Demo" << "Description";
     QTest::newRow("archive kinds") << "ConfigKinds" << "alarmsub" << "Alarm subscriptions";
+    QTest::newRow("synchronised play") << "RealCtrlBar" << "synch play" << "Synchronised play";
 }
 
 void tst_ChineseTexts::keptSourceTextsReadCorrectlyInEnglish()

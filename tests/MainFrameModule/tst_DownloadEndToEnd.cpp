@@ -3,7 +3,10 @@
 // playback page's "Device record" tab and searched over a day, a bar played
 // by a double click, a range of it cut into a download, which queues,
 // starts, reaches 100 % and shows on the finished list; the file plays in
-// the pop-up player and holds exactly what the stand-in recorded.
+// the pop-up player and holds exactly what the stand-in recorded. Then the
+// device drops while a window plays back: the found recordings stay, the
+// rows say the device is offline, and the search runs again by itself once
+// the device is back.
 #include "LoginTestSupport.h"
 
 #include "CDevManager.h"
@@ -91,6 +94,16 @@ QTime recordedHalfHour(int channel, const QDate &day)
     return QTime();
 }
 
+// Channels 1 and 2 ticked on the "Device record" tab and searched over a day.
+void searchChannelsOneAndTwo(DeviceVideoWidget *tab, const QDate &day)
+{
+    for (int channel : {1, 2})
+        tab->orgTree()->setChannelChecked(kDevice, channel, TreeNodeData::VideoChannel, true);
+    tab->startEdit()->setDateTime(QDateTime(day, QTime(0, 0)));
+    tab->endEdit()->setDateTime(QDateTime(day, QTime(23, 59, 59)));
+    tab->searchButton()->click();
+}
+
 } // namespace
 
 class tst_DownloadEndToEnd : public QObject
@@ -100,6 +113,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void cutRangeIsDownloadedAndPlays();
+    void aDroppedDeviceKeepsTheSearchAndSearchesAgain();
 
 private:
     std::unique_ptr<LoginFixture> m_fx;
@@ -146,11 +160,7 @@ void tst_DownloadEndToEnd::cutRangeIsDownloadedAndPlays()
     const QDate day = recordedDay();
     const QTime played = recordedHalfHour(2, day);
     QVERIFY(played.isValid());
-    for (int channel : {1, 2})
-        tab->orgTree()->setChannelChecked(kDevice, channel, TreeNodeData::VideoChannel, true);
-    tab->startEdit()->setDateTime(QDateTime(day, QTime(0, 0)));
-    tab->endEdit()->setDateTime(QDateTime(day, QTime(23, 59, 59)));
-    tab->searchButton()->click();
+    searchChannelsOneAndTwo(tab, day);
     QTRY_VERIFY_WITH_TIMEOUT(!page->isBusy(), kWait);
     QCOMPARE(m_fx->messages, QStringList());
     auto *line = dynamic_cast<KQTimeLineWidget *>(page->timeLine());
@@ -271,6 +281,49 @@ void tst_DownloadEndToEnd::cutRangeIsDownloadedAndPlays()
     QCOMPARE(list->table()->rowCount(), 1);
     list->table()->setCurrentCell(0, 0);
     QCOMPARE(QFileInfo(list->selectedFilePath()).canonicalFilePath(), QFileInfo(file).canonicalFilePath());
+}
+
+void tst_DownloadEndToEnd::aDroppedDeviceKeepsTheSearchAndSearchesAgain()
+{
+    QVERIFY(m_window);
+    auto *frame = qobject_cast<QueryRecordWidget *>(m_window->page(PageStateModel::PlayBack));
+    QVERIFY(frame);
+    PlaybackWidget *page = frame->page();
+    page->setCurrentTab(PlaybackWidget::DeviceTab);
+    auto *tab = dynamic_cast<DeviceVideoWidget *>(page->deviceTab());
+    QVERIFY(tab);
+    SimControl *sim = SimControl::latest();
+    QVERIFY(sim);
+    // The back end's own clock, whatever the case before left.
+    sim->setManualClock(false);
+    const QDate day = recordedDay();
+    searchChannelsOneAndTwo(tab, day);
+    QTRY_VERIFY_WITH_TIMEOUT(!page->isBusy(), kWait);
+    auto *line = dynamic_cast<KQTimeLineWidget *>(page->timeLine());
+    QVERIFY(line);
+    ChannelWindowWidget *rows = line->rows();
+    const int found = rows->rows().segments(2).size();
+    QVERIFY(found > 0);
+    QTest::mouseClick(line->block()->labels(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 31 + 15));
+    page->onSlotStartPlayback();
+    SingleScreen *w = static_cast<RealTimeMonitor *>(page->panel())->windowAt(2);
+    QTRY_VERIFY_WITH_TIMEOUT(w->isReplaying(), kWait);
+
+    // The device drops: the bars stay, the rows say why nothing plays.
+    QVERIFY(sim->dropDevice(QStringLiteral("gate")));
+    QTRY_COMPARE_WITH_TIMEOUT(rows->rowNote(2), IPlaybackTimeLine::DeviceOfflineNote, kWait);
+    QCOMPARE(rows->rowNote(1), IPlaybackTimeLine::DeviceOfflineNote);
+    QCOMPARE(rows->rows().segments(2).size(), found);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->isReplaying(), kWait);
+
+    // Back: the device logs in again and the windows are searched again.
+    QVERIFY(sim->restoreDevice(QStringLiteral("gate")));
+    QTRY_VERIFY_WITH_TIMEOUT(rows->rowNote(2) == IPlaybackTimeLine::NoNote && page->session().binding(2).answered,
+                             3 * kWait);
+    QCOMPARE(rows->rows().segments(2).size(), found);
+    QCOMPARE(line->currentDate(), day);
+    QVERIFY(!page->isBusy());
+    QCOMPARE(m_fx->messages, QStringList());
 }
 
 QTEST_MAIN(tst_DownloadEndToEnd)

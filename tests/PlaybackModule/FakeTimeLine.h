@@ -34,12 +34,15 @@ public:
             m_segments.clear();
             m_marks.clear();
             m_cursors.clear();
+            m_notes.clear();
             return;
         }
         m_segments.remove(row);
         m_marks.remove(row);
         m_cursors.remove(row);
+        m_notes.remove(row);
     }
+    void setRowNote(int row, RowNote note) override { m_notes.insert(row, note); }
     void resetScale() override {}
     void scrollTo(const QDateTime &time) override { m_scrolledTo = time; }
     QDateTime pickedTime() const override { return m_picked; }
@@ -61,6 +64,7 @@ public:
     QDateTime cursor(int row) const { return m_cursors.value(row); }
     QVector<RecordAttribute> rowSegments(int row) const { return m_segments.value(row); }
     QList<QDateTime> rowMarks(int row) const { return m_marks.value(row); }
+    RowNote rowNote(int row) const { return m_notes.value(row, NoNote); }
 
 private:
     int m_selectedRow = 1;
@@ -75,4 +79,5 @@ private:
     QMap<int, QVector<RecordAttribute>> m_segments;
     QMap<int, QList<QDateTime>> m_marks;
     QMap<int, QDateTime> m_cursors;
+    QMap<int, RowNote> m_notes;
 };

@@ -10,11 +10,13 @@
 #include "DownloadRecords.h"
 #include "FakeDownloadPort.h"
 #include "FinishedOperatorWidget.h"
+#include "MarkingTranslator.h"
 #include "PlayFileVideoWidget.h"
 #include "PushButton.h"
 #include "Utf8Text.h"
 #include "VideoDisplayWidget.h"
 #include "VideoDownloadWidget.h"
+#include "WindowDrag.h"
 #include "ZMessageBox.h"
 
 #include <QDir>
@@ -264,6 +266,58 @@ private slots:
         QList<TaskDownInfo> tasks;
         window.getDownloadTasks(tasks);
         QVERIFY(tasks.isEmpty());
+    }
+
+    // The window is dragged by its title band beside the tabs; a drag that
+    // starts on a tab or a page leaves it where it is.
+    void theWindowMovesByItsTitleBand_data()
+    {
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("title band beside the tabs") << QPoint(450, 15) << true;
+        QTest::newRow("on a tab") << QPoint(60, 15) << false;
+        QTest::newRow("on the downloading page") << QPoint(320, 300) << false;
+    }
+
+    void theWindowMovesByItsTitleBand()
+    {
+        QFETCH(QPoint, from);
+        QFETCH(bool, moves);
+        VideoDownloadWidget window(nullptr, port);
+        window.move(100, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QPoint start = window.frameGeometry().topLeft();
+        QCOMPARE(window.childAt(from) == nullptr, moves);
+        dragWindow(&window, from, QPoint(-30, 12));
+        if (moves)
+            QTRY_COMPARE(window.frameGeometry().topLeft(), start + QPoint(-30, 12));
+        QCoreApplication::processEvents();
+        if (!moves)
+            QCOMPARE(window.frameGeometry().topLeft(), start);
+    }
+
+    // A language change reaches the tabs and every text of the pages, the
+    // stored rows' channel and state included.
+    void textsFollowTheLanguage()
+    {
+        DownloadDBInfo row;
+        row.devid = 9;
+        row.chanid = 1;
+        row.pos = 100;
+        port->stored << row;
+        VideoDownloadWidget window(nullptr, port);
+        MarkingTranslator marking;
+        QCoreApplication::installTranslator(&marking);
+        window.translateLanguage();
+        QCoreApplication::removeTranslator(&marking);
+        QCOMPARE(window.tabText(VideoDownloadWidget::DownloadingTab), MarkingTranslator::marked("downloading"));
+        QCOMPARE(window.tabText(VideoDownloadWidget::DownloadedTab), MarkingTranslator::marked("downloaded"));
+        DownloadFinishedWidget *finished = window.finishedPage();
+        QCOMPARE(finished->countLabel()->text(), MarkingTranslator::marked("downloaded %1").arg(1));
+        auto cell = [finished](int column) { return qobject_cast<QLabel *>(finished->table()->cellWidget(0, column))->text(); };
+        QCOMPARE(cell(1), MarkingTranslator::marked("channel not exists!"));
+        QCOMPARE(cell(3), MarkingTranslator::marked("Downloaded"));
     }
 };
 

@@ -115,6 +115,33 @@ private slots:
         QCOMPARE(started[0].handle, 555);
     }
 
+    // Over the bridge: a download first stops a recorded playback of its
+    // channel, which the back end cannot serve beside it; a channel that
+    // only plays live keeps its video.
+    void aDownloadStopsOnlyTheRecordedPlaybackOfItsChannel()
+    {
+        BridgeUnderTest bridge;
+        bridge.fake->setLoggedIn(1, true);
+        // Channels as the back end counts them: A (1) plays back, B (2) is live.
+        bridge.fake->setChannelState(1, 0, 0, 0, 1, 0, 0);
+        bridge.fake->setChannelState(1, 1, 0, 1, 0, 0, 0);
+        DownloadQueue downloads(std::make_shared<CCommonDownloadPort>());
+        downloads.add(task(1, 'A', 9));
+        downloads.add(task(2, 'B', 9));
+        downloads.startAll();
+        QStringList sent;
+        for (const FakeLogicMdl::Request &r : bridge.fake->requests()) {
+            if (r.msg.code == LogicCode::StopPlayback)
+                sent << QStringLiteral("stop playback %1").arg(r.msg.value1);
+            else if (r.msg.code == LogicCode::StartDownload)
+                sent << QStringLiteral("download %1").arg(r.msg.value2);
+        }
+        QCOMPARE(sent, (QStringList{QStringLiteral("stop playback 0"), QStringLiteral("download 0"),
+                                    QStringLiteral("download 1")}));
+        // The stop names no window: every playback of the channel ends.
+        QCOMPARE(bridge.fake->requestsWithCode(LogicCode::StopPlayback).first().msg.value3, 0);
+    }
+
     void init()
     {
         port = std::make_shared<FakeDownloadPort>();
@@ -139,7 +166,9 @@ private slots:
         const LogDBInfo &log = port->logs.first();
         QCOMPARE(log.type, int(LogTypeDownload));
         QCOMPARE(QString::fromUtf8(log.user), QStringLiteral("ann"));
-        QCOMPARE(QString::fromUtf8(log.log), QStringLiteral("user ann add new download(1_1_20260310090000) task!"));
+        // The log names the task as its file and its row do: channel 1 is "_0_".
+        QCOMPARE(QString::fromUtf8(log.log), QStringLiteral("user ann add new download(1_0_20260310090000) task!"));
+        QVERIFY(DownloadRecords::baseName(task(1, 'A', 9)).startsWith(QStringLiteral("1_0_20260310090000_")));
         QVERIFY(port->sent.isEmpty());
     }
 

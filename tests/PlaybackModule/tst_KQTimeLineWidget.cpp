@@ -411,12 +411,22 @@ void tst_KQTimeLineWidget::markMode()
 {
     Line l;
     QSignalSpy marks(&l.w, &KQTimeLineWidget::signalMarkTimeMake);
-    l.w.toolBar()->markButton()->click();
+    // The button shows the mode it switched to, and what to do in it.
+    PushButton *button = l.w.toolBar()->markButton();
+    button->click();
     QVERIFY(l.w.markMode());
     QVERIFY(l.rows()->markMode());
-    l.w.toolBar()->markButton()->click();
+    QCOMPARE(button->picName(), QStringLiteral(":/iconButton/topmost-on"));
+    QVERIFY(button->toolTip().contains(QStringLiteral("right-click")));
+    button->click();
     QVERIFY(!l.w.markMode());
     QVERIFY(!l.rows()->markMode());
+    QCOMPARE(button->picName(), QStringLiteral(":/iconButton/topmost"));
+    QCOMPARE(button->toolTip(), QStringLiteral("Mark"));
+    // The page switching it off is shown too.
+    button->click();
+    l.w.setMarkMode(false);
+    QCOMPARE(button->picName(), QStringLiteral(":/iconButton/topmost"));
 
     // Outside mark mode a right click opens no menu.
     QTest::mouseClick(l.rows(), Qt::RightButton, Qt::NoModifier, l.point(QTime(8, 30)));
@@ -440,13 +450,15 @@ void tst_KQTimeLineWidget::markMode()
     l.rows()->onSlotMenuNewFlag();
     QCOMPARE(marks.count(), 2);
     QCOMPARE(l.rows()->rows().marks(3).size(), 1);
-    // A click away from any bar still opens the menu, and proposes nothing.
+    QVERIFY(l.messages.isEmpty());
+    // A click away from any bar still opens the menu; "Add mark" there says
+    // why it proposes nothing.
     QTest::mouseClick(l.rows(), Qt::RightButton, Qt::NoModifier, l.point(QTime(11, 0)));
     QVERIFY(l.rows()->markMenu()->isVisible());
     l.rows()->markMenu()->hide();
     l.rows()->onSlotMenuNewFlag();
     QCOMPARE(marks.count(), 2);
-    QVERIFY(l.messages.isEmpty());
+    QCOMPARE(l.messages, QStringList{QStringLiteral("No records here!")});
 }
 
 void tst_KQTimeLineWidget::cutRangeFromThePlayPoint()

@@ -10,6 +10,7 @@
 #include "FakeTimeLine.h"
 #include "KQTimeLineWidget.h"
 #include "LeftWindowWidget.h"
+#include "MarkingTranslator.h"
 #include "OperatorToolwidget.h"
 #include "PageRegistry.h"
 #include "PlanViewDatabase.h"
@@ -161,6 +162,11 @@ private slots:
     void localFileWithoutTrailerIsNotPlayed();
     void viewRepeatingATripleSearchesItOnce();
     void timeLineDrivesThePage();
+    void aDroppedDeviceKeepsItsRowsAndIsSearchedAgain();
+    void aChangedOrDeletedDeviceStillResetsItsWindows_data();
+    void aChangedOrDeletedDeviceStillResetsItsWindows();
+    void rowsWithoutRecordingsSaySo();
+    void firstRecordOfARecordingFromTheDayBefore();
 
 private:
     QTemporaryDir m_dir;
@@ -665,6 +671,158 @@ void tst_PlaybackWidget::timeLineDrivesThePage()
     line->toolBar()->prevDayButton()->click();
     QCOMPARE(line->currentDate(), kDay);
     QVERIFY2(p.messages.isEmpty(), qPrintable(p.messages.join('|')));
+}
+
+// A device that drops while its windows play back: the found recordings
+// stay on the rows, which say that the device is offline, the playback
+// stops (its sound closed); when the device is back its windows are
+// searched again by themselves, the shown day kept.
+void tst_PlaybackWidget::aDroppedDeviceKeepsItsRowsAndIsSearchedAgain()
+{
+    Page p;
+    RecordSearchCond c = search(2);
+    c.endTime += 24 * 3600;
+    p.page->onSlotSearchRecord(c.toVariant());
+    p.answer(7, 1, {seg(at(10), at(11))});
+    p.end(7, 1);
+    p.answer(7, 2, {seg(at(12), at(13))});
+    p.end(7, 2);
+    p.page->onSlotPageNextDay();
+    p.page->onSlotPagePrevDay();
+    QCOMPARE(p.timeLine->shownDay(), kDay);
+    PlayState playing;
+    playing.playing = 1;
+    playing.sound = 1;
+    p.backEnd->states.insert(qMakePair(int(IPlaybackBackEnd::DevicePlayback), p.handle(1)), playing);
+    const int searches = p.backEnd->searches.size();
+
+    p.backEnd->offline << 7;
+    p.page->onSlotHandleDeviceOffline(7, 1);
+    QCOMPARE(p.timeLine->rowSegments(1).size(), 1);
+    QCOMPARE(p.timeLine->rowSegments(2).size(), 1);
+    QCOMPARE(p.page->session().segmentCount(1), 1);
+    QCOMPARE(p.timeLine->rowNote(1), IPlaybackTimeLine::DeviceOfflineNote);
+    QCOMPARE(p.timeLine->rowNote(2), IPlaybackTimeLine::DeviceOfflineNote);
+    QCOMPARE(p.backEnd->callsNamed("stop").size(), 1);
+    QCOMPARE(p.backEnd->callsNamed("stop").first().args.value(2), p.handle(1));
+    QCOMPARE(p.backEnd->callsNamed("closeSound").size(), 1);
+    p.backEnd->states.clear();  // the back end ended the playback
+    // Paging keeps saying so; a failed login of the device changes nothing.
+    p.page->onSlotPageNextDay();
+    p.page->onSlotPagePrevDay();
+    QCOMPARE(p.timeLine->rowNote(1), IPlaybackTimeLine::DeviceOfflineNote);
+    QCOMPARE(p.timeLine->rowSegments(1).size(), 1);
+    p.page->onSlotHandleDeviceOffline(7, 1);
+    QCOMPARE(p.backEnd->callsNamed("stop").size(), 1);
+    QCOMPARE(p.backEnd->searches.size(), searches);
+
+    p.backEnd->offline.clear();
+    p.page->onSlotHandleDeviceOffline(7, 1);
+    QCOMPARE(p.backEnd->searches.size(), searches + 2);
+    QCOMPARE(p.backEnd->searches.last().begin, QDateTime(kDay, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    QCOMPARE(p.backEnd->searches.last().channel, 2);
+    QVERIFY(!p.page->isBusy());
+    QCOMPARE(p.timeLine->rowNote(1), IPlaybackTimeLine::NoNote);
+    p.answer(7, 1, {seg(at(14), at(15))});
+    p.end(7, 1);
+    p.end(7, 2);
+    QCOMPARE(p.timeLine->shownDay(), kDay);
+    QCOMPARE(p.timeLine->rowSegments(1).size(), 1);
+    QCOMPARE(p.timeLine->rowSegments(1).first().begin, at(14));
+    QVERIFY(p.timeLine->rowSegments(2).isEmpty());
+    QCOMPARE(p.timeLine->rowNote(2), IPlaybackTimeLine::NoRecordNote);
+    QVERIFY(p.messages.isEmpty());
+}
+
+// A device changed in the directory (not its login) or deleted: its
+// windows' results go, as before.
+void tst_PlaybackWidget::aChangedOrDeletedDeviceStillResetsItsWindows_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("changed while logged in") << 1;
+    QTest::newRow("deleted") << 2;
+}
+
+void tst_PlaybackWidget::aChangedOrDeletedDeviceStillResetsItsWindows()
+{
+    QFETCH(int, mode);
+    Page p;
+    p.searchOne();
+    p.page->onSlotHandleDeviceOffline(7, 0);
+    QCOMPARE(p.page->session().segmentCount(1), 1);
+    p.page->onSlotHandleDeviceOffline(7, mode);
+    QCOMPARE(p.page->session().segmentCount(1), 0);
+    QVERIFY(p.timeLine->rowSegments(1).isEmpty());
+    QCOMPARE(p.backEnd->searches.size(), 1);
+}
+
+// A window whose search found nothing on the shown day says so on its row,
+// in words, and keeps saying so whenever the row is drawn again.
+void tst_PlaybackWidget::rowsWithoutRecordingsSaySo()
+{
+    Page p(true);
+    auto *line = dynamic_cast<KQTimeLineWidget *>(p.page->timeLine());
+    QVERIFY(line);
+    ChannelWindowWidget *rows = line->rows();
+    RecordSearchCond c = search(3);
+    c.endTime += 24 * 3600;
+    p.page->onSlotSearchRecord(c.toVariant());
+    p.answer(7, 1, {seg(at(10), at(11))});
+    p.end(7, 1);
+    // Not answered yet: no word.
+    QVERIFY(rows->rowNoteText(2).isEmpty());
+    p.answer(7, 2, {seg(at(10) + 24 * 3600, at(11) + 24 * 3600)});
+    p.end(7, 2);
+    p.end(7, 3);
+    const QString none = QStringLiteral("No record found!");
+    QVERIFY(rows->rowNoteText(1).isEmpty());
+    QCOMPARE(rows->rowNoteText(2), none);
+    QCOMPARE(rows->rowNoteText(3), none);
+    QCOMPARE(p.panel()->windowAt(3)->captionText(), none);
+    // Drawn again: the same words; a row with recordings that day has none.
+    p.page->onSlotRefreshPlaybackRecord();
+    p.page->setSelectedRow(2);
+    QCOMPARE(rows->rowNoteText(2), none);
+    QCOMPARE(rows->rowNoteText(3), none);
+    QCOMPARE(p.panel()->windowAt(3)->captionText(), none);
+    p.page->onSlotPageNextDay();
+    QCOMPARE(rows->rowNoteText(1), none);
+    QVERIFY(rows->rowNoteText(2).isEmpty());
+    QCOMPARE(rows->rowNoteText(3), none);
+    // A language change reaches the words at once.
+    MarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
+    QCOMPARE(rows->rowNoteText(3), MarkingTranslator::marked(none));
+    QCoreApplication::removeTranslator(&marking);
+    // A new search starts without words.
+    p.page->onSlotSearchRecord(search(3).toVariant());
+    QVERIFY(rows->rowNoteText(3).isEmpty());
+}
+
+// "Play from first record" on a day whose first recording began the day
+// before: the row's bar, and the playback, start at 00:00 of the shown day.
+void tst_PlaybackWidget::firstRecordOfARecordingFromTheDayBefore()
+{
+    Page p(true);
+    auto *line = dynamic_cast<KQTimeLineWidget *>(p.page->timeLine());
+    QVERIFY(line);
+    RecordSearchCond c = search(1);
+    c.endTime += 24 * 3600;
+    p.page->onSlotSearchRecord(c.toVariant());
+    const qint64 midnight = QDateTime(kDay.addDays(1), QTime(0, 0)).toSecsSinceEpoch();
+    p.answer(7, 1, {seg(at(23), midnight + 1799)});
+    p.end(7, 1);
+    QCOMPARE(line->currentDate(), kDay);
+    p.page->onSlotPageNextDay();
+    QCOMPARE(line->currentDate(), kDay.addDays(1));
+    const QVector<TimeLineRows::Span> spans = line->rows()->rows().spans(1);
+    QCOMPARE(spans.size(), 1);
+    QCOMPARE(spans.first().first, 0);
+    QCOMPARE(spans.first().last, 1799);
+    p.page->onSlotStartPlayback();
+    QVERIFY(!p.backEnd->starts.isEmpty());
+    QCOMPARE(p.backEnd->starts.last().record.begin, midnight);
+    QVERIFY(p.messages.isEmpty());
 }
 
 QTEST_MAIN(tst_PlaybackWidget)

@@ -1,15 +1,19 @@
 // The playback window: title band and alarm bar while detached, the
 // maximise button, and the page's reset.
+#include "DeviceVideoWidget.h"
 #include "FakeLiveBridge.h"
 #include "FakePlaybackBackEnd.h"
+#include "MarkingTranslator.h"
 #include "PageRegistry.h"
 #include "PushButton.h"
 #include "QueryRecordWidget.h"
 #include "RealMonitorPages.h"
 #include "RealTimeMonitor.h"
+#include "VideoDownloadWidget.h"
 
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -69,6 +73,7 @@ private slots:
     void closingAMaximisedWindow();
     void resetWithoutStop();
     void resetWithStop();
+    void aLanguageChangeReachesTheTabsAndTheDownloadWindow();
 
 private:
     QTemporaryDir m_dir;
@@ -177,6 +182,27 @@ void tst_QueryRecordWidget::resetWithStop()
     QVERIFY(!page->session().hasBinding(1));
     QCOMPARE(page->session().pendingSearches(), 0);
     QCOMPARE(page->panel()->windowCount(), 4);
+}
+
+// The shell's language change runs the window's translateLanguage: the
+// page's search tabs and the download window it owns follow at once.
+void tst_QueryRecordWidget::aLanguageChangeReachesTheTabsAndTheDownloadWindow()
+{
+    Window w;
+    auto *tab = dynamic_cast<DeviceVideoWidget *>(w.window->page()->deviceTab());
+    QVERIFY(tab);
+    MarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
+    w.window->translateLanguage();
+    QCoreApplication::removeTranslator(&marking);
+    auto *tabs = w.window->page()->findChild<QTabWidget *>();
+    QVERIFY(tabs);
+    QCOMPARE(tabs->tabText(PlaybackWidget::DeviceTab), MarkingTranslator::marked("Device record"));
+    QCOMPARE(tabs->tabText(PlaybackWidget::LocalTab), MarkingTranslator::marked("Local record"));
+    QCOMPARE(tab->downButton()->text(), MarkingTranslator::marked("Down"));
+    VideoDownloadWidget *downloads = tab->downloadWindow();
+    QCOMPARE(downloads->tabText(VideoDownloadWidget::DownloadingTab), MarkingTranslator::marked("downloading"));
+    QCOMPARE(downloads->tabText(VideoDownloadWidget::DownloadedTab), MarkingTranslator::marked("downloaded"));
 }
 
 QTEST_MAIN(tst_QueryRecordWidget)

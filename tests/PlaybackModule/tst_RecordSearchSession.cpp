@@ -57,6 +57,7 @@ private slots:
     void pagingStopsAtBothEnds_data();
     void pagingStopsAtBothEnds();
     void keysAndResets();
+    void aReturningDeviceIsSearchedAgain();
 };
 
 void tst_RecordSearchSession::oneSearchPerChannelInWindowOrder()
@@ -234,6 +235,49 @@ void tst_RecordSearchSession::keysAndResets()
     s.reset(0);
     QCOMPARE(s.segmentCount(2), -1);
     QVERIFY(s.boundWindows().isEmpty());
+}
+
+// A device that goes offline keeps its windows' segments; when it is back
+// those windows, and only those, are searched again over the same range.
+void tst_RecordSearchSession::aReturningDeviceIsSearchedAgain()
+{
+    RecordSearchSession s;
+    const QVector<RecordSearchSession::WindowSearch> first =
+        s.startChannels(condition({channel(7, 1), channel(8, 1), channel(7, 2)}, kDay, kDay.addDays(1)), 4, nullptr, 1000);
+    const RecordAttribute a = segment(at(kDay, 1), at(kDay, 2));
+    for (int ch : {1, 2}) {
+        s.onAnswer(s.requester(), 7, ch, &a, 1, 2000);
+        s.onAnswer(s.requester(), 7, ch, nullptr, 0, 2000);
+    }
+    s.onAnswer(s.requester(), 8, 1, &a, 1, 2000);
+    s.onAnswer(s.requester(), 8, 1, nullptr, 0, 2000);
+    QCOMPARE(s.pendingSearches(), 0);
+
+    QCOMPARE(s.markDeviceOffline(7), (QVector<int>{1, 3}));
+    QVERIFY(s.markDeviceOffline(7).isEmpty());
+    QVERIFY(s.binding(1).deviceOffline && !s.binding(2).deviceOffline);
+    QCOMPARE(s.segmentCount(1), 1);
+    QVERIFY(s.searchAgain(8, 3000).isEmpty());
+
+    const QVector<RecordSearchSession::WindowSearch> again = s.searchAgain(7, 3000);
+    QCOMPARE(again.size(), 2);
+    QCOMPARE(again[0].window, 1);
+    QCOMPARE(again[1].window, 3);
+    QCOMPARE(again[1].channel, 2);
+    QCOMPARE(again[0].begin, first[0].begin);
+    QCOMPARE(again[1].end, first[2].end);
+    QVERIFY(!s.binding(1).deviceOffline && !s.binding(1).answered && s.binding(1).searchedAgain);
+    QCOMPARE(s.segmentCount(1), 0);
+    QCOMPARE(s.segmentCount(2), 1);
+    QCOMPARE(s.pendingSearches(), 2);
+    QVERIFY(s.searchAgain(7, 3000).isEmpty());
+
+    const RecordAttribute b = segment(at(kDay, 5), at(kDay, 6));
+    QCOMPARE(s.onAnswer(s.requester(), 7, 1, &b, 1, 4000).window, 1);
+    QVERIFY(!s.onAnswer(s.requester(), 7, 1, nullptr, 0, 4000).searchEnded);
+    QVERIFY(s.onAnswer(s.requester(), 7, 2, nullptr, 0, 4000).searchEnded);
+    QCOMPARE(s.segmentCount(1), 1);
+    QCOMPARE(s.segmentCount(3), 0);
 }
 
 QTEST_MAIN(tst_RecordSearchSession)

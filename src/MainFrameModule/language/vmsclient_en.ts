@@ -693,6 +693,14 @@ from 0 to 299</translation>
         <source>No records here!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No record found!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device offline: the search runs again when it returns.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CompareManageWidget</name>
@@ -4110,6 +4118,10 @@ The user&apos;s manual is:
         <source>Mark</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Marking: right-click a recording to add or delete a mark</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OrgTree</name>
@@ -5171,7 +5183,7 @@ please enter another!</translation>
     </message>
     <message>
         <source>synch play</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronised play</translation>
     </message>
     <message>
         <source>Decelerate</source>
@@ -5841,6 +5853,10 @@ User: %3</source>
             <numerusform>%n text longer than a cell can hold was cut short.</numerusform>
             <numerusform>%n texts longer than a cell can hold were cut short.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The workbook cannot be written in the chosen folder.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -693,6 +693,14 @@ Greater than or equal to 0, less than 300</source>
         <source>No records here!</source>
         <translation>此处没有录像！</translation>
     </message>
+    <message>
+        <source>No record found!</source>
+        <translation>未找到录像！</translation>
+    </message>
+    <message>
+        <source>Device offline: the search runs again when it returns.</source>
+        <translation>设备离线：设备恢复后将重新搜索。</translation>
+    </message>
 </context>
 <context>
     <name>CompareManageWidget</name>
@@ -4114,6 +4122,10 @@ The user&apos;s manual is:
         <source>Mark</source>
         <translation>标记</translation>
     </message>
+    <message>
+        <source>Marking: right-click a recording to add or delete a mark</source>
+        <translation>标记中：右键单击录像以添加或删除标记</translation>
+    </message>
 </context>
 <context>
     <name>OrgTree</name>
@@ -5844,6 +5856,10 @@ User: %3</source>
         <translation>
             <numerusform>有 %n 个文本超出单元格的容量，已被截断。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The workbook cannot be written in the chosen folder.</source>
+        <translation>无法在所选文件夹中写入工作簿。</translation>
     </message>
 </context>
 <context>

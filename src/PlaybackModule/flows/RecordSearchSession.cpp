@@ -312,6 +312,41 @@ QDate RecordSearchSession::previousDay(const QDate &current) const
     return qBound(first, current.addDays(-1), last);
 }
 
+QVector<int> RecordSearchSession::markDeviceOffline(int deviceId)
+{
+    QVector<int> marked;
+    for (Binding &b : m_bindings) {
+        if (b.deviceId != deviceId || b.deviceOffline)
+            continue;
+        b.deviceOffline = true;
+        marked << b.windowIndex;
+    }
+    return marked;
+}
+
+QVector<RecordSearchSession::WindowSearch> RecordSearchSession::searchAgain(int deviceId, qint64 nowMs)
+{
+    QVector<WindowSearch> out;
+    for (Binding &b : m_bindings) {
+        if (b.deviceId != deviceId || !b.deviceOffline)
+            continue;
+        b.deviceOffline = false;
+        b.searchedAgain = true;
+        // A window still waiting for its first end answer is counted already.
+        if (b.answered)
+            ++m_pending;
+        b.answered = false;
+        {
+            QMutexLocker lock(&m_resultMutex);
+            m_results.remove(b.searchKey);
+        }
+        out << makeSearch(m_condition, b);
+    }
+    if (!out.isEmpty())
+        m_lastAnswerMs = nowMs;
+    return out;
+}
+
 void RecordSearchSession::reset(int window)
 {
     QMutexLocker lock(&m_resultMutex);

@@ -34,6 +34,12 @@ public:
         int channel = 0;        // counted from 1
         int subStream = 0;
         bool answered = false;
+        // The device went offline after the search: what was found stays
+        // and the search runs again when the device returns.
+        bool deviceOffline = false;
+        // Searched again after the device came back: its answers fill its
+        // row of the shown day, the shown day stays.
+        bool searchedAgain = false;
         QDate searchDate;
         QDateTime beginTime;
         QDateTime endTime;
@@ -122,6 +128,14 @@ public:
 
     // Drops the window's segments (window > 0) or every binding and segment.
     void reset(int window);
+
+    // The device of these windows went offline: marks them, keeping their
+    // segments; returns the windows not marked before.
+    QVector<int> markDeviceOffline(int deviceId);
+    // The device is back: the searches of its marked windows, made again
+    // over the same range. Their segments go; their end answers count as
+    // pending again.
+    QVector<WindowSearch> searchAgain(int deviceId, qint64 nowMs);
 
     static QString searchKey(int deviceId, int channel, int window);
     // Device, channel and window of a key; false for an empty or short key.

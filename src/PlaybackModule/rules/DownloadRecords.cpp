@@ -67,5 +67,7 @@ LogDBInfo DownloadRecords::queuedLog(const TaskDownInfo &task, const QString &us
 
 QString DownloadRecords::logSubject(const TaskDownInfo &task)
 {
-    return QStringLiteral("%1_%2_%3").arg(task.devId).arg(task.channel).arg(task.start.toString(kNameTime));
+    // The start of the file's own name, so the log names the file the
+    // operator finds in the download folder.
+    return baseName(task).section(QLatin1Char('_'), 0, 2);
 }

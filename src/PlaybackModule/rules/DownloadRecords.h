@@ -27,6 +27,7 @@ public:
     static DownloadDBInfo storedRow(const TaskDownInfo &task, int pos, const QDateTime &now);
     static LogDBInfo queuedLog(const TaskDownInfo &task, const QString &user, const QString &text,
                                const QDateTime &now);
-    // The "%1_%2_%3" of the log text: device, channel from 1 and start.
+    // The "%1_%2_%3" of the log text: device, channel from 0 and start, as
+    // the file's name begins.
     static QString logSubject(const TaskDownInfo &task);
 };

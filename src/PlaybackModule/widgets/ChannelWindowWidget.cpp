@@ -21,6 +21,8 @@ const QColor kPickColour(0x07, 0x82, 0xec);
 const QColor kPlayColour(0xff, 0x55, 0x55);
 const QColor kCutStartColour(0x00, 0xff, 0x00);
 const QColor kCutEndColour(0xff, 0x00, 0x00);
+const QColor kNoteColour(0x5a, 0x5a, 0x5a);
+const QColor kOfflineColour(0xbc, 0x17, 0x17);
 const QString kTipFormat = QStringLiteral("hh:mm:ss");
 
 } // namespace
@@ -96,6 +98,10 @@ void ChannelWindowWidget::refreshRecords(int row, const QVector<RecordAttribute>
 void ChannelWindowWidget::resetSearchLogInfo(int row)
 {
     m_rows.clear(row);
+    if (row <= 0)
+        m_notes.clear();
+    else
+        m_notes.remove(row);
     m_playPoint = QTime(0, 0);
     m_cut.park();
     update();
@@ -145,6 +151,43 @@ void ChannelWindowWidget::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     update();
+}
+
+void ChannelWindowWidget::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    // Scrolling moves the drawn rows along; the words stay in view.
+    if (!m_notes.isEmpty())
+        update();
+}
+
+void ChannelWindowWidget::setRowNote(int row, IPlaybackTimeLine::RowNote note)
+{
+    if (row < 1 || row > TimeLineRows::RowCount || rowNote(row) == note)
+        return;
+    if (note == IPlaybackTimeLine::NoNote)
+        m_notes.remove(row);
+    else
+        m_notes.insert(row, note);
+    update();
+}
+
+IPlaybackTimeLine::RowNote ChannelWindowWidget::rowNote(int row) const
+{
+    return m_notes.value(row, IPlaybackTimeLine::NoNote);
+}
+
+QString ChannelWindowWidget::rowNoteText(int row) const
+{
+    switch (rowNote(row)) {
+    case IPlaybackTimeLine::NoRecordNote:
+        return tr("No record found!");
+    case IPlaybackTimeLine::DeviceOfflineNote:
+        return tr("Device offline: the search runs again when it returns.");
+    case IPlaybackTimeLine::NoNote:
+        break;
+    }
+    return QString();
 }
 
 void ChannelWindowWidget::setSelectedRow(int row)
@@ -345,11 +388,9 @@ void ChannelWindowWidget::mouseReleaseEvent(QMouseEvent *event)
             m_cut.cancel();
             m_timeTip->hide();
         } else if (m_markMode) {
-            const int row = TimeScale::rowAt(p.y());
-            if (m_rows.recordedBetween(row + 1, t, t, slack(1))) {
-                m_rightClick = t;
-                m_rightClickRow = row;
-            }
+            // The menu acts on this spot; "Add mark" refuses one without a recording.
+            m_rightClick = t;
+            m_rightClickRow = TimeScale::rowAt(p.y());
             m_menu->popup(event->globalPos());
         }
     }
@@ -376,6 +417,32 @@ void ChannelWindowWidget::mouseDoubleClickEvent(QMouseEvent *event)
 
 // ---- painting -----------------------------------------------------------------
 
+void ChannelWindowWidget::paintNotes(QPainter &painter, const QRect &exposed)
+{
+    if (m_notes.isEmpty())
+        return;
+    // The part of the rows in view: the words stand in its middle.
+    QRect view = rect();
+    if (QWidget *port = parentWidget())
+        view = QRect(mapFrom(port, QPoint(0, 0)), port->size()).intersected(rect());
+    QFont f = font();
+    f.setPixelSize(12);
+    painter.save();
+    painter.setFont(f);
+    for (auto it = m_notes.constBegin(); it != m_notes.constEnd(); ++it) {
+        const QRect band(view.left(), (it.key() - 1) * kPitch, view.width(), kPitch - 1);
+        if (!band.intersects(exposed))
+            continue;
+        const QString text = rowNoteText(it.key());
+        // White behind the words, so they read over the bars too.
+        QRect box = painter.fontMetrics().boundingRect(band, Qt::AlignCenter, text).adjusted(-6, -1, 6, 1);
+        painter.fillRect(box.intersected(band), Qt::white);
+        painter.setPen(it.value() == IPlaybackTimeLine::DeviceOfflineNote ? kOfflineColour : kNoteColour);
+        painter.drawText(band, Qt::AlignCenter, text);
+    }
+    painter.restore();
+}
+
 void ChannelWindowWidget::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
@@ -395,6 +462,8 @@ void ChannelWindowWidget::paintEvent(QPaintEvent *event)
                 painter.fillRect(r, kBarColour);
         }
     }
+
+    paintNotes(painter, exposed);
 
     const double w = width();
     if (m_rows.segmentCount() > 0) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "CutRange.h"
+#include "IPlaybackTimeLine.h"
 #include "TimeLineRows.h"
 
 #include <QCursor>
@@ -53,6 +54,11 @@ public:
     // lies after the row's last recording; tm is left alone then.
     void onSlotGetTimeSelected(QDateTime &tm) const;
     void onSlotGetTheFirstRecordTime(QDateTime &tm, int row) const;
+    // The word shown over a row, centred in the part of it in view; its text
+    // is taken in the language of the moment it is drawn.
+    void setRowNote(int row, IPlaybackTimeLine::RowNote note);
+    IPlaybackTimeLine::RowNote rowNote(int row) const;
+    QString rowNoteText(int row) const;
     void setClock(Clock clock) { m_clock = std::move(clock); }
     QMenu *markMenu() const { return m_menu; }
     QLabel *timeTip() const { return m_timeTip; }
@@ -80,6 +86,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     QRectF barRect(const TimeLineRows::Span &span, double top) const;
@@ -88,6 +95,7 @@ private:
     QDateTime today(const QTime &t) const;
     void placeTimeTip(const QPointF &at, const QTime &t);
     void tellNoRecords();
+    void paintNotes(QPainter &painter, const QRect &exposed);
     qint64 now() const;
 
     TimeLineRows m_rows;
@@ -112,5 +120,6 @@ private:
     QAction *m_deleteMark = nullptr;
     QCursor m_cutOpen;
     QCursor m_cutDown;
+    QMap<int, IPlaybackTimeLine::RowNote> m_notes;
     Clock m_clock;
 };

@@ -24,7 +24,7 @@ public:
     void rememberCondition(const RecordSearchCond &cond);
     QList<TaskDownInfo> queuedTasks() const { return m_tasks; }
     int cutButtonResets() const { return m_cutButtonResets; }
-    void translateLanguage();
+    void translateLanguage() override;
 
 private:
     bool m_hasCondition = false;

@@ -75,7 +75,7 @@ public:
     VideoDownloadWidget *downloadWindow() const { return m_download; }
     QRadioButton *atmRadio() const { return m_atmRadio; }
     QLineEdit *cardEdit() const { return m_cardEdit; }
-    void translateLanguage();
+    void translateLanguage() override;
 
 signals:
     void onSignalSearchRecord(const QVariant &cond);

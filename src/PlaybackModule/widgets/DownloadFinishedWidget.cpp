@@ -48,8 +48,6 @@ DownloadFinishedWidget::DownloadFinishedWidget(DownloadPort *port, QWidget *pare
     m_player->resize(640, 480);
     m_player->hide();
     connect(m_cleanAll, &QPushButton::clicked, this, &DownloadFinishedWidget::onSlotClearAllDownloaded);
-    m_count->setText(tr("complete downloaded"));
-    translateLanguage();
     onSlotUpdateDownloadedNum();
 }
 
@@ -63,12 +61,24 @@ QString DownloadFinishedWidget::stateText(int pos)
     return pos == DownloadRecords::Completed ? tr("Downloaded") : tr("Break off");
 }
 
+QString DownloadFinishedWidget::channelText(const DownloadDBInfo &record) const
+{
+    const QString channel = m_port->channelName(record.devid, record.chanid);
+    return channel.isEmpty() ? tr("channel not exists!") : channel;
+}
+
 void DownloadFinishedWidget::translateLanguage()
 {
     m_cleanAll->setText(tr("clean all"));
-    for (int r = 0; r < m_table->rowCount(); ++r)
+    m_count->setText(tr("downloaded %1").arg(m_records.size()));
+    for (int r = 0; r < m_table->rowCount() && r < m_records.size(); ++r) {
+        for (const int column : {int(ChannelColumn), int(StateColumn)}) {
+            if (auto *label = qobject_cast<QLabel *>(m_table->cellWidget(r, column)))
+                label->setText(column == StateColumn ? stateText(m_records.at(r).pos) : channelText(m_records.at(r)));
+        }
         if (FinishedOperatorWidget *s = strip(r))
             s->translateLanguage();
+    }
 }
 
 FinishedOperatorWidget *DownloadFinishedWidget::strip(int row) const
@@ -82,19 +92,17 @@ void DownloadFinishedWidget::onSlotUpdateDownloadedNum()
     m_records = m_port->storedDownloads();
     for (int i = 0; i < m_records.size(); ++i)
         addFinishedRow(i, m_records.at(i));
-    m_count->setText(tr("downloaded %1").arg(m_records.size()));
+    translateLanguage();
 }
 
 void DownloadFinishedWidget::addFinishedRow(int row, const DownloadDBInfo &record)
 {
     m_table->insertRow(row);
     m_table->putLabel(row, FlagColumn, QString(), QStringLiteral(":/download/videoflag"));
-    QString channel = m_port->channelName(record.devid, record.chanid);
-    if (channel.isEmpty())
-        channel = tr("channel not exists!");
-    m_table->putLabel(row, ChannelColumn, channel);
+    // The channel and state texts follow the language: translateLanguage writes them.
+    m_table->putLabel(row, ChannelColumn, QString());
     m_table->putLabel(row, TimeColumn, Utf8Text::read(record.time));
-    m_table->putLabel(row, StateColumn, stateText(record.pos));
+    m_table->putLabel(row, StateColumn, QString());
     auto *buttons = new FinishedOperatorWidget(record, m_table);
     m_table->setCellWidget(row, ButtonColumn, buttons);
     connect(buttons, &FinishedOperatorWidget::onClickedPlayButton, this,

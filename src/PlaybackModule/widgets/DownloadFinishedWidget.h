@@ -42,6 +42,8 @@ public slots:
 
 private:
     void addFinishedRow(int row, const DownloadDBInfo &record);
+    // The row's channel name, or the words for a channel that is gone.
+    QString channelText(const DownloadDBInfo &record) const;
     int senderRow() const;
     // The record's file when it can be read; else a message and empty.
     QString readableFile(int row) const;

@@ -21,4 +21,6 @@ public:
     virtual void queueDownload(const TaskDownInfo &task) = 0;
     // Connects the tab's requests to the page that shows it.
     virtual void attachTo(PlaybackWidget *) {}
+    // Its texts (and its download window's) in the current language.
+    virtual void translateLanguage() {}
 };

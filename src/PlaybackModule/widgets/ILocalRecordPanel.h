@@ -25,4 +25,6 @@ public:
     virtual void resetSearchFields() = 0;
     // Connects the panel's requests to the page that shows it.
     virtual void attachTo(PlaybackWidget *) {}
+    // Its texts in the current language.
+    virtual void translateLanguage() {}
 };

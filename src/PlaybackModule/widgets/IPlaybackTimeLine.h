@@ -15,6 +15,10 @@ class QWidget;
 class IPlaybackTimeLine
 {
 public:
+    // A word over a row: its window's search found nothing on the shown
+    // day, or the window's device is offline (its bars stay).
+    enum RowNote { NoNote = 0, NoRecordNote, DeviceOfflineNote };
+
     virtual ~IPlaybackTimeLine() = default;
 
     virtual QWidget *widget() = 0;
@@ -35,8 +39,9 @@ public:
     virtual QDate shownDay() const = 0;
     virtual void setRowSegments(int row, const QVector<RecordAttribute> &segments) = 0;
     virtual void setRowMarks(int row, const QList<QDateTime> &marks) = 0;
-    // Empties a row (0: every row).
+    // Empties a row (0: every row), its word included.
     virtual void resetRows(int row) = 0;
+    virtual void setRowNote(int row, RowNote note) = 0;
     // Back to 24 divisions a day.
     virtual void resetScale() = 0;
     virtual void scrollTo(const QDateTime &time) = 0;

@@ -125,6 +125,7 @@ void KQTimeLineWidget::setMarkMode(bool on)
 {
     m_markMode = on;
     rows()->setMarkMode(on);
+    m_toolBar->showMarkMode(on);
 }
 
 void KQTimeLineWidget::setCutMode(bool on)
@@ -191,6 +192,11 @@ void KQTimeLineWidget::setRowMarks(int row, const QList<QDateTime> &marks)
 void KQTimeLineWidget::resetRows(int row)
 {
     rows()->resetSearchLogInfo(row);
+}
+
+void KQTimeLineWidget::setRowNote(int row, RowNote note)
+{
+    rows()->setRowNote(row, note);
 }
 
 void KQTimeLineWidget::setWindowNamer(LeftWindowWidget::WindowNamer namer)

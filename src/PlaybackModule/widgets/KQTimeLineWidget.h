@@ -35,6 +35,7 @@ public:
     void setRowSegments(int row, const QVector<RecordAttribute> &segments) override;
     void setRowMarks(int row, const QList<QDateTime> &marks) override;
     void resetRows(int row) override;
+    void setRowNote(int row, RowNote note) override;
     void resetScale() override { resetZoom(); }
     void scrollTo(const QDateTime &time) override { scrollBarToValue(time); }
     QDateTime pickedTime() const override;

@@ -25,7 +25,7 @@ public:
     void hidePopup() override;
     void resetSearchFields() override;
     void attachTo(PlaybackWidget *page) override;
-    void translateLanguage();
+    void translateLanguage() override;
 
     LocalVideoWidget *tab() const { return m_tab; }
     LocalInfoWidget *list() const { return m_list; }

@@ -75,7 +75,14 @@ void OperatorToolwidget::translateLanguage()
     m_right->setToolTip(tr("ShiftRight"));
     m_zoomIn->setToolTip(tr("ZoomIn"));
     m_zoomOut->setToolTip(tr("ZoomOut"));
-    m_mark->setToolTip(tr("Mark"));
+    m_mark->setToolTip(m_markMode ? tr("Marking: right-click a recording to add or delete a mark") : tr("Mark"));
+}
+
+void OperatorToolwidget::showMarkMode(bool on)
+{
+    m_markMode = on;
+    m_mark->setPicName(on ? QStringLiteral(":/iconButton/topmost-on") : QStringLiteral(":/iconButton/topmost"));
+    translateLanguage();
 }
 
 QDate OperatorToolwidget::currentDate() const

@@ -19,6 +19,8 @@ public:
     QDate currentDate() const;
     QString dateText() const;
     void setDateText(const QString &text);
+    // The mark button shows whether mark mode is on, and what to do then.
+    void showMarkMode(bool on);
     void translateLanguage();
 
     QPushButton *prevDayButton() const { return m_prevDay; }
@@ -50,4 +52,5 @@ private:
     PushButton *m_zoomIn = nullptr;
     PushButton *m_zoomOut = nullptr;
     PushButton *m_mark = nullptr;
+    bool m_markMode = false;
 };

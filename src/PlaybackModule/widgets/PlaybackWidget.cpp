@@ -90,8 +90,8 @@ PlaybackWidget::PlaybackWidget(QWidget *parent, Parts parts)
     leftLayout->addWidget(bottom);
     m_tabs = new QTabWidget(splitter);
     PanelWidth::keep(m_tabs, TabsWidth);
-    m_tabs->addTab(m_deviceTab->widget(), tr("Device record"));
-    m_tabs->addTab(m_localPanel->tabWidget(), tr("Local record"));
+    m_tabs->addTab(m_deviceTab->widget(), QString());
+    m_tabs->addTab(m_localPanel->tabWidget(), QString());
     splitter->addWidget(left);
     splitter->addWidget(m_tabs);
     for (int i = 0; i < splitter->count(); ++i)
@@ -146,6 +146,7 @@ PlaybackWidget::PlaybackWidget(QWidget *parent, Parts parts)
     if (CDevManager *d = CDevManager::existingInstance())
         connect(d, &CDevManager::signalDeviceChange, this, &PlaybackWidget::onSlotHandleDeviceOffline);
 
+    translateLanguage();
     tabCurrentChanged(DeviceTab);
     m_panel->setSelectedWnd(1);
     m_timeLine->selectRow(1);
@@ -189,6 +190,16 @@ PlaybackWidget::~PlaybackWidget()
 PlaybackWidget *PlaybackWidget::instance()
 {
     return s_page;
+}
+
+void PlaybackWidget::translateLanguage()
+{
+    m_tabs->setTabText(DeviceTab, tr("Device record"));
+    m_tabs->setTabText(LocalTab, tr("Local record"));
+    m_deviceTab->translateLanguage();
+    m_localPanel->translateLanguage();
+    // The rows' captions are read in the language of the moment they are drawn.
+    m_timeLine->widget()->update();
 }
 
 // ---- small helpers ----------------------------------------------------------
@@ -349,7 +360,7 @@ void PlaybackWidget::onSlotSearchRecord(const QVariant &variant)
         searchWindow(s, true);
 }
 
-void PlaybackWidget::searchWindow(const RecordSearchSession::WindowSearch &s, bool stopPlaying)
+void PlaybackWidget::sendSearch(const RecordSearchSession::WindowSearch &s, bool stopPlaying)
 {
     if (stopPlaying && m_backEnd->channelState(s.deviceId, s.channel, s.subStream).playing > 0) {
         m_backEnd->stopPlayback(s.deviceId, s.channel, 0, 1, s.subStream);
@@ -357,6 +368,11 @@ void PlaybackWidget::searchWindow(const RecordSearchSession::WindowSearch &s, bo
     }
     m_backEnd->searchRecords(s.type, s.channel, s.begin, s.end, s.deviceId, s.card, s.subStream,
                              m_session.requester());
+}
+
+void PlaybackWidget::searchWindow(const RecordSearchSession::WindowSearch &s, bool stopPlaying)
+{
+    sendSearch(s, stopPlaying);
     const QDate day = m_session.binding(s.window).searchDate;
     refreshMarks(s.window, s.deviceId, s.channel, day);
     if (s.window == selectedWindow()) {
@@ -394,6 +410,12 @@ void PlaybackWidget::handleSearchAnswer(const PlaybackNotice &n)
 
 void PlaybackWidget::showAnswered(int window)
 {
+    if (window > 0 && m_session.binding(window).searchedAgain) {
+        // The operator's day stays; the window's row of it follows.
+        m_rowsWaiting.removeOne(window);
+        showWindowDay(window, m_currentDay.date());
+        return;
+    }
     // The search's first recorded day is shown; an answer changes at most
     // its own window's row of that day, unless it brings an earlier day.
     const QDate day = m_session.firstDay();
@@ -415,7 +437,19 @@ void PlaybackWidget::showWindowDay(int window, const QDate &day)
     if (!segments.isEmpty() || m_session.binding(window).answered)
         m_panel->setNoRecordHint(window, segments.isEmpty() ? 1 : 2, segments.isEmpty());
     m_timeLine->setRowSegments(window, segments);
+    noteRow(window, !segments.isEmpty());
     emit refreshPlaybackRecord(window, segments);
+}
+
+void PlaybackWidget::noteRow(int window, bool recordedThatDay)
+{
+    const RecordSearchSession::Binding b = m_session.binding(window);
+    IPlaybackTimeLine::RowNote note = IPlaybackTimeLine::NoNote;
+    if (b.deviceOffline)
+        note = IPlaybackTimeLine::DeviceOfflineNote;
+    else if (b.answered && !recordedThatDay)
+        note = IPlaybackTimeLine::NoRecordNote;
+    m_timeLine->setRowNote(window, note);
 }
 
 void PlaybackWidget::showWaitingRows()
@@ -468,6 +502,7 @@ void PlaybackWidget::showDay(const RecordSearchSession::DayView &view, bool emit
             m_panel->setNoRecordHint(w, has ? 2 : 1, !has);
         const QVector<RecordAttribute> segments = view.segments.value(w);
         m_timeLine->setRowSegments(w, segments);
+        noteRow(w, has);
         emit refreshPlaybackRecord(w, segments);
     }
 }
@@ -1249,7 +1284,15 @@ void PlaybackWidget::onResetQueryObject(int deviceId, int channel, int stream)
 
 void PlaybackWidget::onSlotHandleDeviceOffline(int deviceId, int mode)
 {
-    if (mode == 0)
+    if (mode == DeviceAdded)
+        return;
+    // A login state that changed keeps what was found: the operator's search
+    // stands while the device is away and runs again once it is back.
+    if (mode == DeviceChanged && !m_backEnd->isLoggedIn(deviceId)) {
+        deviceWentOffline(deviceId);
+        return;
+    }
+    if (mode == DeviceChanged && searchDeviceAgain(deviceId))
         return;
     for (int w : m_session.boundWindows()) {
         if (m_session.binding(w).deviceId != deviceId)
@@ -1260,6 +1303,34 @@ void PlaybackWidget::onSlotHandleDeviceOffline(int deviceId, int mode)
         if (w == selectedWindow())
             resetButtons();
     }
+}
+
+void PlaybackWidget::deviceWentOffline(int deviceId)
+{
+    for (int w : m_session.markDeviceOffline(deviceId)) {
+        if (currentTab() == DeviceTab)
+            stopWindowDevice(w, true);
+        if (w == selectedWindow()) {
+            resetButtons();
+            m_timeLine->setPlayingRow(false);
+        }
+        m_panel->setNoRecordHint(w, 2, false);
+        noteRow(w, true);
+    }
+}
+
+bool PlaybackWidget::searchDeviceAgain(int deviceId)
+{
+    const QVector<RecordSearchSession::WindowSearch> searches = m_session.searchAgain(deviceId, now());
+    for (const RecordSearchSession::WindowSearch &s : searches) {
+        noteRow(s.window, true);
+        sendSearch(s, false);
+    }
+    // Without the busy picture: the operator goes on meanwhile; the watch
+    // still ends a search that gets no answer.
+    if (!searches.isEmpty())
+        m_searchWatch->start();
+    return !searches.isEmpty();
 }
 
 void PlaybackWidget::onSlotShowSelectedFileInfo(const QString &path)

@@ -61,6 +61,8 @@ public:
     bool isSeparateWindow() const { return m_separateWindow; }
     // The whole reset of the page (the playback window's reset operation).
     void resetPage(bool stop);
+    // Every text of the page and its tabs in the current language.
+    void translateLanguage();
 
     void setClock(Clock clock) { m_clock = std::move(clock); }
     VideoPanel *panel() const { return m_panel; }
@@ -140,6 +142,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The mode of CDevManager::signalDeviceChange.
+    enum DeviceChange { DeviceAdded = 0, DeviceChanged = 1, DeviceDeleted = 2 };
+
     // The time line the page builds when none is given, wired to its slots.
     IPlaybackTimeLine *makeTimeLine();
     IPlaybackBackEnd::Kind kind() const;
@@ -154,11 +159,17 @@ private:
     void handleSearchAnswer(const PlaybackNotice &n);
     void handlePlaybackNotice(const PlaybackNotice &n);
     void searchWindow(const RecordSearchSession::WindowSearch &s, bool stopPlaying);
+    void sendSearch(const RecordSearchSession::WindowSearch &s, bool stopPlaying);
     void showDay(const RecordSearchSession::DayView &view, bool emitRows);
     // After an answer: the answered window's row at once; when the first
     // recorded day changes, the other rows over later turns.
     void showAnswered(int window);
     void showWindowDay(int window, const QDate &day);
+    // The row's word: the device is offline, or nothing was found that day.
+    void noteRow(int window, bool recordedThatDay);
+    // A device with searched windows went offline, or came back.
+    void deviceWentOffline(int deviceId);
+    bool searchDeviceAgain(int deviceId);
     void showWaitingRows();
     void pageTo(const QDate &day);
     void refreshMarks(int row, int deviceId, int channel, const QDate &day);

@@ -76,6 +76,7 @@ void QueryRecordWidget::translateLanguage()
     m_close->setToolTip(tr("Close"));
     m_max->setToolTip(m_maximised ? tr("Restore") : tr("Max"));
     m_return->setToolTip(tr("Return"));
+    m_page->translateLanguage();
 }
 
 void QueryRecordWidget::detachFromMainWindow()

@@ -8,6 +8,7 @@
 #include "DownloadNotice.h"
 #include "DownloadQueue.h"
 #include "DownloadRecords.h"
+#include "EmptySpotDrag.h"
 #include "PageRegistry.h"
 #include "RecordNoticeView.h"
 #include "WidgetStyles.h"
@@ -25,12 +26,14 @@ VideoDownloadWidget::VideoDownloadWidget(QWidget *parent, std::shared_ptr<Downlo
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(640, 480);
+    // Dragged by the title band beside the tabs, or any other empty spot.
+    EmptySpotDrag::install(this);
     m_close->setFixedSize(20, 20);
     m_close->setStyleSheet(WidgetStyles::exitButton());
     m_detail = new DownloadDetailWidget(m_queue, this);
     m_finished = new DownloadFinishedWidget(m_port.get(), this);
-    addTab(m_detail, tr("downloading"));
-    addTab(m_finished, tr("downloaded"));
+    addTab(m_detail, QString());
+    addTab(m_finished, QString());
     translateLanguage();
 
     connect(m_close, &QPushButton::clicked, this, &QWidget::hide);
@@ -47,7 +50,8 @@ VideoDownloadWidget::~VideoDownloadWidget() = default;
 
 void VideoDownloadWidget::translateLanguage()
 {
-    // The tab texts are fixed at creation; only the pages follow the language.
+    setTabText(DownloadingTab, tr("downloading"));
+    setTabText(DownloadedTab, tr("downloaded"));
     m_close->setToolTip(tr("Close"));
     m_detail->translateLanguage();
     m_finished->translateLanguage();
