@@ -22,6 +22,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -135,9 +136,10 @@ VerifyHistorySearchWidget::VerifyHistorySearchWidget(QWidget *parent) : QWidget(
     connect(FaceCompareDataManager::instance(), &FaceCompareDataManager::signalLibraryOk, this,
             &VerifyHistorySearchWidget::updateDeviceComobox);
     updatePageLabels(0, 0);
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = m_now();
     m_start->setDateTime(now.addDays(-1));
     m_stop->setDateTime(now);
+    connect(m_stop, &QDateTimeEdit::dateTimeChanged, this, [this] { m_stopFollowsSearch = false; });
     translateLanguage();
     updateDeviceComobox();
 }
@@ -184,6 +186,10 @@ void VerifyHistorySearchWidget::onSlotSearchHistoryFunc()
     if (m_servers->currentIndex() <= 0) {
         ZMessageBox::showMessage(tr("select a server,please!"), ZMessageBox::Ok);
         return;
+    }
+    if (m_stopFollowsSearch) {
+        const QSignalBlocker quiet(m_stop);
+        m_stop->setDateTime(m_now());
     }
     if (!checkTimeRange(m_start->dateTime(), m_stop->dateTime()))
         return;
