@@ -13,6 +13,7 @@
 #include "SearchServerCheck.h"
 #include "ShortListLabel.h"
 #include "SqlCompareDatabase.h"
+#include "TranslateWidget.h"
 #include "VerificationTabDialog.h"
 #include "VerifyAlarmInfo.h"
 #include "VerifyDetailListWidget.h"
@@ -208,6 +209,7 @@ private slots:
     void historyRunsUpToTheSearchUntilAStopIsSet();
     void historyWait();
     void historyArraysHandedBackOnce();
+    void detailOpensOverThePage();
     void detailStripAndArrows();
     void detailCompletesTargets();
     void detailStoredTargetWithoutPicturePaintsOnce();
@@ -583,6 +585,27 @@ void TestFaceSearch::historyArraysHandedBackOnce()
     f.answerHistory(1, &stray);
     QCOMPARE(f.handedBack().size(), 2);
     QCOMPARE(other.tab.table()->rowCount(), 0);
+}
+
+void TestFaceSearch::detailOpensOverThePage()
+{
+    SearchFixture f;
+    HistoryTab h;
+    h.tab.setGeometry(200, 150, 900, 560);
+    h.tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&h.tab));
+    h.tab.onSlotSearchHistoryFunc();
+    auto records = page(numbered(1));
+    f.answerHistory(1, &records);
+    h.tab.onSlotInsertTableRowsFunc();
+    auto *cell = qobject_cast<TranslateWidget *>(h.tab.table()->cellWidget(0, 6));
+    QVERIFY(cell);
+    QTest::mouseClick(cell->detailButton(), Qt::LeftButton);
+    VerifySearchDetailWidget *detail = h.tab.detailWindow();
+    QVERIFY(detail->isVisible());
+    const QPoint off = detail->frameGeometry().center() - h.tab.frameGeometry().center();
+    QVERIFY2(off.manhattanLength() <= 4, qPrintable(QStringLiteral("%1, %2").arg(off.x()).arg(off.y())));
+    detail->close();
 }
 
 void TestFaceSearch::detailStripAndArrows()

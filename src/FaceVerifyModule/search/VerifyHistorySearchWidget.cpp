@@ -14,6 +14,7 @@
 #include "TranslateWidget.h"
 #include "VerifySearchDetailWidget.h"
 #include "VerifyServerInfo.h"
+#include "WidgetTools.h"
 #include "ZMessageBox.h"
 
 #include <QComboBox>
@@ -363,6 +364,8 @@ void VerifyHistorySearchWidget::onSlotClickedToShowDetailInfo(const QueryAlamrRe
     m_table->selectRow(row);
     m_table->viewport()->update();
     m_detail->setData(*record);
+    // A window of its own: opened over the page's window, not where the desktop puts it.
+    WidgetTools::CentreOver(m_detail, this);
     m_detail->show();
 }
 
