@@ -72,6 +72,7 @@ private slots:
     void labelCountsAndVisibility();
     void oneLabelPerTypeStaysSelected();
     void newRecordsGoOnTop();
+    void clickedCountsListTheirSlot();
     void hitPanelsAreReusedAndShowTheirRow();
     void maskEmptiesAndFills_data();
     void maskEmptiesAndFills();
@@ -198,6 +199,37 @@ void TestFaceMatchView::newRecordsGoOnTop()
     NewVerifyDetailWidget *detail = view.hitPanel(0);
     QVERIFY(detail);
     QCOMPARE(detail->nameValue()->text(), QStringLiteral("Person 0"));
+}
+
+// A label's counts are toggles: turned on, a count lists that slot's records
+// in place of what its list showed; turned off, its list empties.
+void TestFaceMatchView::clickedCountsListTheirSlot()
+{
+    VerifyRealtimeDataCenter *records = VerifyRealtimeDataCenter::instance();
+    m_now = at("2026-12-14 12:14:00");  // the slot of label 2
+    records->addRecord(record(AlarmType::FaceCompare, 1));
+    records->addRecord(record(AlarmType::FaceCompare, 1));
+    records->addRecord(record(AlarmType::FaceCapture));
+    m_now = at("2026-12-14 12:34:58");
+    NewRealtimeVerifyWidgetEx view;
+    view.takeRecord(record(AlarmType::FaceCompare, 1));
+    QTRY_COMPARE(view.hitList()->count(), 1);
+    view.timeline()->onSlotClockTimerFunc();
+    view.timeline()->onSlotAlarmCountUpdate(0, true);
+    VerifyAlarmLabelWidget *older = view.timeline()->label(2);
+    QCOMPARE(older->knownButton()->text(), QStringLiteral("2"));
+
+    QCoreApplication::processEvents();  // the lists rebuilt by the refresh
+
+    older->knownButton()->click();
+    QTRY_COMPARE(view.hitList()->count(), 2);
+    QVERIFY(!view.timeline()->label(0)->knownButton()->isChecked());
+    QCOMPARE(view.captureList()->count(), 0);  // the other list as it was
+    older->unknownButton()->click();
+    QTRY_COMPARE(view.captureList()->count(), 1);
+    older->knownButton()->click();
+    QTRY_COMPARE(view.hitList()->count(), 0);
+    QCOMPARE(view.captureList()->count(), 1);
 }
 
 void TestFaceMatchView::hitPanelsAreReusedAndShowTheirRow()
