@@ -1,5 +1,6 @@
 #include "SimFaceFamily.h"
 
+#include "SimFaceBindingFile.h"
 #include "SimFaceSearch.h"
 #include "SimPersonLibrary.h"
 #include "SimVisitorMatcher.h"
@@ -50,6 +51,39 @@ SimFaceFamily::SimFaceFamily(const SimSiteSpec &site) : m_timeoutMs(site.timeout
 {
     for (const SimFaceServerSpec &setup : site.faceServers)
         m_servers.append(Server{setup, {}});
+}
+
+bool SimFaceFamily::keepBindingsIn(const QString &file, QString *error)
+{
+    // A file that cannot be read is left as it is, never overwritten.
+    m_bindingFile.clear();
+    QList<SimFaceBindingFile::Entry> kept;
+    if (!SimFaceBindingFile::read(file, &kept, error))
+        return false;
+    for (Server &s : m_servers)
+        s.bindings.clear();
+    for (const SimFaceBindingFile::Entry &e : qAsConst(kept)) {
+        for (Server &s : m_servers) {
+            // The bindings of a server the site no longer has go with it.
+            if (s.setup.key == e.serverKey && !e.binding.code.isEmpty())
+                s.bindings << e.binding;
+        }
+    }
+    m_bindingFile = file;
+    return true;
+}
+
+void SimFaceFamily::saveBindings() const
+{
+    if (m_bindingFile.isEmpty())
+        return;
+    QList<SimFaceBindingFile::Entry> entries;
+    for (const Server &s : m_servers) {
+        for (const SimFaceBinding &b : s.bindings)
+            entries << SimFaceBindingFile::Entry{s.setup.key, b};
+    }
+    if (!SimFaceBindingFile::write(m_bindingFile, entries))
+        qWarning("SimLogicMdl: the face bindings could not be written to %s", qPrintable(m_bindingFile));
 }
 
 QStringList SimFaceFamily::serverKeys() const
@@ -200,6 +234,7 @@ void SimFaceFamily::handle(const LogicMessage &request, int, SimContext &context
     case LogicCode::ManuIntelCompareText:
         if (m_search)
             m_search->search(request, context);
+        break;
     case LogicCode::AddVisitorPerson:
         if (m_visitors)
             m_visitors->handle(request, context);
@@ -347,6 +382,7 @@ void SimFaceFamily::bind(const LogicMessage &request, SimContext &context)
             }
             if (!b->libraries.contains(libraryId))
                 b->libraries << libraryId;
+            saveBindings();
         }
     }
     answer(context, server, request, [&](LogicMessage &m) {
@@ -381,6 +417,8 @@ void SimFaceFamily::unbind(const LogicMessage &request, SimContext &context)
             if (libraryId.isEmpty() || (sourceType == 1 && b.libraries.isEmpty()))
                 server->bindings.removeAt(i);
         }
+        if (ok)
+            saveBindings();
     }
     answer(context, server, request, [&](LogicMessage &m) {
         m.value1 = ok ? 0 : -1;
@@ -435,6 +473,8 @@ void SimFaceFamily::analyse(const LogicMessage &request, SimContext &context)
             if (ok)
                 b.analysing = on;
         }
+        if (ok)
+            saveBindings();
     }
     answer(context, server, request, [&](LogicMessage &m) {
         m.value1 = ok ? 0 : -1;

@@ -6,6 +6,8 @@
 // A picture binding is known by device address, port and channel, a video
 // binding by the server's code of the channel. Buffers of 911 and 917 are
 // filled when the request is handled; the 914 record goes back in its answer.
+// Like a server, the bindings outlive the client's sessions when the site
+// names a file for them: read at creation, rewritten after each change.
 //
 // Hook: register it with registerFamily(9, new SimFaceFamily(site)).
 #pragma once
@@ -46,6 +48,12 @@ public:
     void setFaceSearch(SimFaceSearch *search) { m_search = search; }
     // Request 905 goes to the visitor desk's matching.
     void setVisitorMatcher(SimVisitorMatcher *matcher) { m_visitors = matcher; }
+
+    // Reads the bindings kept in the file (a missing file holds none) and
+    // keeps every later change there. False, with the reason, when the file
+    // cannot be read as bindings: the servers then start without any, kept
+    // in memory only, and the file is left untouched.
+    bool keepBindingsIn(const QString &file, QString *error);
 
     // Control interface (called with the back end's lock held).
     QStringList serverKeys() const;
@@ -91,9 +99,11 @@ private:
     void analyse(const LogicMessage &request, SimContext &context);
     void counters(const LogicMessage &request, SimContext &context);
     void scheduleRound(SimContext &context, int generation);
+    void saveBindings() const;
 
     qint64 m_timeoutMs;
     QList<Server> m_servers;
+    QString m_bindingFile;  // empty: the bindings live in memory only
     QMap<int, QString> m_sessions;  // back-end id -> server key
     int m_nextSession = 1;
     QSet<int> m_lostCodes;

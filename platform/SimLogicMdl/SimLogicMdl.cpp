@@ -59,6 +59,11 @@ SimLogicMdl::SimLogicMdl(const SimSiteSpec &site)
         if (!m_persons.keepIn(site.faceLibraryFile, &error))
             std::fprintf(stderr, "SimLogicMdl: %s\n", error.toLocal8Bit().constData());
     }
+    if (!site.faceBindingsFile.isEmpty()) {
+        QString error;
+        if (!faces->keepBindingsIn(site.faceBindingsFile, &error))
+            std::fprintf(stderr, "SimLogicMdl: %s\n", error.toLocal8Bit().constData());
+    }
     faces->setPersonLibrary(&m_persons);
     faces->setVisitorMatcher(&m_visitors);
     // Alarm outputs (802), which the visitor desk switches to open the door.

@@ -163,12 +163,15 @@ bool parseOption(const QStringList &w, SimSiteSpec &site, QString *what)
             *what = QStringLiteral("expected name=value, found '%1'").arg(w[i]);
             return false;
         }
-        if (name == QLatin1String("face-library")) {
+        if (name == QLatin1String("face-library") || name == QLatin1String("face-bindings")) {
             if (value.isEmpty()) {
-                *what = QStringLiteral("'face-library' needs a file name");
+                *what = QStringLiteral("'%1' needs a file name").arg(name);
                 return false;
             }
-            site.faceLibraryFile = value;
+            if (name == QLatin1String("face-library"))
+                site.faceLibraryFile = value;
+            else
+                site.faceBindingsFile = value;
             continue;
         }
         if (name == QLatin1String("face-reports")) {

@@ -32,9 +32,11 @@ bool SimSiteSource::load(SimSiteSpec *out, QString *error)
     const QString path = configuredPath();
     const bool ok = path.isEmpty() ? SimSiteParser::parse(SimDefaultSite::text(), SimDefaultSite::sourceName(), out, error)
                                    : loadFile(path, out, error);
-    // The face library's file lies in the data folder, as the site's own name does.
-    if (ok && !out->faceLibraryFile.isEmpty())
-        out->faceLibraryFile = QFileInfo(QDir::current(), out->faceLibraryFile).absoluteFilePath();
+    // The face servers' files lie in the data folder, as the site's own name does.
+    for (QString *file : {&out->faceLibraryFile, &out->faceBindingsFile}) {
+        if (ok && !file->isEmpty())
+            *file = QFileInfo(QDir::current(), *file).absoluteFilePath();
+    }
     return ok;
 }
 

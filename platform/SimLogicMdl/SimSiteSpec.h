@@ -17,6 +17,9 @@ struct SimSiteSpec
     // Where the face library lives between runs, as a server keeps it;
     // empty: in memory only. Made absolute against the data folder on load.
     QString faceLibraryFile;
+    // Where the face servers keep their bound channels between runs; empty:
+    // in memory only. Made absolute against the data folder on load.
+    QString faceBindingsFile;
     // Face servers report captures and comparisons of every analysed
     // channel this often from the start; 0: only when asked.
     qint64 faceReportsEveryMs = 0;

@@ -2,6 +2,7 @@
 // bindings and analysis.
 #pragma once
 
+#include "AnswerFields.h"
 #include "NoticeView.h"
 
 #include <cstdint>
@@ -16,8 +17,10 @@ public:
     int serverId() const { return m_n.text.trimmed().toInt(); }
     QString serverIdText() const { return m_n.text; }
 
-    // Login (908): the server's address, port and user; never its password.
+    // Login (908): the server's address, port and user; never its password;
+    // the back end's own result code (0 logged in, a negative reason).
     QString serverAddress() const { return m_n.deviceId; }
+    int loginCode() const { return AnswerFields::minusOne(m_n.result); }
     int serverPort() const { return m_n.channel; }
     QString serverUser() const { return m_n.timeText; }
 

@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QWidget>
 
@@ -20,6 +21,17 @@ void WidgetTools::MoveToScreenCentre(QWidget *widget)
     const int x = area.x() + qMax(0, (area.width() - size.width()) / 2);
     const int y = area.y() + qMax(0, (area.height() - size.height()) / 2);
     widget->move(x, y);
+}
+
+void WidgetTools::CentreOver(QWidget *widget, const QWidget *host)
+{
+    if (!widget || !host)
+        return;
+    // At the size it will show with: its layout may still enlarge it.
+    if (QLayout *layout = widget->layout())
+        layout->activate();
+    const QRect frame = widget->frameGeometry();
+    widget->move(host->window()->frameGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2));
 }
 
 QString WidgetTools::ElideText(const QFont &font, const QString &text, int width)

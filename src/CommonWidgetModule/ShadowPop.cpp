@@ -2,6 +2,7 @@
 
 #include "ShadowFramePainter.h"
 #include "VmsResources.h"
+#include "WidgetTools.h"
 #include "WindowTranslucency.h"
 
 #include <QApplication>
@@ -73,7 +74,7 @@ void ShadowPop::showEvent(QShowEvent *event)
     QWidget *host = QApplication::activeWindow();
     if (!host || host == this)
         return;
-    move(host->frameGeometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    WidgetTools::CentreOver(this, host);
     setAttribute(Qt::WA_Moved, false); // placed, not placed by the operator
 }
 

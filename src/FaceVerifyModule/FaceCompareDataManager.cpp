@@ -73,6 +73,7 @@ void FaceCompareDataManager::logoutServer(const QString &ip, int port)
         return;
     const QString key = keyOf(ip, port);
     m_pendingLogins.remove(key);
+    m_loginFailures.remove(key);
     m_waitingBindings.remove(key);
     const int at = indexOf(ip, port);
     if (at < 0)
@@ -122,6 +123,11 @@ void FaceCompareDataManager::getLibrariesFromServer(int serverId)
 bool FaceCompareDataManager::isLoginPending(const QString &ip, int port) const
 {
     return m_pendingLogins.contains(keyOf(ip, port));
+}
+
+int FaceCompareDataManager::lastLoginFailure(const QString &ip, int port) const
+{
+    return m_loginFailures.value(keyOf(ip, port));
 }
 
 int FaceCompareDataManager::waitingBindingCount() const
@@ -211,6 +217,10 @@ void FaceCompareDataManager::onLoginAnswer(const FaceNoticeView &answer)
     const int port = answer.serverPort();
     const PendingLogin pending = m_pendingLogins.take(keyOf(ip, port));
     const int at = indexOf(ip, port);
+    if (answer.succeeded())
+        m_loginFailures.remove(keyOf(ip, port));
+    else
+        m_loginFailures.insert(keyOf(ip, port), answer.loginCode());
     if (!answer.succeeded()) {
         if (at >= 0)
             m_servers[at].online = false;

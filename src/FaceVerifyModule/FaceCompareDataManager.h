@@ -55,6 +55,9 @@ public:
     void addDeviceChannelsToServers(DeviceDBInfo device);
 
     bool isLoginPending(const QString &ip, int port) const;
+    // The back end's code of the last login of the server that failed (a
+    // LoginResult), 0 once one succeeded or before any answer.
+    int lastLoginFailure(const QString &ip, int port) const;
     // Bindings waiting for their server's login.
     int waitingBindingCount() const;
     // Milliseconds on a steady clock (tests set a manual one).
@@ -93,6 +96,7 @@ private:
 
     QList<FaceServerStatusInfo> m_servers;
     QHash<QString, PendingLogin> m_pendingLogins;
+    QHash<QString, int> m_loginFailures;  // by address and port
     // Per server, by device channel and library: a device that logs in again
     // replaces what it left.
     QHash<QString, QMap<QString, WaitingBinding>> m_waitingBindings;

@@ -108,6 +108,8 @@ class TestCompareManage : public QObject
 
 private slots:
     void opensTheFirstServer();
+    void countersFollowTheServersAnalysis_data();
+    void countersFollowTheServersAnalysis();
     void addTwiceAddsOnce();
     void libraryTicks();
     void bindAnswers_data();
@@ -138,6 +140,52 @@ void TestCompareManage::opensTheFirstServer()
     f.fake->answer(counters);
     f.drain();
     QCOMPARE(config->analysisLabel()->text(), QStringLiteral("total resource: 16 way     free: 15/16 way"));
+}
+
+void TestCompareManage::countersFollowTheServersAnalysis_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("value1");
+    QTest::addColumn<int>("serverId");
+    QTest::addColumn<bool>("readAgain");
+    QTest::newRow("analysis started") << int(LogicCode::StartFaceServerAnalyze) << 0 << kHandle << true;
+    QTest::newRow("analysis stopped") << int(LogicCode::StopFaceServerAnalyze) << 0 << kHandle << true;
+    QTest::newRow("channel unbound") << int(LogicCode::DelDevFromFaceServer) << 0 << kHandle << true;
+    QTest::newRow("start refused") << int(LogicCode::StartFaceServerAnalyze) << -1 << kHandle << false;
+    QTest::newRow("another server") << int(LogicCode::StartFaceServerAnalyze) << 0 << kHandle + 1 << false;
+}
+
+// The header's free channels follow what the server analyses, whoever
+// started or stopped it; answers of one turn ask for the counters once.
+void TestCompareManage::countersFollowTheServersAnalysis()
+{
+    QFETCH(int, code);
+    QFETCH(int, value1);
+    QFETCH(int, serverId);
+    QFETCH(bool, readAgain);
+    CompareFixture f;
+    RightConfigWidget *config = f.open();
+    f.answerChannelsWithoutLibraries("CH-1", 0);
+    auto counters = [&](int free) {
+        LogicMessage m = FakeLogicMdl::makeAnswer(LogicCode::GetFaceServerAnalyzeInfo, 0, 8, free, 8);
+        m.requester = FaceFixture::tag(config);
+        f.fake->answer(m);
+        f.drain();
+    };
+    counters(8);
+    QCOMPARE(config->analysisLabel()->text(), QStringLiteral("total resource: 8 way     free: 8/8 way"));
+    const int asked = f.requests(LogicCode::GetFaceServerAnalyzeInfo).size();
+
+    for (int i = 0; i < 2; ++i)
+        f.fake->answer(FakeLogicMdl::makeAnswer(code, value1, 0, serverId, 0, "CH-1"));
+    f.drain();
+    QCoreApplication::processEvents();
+    QCOMPARE(f.requests(LogicCode::GetFaceServerAnalyzeInfo).size(), asked + (readAgain ? 1 : 0));
+    if (!readAgain)
+        return;
+    QCOMPARE(f.requests(LogicCode::GetFaceServerAnalyzeInfo).last().msg.value3, kHandle);
+    counters(7);
+    QCOMPARE(config->analysisLabel()->text(), QStringLiteral("total resource: 8 way     free: 7/8 way"));
 }
 
 void TestCompareManage::addTwiceAddsOnce()

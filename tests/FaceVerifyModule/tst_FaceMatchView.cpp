@@ -22,7 +22,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -70,6 +73,7 @@ private slots:
     void labelCountsAndVisibility();
     void oneLabelPerTypeStaysSelected();
     void newRecordsGoOnTop();
+    void clickedCountsListTheirSlot();
     void hitPanelsAreReusedAndShowTheirRow();
     void maskEmptiesAndFills_data();
     void maskEmptiesAndFills();
@@ -77,6 +81,8 @@ private slots:
     void detail();
     void pictureWrittenAgainIsReadAgain();
     void loaderPassesOverWhatIsNoPicture();
+    void capturesClearedWhilePicturesAreRead();
+    void hitsReachTheDiskAfterTheirRound();
     void noticesTakenOnTheFaceLayoutOnly();
     void windowFrame();
 
@@ -195,6 +201,37 @@ void TestFaceMatchView::newRecordsGoOnTop()
     NewVerifyDetailWidget *detail = view.hitPanel(0);
     QVERIFY(detail);
     QCOMPARE(detail->nameValue()->text(), QStringLiteral("Person 0"));
+}
+
+// A label's counts are toggles: turned on, a count lists that slot's records
+// in place of what its list showed; turned off, its list empties.
+void TestFaceMatchView::clickedCountsListTheirSlot()
+{
+    VerifyRealtimeDataCenter *records = VerifyRealtimeDataCenter::instance();
+    m_now = at("2026-12-14 12:14:00");  // the slot of label 2
+    records->addRecord(record(AlarmType::FaceCompare, 1));
+    records->addRecord(record(AlarmType::FaceCompare, 1));
+    records->addRecord(record(AlarmType::FaceCapture));
+    m_now = at("2026-12-14 12:34:58");
+    NewRealtimeVerifyWidgetEx view;
+    view.takeRecord(record(AlarmType::FaceCompare, 1));
+    QTRY_COMPARE(view.hitList()->count(), 1);
+    view.timeline()->onSlotClockTimerFunc();
+    view.timeline()->onSlotAlarmCountUpdate(0, true);
+    VerifyAlarmLabelWidget *older = view.timeline()->label(2);
+    QCOMPARE(older->knownButton()->text(), QStringLiteral("2"));
+
+    QCoreApplication::processEvents();  // the lists rebuilt by the refresh
+
+    older->knownButton()->click();
+    QTRY_COMPARE(view.hitList()->count(), 2);
+    QVERIFY(!view.timeline()->label(0)->knownButton()->isChecked());
+    QCOMPARE(view.captureList()->count(), 0);  // the other list as it was
+    older->unknownButton()->click();
+    QTRY_COMPARE(view.captureList()->count(), 1);
+    older->knownButton()->click();
+    QTRY_COMPARE(view.hitList()->count(), 0);
+    QCOMPARE(view.captureList()->count(), 1);
 }
 
 void TestFaceMatchView::hitPanelsAreReusedAndShowTheirRow()
@@ -363,6 +400,64 @@ void TestFaceMatchView::pictureWrittenAgainIsReadAgain()
     QVERIFY(larger.save(m_picture));
     QFile(m_picture).setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
     QCOMPARE(FacePictures::pixmap(m_picture, shown, Qt::KeepAspectRatio).size(), QSize(158, 182));
+}
+
+// The operator picks the slot again while capture pictures are still being
+// read: the reads under way end into nothing, the others are dropped, and the
+// rows made again get their own pictures.
+void TestFaceMatchView::capturesClearedWhilePicturesAreRead()
+{
+    NewRealtimeVerifyWidgetEx view;
+    view.resize(1200, 700);
+    QSemaphore reading, goOn;
+    view.pictureLoader()->setReader([&](const QString &path, const QSize &shown, Qt::AspectRatioMode mode) {
+        reading.release();
+        goOn.acquire();
+        return FacePictures::read(path, shown, mode);
+    });
+    QSignalSpy read(view.pictureLoader(), &FacePictureLoader::ready);
+    for (int i = 0; i < 6; ++i)
+        view.takeRecord(record(AlarmType::FaceCapture, 0, m_picture));
+    QTRY_COMPARE(view.captureList()->count(), 6);
+    QVERIFY(reading.tryAcquire(FacePictureLoader::Threads, 5000));  // both workers hold a read
+
+    const QDateTime slot = at("2026-12-14 12:40:00");
+    view.onSlotClickedExpendAlarmListFunc(1, slot, AlarmType::FaceCapture, false);
+    QCOMPARE(view.captureList()->count(), 0);
+    goOn.release(1000);
+    QTRY_COMPARE(read.count(), int(FacePictureLoader::Threads));
+    QCoreApplication::processEvents();
+
+    view.onSlotClickedExpendAlarmListFunc(1, slot, AlarmType::FaceCapture, true);
+    QCOMPARE(view.captureList()->count(), 6);
+    for (int row = 0; row < 6; ++row)
+        QTRY_VERIFY(!view.captureList()->item(row)->icon().isNull());
+    QCOMPARE(read.count(), int(FacePictureLoader::Threads) + 6);
+}
+
+// Every hit adds a row to the comparison-target store; a round's rows are
+// written together once the round is over, not when the program ends.
+void TestFaceMatchView::hitsReachTheDiskAfterTheirRound()
+{
+    const QString file = m_dir->filePath(QStringLiteral("db_incompare.db"));
+    auto onDisk = [&file] {
+        int rows = -1;
+        {
+            QSqlDatabase probe = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("probe"));
+            probe.setDatabaseName(file);
+            QSqlQuery q(probe);
+            if (probe.open() && q.exec(QStringLiteral("select count(*) from table_compare_target")) && q.next())
+                rows = q.value(0).toInt();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("probe"));
+        return rows;
+    };
+    NewRealtimeVerifyWidgetEx view;
+    view.takeRecord(record(AlarmType::FaceCompare, 2, m_picture));
+    view.takeRecord(record(AlarmType::FaceCompare, 3, m_picture));
+    QTRY_COMPARE(onDisk(), 5);
+    view.takeRecord(record(AlarmType::FaceCompare, 1, m_picture));
+    QTRY_COMPARE(onDisk(), 6);
 }
 
 void TestFaceMatchView::noticesTakenOnTheFaceLayoutOnly()

@@ -13,6 +13,7 @@
 #include "SearchServerCheck.h"
 #include "ShortListLabel.h"
 #include "SqlCompareDatabase.h"
+#include "TranslateWidget.h"
 #include "VerificationTabDialog.h"
 #include "VerifyAlarmInfo.h"
 #include "VerifyDetailListWidget.h"
@@ -205,8 +206,10 @@ private slots:
     void historyRows_data();
     void historyRows();
     void historyNextPageUnderChangedConditions();
+    void historyRunsUpToTheSearchUntilAStopIsSet();
     void historyWait();
     void historyArraysHandedBackOnce();
+    void detailOpensOverThePage();
     void detailStripAndArrows();
     void detailCompletesTargets();
     void detailStoredTargetWithoutPicturePaintsOnce();
@@ -440,19 +443,23 @@ void TestFaceSearch::historyRows_data()
     QTest::addColumn<QList<QueryAlamrResult>>("records");
     QTest::addColumn<QStringList>("times");
     QTest::addColumn<QStringList>("results");
+    QTest::addColumn<QStringList>("channels");
     const QList<QueryAlamrResult> seven = numbered(7);
     QTest::newRow("7 used records of 10, last first")
         << seven
         << QStringList{"2026-12-14 10:00:06", "2026-12-14 10:00:05", "2026-12-14 10:00:04", "2026-12-14 10:00:03",
                        "2026-12-14 10:00:02", "2026-12-14 10:00:01", "2026-12-14 10:00:00"}
-        << QStringList{"A", "A", "A", "A", "A", "A", "A"};
+        << QStringList{"A", "A", "A", "A", "A", "A", "A"} << QStringList(QVector<QString>(7, QStringLiteral("Gate-1")).toList());
+    // Each row names its own channel.
+    QueryAlamrResult second = comparison(QStringLiteral("2026-12-14 11:00:00"), {"A", "B", "C"});
+    second.nChannel = 1;
     QTest::newRow("names joined by commas")
-        << QList<QueryAlamrResult>{comparison(QStringLiteral("2026-12-14 11:00:00"), {"A", "B", "C"}),
-                                   comparison(QStringLiteral("2026-12-14 11:00:01"), {})}
-        << QStringList{"2026-12-14 11:00:01", "2026-12-14 11:00:00"} << QStringList{QString(), "A,B,C"};
+        << QList<QueryAlamrResult>{second, comparison(QStringLiteral("2026-12-14 11:00:01"), {})}
+        << QStringList{"2026-12-14 11:00:01", "2026-12-14 11:00:00"} << QStringList{QString(), "A,B,C"}
+        << QStringList{"Gate-1", "Gate-2"};
     QTest::newRow("a target count of 9 is read as 5")
         << QList<QueryAlamrResult>{comparison(QStringLiteral("2026-12-14 12:00:00"), {"A", "B", "C", "D", "E"}, 9)}
-        << QStringList{"2026-12-14 12:00:00"} << QStringList{"A,B,C,D,E"};
+        << QStringList{"2026-12-14 12:00:00"} << QStringList{"A,B,C,D,E"} << QStringList{"Gate-1"};
 }
 
 void TestFaceSearch::historyRows()
@@ -460,8 +467,9 @@ void TestFaceSearch::historyRows()
     QFETCH(QList<QueryAlamrResult>, records);
     QFETCH(QStringList, times);
     QFETCH(QStringList, results);
+    QFETCH(QStringList, channels);
     SearchFixture f;
-    f.addDevice(4, QStringLiteral("Gate"));
+    f.addDevice(4, QStringLiteral("Gate"), 1, 2, 1, 1);
     HistoryTab h;
     h.tab.onSlotSearchHistoryFunc();
     auto array = page(records);
@@ -473,6 +481,7 @@ void TestFaceSearch::historyRows()
     for (int row = 0; row < table->rowCount(); ++row) {
         QCOMPARE(table->item(row, 0)->text(), QString::number(row + 1));
         QCOMPARE(table->item(row, 2)->text(), QStringLiteral("Gate"));
+        QCOMPARE(table->item(row, 3)->text(), channels[row]);
         QCOMPARE(table->item(row, 4)->text(), times[row]);
         QCOMPARE(table->item(row, 5)->text(), results[row]);
     }
@@ -505,6 +514,33 @@ void TestFaceSearch::historyNextPageUnderChangedConditions()
     h.tab.stopEdit()->setDateTime(start);
     h.tab.onSlotSearchHistoryFunc();
     QCOMPARE(f.requests(LogicCode::QueryIntelCompare).size(), 3);
+}
+
+// A tab built long before still finds what came since: a search runs up to
+// its own moment until the operator sets a stop time, which then stays.
+void TestFaceSearch::historyRunsUpToTheSearchUntilAStopIsSet()
+{
+    SearchFixture f;
+    HistoryTab h;
+    // Whole seconds, as the request carries them; the tab was built a day after its start.
+    QDateTime now = QDateTime::fromSecsSinceEpoch(h.tab.startEdit()->dateTime().addDays(1).toSecsSinceEpoch());
+    h.tab.setNow([&now] { return now; });
+    auto searchedUpTo = [&f, &h] {
+        h.tab.onSlotSearchHistoryFunc();
+        const qint64 stop = quint32(f.requests(LogicCode::QueryIntelCompare).last().msg.value4);
+        f.answerHistory(0, nullptr);
+        return QDateTime::fromSecsSinceEpoch(stop);
+    };
+    QCOMPARE(searchedUpTo(), now);
+    now = now.addSecs(2 * 3600);
+    QCOMPARE(searchedUpTo(), now);
+    QCOMPARE(h.tab.stopEdit()->dateTime(), now);
+
+    const QDateTime chosen = now.addSecs(-600);
+    h.tab.stopEdit()->setDateTime(chosen);
+    now = now.addSecs(3600);
+    QCOMPARE(searchedUpTo(), chosen);
+    QCOMPARE(h.tab.stopEdit()->dateTime(), chosen);
 }
 
 void TestFaceSearch::historyWait()
@@ -549,6 +585,27 @@ void TestFaceSearch::historyArraysHandedBackOnce()
     f.answerHistory(1, &stray);
     QCOMPARE(f.handedBack().size(), 2);
     QCOMPARE(other.tab.table()->rowCount(), 0);
+}
+
+void TestFaceSearch::detailOpensOverThePage()
+{
+    SearchFixture f;
+    HistoryTab h;
+    h.tab.setGeometry(200, 150, 900, 560);
+    h.tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&h.tab));
+    h.tab.onSlotSearchHistoryFunc();
+    auto records = page(numbered(1));
+    f.answerHistory(1, &records);
+    h.tab.onSlotInsertTableRowsFunc();
+    auto *cell = qobject_cast<TranslateWidget *>(h.tab.table()->cellWidget(0, 6));
+    QVERIFY(cell);
+    QTest::mouseClick(cell->detailButton(), Qt::LeftButton);
+    VerifySearchDetailWidget *detail = h.tab.detailWindow();
+    QVERIFY(detail->isVisible());
+    const QPoint off = detail->frameGeometry().center() - h.tab.frameGeometry().center();
+    QVERIFY2(off.manhattanLength() <= 4, qPrintable(QStringLiteral("%1, %2").arg(off.x()).arg(off.y())));
+    detail->close();
 }
 
 void TestFaceSearch::detailStripAndArrows()

@@ -37,6 +37,8 @@ private slots:
     void tabMenuClearAndData();
     void dialogLoginAndStatus();
     void dialogLoginWaitEnds();
+    void dialogLoginFailureSaysWhy_data();
+    void dialogLoginFailureSaysWhy();
     void dialogSave_data();
     void dialogSave();
     void listHeaderStates();
@@ -180,13 +182,50 @@ void TestFaceServerPages::dialogLoginWaitEnds()
     for (int step = 0; step < 30 && dialog.isWaiting(); ++step)
         dialog.waitBox()->changePicture();
     QVERIFY(!dialog.isWaiting());
-    QCOMPARE(dialog.resultLabel()->text(), QStringLiteral("Failed!"));
+    QCOMPARE(dialog.resultLabel()->text(), QStringLiteral("Failed! (Timeout)"));
     QCOMPARE(f.messages.size(), 1);
 
     // A late answer still shows.
     f.loginAnswer(&manager, kIp, 8091, 4);
     QCoreApplication::processEvents();
     QCOMPARE(dialog.resultLabel()->text(), QStringLiteral("Ok!"));
+}
+
+void TestFaceServerPages::dialogLoginFailureSaysWhy_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("wrong password") << -9998 << QStringLiteral("Failed! (Wrong Passwd)");
+    QTest::newRow("nobody answers") << -9997 << QStringLiteral("Failed! (Timeout)");
+    QTest::newRow("back end's time-out") << -9930 << QStringLiteral("Failed! (Timeout)");
+    QTest::newRow("locked") << -9996 << QStringLiteral("Failed! (Device is locked)");
+    QTest::newRow("black-listed") << -9995 << QStringLiteral("Failed! (Join the blacklist)");
+    QTest::newRow("busy") << -9994 << QStringLiteral("Failed! (System busy)");
+    QTest::newRow("another code") << -42 << QStringLiteral("Failed! (error -42)");
+}
+
+// A failed login says why, by the back end's code; a later success forgets it.
+void TestFaceServerPages::dialogLoginFailureSaysWhy()
+{
+    QFETCH(int, code);
+    QFETCH(QString, shown);
+    FaceFixture f;
+    FaceCompareDataManager manager;
+    NewVerifyServerWidget dialog(nullptr, &manager);
+    dialog.setServerInfo(f.storeServer(QStringLiteral("face"), kIp));
+    dialog.setMode(NewVerifyServerWidget::ModifyMode);
+    dialog.onSlotLoginFunc();
+    f.loginAnswer(&manager, kIp, 8091, 0, code);
+    QCoreApplication::processEvents();
+    QVERIFY(!dialog.isWaiting());
+    QCOMPARE(dialog.resultLabel()->text(), shown);
+    QCOMPARE(manager.lastLoginFailure(kIp, 8091), code);
+
+    dialog.onSlotLoginFunc();
+    f.loginAnswer(&manager, kIp, 8091, 4);
+    QCoreApplication::processEvents();
+    QCOMPARE(dialog.resultLabel()->text(), QStringLiteral("Ok!"));
+    QCOMPARE(manager.lastLoginFailure(kIp, 8091), 0);
 }
 
 void TestFaceServerPages::dialogSave_data()

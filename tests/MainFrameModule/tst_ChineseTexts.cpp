@@ -2,6 +2,7 @@
 
 #include "ClippedTexts.h"
 #include "DeviceStateText.h"
+#include "LoginResultText.h"
 #include "LandedPages.h"
 #include "LiveMenuModel.h"
 #include "VmsResources.h"
@@ -180,7 +181,7 @@ void tst_ChineseTexts::deviceStatesAreTranslated()
 {
     QStringList texts;
     for (int state : {1, 0, -9998, -9997, -9930, -9996, -9995, -9994})
-        texts << DeviceStateText::statusText(state) << DeviceStateText::testLoginFailureText(state);
+        texts << DeviceStateText::statusText(state) << LoginResultText::failureText(state);
     const QStringList left = english(texts);
     QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('|'))));
 }

@@ -136,7 +136,7 @@ void tst_FaceSearchEndToEnd::uploadedFaceIsFoundAndHistoryOpensInDetail()
 
     VerifyHistorySearchWidget *history = page->tabDialog()->historyPage();
     page->tabDialog()->tabs()->setCurrentWidget(history);
-    history->stopEdit()->setDateTime(QDateTime::currentDateTime().addSecs(60));
+    // The stop time left as the tab shows it: the search runs up to its own moment.
     history->serverBox()->setCurrentIndex(history->serverBox()->findText(QStringLiteral("Faces")));
     QTest::mouseClick(history->searchButton(), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(history->table()->rowCount(), 1, kWait);

@@ -61,7 +61,8 @@ public:
     }
     QList<FakeLogicMdl::Request> requests(int code) const { return fake->requestsWithCode(code); }
 
-    DeviceDBInfo addDevice(int id, const QString &name, int cls = 1, int video = 2, int alarm = 1)
+    // group: a group of the device's own (its channels get names), 0 none.
+    DeviceDBInfo addDevice(int id, const QString &name, int cls = 1, int video = 2, int alarm = 1, int group = 0)
     {
         DeviceDBInfo d;
         d.deviceId = id;
@@ -77,6 +78,7 @@ public:
         d.alarmInNum = alarm;
         d.videoOutNum = cls == 2 ? 1 : 0;
         d.devstyle = cls == 2 ? QStringLiteral("DCM2207-master") : QString();
+        d.myGroup = group;
         directory->addDevice(d, true);
         return d;
     }

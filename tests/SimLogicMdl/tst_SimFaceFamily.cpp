@@ -184,6 +184,8 @@ private slots:
     void librarySearch();
     void pictureBindingLivesThroughItsLibraries();
     void videoBindingByCode();
+    void bindingsOutliveTheBackEnd_data();
+    void bindingsOutliveTheBackEnd();
     void serverChannelsAndCounters();
     void controlAndLog();
     void reportsOfAnalysedChannels();
@@ -359,6 +361,78 @@ void TestSimFaceFamily::videoBindingByCode()
 
     run.unbind("CH-1", 0, 0, 2, "");
     QCOMPARE(run.family.bindings(QStringLiteral("face")).size(), 2);
+}
+
+void TestSimFaceFamily::bindingsOutliveTheBackEnd_data()
+{
+    QTest::addColumn<QByteArray>("before");  // the file's bytes at the start; "-" none
+    QTest::addColumn<bool>("kept");          // the bindings of an earlier run come back
+    QTest::newRow("first run") << QByteArray("-") << false;
+    QTest::newRow("later run") << QByteArray() << true;
+    QTest::newRow("foreign file") << QByteArray("not bindings") << false;
+    QTest::newRow("truncated") << QByteArray("SFB1") << false;
+}
+
+// A server keeps its channels, their libraries and their analysis whatever
+// its clients do: a back end made again over the same file finds them, and
+// a file it cannot read is never overwritten.
+void TestSimFaceFamily::bindingsOutliveTheBackEnd()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(bool, kept);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("bound.dat"));
+    QString error;
+    if (before.isEmpty()) {  // an earlier run bound a video channel to both libraries
+        FaceRun earlier;
+        QVERIFY(earlier.family.keepBindingsIn(file, &error));
+        earlier.login();
+        std::vector<unsigned char> entry = channelEntry("CH-1", "", 0, 0);
+        QCOMPARE(earlier.bind(entry, 2, "L1").value1, 0);
+        QCOMPARE(earlier.bind(entry, 2, "L2").value1, 0);
+        QCOMPARE(earlier.analyse(LogicCode::StartFaceServerAnalyze, QStringLiteral("CH-1")).value1, 0);
+    } else if (before != "-") {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(before);
+    }
+    const bool readable = before == "-" || before.isEmpty();
+    {
+        FaceRun run;
+        QCOMPARE(run.family.keepBindingsIn(file, &error), readable);
+        const QList<SimFaceBinding> found = run.family.bindings(QStringLiteral("face"));
+        QCOMPARE(found.size(), kept ? 1 : 0);
+        run.login();
+        if (kept) {
+            QCOMPARE(found[0].code, QStringLiteral("CH-1"));
+            QCOMPARE(found[0].libraries, (QStringList{QStringLiteral("L1"), QStringLiteral("L2")}));
+            QVERIFY(found[0].analysing);
+            // The client asks which libraries the channel is compared against.
+            std::vector<unsigned char> buffer(64 * SimFaceFamily::LibraryEntrySize, 0);
+            LogicMessage m = request(LogicCode::SearchFaceServerGroups, run.server);
+            m.value2 = 64;
+            m.data = buffer.data();
+            qstrncpy(m.text1, "CH-1", sizeof m.text1);
+            QCOMPARE(run.send(m).value(0).value2, 2);
+            QCOMPARE(run.unbind("CH-1", 0, 0, 2, "L1").value1, 0);
+        }
+        std::vector<unsigned char> picture = channelEntry("", "10.0.0.5", 8000, 2);
+        QCOMPARE(run.bind(picture, 1, "L1").value1, 0);
+    }
+    FaceRun after;
+    QCOMPARE(after.family.keepBindingsIn(file, &error), readable);
+    QStringList bound;
+    for (const SimFaceBinding &b : after.family.bindings(QStringLiteral("face")))
+        bound << b.code + QLatin1Char('=') + b.libraries.join(QLatin1Char(','));
+    if (readable) {
+        QCOMPARE(bound, kept ? QStringList({QStringLiteral("CH-1=L2"), QStringLiteral("P-10.0.0.5-8000-3=L1")})
+                             : QStringList{QStringLiteral("P-10.0.0.5-8000-3=L1")});
+    } else {
+        QVERIFY(bound.isEmpty());
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
+    }
 }
 
 void TestSimFaceFamily::serverChannelsAndCounters()

@@ -8,7 +8,9 @@
 #include "SimFacePictureMatch.h"
 #include "SimFaceSearch.h"
 #include "SimManualContext.h"
+#include "SimPersonLibrary.h"
 #include "SimSiteParser.h"
+#include "SimVisitorMatcher.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -68,6 +70,7 @@ struct SearchRun
     SearchRun()
     {
         family.setFaceSearch(&search);
+        family.setVisitorMatcher(&visitors);  // as the back end wires it
         family.setCompareFolder(dir.filePath(QStringLiteral("intelcompare")));
         LogicMessage login;
         login.code = LogicCode::LoginFaceServer;
@@ -143,6 +146,8 @@ struct SearchRun
     SimManualContext context{setup};
     SimFaceFamily family{setup};
     SimFaceSearch search{&family};
+    SimPersonLibrary persons;
+    SimVisitorMatcher visitors{persons};
     int server = 0;
 };
 
@@ -222,7 +227,11 @@ void TestSimFaceSearch::picturesAreReadWhenAnswered()
     QByteArray other = jpeg(SimFacePictureMatch::personPicture(QStringLiteral("p3")));
     bytes.fill(0);
     std::memcpy(bytes.data(), other.constData(), size_t(qMin(other.size(), bytes.size())));
-    LogicMessage answer = run.context.advance(1000).value(0);
+    // The search's answer alone: the visitor desk's matching is not asked.
+    const QList<LogicMessage> answers = run.context.advance(1000);
+    QCOMPARE(answers.size(), 1);
+    LogicMessage answer = answers[0];
+    QCOMPARE(answer.code, int(LogicCode::ManuIntelCompare));
     QStringList ids;
     SearchRun::rates(answer, &ids);
     QVERIFY(!ids.contains(QStringLiteral("p2")));

@@ -88,7 +88,7 @@ private slots:
         const QByteArray text =
             "# comment line\r\n"
             "option timeout=2s search-latency=250ms\r\n"
-            "option face-reports=20s face-library=\"faces of the site.dat\"\n"
+            "option face-reports=20s face-library=\"faces of the site.dat\" face-bindings=bound.dat\n"
             "\r\n"
             "device cam encoder name=\"Gate \\\"east\\\"\" ip=10.0.0.5 port=9000 maker=2 channels=8 "
             "alarm-in=3 user=op password=\"p w\" latency=1m30s login=-9996 search=no reverse=yes  # tail\r\n"
@@ -105,6 +105,7 @@ private slots:
         QCOMPARE(site.searchLatencyMs, qint64(250));
         QCOMPARE(site.faceReportsEveryMs, qint64(20000));
         QCOMPARE(site.faceLibraryFile, QStringLiteral("faces of the site.dat"));
+        QCOMPARE(site.faceBindingsFile, QStringLiteral("bound.dat"));
         QCOMPARE(site.devices.size(), 1);
         const SimDeviceSpec &d = site.devices[0];
         QCOMPARE(d.name, QStringLiteral("Gate \"east\""));
@@ -161,6 +162,7 @@ private slots:
         QTest::newRow("option") << QByteArray("option speed=2\n") << 1 << "unknown option";
         QTest::newRow("face reports too often") << QByteArray("option face-reports=50ms\n") << 1 << "face-reports";
         QTest::newRow("face library without a file") << QByteArray("option face-library=\n") << 1 << "file name";
+        QTest::newRow("face bindings without a file") << QByteArray("option face-bindings=\n") << 1 << "file name";
         QTest::newRow("long serial") << "device b encoder ip=10.0.0.2 serial=" + QByteArray(64, 'x') + "\n"
                                      << 1 << "serial";
     }

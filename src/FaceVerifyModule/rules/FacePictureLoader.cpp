@@ -2,7 +2,7 @@
 
 #include "FacePictures.h"
 
-FacePictureLoader::FacePictureLoader(QObject *parent) : QObject(parent)
+FacePictureLoader::FacePictureLoader(QObject *parent) : QObject(parent), m_read(&FacePictures::read)
 {
     m_pool.setMaxThreadCount(Threads);
 }
@@ -15,8 +15,8 @@ FacePictureLoader::~FacePictureLoader()
 
 void FacePictureLoader::request(quint64 ticket, const QString &path, const QSize &shown, Qt::AspectRatioMode mode)
 {
-    m_pool.start([this, ticket, path, shown, mode] {
-        const QImage picture = FacePictures::read(path, shown, mode);
+    m_pool.start([this, read = m_read, ticket, path, shown, mode] {
+        const QImage picture = read(path, shown, mode);
         // Posted to the loader: dropped with it should it go first.
         QMetaObject::invokeMethod(
             this, [this, ticket, picture] { emit ready(ticket, picture); }, Qt::QueuedConnection);

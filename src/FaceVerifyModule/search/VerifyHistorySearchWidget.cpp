@@ -14,6 +14,7 @@
 #include "TranslateWidget.h"
 #include "VerifySearchDetailWidget.h"
 #include "VerifyServerInfo.h"
+#include "WidgetTools.h"
 #include "ZMessageBox.h"
 
 #include <QComboBox>
@@ -22,6 +23,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -135,9 +137,10 @@ VerifyHistorySearchWidget::VerifyHistorySearchWidget(QWidget *parent) : QWidget(
     connect(FaceCompareDataManager::instance(), &FaceCompareDataManager::signalLibraryOk, this,
             &VerifyHistorySearchWidget::updateDeviceComobox);
     updatePageLabels(0, 0);
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = m_now();
     m_start->setDateTime(now.addDays(-1));
     m_stop->setDateTime(now);
+    connect(m_stop, &QDateTimeEdit::dateTimeChanged, this, [this] { m_stopFollowsSearch = false; });
     translateLanguage();
     updateDeviceComobox();
 }
@@ -184,6 +187,10 @@ void VerifyHistorySearchWidget::onSlotSearchHistoryFunc()
     if (m_servers->currentIndex() <= 0) {
         ZMessageBox::showMessage(tr("select a server,please!"), ZMessageBox::Ok);
         return;
+    }
+    if (m_stopFollowsSearch) {
+        const QSignalBlocker quiet(m_stop);
+        m_stop->setDateTime(m_now());
     }
     if (!checkTimeRange(m_start->dateTime(), m_stop->dateTime()))
         return;
@@ -357,6 +364,8 @@ void VerifyHistorySearchWidget::onSlotClickedToShowDetailInfo(const QueryAlamrRe
     m_table->selectRow(row);
     m_table->viewport()->update();
     m_detail->setData(*record);
+    // A window of its own: opened over the page's window, not where the desktop puts it.
+    WidgetTools::CentreOver(m_detail, this);
     m_detail->show();
 }
 

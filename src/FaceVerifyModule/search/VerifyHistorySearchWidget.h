@@ -1,12 +1,17 @@
 // The "history" tab of the face search page: the comparisons a face server
 // recorded, searched by time range and keyword ten a page; fetched pages are
-// kept and shown again without asking; a row opens the detail window.
+// kept and shown again without asking; a row opens the detail window. Until
+// the operator sets a stop time of their own, a search runs up to the moment
+// it is made, so comparisons recorded since the tab was built are found.
 #pragma once
 
 #include "ComparePageCache.h"
 #include "SearchWaitBox.h"
 
+#include <QDateTime>
 #include <QWidget>
+
+#include <functional>
 
 class FaceNoticeView;
 class QComboBox;
@@ -27,6 +32,8 @@ public:
     ~VerifyHistorySearchWidget() override;
 
     void setClock(SearchWait::Clock nowMs) { m_waitBox->setClock(std::move(nowMs)); }
+    // The moment a search takes as its stop time while the operator has set none.
+    void setNow(std::function<QDateTime()> now) { m_now = std::move(now); }
     bool checkTimeRange(const QDateTime &start, const QDateTime &stop);
     void clearTable();
     void insertResultRow(const QueryAlamrResult &record);
@@ -94,4 +101,6 @@ private:
     int m_current = 1;
     int m_rowsShown = 0;
     int m_awaited = 0;
+    std::function<QDateTime()> m_now = &QDateTime::currentDateTime;
+    bool m_stopFollowsSearch = true;  // until the operator sets a stop time
 };

@@ -50,6 +50,7 @@ public:
     QListWidget *hitList() const { return m_hits; }
     // The panel showing the hit row, when the row is in or near the view.
     NewVerifyDetailWidget *hitPanel(int row) const;
+    FacePictureLoader *pictureLoader() { return &m_pictures; }
     bool isExiting() const { return m_exiting; }
     bool isListening() const { return m_listening; }
 

@@ -2,6 +2,8 @@
 
 #include "BusyWidget.h"
 #include "FaceCompareDataManager.h"
+#include "LogicMdlCodes.h"
+#include "LoginResultText.h"
 #include "ServerFormCheck.h"
 #include "SqlVerifyServDatabase.h"
 #include "ZMessageBox.h"
@@ -165,7 +167,7 @@ void NewVerifyServerWidget::onSlotServerOnlineStatus(const QString &ip, int port
     if (ip != m_server.ip || port != m_server.port)
         return;
     endWait();
-    showResult(m_manager->getServerStaus(ip, port));
+    showResult(m_manager->getServerStaus(ip, port), m_manager->lastLoginFailure(ip, port));
 }
 
 void NewVerifyServerWidget::onSlotWaitTimedOut()
@@ -173,7 +175,7 @@ void NewVerifyServerWidget::onSlotWaitTimedOut()
     if (!m_waiting)
         return;
     endWait();
-    showResult(false);
+    showResult(false, LoginResult::Timeout);
     ZMessageBox::showMessage(tr("The face server did not answer in time."), ZMessageBox::Ok);
 }
 
@@ -183,9 +185,16 @@ void NewVerifyServerWidget::endWait()
     m_busy->stop();
 }
 
-void NewVerifyServerWidget::showResult(bool online)
+void NewVerifyServerWidget::showResult(bool online, int failure)
 {
-    m_result->setText(online ? tr("Ok!") : tr("Failed!"));
+    QString text = tr("Ok!");
+    if (!online) {
+        QString reason = LoginResultText::reason(failure);
+        if (reason.isEmpty() && failure != 0)
+            reason = tr("error %1").arg(failure);
+        text = reason.isEmpty() ? tr("Failed!") : tr("Failed! (%1)").arg(reason);
+    }
+    m_result->setText(text);
     m_result->setStyleSheet(online ? QStringLiteral("color:#00ff00;") : QStringLiteral("color:#ff0000;"));
 }
 

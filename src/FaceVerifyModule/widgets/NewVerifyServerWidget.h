@@ -62,7 +62,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void showResult(bool online);
+    // "Ok!", or "Failed!" with the reason the back end's code gives.
+    void showResult(bool online, int failure);
     void endWait();
 
     FaceCompareDataManager *m_manager;

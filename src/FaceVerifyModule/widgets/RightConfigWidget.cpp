@@ -181,6 +181,7 @@ void RightConfigWidget::clearConfig()
 {
     m_tree->setChannelChecked(0, 0, kChannelKind, false);
     m_server = VerifyServerInfo();
+    m_loggedIn = false;
     setAnalyzeInfo(-1, -1, -1);
     m_table->setRowCount(0);
     m_rows.clear();
@@ -215,6 +216,7 @@ void RightConfigWidget::setVerifyServer(const VerifyServerInfo &server)
     if (!status.online || status.serverId < 0)
         return;
     m_server.handle = status.serverId;
+    m_loggedIn = true;
     FaceServerPort *port = FaceServerPort::instance();
     port->askAnalysisCounters(m_server.handle, requesterTag());
     void *buffer = m_buffers.newBuffer(size_t(ChannelEntries) * sizeof(FaceServerDevice));
@@ -239,6 +241,21 @@ void RightConfigWidget::endWaitIfAnswered()
     m_waiting = false;
     m_busy->stop();
     m_table->setEnabled(true);
+}
+
+void RightConfigWidget::scheduleCounters()
+{
+    if (m_countersDue)
+        return;
+    m_countersDue = true;
+    QTimer::singleShot(0, this, &RightConfigWidget::askCounters);
+}
+
+void RightConfigWidget::askCounters()
+{
+    m_countersDue = false;
+    if (m_loggedIn)
+        FaceServerPort::instance()->askAnalysisCounters(m_server.handle, requesterTag());
 }
 
 void RightConfigWidget::onSlotWaitTimedOut()
@@ -604,6 +621,13 @@ void RightConfigWidget::onAnswer(const FaceNoticeView &answer)
         break;
     case LogicCode::AddDevToFaceServer:
         onBindAnswer(answer);
+        break;
+    case LogicCode::StartFaceServerAnalyze:
+    case LogicCode::StopFaceServerAnalyze:
+    case LogicCode::DelDevFromFaceServer:
+        // The server's free channels changed: the header follows.
+        if (answer.succeeded() && m_loggedIn && answer.serverId() == m_server.handle)
+            scheduleCounters();
         break;
     default:
         break;

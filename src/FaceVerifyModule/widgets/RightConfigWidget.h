@@ -28,7 +28,9 @@ class ZHeaderView;
 //
 // Requests carry this page as requester; only answers to them change rows,
 // and only buffers of its own requests are freed here. While answers are
-// awaited the table is disabled, at most AnswerWaitMs.
+// awaited the table is disabled, at most AnswerWaitMs. The analysis counters
+// are read again whenever the server starts, stops or drops a channel, whoever
+// asked it to.
 //
 // The rows live in a plain list; a row's cell widgets are made only once the
 // row comes into view (or is asked for), so a server with hundreds of
@@ -118,6 +120,9 @@ private:
     static QString bindingKey(const FaceServerDevice &record, int source);
     void startWait();
     void endWaitIfAnswered();
+    // One reading of the counters after the answers handled in this turn.
+    void scheduleCounters();
+    void askCounters();
     void onServerChannels(const FaceNoticeView &answer);
     void onChannelLibraries(const FaceNoticeView &answer);
     void onBindAnswer(const FaceNoticeView &answer);
@@ -134,6 +139,8 @@ private:
     BusyWidget *m_busy = nullptr;
     bool m_waiting = false;
     VerifyServerInfo m_server;
+    bool m_loggedIn = false;  // m_server.handle is the back end's id of the server
+    bool m_countersDue = false;
     int m_analyse[3] = {0, 0, 0};
     FaceReplyBuffers m_buffers;
     QVector<Row> m_rows;  // one per table row, in its order

@@ -263,30 +263,6 @@
         <source>Maker 7</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Wrong Passwd</source>
-        <translation>Wrong password</translation>
-    </message>
-    <message>
-        <source>Timeout</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device is locked</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Join the blacklist</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>System busy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fail</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>AddViewWidget</name>
@@ -637,6 +613,33 @@ from 0 to 299</translation>
     <message>
         <source>Pause refresh</source>
         <translation>Pause refresh</translation>
+    </message>
+</context>
+<context>
+    <name>LoginResultText</name>
+    <message>
+        <source>Wrong Passwd</source>
+        <translation>Wrong password</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device is locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join the blacklist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System busy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4014,6 +4017,14 @@ The user&apos;s manual is:
     <message>
         <source>failed to modify server!</source>
         <translation>Failed to modify the server!</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed! (%1)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

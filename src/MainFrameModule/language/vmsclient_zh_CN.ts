@@ -263,30 +263,6 @@
         <source>Maker 7</source>
         <translation>厂商7</translation>
     </message>
-    <message>
-        <source>Wrong Passwd</source>
-        <translation>密码错误</translation>
-    </message>
-    <message>
-        <source>Timeout</source>
-        <translation>超时</translation>
-    </message>
-    <message>
-        <source>Device is locked</source>
-        <translation>设备已锁定</translation>
-    </message>
-    <message>
-        <source>Join the blacklist</source>
-        <translation>已加入黑名单</translation>
-    </message>
-    <message>
-        <source>System busy</source>
-        <translation>系统忙</translation>
-    </message>
-    <message>
-        <source>Fail</source>
-        <translation>失败</translation>
-    </message>
 </context>
 <context>
     <name>AddViewWidget</name>
@@ -637,6 +613,33 @@ Greater than or equal to 0, less than 300</source>
     <message>
         <source>Pause refresh</source>
         <translation>暂停刷新</translation>
+    </message>
+</context>
+<context>
+    <name>LoginResultText</name>
+    <message>
+        <source>Wrong Passwd</source>
+        <translation>密码错误</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>超时</translation>
+    </message>
+    <message>
+        <source>Device is locked</source>
+        <translation>设备已锁定</translation>
+    </message>
+    <message>
+        <source>Join the blacklist</source>
+        <translation>已加入黑名单</translation>
+    </message>
+    <message>
+        <source>System busy</source>
+        <translation>系统忙</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>失败</translation>
     </message>
 </context>
 <context>
@@ -4018,6 +4021,14 @@ The user&apos;s manual is:
     <message>
         <source>failed to modify server!</source>
         <translation>修改服务器失败！</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>错误 %1</translation>
+    </message>
+    <message>
+        <source>Failed! (%1)</source>
+        <translation>失败！(%1)</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,7 @@
 #include "DeviceEditFlow.h"
 
 #include "CDevManager.h"
-#include "DeviceStateText.h"
+#include "LoginResultText.h"
 #include "LogicMdlCodes.h"
 #include "ResourcePort.h"
 
@@ -131,7 +131,7 @@ DeviceEditFlow::Outcome DeviceEditFlow::onAnswer(int code, const QString &device
             out.alarmIn = alarmIn;
             out.messageLine = tr("Get the device message successful!");
         } else {
-            out.messageLine = DeviceStateText::testLoginFailureText(result);
+            out.messageLine = LoginResultText::failureText(result);
         }
         // The back end keeps the temporary device whatever the answer was.
         m_port.releaseDevice(id, m_deviceType);

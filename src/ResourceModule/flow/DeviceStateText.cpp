@@ -22,16 +22,3 @@ QString DeviceStateText::statusText(int loginState)
     default: return tr("Offline");
     }
 }
-
-QString DeviceStateText::testLoginFailureText(int result)
-{
-    switch (result) {
-    case -9998: return QCoreApplication::translate("AddDevicePage", "Wrong Passwd");
-    case -9997:
-    case -9930: return QCoreApplication::translate("AddDevicePage", "Timeout");
-    case -9996: return QCoreApplication::translate("AddDevicePage", "Device is locked");
-    case -9995: return QCoreApplication::translate("AddDevicePage", "Join the blacklist");
-    case -9994: return QCoreApplication::translate("AddDevicePage", "System busy");
-    default: return QCoreApplication::translate("AddDevicePage", "Fail");
-    }
-}

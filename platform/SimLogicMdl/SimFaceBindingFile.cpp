@@ -1,0 +1,76 @@
+#include "SimFaceBindingFile.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+const quint32 kMagic = 0x53464231;  // "SFB1"
+// Bounds of a file read back: far above any site, far below a memory exhaustion.
+const qint32 kMaxEntries = 100000;
+const qint32 kMaxLibraries = 1000;
+
+} // namespace
+
+bool SimFaceBindingFile::read(const QString &file, QList<Entry> *out, QString *error)
+{
+    out->clear();
+    QFile f(file);
+    if (!f.exists())
+        return true;
+    if (!f.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read the face bindings %1: %2").arg(file, f.errorString());
+        return false;
+    }
+    QDataStream in(&f);
+    in.setVersion(QDataStream::Qt_5_0);
+    quint32 magic = 0;
+    qint32 count = -1;
+    in >> magic >> count;
+    bool ok = in.status() == QDataStream::Ok && magic == kMagic && count >= 0 && count <= kMaxEntries;
+    QList<Entry> read;
+    for (qint32 i = 0; ok && i < count; ++i) {
+        Entry e;
+        qint32 port = 0, channel = 0, sourceType = 0, libraries = -1;
+        bool analysing = false;
+        in >> e.serverKey >> e.binding.code >> e.binding.address >> port >> channel >> sourceType >> analysing
+            >> libraries;
+        ok = in.status() == QDataStream::Ok && libraries >= 0 && libraries <= kMaxLibraries;
+        for (qint32 l = 0; ok && l < libraries; ++l) {
+            QString id;
+            in >> id;
+            e.binding.libraries << id;
+        }
+        ok = ok && in.status() == QDataStream::Ok;
+        e.binding.port = port;
+        e.binding.channel = channel;
+        e.binding.sourceType = sourceType;
+        e.binding.analysing = analysing;
+        read << e;
+    }
+    if (!ok || !in.atEnd()) {
+        *error = QStringLiteral("the face bindings %1 are not ones this back end wrote").arg(file);
+        return false;
+    }
+    *out = read;
+    return true;
+}
+
+bool SimFaceBindingFile::write(const QString &file, const QList<Entry> &entries)
+{
+    QSaveFile f(file);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    QDataStream out(&f);
+    out.setVersion(QDataStream::Qt_5_0);
+    out << kMagic << qint32(entries.size());
+    for (const Entry &e : entries) {
+        const SimFaceBinding &b = e.binding;
+        out << e.serverKey << b.code << b.address << qint32(b.port) << qint32(b.channel) << qint32(b.sourceType)
+            << b.analysing << qint32(b.libraries.size());
+        for (const QString &id : b.libraries)
+            out << id;
+    }
+    return out.status() == QDataStream::Ok && f.commit();
+}
