@@ -67,7 +67,8 @@ QTableWidgetItem *cell(const QString &text, Qt::Alignment align = Qt::AlignCente
 } // namespace
 
 VisitorLogingQueryWidget::VisitorLogingQueryWidget(QWidget *parent, SqlVisitorDatabase *store)
-    : QWidget(parent), m_store(store ? store : SqlVisitorDatabase::instance())
+    : QWidget(parent), m_store(store ? store : SqlVisitorDatabase::instance()),
+      m_clock([] { return QDateTime::currentDateTime(); })
 {
     for (int i = 0; i < 6; ++i)
         m_captions << new QLabel;
@@ -94,9 +95,13 @@ VisitorLogingQueryWidget::VisitorLogingQueryWidget(QWidget *parent, SqlVisitorDa
         e->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         e->setDisplayFormat(QLatin1String(kTimeFormat));
     }
-    const QDateTime now = QDateTime::currentDateTime();
-    m_start->setDateTime(now.addDays(-1));
-    m_stop->setDateTime(now);
+    m_start->setDateTime(m_clock().addDays(-1));
+    setStopToNow();
+    // A time the operator picks stays; until then the stop time is "now".
+    connect(m_stop, &QDateTimeEdit::dateTimeChanged, this, [this] {
+        if (!m_settingStop)
+            m_stopFollowsClock = false;
+    });
     m_search = new PushButton;
     m_search->setPicName(QStringLiteral(":/common/search"));
 
@@ -197,7 +202,15 @@ void VisitorLogingQueryWidget::translateLanguage()
 
 void VisitorLogingQueryWidget::resetStopTime()
 {
-    m_stop->setDateTime(QDateTime::currentDateTime());
+    setStopToNow();
+    m_stopFollowsClock = true;
+}
+
+void VisitorLogingQueryWidget::setStopToNow()
+{
+    m_settingStop = true;
+    m_stop->setDateTime(m_clock());
+    m_settingStop = false;
 }
 
 void VisitorLogingQueryWidget::insertRecordRow(int row, const VisitorLogDBInfo &record)
@@ -216,6 +229,9 @@ void VisitorLogingQueryWidget::insertRecordRow(int row, const VisitorLogDBInfo &
 
 void VisitorLogingQueryWidget::onclickedSearchLoginInfo()
 {
+    // Visits up to the moment of the search, unless a stop time was picked.
+    if (m_stopFollowsClock)
+        setStopToNow();
     VisitLogPages::Filter f;
     f.name = m_name->text();
     f.passReason = m_type->currentData().toInt();
