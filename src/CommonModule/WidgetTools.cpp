@@ -22,6 +22,29 @@ void WidgetTools::MoveToScreenCentre(QWidget *widget)
     widget->move(x, y);
 }
 
+void WidgetTools::MoveOverWindow(QWidget *widget, const QWidget *owner)
+{
+    if (!widget)
+        return;
+    if (!owner) {
+        MoveToScreenCentre(widget);
+        return;
+    }
+    const QWidget *window = owner->window();
+    const QRect over = window->frameGeometry();
+    const QSize size = widget->frameGeometry().size();
+    QPoint at(over.x() + (over.width() - size.width()) / 2, over.y() + (over.height() - size.height()) / 2);
+    QScreen *screen = QGuiApplication::screenAt(over.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect area = screen->availableGeometry();
+        at.setX(qMax(area.left(), qMin(at.x(), area.right() + 1 - size.width())));
+        at.setY(qMax(area.top(), qMin(at.y(), area.bottom() + 1 - size.height())));
+    }
+    widget->move(at);
+}
+
 QString WidgetTools::ElideText(const QFont &font, const QString &text, int width)
 {
     QFontMetrics metrics(font);

@@ -12,6 +12,9 @@ public:
     // Centres the widget's frame on the screen under the mouse (the primary
     // screen when none is); a null widget is ignored.
     static void MoveToScreenCentre(QWidget *widget);
+    // Centres the widget's frame over the owner's window, kept on that
+    // window's screen; without an owner as MoveToScreenCentre.
+    static void MoveOverWindow(QWidget *widget, const QWidget *owner);
     // The text cut with "…" at the right when it is wider than width.
     static QString ElideText(const QFont &font, const QString &text, int width);
 };

@@ -3,7 +3,9 @@
 // hide the decision, the panels' own rules (capture column, photo size,
 // person details), the manual-pass and refusal dialogs, and the desk window.
 #include "NoticeView.h"
+#include "AccessDialog.h"
 #include "AccessOperatorWidget.h"
+#include "Label.h"
 #include "AccessRegisterWidget.h"
 #include "AlarmNoticeView.h"
 #include "MatchResultWidget.h"
@@ -44,6 +46,23 @@ void showCapture(VisitorRegisterWidget &page, const QString &picture, int type =
     page.dispatchMessage(&n);
 }
 
+// Pixels of the label's text drawn red and drawn green.
+QPair<int, int> redAndGreenText(QLabel *label)
+{
+    const QImage img = label->grab().toImage();
+    int red = 0, green = 0;
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (c.red() > c.green() + 80 && c.red() > c.blue() + 80)
+                ++red;
+            else if (c.green() > c.red() + 60 && c.green() > c.blue() + 60)
+                ++green;
+        }
+    }
+    return qMakePair(red, green);
+}
+
 } // namespace
 
 class tst_VisitorDeskPages : public QObject
@@ -70,6 +89,7 @@ private slots:
     void personDetails();
     void manualPassDialog();
     void refusalDialog();
+    void dialogsOpenOverTheirWindow();
     void deskWindow();
 
 private:
@@ -123,11 +143,15 @@ void tst_VisitorDeskPages::answersShown_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("memo");
     QTest::addColumn<QString>("tip");
+    QTest::addColumn<bool>("warning");
     QTest::newRow("guest") << QVector<int>{1} << QVector<int>{93} << "Ann Lee" << "similarity:%93"
-                           << "Audit through, please release!";
-    QTest::newRow("black-listed") << QVector<int>{2} << QVector<int>{95} << "Eve" << "similarity:%95" << "BLACK!";
-    QTest::newRow("too far") << QVector<int>{1} << QVector<int>{80} << "" << "" << "No record was found!";
-    QTest::newRow("nobody") << QVector<int>{} << QVector<int>{} << "" << "" << "No pass,please manually release!";
+                           << "Audit through, please release!" << false;
+    // Not in the green of an approval.
+    QTest::newRow("black-listed") << QVector<int>{2} << QVector<int>{95} << "Eve" << "similarity:%95" << "BLACK!"
+                                  << true;
+    QTest::newRow("too far") << QVector<int>{1} << QVector<int>{80} << "" << "" << "No record was found!" << false;
+    QTest::newRow("nobody") << QVector<int>{} << QVector<int>{} << "" << "" << "No pass,please manually release!"
+                            << false;
 }
 
 void tst_VisitorDeskPages::answersShown()
@@ -137,7 +161,11 @@ void tst_VisitorDeskPages::answersShown()
     QFETCH(QString, name);
     QFETCH(QString, memo);
     QFETCH(QString, tip);
+    QFETCH(bool, warning);
     auto p = page();
+    p->resize(1200, 800);
+    p->show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.get()));
     showCapture(*p, m_fx->capturePicture());
     QVERIFY(p->capturePanel()->infoText().endsWith(QStringLiteral(" Type:Go out")));
     QCOMPARE(p->captureList()->entries().size(), 1);
@@ -146,6 +174,9 @@ void tst_VisitorDeskPages::answersShown()
     QCOMPARE(p->matchPanel()->info()->memoText(), memo);
     QCOMPARE(p->matchPanel()->passTipLabel()->text(), tip);
     QCOMPARE(p->statusText(), QString());
+    const QPair<int, int> drawn = redAndGreenText(p->matchPanel()->passTipLabel());
+    QVERIFY2(warning ? drawn.first > 0 && drawn.second == 0 : drawn.second > 0 && drawn.first == 0,
+             qPrintable(QStringLiteral("red %1, green %2").arg(drawn.first).arg(drawn.second)));
 }
 
 void tst_VisitorDeskPages::failedVisitShown()
@@ -402,6 +433,37 @@ void tst_VisitorDeskPages::refusalDialog()
     QCOMPARE(refused.count(), 1);
     QVERIFY(!dialog->isVisible());
     QCOMPARE(dialog->reasonEdit()->toPlainText(), QString());
+}
+
+// Each decision dialog opens in the middle of the desk's window, its whole
+// title shown.
+void tst_VisitorDeskPages::dialogsOpenOverTheirWindow()
+{
+    QWidget window;
+    window.setGeometry(100, 60, 620, 460);  // on the screen, which is 800 by 600 offscreen
+    auto *buttons = new AccessOperatorWidget(&window);
+    buttons->setGeometry(0, 310, 620, 150);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const struct
+    {
+        QPushButton *button;
+        AccessDialog *dialog;
+        QString title;
+    } dialogs[] = {{buttons->releaseButton(), buttons->passDialog(), QStringLiteral("Manual pass register")},
+                   {buttons->rejectButton(), buttons->refuseDialog(), QStringLiteral("Refuse Pass")}};
+    for (const auto &d : dialogs) {
+        d.button->click();
+        QVERIFY(d.dialog->isVisible());
+        const QPoint offset = d.dialog->frameGeometry().center() - window.frameGeometry().center();
+        QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+        Label *title = d.dialog->titleLabel();
+        QCOMPARE(title->tagText(), d.title);
+        QVERIFY(title->width() >= title->fontMetrics().horizontalAdvance(d.title) + 4);
+        QVERIFY(title->geometry().right() < d.dialog->width());
+        d.dialog->cancelButton()->click();
+        QVERIFY(!d.dialog->isVisible());
+    }
 }
 
 void tst_VisitorDeskPages::deskWindow()

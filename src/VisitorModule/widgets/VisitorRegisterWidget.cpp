@@ -161,8 +161,10 @@ void VisitorRegisterWidget::showMatch(const VisitorDeskFlow::Match &match)
     m_match->setPerson(*match.person);
     m_match->setSimilarityText(tr("similarity:%%1").arg(match.similarity));
     m_match->setRegisteredPicture(QString::fromUtf8(match.person->picturePath));
-    m_match->setPassTip(match.verdict == VisitorDeskFlow::BlackListed ? tr("BLACK!")
-                                                                      : tr("Audit through, please release!"));
+    if (match.verdict == VisitorDeskFlow::BlackListed)
+        m_match->setPassTip(tr("BLACK!"), MatchResultWidget::Warning);
+    else
+        m_match->setPassTip(tr("Audit through, please release!"));
     if (!match.recorded)
         setStatus(tr("The visit could not be recorded."));
     scheduleDoor();
