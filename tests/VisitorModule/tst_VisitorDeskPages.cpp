@@ -30,19 +30,23 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStackedWidget>
+#include <QStyleOptionComboBox>
 #include <QTextEdit>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
 
 // A face-capture alarm naming its picture, as the alarm road hands it over.
-void showCapture(VisitorRegisterWidget &page, const QString &picture, int type = AlarmType::FaceCapture)
+void showCapture(VisitorRegisterWidget &page, const QString &picture, int type = AlarmType::FaceCapture,
+                 const QString &takenAt = QString())
 {
     DEVICENOTICE n;
     n.code = LogicCode::ItemAlarm;
     n.subCode = type;
     n.deviceId = QStringLiteral("12");
     n.text = picture;
+    n.timeText = takenAt;
     page.dispatchMessage(&n);
 }
 
@@ -63,6 +67,23 @@ QPair<int, int> redAndGreenText(QLabel *label)
     return qMakePair(red, green);
 }
 
+// The entries of the list wider than its field (and so than its pop-up).
+QStringList cutEntries(QComboBox *box)
+{
+    box->ensurePolished();
+    QStringList cut;
+    for (int i = 0; i < box->count(); ++i) {
+        QStyleOptionComboBox opt;
+        opt.initFrom(box);
+        opt.currentText = box->itemText(i);
+        opt.frame = box->hasFrame();
+        const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box);
+        if (box->fontMetrics().horizontalAdvance(box->itemText(i)) > field.width() - 2)
+            cut << box->itemText(i);
+    }
+    return cut;
+}
+
 } // namespace
 
 class tst_VisitorDeskPages : public QObject
@@ -75,6 +96,7 @@ private slots:
     void answersShown();
     void failedVisitShown();
     void captureShownBesideItsOwnResult();
+    void capturesLabelledWithTheirOwnTime();
     void operatorDecisionsReachTheLog();
     void layoutSwitchesPageOff_data();
     void layoutSwitchesPageOff();
@@ -90,6 +112,7 @@ private slots:
     void manualPassDialog();
     void refusalDialog();
     void dialogsOpenOverTheirWindow();
+    void reasonListsFitTheirEntries();
     void deskWindow();
 
 private:
@@ -219,6 +242,25 @@ void tst_VisitorDeskPages::captureShownBesideItsOwnResult()
     QVERIFY(p->capturePanel()->picture().toImage() != expected.picture().toImage());
     QCOMPARE(p->matchPanel()->info()->nameText(), QString());
     QCOMPARE(p->matchPanel()->passTipLabel()->text(), QString());
+    answer(*p, {}, {});
+}
+
+// Captures handed over in one batch (as after the start) each carry the
+// time their picture was taken; one without a readable time gets the desk's.
+void tst_VisitorDeskPages::capturesLabelledWithTheirOwnTime()
+{
+    auto p = page();
+    const QString picture = m_fx->capturePicture();
+    showCapture(*p, picture, AlarmType::FaceCapture, QStringLiteral("2025-02-01 08:59:40"));
+    showCapture(*p, picture, AlarmType::FaceCapture, QStringLiteral("2025-02-01 09:01:15"));
+    showCapture(*p, picture, AlarmType::FaceCapture, QStringLiteral("garbled"));
+    const QString desk = QDateTime::fromMSecsSinceEpoch(m_clock.ms).toString(QStringLiteral("yyyy:MM:dd:HH:mm:ss"));
+    QStringList captions;
+    for (const RegisterIcon *icon : p->captureList()->entries())
+        captions << icon->caption();
+    QCOMPARE(captions, (QStringList{"Time:2025:02:01:08:59:40", "Time:2025:02:01:09:01:15", "Time:" + desk}));
+    // The panel shows the first, whose answer is awaited.
+    QCOMPARE(p->capturePanel()->infoText(), QStringLiteral("Time:2025:02:01:08:59:40 Type:Go out"));
     answer(*p, {}, {});
 }
 
@@ -464,6 +506,27 @@ void tst_VisitorDeskPages::dialogsOpenOverTheirWindow()
         d.dialog->cancelButton()->click();
         QVERIFY(!d.dialog->isVisible());
     }
+}
+
+// The pass reasons of the manual-pass dialog and of the visit log are shown
+// whole in English ("Manual recognition" was cut).
+void tst_VisitorDeskPages::reasonListsFitTheirEntries()
+{
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral("vmsclient_en"), QCoreApplication::applicationDirPath() + "/language"));
+    QCoreApplication::installTranslator(&english);
+    AccessRegisterWidget dialog;
+    dialog.show();
+    VisitorLogingQueryWidget log(nullptr, m_fx->store);
+    log.resize(1200, 600);
+    log.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&log));
+    QCoreApplication::removeTranslator(&english);
+    QCOMPARE(dialog.reasonBox()->itemText(1), QStringLiteral("Manual recognition"));
+    QCOMPARE(cutEntries(dialog.reasonBox()), QStringList());
+    QVERIFY(dialog.reasonBox()->geometry().right() < dialog.width());
+    QCOMPARE(log.typeBox()->itemText(1), QStringLiteral("Manual recognition"));
+    QCOMPARE(cutEntries(log.typeBox()), QStringList());
 }
 
 void tst_VisitorDeskPages::deskWindow()

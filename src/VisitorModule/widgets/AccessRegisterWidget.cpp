@@ -50,6 +50,7 @@ AccessRegisterWidget::AccessRegisterWidget() : AccessDialog(QSize(482, 310), 260
     };
     label(30, 55, Qt::AlignRight);
     m_reason = placed<QComboBox>(this, 121, 55, 120, 22, kBoxStyle);
+    m_reason->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_reason->addItems({QString(), QString(), QString()});
 
     m_memo = placed<QTextEdit>(this, 30, 120, 422, 120, kTextStyle);
@@ -89,6 +90,8 @@ void AccessRegisterWidget::translateLanguage()
     m_reason->setItemText(Select, tr("Select"));
     m_reason->setItemText(ArtificialCognition, tr("Artificial cognition"));
     m_reason->setItemText(ForeignVisitor, tr("Foreign visitor"));
+    // Nothing else on its row: it takes the width its longest reason needs.
+    m_reason->resize(qMax(120, m_reason->sizeHint().width()), m_reason->height());
     m_kind->setItemText(0, tr("ID Card"));
     m_kind->setItemText(1, tr("Passport"));
     m_kind->setItemText(2, tr("License"));

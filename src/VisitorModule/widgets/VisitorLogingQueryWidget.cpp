@@ -83,7 +83,8 @@ VisitorLogingQueryWidget::VisitorLogingQueryWidget(QWidget *parent, SqlVisitorDa
     m_name = new QLineEdit;
     m_name->setFixedSize(120, 26);
     m_type = new QComboBox;
-    m_type->setFixedSize(120, 26);
+    m_type->setFixedHeight(26);
+    m_type->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_type->setStyleSheet(QLatin1String(kComboStyle));
     for (int reason = 1; reason <= 4; ++reason)
         m_type->addItem(QString(), reason);
@@ -190,6 +191,10 @@ void VisitorLogingQueryWidget::translateLanguage()
         m_captions[i]->setText(captions[i]);
     for (int i = 0; i < m_type->count(); ++i)
         m_type->setItemText(i, VisitLogPages::tableReason(m_type->itemData(i).toInt()));
+    // At least 120 wide and as wide as the longest reason in this language,
+    // with the pixel the entry is drawn in from either side of its field.
+    m_type->ensurePolished();
+    m_type->setMinimumWidth(qMax(120, m_type->sizeHint().width() + 2));
     m_search->setToolTip(tr("Query"));
     m_goto->setToolTip(tr("goto"));
     const QStringList tips{tr("First page"), tr("Prev page"), tr("Next page"), tr("Last page")};

@@ -118,9 +118,7 @@ void VisitorRegisterWidget::dispatchMessage(void *notice)
     const AlarmNoticeView alarm(*static_cast<DEVICENOTICE *>(notice));
     if (!isFaceCapture(alarm.alarmType()))
         return;
-    const QDateTime now = QDateTime::fromMSecsSinceEpoch(m_flow->now());
-    const QString time = now.toString(QStringLiteral("yyyy:MM:dd")) + QLatin1Char(':')
-                       + now.toString(QStringLiteral("HH:mm:ss"));
+    const QString time = VisitorDeskFlow::captureTimeText(alarm.timeText(), m_flow->now());
     const QString picture = alarm.picturePath();
     m_list->addCaptureFile(time, picture);
     // The capture panel and the match result show one capture: while its
