@@ -20,17 +20,20 @@
 #include "VisitorRegisterListWidget.h"
 #include "VisitorRegisterWidget.h"
 #include "VisitorSystemWidget.h"
+#include "VmsResources.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStackedWidget>
-#include <QStyleOptionComboBox>
 #include <QTextEdit>
 #include <QTranslator>
 #include <QtTest>
@@ -67,20 +70,17 @@ QPair<int, int> redAndGreenText(QLabel *label)
     return qMakePair(red, green);
 }
 
-// The entries of the list wider than its field (and so than its pop-up).
-QStringList cutEntries(QComboBox *box)
+// The entries the list's pop-up shows cut.
+QStringList cutInPopup(QComboBox *box)
 {
-    box->ensurePolished();
+    box->showPopup();
+    QAbstractItemView *list = box->view();
     QStringList cut;
     for (int i = 0; i < box->count(); ++i) {
-        QStyleOptionComboBox opt;
-        opt.initFrom(box);
-        opt.currentText = box->itemText(i);
-        opt.frame = box->hasFrame();
-        const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box);
-        if (box->fontMetrics().horizontalAdvance(box->itemText(i)) > field.width() - 2)
+        if (list->sizeHintForIndex(list->model()->index(i, 0)).width() > list->viewport()->width())
             cut << box->itemText(i);
     }
+    box->hidePopup();
     return cut;
 }
 
@@ -509,12 +509,19 @@ void tst_VisitorDeskPages::dialogsOpenOverTheirWindow()
 }
 
 // The pass reasons of the manual-pass dialog and of the visit log are shown
-// whole in English ("Manual recognition" was cut).
+// whole in English, in the field and in the pop-up ("Manual recognition"
+// was cut).
 void tst_VisitorDeskPages::reasonListsFitTheirEntries()
 {
+    // As the program shows them: in English, under its style sheet.
     QTranslator english;
     QVERIFY(english.load(QStringLiteral("vmsclient_en"), QCoreApplication::applicationDirPath() + "/language"));
     QCoreApplication::installTranslator(&english);
+    initResources();
+    QFile sheet(QStringLiteral(":/qss/oda740"));
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
     AccessRegisterWidget dialog;
     dialog.show();
     VisitorLogingQueryWidget log(nullptr, m_fx->store);
@@ -523,10 +530,13 @@ void tst_VisitorDeskPages::reasonListsFitTheirEntries()
     QVERIFY(QTest::qWaitForWindowExposed(&log));
     QCoreApplication::removeTranslator(&english);
     QCOMPARE(dialog.reasonBox()->itemText(1), QStringLiteral("Manual recognition"));
-    QCOMPARE(cutEntries(dialog.reasonBox()), QStringList());
+    // As wide as the box needs for its widest entry.
+    QVERIFY(dialog.reasonBox()->width() >= dialog.reasonBox()->sizeHint().width());
     QVERIFY(dialog.reasonBox()->geometry().right() < dialog.width());
     QCOMPARE(log.typeBox()->itemText(1), QStringLiteral("Manual recognition"));
-    QCOMPARE(cutEntries(log.typeBox()), QStringList());
+    QVERIFY(log.typeBox()->width() >= log.typeBox()->sizeHint().width());
+    QCOMPARE(cutInPopup(dialog.reasonBox()), QStringList());
+    QCOMPARE(cutInPopup(log.typeBox()), QStringList());
 }
 
 void tst_VisitorDeskPages::deskWindow()

@@ -4,6 +4,7 @@
 #include "LayoutPushButton.h"
 #include "LocalFileSaver.h"
 #include "PushButton.h"
+#include "ReasonBox.h"
 #include "SheetExporter.h"
 #include "SqlVisitorDatabase.h"
 #include "ZMessageBox.h"
@@ -82,7 +83,7 @@ VisitorLogingQueryWidget::VisitorLogingQueryWidget(QWidget *parent, SqlVisitorDa
 
     m_name = new QLineEdit;
     m_name->setFixedSize(120, 26);
-    m_type = new QComboBox;
+    m_type = new ReasonBox;
     m_type->setFixedHeight(26);
     m_type->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_type->setStyleSheet(QLatin1String(kComboStyle));
