@@ -4,9 +4,9 @@
 // how long one page turn of the guest table takes (a count and the shown
 // page read from the store), beside the former turn that read the whole
 // organisation again; how long the simulated back end takes to draw a
-// feature from a capture; and how long counting and deleting the top
-// organisation with all persons below it take (one statement each, in one
-// transaction), beside the former walk that asked each organisation in turn.
+// feature from a capture; and how long deleting the top organisation with
+// every organisation below it takes (one statement; the persons stay),
+// beside the former walk that deleted each organisation in turn.
 #include "GuestTable.h"
 #include "OrgTree.h"
 #include "PersonDBInfo.h"
@@ -114,18 +114,7 @@ int main(int argc, char **argv)
         SimFacePictures::feature(capture, 512);
     out << "simulated feature extraction: " << clock.nsecsElapsed() / 1e6 / extractions << " ms per capture\n";
 
-    clock.restart();
-    int walked = 0;
-    for (int id : orgAndDescendants(store, 1))
-        walked += store->countPersonsInOrg(id);
-    const qint64 walkNs = clock.nsecsElapsed();
-    clock.restart();
-    const int countBefore = store->countPersonsUnderOrg(1);
-    const qint64 countNs = clock.nsecsElapsed();
-    out << "counting the " << countBefore << " persons below the top organisation: " << countNs / 1e6
-        << " ms; the former walk (" << walked << "): " << walkNs / 1e6 << " ms\n";
-
-    // The former deletion on a copy of the store, then the store's own.
+    // The former walk on a copy of the store, then the store's own statement.
     const QString file = QDir::current().filePath(QStringLiteral("db_vistor.db"));
     const QString copy = file + QStringLiteral(".copy");
     SqlVisitorDatabase::release();
@@ -139,29 +128,24 @@ int main(int argc, char **argv)
         db.transaction();
         QSqlQuery q(db);
         for (int id : all) {
-            q.prepare(QStringLiteral("select picturePath from table_person where org=? order by id"));
-            q.addBindValue(id);
-            q.exec();
-            while (q.next()) {
-            }
-            q.prepare(QStringLiteral("delete from table_person where org=?"));
-            q.addBindValue(id);
-            q.exec();
             q.prepare(QStringLiteral("delete from orgtable where orgId=?"));
             q.addBindValue(id);
             q.exec();
         }
         db.commit();
     }
-    const qint64 formerMs = clock.elapsed();
+    const qint64 formerNs = clock.nsecsElapsed();
     SqlVisitorDatabase::release();
     QFile::remove(file);
     QFile::rename(copy, file);
     store = SqlVisitorDatabase::instance();
     clock.restart();
-    store->deleteOrgWithPersons(1);
-    out << "deleting them with " << orgs << " organisations: " << clock.elapsed() << " ms; the former deletion: "
-        << formerMs << " ms\n";
+    store->deleteOrg(1);
+    const qint64 deleteNs = clock.nsecsElapsed();
+    QList<PersonDBInfo> kept;
+    store->queryGuests(kept);
+    out << "deleting the " << orgs << " organisations: " << deleteNs / 1e6 << " ms; the former walk: "
+        << formerNs / 1e6 << " ms; the " << kept.size() << " guests stay\n";
     SqlVisitorDatabase::release();
     return 0;
 }

@@ -12,8 +12,8 @@ public:
     // Centres the widget's frame on the screen under the mouse (the primary
     // screen when none is); a null widget is ignored.
     static void MoveToScreenCentre(QWidget *widget);
-    // Centres the widget's frame over the window the host belongs to; a null
-    // widget or host is ignored.
+    // Centres the widget's frame over the window the host belongs to, kept
+    // on that window's screen; without a host as MoveToScreenCentre.
     static void CentreOver(QWidget *widget, const QWidget *host);
     // The text cut with "…" at the right when it is wider than width.
     static QString ElideText(const QFont &font, const QString &text, int width);

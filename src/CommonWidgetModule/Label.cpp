@@ -13,6 +13,13 @@ Label::Label(const QString &text, QWidget *parent)
     setFixedWidth(fontMetrics().horizontalAdvance(m_text) + 10);
 }
 
+void Label::setTagText(const QString &text)
+{
+    m_text = text;
+    setFixedWidth(fontMetrics().horizontalAdvance(m_text) + 10);
+    update();
+}
+
 void Label::paintEvent(QPaintEvent *event)
 {
     QLabel::paintEvent(event);

@@ -5,7 +5,6 @@
 #include "SqlConditions.h"
 #include "SqlRowReader.h"
 #include "SqlStatement.h"
-#include "SqlTransaction.h"
 #include "StoreInstance.h"
 #include "StoreCatalogue.h"
 #include "StoreSchema.h"
@@ -157,82 +156,16 @@ int SqlVisitorDatabase::addOrg(const QString &name, int orgId, int parentId)
     return 0;
 }
 
-QList<int> SqlVisitorDatabase::orgAndDescendants(int orgId)
-{
-    QList<int> pending = {orgId};
-    QList<int> all;
-    while (!pending.isEmpty()) {
-        const int id = pending.takeFirst();
-        if (all.contains(id))
-            continue;
-        all.append(id);
-        QList<OrgInfo> children;
-        queryChildOrgs(children, id);
-        for (const OrgInfo &child : qAsConst(children))
-            pending.append(child.orgId);
-    }
-    return all;
-}
-
 int SqlVisitorDatabase::deleteOrg(int orgId)
 {
     if (!m_conn.isOpen())
         return -1;
-    const QList<int> all = orgAndDescendants(orgId);
-    SqlTransaction tx(m_conn.db());
-    if (!tx.isActive())
-        return -1;
-    QSqlQuery q(m_conn.db());
-    for (int id : all) {
-        if (!SqlStatement::exec(q, QStringLiteral("delete from orgtable where orgId=?"), {id}, Context))
-            return -1;
-    }
-    return tx.commit() ? 0 : -1;
-}
-
-int SqlVisitorDatabase::countPersonsUnderOrg(int orgId)
-{
-    if (!m_conn.isOpen())
-        return -1;
-    QSqlQuery q(m_conn.db());
-    if (!SqlStatement::exec(q,
-                            QLatin1String(kSubtree)
-                                + QStringLiteral("select count(*) from table_person where org in (select orgId from subtree)"),
-                            {orgId}, Context)
-        || !q.next())
-        return -1;
-    return q.value(0).toInt();
-}
-
-int SqlVisitorDatabase::deleteOrgWithPersons(int orgId, QStringList *photoPaths)
-{
-    if (!m_conn.isOpen())
-        return -1;
-    SqlTransaction tx(m_conn.db());
-    if (!tx.isActive())
-        return -1;
-    QStringList photos;
-    QSqlQuery q(m_conn.db());
-    const QString subtree = QLatin1String(kSubtree);
-    if (!SqlStatement::exec(q,
-                            subtree + QStringLiteral("select picturePath from table_person "
-                                                     "where org in (select orgId from subtree) order by id"),
-                            {orgId}, Context))
-        return -1;
-    while (q.next()) {
-        if (!q.value(0).toString().isEmpty())
-            photos.append(q.value(0).toString());
-    }
-    if (!SqlStatement::exec(q, subtree + QStringLiteral("delete from table_person where org in (select orgId from subtree)"),
-                            {orgId}, Context)
-        || !SqlStatement::exec(q, subtree + QStringLiteral("delete from orgtable where orgId in (select orgId from subtree)"),
-                               {orgId}, Context))
-        return -1;
-    if (!tx.commit())
-        return -1;
-    if (photoPaths)
-        *photoPaths = photos;
-    return 0;
+    return SqlStatement::exec(m_conn.db(),
+                              QLatin1String(kSubtree)
+                                  + QStringLiteral("delete from orgtable where orgId in (select orgId from subtree)"),
+                              {orgId}, Context)
+        ? 0
+        : -1;
 }
 
 void SqlVisitorDatabase::queryOrgs(QList<OrgInfo> &list)

@@ -8,7 +8,6 @@
 #include <QList>
 #include <QVariant>
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 
@@ -37,14 +36,9 @@ public:
     // Organisations; 0 on success, -1 on failure.
     int addOrg(const QString &name, int orgId, int parentId);
     int addOrg(const char *utf8Name, int orgId, int parentId) { return addOrg(QString::fromUtf8(utf8Name), orgId, parentId); }
-    // Deletes the organisation and all its descendants.
+    // Deletes the organisation and all its descendants in one statement;
+    // their persons stay (queryGuests still finds them).
     int deleteOrg(int orgId);
-    // The persons of the organisation and its descendants; -1 on failure.
-    int countPersonsUnderOrg(int orgId);
-    // Deletes the organisation, its descendants and all their persons in one
-    // transaction; their photo paths go to photoPaths. 0, or -1 with nothing
-    // deleted.
-    int deleteOrgWithPersons(int orgId, QStringList *photoPaths = nullptr);
     void queryOrgs(QList<OrgInfo> &list);
     void queryChildOrgs(QList<OrgInfo> &list, int parentId);
     // Ids are never handed out twice, even after the newest was deleted.
@@ -95,8 +89,6 @@ private:
     SqlVisitorDatabase(const SqlVisitorDatabase &) = delete;
     SqlVisitorDatabase &operator=(const SqlVisitorDatabase &) = delete;
 
-    // The organisation and its descendants; a cycle in the links is walked once.
-    QList<int> orgAndDescendants(int orgId);
     int nextId(const char *counter, const char *table, const char *column);
     void raiseCounter(const char *counter, int value);
 

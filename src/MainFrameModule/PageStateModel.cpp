@@ -17,9 +17,11 @@ int PageStateModel::requiredRight(Page page)
     case Real4:
         return RightPreview;
     // Live face matches arrive as alarms; the face search reads the face
-    // servers' comparison history, a log. Both show persons' faces.
+    // servers' comparison history, a log. Both show persons' faces. The
+    // visitor desk acts on face-capture alarms and opens the door.
     case EventCenter:
     case VerifyRealtime:
+    case VistorSys:
         return RightAlarmManage;
     case PlayBack:
         return RightPlayback;
@@ -28,7 +30,10 @@ int PageStateModel::requiredRight(Page page)
         return RightLogSearch;
     case ConfigSet:
         return RightPlanConfig;
+    // The person library fills the back end's face library, which the
+    // face-server pages of the device management bind to the cameras.
     case ResManage:
+    case Profile:
         return RightDeviceConfig;
     case Emap:
         return RightEmap;

@@ -85,9 +85,9 @@ private slots:
 
     void organisationsTreeAndIds();
     void deleteOrgSurvivesCycles();
-    void deleteOrgWithPersonsTakesTheSubtree();
-    void subtreeCountsAndDeletes_data();
-    void subtreeCountsAndDeletes();
+    void deleteOrgKeepsThePersons();
+    void subtreeDeletes_data();
+    void subtreeDeletes();
     void personPages_data();
     void personPages();
     void personRoundTripAndFeatureLimits();
@@ -165,102 +165,90 @@ void tst_SqlVisitorDatabase::deleteOrgSurvivesCycles()
     QVERIFY(all.isEmpty());
 }
 
-void tst_SqlVisitorDatabase::deleteOrgWithPersonsTakesTheSubtree()
+void tst_SqlVisitorDatabase::deleteOrgKeepsThePersons()
 {
     // 1 > 2 > 3, and 4 beside them; persons in 2, 3, 4 and on the black list.
     QCOMPARE(m_db->addOrg(QStringLiteral("Head office"), 1, 0), 0);
     QCOMPARE(m_db->addOrg(QStringLiteral("Sales"), 2, 1), 0);
     QCOMPARE(m_db->addOrg(QStringLiteral("Sales north"), 3, 2), 0);
     QCOMPARE(m_db->addOrg(QStringLiteral("Other"), 4, 0), 0);
-    PersonDBInfo noPhoto = makePerson(2, 3, "No photo");
-    noPhoto.picturePath[0] = 0;
     QCOMPARE(m_db->addPerson(makePerson(1, 2, "In sales"), 16), 0);
-    QCOMPARE(m_db->addPerson(noPhoto, 16), 0);
+    QCOMPARE(m_db->addPerson(makePerson(2, 3, "In north"), 16), 0);
     QCOMPARE(m_db->addPerson(makePerson(3, 4, "Elsewhere"), 16), 0);
     QCOMPARE(m_db->addPerson(makePerson(4, -1, "Black"), 16), 0);
-    QCOMPARE(m_db->countPersonsUnderOrg(1), 2);
-    QCOMPARE(m_db->countPersonsUnderOrg(3), 1);
 
-    QStringList photos;
-    QCOMPARE(m_db->deleteOrgWithPersons(1, &photos), 0);
-    QCOMPARE(photos, QStringList{QStringLiteral("/app/facedb/1.jpg")});
-    PersonDBInfo p;
-    QVERIFY(!m_db->getPersonById(p, 1));
-    QVERIFY(!m_db->getPersonById(p, 2));
-    QVERIFY(m_db->getPersonById(p, 3));
-    QVERIFY(m_db->getPersonById(p, 4));
+    QCOMPARE(m_db->deleteOrg(1), 0);
     QList<OrgInfo> left;
     m_db->queryOrgs(left);
     QCOMPARE(left.size(), 1);
     QCOMPARE(left[0].orgId, 4);
+    // Every person stays with its organisation id, photo path and feature.
+    const int orgs[] = {2, 3, 4, -1};
+    for (int id = 1; id <= 4; ++id) {
+        PersonDBInfo p;
+        QVERIFY(m_db->getPersonById(p, id));
+        QCOMPARE(p.org, orgs[id - 1]);
+        QCOMPARE(QByteArray(p.picturePath), QByteArray("/app/facedb/1.jpg"));
+        QCOMPARE(p.characterCode[63], char(63 * 7 + 1));
+    }
+    // The guests of the gone organisations are still found over all guests.
+    QList<PersonDBInfo> guests;
+    QCOMPARE(m_db->queryGuests(guests), 0);
+    QCOMPARE(personNames(guests), (QStringList{"In sales", "In north", "Elsewhere"}));
 
-    // A failing statement leaves everything as it was.
-    QSqlQuery(QSqlDatabase::database(QStringLiteral("sqlite_vistor"))).exec(QStringLiteral("drop table table_person"));
-    QCOMPARE(m_db->deleteOrgWithPersons(4, &photos), -1);
+    // A failing statement is reported and leaves the organisation.
+    QSqlQuery(QSqlDatabase::database(QStringLiteral("sqlite_vistor")))
+        .exec(QStringLiteral("create trigger keep before delete on orgtable begin select raise(fail, 'kept'); end"));
+    QCOMPARE(m_db->deleteOrg(4), -1);
     left.clear();
     m_db->queryOrgs(left);
     QCOMPARE(left.size(), 1);
-    QCOMPARE(m_db->countPersonsUnderOrg(4), -1);
 }
 
-void tst_SqlVisitorDatabase::subtreeCountsAndDeletes_data()
+void tst_SqlVisitorDatabase::subtreeDeletes_data()
 {
-    QTest::addColumn<QString>("links");    // parent>org
-    QTest::addColumn<QString>("persons");  // the organisation of each person, by person id from 1
+    QTest::addColumn<QString>("links");  // parent>org
     QTest::addColumn<int>("root");
-    QTest::addColumn<int>("count");
     QTest::addColumn<QString>("orgsLeft");
-    QTest::addColumn<QString>("personsLeft");
 
     // 1 > 2 > 3 > 4 and 1 > 5; 6 on its own with 7 below it.
     const QString tree = QStringLiteral("0>1 1>2 2>3 3>4 1>5 0>6 6>7");
-    const QString persons = QStringLiteral("1 2 3 4 4 5 6 7 -1");
-    QTest::newRow("whole tree below the top") << tree << persons << 1 << 6 << "6 7" << "7 8 9";
-    QTest::newRow("a branch three deep") << tree << persons << 2 << 4 << "1 5 6 7" << "1 6 7 8 9";
-    QTest::newRow("a leaf") << tree << persons << 4 << 2 << "1 2 3 5 6 7" << "1 2 3 6 7 8 9";
-    QTest::newRow("the other tree") << tree << persons << 6 << 2 << "1 2 3 4 5" << "1 2 3 4 5 6 9";
-    QTest::newRow("an organisation without persons")
-        << QStringLiteral("0>1 1>2 0>3") << QStringLiteral("1 3") << 2 << 0 << "1 3" << "1 2";
-    // Links that loop back are walked once: each organisation counts once.
-    QTest::newRow("a loop") << QStringLiteral("2>1 1>2 2>3 0>4") << QStringLiteral("1 2 3 4") << 1 << 3 << "4"
-                            << "4";
-    QTest::newRow("its own parent") << QStringLiteral("5>5 5>6") << QStringLiteral("5 6 6") << 5 << 3 << ""
-                                    << "";
+    QTest::newRow("whole tree below the top") << tree << 1 << "6 7";
+    QTest::newRow("a branch three deep") << tree << 2 << "1 5 6 7";
+    QTest::newRow("a leaf") << tree << 4 << "1 2 3 5 6 7";
+    QTest::newRow("the other tree") << tree << 6 << "1 2 3 4 5";
+    // Links that loop back are walked once.
+    QTest::newRow("a loop") << QStringLiteral("2>1 1>2 2>3 0>4") << 1 << "4";
+    QTest::newRow("its own parent") << QStringLiteral("5>5 5>6") << 5 << "";
 }
 
-void tst_SqlVisitorDatabase::subtreeCountsAndDeletes()
+void tst_SqlVisitorDatabase::subtreeDeletes()
 {
     QFETCH(QString, links);
-    QFETCH(QString, persons);
     QFETCH(int, root);
-    QFETCH(int, count);
     QFETCH(QString, orgsLeft);
-    QFETCH(QString, personsLeft);
     addOrgs(m_db, links);
     if (QTest::currentTestFailed())
         return;
-    const QStringList orgOf = persons.split(QLatin1Char(' '));
-    for (int id = 1; id <= orgOf.size(); ++id)
-        QCOMPARE(m_db->addPerson(makePerson(id, orgOf[id - 1].toInt(), "P"), 4), 0);
+    // One person in every organisation and one on the black list.
+    QList<OrgInfo> all;
+    m_db->queryOrgs(all);
+    int personId = 0;
+    for (const OrgInfo &o : qAsConst(all))
+        QCOMPARE(m_db->addPerson(makePerson(++personId, o.orgId, "P"), 4), 0);
+    QCOMPARE(m_db->addPerson(makePerson(++personId, -1, "B"), 4), 0);
 
-    QCOMPARE(m_db->countPersonsUnderOrg(root), count);
-    QStringList photos;
-    QCOMPARE(m_db->deleteOrgWithPersons(root, &photos), 0);
-    QCOMPARE(photos.size(), count);
+    QCOMPARE(m_db->deleteOrg(root), 0);
     QStringList orgs;
     QList<OrgInfo> left;
     m_db->queryOrgs(left);
     for (const OrgInfo &o : qAsConst(left))
         orgs << QString::number(o.orgId);
     QCOMPARE(orgs.join(QLatin1Char(' ')), orgsLeft);
-    QStringList kept;
-    for (int id = 1; id <= orgOf.size(); ++id) {
+    for (int id = 1; id <= personId; ++id) {
         PersonDBInfo p;
-        if (m_db->getPersonById(p, id))
-            kept << QString::number(id);
+        QVERIFY(m_db->getPersonById(p, id));
     }
-    QCOMPARE(kept.join(QLatin1Char(' ')), personsLeft);
-    QCOMPARE(m_db->countPersonsUnderOrg(root), 0);
 }
 
 void tst_SqlVisitorDatabase::personPages_data()

@@ -42,8 +42,10 @@ void tst_PageStateModel::rights_data()
     QTest::newRow("system set-up") << int(P::BasicManage) << 0x800;
     QTest::newRow("sub-stations") << int(P::SlaveManage) << 0x800;
     QTest::newRow("version") << int(P::VersionManage) << 0;
-    QTest::newRow("person library") << int(P::Profile) << 0;
-    QTest::newRow("visitors") << int(P::VistorSys) << 0;
+    // The person library fills the face library; the visitor desk handles
+    // face alarms and opens the door.
+    QTest::newRow("person library") << int(P::Profile) << 0x100;
+    QTest::newRow("visitors") << int(P::VistorSys) << 0x4;
     // Face data: live face matches are alarms, the face search reads the
     // servers' comparison history.
     QTest::newRow("face match") << int(P::VerifyRealtime) << 0x4;

@@ -2,7 +2,9 @@
 // simulated back end the program loads: the library is opened, an
 // organisation and a guest are added, the guest's photo is taken from the
 // simulated face camera, the row and its photo show, and the simulated face
-// library holds the guest's feature under its id.
+// library holds the guest's feature under its id. The organisation is
+// deleted again: the guest stays, with the photo and the face library's
+// entry, and the search over all guests finds and deletes it.
 #include "LoginTestSupport.h"
 
 #include "CDevManager.h"
@@ -46,6 +48,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void guestTakenFromTheFaceCameraJoinsTheFaceLibrary();
+    void guestOutlivesItsOrganisation();
 
 private:
     std::unique_ptr<LoginFixture> m_fx;
@@ -140,6 +143,39 @@ void tst_PersonLibraryEndToEnd::guestTakenFromTheFaceCameraJoinsTheFaceLibrary()
     QCOMPARE(std::memcmp(kept.constData(), stored->characterCode, size_t(kept.size()) * sizeof(float)), 0);
     QTRY_COMPARE_WITH_TIMEOUT(FeatureCopies::outstanding(), 0, kWait);
     CCommon::SetAlarmSubscriptionFilter(nullptr);
+}
+
+void tst_PersonLibraryEndToEnd::guestOutlivesItsOrganisation()
+{
+    QVERIFY(m_window);
+    auto *library = qobject_cast<ProFileWidget *>(m_window->page(PageStateModel::Profile));
+    QVERIFY(library);
+    GuestInfoWindow *guests = library->guestPage();
+    SimControl *sim = SimControl::latest();
+    QVERIFY(sim);
+    std::unique_ptr<PersonDBInfo> stored(new PersonDBInfo);
+    QVERIFY(SqlVisitorDatabase::instance()->getPersonById(*stored, 1));
+    const QString photo = QString::fromUtf8(stored->picturePath);
+
+    m_fx->messages.clear();
+    m_fx->answer = ZMessageBox::Yes;
+    QVERIFY(guests->tree()->deleteOrg(guests->tree()->topLevelItem(0)));
+    QCOMPARE(m_fx->messages, QStringList{QStringLiteral("Delete?")});
+    QCOMPARE(guests->tree()->topLevelItemCount(), 0);
+    QVERIFY(SqlVisitorDatabase::instance()->getPersonById(*stored, 1));
+    QVERIFY(QFileInfo(photo).isFile());
+    QCOMPARE(sim->libraryPersonIds(), QList<int>{1});
+
+    // The search row with nothing typed lists every guest.
+    QTest::mouseClick(guests->searchButton(), Qt::LeftButton);
+    QCOMPARE(guests->table()->rowCount(), 1);
+    QCOMPARE(guests->table()->item(0, 1)->text(), QStringLiteral("Ann Lee"));
+    m_fx->messages.clear();
+    QVERIFY(guests->table()->deleteRow(0));
+    QCOMPARE(m_fx->messages, QStringList{QStringLiteral("Delete?")});
+    QCOMPARE(guests->table()->rowCount(), 0);
+    QVERIFY(!SqlVisitorDatabase::instance()->getPersonById(*stored, 1));
+    m_fx->answer = ZMessageBox::Ok;
 }
 
 QTEST_MAIN(tst_PersonLibraryEndToEnd)

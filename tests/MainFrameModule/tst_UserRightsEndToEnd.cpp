@@ -145,6 +145,8 @@ void tst_UserRightsEndToEnd::thatUserSeesOnlyItsPages()
                     "Has no enough right!"},
                    {&MainWindow::onSlotShowSearchVerifyDialog, PageStateModel::VerifySystem,
                     "Has no enough right!"},
+                   {&MainWindow::showProfileDlgSlot, PageStateModel::Profile, "Has no enough right!"},
+                   {&MainWindow::showVistorDlgSlot, PageStateModel::VistorSys, "Has no enough right!"},
                    {&MainWindow::showEmap, PageStateModel::Emap, "No Right Emap!"}};
     for (const auto &r : refused) {
         m_fx->messages.clear();

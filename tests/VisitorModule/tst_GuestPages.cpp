@@ -105,12 +105,12 @@ private slots:
     void advancedSearch();
     void menuChoicesWithoutAPerson_data();
     void menuChoicesWithoutAPerson();
-    void delRemovesThePersonAndItsPhotoOnly();
+    void delAsksAndRemovesThePersonAndItsPhotoOnly();
     void lookPicShowsThePhoto();
     void treeAddsOnlyStoredOrganisations();
     void keysCarryIdsAbove9999();
-    void deletingAnOrganisationTakesItsPersons_data();
-    void deletingAnOrganisationTakesItsPersons();
+    void deletingAnOrganisationKeepsItsPersons_data();
+    void deletingAnOrganisationKeepsItsPersons();
     void nameDialogOfADeletedOrganisationAddsNothing();
     void editorListensOnlyWhileOpen();
     void editorCaptureAndSave();
@@ -266,7 +266,7 @@ void tst_GuestPages::menuChoicesWithoutAPerson()
     QCOMPARE(table.rowCount(), 1);
 }
 
-void tst_GuestPages::delRemovesThePersonAndItsPhotoOnly()
+void tst_GuestPages::delAsksAndRemovesThePersonAndItsPhotoOnly()
 {
     PersonFixture fx;
     const int withPhoto = fx.addPerson(1, QStringLiteral("With photo"), true);
@@ -284,8 +284,15 @@ void tst_GuestPages::delRemovesThePersonAndItsPhotoOnly()
     GuestTable table(nullptr, fx.photos());
     QVERIFY(sizeFor(table, 5));
     table.showOrg(1);
+    // Asked first: No keeps the person.
+    fx.answer = ZMessageBox::No;
+    QVERIFY(!table.deleteRow(0));
+    QCOMPARE(fx.messages, QStringList{QStringLiteral("Delete?")});
+    QCOMPARE(table.rowCount(), 2);
+    QVERIFY(QFileInfo::exists(photo));
+    fx.answer = ZMessageBox::Yes;
     QVERIFY(table.deleteRow(0));
-    QVERIFY(fx.messages.isEmpty());  // no question
+    QCOMPARE(fx.messages.size(), 2);
     QVERIFY(!QFileInfo::exists(photo));
     QCOMPARE(column(table, 1), QStringList{QStringLiteral("Stray")});
     QVERIFY(table.deleteRow(0));
@@ -311,7 +318,7 @@ void tst_GuestPages::lookPicShowsThePhoto()
 void tst_GuestPages::treeAddsOnlyStoredOrganisations()
 {
     PersonFixture fx;
-    OrgTree tree(nullptr, fx.photos());
+    OrgTree tree;
     QCOMPARE(tree.topLevelItemCount(), 0);
     QTreeWidgetItem *top = tree.addTopOrg(QStringLiteral("Head office"));
     QVERIFY(top);
@@ -346,14 +353,16 @@ void tst_GuestPages::keysCarryIdsAbove9999()
     QCOMPARE(OrgTree::orgIdOf(page.tree()->topLevelItem(0)->child(0)), 10000);
 }
 
-void tst_GuestPages::deletingAnOrganisationTakesItsPersons_data()
+void tst_GuestPages::deletingAnOrganisationKeepsItsPersons_data()
 {
     QTest::addColumn<int>("answer");
     QTest::newRow("No keeps everything") << int(ZMessageBox::No);
-    QTest::newRow("Yes deletes the subtree and its persons") << int(ZMessageBox::Yes);
+    QTest::newRow("Yes deletes the subtree, not its persons") << int(ZMessageBox::Yes);
 }
 
-void tst_GuestPages::deletingAnOrganisationTakesItsPersons()
+// The persons of a deleted organisation stay, with their photos, and the
+// search over all guests finds them, where they can be deleted one by one.
+void tst_GuestPages::deletingAnOrganisationKeepsItsPersons()
 {
     QFETCH(int, answer);
     PersonFixture fx;
@@ -366,28 +375,38 @@ void tst_GuestPages::deletingAnOrganisationTakesItsPersons()
     const int inSales = fx.addPerson(2, QStringLiteral("In sales"), true);
     const int inNorth = fx.addPerson(3, QStringLiteral("In north"), true);
     const int other = fx.addPerson(4, QStringLiteral("Other"), true);
-    OrgTree tree(nullptr, fx.photos());
-    QSignalSpy deleted(&tree, &OrgTree::personsDeleted);
+    FakePersonLibrary library;
+    GuestInfoWindow page(&library, fx.photos());
+    page.resize(900, 500);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    OrgTree *tree = page.tree();
     const bool yes = answer == ZMessageBox::Yes;
-    QCOMPARE(tree.deleteOrg(tree.itemOfOrg(2)), yes);
-    QCOMPARE(fx.messages.size(), 1);
-    QVERIFY2(fx.messages[0].contains(QLatin1String("2 person")), qPrintable(fx.messages[0]));
+    QCOMPARE(tree->deleteOrg(tree->itemOfOrg(2)), yes);
+    QCOMPARE(fx.messages, QStringList{QStringLiteral("Delete?")});
+    QCOMPARE(tree->itemOfOrg(2) == nullptr, yes);
+    QCOMPARE(tree->itemOfOrg(3) == nullptr, yes);
+    QVERIFY(tree->itemOfOrg(1));
     std::unique_ptr<PersonDBInfo> p(new PersonDBInfo);
-    for (int id : {inSales, inNorth}) {
-        QCOMPARE(fx.store->getPersonById(*p, id), !yes);
-        QCOMPARE(QFileInfo::exists(fx.photos().pathOf(id)), !yes);
+    for (int id : {inSales, inNorth, other}) {
+        QVERIFY(fx.store->getPersonById(*p, id));
+        QVERIFY(QFileInfo::exists(fx.photos().pathOf(id)));
     }
-    QVERIFY(fx.store->getPersonById(*p, other));
-    QVERIFY(QFileInfo::exists(fx.photos().pathOf(other)));
-    QCOMPARE(tree.itemOfOrg(3) == nullptr, yes);
-    QVERIFY(tree.itemOfOrg(1));
-    QCOMPARE(deleted.count(), yes ? 1 : 0);
+    QVERIFY(library.added.empty());  // nothing goes to the face library either
+
+    // Found by the search over all guests, and deleted from there.
+    QTest::mouseClick(page.searchButton(), Qt::LeftButton);
+    QCOMPARE(column(*page.table(), 1), (QStringList{"In sales", "In north", "Other"}));
+    fx.answer = ZMessageBox::Yes;
+    QVERIFY(page.table()->deleteRow(1));
+    QVERIFY(!fx.store->getPersonById(*p, inNorth));
+    QCOMPARE(column(*page.table(), 1), (QStringList{"In sales", "Other"}));
 }
 
 void tst_GuestPages::nameDialogOfADeletedOrganisationAddsNothing()
 {
     PersonFixture fx;
-    OrgTree tree(nullptr, fx.photos());
+    OrgTree tree;
     QVERIFY(tree.addTopOrg(QStringLiteral("Gone soon")));
     QVERIFY(tree.deleteOrg(tree.itemOfOrg(1)));
     QVERIFY(!tree.addChildOrg(1, QStringLiteral("Orphan")));

@@ -76,6 +76,7 @@ private slots:
     void pageExport_data();
     void pageExport();
     void logPageShowsRows();
+    void stopTimeFollowsTheClock();
 
 private:
     std::unique_ptr<PersonFixture> m_fx;
@@ -275,6 +276,38 @@ void tst_VisitLog::logPageShowsRows()
     log.resetStopTime();
     QVERIFY(log.stopEdit()->dateTime().secsTo(QDateTime::currentDateTime()) < 5);
     QCOMPARE(log.startEdit()->dateTime(), start);
+}
+
+// Visits stored after the page was built are found by a later search, up to
+// the moment of that search; a stop time the operator picked stays until the
+// page is brought to the front again.
+void tst_VisitLog::stopTimeFollowsTheClock()
+{
+    QDateTime now = kFirst;
+    VisitorLogingQueryWidget log(nullptr, m_fx->store);
+    log.setClock([&now] { return now; });
+    log.resetStopTime();
+    log.startEdit()->setDateTime(kFirst.addDays(-1));
+    QVERIFY(log.stopFollowsClock());
+    addVisit(m_fx->store, QStringLiteral("Later"), kFirst.addSecs(600));
+    addVisit(m_fx->store, QStringLiteral("Future"), kFirst.addSecs(1800));
+    now = kFirst.addSecs(1200);
+    log.onclickedSearchLoginInfo();
+    QCOMPARE(log.stopEdit()->dateTime(), now);
+    QCOMPARE(log.table()->rowCount(), 1);
+    QCOMPARE(log.table()->item(0, 1)->text(), QStringLiteral("Later"));
+
+    // The operator's stop time holds, however late the search.
+    log.stopEdit()->setDateTime(kFirst.addSecs(300));
+    QVERIFY(!log.stopFollowsClock());
+    now = kFirst.addSecs(3600);
+    log.onclickedSearchLoginInfo();
+    QCOMPARE(log.stopEdit()->dateTime(), kFirst.addSecs(300));
+    QCOMPARE(log.table()->rowCount(), 0);
+
+    log.resetStopTime();
+    log.onclickedSearchLoginInfo();
+    QCOMPARE(log.table()->rowCount(), 2);
 }
 
 QTEST_MAIN(tst_VisitLog)

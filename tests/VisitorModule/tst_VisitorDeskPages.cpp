@@ -3,7 +3,9 @@
 // hide the decision, the panels' own rules (capture column, photo size,
 // person details), the manual-pass and refusal dialogs, and the desk window.
 #include "NoticeView.h"
+#include "AccessDialog.h"
 #include "AccessOperatorWidget.h"
+#include "Label.h"
 #include "AccessRegisterWidget.h"
 #include "AlarmNoticeView.h"
 #include "MatchResultWidget.h"
@@ -18,30 +20,68 @@
 #include "VisitorRegisterListWidget.h"
 #include "VisitorRegisterWidget.h"
 #include "VisitorSystemWidget.h"
+#include "VmsResources.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStackedWidget>
 #include <QTextEdit>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
 
 // A face-capture alarm naming its picture, as the alarm road hands it over.
-void showCapture(VisitorRegisterWidget &page, const QString &picture, int type = AlarmType::FaceCapture)
+void showCapture(VisitorRegisterWidget &page, const QString &picture, int type = AlarmType::FaceCapture,
+                 const QString &takenAt = QString())
 {
     DEVICENOTICE n;
     n.code = LogicCode::ItemAlarm;
     n.subCode = type;
     n.deviceId = QStringLiteral("12");
     n.text = picture;
+    n.timeText = takenAt;
     page.dispatchMessage(&n);
+}
+
+// Pixels of the label's text drawn red and drawn green.
+QPair<int, int> redAndGreenText(QLabel *label)
+{
+    const QImage img = label->grab().toImage();
+    int red = 0, green = 0;
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (c.red() > c.green() + 80 && c.red() > c.blue() + 80)
+                ++red;
+            else if (c.green() > c.red() + 60 && c.green() > c.blue() + 60)
+                ++green;
+        }
+    }
+    return qMakePair(red, green);
+}
+
+// The entries the list's pop-up shows cut.
+QStringList cutInPopup(QComboBox *box)
+{
+    box->showPopup();
+    QAbstractItemView *list = box->view();
+    QStringList cut;
+    for (int i = 0; i < box->count(); ++i) {
+        if (list->sizeHintForIndex(list->model()->index(i, 0)).width() > list->viewport()->width())
+            cut << box->itemText(i);
+    }
+    box->hidePopup();
+    return cut;
 }
 
 } // namespace
@@ -56,6 +96,7 @@ private slots:
     void answersShown();
     void failedVisitShown();
     void captureShownBesideItsOwnResult();
+    void capturesLabelledWithTheirOwnTime();
     void operatorDecisionsReachTheLog();
     void layoutSwitchesPageOff_data();
     void layoutSwitchesPageOff();
@@ -70,6 +111,8 @@ private slots:
     void personDetails();
     void manualPassDialog();
     void refusalDialog();
+    void dialogsOpenOverTheirWindow();
+    void reasonListsFitTheirEntries();
     void deskWindow();
 
 private:
@@ -123,11 +166,15 @@ void tst_VisitorDeskPages::answersShown_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("memo");
     QTest::addColumn<QString>("tip");
+    QTest::addColumn<bool>("warning");
     QTest::newRow("guest") << QVector<int>{1} << QVector<int>{93} << "Ann Lee" << "similarity:%93"
-                           << "Audit through, please release!";
-    QTest::newRow("black-listed") << QVector<int>{2} << QVector<int>{95} << "Eve" << "similarity:%95" << "BLACK!";
-    QTest::newRow("too far") << QVector<int>{1} << QVector<int>{80} << "" << "" << "No record was found!";
-    QTest::newRow("nobody") << QVector<int>{} << QVector<int>{} << "" << "" << "No pass,please manually release!";
+                           << "Audit through, please release!" << false;
+    // Not in the green of an approval.
+    QTest::newRow("black-listed") << QVector<int>{2} << QVector<int>{95} << "Eve" << "similarity:%95" << "BLACK!"
+                                  << true;
+    QTest::newRow("too far") << QVector<int>{1} << QVector<int>{80} << "" << "" << "No record was found!" << false;
+    QTest::newRow("nobody") << QVector<int>{} << QVector<int>{} << "" << "" << "No pass,please manually release!"
+                            << false;
 }
 
 void tst_VisitorDeskPages::answersShown()
@@ -137,7 +184,11 @@ void tst_VisitorDeskPages::answersShown()
     QFETCH(QString, name);
     QFETCH(QString, memo);
     QFETCH(QString, tip);
+    QFETCH(bool, warning);
     auto p = page();
+    p->resize(1200, 800);
+    p->show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.get()));
     showCapture(*p, m_fx->capturePicture());
     QVERIFY(p->capturePanel()->infoText().endsWith(QStringLiteral(" Type:Go out")));
     QCOMPARE(p->captureList()->entries().size(), 1);
@@ -146,6 +197,9 @@ void tst_VisitorDeskPages::answersShown()
     QCOMPARE(p->matchPanel()->info()->memoText(), memo);
     QCOMPARE(p->matchPanel()->passTipLabel()->text(), tip);
     QCOMPARE(p->statusText(), QString());
+    const QPair<int, int> drawn = redAndGreenText(p->matchPanel()->passTipLabel());
+    QVERIFY2(warning ? drawn.first > 0 && drawn.second == 0 : drawn.second > 0 && drawn.first == 0,
+             qPrintable(QStringLiteral("red %1, green %2").arg(drawn.first).arg(drawn.second)));
 }
 
 void tst_VisitorDeskPages::failedVisitShown()
@@ -188,6 +242,25 @@ void tst_VisitorDeskPages::captureShownBesideItsOwnResult()
     QVERIFY(p->capturePanel()->picture().toImage() != expected.picture().toImage());
     QCOMPARE(p->matchPanel()->info()->nameText(), QString());
     QCOMPARE(p->matchPanel()->passTipLabel()->text(), QString());
+    answer(*p, {}, {});
+}
+
+// Captures handed over in one batch (as after the start) each carry the
+// time their picture was taken; one without a readable time gets the desk's.
+void tst_VisitorDeskPages::capturesLabelledWithTheirOwnTime()
+{
+    auto p = page();
+    const QString picture = m_fx->capturePicture();
+    showCapture(*p, picture, AlarmType::FaceCapture, QStringLiteral("2025-02-01 08:59:40"));
+    showCapture(*p, picture, AlarmType::FaceCapture, QStringLiteral("2025-02-01 09:01:15"));
+    showCapture(*p, picture, AlarmType::FaceCapture, QStringLiteral("garbled"));
+    const QString desk = QDateTime::fromMSecsSinceEpoch(m_clock.ms).toString(QStringLiteral("yyyy:MM:dd:HH:mm:ss"));
+    QStringList captions;
+    for (const RegisterIcon *icon : p->captureList()->entries())
+        captions << icon->caption();
+    QCOMPARE(captions, (QStringList{"Time:2025:02:01:08:59:40", "Time:2025:02:01:09:01:15", "Time:" + desk}));
+    // The panel shows the first, whose answer is awaited.
+    QCOMPARE(p->capturePanel()->infoText(), QStringLiteral("Time:2025:02:01:08:59:40 Type:Go out"));
     answer(*p, {}, {});
 }
 
@@ -402,6 +475,68 @@ void tst_VisitorDeskPages::refusalDialog()
     QCOMPARE(refused.count(), 1);
     QVERIFY(!dialog->isVisible());
     QCOMPARE(dialog->reasonEdit()->toPlainText(), QString());
+}
+
+// Each decision dialog opens in the middle of the desk's window, its whole
+// title shown.
+void tst_VisitorDeskPages::dialogsOpenOverTheirWindow()
+{
+    QWidget window;
+    window.setGeometry(100, 60, 620, 460);  // on the screen, which is 800 by 600 offscreen
+    auto *buttons = new AccessOperatorWidget(&window);
+    buttons->setGeometry(0, 310, 620, 150);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const struct
+    {
+        QPushButton *button;
+        AccessDialog *dialog;
+        QString title;
+    } dialogs[] = {{buttons->releaseButton(), buttons->passDialog(), QStringLiteral("Manual pass register")},
+                   {buttons->rejectButton(), buttons->refuseDialog(), QStringLiteral("Refuse Pass")}};
+    for (const auto &d : dialogs) {
+        d.button->click();
+        QVERIFY(d.dialog->isVisible());
+        const QPoint offset = d.dialog->frameGeometry().center() - window.frameGeometry().center();
+        QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+        Label *title = d.dialog->titleLabel();
+        QCOMPARE(title->tagText(), d.title);
+        QVERIFY(title->width() >= title->fontMetrics().horizontalAdvance(d.title) + 4);
+        QVERIFY(title->geometry().right() < d.dialog->width());
+        d.dialog->cancelButton()->click();
+        QVERIFY(!d.dialog->isVisible());
+    }
+}
+
+// The pass reasons of the manual-pass dialog and of the visit log are shown
+// whole in English, in the field and in the pop-up ("Manual recognition"
+// was cut).
+void tst_VisitorDeskPages::reasonListsFitTheirEntries()
+{
+    // As the program shows them: in English, under its style sheet.
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral("vmsclient_en"), QCoreApplication::applicationDirPath() + "/language"));
+    QCoreApplication::installTranslator(&english);
+    initResources();
+    QFile sheet(QStringLiteral(":/qss/oda740"));
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    AccessRegisterWidget dialog;
+    dialog.show();
+    VisitorLogingQueryWidget log(nullptr, m_fx->store);
+    log.resize(1200, 600);
+    log.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&log));
+    QCoreApplication::removeTranslator(&english);
+    QCOMPARE(dialog.reasonBox()->itemText(1), QStringLiteral("Manual recognition"));
+    // As wide as the box needs for its widest entry.
+    QVERIFY(dialog.reasonBox()->width() >= dialog.reasonBox()->sizeHint().width());
+    QVERIFY(dialog.reasonBox()->geometry().right() < dialog.width());
+    QCOMPARE(log.typeBox()->itemText(1), QStringLiteral("Manual recognition"));
+    QVERIFY(log.typeBox()->width() >= log.typeBox()->sizeHint().width());
+    QCOMPARE(cutInPopup(dialog.reasonBox()), QStringList());
+    QCOMPARE(cutInPopup(log.typeBox()), QStringList());
 }
 
 void tst_VisitorDeskPages::deskWindow()

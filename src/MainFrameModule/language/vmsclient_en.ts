@@ -2859,6 +2859,10 @@ from 0 to 299</translation>
         <translation>Nothing selected!</translation>
     </message>
     <message>
+        <source>Delete?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Del</source>
         <translation>Delete</translation>
     </message>
@@ -4139,13 +4143,6 @@ The user&apos;s manual is:
     <message>
         <source>The group could not be stored!</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>Delete? The group and its sub-groups hold %n person(s), who will be deleted too.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
     </message>
     <message>
         <source>Delete?</source>

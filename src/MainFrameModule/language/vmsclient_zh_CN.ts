@@ -2860,6 +2860,10 @@ Greater than or equal to 0, less than 300</source>
         <translation>未选择！</translation>
     </message>
     <message>
+        <source>Delete?</source>
+        <translation>删除？</translation>
+    </message>
+    <message>
         <source>Del</source>
         <translation>删除</translation>
     </message>
@@ -4143,12 +4147,6 @@ The user&apos;s manual is:
     <message>
         <source>The group could not be stored!</source>
         <translation>分组无法保存！</translation>
-    </message>
-    <message numerus="yes">
-        <source>Delete? The group and its sub-groups hold %n person(s), who will be deleted too.</source>
-        <translation>
-            <numerusform>删除？该分组及其子分组共有 %n 名人员，将一并删除。</numerusform>
-        </translation>
     </message>
     <message>
         <source>Delete?</source>

@@ -104,6 +104,14 @@ int VisitorDeskFlow::bestCandidate(const int *ids, const int *similarities, int 
     return person;
 }
 
+QString VisitorDeskFlow::captureTimeText(const QString &alarmTime, qint64 whenMs)
+{
+    QDateTime taken = QDateTime::fromString(alarmTime.trimmed(), QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    if (!taken.isValid())
+        taken = QDateTime::fromMSecsSinceEpoch(whenMs);
+    return taken.toString(QStringLiteral("yyyy:MM:dd")) + QLatin1Char(':') + taken.toString(QStringLiteral("HH:mm:ss"));
+}
+
 VisitorDeskFlow::Match VisitorDeskFlow::answer(const NoticeView &notice)
 {
     Match m;

@@ -77,6 +77,11 @@ public:
     qint64 now() const { return m_clock(); }
 
     static int bestCandidate(const int *ids, const int *similarities, int count, int *similarity);
+    // The label of a capture, "yyyy:MM:dd:HH:mm:ss": when the back end took
+    // the picture (its alarm time), else whenMs. Alarms are handed over in
+    // batches (once a second, all at once after the start), so the moment
+    // of handling is not the picture's.
+    static QString captureTimeText(const QString &alarmTime, qint64 whenMs);
     static VisitorDBInfo visitOf(const PersonDBInfo &person, qint64 whenMs);
 
 private:

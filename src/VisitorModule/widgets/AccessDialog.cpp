@@ -1,6 +1,7 @@
 #include "AccessDialog.h"
 
 #include "Label.h"
+#include "WidgetTools.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -33,7 +34,17 @@ AccessDialog::AccessDialog(const QSize &size, int buttonsY, const QString &butto
 
 void AccessDialog::setTitle(const QString &title)
 {
-    m_title->setText(title);
+    // The tag paints its own text, as wide as that needs.
+    m_title->setTagText(title);
+    m_title->setFixedWidth(qMax(100, m_title->width()));
+}
+
+void AccessDialog::showOver(const QWidget *owner)
+{
+    WidgetTools::CentreOver(this, owner);
+    show();
+    raise();
+    activateWindow();
 }
 
 void AccessDialog::paintEvent(QPaintEvent *event)

@@ -18,6 +18,9 @@ public:
 
     QPushButton *cancelButton() const { return m_cancel; }
     QPushButton *okButton() const { return m_ok; }
+    Label *titleLabel() const { return m_title; }
+    // Shown in the middle of the owner's window.
+    void showOver(const QWidget *owner);
 
 protected:
     void setTitle(const QString &title);

@@ -48,5 +48,5 @@ void AccessOperatorWidget::translateLanguage()
     m_refuse->translateLanguage();
 }
 
-void AccessOperatorWidget::accessManualSlot() { m_pass->show(); }
-void AccessOperatorWidget::accessRejectSlot() { m_refuse->show(); }
+void AccessOperatorWidget::accessManualSlot() { m_pass->showOver(this); }
+void AccessOperatorWidget::accessRejectSlot() { m_refuse->showOver(this); }

@@ -1,5 +1,7 @@
 #include "AccessRegisterWidget.h"
 
+#include "ReasonBox.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,7 +51,8 @@ AccessRegisterWidget::AccessRegisterWidget() : AccessDialog(QSize(482, 310), 260
         return l;
     };
     label(30, 55, Qt::AlignRight);
-    m_reason = placed<QComboBox>(this, 121, 55, 120, 22, kBoxStyle);
+    m_reason = placed<ReasonBox>(this, 121, 55, 120, 22, kBoxStyle);
+    m_reason->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_reason->addItems({QString(), QString(), QString()});
 
     m_memo = placed<QTextEdit>(this, 30, 120, 422, 120, kTextStyle);
@@ -89,6 +92,10 @@ void AccessRegisterWidget::translateLanguage()
     m_reason->setItemText(Select, tr("Select"));
     m_reason->setItemText(ArtificialCognition, tr("Artificial cognition"));
     m_reason->setItemText(ForeignVisitor, tr("Foreign visitor"));
+    // Nothing else on its row: it takes the width its longest reason needs
+    // (styled, with the pixel the entry is drawn in from either side).
+    m_reason->ensurePolished();
+    m_reason->resize(qMax(120, m_reason->sizeHint().width() + 2), m_reason->height());
     m_kind->setItemText(0, tr("ID Card"));
     m_kind->setItemText(1, tr("Passport"));
     m_kind->setItemText(2, tr("License"));

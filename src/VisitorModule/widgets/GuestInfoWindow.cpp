@@ -26,7 +26,7 @@ GuestInfoWindow::GuestInfoWindow(PersonLibraryPort *library, const PersonPhotos 
     // The painted titles keep the text they are made with.
     m_orgTitle = new Label(tr("Organization"), this);
     m_searchTitle = new Label(tr("Advanced Search"), this);
-    m_tree = new OrgTree(this, photos);
+    m_tree = new OrgTree(this);
     m_table = new GuestTable(this, photos);
     m_pager = new ZTurnPage(this);
     m_nameLabel = new QLabel(this);
@@ -71,7 +71,6 @@ GuestInfoWindow::GuestInfoWindow(PersonLibraryPort *library, const PersonPhotos 
     for (QLineEdit *field : {m_nameSearch, m_genderSearch, m_idSearch})
         connect(field, &QLineEdit::returnPressed, this, &GuestInfoWindow::search);
     connect(m_tree, &QTreeWidget::itemPressed, this, &GuestInfoWindow::onOrganisationPressed);
-    connect(m_tree, &OrgTree::personsDeleted, m_table, [this] { m_table->refreshPage(true); });
     connect(m_pager, &ZTurnPage::signalNextPage, m_table, &GuestTable::nextPage);
     connect(m_pager, &ZTurnPage::signalPrePage, m_table, &GuestTable::prevPage);
     connect(VisitorAnswers::instance(), &VisitorAnswers::answered, this, &GuestInfoWindow::onDeviceNotice);

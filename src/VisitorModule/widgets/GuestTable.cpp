@@ -160,6 +160,8 @@ bool GuestTable::deleteRow(int row)
         ZMessageBox::showMessage(tr("No select!"), ZMessageBox::Ok);
         return false;
     }
+    if (ZMessageBox::showMessage(tr("Delete?"), ZMessageBox::Yes | ZMessageBox::No) != ZMessageBox::Yes)
+        return false;
     SqlVisitorDatabase *store = SqlVisitorDatabase::instance();
     std::unique_ptr<PersonDBInfo> person(new PersonDBInfo);
     const bool known = store->getPersonById(*person, personId);

@@ -38,6 +38,7 @@ public:
     void refreshIfShowing(int orgId);
 
     // The menu's choices on a row (-1: no row); false with "No select!".
+    // Deleting asks first; false when the answer is No.
     bool deleteRow(int row);
     Picwindow *lookPicOfRow(int row);
 

@@ -11,6 +11,7 @@
 namespace {
 const char kDefaultPhoto[] = ":/vistor/match";
 const int kHiddenTip = 1;
+const char kTipStyle[] = "background-color:#edf1f7;color:%1;border-style:hidden;";
 } // namespace
 
 MatchResultWidget::MatchResultWidget(int passTip, QWidget *parent) : QWidget(parent)
@@ -35,7 +36,7 @@ MatchResultWidget::MatchResultWidget(int passTip, QWidget *parent) : QWidget(par
     QFont tipFont = font();
     tipFont.setPixelSize(30);
     m_tip->setFont(tipFont);
-    m_tip->setStyleSheet(QStringLiteral("background-color:#edf1f7;color:green;border-style:hidden;"));
+    setPassTip(QString());
     auto *column = new QVBoxLayout(this);
     column->setSpacing(10);
     column->setContentsMargins(30, 20, 30, 20);
@@ -87,7 +88,12 @@ void MatchResultWidget::resizeEvent(QResizeEvent *event)
     showPhoto();
 }
 
-void MatchResultWidget::setPassTip(const QString &text) { m_tip->setText(text); }
+void MatchResultWidget::setPassTip(const QString &text, TipKind kind)
+{
+    m_tip->setText(text);
+    m_tip->setStyleSheet(QString::fromLatin1(kTipStyle).arg(kind == Warning ? QLatin1String("#c62828")
+                                                                             : QLatin1String("green")));
+}
 void MatchResultWidget::setSimilarityText(const QString &text) { m_info->setMemo(text); }
 void MatchResultWidget::setPerson(const PersonDBInfo &person) { m_info->setPerson(person); }
 void MatchResultWidget::clearPerson() { m_info->clear(); }

@@ -14,10 +14,14 @@ class MatchResultWidget : public QWidget
 {
     Q_OBJECT
 public:
+    // How the pass tip reads: green lets the visitor through, a warning
+    // (a black-list hit) stands out from it.
+    enum TipKind { Approval, Warning };
+
     MatchResultWidget(int passTip, QWidget *parent = nullptr);
 
     void setRegisteredPicture(const QString &picturePath);
-    void setPassTip(const QString &text);
+    void setPassTip(const QString &text, TipKind kind = Approval);
     void setSimilarityText(const QString &text);
     void setPerson(const PersonDBInfo &person);
     void clearPerson();

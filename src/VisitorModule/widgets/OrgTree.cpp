@@ -12,8 +12,8 @@
 
 #include <algorithm>
 
-OrgTree::OrgTree(QWidget *parent, const PersonPhotos &photos)
-    : QTreeWidget(parent), m_photos(photos)
+OrgTree::OrgTree(QWidget *parent)
+    : QTreeWidget(parent)
 {
     setFixedWidth(180);
     setHeaderHidden(true);
@@ -128,24 +128,13 @@ bool OrgTree::deleteOrg(QTreeWidgetItem *item)
     const int orgId = orgIdOf(item);
     if (!item || orgId == 0)
         return false;
-    SqlVisitorDatabase *store = SqlVisitorDatabase::instance();
-    const int persons = store->countPersonsUnderOrg(orgId);
-    const QString question = persons > 0
-                                 ? tr("Delete? The group and its sub-groups hold %n person(s), who will be deleted too.",
-                                      nullptr, persons)
-                                 : tr("Delete?");
-    if (ZMessageBox::showMessage(question, ZMessageBox::Yes | ZMessageBox::No) != ZMessageBox::Yes)
+    if (ZMessageBox::showMessage(tr("Delete?"), ZMessageBox::Yes | ZMessageBox::No) != ZMessageBox::Yes)
         return false;
-    QStringList photos;
-    if (store->deleteOrgWithPersons(orgId, &photos) != 0) {
+    if (SqlVisitorDatabase::instance()->deleteOrg(orgId) != 0) {
         ZMessageBox::showMessage(tr("The group could not be deleted!"), ZMessageBox::Ok);
         return false;
     }
-    for (const QString &photo : qAsConst(photos))
-        m_photos.remove(photo);
     refresh();
-    if (persons > 0)
-        emit personsDeleted();
     return true;
 }
 

@@ -2,7 +2,6 @@
 #define ORGTREE_H
 
 #include "PersonDBInfo.h"
-#include "PersonPhotos.h"
 
 #include <QList>
 #include <QSet>
@@ -12,13 +11,14 @@ class Popwindow;
 
 // The organisation tree of the guest page: every item shows an organisation's
 // name and carries its key (OrgKey) as user-role data. A right-click adds a
-// top-level organisation, a child, or deletes an organisation with all it
-// holds.
+// top-level organisation, a child, or deletes an organisation with its
+// descendants; their persons stay in the library (the guest search finds
+// them).
 class OrgTree : public QTreeWidget
 {
     Q_OBJECT
 public:
-    explicit OrgTree(QWidget *parent = nullptr, const PersonPhotos &photos = PersonPhotos());
+    explicit OrgTree(QWidget *parent = nullptr);
 
     void refresh();
     // The store's answer decides: an item appears only for a stored
@@ -26,17 +26,13 @@ public:
     QTreeWidgetItem *addTopOrg(const QString &name);
     // The child goes to the organisation of that id, if it still exists.
     QTreeWidgetItem *addChildOrg(int parentOrgId, const QString &name);
-    // Asks once (naming the persons that go with it) and deletes.
+    // Asks first; true when the organisation and its descendants went.
     bool deleteOrg(QTreeWidgetItem *item);
     QTreeWidgetItem *itemOfOrg(int orgId) const;
     // The name dialog opened last by a menu (tests).
     Popwindow *lastNameDialog() const { return m_lastDialog; }
 
     static int orgIdOf(const QTreeWidgetItem *item);
-
-signals:
-    // Persons were deleted with an organisation.
-    void personsDeleted();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -47,7 +43,6 @@ private:
     Popwindow *openNameDialog(const QPoint &at);
 
     QList<OrgInfo> m_orgs;
-    PersonPhotos m_photos;
     Popwindow *m_lastDialog = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include "LayoutPushButton.h"
 #include "LocalFileSaver.h"
 #include "PushButton.h"
+#include "ReasonBox.h"
 #include "SheetExporter.h"
 #include "SqlVisitorDatabase.h"
 #include "ZMessageBox.h"
@@ -67,7 +68,8 @@ QTableWidgetItem *cell(const QString &text, Qt::Alignment align = Qt::AlignCente
 } // namespace
 
 VisitorLogingQueryWidget::VisitorLogingQueryWidget(QWidget *parent, SqlVisitorDatabase *store)
-    : QWidget(parent), m_store(store ? store : SqlVisitorDatabase::instance())
+    : QWidget(parent), m_store(store ? store : SqlVisitorDatabase::instance()),
+      m_clock([] { return QDateTime::currentDateTime(); })
 {
     for (int i = 0; i < 6; ++i)
         m_captions << new QLabel;
@@ -81,8 +83,9 @@ VisitorLogingQueryWidget::VisitorLogingQueryWidget(QWidget *parent, SqlVisitorDa
 
     m_name = new QLineEdit;
     m_name->setFixedSize(120, 26);
-    m_type = new QComboBox;
-    m_type->setFixedSize(120, 26);
+    m_type = new ReasonBox;
+    m_type->setFixedHeight(26);
+    m_type->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_type->setStyleSheet(QLatin1String(kComboStyle));
     for (int reason = 1; reason <= 4; ++reason)
         m_type->addItem(QString(), reason);
@@ -94,9 +97,13 @@ VisitorLogingQueryWidget::VisitorLogingQueryWidget(QWidget *parent, SqlVisitorDa
         e->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         e->setDisplayFormat(QLatin1String(kTimeFormat));
     }
-    const QDateTime now = QDateTime::currentDateTime();
-    m_start->setDateTime(now.addDays(-1));
-    m_stop->setDateTime(now);
+    m_start->setDateTime(m_clock().addDays(-1));
+    setStopToNow();
+    // A time the operator picks stays; until then the stop time is "now".
+    connect(m_stop, &QDateTimeEdit::dateTimeChanged, this, [this] {
+        if (!m_settingStop)
+            m_stopFollowsClock = false;
+    });
     m_search = new PushButton;
     m_search->setPicName(QStringLiteral(":/common/search"));
 
@@ -185,6 +192,10 @@ void VisitorLogingQueryWidget::translateLanguage()
         m_captions[i]->setText(captions[i]);
     for (int i = 0; i < m_type->count(); ++i)
         m_type->setItemText(i, VisitLogPages::tableReason(m_type->itemData(i).toInt()));
+    // At least 120 wide and as wide as the longest reason in this language,
+    // with the pixel the entry is drawn in from either side of its field.
+    m_type->ensurePolished();
+    m_type->setMinimumWidth(qMax(120, m_type->sizeHint().width() + 2));
     m_search->setToolTip(tr("Query"));
     m_goto->setToolTip(tr("goto"));
     const QStringList tips{tr("First page"), tr("Prev page"), tr("Next page"), tr("Last page")};
@@ -197,7 +208,15 @@ void VisitorLogingQueryWidget::translateLanguage()
 
 void VisitorLogingQueryWidget::resetStopTime()
 {
-    m_stop->setDateTime(QDateTime::currentDateTime());
+    setStopToNow();
+    m_stopFollowsClock = true;
+}
+
+void VisitorLogingQueryWidget::setStopToNow()
+{
+    m_settingStop = true;
+    m_stop->setDateTime(m_clock());
+    m_settingStop = false;
 }
 
 void VisitorLogingQueryWidget::insertRecordRow(int row, const VisitorLogDBInfo &record)
@@ -216,6 +235,9 @@ void VisitorLogingQueryWidget::insertRecordRow(int row, const VisitorLogDBInfo &
 
 void VisitorLogingQueryWidget::onclickedSearchLoginInfo()
 {
+    // Visits up to the moment of the search, unless a stop time was picked.
+    if (m_stopFollowsClock)
+        setStopToNow();
     VisitLogPages::Filter f;
     f.name = m_name->text();
     f.passReason = m_type->currentData().toInt();

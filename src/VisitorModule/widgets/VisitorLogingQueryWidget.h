@@ -3,6 +3,7 @@
 
 #include "VisitLogPages.h"
 
+#include <QDateTime>
 #include <QWidget>
 
 #include <functional>
@@ -27,10 +28,16 @@ public:
     explicit VisitorLogingQueryWidget(QWidget *parent = nullptr, SqlVisitorDatabase *store = nullptr);
 
     void translateLanguage();
+    // The stop time follows the clock (it is set to now at each search)
+    // until the operator picks one; this sets it to now and follows again.
     void resetStopTime();
+    bool stopFollowsClock() const { return m_stopFollowsClock; }
     void insertRecordRow(int row, const VisitorLogDBInfo &record);
     // The exporter program in place of the client's own (tests).
     void setExporterProgram(const QString &program) { m_exporter = program; }
+    // The clock of the time range in place of the wall clock (tests).
+    using Clock = std::function<QDateTime()>;
+    void setClock(const Clock &clock) { m_clock = clock; }
 
     const VisitLogPages &pages() const { return m_pages; }
     QLineEdit *nameEdit() const { return m_name; }
@@ -56,6 +63,7 @@ protected:
 
 private:
     void showPage(bool moved);
+    void setStopToNow();
     void fitColumns();
     // Hands every row to the taker; false when they could not all be read.
     using RowTaker = std::function<void(const QStringList &)>;
@@ -65,6 +73,9 @@ private:
     QString writeWorkbook(const QString &fileName, const RowSource &rows, QString *note = nullptr) const;
 
     SqlVisitorDatabase *m_store = nullptr;
+    Clock m_clock;
+    bool m_stopFollowsClock = true;
+    bool m_settingStop = false;
     VisitLogPages m_pages;
     QString m_exporter;
     QLabel *m_title = nullptr;

@@ -118,9 +118,7 @@ void VisitorRegisterWidget::dispatchMessage(void *notice)
     const AlarmNoticeView alarm(*static_cast<DEVICENOTICE *>(notice));
     if (!isFaceCapture(alarm.alarmType()))
         return;
-    const QDateTime now = QDateTime::fromMSecsSinceEpoch(m_flow->now());
-    const QString time = now.toString(QStringLiteral("yyyy:MM:dd")) + QLatin1Char(':')
-                       + now.toString(QStringLiteral("HH:mm:ss"));
+    const QString time = VisitorDeskFlow::captureTimeText(alarm.timeText(), m_flow->now());
     const QString picture = alarm.picturePath();
     m_list->addCaptureFile(time, picture);
     // The capture panel and the match result show one capture: while its
@@ -161,8 +159,10 @@ void VisitorRegisterWidget::showMatch(const VisitorDeskFlow::Match &match)
     m_match->setPerson(*match.person);
     m_match->setSimilarityText(tr("similarity:%%1").arg(match.similarity));
     m_match->setRegisteredPicture(QString::fromUtf8(match.person->picturePath));
-    m_match->setPassTip(match.verdict == VisitorDeskFlow::BlackListed ? tr("BLACK!")
-                                                                      : tr("Audit through, please release!"));
+    if (match.verdict == VisitorDeskFlow::BlackListed)
+        m_match->setPassTip(tr("BLACK!"), MatchResultWidget::Warning);
+    else
+        m_match->setPassTip(tr("Audit through, please release!"));
     if (!match.recorded)
         setStatus(tr("The visit could not be recorded."));
     scheduleDoor();
