@@ -2,9 +2,9 @@
 
 #include "ShadowFramePainter.h"
 #include "VmsResources.h"
+#include "WidgetTools.h"
 #include "WindowTranslucency.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -70,10 +70,7 @@ void ShadowPop::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!place || parentWidget())
         return;
-    QWidget *host = QApplication::activeWindow();
-    if (!host || host == this)
-        return;
-    move(host->frameGeometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    WidgetTools::MoveOverWindow(this);
     setAttribute(Qt::WA_Moved, false); // placed, not placed by the operator
 }
 

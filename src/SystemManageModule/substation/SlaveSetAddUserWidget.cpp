@@ -4,6 +4,7 @@
 #include "SlaveManage.h"
 #include "SlaveWizardStyle.h"
 #include "Utf8Text.h"
+#include "WidgetTools.h"
 #include "WindowDragger.h"
 #include "ZMessageBox.h"
 
@@ -57,8 +58,8 @@ SlaveSetAddUserWidget::SlaveSetAddUserWidget(SlaveManage *manager, const SlaveUs
     }
     m_save = new QPushButton(tr("Save"), this);
     m_cancel = new QPushButton(tr("Cancel"), this);
-    m_save->setFixedSize(72, 24);
-    m_cancel->setFixedSize(72, 24);
+    WidgetTools::FixSizeAtLeast(m_save, 72, 24);
+    WidgetTools::FixSizeAtLeast(m_cancel, 72, 24);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_save);
