@@ -5,6 +5,7 @@
 #include "SlaveWizardStyle.h"
 #include "Utf8Text.h"
 #include "WidgetTools.h"
+#include "WindowTranslucency.h"
 #include "WindowDragger.h"
 #include "ZMessageBox.h"
 
@@ -26,7 +27,9 @@ SlaveSetAddUserWidget::SlaveSetAddUserWidget(SlaveManage *manager, const SlaveUs
     setFixedSize(354, 356);
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Without a compositing window manager the see-through border comes out black.
+    if (WindowTranslucency::available())
+        setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(Qt::FramelessWindowHint | Qt::Window);
     new WindowDragger(this);
     setStyleSheet(SlaveWizardStyle::button());
