@@ -1,5 +1,6 @@
 #include "WidgetTools.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -27,14 +28,18 @@ void WidgetTools::CentreOver(QWidget *widget, const QWidget *host)
 {
     if (!widget)
         return;
-    if (!host) {
+    // At the size it will show with, as show() would size it; its layout
+    // may still enlarge it.
+    if (!widget->isVisible() && !widget->testAttribute(Qt::WA_Resized))
+        widget->adjustSize();
+    if (QLayout *layout = widget->layout())
+        layout->activate();
+    const QWidget *window = host ? host->window() : QApplication::activeWindow();
+    if (!window || window == widget) {
         MoveToScreenCentre(widget);
         return;
     }
-    // At the size it will show with: its layout may still enlarge it.
-    if (QLayout *layout = widget->layout())
-        layout->activate();
-    const QRect over = host->window()->frameGeometry();
+    const QRect over = window->frameGeometry();
     const QSize size = widget->frameGeometry().size();
     QPoint at(over.x() + (over.width() - size.width()) / 2, over.y() + (over.height() - size.height()) / 2);
     // Kept on the host's screen, whole where it fits.
@@ -47,6 +52,12 @@ void WidgetTools::CentreOver(QWidget *widget, const QWidget *host)
         at.setY(qMax(area.top(), qMin(at.y(), area.bottom() + 1 - size.height())));
     }
     widget->move(at);
+}
+
+void WidgetTools::FixSizeAtLeast(QWidget *widget, int width, int height)
+{
+    widget->ensurePolished();
+    widget->setFixedSize(qMax(width, widget->sizeHint().width()), height);
 }
 
 QString WidgetTools::ElideText(const QFont &font, const QString &text, int width)

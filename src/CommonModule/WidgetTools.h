@@ -12,9 +12,15 @@ public:
     // Centres the widget's frame on the screen under the mouse (the primary
     // screen when none is); a null widget is ignored.
     static void MoveToScreenCentre(QWidget *widget);
-    // Centres the widget's frame over the window the host belongs to, kept
-    // on that window's screen; without a host as MoveToScreenCentre.
-    static void CentreOver(QWidget *widget, const QWidget *host);
+    // Centres a window over the host's window, or without a host over the
+    // active window (the screen when there is none), kept on that screen. A
+    // pop-up made without a parent gets no place from Qt, and the window
+    // manager may put it in a corner of the screen. One not yet shown is
+    // sized first, as show() would.
+    static void CentreOver(QWidget *widget, const QWidget *host = nullptr);
+    // Fixes the widget's size at width x height, or wider where its caption
+    // needs more room (a longer word in another language).
+    static void FixSizeAtLeast(QWidget *widget, int width, int height);
     // The text cut with "…" at the right when it is wider than width.
     static QString ElideText(const QFont &font, const QString &text, int width);
 };

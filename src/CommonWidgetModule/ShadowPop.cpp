@@ -5,11 +5,9 @@
 #include "WidgetTools.h"
 #include "WindowTranslucency.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QShowEvent>
 
 ShadowPop::ShadowPop(QWidget *parent, bool shadow)
     : QDialog(parent)
@@ -63,18 +61,27 @@ void ShadowPop::resizeEvent(QResizeEvent *)
     m_closeButton->move(width() - 30, 10);
 }
 
-void ShadowPop::showEvent(QShowEvent *event)
+void ShadowPop::setVisible(bool visible)
 {
     // Qt centres a dialog over its parent's window, or without a parent over
     // the screen, which leaves it far from a page in a window of its own.
-    const bool place = !event->spontaneous() && !testAttribute(Qt::WA_Moved) && isWindow();
-    QDialog::showEvent(event);
-    if (!place || parentWidget())
+    const bool place = visible && !isVisible() && isWindow() && !parentWidget() && !testAttribute(Qt::WA_Moved);
+    if (!place) {
+        QDialog::setVisible(visible);
         return;
-    QWidget *host = QApplication::activeWindow();
-    if (!host || host == this)
-        return;
-    WidgetTools::CentreOver(this, host);
+    }
+    // Placed before the window system has the window, or once it is shown:
+    // moved in between (made, not yet shown), a frameless translucent window
+    // can be reported at the screen's corner afterwards, and whatever is
+    // placed over it or drags it goes there.
+    const bool made = testAttribute(Qt::WA_WState_Created);
+    if (made)
+        setAttribute(Qt::WA_Moved); // nor does QDialog move it before
+    else
+        WidgetTools::CentreOver(this);
+    QDialog::setVisible(true);
+    if (made)
+        WidgetTools::CentreOver(this);
     setAttribute(Qt::WA_Moved, false); // placed, not placed by the operator
 }
 

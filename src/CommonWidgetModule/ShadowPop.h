@@ -24,13 +24,13 @@ public:
     // The layout in use: the shadowed one only when it was asked for and
     // translucent windows work on this desktop.
     bool hasShadow() const { return m_shadow; }
+    void setVisible(bool visible) override;
 
 signals:
     void signalClose();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

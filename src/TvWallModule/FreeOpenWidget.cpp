@@ -94,7 +94,7 @@ void FreeOpenWidget::setSelected(bool selected)
 void FreeOpenWidget::updateText()
 {
     const int n = m_info.usedSources();
-    m_text = n > 0 ? tr("binded %1 video sources").arg(n) : QString();
+    m_text = n > 0 ? tr("binded %n video sources", nullptr, n) : QString();
     update();
 }
 

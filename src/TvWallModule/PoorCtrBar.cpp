@@ -9,6 +9,10 @@
 #include <QPainter>
 #include <QPushButton>
 
+namespace {
+const int kWallsWidth = 100;
+}
+
 PoorCtrBar::PoorCtrBar(QWidget *parent) : QWidget(parent)
 {
     setFixedHeight(44);
@@ -16,7 +20,11 @@ PoorCtrBar::PoorCtrBar(QWidget *parent) : QWidget(parent)
     layout->setContentsMargins(30, 0, 30, 0);
     layout->setSpacing(10);
     m_walls = new QComboBox(this);
-    m_walls->setFixedWidth(100);
+    // 100 px, wider for longer wall and sub-station names ("Sub-station:Control room")
+    // where the bar has room (resizeEvent); a name cut short shows whole as a tooltip.
+    m_walls->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_walls->setMinimumWidth(kWallsWidth);
+    m_walls->setMaximumWidth(kWallsWidth);
     m_walls->setStyleSheet(QStringLiteral("QComboBox{border:none;background:#323232;border-radius:10px;"
                                           "color:#b5b5b6;font-size:12px;padding-right:5px;}"));
     layout->addWidget(m_walls);
@@ -30,6 +38,7 @@ PoorCtrBar::PoorCtrBar(QWidget *parent) : QWidget(parent)
                              .arg(picture));
         connect(b, &QPushButton::clicked, this, [this, side] { emit signalSplitNum(side, side); });
         layout->addWidget(b);
+        m_splits.append(b);
     }
     layout->addStretch();
     m_free = commandButton(tr("free open window"), QStringLiteral(":/poorbar/free"));
@@ -88,8 +97,11 @@ void PoorCtrBar::refreshTvWallList()
     }
     QList<SlaveDBInfo> slaves;
     SubStationLookup::instance()->getSlaveList(slaves);
-    for (const SlaveDBInfo &s : slaves)
-        m_walls->addItem(tr("Sub-station:") + SubStationLookup::instance()->getSlaveName(s.ID), s.ID);
+    for (const SlaveDBInfo &s : slaves) {
+        const QString text = tr("Sub-station:") + SubStationLookup::instance()->getSlaveName(s.ID);
+        m_walls->addItem(text, s.ID);
+        m_walls->setItemData(m_walls->count() - 1, text, Qt::ToolTipRole);
+    }
     if (listed == 0)
         m_walls->addItem(tr("empty tvwall"));
     m_walls->setCurrentIndex(0);
@@ -134,6 +146,10 @@ void PoorCtrBar::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     m_detail->move(width() / 2 - m_detail->width() / 3, height() - m_detail->height());
+    // The chooser widens as far as the split buttons after it stay clear of the switch.
+    const int splits = m_splits.last()->geometry().right() - m_walls->geometry().right();
+    const int gap = 10;
+    m_walls->setMaximumWidth(qMax(kWallsWidth, m_detail->x() - gap - m_walls->x() - splits));
 }
 
 void PoorCtrBar::paintEvent(QPaintEvent *)

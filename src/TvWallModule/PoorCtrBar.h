@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
 class QComboBox;
@@ -27,6 +28,8 @@ public:
     void switchToTvwall(int wallId);
     QComboBox *wallChoice() const { return m_walls; }
     WindowBindSwitch *bindSwitch() const { return m_detail; }
+    // The split buttons, 1 x 1 to 8 x 8.
+    QList<QPushButton *> splitButtons() const { return m_splits; }
 
 signals:
     void signalSplitNum(int rows, int columns);
@@ -49,6 +52,7 @@ private:
     void onPollingClicked();
 
     QComboBox *m_walls = nullptr;
+    QList<QPushButton *> m_splits;
     QPushButton *m_pollingButton = nullptr;
     WindowBindSwitch *m_detail = nullptr;
     QPushButton *m_free = nullptr;

@@ -231,7 +231,7 @@ void VirtualScreen::refreshCellTexts()
 {
     for (int i = 0; i < m_cells.size(); ++i) {
         const int n = m_windows.value(i).usedSources();
-        m_cells[i]->setText(n > 0 ? tr("binded %1 video sources").arg(n) : QString());
+        m_cells[i]->setText(n > 0 ? tr("binded %n video sources", nullptr, n) : QString());
         m_cells[i]->setStyleSheet(i + 1 == m_selected && m_selectionVisible
                                       ? QStringLiteral("background:rgb(88,88,88);color:white;border:1px solid rgb(38,196,234);")
                                       : QStringLiteral("background:rgb(88,88,88);color:white;"));

@@ -171,6 +171,9 @@ private slots:
         Theme t;
         QVERIFY(!t.mainTitle().isEmpty());
         QVERIFY(!t.versionString().isEmpty());
+        // The version window puts "Version:" before it.
+        QVERIFY2(!t.versionString().startsWith(QLatin1String("version"), Qt::CaseInsensitive),
+                 qPrintable(t.versionString()));
         QVERIFY(t.themeColor().isValid());
         QVERIFY(!t.logoPixmap(true).isNull());
         QVERIFY(!t.logoPixmap(false).isNull());

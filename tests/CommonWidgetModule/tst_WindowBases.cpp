@@ -237,7 +237,13 @@ private slots:
         pop.resize(300, 200);
         pop.show();
         // Within Qt's own rounding of the centre.
-        const QPoint off = pop.frameGeometry().center() - host.frameGeometry().center();
+        QPoint off = pop.frameGeometry().center() - host.frameGeometry().center();
+        QVERIFY2(off.manhattanLength() <= 4, qPrintable(QStringLiteral("%1, %2").arg(off.x()).arg(off.y())));
+        // Opened again after its window moved: over it again.
+        pop.hide();
+        host.move(200, 120);
+        pop.show();
+        off = pop.frameGeometry().center() - host.frameGeometry().center();
         QVERIFY2(off.manhattanLength() <= 4, qPrintable(QStringLiteral("%1, %2").arg(off.x()).arg(off.y())));
         pop.hide();
         pop.move(5, 5);

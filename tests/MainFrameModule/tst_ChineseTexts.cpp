@@ -206,19 +206,25 @@ void tst_ChineseTexts::keptSourceTextsReadCorrectlyInEnglish_data()
     QTest::addColumn<QString>("context");
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("english");
-    QTest::newRow("role saved") << "RoleAddWidget" << "Role modied successfully!" << "Role modified successfully!";
-    QTest::newRow("role delete") << "RoleManagerWidget" << "Delete this role,reallly?" << "Delete this role, really?";
-    QTest::newRow("no local file") << "LocalInfoWidget" << "No find any local file!!!" << "No local files found!";
-    QTest::newRow("bound sources") << "VirtualScreen" << "binded %1 video sources" << "%1 video sources bound";
+    QTest::addColumn<int>("count"); // -1: no count
+    QTest::newRow("role saved") << "RoleAddWidget" << "Role modied successfully!" << "Role modified successfully!" << -1;
+    QTest::newRow("role delete") << "RoleManagerWidget" << "Delete this role,reallly?" << "Delete this role, really?" << -1;
+    QTest::newRow("no local file") << "LocalInfoWidget" << "No find any local file!!!" << "No local files found!" << -1;
+    QTest::newRow("one bound source") << "VirtualScreen" << "binded %n video sources" << "1 video source bound" << 1;
+    QTest::newRow("bound sources") << "FreeOpenWidget" << "binded %n video sources" << "3 video sources bound" << 3;
+    QTest::newRow("login log") << "LoginWindow" << "user %1 succeed to login system!" << "User %1 logged in to the system!" << -1;
+    QTest::newRow("logout log") << "MainWindow" << "user %1 succeed to logout system!" << "User %1 logged out of the system!" << -1;
+    QTest::newRow("quarter hours") << "SelectTimeWidget" << "note:must be 15"
+                                   << "Note: the minutes must be a multiple of 15" << -1;
     QTest::newRow("task times") << "TvWallTaskTable" << "stop time must greater than start time!"
-                                << "The stop time must be later than the start time!";
-    QTest::newRow("event type") << "PlanEventSelectWidget" << "Plaese select event type!" << "Please select an event type!";
-    QTest::newRow("dwell time") << "TvWallListTable" << "TimeElaspe" << "Dwell time";
-    QTest::newRow("operation events") << "RightEventTypeWidget" << "Oporate event" << "Operation events";
-    QTest::newRow("cut done") << "DeviceVideoWidget" << "CutOk" << "Cut done";
-    QTest::newRow("plan description") << "PlanConfigTable" << "Demo" << "Description";
-    QTest::newRow("archive kinds") << "ConfigKinds" << "alarmsub" << "Alarm subscriptions";
-    QTest::newRow("synchronised play") << "RealCtrlBar" << "synch play" << "Synchronised play";
+                                << "The stop time must be later than the start time!" << -1;
+    QTest::newRow("event type") << "PlanEventSelectWidget" << "Plaese select event type!" << "Please select an event type!" << -1;
+    QTest::newRow("dwell time") << "TvWallListTable" << "TimeElaspe" << "Dwell time" << -1;
+    QTest::newRow("operation events") << "RightEventTypeWidget" << "Oporate event" << "Operation events" << -1;
+    QTest::newRow("cut done") << "DeviceVideoWidget" << "CutOk" << "Cut done" << -1;
+    QTest::newRow("plan description") << "PlanConfigTable" << "Demo" << "Description" << -1;
+    QTest::newRow("archive kinds") << "ConfigKinds" << "alarmsub" << "Alarm subscriptions" << -1;
+    QTest::newRow("synchronised play") << "RealCtrlBar" << "synch play" << "Synchronised play" << -1;
 }
 
 void tst_ChineseTexts::keptSourceTextsReadCorrectlyInEnglish()
@@ -226,9 +232,13 @@ void tst_ChineseTexts::keptSourceTextsReadCorrectlyInEnglish()
     QFETCH(QString, context);
     QFETCH(QString, source);
     QFETCH(QString, english);
+    QFETCH(int, count);
     QTranslator translation;
     QVERIFY(translation.load(QStringLiteral("vmsclient_en"), QCoreApplication::applicationDirPath() + QStringLiteral("/language")));
-    QCOMPARE(translation.translate(qPrintable(context), qPrintable(source)), english);
+    QString shown = translation.translate(qPrintable(context), qPrintable(source), nullptr, count);
+    // A counted text shows its number where %n stands.
+    shown.replace(QLatin1String("%n"), QString::number(count));
+    QCOMPARE(shown, english);
 }
 
 // Every text the sources hand to the translator has a finished Chinese entry:

@@ -4,9 +4,11 @@
 #include "CustomSplitStorage.h"
 #include "CustomSplitWidget.h"
 #include "FakeLiveBridge.h"
+#include "../MainFrameModule/ClippedTexts.h"
 
 #include <QListWidget>
 #include <QSpinBox>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -169,6 +171,28 @@ private slots:
         QCOMPARE(texts, (QStringList{"1", "4", "6", "8", "9", "16", "25", "36", "64"}));
         QCOMPARE(w.currentTemplate(), 0);
         QCOMPARE(w.splitAt(2).row, 6);
+    }
+
+    // The captions keep their words whole in English ("Columns:"), and the
+    // spin boxes stay beside them.
+    void captionsFitInEnglish()
+    {
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral("vmsclient_en"),
+                             QCoreApplication::applicationDirPath() + QStringLiteral("/language")));
+        QCoreApplication::installTranslator(&english);
+        FakeLiveBridge bridge;
+        MemoryStorage store;
+        CustomSplitWidget w(&store);
+        QCoreApplication::removeTranslator(&english);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QStringList faults = ClippedTexts::clipped(&w);
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("\n") + faults.join(QLatin1Char('\n'))));
+        QStringList captions;
+        for (const QLabel *l : w.findChildren<QLabel *>())
+            captions << l->text();
+        QVERIFY(captions.contains(QStringLiteral("Columns:")));
     }
 
     void editorJoinRowsAndReset()

@@ -42,6 +42,8 @@ struct Recorder
     bool relogin = true;
     bool storeRefuses = false;
     int nextId = 5;
+    QStringList asked;
+    bool answerYes = false;
 
     DeviceEditPort port()
     {
@@ -72,6 +74,10 @@ struct Recorder
         p.newDeviceId = [this] { return nextId; };
         p.newGroupId = [] { return 7; };
         p.releaseDevice = [this](int id, int type) { log << QStringLiteral("release:%1:%2").arg(id).arg(type); };
+        p.confirm = [this](const QString &question) {
+            asked << question;
+            return answerYes;
+        };
         return p;
     }
 };
@@ -254,6 +260,51 @@ private slots:
         QCOMPARE(rec.devices.value(6).myGroup, 0);
         o = flow.onTimeout();
         QVERIFY(o.resetForm && o.hideDialog && o.errorText.isEmpty());
+    }
+
+    // A device added without a password most likely fails its login: the
+    // operator is asked first. A test login and a modification (whose empty
+    // field keeps the stored password) ask nothing.
+    void emptyPasswordAsksBeforeAdding_data()
+    {
+        QTest::addColumn<int>("op");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("answerYes");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("save, empty, no") << int(DeviceEditFlow::Save) << 1 << "" << false << true << false;
+        QTest::newRow("save, empty, yes") << int(DeviceEditFlow::Save) << 1 << "" << true << true << true;
+        QTest::newRow("continue, empty, no") << int(DeviceEditFlow::SaveAndContinue) << 1 << "" << false << true << false;
+        QTest::newRow("save with password") << int(DeviceEditFlow::Save) << 1 << "pw" << false << false << true;
+        QTest::newRow("test login, empty") << int(DeviceEditFlow::TestLogin) << 1 << "" << false << false << true;
+        QTest::newRow("modify, empty") << int(DeviceEditFlow::Save) << 2 << "" << false << false << true;
+    }
+    void emptyPasswordAsksBeforeAdding()
+    {
+        QFETCH(int, op);
+        QFETCH(int, mode);
+        QFETCH(QString, password);
+        QFETCH(bool, answerYes);
+        QFETCH(bool, asked);
+        QFETCH(bool, sent);
+        Recorder rec;
+        rec.answerYes = answerYes;
+        const DeviceDBInfo stored = device(3, "Gate", "10.0.0.3", 8000);
+        rec.devices.insert(3, stored);
+        DeviceEditFlow flow(rec.port());
+        DeviceDBInfo r = device(0, "x", "10.0.0.7", 8000);
+        r.passwd = password;
+        const DeviceEditFlow::Outcome o = flow.start(op, r, mode, 1, stored, true);
+        QCOMPARE(rec.asked.size(), asked ? 1 : 0);
+        QCOMPARE(!rec.log.isEmpty(), sent);
+        QCOMPARE(o.waiting || o.finished, sent);
+        if (!sent) {
+            // Declined: nothing pending, the form stays as it is.
+            QCOMPARE(flow.pending(), 0);
+            QVERIFY(!o.resetForm && !o.hideDialog && o.errorText.isEmpty());
+            QVERIFY(!rec.devices.contains(5));
+        }
     }
 
     void saveRefusedIsReported()

@@ -265,6 +265,35 @@ private slots:
         QVERIFY(!page.isVisible());
     }
 
+    // A new device without a password would most likely fail its login: the
+    // operator is asked; No leaves the dialog open with what was typed.
+    void emptyPasswordIsQuestionedBeforeSaving()
+    {
+        ResourceFixture fx;
+        fx.answer = ZMessageBox::No;
+        AddDevicePage page;
+        page.setDeviceType(1);
+        page.setEditMode(1, 0);
+        page.show();
+        DeviceForm f = page.form();
+        f.name = QStringLiteral("Gate");
+        f.address = QStringLiteral("192.168.10.11");
+        page.setForm(f);
+        page.saveButton()->click();
+        QCOMPARE(fx.messages.size(), 1);
+        QCOMPARE(page.pendingOperation(), 0);
+        QVERIFY(page.isVisible());
+        QCOMPARE(page.form().name, QStringLiteral("Gate"));
+        QVERIFY(fx.directory->getAllDevices().isEmpty());
+        QVERIFY(fx.requests(LogicCode::LoginDevice).isEmpty());
+
+        fx.answer = ZMessageBox::Yes;
+        page.saveButton()->click();
+        QCOMPARE(fx.messages.size(), 2);
+        QCOMPARE(page.pendingOperation(), 2);
+        QCOMPARE(fx.directory->getAllDevices().size(), 1);
+    }
+
     void testLoginUnderTemporaryId()
     {
         ResourceFixture fx;

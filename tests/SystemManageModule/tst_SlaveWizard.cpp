@@ -10,12 +10,14 @@
 
 #include "LogicMdlCodes.h"
 #include "ZMessageBox.h"
+#include "../MainFrameModule/ClippedTexts.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QtTest>
@@ -81,6 +83,8 @@ private slots:
     void channelStep();
     void unknownStoredChannelStaysListed();
     void userStepNumbersAndRenamesAtOnce();
+    void userEditorOpensOverTheWizard();
+    void userRowsShowTheirButtonsWhole();
 };
 
 void tst_SlaveWizard::deviceFields_data()
@@ -427,6 +431,59 @@ void tst_SlaveWizard::userStepNumbersAndRenamesAtOnce()
     QCOMPARE(users.size(), 2);
     QCOMPARE(Utf8Text::read(users[1].Name), QStringLiteral("caroline"));
     QCOMPARE(Utf8Text::read(users[1].PassWd), QStringLiteral("pw"));
+}
+
+// The editor is made without a parent: it opens centred over the wizard,
+// not where the window manager would put a window of its own.
+void tst_SlaveWizard::userEditorOpensOverTheWizard()
+{
+    SlaveFixture f;
+    f.manager.setEditMode(SlaveManage::AddMode);
+    f.manager.resetEdit();
+    SlaveSet wizard(&f.manager);
+    wizard.move(300, 150);
+    wizard.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+    auto *page = wizard.findChild<SlaveSetUser *>();
+    QVERIFY(page);
+    page->onAddUserClicked();
+    QPointer<QWidget> editor = page->openEditor();
+    QVERIFY(editor);
+    QVERIFY(editor->isVisible());
+    const QPoint off = editor->frameGeometry().center() - wizard.frameGeometry().center();
+    QVERIFY2(off.manhattanLength() <= 4, qPrintable(QStringLiteral("%1, %2").arg(off.x()).arg(off.y())));
+    editor->close();
+}
+
+// Every caption of the wizard's steps and of the user editor shows whole:
+// "Delete" and "Modify" of a user row at the width the wizard gives the
+// step's table, and the buttons beside longer words than their usual width.
+void tst_SlaveWizard::userRowsShowTheirButtonsWhole()
+{
+    SlaveFixture f;
+    f.manager.setEditMode(SlaveManage::ModifyMode);
+    f.appendUser(QStringLiteral("alice"));
+    SlaveSet wizard(&f.manager);
+    wizard.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+    auto *user = wizard.findChild<SlaveSetUser *>();
+    QVERIFY(user);
+    QCOMPARE(user->table()->rowCount(), 1);
+    auto *pages = qobject_cast<QStackedWidget *>(user->parentWidget());
+    QVERIFY(pages);
+    QStringList faults;
+    for (int i = 0; i < pages->count(); ++i) {
+        pages->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        faults << ClippedTexts::clipped(&wizard);
+    }
+    user->onModifyUser(user->table()->item(0, 1)->data(Qt::UserRole).toInt());
+    QPointer<QWidget> editor = user->openEditor();
+    QVERIFY(editor);
+    QVERIFY(QTest::qWaitForWindowExposed(editor));
+    faults << ClippedTexts::clipped(editor);
+    editor->close();
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("\n") + faults.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(tst_SlaveWizard)

@@ -25,6 +25,8 @@
 #include "Utf8Text.h"
 #include "VirtualScreen.h"
 #include "ZMessageBox.h"
+#include "SubStationLookup.h"
+#include "../MainFrameModule/ClippedTexts.h"
 
 #include <QComboBox>
 #include <QMenu>
@@ -244,6 +246,7 @@ private slots:
     void switching_data();
     void switching();
     void wallListShowsActiveWallsOnly();
+    void wallChoiceShowsWholeNames();
     void splitBusyEndsWithItsAnswer();
     void splitBusyEndsAfterTimeout();
     void splitRefusals_data();
@@ -329,6 +332,63 @@ void tst_TvWallViewScreen::wallListShowsActiveWallsOnly()
     QCOMPARE(walls->itemText(0), QStringLiteral("lobby"));
     QCOMPARE(walls->itemData(0, Qt::ToolTipRole).toString(), QStringLiteral("lobby"));
     QCOMPARE(f.shownPages().size(), 6);
+}
+
+// Longer wall and sub-station names show whole in the chooser where the bar
+// has room (a page wider than the main window's), and the split buttons stay
+// clear of the bind-details switch; every row has its text as a tooltip.
+void tst_TvWallViewScreen::wallChoiceShowsWholeNames()
+{
+    struct OneStation : SubStationLookup
+    {
+        void getSlaveList(QList<SlaveDBInfo> &list) const override
+        {
+            SlaveDBInfo s;
+            s.ID = SubStation;
+            list = {s};
+        }
+        QString getSlaveName(int id) const override
+        {
+            return id == SubStation ? QStringLiteral("Control room north") : QString();
+        }
+    } station;
+    SubStationLookup::install(&station);
+    struct Uninstall
+    {
+        ~Uninstall() { SubStationLookup::install(nullptr); }
+    } uninstall;
+    Fixture f;
+    f.store->setEditMode(TvWallManage::EditNewWall);
+    f.store->setEditNameNote(QStringLiteral("Control room wall"), QString());
+    f.store->setEditActive(true);
+    f.store->setEditGrid(1, 1, 1);
+    f.store->setEditMaster(0);
+    QCOMPARE(f.store->saveEditTvWall(), 0);
+    f.page->onSlotRefreshTvWallStatusFunc();
+    PoorCtrBar *bar = f.page->controlBar();
+    auto splitsClear = [bar] {
+        QCoreApplication::processEvents();
+        for (QPushButton *b : bar->splitButtons()) {
+            if (b->geometry().intersects(bar->bindSwitch()->geometry()))
+                return false;
+        }
+        return true;
+    };
+    QVERIFY(splitsClear());
+    f.page->resize(1400, 600);
+    QVERIFY(splitsClear());
+    QComboBox *walls = bar->wallChoice();
+    QCOMPARE(walls->count(), 3);
+    QStringList faults;
+    for (int row = 0; row < walls->count(); ++row) {
+        walls->setCurrentIndex(row);
+        QCoreApplication::processEvents();
+        QCOMPARE(walls->itemData(row, Qt::ToolTipRole).toString(), walls->itemText(row));
+        faults << ClippedTexts::clipped(walls);
+    }
+    QCOMPARE(walls->itemText(2), QStringLiteral("Sub-station:Control room north"));
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("\n") + faults.join(QLatin1Char('\n'))));
+    QVERIFY(splitsClear());
 }
 
 void tst_TvWallViewScreen::splitBusyEndsWithItsAnswer()

@@ -1117,6 +1117,10 @@ from 0 to 299</translation>
         <source>Timeout</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The password is empty: the device cannot log in unless it has no password. Add it anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DeviceInputCheck</name>
@@ -2561,9 +2565,12 @@ from 0 to 299</translation>
         <source>Close</source>
         <translation type="unfinished">Close</translation>
     </message>
-    <message>
-        <source>binded %1 video sources</source>
-        <translation>%1 video sources bound</translation>
+    <message numerus="yes">
+        <source>binded %n video sources</source>
+        <translation>
+            <numerusform>%n video source bound</numerusform>
+            <numerusform>%n video sources bound</numerusform>
+        </translation>
     </message>
     <message>
         <source>Invalid tvwall data,checking please!</source>
@@ -3472,7 +3479,7 @@ from 0 to 299</translation>
     </message>
     <message>
         <source>user %1 succeed to login system!</source>
-        <translation>user %1 succeed to login system!</translation>
+        <translation>User %1 logged in to the system!</translation>
     </message>
     <message>
         <source>PassWord is invalid!</source>
@@ -3511,11 +3518,11 @@ from 0 to 299</translation>
     </message>
     <message>
         <source>user %1 succeed to logout system!</source>
-        <translation>user %1 succeed to logout system!</translation>
+        <translation>User %1 logged out of the system!</translation>
     </message>
     <message>
         <source>user %1 succeed to shutdown the app!</source>
-        <translation>user %1 succeed to shutdown the app!</translation>
+        <translation>User %1 closed the program!</translation>
     </message>
     <message>
         <source>Please select a planview!</source>
@@ -4044,6 +4051,10 @@ The user&apos;s manual is:
     <message>
         <source>There has a same device has been added, please select again !</source>
         <translation>The same device has been added already, please select again!</translation>
+    </message>
+    <message>
+        <source>The default password is empty: the devices cannot log in unless they have no password. Add them anyway?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5764,7 +5775,7 @@ User: %3</source>
     <name>SelectTimeWidget</name>
     <message>
         <source>note:must be 15</source>
-        <translation type="unfinished"></translation>
+        <translation>Note: the minutes must be a multiple of 15</translation>
     </message>
     <message>
         <source>all day:</source>
@@ -7613,9 +7624,12 @@ please enter another!</translation>
         <source>No window in this scene!</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>binded %1 video sources</source>
-        <translation>%1 video sources bound</translation>
+    <message numerus="yes">
+        <source>binded %n video sources</source>
+        <translation>
+            <numerusform>%n video source bound</numerusform>
+            <numerusform>%n video sources bound</numerusform>
+        </translation>
     </message>
     <message>
         <source>Please bind a decoder first!</source>

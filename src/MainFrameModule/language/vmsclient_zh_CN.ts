@@ -1116,6 +1116,10 @@ Greater than or equal to 0, less than 300</source>
         <source>Timeout</source>
         <translation>超时</translation>
     </message>
+    <message>
+        <source>The password is empty: the device cannot log in unless it has no password. Add it anyway?</source>
+        <translation>密码为空：除非设备没有密码，否则无法登录。仍要添加吗？</translation>
+    </message>
 </context>
 <context>
     <name>DeviceInputCheck</name>
@@ -2562,9 +2566,11 @@ Greater than or equal to 0, less than 300</source>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
-    <message>
-        <source>binded %1 video sources</source>
-        <translation>已绑定 %1 个视频源</translation>
+    <message numerus="yes">
+        <source>binded %n video sources</source>
+        <translation>
+            <numerusform>已绑定 %n 个视频源</numerusform>
+        </translation>
     </message>
     <message>
         <source>Invalid tvwall data,checking please!</source>
@@ -4048,6 +4054,10 @@ The user&apos;s manual is:
     <message>
         <source>There has a same device has been added, please select again !</source>
         <translation>已添加相同设备，请重新选择！</translation>
+    </message>
+    <message>
+        <source>The default password is empty: the devices cannot log in unless they have no password. Add them anyway?</source>
+        <translation>默认密码为空：除非设备没有密码，否则无法登录。仍要添加吗？</translation>
     </message>
 </context>
 <context>
@@ -7618,9 +7628,11 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
         <source>No window in this scene!</source>
         <translation>此场景中没有窗口！</translation>
     </message>
-    <message>
-        <source>binded %1 video sources</source>
-        <translation>已绑定 %1 个视频源</translation>
+    <message numerus="yes">
+        <source>binded %n video sources</source>
+        <translation>
+            <numerusform>已绑定 %n 个视频源</numerusform>
+        </translation>
     </message>
     <message>
         <source>Please bind a decoder first!</source>

@@ -7,6 +7,7 @@
 #include "LiveBridge.h"
 #include "LiveMetaTypes.h"
 #include "Theme.h"
+#include "WidgetTools.h"
 
 #include <QDebug>
 #include <QHBoxLayout>
@@ -34,7 +35,7 @@ QPushButton *textButton(const QString &text, QWidget *parent)
 QLabel *fieldLabel(const QString &text, QWidget *parent)
 {
     auto *l = new QLabel(text, parent);
-    l->setFixedSize(45, 24);
+    WidgetTools::FixSizeAtLeast(l, 45, 24); // "Columns:" needs more
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return l;
 }

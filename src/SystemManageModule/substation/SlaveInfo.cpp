@@ -5,6 +5,7 @@
 #include "SlaveStateText.h"
 #include "SlaveWizardStyle.h"
 #include "Utf8Text.h"
+#include "WidgetTools.h"
 #include "ZMessageBox.h"
 
 #include <QElapsedTimer>
@@ -70,7 +71,7 @@ SlaveInfo::SlaveInfo(SlaveManage *manager, QWidget *parent, Clock clock)
     m_status->setMinimumSize(65, 22);
     m_status->setStyleSheet(QStringLiteral("color: #FF0000"));
     m_signin = new QPushButton(tr("Signin device"), this);
-    m_signin->setFixedSize(72, 24);
+    WidgetTools::FixSizeAtLeast(m_signin, 72, 24);
     statusRow->addStretch();
     statusRow->addWidget(m_status);
     statusRow->addWidget(m_signin);

@@ -6,6 +6,7 @@
 #include "SlaveSetChannelTable.h"
 #include "SlaveSetUser.h"
 #include "SlaveWizardStyle.h"
+#include "WidgetTools.h"
 #include "WindowDragger.h"
 #include "ZMessageBox.h"
 
@@ -29,12 +30,15 @@ SlaveSet::SlaveSet(SlaveManage *manager, QWidget *parent) : ShadowPop(parent, tr
     auto *main = new QVBoxLayout(this);
     main->setContentsMargins(5, 38, 5, 5);
     auto *titles = new QHBoxLayout;
-    titles->setContentsMargins(125, 30, 125, 0);
+    titles->setContentsMargins(0, 30, 0, 0);
+    // 125 px at either side, less where longer titles need the room.
+    titles->addSpacerItem(new QSpacerItem(125, 0, QSizePolicy::Maximum));
     titles->addWidget(new QLabel(tr("Device config"), this));
     titles->addStretch();
     titles->addWidget(new QLabel(tr("Related channel"), this));
     titles->addStretch();
     titles->addWidget(new QLabel(tr("User Manage"), this));
+    titles->addSpacerItem(new QSpacerItem(125, 0, QSizePolicy::Maximum));
     main->addLayout(titles);
     main->addStretch(15);
 
@@ -56,8 +60,8 @@ SlaveSet::SlaveSet(SlaveManage *manager, QWidget *parent) : ShadowPop(parent, tr
     m_next = new QPushButton(tr("Next"), this);
     buttons->addStretch();
     for (QPushButton *b : {m_cancel, m_previous, m_next}) {
-        b->setFixedSize(72, 24);
         b->setStyleSheet(SlaveWizardStyle::button());
+        WidgetTools::FixSizeAtLeast(b, 72, 24);
         buttons->addWidget(b);
     }
     m_previous->hide();

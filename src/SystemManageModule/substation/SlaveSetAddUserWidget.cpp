@@ -4,6 +4,8 @@
 #include "SlaveManage.h"
 #include "SlaveWizardStyle.h"
 #include "Utf8Text.h"
+#include "WidgetTools.h"
+#include "WindowTranslucency.h"
 #include "WindowDragger.h"
 #include "ZMessageBox.h"
 
@@ -25,7 +27,9 @@ SlaveSetAddUserWidget::SlaveSetAddUserWidget(SlaveManage *manager, const SlaveUs
     setFixedSize(354, 356);
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Without a compositing window manager the see-through border comes out black.
+    if (WindowTranslucency::available())
+        setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(Qt::FramelessWindowHint | Qt::Window);
     new WindowDragger(this);
     setStyleSheet(SlaveWizardStyle::button());
@@ -57,8 +61,8 @@ SlaveSetAddUserWidget::SlaveSetAddUserWidget(SlaveManage *manager, const SlaveUs
     }
     m_save = new QPushButton(tr("Save"), this);
     m_cancel = new QPushButton(tr("Cancel"), this);
-    m_save->setFixedSize(72, 24);
-    m_cancel->setFixedSize(72, 24);
+    WidgetTools::FixSizeAtLeast(m_save, 72, 24);
+    WidgetTools::FixSizeAtLeast(m_cancel, 72, 24);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_save);

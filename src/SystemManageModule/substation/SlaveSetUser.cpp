@@ -5,6 +5,7 @@
 #include "SlaveSetAddUserWidget.h"
 #include "SlaveWizardStyle.h"
 #include "Utf8Text.h"
+#include "WidgetTools.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -34,8 +35,8 @@ SlaveSetUser::SlaveSetUser(SlaveManage *manager, QWidget *parent) : QWidget(pare
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_add = new QPushButton(tr("Add User"), this);
-    m_add->setFixedSize(72, 24);
     m_add->setStyleSheet(SlaveWizardStyle::button());
+    WidgetTools::FixSizeAtLeast(m_add, 72, 24);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(25);
     buttons->addWidget(m_add);
@@ -69,6 +70,7 @@ void SlaveSetUser::addUserRow(const QString &name, const QString &remark, int id
     connect(operate, &OperatorGroupButton::modifyClicked, this, &SlaveSetUser::onModifyUser);
     connect(operate, &OperatorGroupButton::deleteClicked, this, &SlaveSetUser::onDeleteUser);
     m_table->setCellWidget(row, 3, operate);
+    fitColumns();
 }
 
 int SlaveSetUser::rowOf(int id) const
@@ -87,6 +89,8 @@ void SlaveSetUser::openEditor(const SlaveUserDBInfo &user)
     m_editor = editor;
     connect(editor, &SlaveSetAddUserWidget::signalSave, this, &SlaveSetUser::onUserSaved);
     connect(this, &QObject::destroyed, editor, &QWidget::close);
+    // Made without a parent: it would open wherever the window manager puts it.
+    WidgetTools::CentreOver(editor, window());
     editor->show();
 }
 
@@ -138,6 +142,20 @@ void SlaveSetUser::paintEvent(QPaintEvent *)
 void SlaveSetUser::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    for (int c = 0; c < 4; ++c)
-        m_table->setColumnWidth(c, m_table->width() / 4);
+    fitColumns();
+}
+
+void SlaveSetUser::fitColumns()
+{
+    // A quarter of the width each, but the operate buttons keep their
+    // captions whole (longer in some languages); the others share the rest.
+    const int w = m_table->width();
+    int operate = w / 4;
+    for (int r = 0; r < m_table->rowCount(); ++r) {
+        if (const QWidget *cell = m_table->cellWidget(r, 3))
+            operate = qMax(operate, cell->sizeHint().width());
+    }
+    for (int c = 0; c < 3; ++c)
+        m_table->setColumnWidth(c, (w - operate) / 3);
+    m_table->setColumnWidth(3, operate);
 }

@@ -32,6 +32,7 @@ protected:
 
 private:
     void addUserRow(const QString &name, const QString &remark, int id);
+    void fitColumns();
     int rowOf(int id) const;
     void openEditor(const SlaveUserDBInfo &user);
     void onUserSaved(const SlaveUserDBInfo &user);
