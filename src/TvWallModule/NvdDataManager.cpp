@@ -202,23 +202,25 @@ void NvdDataManager::onSlotReceiveNoticeFunc(const DecoderNoticeView &view)
     }
     case LogicCode::GetDecoderNodes:
         if (view.isFor(this))
-            adopt(NvdCacheEntry::Nodes, view.code(), view.payload());
+            adopt(NvdCacheEntry::Nodes, view);
         break;
     case LogicCode::GetDecoderMonitors:
         if (view.isFor(this))
-            adopt(NvdCacheEntry::Outputs, view.code(), view.payload());
+            adopt(NvdCacheEntry::Outputs, view);
         break;
     case LogicCode::GetDecoderVirtualScreens:
         if (view.isFor(this))
-            adopt(NvdCacheEntry::Matrix, view.code(), view.payload());
+            adopt(NvdCacheEntry::Matrix, view);
         break;
     default:
         break;
     }
 }
 
-void NvdDataManager::adopt(NvdCacheEntry::Kind kind, int code, void *payload)
+void NvdDataManager::adopt(NvdCacheEntry::Kind kind, const DecoderNoticeView &view)
 {
+    void *payload = view.payload();
+    const int code = view.code();
     if (!payload)
         return;
     Pending sent;
@@ -232,6 +234,13 @@ void NvdDataManager::adopt(NvdCacheEntry::Kind kind, int code, void *payload)
         }
         sent = *it;
         m_pending.erase(it);
+    }
+    // A refused request brings nothing back: caching its zeroed buffer would
+    // pass off "no answer" as a decoder holding nothing (the request had
+    // already dropped the old copy).
+    if (!view.succeeded()) {
+        LogicBlock::FreeBlock(payload);
+        return;
     }
     auto entry = std::make_shared<const NvdCacheEntry>(kind, sent.deviceId, payload);
     CachedList &list = listOf(kind);

@@ -86,7 +86,7 @@ private:
     void append(QList<Entry> &out, NvdCacheEntry::Kind kind, int deviceId) const;
     void sendRequests(int deviceId);
     void refreshOrDrop(const DeviceDBInfo &device, bool online);
-    void adopt(NvdCacheEntry::Kind kind, int code, void *payload);
+    void adopt(NvdCacheEntry::Kind kind, const DecoderNoticeView &view);
 
     CachedList m_nodes;
     CachedList m_outputs;

@@ -16,9 +16,12 @@ bool sameEdges(const VirtualMatrixRecord::Entry &e, const VirtualScreenRecord &v
 
 } // namespace
 
-bool TvWallStructureCheck::matches(const QList<const VirtualMatrixRecord *> &matrices,
-                                   const QList<VirtualScreenRecord> &stored, const QList<DecodingRecord> &decodings)
+TvWallStructureCheck::Verdict TvWallStructureCheck::verdict(const QList<const VirtualMatrixRecord *> &matrices,
+                                                            const QList<VirtualScreenRecord> &stored,
+                                                            const QList<DecodingRecord> &decodings)
 {
+    if (matrices.isEmpty())
+        return Unknown;
     int sameScreens = 0;
     bool inside = false;
     for (const VirtualScreenRecord &v : stored) {
@@ -42,12 +45,12 @@ bool TvWallStructureCheck::matches(const QList<const VirtualMatrixRecord *> &mat
                         continue;
                     // An output partly outside its virtual screen ends the check.
                     if (slot.x1 < v.left || slot.y1 < v.top || slot.x2 > v.right || slot.y2 > v.bottom)
-                        return false;
+                        return Differs;
                     inside = true;
                     break;
                 }
             }
         }
     }
-    return inside && sameScreens == stored.size();
+    return inside && sameScreens == stored.size() ? Matches : Differs;
 }

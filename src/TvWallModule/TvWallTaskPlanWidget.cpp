@@ -30,18 +30,18 @@
 
 namespace {
 
-QLabel *sectionTitle(const QString &text, QWidget *parent)
+QLabel *sectionTitle(QWidget *parent)
 {
-    auto *l = new QLabel(text, parent);
+    auto *l = new QLabel(parent);
     l->setFixedSize(100, 20);
     l->setStyleSheet(QStringLiteral("color:#373738;background-color:#c0e7ff;border-style:solid;"
                                     "border-left-width:3px;border-left-color:#0682ec;"));
     return l;
 }
 
-QPushButton *button(const QString &text, QWidget *parent)
+QPushButton *button(QWidget *parent)
 {
-    auto *b = new QPushButton(text, parent);
+    auto *b = new QPushButton(parent);
     b->setFixedSize(76, 22);
     return b;
 }
@@ -68,9 +68,13 @@ TvWallTaskPlanWidget::TvWallTaskPlanWidget(QWidget *parent)
     , m_drawn(new TvWallDrawVirtScreenWidget(this))
     , m_table(new TvWallTaskTable(this))
     , m_copy(new TvWallTaskCopyWidget)
-    , m_copyButton(button(tr("copy"), this))
-    , m_clearButton(button(tr("clear all"), this))
-    , m_saveButton(button(tr("save"), this))
+    , m_copyButton(button(this))
+    , m_clearButton(button(this))
+    , m_saveButton(button(this))
+    , m_screenTitle(sectionTitle(this))
+    , m_tableTitle(sectionTitle(this))
+    , m_wallLabel(new QLabel(this))
+    , m_screenLabel(new QLabel(this))
     , m_scene(static_cast<TvWallScene *>(LogicBlock::AllocBlock(sizeof(TvWallScene))))
 {
     qRegisterMetaType<QList<QRect>>("QList<QRect>");
@@ -82,9 +86,9 @@ TvWallTaskPlanWidget::TvWallTaskPlanWidget(QWidget *parent)
 
     auto *lists = new QVBoxLayout;
     lists->setSpacing(40);
-    for (const auto &row : {qMakePair(tr("select tvwall:"), m_walls), qMakePair(tr("select screen:"), m_screens)}) {
+    for (const auto &row : {qMakePair(m_wallLabel, m_walls), qMakePair(m_screenLabel, m_screens)}) {
         auto *line = new QHBoxLayout;
-        line->addWidget(new QLabel(row.first, this));
+        line->addWidget(row.first);
         line->addWidget(row.second);
         lists->addLayout(line);
     }
@@ -95,14 +99,14 @@ TvWallTaskPlanWidget::TvWallTaskPlanWidget(QWidget *parent)
     choose->addWidget(m_drawn);
     choose->addStretch();
     auto *tableBar = new QHBoxLayout;
-    tableBar->addWidget(sectionTitle(tr("task table"), this));
+    tableBar->addWidget(m_tableTitle);
     tableBar->addStretch();
     tableBar->addWidget(m_copyButton);
     tableBar->addWidget(m_clearButton);
     tableBar->addWidget(m_saveButton);
     auto *main = new QVBoxLayout(this);
     main->setContentsMargins(5, 5, 5, 5);
-    main->addWidget(sectionTitle(tr("select screen"), this));
+    main->addWidget(m_screenTitle);
     main->addLayout(choose);
     main->addLayout(tableBar);
     main->addWidget(m_table, 1);
@@ -125,6 +129,7 @@ TvWallTaskPlanWidget::TvWallTaskPlanWidget(QWidget *parent)
     connect(bridge, &TvWallBridge::planViewDeleted, this, &TvWallTaskPlanWidget::onSlotDeletePlanViewFunc);
     connect(bridge, &TvWallBridge::wallsChanged, this, &TvWallTaskPlanWidget::refreshTvWallInfo);
     refreshTvWallInfo();
+    translateLanguage();
 }
 
 TvWallTaskPlanWidget::~TvWallTaskPlanWidget()
@@ -139,6 +144,29 @@ void TvWallTaskPlanWidget::showEvent(QShowEvent *event)
     // The plan window shows the page: it starts from the stored walls.
     if (!event->spontaneous() && !isSaving())
         refreshTvWallInfo();
+}
+
+void TvWallTaskPlanWidget::translateLanguage()
+{
+    m_screenTitle->setText(tr("select screen"));
+    m_tableTitle->setText(tr("task table"));
+    m_wallLabel->setText(tr("select tvwall:"));
+    m_screenLabel->setText(tr("select screen:"));
+    m_copyButton->setText(tr("copy"));
+    m_clearButton->setText(tr("clear all"));
+    m_saveButton->setText(tr("save"));
+    // The first entry of both lists is the choice of none.
+    for (QComboBox *list : {m_walls, m_screens}) {
+        if (list->count() > 0)
+            list->setItemText(0, tr("Select"));
+    }
+}
+
+void TvWallTaskPlanWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        translateLanguage();
+    QWidget::changeEvent(event);
 }
 
 QString TvWallTaskPlanWidget::currentScreenId() const

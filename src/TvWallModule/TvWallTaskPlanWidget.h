@@ -13,6 +13,7 @@
 
 class DecoderNoticeView;
 class QComboBox;
+class QLabel;
 class QPushButton;
 class TvWallDrawVirtScreenWidget;
 class TvWallTaskCopyWidget;
@@ -59,10 +60,13 @@ private slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Its texts follow the installed translator.
+    void changeEvent(QEvent *event) override;
 
 private:
     enum State { Idle, WaitingScene, WaitingPlan };
 
+    void translateLanguage();
     QString currentScreenId() const;
     void endSave(const QString &message);
     void onAnswerTimeout();
@@ -75,6 +79,10 @@ private:
     QPushButton *m_copyButton;
     QPushButton *m_clearButton;
     QPushButton *m_saveButton;
+    QLabel *m_screenTitle;
+    QLabel *m_tableTitle;
+    QLabel *m_wallLabel;
+    QLabel *m_screenLabel;
     TvWallRecord m_wall;
     bool m_saveResult = false;
     bool m_clearingSent = false;

@@ -22,6 +22,7 @@
 #include <QGridLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -81,7 +82,8 @@ TvWallViewScreen::TvWallViewScreen(QWidget *panel) : TvWallPanelPage(panel)
     TvWallBridge *bridge = TvWallBridge::instance();
     connect(bridge, &TvWallBridge::decoderAnswered, this, &TvWallViewScreen::onSlotReceiveNoticeFunc);
     connect(bridge, &TvWallBridge::wallsChanged, this, &TvWallViewScreen::onSlotRefreshTvWallStatusFunc);
-    connect(bridge, &TvWallBridge::scenesResync, this, &TvWallViewScreen::onSlotRecyncSceneFunc);
+    connect(bridge, &TvWallBridge::scenesResync, this, [this] { resyncScenes(PushesMoved); });
+    connect(bridge, &TvWallBridge::wallWindowClosed, this, &TvWallViewScreen::dropPushedWindow);
 }
 
 TvWallViewScreen::~TvWallViewScreen() = default;
@@ -178,6 +180,7 @@ void TvWallViewScreen::onSlotSwitchToTvwallFunc(int id)
     }
     m_current = 1;
     m_subStation = 0;
+    m_mismatchReported = false;
     if (id >= SubStationIdBase) {
         // A sub-station is shown as one screen of a wall without master.
         SlaveDBInfo slave;
@@ -279,6 +282,11 @@ void TvWallViewScreen::onSlotDelayRecyncSceneFunc()
 
 void TvWallViewScreen::onSlotRecyncSceneFunc()
 {
+    resyncScenes(OperatorAsked);
+}
+
+void TvWallViewScreen::resyncScenes(ResyncCause cause)
+{
     if (!isVisible())
         return;
     if (master() <= 0) {
@@ -298,9 +306,17 @@ void TvWallViewScreen::onSlotRecyncSceneFunc()
             matrices.append(e->matrix());
     QList<VirtualScreenRecord> screens;
     store->getVirtualScreensOfWall(m_wall.id, screens);
-    if (!TvWallStructureCheck::matches(matrices, screens, decodings)) {
-        message(tr("Unmatch TvWall structure, reconfig please!"));
+    switch (TvWallStructureCheck::verdict(matrices, screens, decodings)) {
+    case TvWallStructureCheck::Differs:
+        reportMismatch(cause);
         return;
+    case TvWallStructureCheck::Matches:
+        m_mismatchReported = false;
+        break;
+    case TvWallStructureCheck::Unknown:
+        // The master is offline or its matrix is still to come: what it
+        // reports is read as it stands.
+        break;
     }
     for (const VirtualScreenRecord &v : qAsConst(screens)) {
         TvWallScene *buffer = newScene();
@@ -308,6 +324,30 @@ void TvWallViewScreen::onSlotRecyncSceneFunc()
             return;
         TvWallBridge::instance()->getWallScene(ReadScene, buffer, QString::fromUtf8(v.screenID),
                                                QString::number(master()), reinterpret_cast<intptr_t>(this), 0);
+    }
+}
+
+void TvWallViewScreen::reportMismatch(ResyncCause cause)
+{
+    // Pushes move windows in bursts: a mismatch is told once, and again
+    // when the operator asks; never a second box over the first.
+    if (m_mismatchShowing || (cause == PushesMoved && m_mismatchReported))
+        return;
+    m_mismatchReported = true;
+    m_mismatchShowing = true;
+    const QPointer<TvWallViewScreen> self(this);
+    message(tr("Unmatch TvWall structure, reconfig please!"));
+    if (self)
+        m_mismatchShowing = false;
+}
+
+void TvWallViewScreen::dropPushedWindow(int decoder, const QString &screenId, int window)
+{
+    if (decoder <= 0 || decoder != master())
+        return;
+    for (VirtualScreen *p : qAsConst(m_pages)) {
+        if (!p->screenId().isEmpty() && p->screenId() == screenId)
+            p->forgetFreeWindow(window);
     }
 }
 

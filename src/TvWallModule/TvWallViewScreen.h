@@ -39,6 +39,8 @@ public:
     void onSlotSplitWindowNumFunc(int rows, int columns);
     void onSlotClearSceneDataFunc();
     void onSlotSendToDeviceFunc();
+    // Checks the master's matrix against the stored wall and reads every
+    // scene again; asked for by the operator, so a mismatch is reported.
     void onSlotRecyncSceneFunc();
     void onSlotDelayRecyncSceneFunc();
     void onSlotPollingActionFunc(bool start);
@@ -71,6 +73,13 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Who asked for the scenes again: the operator (sync, clear, a failed
+    // request of a screen), or alarm pushes that moved windows on a decoder.
+    enum ResyncCause { OperatorAsked, PushesMoved };
+
+    void resyncScenes(ResyncCause cause);
+    void reportMismatch(ResyncCause cause);
+    void dropPushedWindow(int decoder, const QString &screenId, int window);
     VirtualScreen *newPage();
     void setPageCount(int n);
     void placePages(const TvWallPageLayout::Layout &layout);
@@ -90,4 +99,8 @@ private:
     bool m_polling = false;
     int m_current = 1;
     int m_selectedViewId = 0;
+    // The wall shown was reported as not matching its master's matrix; a
+    // box about it is open.
+    bool m_mismatchReported = false;
+    bool m_mismatchShowing = false;
 };

@@ -294,6 +294,8 @@ void VirtualScreen::loadScene(const TvWallScene &scene)
     refreshCellTexts();
     setNoticeText(split > 0 ? QString() : tr("No window in this scene!"));
     loadFreeWindows();
+    // The selected window may show other sources now, or be gone.
+    emit signalUpdateBindTable();
 }
 
 void VirtualScreen::saveSceneSnapshot(bool keep)
@@ -676,6 +678,16 @@ void VirtualScreen::deleteFreeWindows(const std::function<bool(const FreeOpenWid
     }
 }
 
+void VirtualScreen::forgetFreeWindow(int windowId)
+{
+    if (windowId < FreeWindowIds)
+        return;
+    deleteFreeWindows([windowId](const FreeOpenWidget *w) { return w->windowId() == windowId; });
+    if (m_scene)
+        TvWallSceneRules::removeWindow(*m_scene, windowId);
+    emit signalUpdateBindTable();
+}
+
 void VirtualScreen::loadFreeWindows()
 {
     deleteFreeWindows([](const FreeOpenWidget *) { return true; });
@@ -838,10 +850,7 @@ void VirtualScreen::onFreeWindowAnswer(const DecoderNoticeView &view)
             reportLater(tr("close window failed!"));
             return;
         }
-        deleteFreeWindows([id](const FreeOpenWidget *w) { return w->windowId() == id; });
-        if (m_scene)
-            TvWallSceneRules::removeWindow(*m_scene, id);
-        emit signalUpdateBindTable();
+        forgetFreeWindow(id);
         return;
     case MoveWindow:
         if (!view.succeeded()) {

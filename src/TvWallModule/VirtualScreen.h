@@ -93,6 +93,8 @@ public:
     // The selected free window; nullptr when the grid is selected.
     FreeOpenWidget *selectedFreeWindow() const { return m_selectedFree; }
     void resetFreeWindowSelStatus();
+    // The decoder closed that free window: it leaves the screen and its scene.
+    void forgetFreeWindow(int windowId);
 
     // A KQ_DCM_5514-family cell shown alone on the decoder; 0 when none.
     int fullScreenWindow() const { return m_fullCell; }

@@ -1,7 +1,8 @@
 // The road of the wall wizard, headless, over the simulated back end: the
 // master decoder added on the resource page, the TV Wall tab's add card, a
 // 2 x 2 wall bound from the decoder tree's drag texts, Finish; the master
-// then holds the wall's virtual matrix and the card list shows the wall.
+// then holds the wall's virtual matrix, the card list shows the wall and the
+// word that the walls changed reaches the plan window's task page.
 // The decoder tree's position box shows the outputs' positions until the
 // combine step; the master's node dialog then links a decoder its search
 // found, which takes the wall the master drove.
@@ -10,16 +11,21 @@
 
 #include "NVDConfigWidget.h"
 #include "NVDOperatorWidget.h"
+#include "PlanConfigPageState.h"
+#include "PlanConfigWidget.h"
 #include "PageModules.h"
 #include "PageRegistry.h"
 #include "SplitViewWidget.h"
 #include "TabWidget.h"
 #include "TvWallManage.h"
 #include "TvWallSmallScreen.h"
+#include "TvWallTaskPlanWidget.h"
+#include "ViewChanges.h"
 #include "VirtualMatrixRecord.h"
 #include "VmsResources.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QTableWidget>
 #include <QPointer>
 
@@ -124,7 +130,20 @@ void tst_TvWallWizardEndToEnd::aWallBuiltInTheWizardReachesTheMaster()
     wizard->steps()->button(TvWallSteps::Next)->click();
     QCOMPARE(wizard->steps()->step(), 2);
     QTRY_VERIFY_WITH_TIMEOUT(sim->decoderPositionsShown(QStringLiteral("wall")).isEmpty(), kWait);
+    // The plan window's task page, never shown, offers no wall yet.
+    auto *config = qobject_cast<PlanConfigWidget *>(m_window->page(PageStateModel::ConfigSet));
+    QVERIFY(config);
+    auto *tasks = qobject_cast<TvWallTaskPlanWidget *>(config->pageWidget(PlanConfigPageState::TaskPage));
+    QVERIFY2(tasks, "the TvWall Task tab is still a placeholder");
+    QVERIFY(!tasks->isVisible());
+    QCOMPARE(tasks->wallList()->count(), 1);
+    QSignalSpy announced(PageRegistry::instance().viewChanges(), &ViewChanges::wallsChanged);
     wizard->steps()->button(TvWallSteps::Finish)->click();
+    // Finishing tells every page that follows the walls, once: the task page
+    // offers the new wall without being shown.
+    QCOMPARE(announced.count(), 1);
+    QCOMPARE(tasks->wallList()->count(), 2);
+    QCOMPARE(tasks->wallList()->itemText(1), QStringLiteral("Lobby"));
 
     // The master holds the wall's matrix: four screens of one output each.
     QTRY_VERIFY_WITH_TIMEOUT(sim->decoderMatrix(QStringLiteral("wall")).size() == int(sizeof(VirtualMatrixRecord)),

@@ -45,6 +45,8 @@ private slots:
     void goneViewIsReportedNotEdited();
     void modifiedViewOpensAndSavesUnchanged();
     void refusedSaveKeepsTheEditorOpen();
+    void everyRefusalHasItsCaption_data();
+    void everyRefusalHasItsCaption();
     void removedDeviceLeavesTheEditor_data();
     void removedDeviceLeavesTheEditor();
     void previewRotatesTheEditedView();
@@ -64,6 +66,7 @@ private:
     FakePlanViewPort *m_port = nullptr;
     std::unique_ptr<PlanConfigWidget> m_window;
     QStringList m_messages;
+    QStringList m_captions;
 };
 
 void tst_PlanConfigWidget::initTestCase()
@@ -78,8 +81,10 @@ void tst_PlanConfigWidget::init()
     QVERIFY(QDir::setCurrent(m_dir->path()));
     m_port = new FakePlanViewPort;
     m_messages.clear();
-    ZMessageBox::setAnswerHook([this](const QString &text, int, const QString &, int) {
+    m_captions.clear();
+    ZMessageBox::setAnswerHook([this](const QString &text, int, const QString &title, int) {
         m_messages << text;
+        m_captions << title;
         return int(ZMessageBox::Ok);
     });
     PlanViewDBInfo lobby = makeView(41, QStringLiteral("Lobby"), 4);
@@ -172,6 +177,46 @@ void tst_PlanConfigWidget::refusedSaveKeepsTheEditorOpen()
     QCOMPARE(m_port->cache.first().name, QStringLiteral("Lobby"));
     QVERIFY(m_port->logs.isEmpty());
     QVERIFY(PlanEditingFlags::shared()->viewPlanEditing());
+}
+
+void tst_PlanConfigWidget::everyRefusalHasItsCaption_data()
+{
+    QTest::addColumn<bool>("openLobby"); // else a new view
+    QTest::addColumn<bool>("saveAsNew");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty name") << true << false << QString() << "Empty planview name"
+                                << "The planview name is empty,\n please input again !";
+    QTest::newRow("name of another view") << false << true << "Lobby" << "Repeat planview name"
+                                          << "The planview name already exists,\n please input again !";
+    QTest::newRow("nothing bound") << false << true << "Hall" << "Empty bind data"
+                                   << "The planview does not bind any data !";
+    QTest::newRow("same bindings as a stored view") << true << true << "Lobby again" << "Planview repeat"
+                                                    << "This planview is repeated !";
+}
+
+void tst_PlanConfigWidget::everyRefusalHasItsCaption()
+{
+    QFETCH(bool, openLobby);
+    QFETCH(bool, saveAsNew);
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, text);
+    build();
+    if (openLobby)
+        m_window->cardPage()->cardOf(41)->modifyButton()->click();
+    else
+        emit m_window->cardPage()->addNewPlanView();
+    PlanViewSetWidget *editor = m_window->editor();
+    // Lobby's own bindings saved as a new view repeat Lobby.
+    if (saveAsNew)
+        editor->setSaveMode(0);
+    editor->left()->bar()->nameEdit()->setText(name);
+    editor->right()->saveButton()->click();
+    QCOMPARE(m_messages, QStringList{text});
+    QCOMPARE(m_captions, QStringList{caption});
+    QCOMPARE(m_window->stack()->currentWidget(), editor);
 }
 
 void tst_PlanConfigWidget::removedDeviceLeavesTheEditor_data()

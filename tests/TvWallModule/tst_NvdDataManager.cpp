@@ -99,8 +99,9 @@ public:
     }
 
     // Answers every request sent, as a decoder does: it fills the buffer
-    // (fill gets the code, the decoder and the buffer) and hands it back.
-    void answerAll(const std::function<void(int, int, void *)> &fill = nullptr)
+    // (fill gets the code, the decoder and the buffer) and hands it back;
+    // a negative status refuses the requests.
+    void answerAll(const std::function<void(int, int, void *)> &fill = nullptr, int status = 0)
     {
         QList<FakeLogicMdl::Request> all;
         for (int code : {LogicCode::GetDecoderNodes, LogicCode::GetDecoderMonitors, LogicCode::GetDecoderVirtualScreens})
@@ -110,7 +111,7 @@ public:
             const int decoder = QByteArray(r.msg.text1).toInt();
             if (fill)
                 fill(r.msg.code, decoder, r.msg.data);
-            LogicMessage a = FakeLogicMdl::makeAnswer(r.msg.code, 0, 0, 0, 0, QByteArray(r.msg.text1));
+            LogicMessage a = FakeLogicMdl::makeAnswer(r.msg.code, status, 0, 0, 0, QByteArray(r.msg.text1));
             a.requester = r.msg.requester;
             a.data = r.msg.data;
             fake->answer(a);
@@ -177,6 +178,20 @@ private slots:
         QCOMPARE(f.cache->pendingRequests(), 0);
         QCOMPARE(f.entries(Master), 3);
         QCOMPARE(f.entries(Direct), 3);
+    }
+
+    // A decoder that refused the requests (offline, say) holds no zeroed
+    // outputs or matrix in the cache: the pages then know nothing of it.
+    void aRefusedAnswerIsNotCached()
+    {
+        Fixture f;
+        f.cache->requestDecoderInfo(Master);
+        f.answerAll([](int code, int decoder, void *buffer) { putOutputs(code, decoder, buffer, 1); });
+        QCOMPARE(f.entries(Master), 3);
+        f.cache->requestDecoderInfo(Master);
+        f.answerAll(nullptr, -1);
+        QCOMPARE(f.cache->pendingRequests(), 0);
+        QCOMPARE(f.entries(Master), 0);
     }
 
     void theTabWithoutDecodersClearsAndAsksNothing()

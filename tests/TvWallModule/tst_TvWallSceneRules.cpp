@@ -320,26 +320,31 @@ void tst_TvWallSceneRules::savingWindowsAsViewBindings()
 // the master's matrix holds it with the edges given and output "A" where given.
 void tst_TvWallSceneRules::structureCheck_data()
 {
-    QTest::addColumn<QList<int>>("matrixEdges"); // left, top, right, bottom; empty: no matrix
+    QTest::addColumn<bool>("held");              // the master's matrix is known
+    QTest::addColumn<QList<int>>("matrixEdges"); // left, top, right, bottom; empty: the matrix holds no screen
     QTest::addColumn<QList<int>>("output");      // x1, y1, x2, y2; empty: not in the matrix
-    QTest::addColumn<bool>("matches");
+    QTest::addColumn<int>("verdict");
     const QList<int> same{0, 0, 4096, 8192};
-    QTest::newRow("output filling the screen") << same << QList<int>{0, 0, 4096, 8192} << true;
-    QTest::newRow("output on the right edge") << same << QList<int>{2048, 0, 4096, 4096} << true;
-    QTest::newRow("output on the bottom edge") << same << QList<int>{0, 4096, 2048, 8192} << true;
-    QTest::newRow("output past the right edge") << same << QList<int>{2048, 0, 4097, 4096} << false;
-    QTest::newRow("output past the bottom edge") << same << QList<int>{0, 4096, 2048, 8193} << false;
-    QTest::newRow("screen with other edges") << QList<int>{0, 0, 8192, 8192} << QList<int>{0, 0, 4096, 8192}
-                                             << false;
-    QTest::newRow("bound output not in the matrix") << same << QList<int>() << false;
-    QTest::newRow("no matrix") << QList<int>() << QList<int>() << false;
+    const int matches = TvWallStructureCheck::Matches;
+    const int differs = TvWallStructureCheck::Differs;
+    QTest::newRow("output filling the screen") << true << same << QList<int>{0, 0, 4096, 8192} << matches;
+    QTest::newRow("output on the right edge") << true << same << QList<int>{2048, 0, 4096, 4096} << matches;
+    QTest::newRow("output on the bottom edge") << true << same << QList<int>{0, 4096, 2048, 8192} << matches;
+    QTest::newRow("output past the right edge") << true << same << QList<int>{2048, 0, 4097, 4096} << differs;
+    QTest::newRow("output past the bottom edge") << true << same << QList<int>{0, 4096, 2048, 8193} << differs;
+    QTest::newRow("screen with other edges") << true << QList<int>{0, 0, 8192, 8192} << QList<int>{0, 0, 4096, 8192}
+                                             << differs;
+    QTest::newRow("bound output not in the matrix") << true << same << QList<int>() << differs;
+    QTest::newRow("matrix without screens") << true << QList<int>() << QList<int>() << differs;
+    QTest::newRow("matrix not known") << false << QList<int>() << QList<int>() << int(TvWallStructureCheck::Unknown);
 }
 
 void tst_TvWallSceneRules::structureCheck()
 {
+    QFETCH(bool, held);
     QFETCH(QList<int>, matrixEdges);
     QFETCH(QList<int>, output);
-    QFETCH(bool, matches);
+    QFETCH(int, verdict);
     auto matrix = zeroed<VirtualMatrixRecord>();
     if (!matrixEdges.isEmpty()) {
         VirtualMatrixRecord::Entry *e =
@@ -356,9 +361,9 @@ void tst_TvWallSceneRules::structureCheck()
     std::strcpy(bound.screenID, "1");
     std::strcpy(bound.decodeid, "A");
     QList<const VirtualMatrixRecord *> matrices;
-    if (!matrixEdges.isEmpty())
+    if (held)
         matrices << matrix.get();
-    QCOMPARE(TvWallStructureCheck::matches(matrices, {screen}, {bound}), matches);
+    QCOMPARE(int(TvWallStructureCheck::verdict(matrices, {screen}, {bound})), verdict);
 }
 
 QTEST_APPLESS_MAIN(tst_TvWallSceneRules)

@@ -27,10 +27,13 @@
 #include "ViewChanges.h"
 #include "ZMessageBox.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -166,6 +169,46 @@ private:
     DecoderBridgeFixture m_bridge;
 };
 
+// A language installed while the page is shown: it marks every text of the
+// page's own classes.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        for (const char *ours : {"TvWallTaskPlanWidget", "TvWallTaskCopyWidget", "TvWallTaskTable",
+                                 "TvWallTaskTableModel", "MyHeadViewLabel"}) {
+            if (qstrcmp(context, ours) == 0)
+                return QLatin1Char('~') + QString::fromUtf8(source);
+        }
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// The shown words of a window: labels, buttons, and the items of its lists
+// that are not the operator's data (named by skip).
+QStringList wordsOf(QWidget *window, const QSet<QString> &skip)
+{
+    QStringList words;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (auto *l = qobject_cast<QLabel *>(w))
+            words << l->text();
+        else if (auto *b = qobject_cast<QAbstractButton *>(w))
+            words << b->text() << b->toolTip();
+        else if (auto *c = qobject_cast<QComboBox *>(w)) {
+            for (int i = 0; i < c->count(); ++i)
+                words << c->itemText(i);
+        }
+    }
+    QStringList shown;
+    for (const QString &word : qAsConst(words)) {
+        if (word.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))) && !skip.contains(word))
+            shown << word;
+    }
+    return shown;
+}
+
 } // namespace
 
 class tst_TvWallTaskPlanWidget : public QObject
@@ -184,6 +227,7 @@ private slots:
     void unwritablePlanFileShowsTheStoredRows();
     void copyDialogMovesTheTargetDay_data();
     void copyDialogMovesTheTargetDay();
+    void textsFollowTheLanguage();
 };
 
 void tst_TvWallTaskPlanWidget::offersWallsWithMasterAndTheirScreens()
@@ -378,6 +422,31 @@ void tst_TvWallTaskPlanWidget::copyDialogMovesTheTargetDay()
     QCOMPARE(task, 3);
     QCOMPARE(days, QList<int>{targetDay + 1});
     QCOMPARE(tasks, QList<int>{1});
+}
+
+void tst_TvWallTaskPlanWidget::textsFollowTheLanguage()
+{
+    Fixture f;
+    const QSet<QString> data{QStringLiteral("lobby wall"), QStringLiteral("screen 1")};
+    QVERIFY(!wordsOf(f.page, data).isEmpty());
+    MarkingTranslator marks;
+    QCoreApplication::installTranslator(&marks);
+    // The application hands the change on to its windows in a second round.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents();
+    QStringList unchanged;
+    for (QWidget *window : {static_cast<QWidget *>(f.page), static_cast<QWidget *>(f.page->copyDialog())}) {
+        for (const QString &word : wordsOf(window, data)) {
+            if (!word.startsWith(QLatin1Char('~')))
+                unchanged << word;
+        }
+    }
+    QCoreApplication::removeTranslator(&marks);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents();
+    QVERIFY2(unchanged.isEmpty(), qPrintable(unchanged.join(QLatin1Char('|'))));
+    QCOMPARE(f.page->wallList()->itemText(0), QStringLiteral("Select"));
+    QCOMPARE(f.page->wallList()->itemText(1), QStringLiteral("lobby wall"));
 }
 
 QTEST_MAIN(tst_TvWallTaskPlanWidget)

@@ -23,6 +23,7 @@
 #include "TvWallManage.h"
 #include "TvWallSourceBindTable.h"
 #include "Utf8Text.h"
+#include "VirtualMatrixRecord.h"
 #include "VirtualScreen.h"
 #include "ZMessageBox.h"
 #include "SubStationLookup.h"
@@ -214,6 +215,65 @@ public:
         n->Release();
     }
 
+    // A 1 x 1 wall mastered by the DCM2207 decoder: virtual screen "1" over
+    // the whole wall, output "A" bound to it. Its id, -1 when not stored.
+    int masterWall()
+    {
+        store->setEditMode(TvWallManage::EditNewWall);
+        store->setEditNameNote(QStringLiteral("control room"), QString());
+        store->setEditActive(true);
+        store->setEditGrid(1, 1, 1);
+        store->setEditMaster(Master);
+        DecodingRecord d;
+        d.deviceid = Master;
+        d.screen = 1;
+        Utf8Text::copy(d.decodeid, QByteArray("A"));
+        Utf8Text::copy(d.screenID, QByteArray("1"));
+        store->updateEditDecoding(d);
+        VirtualScreenRecord v;
+        Utf8Text::copy(v.name, QByteArray("screen 1"));
+        Utf8Text::copy(v.screenID, QByteArray("1"));
+        v.right = 8192;
+        v.bottom = 8192;
+        store->setEditVirtualScreens({v});
+        GridItemRecord cell;
+        Utf8Text::copy(cell.screenID, QByteArray("1"));
+        const QList<GridItemRecord> cells{cell};
+        return store->saveEditTvWall(&cells) == 0 ? store->maxTvWallId() : -1;
+    }
+
+    // The master reports its matrix: screen "1" from the left edge to right,
+    // output "A" filling it.
+    void answerMatrix(int right)
+    {
+        NvdDataManager::instance()->requestDecoderInfo(Master);
+        const FakeLogicMdl::Request r = fake->requestsWithCode(LogicCode::GetDecoderVirtualScreens).last();
+        auto *matrix = static_cast<VirtualMatrixRecord *>(r.msg.data);
+        VirtualMatrixRecord::Entry *e = matrix->appendEntry("1", QStringLiteral("screen 1"), 0, 0, right, 8192);
+        if (e)
+            e->appendSlot("A", 0, 0, right, 8192);
+        answerTo(r, 1, 0);
+    }
+
+    // The master answers the last scene read with one window (id 0) showing
+    // the encoder's first channel, or with no window.
+    void answerSceneRead(bool withWindow)
+    {
+        const FakeLogicMdl::Request r = fake->requestsWithCode(LogicCode::GetWallScene).last();
+        auto *scene = static_cast<TvWallScene *>(r.msg.data);
+        if (withWindow) {
+            scene->windowCount = 1;
+            TvWallSceneWindow &w = scene->windows[0];
+            w.right = 8192;
+            w.bottom = 8192;
+            w.sources.count = 1;
+            std::strcpy(w.sources.sources[0].address, "10.0.0.3");
+            w.sources.sources[0].port = 8000;
+            w.sources.sources[0].dwellSeconds = 20;
+        }
+        answerTo(r, 1, 0);
+    }
+
     QList<VirtualScreen *> shownPages() const
     {
         QList<VirtualScreen *> out;
@@ -276,6 +336,10 @@ private slots:
     void bindDetailsSwitch();
     void stopPlayMenu();
     void aPlayDuringTheWindowReadIsKept();
+    void pushesTellAMismatchOnceAndNoneWithoutTheMatrix_data();
+    void pushesTellAMismatchOnceAndNoneWithoutTheMatrix();
+    void aWindowAPushClosedLeavesTheScreen();
+    void clearSceneEmptiesTheBindDetails();
 };
 
 void tst_TvWallViewScreen::switchingToADecoderWall()
@@ -1077,6 +1141,105 @@ void tst_TvWallViewScreen::aPlayDuringTheWindowReadIsKept()
     shown.sourceCount = 0;
     answer(4, 0, &shown);
     QCOMPARE(p->windowRecord(2)->usedSources(), 1);
+}
+
+// Alarm pushes make the page read the scenes again, in bursts (the window
+// opened, played, closed): a wall whose master holds another matrix is told
+// once, and again when the operator asks for a sync; without the master's
+// matrix (offline, or not answered yet) nothing says the wall changed.
+void tst_TvWallViewScreen::pushesTellAMismatchOnceAndNoneWithoutTheMatrix_data()
+{
+    QTest::addColumn<int>("matrixRight"); // right edge of the master's screen "1"; 0: no matrix known
+    QTest::addColumn<int>("reads");       // scene reads after three pushes
+    QTest::addColumn<int>("notices");     // after the pushes
+    QTest::addColumn<int>("noticesAfterSync");
+    QTest::newRow("matching matrix") << 8192 << 3 << 0 << 0;
+    QTest::newRow("matrix not known") << 0 << 3 << 0 << 0;
+    QTest::newRow("other matrix") << 4096 << 0 << 1 << 2;
+}
+
+void tst_TvWallViewScreen::pushesTellAMismatchOnceAndNoneWithoutTheMatrix()
+{
+    QFETCH(int, matrixRight);
+    QFETCH(int, reads);
+    QFETCH(int, notices);
+    QFETCH(int, noticesAfterSync);
+    const QString mismatch = QStringLiteral("Unmatch TvWall structure, reconfig please!");
+    Fixture f;
+    const int wall = f.masterWall();
+    QVERIFY(wall > 0);
+    if (matrixRight > 0)
+        f.answerMatrix(matrixRight);
+    f.page->onSlotSwitchToTvwallFunc(wall);
+    QCOMPARE(f.page->master(), Master);
+    f.clearRequests();
+    for (int push = 0; push < 3; ++push)
+        emit TvWallBridge::instance()->scenesResync();
+    QCOMPARE(f.sent(LogicCode::GetWallScene), reads);
+    QCOMPARE(f.messages.count(mismatch), notices);
+    emit f.page->controlBar()->signalSync();
+    QCOMPARE(f.messages.count(mismatch), noticesAfterSync);
+    QCOMPARE(f.sent(LogicCode::GetWallScene), reads == 0 ? 0 : reads + 1);
+}
+
+// A push's window leaves the screen when the linkage closes it, also where
+// the page cannot read the scene again.
+void tst_TvWallViewScreen::aWindowAPushClosedLeavesTheScreen()
+{
+    Fixture f;
+    VirtualScreen *s = f.masterScreen({1024, 1025});
+    QCOMPARE(s->freeWindows().size(), 2);
+    s->forgetFreeWindow(1024);
+    QCOMPARE(s->freeWindows().size(), 1);
+    QCOMPARE(s->freeWindows().first()->windowId(), 1025);
+    QCOMPARE(s->gridScene()->usedWindows(), 5);
+
+    // Through the page: only the screen of that master and screen id.
+    const int wall = f.masterWall();
+    f.answerMatrix(4096);  // another matrix: no scene is read
+    f.page->onSlotSwitchToTvwallFunc(wall);
+    VirtualScreen *shown = f.page->pages().first();
+    f.page->onSlotDelayRecyncSceneFunc();
+    const FakeLogicMdl::Request r = f.fake->requestsWithCode(LogicCode::GetWallScene).last();
+    auto *scene = static_cast<TvWallScene *>(r.msg.data);
+    scene->windowCount = 1;
+    scene->windows[0].id = 1030;
+    scene->windows[0].freeWindow = 1;
+    scene->windows[0].right = 4096;
+    scene->windows[0].bottom = 4096;
+    f.answerTo(r, 1, 0);
+    QCOMPARE(shown->freeWindows().size(), 1);
+    emit TvWallBridge::instance()->wallWindowClosed(Direct, QStringLiteral("1"), 1030);
+    emit TvWallBridge::instance()->wallWindowClosed(Master, QStringLiteral("2"), 1030);
+    QCOMPARE(shown->freeWindows().size(), 1);
+    emit TvWallBridge::instance()->wallWindowClosed(Master, QStringLiteral("1"), 1030);
+    QVERIFY(shown->freeWindows().isEmpty());
+    QCOMPARE(shown->gridScene()->usedWindows(), 0);
+}
+
+// "Clear Scene" empties the screen on the master, and the scene read back
+// empties "Bind Details" too.
+void tst_TvWallViewScreen::clearSceneEmptiesTheBindDetails()
+{
+    Fixture f;
+    const int wall = f.masterWall();
+    f.answerMatrix(8192);
+    f.page->onSlotSwitchToTvwallFunc(wall);
+    auto *table = static_cast<TvWallSourceBindTable *>(f.page->bindTable());
+    f.page->onSlotDelayRecyncSceneFunc();
+    f.answerSceneRead(true);
+    VirtualScreen *s = f.page->pages().first();
+    QCOMPARE(s->windowCount(), 1);
+    f.page->selectPage(s);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(table->rowCount(), 1);
+
+    f.page->onSlotSendToDeviceFunc();
+    QVERIFY(f.sent(LogicCode::SetWallScene) >= 1);
+    f.answerSceneRead(false);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(s->windowCount(), 0);
+    QCOMPARE(table->rowCount(), 0);
 }
 
 QTEST_MAIN(tst_TvWallViewScreen)

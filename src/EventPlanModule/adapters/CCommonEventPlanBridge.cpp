@@ -50,5 +50,6 @@ void CCommonEventPlanBridge::operateWallWindow(int operation, void *block, int s
 void CCommonEventPlanBridge::playOnWallWindow(int operation, int window, void *block, const QString &screenId,
                                               const QString &decoder, intptr_t requester, int flag)
 {
-    bridge()->PlayOnWallWindow(operation, window, block, screenId, decoder, requester, flag);
+    // The bridge takes the window's number (its id plus one) and sends the id.
+    bridge()->PlayOnWallWindow(operation, window + 1, block, screenId, decoder, requester, flag);
 }

@@ -78,8 +78,10 @@ TvWallPushLinkAlarmThread::TvWallPushLinkAlarmThread(QObject *parent, TvWallPush
 {
     connect(EventPlanBridge::instance(), &EventPlanBridge::decoderAnswered, this,
             &TvWallPushLinkAlarmThread::onSlotReceiveNoticeFunc);
-    if (DecoderSceneFeed *feed = PageRegistry::instance().decoderSceneFeed())
+    if (DecoderSceneFeed *feed = PageRegistry::instance().decoderSceneFeed()) {
         connect(this, &TvWallPushLinkAlarmThread::signalRecyncScene, feed, &DecoderSceneFeed::scenesMoved);
+        connect(this, &TvWallPushLinkAlarmThread::signalWindowClosed, feed, &DecoderSceneFeed::wallWindowClosed);
+    }
 }
 
 TvWallPushLinkAlarmThread::~TvWallPushLinkAlarmThread()
@@ -154,8 +156,11 @@ void TvWallPushLinkAlarmThread::onSlotReceiveNoticeFunc(const DecoderNoticeView 
                  << view.wallWindowId() << "--result--" << view.result() << view.deviceText();
         if (ok && view.succeeded() && view.operation() == OpenWindow)
             m_board.windowOpened(decoder, view.text(), view.wallWindowNumber(), view.wallWindowId());
-        else if (ok && view.succeeded() && view.operation() == CloseWindow)
+        else if (ok && view.succeeded() && view.operation() == CloseWindow) {
             m_board.windowClosed(decoder, view.text(), view.wallWindowId());
+            // The wall pages drop it even when they cannot read the scene.
+            emit signalWindowClosed(decoder, view.text(), view.wallWindowId());
+        }
     } else {
         qDebug() << "TvWallPushLinkAlarmThread::onSlotReceiveNoticeFunc--ContorlWinPlay--" << view.result()
                  << view.deviceText();

@@ -43,6 +43,8 @@ public slots:
 
 signals:
     void signalRecyncScene();
+    // A window the linkage opened was closed on that master's screen.
+    void signalWindowClosed(int decoder, const QString &screenId, int window);
 
 protected:
     void run() override;

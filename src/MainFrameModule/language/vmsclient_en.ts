@@ -4639,6 +4639,22 @@ please enter another!</translation>
         <source>The planview no longer exists!</source>
         <translation>The view plan no longer exists!</translation>
     </message>
+    <message>
+        <source>Empty planview name</source>
+        <translation>Empty view plan name</translation>
+    </message>
+    <message>
+        <source>Repeat planview name</source>
+        <translation>View plan name in use</translation>
+    </message>
+    <message>
+        <source>Empty bind data</source>
+        <translation>Nothing bound</translation>
+    </message>
+    <message>
+        <source>Planview repeat</source>
+        <translation>View plan repeated</translation>
+    </message>
 </context>
 <context>
     <name>PlanViewSetRight</name>

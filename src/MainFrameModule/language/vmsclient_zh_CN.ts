@@ -4641,6 +4641,22 @@ The user&apos;s manual is:
         <source>The planview no longer exists!</source>
         <translation>该预案视图已不存在！</translation>
     </message>
+    <message>
+        <source>Empty planview name</source>
+        <translation>预案视图名称为空</translation>
+    </message>
+    <message>
+        <source>Repeat planview name</source>
+        <translation>预案视图名称重复</translation>
+    </message>
+    <message>
+        <source>Empty bind data</source>
+        <translation>绑定数据为空</translation>
+    </message>
+    <message>
+        <source>Planview repeat</source>
+        <translation>预案视图重复</translation>
+    </message>
 </context>
 <context>
     <name>PlanViewSetRight</name>

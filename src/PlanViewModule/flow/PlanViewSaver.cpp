@@ -122,3 +122,17 @@ QString PlanViewSaver::message(Result result)
     }
     return QString();
 }
+
+QString PlanViewSaver::caption(Result result)
+{
+    switch (result) {
+    case EmptyName: return tr("Empty planview name");
+    case RepeatName: return tr("Repeat planview name");
+    case EmptyBind: return tr("Empty bind data");
+    case Repeated: return tr("Planview repeat");
+    case StoreFailed:
+    case ViewGone:
+    case Saved: break;
+    }
+    return QString();
+}

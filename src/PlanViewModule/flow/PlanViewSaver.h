@@ -30,8 +30,10 @@ public:
     // Log row, then the store, then the cache; false when the store refused.
     bool remove(int viewId);
 
-    // The message the operator gets for a result (empty for Saved).
+    // The message the operator gets for a result (empty for Saved), and the
+    // caption of its box (empty where the box's own "Notice" fits).
     static QString message(Result result);
+    static QString caption(Result result);
 
 private:
     Result checkEdit(const Edit &edit);

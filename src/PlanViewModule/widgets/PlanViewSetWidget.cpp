@@ -178,7 +178,7 @@ bool PlanViewSetWidget::report(PlanViewSaver::Result result)
 {
     if (result == PlanViewSaver::Saved)
         return true;
-    ZMessageBox::showMessage(PlanViewSaver::message(result), ZMessageBox::Ok, QString(), 0);
+    ZMessageBox::showMessage(PlanViewSaver::message(result), ZMessageBox::Ok, PlanViewSaver::caption(result), 0);
     return false;
 }
 

@@ -14,8 +14,11 @@ CCommonTvWallBridge::CCommonTvWallBridge(QObject *parent)
     : TvWallBridge(parent)
     , m_links([this](CCommon *c) {
         connect(c, &CCommon::signalDeviceNotice, this, &CCommonTvWallBridge::onNotice);
-        if (DecoderSceneFeed *feed = PageRegistry::instance().decoderSceneFeed())
+        if (DecoderSceneFeed *feed = PageRegistry::instance().decoderSceneFeed()) {
             connect(feed, &DecoderSceneFeed::scenesMoved, this, &TvWallBridge::scenesResync, Qt::UniqueConnection);
+            connect(feed, &DecoderSceneFeed::wallWindowClosed, this, &TvWallBridge::wallWindowClosed,
+                    Qt::UniqueConnection);
+        }
     })
     , m_changes(PageRegistry::instance().viewChanges())
 {

@@ -77,6 +77,8 @@ signals:
     void wallsChanged();
     // The alarm pushes moved windows: the scenes are read again.
     void scenesResync();
+    // An alarm push closed that free window of a master's virtual screen.
+    void wallWindowClosed(int decoder, const QString &screenId, int window);
     // A view was deleted.
     void planViewDeleted(int viewId);
 };

@@ -19,7 +19,7 @@ QLabel *cellLabel(const QString &text, QWidget *parent)
 MyHeadViewLabel::MyHeadViewLabel(int kind, QWidget *parent)
     : QLabel(parent)
     , m_kind(kind)
-    , m_title(cellLabel(tr("count"), this))
+    , m_title(cellLabel(QString(), this))
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -28,9 +28,9 @@ MyHeadViewLabel::MyHeadViewLabel(int kind, QWidget *parent)
     if (kind == TaskKind) {
         auto *row = new QHBoxLayout;
         row->setSpacing(0);
-        m_view = cellLabel(tr("view"), this);
-        m_start = cellLabel(tr("start time"), this);
-        m_stop = cellLabel(tr("stop time"), this);
+        m_view = cellLabel(QString(), this);
+        m_start = cellLabel(QString(), this);
+        m_stop = cellLabel(QString(), this);
         row->addWidget(m_view);
         row->addWidget(m_start);
         row->addWidget(m_stop);
@@ -39,15 +39,35 @@ MyHeadViewLabel::MyHeadViewLabel(int kind, QWidget *parent)
         m_number = cellLabel(QStringLiteral("0"), this);
         column->addWidget(m_number);
     }
+    translateLanguage();
     hide();
+}
+
+void MyHeadViewLabel::translateLanguage()
+{
+    m_title->setText(m_kind == TaskKind && m_task > 0 ? tr("task %1").arg(m_task) : tr("count"));
+    if (m_kind != TaskKind)
+        return;
+    m_view->setText(tr("view"));
+    m_start->setText(tr("start time"));
+    m_stop->setText(tr("stop time"));
+}
+
+void MyHeadViewLabel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        translateLanguage();
+    QLabel::changeEvent(event);
 }
 
 void MyHeadViewLabel::setNumber(int n)
 {
-    if (m_kind == TaskKind)
-        m_title->setText(tr("task %1").arg(n));
-    else
+    if (m_kind == TaskKind) {
+        m_task = n;
+        translateLanguage();
+    } else {
         m_number->setText(QString::number(n));
+    }
 }
 
 QString MyHeadViewLabel::title() const

@@ -25,9 +25,13 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void translateLanguage();
+
     int m_kind;
+    int m_task = 0;
     QLabel *m_title;
     QLabel *m_number = nullptr;
     QLabel *m_view = nullptr;

@@ -31,56 +31,83 @@ TvWallTaskCopyWidget::TvWallTaskCopyWidget(QWidget *parent)
     , m_sourceTask(new QComboBox(this))
     , m_targetDay(new QComboBox(this))
     , m_targetTask(new QComboBox(this))
+    , m_title(new QLabel(this))
+    , m_sourceLabel(new QLabel(this))
+    , m_targetLabel(new QLabel(this))
+    , m_cancel(new QPushButton(this))
+    , m_save(new QPushButton(this))
 {
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowCloseButtonHint | Qt::Dialog);
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowModality(Qt::ApplicationModal);
     setMinimumSize(363, 207);
     for (int d = 1; d <= Days; ++d) {
-        m_sourceDay->addItem(TvWallTaskTableModel::dayName(d - 1), d);
-        m_targetDay->addItem(TvWallTaskTableModel::dayName(d - 1), d);
+        m_sourceDay->addItem(QString(), d);
+        m_targetDay->addItem(QString(), d);
     }
     for (int t = 1; t <= Tasks; ++t) {
-        m_sourceTask->addItem(tr("Task %1").arg(t), t);
-        m_targetTask->addItem(tr("Task %1").arg(t), t);
+        m_sourceTask->addItem(QString(), t);
+        m_targetTask->addItem(QString(), t);
     }
-    auto *title = new QLabel(tr("copy task"), this);
-    title->setFixedHeight(TitleHeight);
-    title->setAlignment(Qt::AlignCenter);
+    translateLanguage();
+    m_title->setFixedHeight(TitleHeight);
+    m_title->setAlignment(Qt::AlignCenter);
     auto *grid = new QGridLayout;
     grid->setContentsMargins(50, 0, 50, 0);
-    grid->addWidget(new QLabel(tr("source task:"), this), 0, 0);
+    grid->addWidget(m_sourceLabel, 0, 0);
     grid->addWidget(m_sourceDay, 0, 1);
     grid->addWidget(m_sourceTask, 0, 2);
-    grid->addWidget(new QLabel(tr("target task:"), this), 1, 0);
+    grid->addWidget(m_targetLabel, 1, 0);
     grid->addWidget(m_targetDay, 1, 1);
     grid->addWidget(m_targetTask, 1, 2);
-    auto *cancel = new QPushButton(tr("cancel"), this);
-    auto *save = new QPushButton(tr("save"), this);
-    cancel->setFixedSize(76, 22);
-    save->setFixedSize(76, 22);
+    m_cancel->setFixedSize(76, 22);
+    m_save->setFixedSize(76, 22);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(cancel);
-    buttons->addWidget(save);
+    buttons->addWidget(m_cancel);
+    buttons->addWidget(m_save);
     buttons->addSpacing(20);
     auto *main = new QVBoxLayout(this);
     main->setContentsMargins(10, 5, 10, 10);
     main->setSpacing(10);
-    main->addWidget(title);
+    main->addWidget(m_title);
     main->addStretch();
     main->addLayout(grid);
     main->addStretch();
     main->addLayout(buttons);
 
-    connect(cancel, &QPushButton::clicked, this, &QDialog::close);
-    connect(save, &QPushButton::clicked, this, &TvWallTaskCopyWidget::onSlotSaveTaskFunc);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::close);
+    connect(m_save, &QPushButton::clicked, this, &TvWallTaskCopyWidget::onSlotSaveTaskFunc);
     connect(m_sourceDay, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &TvWallTaskCopyWidget::onSlotChangedSourceComboBoxFunc);
     connect(m_sourceTask, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &TvWallTaskCopyWidget::onSlotChangedSourceComboBoxFunc);
     onSlotChangedSourceComboBoxFunc(0);
     hide();
+}
+
+void TvWallTaskCopyWidget::translateLanguage()
+{
+    for (int i = 0; i < Days; ++i) {
+        m_sourceDay->setItemText(i, TvWallTaskTableModel::dayName(i));
+        m_targetDay->setItemText(i, TvWallTaskTableModel::dayName(i));
+    }
+    for (int i = 0; i < Tasks; ++i) {
+        m_sourceTask->setItemText(i, tr("Task %1").arg(i + 1));
+        m_targetTask->setItemText(i, tr("Task %1").arg(i + 1));
+    }
+    m_title->setText(tr("copy task"));
+    m_sourceLabel->setText(tr("source task:"));
+    m_targetLabel->setText(tr("target task:"));
+    m_cancel->setText(tr("cancel"));
+    m_save->setText(tr("save"));
+}
+
+void TvWallTaskCopyWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        translateLanguage();
+    QDialog::changeEvent(event);
 }
 
 void TvWallTaskCopyWidget::getCopyTask(int &srcday, int &srcplan, QList<int> &dstdays, QList<int> &dstplan) const

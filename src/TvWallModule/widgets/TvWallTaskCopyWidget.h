@@ -5,6 +5,8 @@
 #include <QPixmap>
 
 class QComboBox;
+class QLabel;
+class QPushButton;
 
 // The small dialog behind "copy" on the TV-wall task-plan page: a source
 // task (day, task) and a target task. It only collects the choice; the
@@ -35,8 +37,11 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void translateLanguage();
+
     QPixmap m_shadow;
     bool m_dragging = false;
     int m_pressX = 0;
@@ -45,4 +50,9 @@ private:
     QComboBox *m_sourceTask;
     QComboBox *m_targetDay;
     QComboBox *m_targetTask;
+    QLabel *m_title;
+    QLabel *m_sourceLabel;
+    QLabel *m_targetLabel;
+    QPushButton *m_cancel;
+    QPushButton *m_save;
 };

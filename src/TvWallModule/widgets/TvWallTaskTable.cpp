@@ -7,6 +7,7 @@
 #include "VHeaderView.h"
 #include "ZMessageBox.h"
 
+#include <QEvent>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -36,8 +37,8 @@ TvWallTaskTable::TvWallTaskTable(QWidget *parent)
                                  "QHeaderView::section{background:#edf1f7;border:1px solid #d8dde6;}"));
     m_delete->setFixedSize(DeleteButtonSize, DeleteButtonSize);
     m_delete->setIcon(QIcon(QStringLiteral(":/sysButton/close")));
-    m_delete->setToolTip(tr("clear the day"));
     m_delete->hide();
+    translateLanguage();
     connect(m_model, &TvWallTaskTableModel::signalTaskCountChanged, this, &TvWallTaskTable::onSlotUpdateTaskCountFunc);
     connect(m_model, &TvWallTaskTableModel::signalTaskInvalidTime, this,
             &TvWallTaskTable::onSlotPopNoticeInvalidTimeFunc);
@@ -113,4 +114,16 @@ void TvWallTaskTable::mouseMoveEvent(QMouseEvent *event)
     m_delete->move(cell.right() + m_rows->width() - m_delete->width(), cell.top() + m_header->height());
     m_delete->show();
     m_delete->raise();
+}
+
+void TvWallTaskTable::translateLanguage()
+{
+    m_delete->setToolTip(tr("clear the day"));
+}
+
+void TvWallTaskTable::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        translateLanguage();
+    QTableView::changeEvent(event);
 }

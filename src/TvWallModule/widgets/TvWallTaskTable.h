@@ -40,8 +40,11 @@ private slots:
 
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void translateLanguage();
+
     TvWallTaskTableModel *m_model;
     HHeaderView *m_header;
     VHeaderView *m_rows;
