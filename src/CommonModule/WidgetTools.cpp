@@ -41,16 +41,7 @@ void WidgetTools::CentreOver(QWidget *widget, const QWidget *host)
     }
     const QRect over = window->frameGeometry();
     const QSize size = widget->frameGeometry().size();
-    QPoint at(over.x() + (over.width() - size.width()) / 2, over.y() + (over.height() - size.height()) / 2);
-    // Kept on the host's screen, whole where it fits.
-    QScreen *screen = QGuiApplication::screenAt(over.center());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (screen) {
-        const QRect area = screen->availableGeometry();
-        at.setX(qMax(area.left(), qMin(at.x(), area.right() + 1 - size.width())));
-        at.setY(qMax(area.top(), qMin(at.y(), area.bottom() + 1 - size.height())));
-    }
+    const QPoint at(over.x() + (over.width() - size.width()) / 2, over.y() + (over.height() - size.height()) / 2);
     widget->move(at);
 }
 

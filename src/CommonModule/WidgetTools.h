@@ -13,7 +13,7 @@ public:
     // screen when none is); a null widget is ignored.
     static void MoveToScreenCentre(QWidget *widget);
     // Centres a window over the host's window, or without a host over the
-    // active window (the screen when there is none), kept on that screen. A
+    // active window (the screen when there is none). A
     // pop-up made without a parent gets no place from Qt, and the window
     // manager may put it in a corner of the screen. One not yet shown is
     // sized first, as show() would.
