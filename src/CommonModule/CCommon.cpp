@@ -1,5 +1,7 @@
 #include "CCommon.h"
 
+#include <QCoreApplication>
+
 #include "AnswerFields.h"
 #include "AnswerQueueLimit.h"
 #include "ChannelBindCache.h"
@@ -11,6 +13,7 @@
 #include "PresetCache.h"
 #include "ViewEditBindings.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
@@ -44,6 +47,10 @@ CCommon *CCommon::instance()
 {
     CCommon *c = s_instance.load();
     if (!c) {
+        // A program that never deletes the bridge stops its back end while
+        // the application still stands: the back end's threads draw with Qt.
+        static const bool stopsWithTheApplication = (qAddPostRoutine(&CCommon::DeleteInstance), true);
+        Q_UNUSED(stopsWithTheApplication);
         c = new CCommon;
         s_instance.store(c);
         // The back end may answer from here on; it needs the published bridge.

@@ -259,6 +259,7 @@ void TvWallViewScreen::readScene(VirtualScreen *page)
     TvWallScene *buffer = newScene();
     if (!buffer)
         return;
+    page->sceneReadAsked();
     TvWallBridge::instance()->getWallScene(ReadScene, buffer, page->screenId(), QString::number(master()),
                                            reinterpret_cast<intptr_t>(this), 0);
 }
@@ -322,6 +323,10 @@ void TvWallViewScreen::resyncScenes(ResyncCause cause)
         TvWallScene *buffer = newScene();
         if (!buffer)
             return;
+        for (VirtualScreen *p : qAsConst(m_pages)) {
+            if (!p->screenId().isEmpty() && p->screenId() == QString::fromUtf8(v.screenID))
+                p->sceneReadAsked();
+        }
         TvWallBridge::instance()->getWallScene(ReadScene, buffer, QString::fromUtf8(v.screenID),
                                                QString::number(master()), reinterpret_cast<intptr_t>(this), 0);
     }
@@ -379,6 +384,7 @@ void TvWallViewScreen::onSlotClearSceneDataFunc()
             if (!empty)
                 continue;
             p->loadScene(*empty);
+            p->changedHere();
             TvWallBridge::instance()->getWallScene(WriteScene, empty, p->screenId(), QString::number(master()),
                                                    reinterpret_cast<intptr_t>(this), 0);
             if (p == currentPage())
@@ -398,6 +404,7 @@ void TvWallViewScreen::onSlotSendToDeviceFunc()
     stopPolling(page);
     const int decoder = page->getDecodingRecord().deviceid;
     if (page->family() == VirtualScreen::Dcm2207) {
+        page->changedHere();
         TvWallBridge::instance()->setWallScene(ClearScene, 0, nullptr, nullptr, page->screenId(),
                                                QString::number(decoder), reinterpret_cast<intptr_t>(this), 0);
         askPollingState(page, 1);
@@ -442,6 +449,7 @@ void TvWallViewScreen::onSlotSplitWindowNumFunc(int rows, int columns)
             std::memcpy(old, page->gridScene(), sizeof(TvWallScene));
         TvWallSceneRules::splitScene(*old, page->screenRect(), rows, columns, *out);
         page->setSplitting(true);
+        page->changedHere();
         TvWallBridge::instance()->getWallScene(WriteScene, out, page->screenId(), QString::number(master()),
                                                reinterpret_cast<intptr_t>(this), 0);
         out = nullptr;
@@ -634,11 +642,17 @@ void TvWallViewScreen::onSlotReceiveNoticeFunc(const DecoderNoticeView &view)
                 QTimer::singleShot(SplitErrorDelayMs, this, [] { message(tr("Window split error"), 3000); });
             if (page)
                 readScene(page);
-        } else if (view.operation() == ReadScene && view.succeeded() && device == master() && page && view.payload()) {
-            const auto *scene = static_cast<const TvWallScene *>(view.payload());
-            page->loadScene(*scene);
-            if (scene->usedWindows() > 0 && page == currentPage())
-                askPollingState(page, 0);
+        } else if (view.operation() == ReadScene && page) {
+            const VirtualScreen::SceneAnswer answer = page->takeSceneAnswer();
+            if (answer == VirtualScreen::SceneAnswer::StaleReadAgain) {
+                readScene(page);
+            } else if (answer == VirtualScreen::SceneAnswer::Current && view.succeeded() && device == master()
+                       && view.payload()) {
+                const auto *scene = static_cast<const TvWallScene *>(view.payload());
+                page->loadScene(*scene);
+                if (scene->usedWindows() > 0 && page == currentPage())
+                    askPollingState(page, 0);
+            }
         }
         LogicBlock::FreeBlock(view.takePayload());
     } else if (view.code() == LogicCode::SetWallScene && view.isFor(this)) {

@@ -108,6 +108,7 @@ void VirtualScreen::setDecodingRecord(const DecodingRecord &decoding)
 {
     m_fetchTimer.stop();
     m_fetching = false;
+    m_staleReads = 0;
     m_decoding = decoding;
     m_decoder = DeviceDBInfo();
     if (decoding.deviceid <= 0) {
@@ -268,6 +269,16 @@ bool VirtualScreen::getSelectedWindowInfo(TvWallWindowInfo *out) const
     return true;
 }
 
+VirtualScreen::SceneAnswer VirtualScreen::takeSceneAnswer()
+{
+    if (m_readsInFlight > 0)
+        --m_readsInFlight;
+    if (m_staleReads == 0)
+        return SceneAnswer::Current;
+    --m_staleReads;
+    return m_staleReads == 0 ? SceneAnswer::StaleReadAgain : SceneAnswer::Stale;
+}
+
 void VirtualScreen::loadScene(const TvWallScene &scene)
 {
     m_fetchTimer.stop();
@@ -387,6 +398,7 @@ void VirtualScreen::sendWindow(int window)
     if (!w)
         return;
     TvWallBridge *common = TvWallBridge::instance();
+    changedHere();
     if (family() == Dcm2207) {
         if (m_scene && window - 1 < m_scene->usedWindows())
             TvWallWindowRules::toSceneWindow(*w, m_scene->windows[window - 1]);
@@ -626,6 +638,7 @@ void VirtualScreen::mouseReleaseEvent(QMouseEvent *event)
         return;
     *rect = wallRectOf(w->geometry());
     w->setNumber(++m_freeCounter);
+    changedHere();
     TvWallBridge::instance()->operateWallWindow(OpenWindow, rect, w->number(), 0, m_screenId, masterText(),
                                                 reinterpret_cast<intptr_t>(this), 0);
 }
@@ -761,6 +774,7 @@ void VirtualScreen::onFreeWindowSelected(FreeOpenWidget *w)
 void VirtualScreen::onFreeWindowDelete(FreeOpenWidget *w)
 {
     TvWallPushLinks::instance()->notifyTvWallWindow(m_master, m_screenId, w->windowId());
+    changedHere();
     TvWallBridge::instance()->operateWallWindow(CloseWindow, nullptr, 0, w->windowId(), m_screenId, masterText(),
                                                 reinterpret_cast<intptr_t>(this), 0);
     m_selectedFree = nullptr;

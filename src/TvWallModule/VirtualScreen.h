@@ -63,6 +63,13 @@ public:
     QTimer *busyTimer() { return &m_busyTimer; }
 
     void loadScene(const TvWallScene &scene);
+    // Scene reads in flight. An answer to a read asked before a change made
+    // here tells the wall as it was and would undo the change on the page:
+    // it is dropped, and the last such answer asks for the scene again.
+    void sceneReadAsked() { ++m_readsInFlight; }
+    void changedHere() { m_staleReads = m_readsInFlight; }
+    enum class SceneAnswer { Current, Stale, StaleReadAgain };
+    SceneAnswer takeSceneAnswer();
     // The scene last loaded or built (nullptr before any).
     const TvWallScene *gridScene() const { return m_scene.get(); }
     int sceneWindowCount() const { return m_scene ? m_scene->usedWindows() : 0; }
@@ -176,6 +183,8 @@ private:
     DeviceDBInfo m_decoder;
     bool m_busy = false;
     bool m_fetching = false;
+    int m_readsInFlight = 0;
+    int m_staleReads = 0;
     bool m_polling = false;
     bool m_selectionVisible = false;
     QTimer m_busyTimer;

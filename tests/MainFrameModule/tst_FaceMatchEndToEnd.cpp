@@ -46,6 +46,25 @@ namespace {
 const int kWait = 5000;
 const int kReports = 15000;
 const int kVideoInput = 1;  // channel kind of the alarm subscriptions
+
+// The panel of the hit row showing the server's comparison of p1 whose name
+// the server sent, or null while none is shown.
+NewVerifyDetailWidget *shownStaffHit(NewRealtimeVerifyWidgetEx *view, const QList<SimFaceComparison> &comparisons,
+                                     SimFaceComparison *shown)
+{
+    for (const SimFaceComparison &c : comparisons) {
+        if (c.hits.isEmpty() || c.hits.first().personId != QLatin1String("p1") || c.hits.first().name.isEmpty())
+            continue;
+        for (int row = 0; row < view->hitList()->count(); ++row) {
+            NewVerifyDetailWidget *panel = view->hitPanel(row);
+            if (panel && panel->record().picturePath == c.capturePath) {
+                *shown = c;
+                return panel;
+            }
+        }
+    }
+    return nullptr;
+}
 }
 
 class tst_FaceMatchEndToEnd : public QObject
@@ -156,17 +175,15 @@ void tst_FaceMatchEndToEnd::comparedPersonAppearsOnTheFaceMatchPage()
         return;
     m_window->pageSwitcher()->openPage(PageStateModel::VerifyRealtime);
 
-    QTRY_VERIFY_WITH_TIMEOUT(!sim->faceComparisons().isEmpty(), kReports);
-    sim->setFaceReports(false);
-    const SimFaceComparison reported = sim->faceComparisons().first();
-    QCOMPARE(reported.hits.first().personId, QStringLiteral("p1"));
-
-    // The capture in the capture list, the comparison in the hit list.
+    // The capture in the capture list, the comparison of "Ann Lee" in the hit
+    // list. On a loaded machine the page may subscribe after the server's first
+    // reports, so the row is the server's comparison the page shows.
     QTRY_VERIFY_WITH_TIMEOUT(view->captureList()->count() >= 1, kReports);
-    QTRY_VERIFY_WITH_TIMEOUT(view->hitList()->count() >= 1, kReports);
+    SimFaceComparison reported;
+    NewVerifyDetailWidget *detail = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((detail = shownStaffHit(view, sim->faceComparisons(), &reported)), kReports);
+    sim->setFaceReports(false);
     QListWidget *hits = view->hitList();
-    NewVerifyDetailWidget *detail = view->hitPanel(hits->count() - 1);
-    QVERIFY(detail);
     QCOMPARE(detail->nameValue()->text(), QStringLiteral("Ann Lee"));
     QCOMPARE(detail->addressValue()->text(), QStringLiteral("1 Main St"));
     const int rate = reported.hits.first().rate;

@@ -340,6 +340,7 @@ private slots:
     void pushesTellAMismatchOnceAndNoneWithoutTheMatrix();
     void aWindowAPushClosedLeavesTheScreen();
     void clearSceneEmptiesTheBindDetails();
+    void aSceneReadAskedBeforeAPlayDoesNotUndoIt();
 };
 
 void tst_TvWallViewScreen::switchingToADecoderWall()
@@ -1240,6 +1241,31 @@ void tst_TvWallViewScreen::clearSceneEmptiesTheBindDetails()
     QCoreApplication::sendPostedEvents();
     QCOMPARE(s->windowCount(), 0);
     QCOMPARE(table->rowCount(), 0);
+}
+
+// A scene read asked before the operator plays a channel is answered with
+// the wall as it was: the page keeps the channel and asks again.
+void tst_TvWallViewScreen::aSceneReadAskedBeforeAPlayDoesNotUndoIt()
+{
+    Fixture f;
+    const int wall = f.masterWall();
+    f.answerMatrix(8192);
+    f.page->onSlotSwitchToTvwallFunc(wall);
+    f.page->onSlotDelayRecyncSceneFunc();
+    f.answerSceneRead(true);
+    VirtualScreen *s = f.page->pages().first();
+    QCOMPARE(s->windowRecord(1)->usedSources(), 1);
+
+    f.page->onSlotDelayRecyncSceneFunc();
+    s->playChannels(1, {{Encoder, 2}}, false);
+    QCOMPARE(s->windowRecord(1)->usedSources(), 2);
+    const int reads = f.fake->requestsWithCode(LogicCode::GetWallScene).size();
+    f.answerSceneRead(true);
+    QCOMPARE(s->windowRecord(1)->usedSources(), 2);
+    QCOMPARE(f.fake->requestsWithCode(LogicCode::GetWallScene).size(), reads + 1);
+    // The read asked after the play is taken as it comes.
+    f.answerSceneRead(true);
+    QCOMPARE(s->windowRecord(1)->usedSources(), 1);
 }
 
 QTEST_MAIN(tst_TvWallViewScreen)
