@@ -181,10 +181,19 @@ void tst_DownloadEndToEnd::cutRangeIsDownloadedAndPlays()
     RealCtrlBar *bar = static_cast<RealTimeMonitor *>(page->panel())->ctrlBar();
     QCOMPARE(bar->rateLabel()->text(), QStringLiteral("0"));
     const int handle = w->videoHandle();
-    auto paused = [handle] {
+    // What the back end plays: paused, and its rate code (75 is 4x).
+    auto playInfo = [handle](int *rateOut) {
         int playing = 0, isPaused = 0, stepping = 0, rate = 0, sound = 0, stream = 0;
         CCommon::instance()->GetPlayInfo(1, handle, &playing, &isPaused, &stepping, &rate, &sound, &stream);
+        if (rateOut)
+            *rateOut = rate;
         return isPaused > 0;
+    };
+    auto paused = [&playInfo] { return playInfo(nullptr); };
+    auto rate = [&playInfo] {
+        int r = 0;
+        playInfo(&r);
+        return r;
     };
     bar->pauseButton()->click();
     QTRY_VERIFY_WITH_TIMEOUT(paused(), kWait);
@@ -194,6 +203,10 @@ void tst_DownloadEndToEnd::cutRangeIsDownloadedAndPlays()
     bar->fasterButton()->click();
     bar->fasterButton()->click();
     QCOMPARE(bar->rateLabel()->text(), QStringLiteral("2"));
+    // The commands reach the back end on its own thread: a loaded machine may
+    // still be carrying them when the clock is stopped.
+    QTRY_COMPARE_WITH_TIMEOUT(rate(), 75, kWait);
+    QCOMPARE(w->videoHandle(), handle);
     QTRY_VERIFY_WITH_TIMEOUT(CCommon::instance()->GetPlayTimeOf(handle) > 0, kWait);
     sim->setManualClock(true);
     QVERIFY(sim->waitIdle());
