@@ -211,9 +211,16 @@ void tst_DownloadEndToEnd::cutRangeIsDownloadedAndPlays()
     sim->setManualClock(true);
     QVERIFY(sim->waitIdle());
     const qint64 before = CCommon::instance()->GetPlayTimeOf(handle);
-    sim->advanceClock(1000);
-    QVERIFY(sim->waitIdle());
-    QTRY_COMPARE_WITH_TIMEOUT(CCommon::instance()->GetPlayTimeOf(handle), before + 4, kWait);
+    // The clock moves on in small steps until the next report: one second of
+    // the back end's time plays four.
+    QTRY_VERIFY2_WITH_TIMEOUT((sim->advanceClock(100), sim->waitIdle(),
+                               CCommon::instance()->GetPlayTimeOf(handle) != before),
+                              qPrintable(QStringLiteral("play time %1, rate %2, paused %3")
+                                             .arg(CCommon::instance()->GetPlayTimeOf(handle))
+                                             .arg(rate())
+                                             .arg(paused())),
+                              kWait);
+    QCOMPARE(CCommon::instance()->GetPlayTimeOf(handle), before + 4);
     sim->setManualClock(false);
     page->onSlotPlaybackNormal();
     QCOMPARE(bar->rateLabel()->text(), QStringLiteral("0"));
