@@ -78,6 +78,7 @@ set(VMS_TEST_ENV
 function(vms_add_test NAME)
     cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
     add_executable(${NAME} ${T_SOURCES})
+    target_sources(${NAME} PRIVATE $<TARGET_OBJECTS:vms_test_exit>)
     target_link_libraries(${NAME} PRIVATE Qt5::Test ${T_LIBS})
     # Tests see the internals of the modules they test.
     vms_test_sees_internals(${NAME} ${T_LIBS})
