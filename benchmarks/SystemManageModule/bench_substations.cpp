@@ -6,8 +6,10 @@
 //     bench_substations [--stations 200] [--channels 32] [--users 10]
 //
 // Prints the time per stored and per modified sub-station, the load time of
-// the whole file, the table's rebuild and the time of one state update per
-// sub-station.
+// the whole file, the table's rebuild (the rows in view get their widgets),
+// its turns through every row a screenful at a time (widgets made for the
+// rows coming into view, dropped for those leaving) and the time of one
+// state update per sub-station.
 #include "FakeSlavePorts.h"
 #include "ChannelKey.h"
 #include "SlaveManage.h"
@@ -23,6 +25,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -63,6 +66,30 @@ void prepare(SlaveManage &m, int n, int channels, int users, int mode, int id)
 double ms(qint64 ns)
 {
     return double(ns) / 1e6;
+}
+
+struct Turns
+{
+    int count = 0;
+    qint64 totalNs = 0;
+    qint64 longestNs = 0;
+};
+
+Turns turnThrough(SlaveTable &table, int step)
+{
+    QScrollBar *bar = table.verticalScrollBar();
+    QElapsedTimer t;
+    Turns turns;
+    while (bar->value() < bar->maximum()) {
+        t.start();
+        bar->setValue(bar->value() + step);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const qint64 ns = t.nsecsElapsed();
+        turns.totalNs += ns;
+        turns.longestNs = qMax(turns.longestNs, ns);
+        ++turns.count;
+    }
+    return turns;
 }
 
 } // namespace
@@ -119,9 +146,16 @@ int main(int argc, char **argv)
 
     SlaveTable table(&loaded);
     table.resize(1200, 600);
+    table.show();
+    QCoreApplication::processEvents();
     t.start();
     table.refresh();
     const qint64 refreshNs = t.nsecsElapsed();
+    // Down to the end a row, then a screenful at a time, the dropped widgets deleted in each turn.
+    QScrollBar *bar = table.verticalScrollBar();
+    const Turns rowTurns = turnThrough(table, 1);
+    bar->setValue(0);
+    const Turns pageTurns = turnThrough(table, qMax(1, bar->pageStep()));
     t.start();
     for (const SlaveDBInfo &s : list) {
         DEVICENOTICE n;
@@ -143,7 +177,12 @@ int main(int argc, char **argv)
     }
     std::printf("load:    %.1f ms for %d sub-stations, %d links, %d users\n", ms(loadNs), list.size(), links,
                 stationUsers);
-    std::printf("table:   %.1f ms to rebuild %d rows\n", ms(refreshNs), table.rowCount());
+    std::printf("table:   %.1f ms to rebuild %d rows (%d rows in view)\n", ms(refreshNs), table.rowCount(),
+                table.lastShownRow() - table.firstShownRow() + 1);
+    for (const Turns *turns : {&rowTurns, &pageTurns})
+        std::printf("turns:   %d a %s down, %.2f ms on average, longest %.2f ms\n", turns->count,
+                    turns == &rowTurns ? "row" : "screenful", ms(turns->totalNs) / qMax(1, turns->count),
+                    ms(turns->longestNs));
     std::printf("answers: %.3f ms a login answer shown in the table\n", ms(answersNs) / qMax(1, list.size()));
     return 0;
 }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPersistentModelIndex>
+
+#include <functional>
+
+class QTableWidget;
+
+// Gives only the rows a table shows their cell widgets: the maker sets a
+// row's widgets when it scrolls or is resized into view, and rows out of
+// view lose theirs. A widget per cell of thousands of rows costs seconds;
+// a screenful stays cheap. What a widget holds beyond its row's texts must
+// live outside it, as its widget is made again each time the row shows.
+class ShownRowWidgets : public QObject
+{
+    Q_OBJECT
+public:
+    using Maker = std::function<void(int row)>;
+
+    // columns: those whose cells the maker fills with a widget.
+    ShownRowWidgets(QTableWidget *table, const QList<int> &columns, Maker make);
+
+    // Makes the widgets of the rows now in view and drops the others'.
+    void follow();
+    // The rows from first to last on show; last < first when none.
+    int firstShown() const;
+    int lastShown() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool hasWidgets(int row) const;
+    void drop(int row);
+
+    QTableWidget *m_table;
+    QObject *m_viewport;   // compared only: the table's parts go before this
+    QList<int> m_columns;
+    Maker m_make;
+    QList<QPersistentModelIndex> m_made;   // follows its row when rows above go
+};
