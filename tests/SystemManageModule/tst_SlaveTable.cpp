@@ -113,6 +113,7 @@ void tst_SlaveTable::shownRowsKeepTheirWidgets()
     table.resize(800, 300);
     table.show();
     QVERIFY(QTest::qWaitForWindowExposed(&table));
+    QTRY_VERIFY(table.shownRowsReady());
     const int markedId = idOfRow(table, 1);
     checkOf(table, 1)->setCheckState(Qt::Checked);
     for (const QString &step : steps.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
@@ -120,6 +121,7 @@ void tst_SlaveTable::shownRowsKeepTheirWidgets()
             table.refresh();
         else
             table.verticalScrollBar()->setValue(step.toInt());
+        QTRY_VERIFY(table.shownRowsReady());
     }
     const QList<int> marked = keepsMark ? QList<int>{markedId} : QList<int>();
     verifyShownRows(table, marked);
@@ -148,6 +150,7 @@ void tst_SlaveTable::shownRowsKeepTheirWidgets()
     QCOMPARE(table.rowOf(lastId), -1);
     QVERIFY(!f.ids().contains(lastId));
     QCOMPARE(f.ids().size(), rows - 1);
+    QTRY_VERIFY(table.shownRowsReady());
     verifyShownRows(table, {});
 }
 
@@ -202,6 +205,7 @@ void tst_SlaveTable::deleteTakesCheckedRowsAfterOneQuestion()
     page.resize(900, 500);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QTRY_VERIFY(page.table()->shownRowsReady());
     page.deleteButton()->click();   // nothing checked: no question
     QVERIFY(asked.isEmpty());
     for (int row : {0, 2})

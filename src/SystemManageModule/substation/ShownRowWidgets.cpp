@@ -7,6 +7,9 @@
 ShownRowWidgets::ShownRowWidgets(QTableWidget *table, const QList<int> &columns, Maker make)
     : QObject(table), m_table(table), m_viewport(table->viewport()), m_columns(columns), m_make(std::move(make))
 {
+    m_due.setSingleShot(true);
+    m_due.setInterval(0);
+    connect(&m_due, &QTimer::timeout, this, &ShownRowWidgets::makeSome);
     connect(m_table->verticalScrollBar(), &QScrollBar::valueChanged, this, &ShownRowWidgets::follow);
     m_table->viewport()->installEventFilter(this);
 }
@@ -37,11 +40,33 @@ void ShownRowWidgets::follow()
             drop(at.row());
         m_made.removeAt(i);
     }
-    for (int row = first; row <= last; ++row) {
+    if (!settled())
+        m_due.start();
+}
+
+bool ShownRowWidgets::settled() const
+{
+    for (int row = firstShown(), last = lastShown(); row <= last; ++row) {
+        if (!hasWidgets(row))
+            return false;
+    }
+    return true;
+}
+
+void ShownRowWidgets::makeSome()
+{
+    int made = 0;
+    for (int row = firstShown(), last = lastShown(); row <= last; ++row) {
         if (hasWidgets(row))
             continue;
+        if (made == RowsPerTurn) {
+            m_due.start();
+            return;
+        }
         m_make(row);
-        m_made.append(QPersistentModelIndex(m_table->model()->index(row, m_columns.value(0))));
+        ++made;
+        if (hasWidgets(row))
+            m_made.append(QPersistentModelIndex(m_table->model()->index(row, m_columns.value(0))));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QPersistentModelIndex>
+#include <QTimer>
 
 #include <functional>
 
@@ -11,7 +12,8 @@ class QTableWidget;
 // Gives only the rows a table shows their cell widgets: the maker sets a
 // row's widgets when it scrolls or is resized into view, and rows out of
 // view lose theirs. A widget per cell of thousands of rows costs seconds;
-// a screenful stays cheap. What a widget holds beyond its row's texts must
+// a screenful stays cheap, and is made a few rows a turn of the event loop
+// so no turn waits long. What a widget holds beyond its row's texts must
 // live outside it, as its widget is made again each time the row shows.
 class ShownRowWidgets : public QObject
 {
@@ -22,8 +24,11 @@ public:
     // columns: those whose cells the maker fills with a widget.
     ShownRowWidgets(QTableWidget *table, const QList<int> &columns, Maker make);
 
-    // Makes the widgets of the rows now in view and drops the others'.
+    // Drops the widgets of the rows out of view at once and makes those of
+    // the rows in view over the next turns.
     void follow();
+    // Every row in view has its widgets.
+    bool settled() const;
     // The rows from first to last on show; last < first when none.
     int firstShown() const;
     int lastShown() const;
@@ -32,6 +37,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    enum { RowsPerTurn = 4 };
+
+    void makeSome();
     bool hasWidgets(int row) const;
     void drop(int row);
 
@@ -40,4 +48,5 @@ private:
     QList<int> m_columns;
     Maker m_make;
     QList<QPersistentModelIndex> m_made;   // follows its row when rows above go
+    QTimer m_due;
 };

@@ -107,6 +107,11 @@ int SlaveTable::lastShownRow() const
     return m_shown->lastShown();
 }
 
+bool SlaveTable::shownRowsReady() const
+{
+    return m_shown->settled();
+}
+
 int SlaveTable::rowOf(int id) const
 {
     for (int r = 0; r < rowCount(); ++r) {

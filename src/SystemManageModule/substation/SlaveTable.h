@@ -28,9 +28,11 @@ public:
     // The ids of the rows whose check box is marked.
     QList<int> checkedIds() const;
     int rowOf(int id) const;
-    // The rows in view, which carry their cell widgets.
+    // The rows in view, which carry their cell widgets; they get them a few
+    // rows a turn after a rebuild, a scroll or a resize, until ready.
     int firstShownRow() const;
     int lastShownRow() const;
+    bool shownRowsReady() const;
 
     // Prepares the edit state (a new sub-station, or the one of id) and
     // opens the wizard; the table is rebuilt when it stores.
