@@ -89,12 +89,13 @@ void tst_SlaveTable::rebuildShowsCurrentStates()
 
 void tst_SlaveTable::shownRowsKeepTheirWidgets_data()
 {
-    QTest::addColumn<QString>("steps");  // a row scrolled to the top, or r: rebuilt
+    QTest::addColumn<QString>("steps");  // a row scrolled to the top, r: rebuilt, g: grown taller
     QTest::addColumn<bool>("keepsMark");
     QTest::newRow("first screen") << "" << true;
     QTest::newRow("scrolled to the middle") << "15" << true;
     QTest::newRow("scrolled to the end") << "39" << true;
     QTest::newRow("down and back to the top") << "39,0" << true;
+    QTest::newRow("grown taller in the middle") << "15,g" << true;
     QTest::newRow("rebuilt") << "r" << false;
     QTest::newRow("rebuilt at the end") << "39,r" << false;
     QTest::newRow("rebuilt, then scrolled") << "15,r,8" << false;
@@ -119,6 +120,8 @@ void tst_SlaveTable::shownRowsKeepTheirWidgets()
     for (const QString &step : steps.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         if (step == QLatin1String("r"))
             table.refresh();
+        else if (step == QLatin1String("g"))
+            table.resize(800, 500);
         else
             table.verticalScrollBar()->setValue(step.toInt());
         QTRY_VERIFY(table.shownRowsReady());

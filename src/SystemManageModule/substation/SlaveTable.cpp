@@ -13,11 +13,6 @@
 
 #include <QCheckBox>
 
-namespace {
-// The key under which a row's check box keeps its sub-station's id.
-const int kIdKey = 0;
-}
-
 SlaveTable::SlaveTable(SlaveManage *manager, QWidget *parent)
     : QTableWidget(parent)
     , m_manager(manager)
@@ -74,7 +69,6 @@ void SlaveTable::makeRowWidgets(int row)
 {
     const int id = idOfRow(row);
     auto *check = new CheckBox(QString::number(row + 1), viewport());
-    check->setData(kIdKey, id);
     check->setCheckState(m_checked.contains(id) ? Qt::Checked : Qt::Unchecked);
     // Marked by a click or by code: the mark outlives the widget.
     connect(check->box(), &QCheckBox::stateChanged, this, [this, id](int state) {
