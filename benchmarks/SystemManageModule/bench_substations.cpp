@@ -6,8 +6,11 @@
 //     bench_substations [--stations 200] [--channels 32] [--users 10]
 //
 // Prints the time per stored and per modified sub-station, the load time of
-// the whole file, the table's rebuild and the time of one state update per
-// sub-station.
+// the whole file, the table's rebuild and the turns of the event loop in
+// which the rows in view get their widgets, the turns while the table is
+// scrolled to its end a row and a screenful at a time (widgets made for the
+// rows coming into view, dropped for those leaving) and the time of one
+// state update per sub-station.
 #include "FakeSlavePorts.h"
 #include "ChannelKey.h"
 #include "SlaveManage.h"
@@ -23,6 +26,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -63,6 +67,57 @@ void prepare(SlaveManage &m, int n, int channels, int users, int mode, int id)
 double ms(qint64 ns)
 {
     return double(ns) / 1e6;
+}
+
+// Turns of the event loop until the rows in view have their widgets, each
+// timed; the first turn is the step that set them going.
+struct Turns
+{
+    int steps = 0;
+    int count = 0;
+    qint64 totalNs = 0;
+    qint64 longestNs = 0;
+
+    void add(qint64 ns)
+    {
+        totalNs += ns;
+        longestNs = qMax(longestNs, ns);
+        ++count;
+    }
+};
+
+void settle(SlaveTable &table, Turns &turns)
+{
+    QElapsedTimer t;
+    while (!table.shownRowsReady()) {
+        t.start();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        turns.add(t.nsecsElapsed());
+    }
+}
+
+// Down to the end, step rows at a time.
+Turns turnThrough(SlaveTable &table, int step)
+{
+    QScrollBar *bar = table.verticalScrollBar();
+    QElapsedTimer t;
+    Turns turns;
+    while (bar->value() < bar->maximum()) {
+        t.start();
+        bar->setValue(bar->value() + step);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        turns.add(t.nsecsElapsed());
+        settle(table, turns);
+        ++turns.steps;
+    }
+    return turns;
+}
+
+void printTurns(const char *what, const Turns &turns)
+{
+    std::printf("%s %d turns of the event loop, %.2f ms on average, longest %.2f ms\n", what, turns.count,
+                ms(turns.totalNs) / qMax(1, turns.count), ms(turns.longestNs));
 }
 
 } // namespace
@@ -119,9 +174,19 @@ int main(int argc, char **argv)
 
     SlaveTable table(&loaded);
     table.resize(1200, 600);
+    table.show();
+    Turns shown;
+    settle(table, shown);
     t.start();
     table.refresh();
     const qint64 refreshNs = t.nsecsElapsed();
+    Turns rebuilt;
+    settle(table, rebuilt);
+    QScrollBar *bar = table.verticalScrollBar();
+    const Turns rowTurns = turnThrough(table, 1);
+    bar->setValue(0);
+    settle(table, shown);
+    const Turns pageTurns = turnThrough(table, qMax(1, bar->pageStep()));
     t.start();
     for (const SlaveDBInfo &s : list) {
         DEVICENOTICE n;
@@ -143,7 +208,13 @@ int main(int argc, char **argv)
     }
     std::printf("load:    %.1f ms for %d sub-stations, %d links, %d users\n", ms(loadNs), list.size(), links,
                 stationUsers);
-    std::printf("table:   %.1f ms to rebuild %d rows\n", ms(refreshNs), table.rowCount());
+    std::printf("table:   %.1f ms to rebuild %d rows, the texts; the %d rows in view get their widgets in:\n",
+                ms(refreshNs), table.rowCount(), table.lastShownRow() - table.firstShownRow() + 1);
+    printTurns("         ", rebuilt);
+    std::printf("turns:   %d rows down one by one:", rowTurns.steps);
+    printTurns("", rowTurns);
+    std::printf("         %d screenfuls down:", pageTurns.steps);
+    printTurns("", pageTurns);
     std::printf("answers: %.3f ms a login answer shown in the table\n", ms(answersNs) / qMax(1, list.size()));
     return 0;
 }

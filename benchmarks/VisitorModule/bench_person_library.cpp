@@ -6,13 +6,17 @@
 // organisation again; how long the simulated back end takes to draw a
 // feature from a capture; and how long deleting the top organisation with
 // every organisation below it takes (one statement; the persons stay),
-// beside the former walk that deleted each organisation in turn.
+// beside the former walk that deleted each organisation in turn; and the
+// guest "Del" road: a person deleted from an organisation's page, and after
+// the organisations went, the search over every guest and a person deleted
+// from its result.
 #include "GuestTable.h"
 #include "OrgTree.h"
 #include "PersonDBInfo.h"
 #include "SimFacePictures.h"
 #include "SqlVisitorDatabase.h"
 #include "Utf8Text.h"
+#include "ZMessageBox.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -47,6 +51,28 @@ QList<int> orgAndDescendants(SqlVisitorDatabase *store, int orgId)
     return all;
 }
 
+// Deletes the first shown person a few times over; the mean and the longest.
+QString timeDeletions(GuestTable &table, int times)
+{
+    QElapsedTimer clock;
+    qint64 total = 0, longest = 0;
+    int done = 0;
+    for (int i = 0; i < times; ++i) {
+        clock.start();
+        const bool deleted = table.deleteRow(0);
+        const qint64 ns = clock.nsecsElapsed();
+        if (!deleted)
+            break;
+        total += ns;
+        longest = qMax(longest, ns);
+        ++done;
+    }
+    return QStringLiteral("%1 ms on average, longest %2 ms (%3 deleted)")
+        .arg(total / 1e6 / qMax(1, done), 0, 'f', 2)
+        .arg(longest / 1e6, 0, 'f', 2)
+        .arg(done);
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -63,6 +89,8 @@ int main(int argc, char **argv)
     const int persons = args.value("persons").toInt();
     const int orgs = qMax(1, args.value("orgs").toInt());
     const int turns = qMax(1, args.value("turns").toInt());
+    const int deletions = 10;
+    ZMessageBox::setAnswerHook([](const QString &, int, const QString &, int) { return int(ZMessageBox::Yes); });
     QTemporaryDir temp;
     QDir::setCurrent(args.isSet("dir") ? args.value("dir") : temp.path());
     QTextStream out(stdout);
@@ -106,6 +134,9 @@ int main(int argc, char **argv)
     }
     out << "  the former turn (the whole organisation read): " << clock.nsecsElapsed() / 1e6 / turns << " ms\n";
 
+    table.showOrg(1);
+    out << "Del from the page of an organisation: " << timeDeletions(table, deletions) << "\n";
+
     const QString folder = QDir::current().filePath(QStringLiteral("captures"));
     const QImage capture(SimFacePictures::write(1, 1, folder));
     clock.restart();
@@ -142,10 +173,19 @@ int main(int argc, char **argv)
     clock.restart();
     store->deleteOrg(1);
     const qint64 deleteNs = clock.nsecsElapsed();
-    QList<PersonDBInfo> kept;
-    store->queryGuests(kept);
+    int kept = 0;
+    store->readGuests([&kept](const PersonDBInfo &) {
+        ++kept;
+        return true;
+    });
     out << "deleting the " << orgs << " organisations: " << deleteNs / 1e6 << " ms; the former walk: "
-        << formerNs / 1e6 << " ms; the " << kept.size() << " guests stay\n";
+        << formerNs / 1e6 << " ms; the " << kept << " guests stay\n";
+
+    clock.restart();
+    table.showSearch(GuestSearch());
+    out << "search over every guest: " << clock.nsecsElapsed() / 1e6 << " ms, " << table.paging().count()
+        << " found\n";
+    out << "Del from the search result: " << timeDeletions(table, deletions) << "\n";
     SqlVisitorDatabase::release();
     return 0;
 }

@@ -10,9 +10,11 @@
 #include "StoreSchema.h"
 #include "Utf8Text.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -36,6 +38,18 @@ const char kSubtree[] =
     "select o.orgId from orgtable o join subtree s on o.parentId = s.orgId) ";
 
 const char kPersonSummary[] = "select personId, name, sex, org, type, certificate, company from table_person";
+const char kGuests[] = " where org<>? order by id";
+
+std::function<bool(const PersonDBInfo &)> appendTo(QList<PersonDBInfo> &list)
+{
+    return [&list](const PersonDBInfo &p) {
+        list.append(p);
+        return true;
+    };
+}
+
+// Ids bound to one statement at most, below the store's limit of bound values.
+const int kIdsPerStatement = 500;
 
 SqlConditions visitConditions(const VisitorLogDBInfo &f, int upToId)
 {
@@ -280,24 +294,64 @@ int SqlVisitorDatabase::queryPersonsByOrg(QList<PersonDBInfo> &list, int org, in
 
 int SqlVisitorDatabase::queryGuests(QList<PersonDBInfo> &list)
 {
-    return readPersonSummaries(list, QStringLiteral(" where org<>? order by id"), {int(PersonDBInfo::BlackListOrg)});
+    return readGuests(appendTo(list)) ? 0 : -1;
+}
+
+bool SqlVisitorDatabase::readGuests(const std::function<bool(const PersonDBInfo &)> &take)
+{
+    return readPersonSummaries(QLatin1String(kGuests), {int(PersonDBInfo::BlackListOrg)}, take);
+}
+
+int SqlVisitorDatabase::queryPersonsByIds(QList<PersonDBInfo> &list, const QList<int> &ids)
+{
+    QHash<int, PersonDBInfo> byId;
+    for (int from = 0; from < ids.size(); from += kIdsPerStatement) {
+        const QList<int> part = ids.mid(from, kIdsPerStatement);
+        QVariantList values;
+        for (int id : part)
+            values << id;
+        const QString marks = QStringLiteral("?,").repeated(part.size()).chopped(1);
+        // The first row of an id, as getPersonById reads it.
+        if (!readPersonSummaries(QStringLiteral(" where personId in (%1) order by id").arg(marks), values,
+                                 [&byId](const PersonDBInfo &p) {
+                                     if (!byId.contains(p.personId))
+                                         byId.insert(p.personId, p);
+                                     return true;
+                                 }))
+            return -1;
+    }
+    for (int id : ids) {
+        const auto at = byId.constFind(id);
+        if (at != byId.constEnd())
+            list.append(*at);
+    }
+    return 0;
 }
 
 int SqlVisitorDatabase::readPersonSummaries(QList<PersonDBInfo> &list, const QString &condition,
                                             const QVariantList &values)
 {
+    return readPersonSummaries(condition, values, appendTo(list)) ? 0 : -1;
+}
+
+bool SqlVisitorDatabase::readPersonSummaries(const QString &condition, const QVariantList &values,
+                                             const std::function<bool(const PersonDBInfo &)> &take)
+{
     if (!m_conn.isOpen())
-        return -1;
+        return false;
     QSqlQuery q(m_conn.db());
     q.setForwardOnly(true);
     if (!SqlStatement::exec(q, QLatin1String(kPersonSummary) + condition, values, Context))
-        return -1;
+        return false;
     SqlRowReader row(q);
+    // One record for every row: a person record is 17 kB, mostly the feature never read here.
+    std::unique_ptr<PersonDBInfo> person(new PersonDBInfo);
     while (q.next()) {
-        list.append(PersonDBInfo());
-        readPersonSummary(row, list.last());
+        readPersonSummary(row, *person);
+        if (!take(*person))
+            return false;
     }
-    return 0;
+    return true;
 }
 
 int SqlVisitorDatabase::countPersonsInOrg(int org)

@@ -59,6 +59,12 @@ public:
     // Every person but the black list, also those whose organisation is
     // gone, in the order stored; the fields of queryPersonsByOrg.
     int queryGuests(QList<PersonDBInfo> &list);
+    // The same guests handed to take one at a time, so a search keeps only
+    // its hits; false when the store cannot be read or take returns false.
+    bool readGuests(const std::function<bool(const PersonDBInfo &)> &take);
+    // The persons of those ids in the order given, ids not stored left out;
+    // the fields of queryPersonsByOrg. 0, or -1 on failure.
+    int queryPersonsByIds(QList<PersonDBInfo> &list, const QList<int> &ids);
     int getNextPersonId();
 
     // Visits. addVisitor: true when the visit was stored.
@@ -85,6 +91,8 @@ public:
 private:
     // Person rows without features, by a condition on kPersonSummary's select.
     int readPersonSummaries(QList<PersonDBInfo> &list, const QString &condition, const QVariantList &values);
+    bool readPersonSummaries(const QString &condition, const QVariantList &values,
+                             const std::function<bool(const PersonDBInfo &)> &take);
     explicit SqlVisitorDatabase(StoreConnection::Mode mode);
     SqlVisitorDatabase(const SqlVisitorDatabase &) = delete;
     SqlVisitorDatabase &operator=(const SqlVisitorDatabase &) = delete;

@@ -135,6 +135,8 @@ const std::vector<Entry> &entries()
             // Pages of an organisation, its subtree and the log's searches read
             // only the rows they show.
             "create index if not exists index_person_org on table_person(org)",
+            // A person is read and deleted by its id, one among hundreds of thousands.
+            "create index if not exists index_person_id on table_person(personId)",
             "create index if not exists index_org_parent on orgtable(parentId)",
             "create index if not exists index_visit_reason_time on vistorInfoTable(passReason, visitTime)",
             "create index if not exists index_visit_time on vistorInfoTable(visitTime)"

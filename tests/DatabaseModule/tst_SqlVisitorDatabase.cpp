@@ -90,6 +90,8 @@ private slots:
     void subtreeDeletes();
     void personPages_data();
     void personPages();
+    void personsByIds_data();
+    void personsByIds();
     void personRoundTripAndFeatureLimits();
     void personIdsNeverReused();
     void visitsFiltersAndTimeForm();
@@ -293,6 +295,38 @@ void tst_SqlVisitorDatabase::personPages()
         QCOMPARE(QByteArray(page.first().company), QByteArray("ACME; \"Ltd\""));
         QCOMPARE(page.first().personId, all.at(offset).personId);
     }
+}
+
+void tst_SqlVisitorDatabase::personsByIds_data()
+{
+    QTest::addColumn<QList<int>>("ids");
+    QTest::addColumn<QStringList>("names");
+    QList<int> downFrom1200;
+    for (int id = 1200; id >= 1; --id)
+        downFrom1200 << id;
+    QTest::newRow("in the order asked") << QList<int>{5, 1, 3} << QStringList{"P5", "P1", "P3"};
+    QTest::newRow("ids not stored left out") << QList<int>{2, 99, -1, 4} << QStringList{"P2", "P4"};
+    QTest::newRow("a black-list person too") << QList<int>{6} << QStringList{"P6"};
+    QTest::newRow("a repeated id's first row") << QList<int>{7} << QStringList{"P7"};
+    QTest::newRow("none asked") << QList<int>() << QStringList();
+    QTest::newRow("more ids than one statement binds") << downFrom1200
+                                                      << QStringList{"P7", "P6", "P5", "P4", "P3", "P2", "P1"};
+}
+
+void tst_SqlVisitorDatabase::personsByIds()
+{
+    QFETCH(QList<int>, ids);
+    QFETCH(QStringList, names);
+    for (int id = 1; id <= 7; ++id) {
+        const QByteArray name = "P" + QByteArray::number(id);
+        QCOMPARE(m_db->addPerson(makePerson(id, id == 6 ? -1 : 2, name.constData()), 4), 0);
+    }
+    QCOMPARE(m_db->addPerson(makePerson(7, 2, "Second row of 7"), 4), 0);
+    QList<PersonDBInfo> found;
+    QCOMPARE(m_db->queryPersonsByIds(found, ids), 0);
+    QCOMPARE(personNames(found), names);
+    for (const PersonDBInfo &p : qAsConst(found))
+        QCOMPARE(QByteArray(p.certificate), QByteArray("E1234'567"));
 }
 
 void tst_SqlVisitorDatabase::visitPages_data()

@@ -103,6 +103,8 @@ private slots:
     void anotherOrganisationStartsOnItsFirstPage();
     void advancedSearch_data();
     void advancedSearch();
+    void delFromASearchTakesOnlyThatPerson_data();
+    void delFromASearchTakesOnlyThatPerson();
     void menuChoicesWithoutAPerson_data();
     void menuChoicesWithoutAPerson();
     void delAsksAndRemovesThePersonAndItsPhotoOnly();
@@ -237,6 +239,61 @@ void tst_GuestPages::advancedSearch()
     QCOMPARE(column(*page.table(), 1), found.mid(1));
     QTest::keyClick(page.idSearchEdit(), Qt::Key_Return);
     QCOMPARE(column(*page.table(), 1), found.mid(1));
+}
+
+void tst_GuestPages::delFromASearchTakesOnlyThatPerson_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("deleted");
+    QTest::addColumn<int>("pageAfter");
+    QTest::addColumn<QStringList>("shown");
+    // Seven hits, three a page: 1-3, 4-6, 7.
+    QTest::newRow("first row of the first page") << 0 << 0 << "Hit 1" << 0
+                                                 << QStringList{"Hit 2", "Hit 3", "Hit 4"};
+    QTest::newRow("middle row of a later page") << 1 << 1 << "Hit 5" << 1
+                                                << QStringList{"Hit 4", "Hit 6", "Hit 7"};
+    QTest::newRow("the only row of the last page") << 2 << 0 << "Hit 7" << 1
+                                                   << QStringList{"Hit 4", "Hit 5", "Hit 6"};
+}
+
+void tst_GuestPages::delFromASearchTakesOnlyThatPerson()
+{
+    QFETCH(int, page);
+    QFETCH(int, row);
+    QFETCH(QString, deleted);
+    QFETCH(int, pageAfter);
+    QFETCH(QStringList, shown);
+    PersonFixture fx;
+    fx.answer = ZMessageBox::Yes;
+    QMap<QString, int> ids;
+    for (int i = 1; i <= 7; ++i) {
+        ids.insert(QStringLiteral("Hit %1").arg(i), fx.addPerson(1 + i % 2, QStringLiteral("Hit %1").arg(i)));
+        if (i % 3 == 0)
+            ids.insert(QStringLiteral("Other %1").arg(i), fx.addPerson(1, QStringLiteral("Other %1").arg(i)));
+    }
+    ids.insert(QStringLiteral("Hit banned"), fx.addPerson(-1, QStringLiteral("Hit banned")));
+    GuestTable table(nullptr, fx.photos());
+    QVERIFY(sizeFor(table, 3));
+    GuestSearch search;
+    search.name = QStringLiteral("hit");
+    table.showSearch(search);
+    QCOMPARE(table.paging().count(), 7);
+    for (int p = 0; p < page; ++p)
+        table.nextPage();
+    QCOMPARE(table.item(row, 1)->text(), deleted);
+
+    QVERIFY(table.deleteRow(row));
+    QCOMPARE(table.paging().count(), 6);
+    QCOMPARE(table.paging().page(), pageAfter);
+    QCOMPARE(column(table, 1), shown);
+    QCOMPARE(column(table, 0), numbers(pageAfter * 3 + 1, pageAfter * 3 + shown.size()));
+    std::unique_ptr<PersonDBInfo> p(new PersonDBInfo);
+    for (auto it = ids.cbegin(); it != ids.cend(); ++it)
+        QCOMPARE(fx.store->getPersonById(*p, it.value()), it.key() != deleted);
+    QSqlQuery count(QSqlDatabase::database(QStringLiteral("sqlite_vistor")));
+    QVERIFY(count.exec(QStringLiteral("select count(*) from table_person")) && count.next());
+    QCOMPARE(count.value(0).toInt(), ids.size() - 1);
 }
 
 void tst_GuestPages::menuChoicesWithoutAPerson_data()

@@ -6,16 +6,17 @@
 #include "SlaveSet.h"
 #include "SlaveStateText.h"
 #include "SlaveWizardStyle.h"
+#include "ShownRowWidgets.h"
 #include "Utf8Text.h"
 #include "ZHeaderView.h"
 #include "ZMessageBox.h"
 
-namespace {
-// The key under which a row's check box keeps its sub-station's id.
-const int kIdKey = 0;
-}
+#include <QCheckBox>
 
-SlaveTable::SlaveTable(SlaveManage *manager, QWidget *parent) : QTableWidget(parent), m_manager(manager)
+SlaveTable::SlaveTable(SlaveManage *manager, QWidget *parent)
+    : QTableWidget(parent)
+    , m_manager(manager)
+    , m_shown(new ShownRowWidgets(this, {CheckColumn, OperateColumn}, [this](int row) { makeRowWidgets(row); }))
 {
     auto *header = new ZHeaderView(Qt::Horizontal, this);
     header->setCheckable(CheckColumn, true);
@@ -45,14 +46,12 @@ void SlaveTable::refresh()
     setHorizontalHeaderLabels({tr("ALL"), tr("Sub-station Name"), tr("IP"), tr("State"), tr("Remark"), tr("Operate")});
     clearContents();
     setRowCount(0);
+    m_checked.clear();
     QList<SlaveDBInfo> list;
     m_manager->getSlaveList(list);
     setRowCount(list.size());
     for (int row = 0; row < list.size(); ++row) {
         const SlaveDBInfo &s = list[row];
-        auto *check = new CheckBox(QString::number(row + 1), this);
-        check->setData(kIdKey, int(s.ID));
-        setCellWidget(row, CheckColumn, check);
         const QString texts[] = {Utf8Text::read(s.Name), Utf8Text::read(s.IP), SlaveStateText::tableText(s.State),
                                  Utf8Text::read(s.Remark)};
         for (int c = 0; c < 4; ++c) {
@@ -61,20 +60,56 @@ void SlaveTable::refresh()
             setItem(row, NameColumn + c, item);
         }
         item(row, NameColumn)->setData(Qt::UserRole, int(s.ID));
-        auto *operate = new OperatorGroupButton(s.ID, this);
-        operate->removeSettingButton();
-        connect(operate, &OperatorGroupButton::modifyClicked, this, &SlaveTable::onModifySlave);
-        connect(operate, &OperatorGroupButton::deleteClicked, this, &SlaveTable::onDeleteSlave);
-        setCellWidget(row, OperateColumn, operate);
     }
+    m_shown->follow();
     setUpdatesEnabled(true);
+}
+
+void SlaveTable::makeRowWidgets(int row)
+{
+    const int id = idOfRow(row);
+    auto *check = new CheckBox(QString::number(row + 1), viewport());
+    check->setCheckState(m_checked.contains(id) ? Qt::Checked : Qt::Unchecked);
+    // Marked by a click or by code: the mark outlives the widget.
+    connect(check->box(), &QCheckBox::stateChanged, this, [this, id](int state) {
+        if (state == Qt::Checked)
+            m_checked.insert(id);
+        else
+            m_checked.remove(id);
+    });
+    setCellWidget(row, CheckColumn, check);
+    auto *operate = new OperatorGroupButton(id, viewport());
+    operate->removeSettingButton();
+    connect(operate, &OperatorGroupButton::modifyClicked, this, &SlaveTable::onModifySlave);
+    connect(operate, &OperatorGroupButton::deleteClicked, this, &SlaveTable::onDeleteSlave);
+    setCellWidget(row, OperateColumn, operate);
+}
+
+int SlaveTable::idOfRow(int row) const
+{
+    const QTableWidgetItem *name = item(row, NameColumn);
+    return name ? name->data(Qt::UserRole).toInt() : 0;
+}
+
+int SlaveTable::firstShownRow() const
+{
+    return m_shown->firstShown();
+}
+
+int SlaveTable::lastShownRow() const
+{
+    return m_shown->lastShown();
+}
+
+bool SlaveTable::shownRowsReady() const
+{
+    return m_shown->settled();
 }
 
 int SlaveTable::rowOf(int id) const
 {
     for (int r = 0; r < rowCount(); ++r) {
-        const QTableWidgetItem *name = item(r, NameColumn);
-        if (name && name->data(Qt::UserRole).toInt() == id)
+        if (idOfRow(r) == id)
             return r;
     }
     return -1;
@@ -95,8 +130,10 @@ void SlaveTable::onDeleteSlave(int id)
         return;
     }
     const int r = rowOf(id);
-    if (r >= 0)
+    if (r >= 0) {
         removeRow(r);
+        m_shown->follow();   // a row below comes into view
+    }
     if (!out.failures.isEmpty())
         ZMessageBox::showMessage(out.failures.join(QLatin1Char('\n')), ZMessageBox::Ok);
 }
@@ -122,9 +159,9 @@ QList<int> SlaveTable::checkedIds() const
 {
     QList<int> ids;
     for (int r = 0; r < rowCount(); ++r) {
-        const auto *check = qobject_cast<CheckBox *>(cellWidget(r, CheckColumn));
-        if (check && check->checkState() == Qt::Checked)
-            ids.append(check->data(kIdKey).toInt());
+        const int id = idOfRow(r);
+        if (m_checked.contains(id))
+            ids.append(id);
     }
     return ids;
 }

@@ -15,13 +15,3 @@ bool GuestSearch::matches(const PersonDBInfo &person) const
     const QString shown = person.sex != 0 ? tr("Female") : tr("Male");
     return wantedGender.isEmpty() || shown.startsWith(wantedGender, Qt::CaseInsensitive);
 }
-
-QList<PersonDBInfo> GuestSearch::filter(const QList<PersonDBInfo> &persons) const
-{
-    QList<PersonDBInfo> found;
-    for (const PersonDBInfo &p : persons) {
-        if (matches(p))
-            found.append(p);
-    }
-    return found;
-}

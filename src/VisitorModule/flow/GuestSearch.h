@@ -4,7 +4,6 @@
 #include "PersonDBInfo.h"
 
 #include <QCoreApplication>
-#include <QList>
 #include <QString>
 
 // The guest page's "Advanced Search": the guests, under any organisation or
@@ -19,7 +18,6 @@ public:
     QString id;
 
     bool matches(const PersonDBInfo &person) const;
-    QList<PersonDBInfo> filter(const QList<PersonDBInfo> &persons) const;
 };
 
 #endif

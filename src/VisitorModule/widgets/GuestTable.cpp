@@ -70,16 +70,21 @@ void GuestTable::refreshPage(bool reload)
 {
     m_paging.setRowsPerPage(rowsPerPage());
     if (isSearching()) {
-        // A search runs over every guest and keeps its hits; a page shows a slice.
+        // A search runs over every guest, one at a time, and keeps its hits'
+        // ids; a page reads the slice it shows.
         if (reload) {
-            QList<PersonDBInfo> guests;
-            SqlVisitorDatabase::instance()->queryGuests(guests);
-            m_found = m_search.filter(guests);
+            m_found.clear();
+            SqlVisitorDatabase::instance()->readGuests([this](const PersonDBInfo &p) {
+                if (m_search.matches(p))
+                    m_found.append(p.personId);
+                return true;
+            });
             m_paging.setCount(m_found.size());
         } else {
             m_paging.setPage(m_paging.page());
         }
-        m_persons = m_found.mid(m_paging.first(), m_paging.shown());
+        m_persons.clear();
+        SqlVisitorDatabase::instance()->queryPersonsByIds(m_persons, m_found.mid(m_paging.first(), m_paging.shown()));
         fill();
         return;
     }
@@ -170,7 +175,14 @@ bool GuestTable::deleteRow(int row)
     // The photo has no owner any more.
     if (known)
         m_photos.remove(RecordText::of(person->picturePath));
-    refreshPage(true);
+    if (isSearching()) {
+        // The search's other hits stand; only the page is read again.
+        m_found.removeAll(personId);
+        m_paging.setCount(m_found.size());
+        refreshPage(false);
+    } else {
+        refreshPage(true);
+    }
     return true;
 }
 

@@ -13,7 +13,8 @@ class Picwindow;
 
 // The persons of one organisation, of the black list (-1) or of a guest
 // search, a page of whole 40-pixel rows at a time. A right-click offers
-// "Del" and "Look Pic".
+// "Del" and "Look Pic". A search keeps its hits' ids and reads the shown
+// page by them; a deletion there takes the one hit out and searches no more.
 class GuestTable : public QTableWidget
 {
     Q_OBJECT
@@ -56,7 +57,7 @@ private:
     GuestSearch m_search;
     GuestPaging m_paging;
     QList<PersonDBInfo> m_persons;  // the shown page
-    QList<PersonDBInfo> m_found;    // every hit of the search on show
+    QList<int> m_found;             // the person ids of every hit of the search on show
     PersonPhotos m_photos;
 };
 
