@@ -25,6 +25,7 @@
 #include "RealMonitorPages.h"
 #include "RealTimeMonitor.h"
 #include "RecordNoticeView.h"
+#include "SimEntryPoints.h"
 #include "SimManualContext.h"
 #include "SimRecordSearch.h"
 #include "SimReplayFamily.h"
@@ -43,14 +44,6 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
-
-// The simulated back end's entry points (the benchmark links it).
-extern "C" {
-void InitLogicMdl();
-ILogicMdl *CreateLogicMdl();
-void DestroyLogicMdl(ILogicMdl *backEnd);
-void UninitLogicMdl();
-}
 
 namespace {
 
