@@ -103,9 +103,9 @@ RoadRun searchThroughBridge(PlaybackWidget &page, IPlaybackBackEnd &port, const 
     return run;
 }
 
-// The bridge over the simulated back end, with one device of `channels`
-// video inputs logged in as device 7; two searches of the condition on a
-// page over the program's port: the first, and the same one again.
+// The bridge over the simulated back end, with one device of videoIn video
+// inputs logged in as device 7; two searches of the condition on a page
+// over the program's port: the first, and the same one again.
 QVector<RoadRun> measureRoad(int videoIn, const RecordSearchCond &cond)
 {
     QVector<RoadRun> runs;
