@@ -1,22 +1,22 @@
 // Measures how long an answer takes from the back end's callback to
 // CCommon::signalDeviceNotice on the GUI thread.
 //
-//     bench_notice_latency [--singles 200] [--bursts 100,10000] [--threads 4] [--seed N]
+//     bench_notice_latency [--singles 200] [--bursts 100,10000] [--naive-up-to 100] [--threads 4] [--seed N]
 //
 // 1. Single answers sent one at a time at random moments (a random pause of
 //    0 to 100 ms before each, so they fall anywhere between two ticks):
 //    the bridge as built, against the naive design that broadcasts one
-//    queued answer per 100 ms tick (the same tick timer, measured in the same
-//    run). Prints both medians and their ratio.
+//    queued answer per 100 ms tick (measured in the same run). Prints both
+//    medians and their ratio.
 // 2. Bursts from several back-end threads: latency of each answer and the
-//    time until the whole burst was broadcast, against the naive design's
-//    one notice per tick (a burst of N needs N ticks there).
+//    time until the whole burst was broadcast; for bursts up to
+//    --naive-up-to answers the naive design takes the same burst in the
+//    same run (a burst of N needs N ticks there, so larger ones are not run).
 // 3. A sustained flood (--flood seconds, 0 skips it): the back-end threads
 //    keep --queued answers waiting for that long while a 200 ms GUI timer
 //    runs; prints how late that timer fired at worst and how many answers
 //    went out.
 #include "CCommon.h"
-#include "CustomTimer.h"
 #include "FakeLogicMdl.h"
 
 #include <QCommandLineParser>
@@ -63,18 +63,18 @@ Figures figuresOf(QVector<qint64> v)
     return f;
 }
 
-// The naive design: answers wait in a queue and each 100 ms tick of the same
-// timer thread broadcasts one of them.
+// The naive design: answers wait in a queue and each 100 ms tick of a timer
+// broadcasts one of them.
 class OneNoticePerTick
 {
 public:
     explicit OneNoticePerTick(std::function<void(qint64)> deliver)
         : m_deliver(std::move(deliver))
     {
-        QObject::connect(&m_timer, &CustomTimer::TimeOut, &m_context, [this] { tick(); });
-        emit m_timer.startSignal(100);
+        m_timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
+        m_timer.start(100);
     }
-    ~OneNoticePerTick() { emit m_timer.stopSignal(); }
     // Back-end thread: the stamp stands for the answer.
     void answer(qint64 stamp)
     {
@@ -97,8 +97,7 @@ private:
     }
 
     std::function<void(qint64)> m_deliver;
-    QObject m_context;
-    CustomTimer m_timer;
+    QTimer m_timer;
     QMutex m_mutex;
     std::deque<qint64> m_queue;
 };
@@ -141,6 +140,9 @@ int main(int argc, char **argv)
     QCommandLineOption burstsOpt("bursts", "Comma-separated burst sizes.", "list", "100,10000");
     QCommandLineOption threadsOpt("threads", "Back-end threads per burst.", "n", "4");
     QCommandLineOption seedOpt("seed", "Seed of the random pauses.", "n", "1");
+    QCommandLineOption naiveUpToOpt("naive-up-to",
+                                    "Largest burst the naive design also takes (one tick per answer).",
+                                    "n", "100");
     QCommandLineOption floodOpt("flood", "Seconds of a sustained flood (0: none).", "s", "5");
     QCommandLineOption queuedOpt("queued", "Answers the flood keeps waiting.", "n", "20000");
     parser.addOption(floodOpt);
@@ -149,6 +151,7 @@ int main(int argc, char **argv)
     parser.addOption(burstsOpt);
     parser.addOption(threadsOpt);
     parser.addOption(seedOpt);
+    parser.addOption(naiveUpToOpt);
     parser.process(app);
     const int threads = qMax(1, parser.value(threadsOpt).toInt());
     const int singleCount = qMax(1, parser.value(singlesOpt).toInt());
@@ -206,6 +209,30 @@ int main(int argc, char **argv)
                 today.median > 0 ? naive.median / today.median : 0.0);
 
     // 2. Bursts.
+    const int naiveUpTo = qMax(0, parser.value(naiveUpToOpt).toInt());
+    // Sends a burst from the back-end threads and runs the event loop until
+    // all of it was delivered; each answer is stamped just before it is
+    // handed over, on the back-end threads, as the back end would deliver it.
+    // Returns the wall time from the burst's start to its last delivery.
+    const auto runBurst = [&](int burst, const std::function<void()> &send) {
+        latencies.clear();
+        latencies.reserve(burst);
+        expected = burst;
+        QTimer::singleShot(0, [&] {
+            std::vector<std::thread> workers;
+            for (int t = 0; t < threads; ++t)
+                workers.emplace_back([&, t] {
+                    for (int i = t; i < burst; i += threads)
+                        send();
+                });
+            for (auto &w : workers)
+                w.join();
+        });
+        const qint64 begin = nowNs();
+        QCoreApplication::exec();
+        expected = -1;
+        return ms(nowNs() - begin);
+    };
     std::printf("bursts from %d back-end threads:\n", threads);
     std::printf("%8s %10s %10s %10s %10s %12s %14s %10s\n", "burst", "min ms", "median ms",
                 "p99 ms", "max ms", "all done ms", "naive done ms", "ratio");
@@ -213,31 +240,24 @@ int main(int argc, char **argv)
         const int burst = b.toInt();
         if (burst <= 0)
             continue;
-        latencies.clear();
-        latencies.reserve(burst);
-        expected = burst;
-        // Each answer is stamped just before its callback runs, on the
-        // back-end threads, as the back end would deliver it.
-        QTimer::singleShot(0, [&] {
-            std::vector<std::thread> workers;
-            for (int t = 0; t < threads; ++t)
-                workers.emplace_back([&, t] {
-                    for (int i = t; i < burst; i += threads)
-                        sendStamped();
-                });
-            for (auto &w : workers)
-                w.join();
-        });
-        const qint64 begin = nowNs();
-        QCoreApplication::exec();
-        const double total = ms(nowNs() - begin);
+        const double total = runBurst(burst, sendStamped);
         const Figures f = figuresOf(latencies);
-        // One notice per 100 ms tick: the last of N answers goes out N ticks on.
-        const double naiveTotal = burst * 100.0;
-        std::printf("%8d %10.3f %10.3f %10.3f %10.3f %12.3f %14.0f %9.0fx\n", burst, f.min,
-                    f.median, f.p99, f.max, total, naiveTotal, naiveTotal / qMax(total, 1e-3));
+        std::printf("%8d %10.3f %10.3f %10.3f %10.3f %12.3f", burst, f.min, f.median, f.p99, f.max,
+                    total);
+        if (burst > naiveUpTo) {
+            std::printf(" %14s %10s\n", "not run", "-");
+            continue;
+        }
+        double naiveTotal = 0;
+        {
+            OneNoticePerTick perTick(record);
+            naiveTotal = runBurst(burst, [&] { perTick.answer(nowNs()); });
+        }
+        std::printf(" %14.0f %9.0fx\n", naiveTotal, naiveTotal / qMax(total, 1e-3));
     }
-    expected = -1;
+    if (naiveUpTo > 0)
+        std::printf("(the naive design ran the bursts of up to %d answers, one 100 ms tick each)\n",
+                    naiveUpTo);
 
     // 3. A sustained flood.
     const int floodSeconds = parser.value(floodOpt).toInt();

@@ -1,24 +1,31 @@
 // Playback search benchmark: a month of recordings on 36 channels (about
-// 24,000 segments from the simulated back end's recorded history) answered
-// to the playback page, one answer per notice tick as the bridge delivers
-// them; then paging through the month and opening a 64-window view.
+// 20,000 segments from the simulated back end's recorded history) answered
+// to the playback page, one answer per turn of the event loop; then paging
+// through the month and opening a 64-window view. Last, the same search asked
+// on a page over the program's port, answered by the simulated back end
+// (answers without device latency) through the bridge.
 //
 //     bench_playback_search [--days 30] [--channels 36] [--batch 200]
 //
-// Prints the answers and segments, the time to the last answer at the
-// bridge's 100 ms tick, the longest time the GUI thread spent on one answer,
-// the time of one day's paging, the memory the results take and the time to
-// open the view.
+// Prints the answers and segments, the wall time from the search being asked
+// to the last channel's answer being shown through the bridge, the longest
+// time the GUI thread spent on one answer, the time of one day's paging, the
+// memory the results take and the time to open the view.
 #include "BenchProcess.h"
+#include "CCommon.h"
+#include "CCommonPlaybackPort.h"
 #include "DEVICENOTICE.h"
+#include "DeviceDBInfo.h"
 #include "FakeLiveBridge.h"
 #include "FakePlaybackBackEnd.h"
+#include "LogicMdlLibrary.h"
 #include "PageRegistry.h"
 #include "PlanViewDatabase.h"
 #include "PlaybackWidget.h"
 #include "RealMonitorPages.h"
 #include "RealTimeMonitor.h"
 #include "RecordNoticeView.h"
+#include "SimEntryPoints.h"
 #include "SimManualContext.h"
 #include "SimRecordSearch.h"
 #include "SimReplayFamily.h"
@@ -27,7 +34,11 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -35,8 +46,6 @@
 #include <functional>
 
 namespace {
-
-const int kTickMs = 100;   // the bridge turns one answer into a notice per tick
 
 // The notice the bridge makes of one answer 501: its own copy of the block.
 DEVICENOTICE *noticeOf(const LogicMessage &m)
@@ -57,6 +66,92 @@ DEVICENOTICE *noticeOf(const LogicMessage &m)
         n->data = copy;
     }
     return n;
+}
+
+// The search asked on a page and answered through the bridge.
+struct RoadRun
+{
+    double answeredMs = -1;   // the page handled the answer ending the last channel's search
+    double drawnMs = -1;      // and the next turn of the event loop drew it
+    int answers = 0;
+    qint64 segments = 0;
+};
+
+RoadRun searchThroughBridge(PlaybackWidget &page, IPlaybackBackEnd &port, const RecordSearchCond &cond)
+{
+    RoadRun run;
+    QEventLoop loop;
+    QElapsedTimer clock;
+    // Connected after the page: runs once the page has handled the answer.
+    QObject::connect(&port, &IPlaybackBackEnd::recordAnswered, &loop, [&](const RecordNoticeView &v) {
+        if (v.requester() != page.session().requester() || run.answeredMs >= 0)
+            return;
+        ++run.answers;
+        run.segments += qMax(0, v.segmentCount());
+        if (page.session().pendingSearches() == 0) {
+            run.answeredMs = clock.nsecsElapsed() / 1e6;
+            loop.quit();
+        }
+    });
+    QTimer::singleShot(5 * 60 * 1000, &loop, &QEventLoop::quit);
+    clock.start();
+    page.onSlotSearchRecord(cond.toVariant());
+    loop.exec();
+    QCoreApplication::processEvents();
+    if (run.answeredMs >= 0)
+        run.drawnMs = clock.nsecsElapsed() / 1e6;
+    return run;
+}
+
+// The bridge over the simulated back end, with one device of videoIn video
+// inputs logged in as device 7; two searches of the condition on a page
+// over the program's port: the first, and the same one again.
+QVector<RoadRun> measureRoad(int videoIn, const RecordSearchCond &cond)
+{
+    QVector<RoadRun> runs;
+    const QString site = QDir::current().filePath(QStringLiteral("road-site.txt"));
+    QFile f(site);
+    if (!f.open(QIODevice::WriteOnly))
+        return runs;
+    f.write(QStringLiteral("device nvr encoder ip=10.0.0.9 channels=%1 latency=0ms\n").arg(videoIn).toUtf8());
+    f.close();
+    qputenv("VMS_SIM_SITE", QFile::encodeName(site));
+    LogicMdlEntryPoints entry;
+    entry.init = &InitLogicMdl;
+    entry.create = &CreateLogicMdl;
+    entry.destroy = &DestroyLogicMdl;
+    entry.uninit = &UninitLogicMdl;
+    LogicMdlLibrary::setOverride(entry);
+    CCommon *bridge = CCommon::instance();
+    bridge->StartNoticeTimer();
+    DeviceDBInfo nvr;
+    nvr.deviceId = 7;
+    nvr.ip = QStringLiteral("10.0.0.9");
+    nvr.port = 8000;
+    nvr.user = QStringLiteral("admin");
+    nvr.manufactory = 1;
+    nvr.addingMode = 1;
+    nvr.devclass = 1;
+    bridge->LoginDevice(nvr, false);
+    QElapsedTimer login;
+    login.start();
+    while (!bridge->IsDeviceLoggedIn(nvr.deviceId) && login.elapsed() < 5000) {
+        QCoreApplication::processEvents();
+        QThread::msleep(1);
+    }
+    if (bridge->IsDeviceLoggedIn(nvr.deviceId)) {
+        auto *port = new CCommonPlaybackPort;
+        PlaybackParts parts;
+        parts.backEnd = port;
+        PlaybackWidget page(nullptr, parts);
+        page.resize(1280, 800);
+        page.show();
+        QCoreApplication::processEvents();
+        runs << searchThroughBridge(page, *port, cond) << searchThroughBridge(page, *port, cond);
+    }
+    CCommon::DeleteInstance();
+    LogicMdlLibrary::clearOverride();
+    return runs;
 }
 
 } // namespace
@@ -120,9 +215,15 @@ int main(int argc, char **argv)
     }
     cond.beginTime = quint32(QDateTime(first, QTime(0, 0)).toSecsSinceEpoch());
     cond.endTime = quint32(QDateTime(last, QTime(23, 59, 59)).toSecsSinceEpoch());
-    const qint64 rssBefore = BenchProcess::residentKb();
-
     page.onSlotSearchRecord(cond.toVariant());
+    // Each channel's answers are copied as they are made: the back end keeps
+    // only its most recent blocks.
+    struct Answer
+    {
+        LogicMessage message;
+        QByteArray block;
+    };
+    QVector<Answer> answers;
     for (const auto &s : backEnd->searches) {
         LogicMessage m;
         m.code = LogicCode::SearchRecordFiles;
@@ -133,8 +234,15 @@ int main(int argc, char **argv)
         m.value4 = int(cond.endTime);
         qstrncpy(m.text1, "7", sizeof m.text1);
         family.handle(m, 0, sim);
+        for (const LogicMessage &a : sim.take()) {
+            const int count = int(a.wide2);
+            answers.append({a, count > 0 && a.data ? QByteArray(static_cast<const char *>(a.data),
+                                                                count * RecordAttribute::Size)
+                                                    : QByteArray()});
+        }
     }
-    const QList<LogicMessage> answers = sim.take();
+    // What the page holds is counted from here, without the answers made for it.
+    const qint64 rssBefore = BenchProcess::residentKb();
 
     // Every answer delivered as the bridge does, one per turn of the event
     // loop; each answer's slot and each later turn are timed on their own.
@@ -161,8 +269,10 @@ int main(int argc, char **argv)
             run.busyMs += ns / 1e6;
             return ns;
         };
-        for (LogicMessage m : answers) {
+        for (const Answer &a : answers) {
+            LogicMessage m = a.message;
             m.requester = requester;
+            m.data = a.block.isEmpty() ? nullptr : const_cast<char *>(a.block.constData());
             DEVICENOTICE *n = noticeOf(m);
             run.segments += qMax(0, n->count);
             run.longestSlotNs = std::max(run.longestSlotNs, timed([&] {
@@ -222,10 +332,25 @@ int main(int argc, char **argv)
     QCoreApplication::processEvents();
     const double openMs = opening.nsecsElapsed() / 1e6;
 
+    const QVector<RoadRun> road = measureRoad(nvr.videoIn, cond);
+    const bool roadComplete = road.size() == 2 && std::all_of(road.cbegin(), road.cend(), [&](const RoadRun &r) {
+        return r.answeredMs >= 0 && r.segments == segments;
+    });
+
     std::printf("channels %d, days %d: %d answers, %lld segments\n", channels, days,
                 int(answers.size()), segments);
-    std::printf("time to the last answer at one answer per %d ms tick: %.1f s (GUI thread busy %.1f ms)\n",
-                kTickMs, answers.size() * kTickMs / 1000.0 + busyMs / 1000.0, busyMs);
+    std::printf("GUI thread busy on the answers, one a turn: %.1f ms\n", busyMs);
+    for (int i = 0; i < road.size(); ++i) {
+        const RoadRun &r = road[i];
+        if (r.answeredMs < 0) {
+            std::printf("through the bridge, %s search: the last channel's answer did not come "
+                        "(%d answers, %lld segments)\n", i ? "same" : "first", r.answers, r.segments);
+            continue;
+        }
+        std::printf("through the bridge, %s search: last channel's answer handled after %.3f s, "
+                    "drawn after %.3f s (%d answers, %lld segments)\n",
+                    i ? "same" : "first", r.answeredMs / 1000.0, r.drawnMs / 1000.0, r.answers, r.segments);
+    }
     std::printf("longest GUI-thread stall on one answer or turn: %.2f ms, the answer's slot alone %.2f ms "
                 "(plain full refresh per answer: %.2f ms, slot %.2f ms, busy %.1f ms; first search %.2f ms)\n",
                 longestNs / 1e6, now.longestSlotNs / 1e6, plain.longestNs / 1e6, plain.longestSlotNs / 1e6,
@@ -239,5 +364,7 @@ int main(int argc, char **argv)
         std::printf("message shown: %s\n", qPrintable(text));
     ZMessageBox::setAnswerHook(nullptr);
     SimReplayFamily::shutdown();
-    return 0;
+    if (!roadComplete)
+        std::printf("the search through the bridge did not bring the %lld segments\n", segments);
+    return roadComplete ? 0 : 1;
 }

@@ -1,5 +1,5 @@
-// The four entry points the client resolves by name.
-#include "LogicMdl.h"
+#include "SimEntryPoints.h"
+
 #include "SimControl.h"
 #include "SimLiveFamily.h"
 #include "SimLogicMdl.h"

@@ -193,23 +193,26 @@ void SimLogicMdl::run()
         const qint64 now = m_clock.nowMs();
         fireDueEventsLocked(now);
 
-        std::vector<SimAnswer> out;
+        // Each answer due is built just before its callback: a block kept
+        // only until newer ones push it out (record search) is alive while
+        // the client copies it, however many answers are due at once.
+        std::vector<Builder> due;
         while (!m_pending.empty() && m_pending.begin()->first.first <= now) {
-            Builder build = std::move(m_pending.begin()->second);
+            due.push_back(std::move(m_pending.begin()->second));
             m_pending.erase(m_pending.begin());
-            SimAnswer a;
-            build(m_site, a);
-            if (a.send)
-                out.push_back(a);
-            else
-                freeBlocks(a);
         }
-        if (!out.empty()) {
-            const LogicMdlMessageCallback callback = m_callback;
-            const int userValue = m_userValue;
+        if (!due.empty()) {
             m_delivering = true;
-            lock.unlock();
-            for (SimAnswer &a : out) {
+            for (Builder &build : due) {
+                SimAnswer a;
+                build(m_site, a);
+                if (!a.send) {
+                    freeBlocks(a);
+                    continue;
+                }
+                const LogicMdlMessageCallback callback = m_callback;
+                const int userValue = m_userValue;
+                lock.unlock();
                 if (callback && !m_stopping) {
                     callback(&a.message, userValue);
                     if (a.lentBlocks)
@@ -217,8 +220,8 @@ void SimLogicMdl::run()
                 } else {
                     freeBlocks(a);
                 }
+                lock.lock();
             }
-            lock.lock();
             m_delivering = false;
             m_idle.notify_all();
             continue;

@@ -11,6 +11,7 @@
 #include "NoticeDecoderTable.h"
 #include "PlanViewCache.h"
 #include "PresetCache.h"
+#include "RecordNoticeDecoder.h"
 #include "ViewEditBindings.h"
 
 #include <QCoreApplication>
@@ -275,6 +276,9 @@ void CCommon::routeAnswer(LogicMessage *copy)
         SetPlayTime(copy->value3, qint64(copy->value4));
         delete copy;
         return;
+    case LogicCode::SearchRecordFiles:
+        RecordNoticeDecoder::keepSearchBlock(*copy);
+        break;
     default:
         break;
     }

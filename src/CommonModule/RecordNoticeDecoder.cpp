@@ -12,21 +12,29 @@ namespace {
 
 typedef NoticeDecoderTable T;
 
-// A batch of found segments; a count of 0 or less ends one search. The copy
-// is the notice's; the back end keeps its own block. The count comes from the
-// back end: a batch never holds more than RecordSegmentMax segments.
+// The segments an answer 501 carries: the count comes from the back end, and a
+// batch never holds more than RecordSegmentMax segments.
+int searchSegments(const LogicMessage &m)
+{
+    const int count = AnswerFields::low32(m.wide2);
+    if (count > LogicBlock::RecordSegmentMax) {
+        qWarning() << "CCommon: record search answer of" << AnswerFields::text(m.text1) << "claims" << count
+                   << "segments; kept the first" << int(LogicBlock::RecordSegmentMax);
+        return LogicBlock::RecordSegmentMax;
+    }
+    return count;
+}
+
+// A batch of found segments; a count of 0 or less ends one search. The
+// notice gets a copy of its own (listeners may hold the notice); the block
+// of the queued answer is the bridge's and goes after the broadcast.
 T::Outcome search(DEVICENOTICE &n, const LogicMessage &m, NoticeRoad &)
 {
     n.subCode = LogicCode::RecordSearchSubCode;
     n.result = AnswerFields::plusOne(m.value1);
     n.channel = m.value2;
     n.deviceId = AnswerFields::text(m.text1);
-    n.count = AnswerFields::low32(m.wide2);
-    if (n.count > LogicBlock::RecordSegmentMax) {
-        qWarning() << "CCommon: record search answer of" << n.deviceId << "claims" << n.count
-                   << "segments; kept the first" << int(LogicBlock::RecordSegmentMax);
-        n.count = LogicBlock::RecordSegmentMax;
-    }
+    n.count = qMin(AnswerFields::low32(m.wide2), int(LogicBlock::RecordSegmentMax));
     if (n.count > 0 && m.data) {
         n.ownedBlock = LogicBlock::CopyBlock(m.data, size_t(n.count) * LogicBlock::RecordAttributeSize);
         n.data = n.ownedBlock;
@@ -109,9 +117,17 @@ T::Outcome snapshot(DEVICENOTICE &n, const LogicMessage &m, NoticeRoad &)
 
 } // namespace
 
+void RecordNoticeDecoder::keepSearchBlock(LogicMessage &answer)
+{
+    const int count = searchSegments(answer);
+    answer.data = count > 0 && answer.data
+                      ? LogicBlock::CopyBlock(answer.data, size_t(count) * LogicBlock::RecordAttributeSize)
+                      : nullptr;
+}
+
 void RecordNoticeDecoder::addTo(NoticeDecoderTable &table)
 {
-    table.add(LogicCode::SearchRecordFiles, search);
+    table.add(LogicCode::SearchRecordFiles, search, T::always);
     table.add(LogicCode::StartPlayback, playback);
     table.add(LogicCode::StopPlayback, playback);
     table.add(LogicCode::PausePlayback, pause);

@@ -133,8 +133,10 @@ public:
     void keep(const LogicMessage &m, intptr_t bridge)
     {
         // Records the dispatcher sees and records dropped at shutdown lose the
-        // same blocks; the callback's own roads free none.
-        const bool queued = m.code != LogicCode::ItemAlarm && m.code != LogicCode::PlayProgress;
+        // same blocks; the callback's own roads free none, and a search's
+        // segments are copied on the callback (the copy is what goes).
+        const bool queued = m.code != LogicCode::ItemAlarm && m.code != LogicCode::PlayProgress
+                            && m.code != LogicCode::SearchRecordFiles;
         Kept k;
         k.data = queued && NoticeDecoderTable::standard().releasesBlock(m, bridge) ? nullptr : m.data;
         k.items244 = m.items244;

@@ -14,6 +14,7 @@ private slots:
     void searchBlockLivesOnlyDuringTheBroadcast();
     void failedSearchStillReleasesItsBlock();
     void recordCopiesBelongToTheNotice();
+    void searchSegmentsOutliveTheBackEndsBlock();
     void decoderWindowRecordAndSplitCount_data();
     void decoderWindowRecordAndSplitCount();
     void requestBlocksAreReleasedByTheAnswer_data();
@@ -245,6 +246,30 @@ void TestCCommonNotices::recordCopiesBelongToTheNotice()
     t.tick();
     for (const NoticeSnapshot &s : rec.notices)
         QVERIFY(!s.notice);
+}
+
+// The back end keeps only its most recent search blocks: one it overwrites
+// and frees as soon as the callback returned still reaches the listeners whole.
+void TestCCommonNotices::searchSegmentsOutliveTheBackEndsBlock()
+{
+    BridgeUnderTest t;
+    const int bytes = 3 * LogicBlock::RecordAttributeSize;
+    NoticeRecorder rec(t.bridge, bytes);
+    QByteArray sent(bytes, 0);
+    for (int i = 0; i < bytes; ++i)
+        sent[i] = char(i % 253 + 1);
+    auto *block = new unsigned char[size_t(bytes)];
+    std::memcpy(block, sent.constData(), size_t(bytes));
+    LogicMessage search = FakeLogicMdl::makeAnswer(LogicCode::SearchRecordFiles, 0, 3, 0, 0, "4");
+    search.wide2 = 3;
+    search.data = block;
+    t.fake->answer(search);
+    std::memset(block, 0, size_t(bytes));
+    delete[] block;
+    t.drain();
+    QCOMPARE(rec.notices.size(), 1);
+    QCOMPARE(rec.notices[0].count, 3);
+    QCOMPARE(rec.notices[0].dataBytes, sent);
 }
 
 void TestCCommonNotices::decoderWindowRecordAndSplitCount_data()

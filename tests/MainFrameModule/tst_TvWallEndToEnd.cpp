@@ -19,6 +19,7 @@
 #include "PageRegistry.h"
 #include "ResourceManege.h"
 #include "SimControl.h"
+#include "SimEntryPoints.h"
 #include "TabPushButton.h"
 #include "TabWidget.h"
 #include "TvWallManage.h"
@@ -33,14 +34,6 @@
 #include <QSignalSpy>
 
 #include <memory>
-
-// The simulated back end's entry points (the test links the library).
-extern "C" {
-void InitLogicMdl();
-ILogicMdl *CreateLogicMdl();
-void DestroyLogicMdl(ILogicMdl *backEnd);
-void UninitLogicMdl();
-}
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "RealMonitorWidget.h"
 #include "RealTimeMonitor.h"
 #include "SimControl.h"
+#include "SimEntryPoints.h"
 #include "TvWallManage.h"
 #include "VirtualScreen.h"
 #include "TvWallPanelPage.h"
@@ -28,13 +29,6 @@
 #include <QPointer>
 
 #include <memory>
-
-extern "C" {
-void InitLogicMdl();
-ILogicMdl *CreateLogicMdl();
-void DestroyLogicMdl(ILogicMdl *backEnd);
-void UninitLogicMdl();
-}
 
 namespace {
 

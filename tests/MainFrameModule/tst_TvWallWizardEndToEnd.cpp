@@ -15,6 +15,7 @@
 #include "PlanConfigWidget.h"
 #include "PageModules.h"
 #include "PageRegistry.h"
+#include "SimEntryPoints.h"
 #include "SplitViewWidget.h"
 #include "TabWidget.h"
 #include "TvWallManage.h"
@@ -31,13 +32,6 @@
 
 #include <cstring>
 #include <memory>
-
-extern "C" {
-void InitLogicMdl();
-ILogicMdl *CreateLogicMdl();
-void DestroyLogicMdl(ILogicMdl *backEnd);
-void UninitLogicMdl();
-}
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "RealTimeScreen.h"
 #include "SimContext.h"
 #include "SimControl.h"
+#include "SimEntryPoints.h"
 #include "SimLiveFamily.h"
 #include "../SimLogicMdl/SimManualContext.h"
 #include "SimSite.h"
@@ -25,14 +26,6 @@
 
 #include <cstring>
 #include <memory>
-
-// The simulated back end's entry points (the test links the library).
-extern "C" {
-void InitLogicMdl();
-ILogicMdl *CreateLogicMdl();
-void DestroyLogicMdl(ILogicMdl *backEnd);
-void UninitLogicMdl();
-}
 
 namespace {
 // Answers at once and keeps them; while 'hold' is set answers wait for release().

@@ -1,6 +1,8 @@
 #include "LogicMdlLibrary.h"
 #include "LogicMdlCodes.h"
 #include "SimControl.h"
+#include "SimRecordSearch.h"
+#include "SimRecordedHistory.h"
 
 #include <QtTest>
 
@@ -115,6 +117,18 @@ LogicMessage searchRequest(int mode, intptr_t requester = 0)
     setIntAt(m, 0, LogicCode::SearchOnlineDevices);
     m.requester = requester;
     setIntAt(m, 8, mode);
+    return m;
+}
+
+LogicMessage recordSearch(int channel0, qint64 from, qint64 to)
+{
+    LogicMessage m;
+    setIntAt(m, 0, LogicCode::SearchRecordFiles);
+    setIntAt(m, 8, 1);
+    setIntAt(m, 12, channel0);
+    setIntAt(m, 28, int(quint32(from)));
+    setIntAt(m, 32, int(quint32(to)));
+    setRawAt(m, 56, "1");
     return m;
 }
 
@@ -456,6 +470,53 @@ private slots:
             QCOMPARE(intAt(r.msg, 28), 1);
             QCOMPARE(entryText(r.block, 0, 4, 128), QByteArray("10.1.0.20"));
         }
+    }
+
+    // Searches of every channel over four years fall due at once: far more
+    // than the back end keeps of its search blocks, yet each block holds its
+    // own segments while its callback runs.
+    void searchBlocksHoldTheirSegmentsInTheirCallback()
+    {
+        start();
+        login("1", "10.1.0.11", 8000, "pw1");
+        const qint64 to = QDateTime(QDate::currentDate(), QTime(0, 0)).toSecsSinceEpoch();
+        const qint64 from = to - 4 * 365 * 86400LL;
+        const int channels = 8;
+        QVector<QVector<SimRecordedHistory::Segment>> expected;
+        qint64 bytes = 0;
+        for (int c = 0; c < channels; ++c) {
+            expected << SimRecordedHistory::segments(channels, c, from, to, 0);
+            bytes += qint64(expected.last().size()) * SimRecordSearch::RecordSize;
+        }
+        QVERIFY(bytes > qint64(SimRecordSearch::KeptBytes));
+        QVector<int> next(channels, 0);   // the worker's alone
+        std::atomic<int> wrong{0};
+        g_hook = [&](const LogicMessage *m) {
+            const int count = int(m->wide2);
+            const int c = intAt(*m, 12);
+            if (intAt(*m, 0) != LogicCode::SearchRecordFiles || count <= 0 || c < 0 || c >= channels)
+                return;
+            const auto *record = static_cast<const unsigned char *>(m->data);
+            for (int i = 0; i < count; ++i, record += SimRecordSearch::RecordSize) {
+                qint64 begin = 0, end = 0;
+                std::memcpy(&begin, record + 16, sizeof begin);
+                std::memcpy(&end, record + 24, sizeof end);
+                const int at = next[c]++;
+                if (at >= expected[c].size() || expected[c][at].begin != begin || expected[c][at].end != end)
+                    ++wrong;
+            }
+        };
+        for (int c = 0; c < channels; ++c)
+            send(recordSearch(c, from, to));
+        const QList<Received> got = settle(200);   // the device's latency: all due at once
+        g_hook = nullptr;
+        QCOMPARE(wrong.load(), 0);
+        int ended = 0;
+        for (const Received &r : got)
+            ended += intAt(r.msg, 0) == LogicCode::SearchRecordFiles && r.msg.wide2 == 0 ? 1 : 0;
+        QCOMPARE(ended, channels);
+        for (int c = 0; c < channels; ++c)
+            QCOMPARE(next[c], expected[c].size());
     }
 
     void timeSyncIsRecordedNotAnswered()
