@@ -216,27 +216,35 @@ void EMapGraphicsView::loadMap(int mapId, int parentCondition, bool destroy)
         m_pictureItem->setPos(0, 0);
     }
     SqlEMapDatabase *store = SqlEMapDatabase::instance();
-    MapDevDBInfo *devices = nullptr;
-    const int deviceCount = store->queryMapDevices(m_map.id, &devices);
-    for (int i = 0; i < deviceCount; ++i)
-        m_scene->addDevice(devices[i]);
-    store->freeBuffer(devices, deviceCount);
-
-    m_scene->setMapInfo(m_map);
-    MapDBInfo filter;
-    filter.parent = m_map.id;
-    MapDBInfo *zones = nullptr;
-    int zoneCount = 0;
-    store->queryMaps(filter, &zones, &zoneCount);
-    QStringList zonePictures;
-    for (int i = 0; i < zoneCount; ++i) {
-        m_scene->addHotZone(zones[i]);
-        zonePictures << Utf8Text::read(zones[i].url);
+    const auto revisionOf = [store](int id) { return store->revisionOf(id); };
+    m_scene->dropStaleLayers(revisionOf);
+    // The map seen before shows its kept items; otherwise they are built
+    // from the rows read here, without asking the store again per item.
+    if (!m_scene->showKeptLayer(m_map.id, revisionOf(m_map.id))) {
+        m_scene->beginLayer();
+        MapDevDBInfo *devices = nullptr;
+        const int deviceCount = store->queryMapDevices(m_map.id, &devices);
+        for (int i = 0; i < deviceCount; ++i)
+            m_scene->addDevice(devices[i]);
+        store->freeBuffer(devices, deviceCount);
+        MapDBInfo filter;
+        filter.parent = m_map.id;
+        MapDBInfo *zones = nullptr;
+        int zoneCount = 0;
+        store->queryMaps(filter, &zones, &zoneCount);
+        for (int i = 0; i < zoneCount; ++i)
+            m_scene->addHotZone(zones[i]);
+        store->freeBuffer(zones, zoneCount);
+        // Taken after the build: a hot zone given its first place wrote.
+        m_scene->stampLayer(revisionOf(m_map.id));
     }
-    store->freeBuffer(zones, zoneCount);
+    QStringList zonePictures;
+    const QList<jtHotZoneItem *> zones = m_scene->hotZones();
+    for (jtHotZoneItem *zone : zones)
+        zonePictures << Utf8Text::read(zone->getMapInfo().url);
     m_readAhead->readCopies(zonePictures);
     // A hot zone's switch shows this map's thumbnail: made while nothing waits.
-    if (zoneCount > 0)
+    if (!zones.isEmpty())
         thumbnailOf(url);
 
     if (m_map.parent != 0) {
@@ -281,8 +289,6 @@ bool EMapGraphicsView::setMapPicture(const QString &path)
         return false;
     m_pictureSize = picture.size();
     showPicture(picture);
-    // Hot zones and icons stay on top.
-    m_pictureItem->setZValue(-1);
     viewport()->update();
     return true;
 }
@@ -292,7 +298,7 @@ void EMapGraphicsView::showPicture(const MapPicture &picture)
     m_scene->setSceneRect(0, 0, picture.size().width(), picture.size().height());
     m_scene->setMapArea(m_scene->sceneRect());
     m_pictureItem = new MapPictureItem(picture);
-    m_scene->addItem(m_pictureItem);
+    m_scene->setPicture(m_pictureItem);
     m_slider->setValue(MapZoom::Minimum);
     m_pictureItem->setData(MapItemKeys::Id, m_map.id);
     m_pictureItem->setData(MapItemKeys::Kind, MapItemKeys::MapKind);
