@@ -103,6 +103,10 @@ EMapGraphicsView::EMapGraphicsView(QWidget *parent) : QGraphicsView(parent)
     MessageCenter::instance()->addListener(this);
 
     setScene(m_scene);
+    // A map zoomed out draws thousands of icons a frame: the painter's state
+    // is not saved and restored around each; the items leave it as found, or
+    // set what they draw with.
+    setOptimizationFlag(DontSavePainterState);
     setDragMode(ScrollHandDrag);
     setRubberBandSelectionMode(Qt::ContainsItemBoundingRect);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -141,28 +141,46 @@ QRectF jtMoveItem::boundingRect() const { return m_rect; }
 
 void jtMoveItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
 {
-    painter->setRenderHint(QPainter::Antialiasing);
     // Drawn smaller than its size, the label comes from a picture of it made
     // once: its letters are not drawn anew at every zoom step for every icon
-    // on a map zoomed out.
-    if (option->levelOfDetailFromTransform(painter->worldTransform()) < 1) {
-        if (m_face.isNull())
-            m_face = keptLabel(painter->font(), &m_faceAt);
-        // Edges smoothed when the label was made; scaled without it, the
-        // pictures take the painter's quick path.
-        painter->setRenderHint(QPainter::Antialiasing, false);
-        painter->drawPixmap(int(m_rect.x()), int(m_rect.y()), m_shown);
-        painter->drawPixmap(m_faceAt, m_face);
-        painter->setRenderHint(QPainter::Antialiasing);
+    // on a map zoomed out. The view leaves the painter's state to the items:
+    // an icon zoomed out and not selected, the common case of a thousand in
+    // a frame, changes nothing of it; the others save and restore it.
+    const bool small = option->levelOfDetailFromTransform(painter->worldTransform()) < 1;
+    if (small && !isSelected()) {
+        drawSmall(painter);
+        return;
+    }
+    painter->save();
+    if (small) {
+        drawSmall(painter);
     } else {
+        painter->setRenderHint(QPainter::Antialiasing);
         painter->drawPixmap(int(m_rect.x()), int(m_rect.y()), m_shown);
         drawLabel(painter);
     }
     if (isSelected()) {
+        painter->setRenderHint(QPainter::Antialiasing);
         painter->setPen(QPen(Qt::green, 1, Qt::DotLine));
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(m_rect);
     }
+    painter->restore();
+}
+
+void jtMoveItem::drawSmall(QPainter *painter)
+{
+    if (m_face.isNull())
+        m_face = keptLabel(painter->font(), &m_faceAt);
+    // Edges smoothed when the label was made; scaled without it, both
+    // pictures take the painter's quick path.
+    const bool smoothed = painter->testRenderHint(QPainter::Antialiasing);
+    if (smoothed)
+        painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->drawPixmap(int(m_rect.x()), int(m_rect.y()), m_shown);
+    painter->drawPixmap(m_faceAt, m_face);
+    if (smoothed)
+        painter->setRenderHint(QPainter::Antialiasing);
 }
 
 QPixmap jtMoveItem::keptLabel(const QFont &font, QPoint *at) const

@@ -56,6 +56,8 @@ protected:
 
 private:
     void drawLabel(QPainter *painter) const;
+    // The icon and its label from their pictures, as drawn smaller than its size.
+    void drawSmall(QPainter *painter);
     // The label drawn once, shared with earlier icons alike, and where it goes.
     QPixmap keptLabel(const QFont &font, QPoint *at) const;
 
