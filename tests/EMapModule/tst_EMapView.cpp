@@ -167,6 +167,7 @@ private slots:
     void parentPictureKeptWhileAHotZoneShows();
     void hotZoneShowsAtOnceFromItsCopy_data();
     void hotZoneShowsAtOnceFromItsCopy();
+    void everyLabelShowsOnAMapZoomedOut();
     void iconFollowsItsHighlightAtEveryScale_data();
     void iconFollowsItsHighlightAtEveryScale();
     void hostilePicturesNeitherBlockNorSwell_data();
@@ -1162,6 +1163,44 @@ void tst_EMapView::hotZoneShowsAtOnceFromItsCopy()
     QCoreApplication::processEvents();
     QCOMPARE(view.pictureItem()->picture().isStandIn(), !readable);
     QCOMPARE(view.pictureItem()->boundingRect().size(), QSizeF(1200, 900));
+}
+
+// Labels drawn zoomed out are made a few per frame: those left wait for the
+// next frames, which come without being asked for, and none is left out.
+void tst_EMapView::everyLabelShowsOnAMapZoomedOut()
+{
+    const MapDBInfo a = m_fx->addMap(QStringLiteral("A"), 0, QSize(1600, 1200));
+    for (int i = 0; i < 400; ++i)
+        m_fx->place(a.id, 100 + i / 16, i % 16 + 1, 10 + (i % 16) * 98, 10 + (i / 16) * 46);
+    EMapGraphicsView view;
+    view.resize(800, 600);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(view.transform().m11() < 1);
+    // The share of labels with letters drawn, their part right of the camera.
+    const auto labelled = [&view] {
+        const QImage shown = view.viewport()->grab().toImage();
+        int drawn = 0;
+        int all = 0;
+        for (QGraphicsItem *item : view.mapScene()->items()) {
+            auto *icon = dynamic_cast<jtMoveItem *>(item);
+            if (!icon)
+                continue;
+            ++all;
+            const QRectF label = icon->sceneBoundingRect().adjusted(40, 0, 0, 0);
+            const QRect at = view.mapFromScene(label).boundingRect() & shown.rect();
+            bool dark = false;
+            for (int y = at.top(); y <= at.bottom() && !dark; ++y)
+                for (int x = at.left(); x <= at.right() && !dark; ++x)
+                    dark = qGray(shown.pixel(x, y)) < 100;
+            drawn += dark ? 1 : 0;
+        }
+        return all > 0 && drawn == all;
+    };
+    // The frames follow by themselves: a look now and then (which paints
+    // too) would hide labels left out until something else repaints.
+    QTest::qWait(1500);
+    QVERIFY(labelled());
 }
 
 void tst_EMapView::iconFollowsItsHighlightAtEveryScale_data()

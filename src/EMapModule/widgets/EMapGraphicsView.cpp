@@ -313,9 +313,12 @@ void EMapGraphicsView::showPicture(const MapPicture &picture)
 
 void EMapGraphicsView::onPictureRead(const QString &path, const MapPicture &picture)
 {
+    // Pictures of hot zones passed by, read after the view moved on, are not
+    // kept: a few of them would push the shown map's picture out.
+    if (Utf8Text::read(m_map.url) != path)
+        return;
     m_pictures.put(path, picture);
-    if (!m_pictureItem || !m_pictureItem->picture().isStandIn() || Utf8Text::read(m_map.url) != path
-        || picture.size() != m_pictureSize)
+    if (!m_pictureItem || !m_pictureItem->picture().isStandIn() || picture.size() != m_pictureSize)
         return;
     m_pictureItem->setPicture(picture);
     m_overview->setMapPicture(picture);

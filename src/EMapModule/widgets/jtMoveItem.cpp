@@ -9,14 +9,17 @@
 
 #include <QCache>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QPointer>
 #include <QStyleOptionGraphicsItem>
+#include <QTimer>
 #include <QTransform>
 
 namespace {
@@ -69,6 +72,32 @@ QCache<QString, QPixmap> &keptLabels()
 {
     static QCache<QString, QPixmap> labels(16 * 1024);
     return labels;
+}
+
+// Making a label's picture shapes its text, some ten microseconds: a map of
+// thousands of icons shown zoomed out for the first time would hold its
+// first frame that long. A frame makes pictures for a few milliseconds;
+// the labels left follow in the frames that come next, at once.
+struct LabelBudget
+{
+    QElapsedTimer since;  // the start of the frames sharing the budget
+    qint64 spentNs = 0;
+    bool refreshQueued = false;
+};
+
+const qint64 kLabelBudgetNs = 6000000;
+// Frames further apart than this (ms) share no budget.
+const qint64 kLabelBudgetWindowMs = 100;
+
+LabelBudget &labelBudget()
+{
+    static LabelBudget budget;
+    if (!budget.since.isValid() || budget.since.elapsed() > kLabelBudgetWindowMs) {
+        budget.since.start();
+        budget.spentNs = 0;
+        budget.refreshQueued = false;
+    }
+    return budget;
 }
 
 }  // namespace
@@ -170,8 +199,25 @@ void jtMoveItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option
 
 void jtMoveItem::drawSmall(QPainter *painter)
 {
-    if (m_face.isNull())
-        m_face = keptLabel(painter->font(), &m_faceAt);
+    if (m_face.isNull()) {
+        LabelBudget &budget = labelBudget();
+        if (budget.spentNs < kLabelBudgetNs) {
+            QElapsedTimer making;
+            making.start();
+            m_face = keptLabel(painter->font(), &m_faceAt);
+            budget.spentNs += making.nsecsElapsed();
+        } else if (!budget.refreshQueued && scene()) {
+            budget.refreshQueued = true;
+            QTimer::singleShot(0, scene(), [shown = scene()] {
+                LabelBudget &next = labelBudget();
+                next.since.start();
+                next.spentNs = 0;
+                next.refreshQueued = false;
+                for (QGraphicsView *view : shown->views())
+                    view->viewport()->update();
+            });
+        }
+    }
     // Edges smoothed when the label was made; scaled without it, both
     // pictures take the painter's quick path.
     const bool smoothed = painter->testRenderHint(QPainter::Antialiasing);
