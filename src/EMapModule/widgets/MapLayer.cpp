@@ -3,6 +3,21 @@
 #include "jtHotZoneItem.h"
 #include "jtMoveItem.h"
 
+namespace {
+
+// The items of that kind still alive, in the order they were added.
+template <class Item>
+QList<Item *> alive(const QList<QPointer<QGraphicsObject>> &items)
+{
+    QList<Item *> found;
+    for (const QPointer<QGraphicsObject> &item : items)
+        if (auto *kind = qgraphicsitem_cast<Item *>(item.data()))
+            found << kind;
+    return found;
+}
+
+}  // namespace
+
 void MapLayer::setVisible(bool visible)
 {
     for (const QPointer<QGraphicsObject> &item : qAsConst(m_items))
@@ -12,12 +27,12 @@ void MapLayer::setVisible(bool visible)
 
 QList<QGraphicsObject *> MapLayer::takeItems()
 {
-    QList<QGraphicsObject *> alive;
+    QList<QGraphicsObject *> left;
     for (const QPointer<QGraphicsObject> &item : qAsConst(m_items))
         if (item)
-            alive << item.data();
+            left << item.data();
     m_items.clear();
-    return alive;
+    return left;
 }
 
 jtMoveItem *MapLayer::icon(int devId, int chanId) const
@@ -31,20 +46,6 @@ jtMoveItem *MapLayer::icon(int devId, int chanId) const
     return nullptr;
 }
 
-QList<jtMoveItem *> MapLayer::icons() const
-{
-    QList<jtMoveItem *> found;
-    for (const QPointer<QGraphicsObject> &item : m_items)
-        if (auto *icon = qgraphicsitem_cast<jtMoveItem *>(item.data()))
-            found << icon;
-    return found;
-}
+QList<jtMoveItem *> MapLayer::icons() const { return alive<jtMoveItem>(m_items); }
 
-QList<jtHotZoneItem *> MapLayer::hotZones() const
-{
-    QList<jtHotZoneItem *> found;
-    for (const QPointer<QGraphicsObject> &item : m_items)
-        if (auto *zone = qgraphicsitem_cast<jtHotZoneItem *>(item.data()))
-            found << zone;
-    return found;
-}
+QList<jtHotZoneItem *> MapLayer::hotZones() const { return alive<jtHotZoneItem>(m_items); }
