@@ -47,7 +47,6 @@ public:
     void stampLayer(quint64 revision);
     // Kept layers whose map's rows changed since they were built go.
     void dropStaleLayers(const std::function<quint64(int mapId)> &revisionOf);
-    int keptLayers() const { return m_layers.size(); }
     QList<jtHotZoneItem *> hotZones() const;
 
     jtHotZoneItem *addHotZone(MapDBInfo &map);

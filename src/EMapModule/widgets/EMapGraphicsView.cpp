@@ -220,11 +220,10 @@ void EMapGraphicsView::loadMap(int mapId, int parentCondition, bool destroy)
         m_pictureItem->setPos(0, 0);
     }
     SqlEMapDatabase *store = SqlEMapDatabase::instance();
-    const auto revisionOf = [store](int id) { return store->revisionOf(id); };
-    m_scene->dropStaleLayers(revisionOf);
+    m_scene->dropStaleLayers(&SqlEMapDatabase::revisionOf);
     // The map seen before shows its kept items; otherwise they are built
     // from the rows read here, without asking the store again per item.
-    if (!m_scene->showKeptLayer(m_map.id, revisionOf(m_map.id))) {
+    if (!m_scene->showKeptLayer(m_map.id, SqlEMapDatabase::revisionOf(m_map.id))) {
         m_scene->beginLayer();
         MapDevDBInfo *devices = nullptr;
         const int deviceCount = store->queryMapDevices(m_map.id, &devices);
@@ -240,7 +239,7 @@ void EMapGraphicsView::loadMap(int mapId, int parentCondition, bool destroy)
             m_scene->addHotZone(zones[i]);
         store->freeBuffer(zones, zoneCount);
         // Taken after the build: a hot zone given its first place wrote.
-        m_scene->stampLayer(revisionOf(m_map.id));
+        m_scene->stampLayer(SqlEMapDatabase::revisionOf(m_map.id));
     }
     QStringList zonePictures;
     const QList<jtHotZoneItem *> zones = m_scene->hotZones();
