@@ -156,13 +156,18 @@ int main(int argc, char **argv)
     EMapGraphicsView view;
     const double buildMs = t.nsecsElapsed() / 1e6;
     view.resize(1280, 800);
+    // The turn that shows the map first draws every icon's label anew.
+    const double shownCpu = threadCpuMs();
+    t.restart();
     view.show();
     QCoreApplication::processEvents();
+    const QPair<double, double> shown(t.nsecsElapsed() / 1e6, threadCpuMs() - shownCpu);
     const QPair<double, double> first = frameMs(view.viewport());
     const QPair<double, double> firstGrab = grabMs(view.viewport());
-    std::printf("%-28s %7.1f ms (view built with the map), first frame %.1f ms (processor time %.1f), "
-                "then grabbed into a new picture %.1f ms (%.1f)\n",
-                "load", buildMs, first.first, first.second, firstGrab.first, firstGrab.second);
+    std::printf("%-28s %7.1f ms (view built with the map), shown in %.1f ms (processor time %.1f), "
+                "the next frame %.1f ms (%.1f), then grabbed into a new picture %.1f ms (%.1f)\n",
+                "load", buildMs, shown.first, shown.second, first.first, first.second, firstGrab.first,
+                firstGrab.second);
     // The hot zones' copies are read on a thread once the map shows.
     t.restart();
     view.readAhead()->waitForDone();

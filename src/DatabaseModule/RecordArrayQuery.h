@@ -9,6 +9,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <algorithm>
+#include <limits>
 #include <new>
 
 // The query shape of the stores: a select with bound conditions whose rows
@@ -32,14 +34,8 @@ public:
     static int run(QSqlDatabase &db, const QString &sql, const QVariantList &values, T **out, int *count,
                    const char *context, Fill fill)
     {
-        if (!out || *out) {
-            qDebug() << "buffer is not null";
+        if (!ready(db, out))
             return 0;
-        }
-        if (!db.isValid() || !db.isOpen()) {
-            qDebug() << "database is not prepared ok";
-            return 0;
-        }
         QSqlQuery q(db);
         q.setForwardOnly(false);
         if (!SqlStatement::exec(q, sql, values, context))
@@ -70,6 +66,49 @@ public:
         return n;
     }
 
+    // The same in one pass over the rows, the array growing as they come:
+    // for results of up to some thousand rows, where walking the rows to
+    // their end to count them first (the query keeping a copy of each)
+    // costs more than moving the records while the array grows.
+    template <class T, class Fill>
+    static int runForward(QSqlDatabase &db, const QString &selectSql, const SqlConditions &conditions, T **out,
+                          int *count, const char *context, Fill fill)
+    {
+        if (!ready(db, out))
+            return 0;
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!SqlStatement::exec(q, selectSql + conditions.where(), conditions.values(), context))
+            return count ? *count : 0;
+        SqlRowReader reader(q);
+        T *array = nullptr;
+        int capacity = 0;
+        int n = 0;
+        while (q.next()) {
+            if (n == capacity) {
+                const int grown = capacity == 0 ? 64
+                                  : capacity > std::numeric_limits<int>::max() / 2 ? std::numeric_limits<int>::max()
+                                                                                  : capacity * 2;
+                T *bigger = grown > capacity ? new (std::nothrow) T[grown] : nullptr;
+                if (!bigger) {
+                    delete[] array;
+                    if (count)
+                        *count = 0;
+                    return 0;
+                }
+                std::move(array, array + n, bigger);
+                delete[] array;
+                array = bigger;
+                capacity = grown;
+            }
+            fill(reader, array[n++]);
+        }
+        *out = array;
+        if (count)
+            *count = n;
+        return n;
+    }
+
     // Releases an array delivered by run(). Arrays are always allocated as
     // arrays, so the count only tells whether there is something to free.
     template <class T>
@@ -78,6 +117,21 @@ public:
         if (!array)
             return false;
         delete[] array;
+        return true;
+    }
+
+private:
+    template <class T>
+    static bool ready(const QSqlDatabase &db, T **out)
+    {
+        if (!out || *out) {
+            qDebug() << "buffer is not null";
+            return false;
+        }
+        if (!db.isValid() || !db.isOpen()) {
+            qDebug() << "database is not prepared ok";
+            return false;
+        }
         return true;
     }
 };

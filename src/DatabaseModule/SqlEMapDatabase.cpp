@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlQuery>
 
 namespace {
@@ -40,9 +41,19 @@ void readMap(const SqlRowReader &row, MapDBInfo &r)
     row.copyText("mark", r.mark);
 }
 
+// What revisionOf adds up; both only grow, so their sum grows with either.
+quint64 g_allMapsRevision = 0;
+QHash<int, quint64> g_mapRevisions;
+
 }  // namespace
 
 SqlEMapDatabase *SqlEMapDatabase::s_instance = nullptr;
+
+quint64 SqlEMapDatabase::revisionOf(int mapId) { return g_allMapsRevision + g_mapRevisions.value(mapId); }
+
+void SqlEMapDatabase::changed(int mapId) { ++g_mapRevisions[mapId]; }
+
+void SqlEMapDatabase::changedAll() { ++g_allMapsRevision; }
 
 SqlEMapDatabase::SqlEMapDatabase()
     : m_conn(QStringLiteral("db_emap.db"), QStringLiteral("db_emap.db"), StoreConnection::Shared)
@@ -68,6 +79,8 @@ bool SqlEMapDatabase::open(const QString &fileName)
         qDebug() << "SQLite database driver not found";
         return false;
     }
+    // Another file may hold other rows under the same ids.
+    changedAll();
     return m_conn.open(fileName);
 }
 
@@ -129,6 +142,9 @@ bool SqlEMapDatabase::addMap(MapDBInfo &map)
     if (id < 1)
         return false;
     map.id = int(id);
+    // An id freed by a deletion may come back.
+    changed(map.id);
+    changed(map.parent);
     return true;
 }
 
@@ -150,6 +166,7 @@ bool SqlEMapDatabase::addMapDevice(MapDevDBInfo &dev)
     if (id < 1)
         return false;
     dev.id = int(id);
+    changed(dev.mapid);
     return true;
 }
 
@@ -193,6 +210,7 @@ bool SqlEMapDatabase::deleteMap(const MapDBInfo &filter)
         while (q.next())
             urls << q.value(0).toString();
     }
+    changedAll();
     if (!SqlStatement::exec(m_conn.db(), QStringLiteral("delete from table_emap") + c.where(), c.values(),
                             "SqlEMapDatabase::deleteMap"))
         return false;
@@ -214,6 +232,10 @@ bool SqlEMapDatabase::deleteMapDevice(const MapDevDBInfo &filter)
     c.addIf(filter.devid > 0, QStringLiteral("devid=?"), filter.devid);
     if (c.isEmpty())
         return false;
+    if (filter.mapid > 0)
+        changed(filter.mapid);
+    else
+        changedAll();
     return SqlStatement::exec(m_conn.db(), QStringLiteral("delete from table_emap_device") + c.where(), c.values(),
                               "SqlEMapDatabase::deleteMapDevice");
 }
@@ -222,8 +244,8 @@ int SqlEMapDatabase::queryMaps(const MapDBInfo &filter, MapDBInfo **out, int *co
 {
     if (!out || *out || !m_conn.isOpen())
         return 0;
-    return RecordArrayQuery::run(m_conn.db(), QStringLiteral("select * from table_emap"), mapConditions(filter),
-                                 QString(), out, count, "SqlEMapDatabase::queryMaps", readMap);
+    return RecordArrayQuery::runForward(m_conn.db(), QStringLiteral("select * from table_emap"),
+                                        mapConditions(filter), out, count, "SqlEMapDatabase::queryMaps", readMap);
 }
 
 int SqlEMapDatabase::queryMapDevices(int mapId, MapDevDBInfo **out, int *count)
@@ -231,8 +253,8 @@ int SqlEMapDatabase::queryMapDevices(int mapId, MapDevDBInfo **out, int *count)
     SqlConditions c;
     c.addIf(mapId >= 0, QStringLiteral("mapid=?"), mapId);
     int n = 0;
-    const int got = RecordArrayQuery::run(m_conn.db(), QStringLiteral("select * from table_emap_device"), c,
-                                          QString(), out, &n, "SqlEMapDatabase::queryMapDevices",
+    const int got = RecordArrayQuery::runForward(m_conn.db(), QStringLiteral("select * from table_emap_device"), c,
+                                                 out, &n, "SqlEMapDatabase::queryMapDevices",
                                           [](const SqlRowReader &row, MapDevDBInfo &r) {
                                               r.id = row.toInt("id");
                                               row.copyText("name", r.name);
@@ -269,6 +291,9 @@ bool SqlEMapDatabase::updateMap(const MapDBInfo &map)
         SqlStatement::logError("SqlEMapDatabase::updateMap", m_conn.db());
         return false;
     }
+    // The parent shows the hot zone's name and place.
+    changed(map.id);
+    changed(map.parent);
     return SqlStatement::exec(m_conn.db(),
                               QStringLiteral("update table_emap set name=?, url=?, posx=?, posy=?, mark=? where id=?"),
                               {RecordText::of(map.name), RecordText::of(map.url), map.posx, map.posy, RecordText::of(map.mark), map.id},
@@ -307,6 +332,7 @@ bool SqlEMapDatabase::deleteMapTree(int mapId)
 {
     if (!m_conn.isOpen() || mapId < 1)
         return false;
+    changedAll();
     QStringList urls;
     {
         SqlTransaction tx(m_conn.db());
@@ -350,6 +376,7 @@ bool SqlEMapDatabase::updateMapDevice(const MapDevDBInfo &dev)
     c.add(QStringLiteral("devid=?"), dev.devid);
     c.add(QStringLiteral("chanid=?"), dev.chanid);
     c.add(QStringLiteral("mapid=?"), dev.mapid);
+    changed(dev.mapid);
     QVariantList values = {dev.posx, dev.posy, dev.angle, RecordText::of(dev.mark)};
     values += c.values();
     return SqlStatement::exec(m_conn.db(),

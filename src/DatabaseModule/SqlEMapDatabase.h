@@ -54,12 +54,20 @@ public:
     bool freeBuffer(MapDBInfo *array, int count);
     bool freeBuffer(MapDevDBInfo *array, int count);
 
+    // Grows with every change this store makes to the map's row, its hot
+    // zones' rows or the channels placed on it (and with every opening), for
+    // the life of the process: items built from the rows stay current while
+    // it stays the same.
+    static quint64 revisionOf(int mapId);
+
 private:
     SqlEMapDatabase();
     ~SqlEMapDatabase();
     SqlEMapDatabase(const SqlEMapDatabase &) = delete;
     SqlEMapDatabase &operator=(const SqlEMapDatabase &) = delete;
 
+    static void changed(int mapId);
+    static void changedAll();
     bool removePictureIfUnused(const QString &url);
     QList<int> mapTreeIds(int mapId);
 

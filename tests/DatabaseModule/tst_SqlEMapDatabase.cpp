@@ -64,6 +64,8 @@ private slots:
     void updateMapPictureKeepsSharedCopies_data();
     void updateMapPictureKeepsSharedCopies();
     void deleteMapTreeTakesEverythingBelow();
+    void revisionFollowsTheRowsAMapShows_data();
+    void revisionFollowsTheRowsAMapShows();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -413,6 +415,84 @@ void tst_SqlEMapDatabase::deleteMapTreeTakesEverythingBelow()
     QCOMPARE(m_db->getMapIdsOfChannel(7, 1), QSet<int>{other.id});
     QVERIFY(!QFileInfo::exists(QString::fromUtf8(top.url)));
     QVERIFY(!m_db->deleteMapTree(0));
+}
+
+
+void tst_SqlEMapDatabase::revisionFollowsTheRowsAMapShows_data()
+{
+    // What a write changes: the top map, its hot zone, a map elsewhere.
+    QTest::addColumn<QString>("write");
+    QTest::addColumn<bool>("top");
+    QTest::addColumn<bool>("zone");
+    QTest::addColumn<bool>("elsewhere");
+    QTest::newRow("channel placed on the zone") << "place" << false << true << false;
+    QTest::newRow("channel moved on the zone") << "move" << false << true << false;
+    QTest::newRow("channel deleted on the zone") << "delete channel" << false << true << false;
+    QTest::newRow("device's channels deleted everywhere") << "delete device" << true << true << true;
+    QTest::newRow("hot zone added to the top map") << "add zone" << true << false << false;
+    QTest::newRow("hot zone moved") << "move zone" << true << true << false;
+    QTest::newRow("hot zone deleted with what lies inside") << "delete zone" << true << true << true;
+    QTest::newRow("store opened again") << "open" << true << true << true;
+    QTest::newRow("a read") << "read" << false << false << false;
+    QTest::newRow("a refused channel") << "refused" << false << false << false;
+}
+
+void tst_SqlEMapDatabase::revisionFollowsTheRowsAMapShows()
+{
+    QFETCH(QString, write);
+    QFETCH(bool, top);
+    QFETCH(bool, zone);
+    QFETCH(bool, elsewhere);
+    MapDBInfo a = makeMap("A", 0, m_pictures + QStringLiteral("/a.png"));
+    QVERIFY(m_db->addMap(a));
+    MapDBInfo b = makeMap("B", a.id, m_pictures + QStringLiteral("/b.png"));
+    QVERIFY(m_db->addMap(b));
+    MapDBInfo c = makeMap("C", 0, m_pictures + QStringLiteral("/c.png"));
+    QVERIFY(m_db->addMap(c));
+    MapDevDBInfo onZone = makeDev("Gate", 12, 1, b.id);
+    QVERIFY(m_db->addMapDevice(onZone));
+    const quint64 before[] = {SqlEMapDatabase::revisionOf(a.id), SqlEMapDatabase::revisionOf(b.id),
+                              SqlEMapDatabase::revisionOf(c.id)};
+    if (write == QLatin1String("place")) {
+        MapDevDBInfo d = makeDev("Yard", 13, 1, b.id);
+        QVERIFY(m_db->addMapDevice(d));
+    } else if (write == QLatin1String("move")) {
+        onZone.posx = 400;
+        QVERIFY(m_db->updateMapDevice(onZone));
+    } else if (write == QLatin1String("delete channel")) {
+        MapDevDBInfo f;
+        f.id = onZone.id;
+        f.mapid = b.id;
+        QVERIFY(m_db->deleteMapDevice(f));
+    } else if (write == QLatin1String("delete device")) {
+        MapDevDBInfo f;
+        f.devid = 12;
+        QVERIFY(m_db->deleteMapDevice(f));
+    } else if (write == QLatin1String("add zone")) {
+        MapDBInfo z = makeMap("D", a.id, m_pictures + QStringLiteral("/d.png"));
+        QVERIFY(m_db->addMap(z));
+    } else if (write == QLatin1String("move zone")) {
+        b.posx = 50;
+        QVERIFY(m_db->updateMap(b));
+    } else if (write == QLatin1String("delete zone")) {
+        QVERIFY(m_db->deleteMapTree(b.id));
+    } else if (write == QLatin1String("open")) {
+        // As a configuration import does: the file may hold other rows.
+        SqlEMapDatabase::release();
+        m_db = SqlEMapDatabase::instance();
+        QVERIFY(m_db->isOpen());
+    } else if (write == QLatin1String("read")) {
+        MapDevDBInfo *rows = nullptr;
+        int n = 0;
+        QCOMPARE(m_db->queryMapDevices(b.id, &rows, &n), 1);
+        m_db->freeBuffer(rows, n);
+    } else if (write == QLatin1String("refused")) {
+        MapDevDBInfo twice = makeDev("Gate", 12, 1, b.id);
+        QVERIFY(!m_db->addMapDevice(twice));
+    }
+    QCOMPARE(SqlEMapDatabase::revisionOf(a.id) != before[0], top);
+    QCOMPARE(SqlEMapDatabase::revisionOf(b.id) != before[1], zone);
+    QCOMPARE(SqlEMapDatabase::revisionOf(c.id) != before[2], elsewhere);
 }
 
 QTEST_GUILESS_MAIN(tst_SqlEMapDatabase)

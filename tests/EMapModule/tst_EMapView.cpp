@@ -75,6 +75,44 @@ void raiseAlarm(EMapGraphicsView &view, int device, int channel, int code = Logi
     view.dispatchMessage(&n);
 }
 
+// What the view draws: its visible icons and hot-zone markers with their
+// places, beside what the store holds for the map.
+QStringList shownItems(EMapGraphicsView &view)
+{
+    QStringList shown;
+    for (QGraphicsItem *item : view.mapScene()->items()) {
+        if (!item->isVisible())
+            continue;
+        const QPointF at = item->scenePos();
+        if (auto *icon = dynamic_cast<jtMoveItem *>(item))
+            shown << QStringLiteral("%1/%2 at %3,%4").arg(icon->deviceId()).arg(icon->channel()).arg(at.x()).arg(at.y());
+        else if (auto *zone = dynamic_cast<jtHotZoneItem *>(item))
+            shown << QStringLiteral("zone %1 at %2,%3").arg(QString::fromUtf8(zone->getMapInfo().name)).arg(at.x()).arg(at.y());
+    }
+    shown.sort();
+    return shown;
+}
+
+QStringList storedItems(SqlEMapDatabase *store, int mapId)
+{
+    QStringList stored;
+    MapDevDBInfo *rows = nullptr;
+    int n = 0;
+    store->queryMapDevices(mapId, &rows, &n);
+    for (int i = 0; i < n; ++i)
+        stored << QStringLiteral("%1/%2 at %3,%4").arg(rows[i].devid).arg(rows[i].chanid).arg(rows[i].posx).arg(rows[i].posy);
+    store->freeBuffer(rows, n);
+    MapDBInfo below;
+    below.parent = mapId;
+    MapDBInfo *zones = nullptr;
+    store->queryMaps(below, &zones, &n);
+    for (int i = 0; i < n; ++i)
+        stored << QStringLiteral("zone %1 at %2,%3").arg(QString::fromUtf8(zones[i].name)).arg(zones[i].posx).arg(zones[i].posy);
+    store->freeBuffer(zones, n);
+    stored.sort();
+    return stored;
+}
+
 QByteArray dragText(int device, int channel, int kind = 1)
 {
     return QStringLiteral("%1%2%3%4").arg(1, 6, 10, QLatin1Char('0')).arg(device, 6, 10, QLatin1Char('0'))
@@ -108,6 +146,8 @@ private slots:
     void deletingTheLastMapLeavesNoMap();
     void itemsOfAMapChangeGoOnceTheEventEnds_data();
     void itemsOfAMapChangeGoOnceTheEventEnds();
+    void mapShownAgainShowsItsOwnRows_data();
+    void mapShownAgainShowsItsOwnRows();
     void editingTheMapPicture_data();
     void editingTheMapPicture();
     void refusedHotZoneIsReportedAndChangesNothing();
@@ -127,6 +167,7 @@ private slots:
     void parentPictureKeptWhileAHotZoneShows();
     void hotZoneShowsAtOnceFromItsCopy_data();
     void hotZoneShowsAtOnceFromItsCopy();
+    void everyLabelShowsOnAMapZoomedOut();
     void iconFollowsItsHighlightAtEveryScale_data();
     void iconFollowsItsHighlightAtEveryScale();
     void hostilePicturesNeitherBlockNorSwell_data();
@@ -556,21 +597,145 @@ void tst_EMapView::itemsOfAMapChangeGoOnceTheEventEnds()
     for (int round = 0; round < 3; ++round) {
         QPointer<jtMoveItem> old = view.mapScene()->deviceIcon(12, 1);
         QVERIFY(old);
+        // Unchanged, A's items wait hidden for the way back.
         view.onSlotShowMapDetail(b.id);
+        QTRY_COMPARE(view.mapScene()->itemsPutAside(), 0);
+        QVERIFY(old && !old->isVisible());
+        QVERIFY(view.mapScene()->deviceIcon(99, 1));
+        view.onSlotGotoMap();
+        QCOMPARE(view.mapScene()->deviceIcon(12, 1), old.data());
+        // A channel placed on A meanwhile: A is built again, and its old
+        // items go after the event.
+        view.onSlotShowMapDetail(b.id);
+        m_fx->place(a.id, 98, round + 1);
+        view.onSlotGotoMap();
         QVERIFY(view.mapScene()->itemsPutAside() > 0);
+        QVERIFY(old);
         if (round == 1) {
             // Back and forth before the deletion is through.
             QCoreApplication::processEvents();
-            view.onSlotGotoMap();
             view.onSlotShowMapDetail(b.id);
+            view.onSlotGotoMap();
         }
-        QTRY_COMPARE(view.mapScene()->itemsPutAside(), 0);
-        QVERIFY(!old);
-        QVERIFY(view.mapScene()->deviceIcon(99, 1));
-        view.onSlotGotoMap();
         QCOMPARE(view.currentMap().id, a.id);
         QTRY_COMPARE(view.mapScene()->itemsPutAside(), 0);
+        QVERIFY(!old);
+        QVERIFY(view.mapScene()->deviceIcon(98, round + 1));
         QVERIFY(view.mapScene()->deviceIcon(12 + (icons - 1) / 16, (icons - 1) % 16 + 1));
+    }
+}
+
+namespace {
+
+enum Change {
+    NoChange,
+    PlacedInStore,
+    MovedInStore,
+    RemovedInStore,
+    DeviceLeft,
+    DroppedOnMap,
+    MovedOnMap,
+    DeletedOnMap,
+    AlarmOnMap
+};
+
+}  // namespace
+
+void tst_EMapView::mapShownAgainShowsItsOwnRows_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::newRow("nothing changed") << int(NoChange);
+    QTest::newRow("a channel placed through the store") << int(PlacedInStore);
+    QTest::newRow("a channel moved through the store") << int(MovedInStore);
+    QTest::newRow("a channel deleted through the store") << int(RemovedInStore);
+    QTest::newRow("a device left the directory") << int(DeviceLeft);
+    QTest::newRow("a channel dropped on the map") << int(DroppedOnMap);
+    QTest::newRow("a channel moved on the map") << int(MovedOnMap);
+    QTest::newRow("a channel deleted on the map") << int(DeletedOnMap);
+    QTest::newRow("an alarm jumped to the map") << int(AlarmOnMap);
+}
+
+// A map seen before and shown again, after its rows changed while it was
+// away or while it showed: every switch draws exactly the shown map's rows.
+void tst_EMapView::mapShownAgainShowsItsOwnRows()
+{
+    QFETCH(int, change);
+    const MapDBInfo a = m_fx->addMap(QStringLiteral("A"), 0, QSize(1600, 1200));
+    const MapDBInfo b = m_fx->addMap(QStringLiteral("B"), a.id, QSize(1600, 1200), 500, 500);
+    m_fx->addMap(QStringLiteral("C"), b.id, QSize(400, 300), 900, 900);
+    m_fx->place(a.id, 12, 1, 200, 200);
+    m_fx->place(b.id, 12, 2, 300, 300);
+    const MapDevDBInfo second = m_fx->place(b.id, 13, 1, 400, 300);
+    EMapGraphicsView view;
+    view.resize(500, 400);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCOMPARE(shownItems(view), storedItems(m_fx->store, a.id));
+    view.onSlotShowMapDetail(b.id);
+    QCOMPARE(shownItems(view), storedItems(m_fx->store, b.id));
+    switch (change) {
+    case DroppedOnMap:
+        QVERIFY(view.mapScene()->dropChannel(dragText(13, 2), QPointF(600, 300)));
+        break;
+    case MovedOnMap: {
+        jtMoveItem *icon = view.mapScene()->deviceIcon(13, 1);
+        icon->setPos(700, 600);
+        icon->setDevicePos(700, 600);
+        break;
+    }
+    case DeletedOnMap:
+        view.mapScene()->deviceIcon(13, 1)->setSelected(true);
+        view.onSlotDelDevice();
+        break;
+    default:
+        break;
+    }
+    QCOMPARE(shownItems(view), storedItems(m_fx->store, b.id));
+    view.onSlotGotoMap();
+    QCOMPARE(shownItems(view), storedItems(m_fx->store, a.id));
+    switch (change) {
+    case PlacedInStore:
+        m_fx->place(b.id, 13, 2, 600, 300);
+        break;
+    case MovedInStore: {
+        MapDevDBInfo moved = second;
+        moved.posx = 700;
+        moved.posy = 600;
+        QVERIFY(m_fx->store->updateMapDevice(moved));
+        break;
+    }
+    case RemovedInStore: {
+        MapDevDBInfo row;
+        row.id = second.id;
+        row.mapid = b.id;
+        QVERIFY(m_fx->store->deleteMapDevice(row));
+        break;
+    }
+    case DeviceLeft:
+        CDevManager::instance()->deleteDevice(13, false);
+        QTRY_COMPARE(placed(m_fx->store, b.id).size(), 1);
+        break;
+    case AlarmOnMap:
+        raiseAlarm(view, 13, 1);
+        QCOMPARE(view.currentMap().id, b.id);
+        QVERIFY(view.mapScene()->deviceIcon(13, 1)->isHighLighted());
+        QCOMPARE(shownItems(view), storedItems(m_fx->store, b.id));
+        view.onSlotGotoMap();
+        QCOMPARE(shownItems(view), storedItems(m_fx->store, a.id));
+        break;
+    default:
+        break;
+    }
+    for (int round = 0; round < 2; ++round) {
+        view.onSlotShowMapDetail(b.id);
+        QCOMPARE(view.currentMap().id, b.id);
+        QCOMPARE(shownItems(view), storedItems(m_fx->store, b.id));
+        // Shown again, the map starts without the alarm of its last showing.
+        if (jtMoveItem *icon = view.mapScene()->deviceIcon(13, 1))
+            QVERIFY(!icon->isHighLighted());
+        view.onSlotGotoMap();
+        QCOMPARE(shownItems(view), storedItems(m_fx->store, a.id));
+        QCoreApplication::processEvents();
     }
 }
 
@@ -998,6 +1163,44 @@ void tst_EMapView::hotZoneShowsAtOnceFromItsCopy()
     QCoreApplication::processEvents();
     QCOMPARE(view.pictureItem()->picture().isStandIn(), !readable);
     QCOMPARE(view.pictureItem()->boundingRect().size(), QSizeF(1200, 900));
+}
+
+// Labels drawn zoomed out are made a few per frame: those left wait for the
+// next frames, which come without being asked for, and none is left out.
+void tst_EMapView::everyLabelShowsOnAMapZoomedOut()
+{
+    const MapDBInfo a = m_fx->addMap(QStringLiteral("A"), 0, QSize(1600, 1200));
+    for (int i = 0; i < 400; ++i)
+        m_fx->place(a.id, 100 + i / 16, i % 16 + 1, 10 + (i % 16) * 98, 10 + (i / 16) * 46);
+    EMapGraphicsView view;
+    view.resize(800, 600);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(view.transform().m11() < 1);
+    // The share of labels with letters drawn, their part right of the camera.
+    const auto labelled = [&view] {
+        const QImage shown = view.viewport()->grab().toImage();
+        int drawn = 0;
+        int all = 0;
+        for (QGraphicsItem *item : view.mapScene()->items()) {
+            auto *icon = dynamic_cast<jtMoveItem *>(item);
+            if (!icon)
+                continue;
+            ++all;
+            const QRectF label = icon->sceneBoundingRect().adjusted(40, 0, 0, 0);
+            const QRect at = view.mapFromScene(label).boundingRect() & shown.rect();
+            bool dark = false;
+            for (int y = at.top(); y <= at.bottom() && !dark; ++y)
+                for (int x = at.left(); x <= at.right() && !dark; ++x)
+                    dark = qGray(shown.pixel(x, y)) < 100;
+            drawn += dark ? 1 : 0;
+        }
+        return all > 0 && drawn == all;
+    };
+    // The frames follow by themselves: a look now and then (which paints
+    // too) would hide labels left out until something else repaints.
+    QTest::qWait(1500);
+    QVERIFY(labelled());
 }
 
 void tst_EMapView::iconFollowsItsHighlightAtEveryScale_data()

@@ -5,6 +5,7 @@
 #include "DragText.h"
 #include "GroupChannelRecord.h"
 #include "MapItemKeys.h"
+#include "MapLayer.h"
 #include "Utf8Text.h"
 #include "ZMessageBox.h"
 #include "jtHotZoneItem.h"
@@ -37,6 +38,106 @@ EMapGraphicsScene::EMapGraphicsScene(QObject *parent) : QGraphicsScene(parent), 
 EMapGraphicsScene::~EMapGraphicsScene()
 {
     qDeleteAll(m_putAside);
+    qDeleteAll(m_layers);
+}
+
+void EMapGraphicsScene::setPicture(QGraphicsItem *picture)
+{
+    if (m_picture) {
+        removeItem(m_picture);
+        m_putAside.append(m_picture);
+        queueDeletion();
+    }
+    m_picture = picture;
+    if (!picture)
+        return;
+    // Kept layers were added before the picture: it must still lie below.
+    picture->setZValue(-1);
+    addItem(picture);
+}
+
+MapLayer *EMapGraphicsScene::shownLayer()
+{
+    if (!m_shown)
+        beginLayer();
+    return m_shown;
+}
+
+void EMapGraphicsScene::beginLayer()
+{
+    if (m_shown)
+        m_shown->setVisible(false);
+    if (MapLayer *old = m_layers.take(m_map.id))
+        dropLayer(old, false);
+    m_shown = new MapLayer(m_map.id);
+    m_shown->setArea(m_mapArea);
+    m_layers.insert(m_map.id, m_shown);
+}
+
+void EMapGraphicsScene::stampLayer(quint64 revision)
+{
+    if (m_shown)
+        m_shown->setRevision(revision);
+}
+
+bool EMapGraphicsScene::showKeptLayer(int mapId, quint64 revision)
+{
+    MapLayer *layer = m_layers.value(mapId);
+    if (!layer || layer == m_shown)
+        return layer != nullptr;
+    if (layer->revision() != revision) {
+        m_layers.remove(mapId);
+        dropLayer(layer, false);
+        return false;
+    }
+    if (m_shown)
+        m_shown->setVisible(false);
+    m_shown = layer;
+    layer->setVisible(true);
+    // A map shown again starts as freshly built: no alarm highlighted.
+    for (jtMoveItem *icon : layer->icons())
+        if (icon->isHighLighted())
+            icon->setHighLightFlag(false);
+    if (layer->area() != m_mapArea)
+        keepIconsOnMap();
+    return true;
+}
+
+void EMapGraphicsScene::dropStaleLayers(const std::function<quint64(int)> &revisionOf)
+{
+    for (auto it = m_layers.begin(); it != m_layers.end();) {
+        MapLayer *layer = it.value();
+        if (layer != m_shown && revisionOf(layer->mapId()) != layer->revision()) {
+            it = m_layers.erase(it);
+            dropLayer(layer, false);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void EMapGraphicsScene::dropLayer(MapLayer *layer, bool now)
+{
+    if (layer == m_shown)
+        m_shown = nullptr;
+    const QList<QGraphicsObject *> items = layer->takeItems();
+    delete layer;
+    for (QGraphicsObject *item : items) {
+        if (item == m_held)
+            m_held = nullptr;
+        if (now) {
+            delete item;
+        } else {
+            removeItem(item);
+            m_putAside.append(item);
+        }
+    }
+    queueDeletion();
+}
+
+QList<jtHotZoneItem *> EMapGraphicsScene::hotZones() const
+{
+    return m_shown ? m_shown->hotZones() : QList<jtHotZoneItem *>();
 }
 
 jtHotZoneItem *EMapGraphicsScene::addHotZone(MapDBInfo &map)
@@ -56,6 +157,7 @@ jtHotZoneItem *EMapGraphicsScene::addHotZone(MapDBInfo &map)
     item->setData(MapItemKeys::Second, map.parent);
     addItem(item);
     item->setPos(map.posx, map.posy);
+    shownLayer()->add(item);
     connect(item, &jtHotZoneItem::showMapDetail, this, &EMapGraphicsScene::showSelectedMap);
     connect(item, &jtHotZoneItem::refreshScene, this, &EMapGraphicsScene::refreshScene);
     return item;
@@ -69,9 +171,12 @@ jtMoveItem *EMapGraphicsScene::addDevice(const MapDevDBInfo &dev)
     item->setData(MapItemKeys::Second, dev.devid);
     item->setData(MapItemKeys::Channel, dev.chanid);
     item->takeStoredRecord(dev);
-    addItem(item);
+    // Placed and turned before it joins the scene: the scene's index takes
+    // it once.
     item->setPos(keptOnMap(QPointF(dev.posx, dev.posy), item->boundingRect()));
     item->setRotate(dev.angle, false);
+    addItem(item);
+    shownLayer()->add(item);
     connect(item, &jtMoveItem::showChanVideo, this, &EMapGraphicsScene::previewChanVideo);
     connect(item, &jtMoveItem::refreshSceneXYWH, this, [this] { update(); });
     return item;
@@ -129,6 +234,7 @@ bool EMapGraphicsScene::placeDropped(const QByteArray &dragText, const QPointF &
     }
     addItem(item);
     item->setPos(dev.posx, dev.posy);
+    shownLayer()->add(item);
     connect(item, &jtMoveItem::showChanVideo, this, &EMapGraphicsScene::previewChanVideo);
     connect(item, &jtMoveItem::refreshSceneXYWH, this, [this] { update(); });
     return true;
@@ -136,13 +242,11 @@ bool EMapGraphicsScene::placeDropped(const QByteArray &dragText, const QPointF &
 
 void EMapGraphicsScene::removeHotZone(int mapId)
 {
-    const QList<QGraphicsItem *> all = items();
-    for (QGraphicsItem *item : all) {
-        if (item->data(MapItemKeys::Id).toInt() == mapId && kindOf(item) == MapItemKeys::MapKind) {
-            if (item == m_held)
+    for (jtHotZoneItem *zone : hotZones()) {
+        if (zone->data(MapItemKeys::Id).toInt() == mapId) {
+            if (zone == m_held)
                 m_held = nullptr;
-            removeItem(item);
-            delete item;
+            delete zone;
         }
     }
     update();
@@ -150,13 +254,13 @@ void EMapGraphicsScene::removeHotZone(int mapId)
 
 void EMapGraphicsScene::removeDeviceIcons(int deviceId)
 {
-    const QList<QGraphicsItem *> all = items();
-    for (QGraphicsItem *item : all) {
-        if (kindOf(item) == MapItemKeys::DeviceKind && item->data(MapItemKeys::Second).toInt() == deviceId) {
-            if (item == m_held)
-                m_held = nullptr;
-            removeItem(item);
-            delete item;
+    for (MapLayer *layer : qAsConst(m_layers)) {
+        for (jtMoveItem *icon : layer->icons()) {
+            if (icon->deviceId() == deviceId) {
+                if (icon == m_held)
+                    m_held = nullptr;
+                delete icon;
+            }
         }
     }
     update();
@@ -165,16 +269,20 @@ void EMapGraphicsScene::removeDeviceIcons(int deviceId)
 void EMapGraphicsScene::setMapArea(const QRectF &area)
 {
     m_mapArea = area;
-    const QList<QGraphicsItem *> all = items();
-    for (QGraphicsItem *item : all) {
-        if (item->parentItem() || kindOf(item) != MapItemKeys::DeviceKind)
+    keepIconsOnMap();
+}
+
+void EMapGraphicsScene::keepIconsOnMap()
+{
+    if (!m_shown)
+        return;
+    m_shown->setArea(m_mapArea);
+    for (jtMoveItem *icon : m_shown->icons()) {
+        const QPointF inside = keptOnMap(icon->pos(), icon->boundingRect());
+        if (inside == icon->pos())
             continue;
-        const QPointF inside = keptOnMap(item->pos(), item->boundingRect());
-        if (inside == item->pos())
-            continue;
-        item->setPos(inside);
-        if (auto *icon = dynamic_cast<jtMoveItem *>(item))
-            icon->setDevicePos(inside.x(), inside.y());
+        icon->setPos(inside);
+        icon->setDevicePos(inside.x(), inside.y());
     }
 }
 
@@ -194,20 +302,35 @@ void EMapGraphicsScene::clearItems(bool destroy)
 {
     m_held = nullptr;
     m_mapArea = QRectF();
+    if (m_picture) {
+        removeItem(m_picture);
+        if (destroy)
+            delete m_picture;
+        else
+            m_putAside.append(m_picture);
+        m_picture = nullptr;
+    }
+    if (!destroy) {
+        if (m_shown)
+            m_shown->setVisible(false);
+        m_shown = nullptr;
+        queueDeletion();
+        return;
+    }
+    const QList<MapLayer *> layers = m_layers.values();
+    m_layers.clear();
+    m_shown = nullptr;
+    for (MapLayer *layer : layers)
+        dropLayer(layer, true);
+    // Whatever else was put in the scene goes too.
     const QList<QGraphicsItem *> all = items();
     for (QGraphicsItem *item : all) {
         if (item->parentItem())
             continue;  // goes with its parent
         removeItem(item);
-        if (destroy)
-            delete item;
-        else
-            m_putAside.append(item);
+        delete item;
     }
-    if (destroy)
-        deletePutAside();
-    else
-        queueDeletion();
+    deletePutAside();
 }
 
 void EMapGraphicsScene::deletePutAside()
@@ -238,25 +361,15 @@ void EMapGraphicsScene::queueDeletion()
 
 void EMapGraphicsScene::highlightDevice(int devId, int chanId)
 {
-    const QList<QGraphicsItem *> all = items();
-    for (QGraphicsItem *item : all) {
-        if (kindOf(item) != MapItemKeys::DeviceKind)
-            continue;
-        if (auto *icon = dynamic_cast<jtMoveItem *>(item))
-            icon->setHighLightFlag(item->data(MapItemKeys::Second).toInt() == devId
-                                   && item->data(MapItemKeys::Channel).toInt() == chanId);
-    }
+    if (!m_shown)
+        return;
+    for (jtMoveItem *icon : m_shown->icons())
+        icon->setHighLightFlag(icon->deviceId() == devId && icon->channel() == chanId);
 }
 
 jtMoveItem *EMapGraphicsScene::deviceIcon(int devId, int chanId) const
 {
-    const QList<QGraphicsItem *> all = items();
-    for (QGraphicsItem *item : all) {
-        if (item->data(MapItemKeys::Second).toInt() == devId && item->data(MapItemKeys::Channel).toInt() == chanId
-            && kindOf(item) == MapItemKeys::DeviceKind)
-            return dynamic_cast<jtMoveItem *>(item);
-    }
-    return nullptr;
+    return m_shown ? m_shown->icon(devId, chanId) : nullptr;
 }
 
 void EMapGraphicsScene::beginUse() { ++m_uses; }

@@ -5,14 +5,20 @@
 #include "MapDBInfo.h"
 
 #include <QGraphicsScene>
+#include <QHash>
 #include <QList>
 
+#include <functional>
+
+class MapLayer;
 class jtHotZoneItem;
 class jtMoveItem;
 
 // The items of the one map shown: its picture (put there by the view), a
-// marker per hot zone and an icon per placed channel. In edit mode it takes
-// channels dropped from the device tree and stores moved items' positions.
+// marker per hot zone and an icon per placed channel, the latter two in the
+// map's layer. Layers of maps shown before are kept hidden, so a switch back
+// builds nothing. In edit mode it takes channels dropped from the device
+// tree and stores moved items' positions.
 class EMapGraphicsScene : public QGraphicsScene
 {
     Q_OBJECT
@@ -29,20 +35,36 @@ public:
     void setEditMode(bool on) { m_editMode = on; }
     bool isEditMode() const { return m_editMode; }
 
+    // The map's picture, below the items; the previous one goes.
+    void setPicture(QGraphicsItem *picture);
+
+    // Shows the kept layer of the map when it was built at this revision of
+    // the store's rows; false when none is (then beginLayer builds one).
+    bool showKeptLayer(int mapId, quint64 revision);
+    // A new empty layer of the map set by setMapInfo, shown; addHotZone and
+    // addDevice fill it, stampLayer gives the revision it was built from.
+    void beginLayer();
+    void stampLayer(quint64 revision);
+    // Kept layers whose map's rows changed since they were built go.
+    void dropStaleLayers(const std::function<quint64(int mapId)> &revisionOf);
+    QList<jtHotZoneItem *> hotZones() const;
+
     jtHotZoneItem *addHotZone(MapDBInfo &map);
     // A stored row's icon.
     jtMoveItem *addDevice(const MapDevDBInfo &dev);
     void removeHotZone(int mapId);
-    // Removes every icon of a device.
+    // Removes every icon of a device, on kept maps too.
     void removeDeviceIcons(int deviceId);
-    // Empties the scene. Kept items are deleted once the event that caused
-    // the change has finished, DeletedPerTurn a turn of the event loop (or
-    // all at the next destroying clear).
+    // Takes the shown map out of view: its layer is hidden and kept, the
+    // picture goes; with destroy every item goes now, kept layers too.
+    // Items that go otherwise are deleted once the event that caused the
+    // change has finished, DeletedPerTurn a turn of the event loop (or all
+    // at the next destroying clear).
     enum { DeletedPerTurn = 250 };
     void clearItems(bool destroy);
     int itemsPutAside() const { return m_putAside.size(); }
     void highlightDevice(int devId, int chanId);
-    // The topmost icon of the channel, null when none.
+    // The topmost icon of the channel on the shown map, null when none.
     jtMoveItem *deviceIcon(int devId, int chanId) const;
 
     // Places a "Drag-text" channel at a scene point, or says why not.
@@ -73,6 +95,9 @@ protected:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
 
 private:
+    MapLayer *shownLayer();
+    void dropLayer(MapLayer *layer, bool now);
+    void keepIconsOnMap();
     void deletePutAside();
     void deleteSomePutAside();
     void queueDeletion();
@@ -86,6 +111,9 @@ private:
     QRectF m_mapArea;
     bool m_editMode = false;
     QGraphicsItem *m_held = nullptr;
+    QGraphicsItem *m_picture = nullptr;
+    MapLayer *m_shown = nullptr;
+    QHash<int, MapLayer *> m_layers;  // by map id, the shown one too
     QList<QGraphicsItem *> m_putAside;
     bool m_deletionQueued = false;
     ChannelDrop::ChannelName m_directory;

@@ -103,6 +103,10 @@ EMapGraphicsView::EMapGraphicsView(QWidget *parent) : QGraphicsView(parent)
     MessageCenter::instance()->addListener(this);
 
     setScene(m_scene);
+    // A map zoomed out draws thousands of icons a frame: the painter's state
+    // is not saved and restored around each; the items leave it as found, or
+    // set what they draw with.
+    setOptimizationFlag(DontSavePainterState);
     setDragMode(ScrollHandDrag);
     setRubberBandSelectionMode(Qt::ContainsItemBoundingRect);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -216,27 +220,34 @@ void EMapGraphicsView::loadMap(int mapId, int parentCondition, bool destroy)
         m_pictureItem->setPos(0, 0);
     }
     SqlEMapDatabase *store = SqlEMapDatabase::instance();
-    MapDevDBInfo *devices = nullptr;
-    const int deviceCount = store->queryMapDevices(m_map.id, &devices);
-    for (int i = 0; i < deviceCount; ++i)
-        m_scene->addDevice(devices[i]);
-    store->freeBuffer(devices, deviceCount);
-
-    m_scene->setMapInfo(m_map);
-    MapDBInfo filter;
-    filter.parent = m_map.id;
-    MapDBInfo *zones = nullptr;
-    int zoneCount = 0;
-    store->queryMaps(filter, &zones, &zoneCount);
-    QStringList zonePictures;
-    for (int i = 0; i < zoneCount; ++i) {
-        m_scene->addHotZone(zones[i]);
-        zonePictures << Utf8Text::read(zones[i].url);
+    m_scene->dropStaleLayers(&SqlEMapDatabase::revisionOf);
+    // The map seen before shows its kept items; otherwise they are built
+    // from the rows read here, without asking the store again per item.
+    if (!m_scene->showKeptLayer(m_map.id, SqlEMapDatabase::revisionOf(m_map.id))) {
+        m_scene->beginLayer();
+        MapDevDBInfo *devices = nullptr;
+        const int deviceCount = store->queryMapDevices(m_map.id, &devices);
+        for (int i = 0; i < deviceCount; ++i)
+            m_scene->addDevice(devices[i]);
+        store->freeBuffer(devices, deviceCount);
+        MapDBInfo filter;
+        filter.parent = m_map.id;
+        MapDBInfo *zones = nullptr;
+        int zoneCount = 0;
+        store->queryMaps(filter, &zones, &zoneCount);
+        for (int i = 0; i < zoneCount; ++i)
+            m_scene->addHotZone(zones[i]);
+        store->freeBuffer(zones, zoneCount);
+        // Taken after the build: a hot zone given its first place wrote.
+        m_scene->stampLayer(SqlEMapDatabase::revisionOf(m_map.id));
     }
-    store->freeBuffer(zones, zoneCount);
+    QStringList zonePictures;
+    const QList<jtHotZoneItem *> zones = m_scene->hotZones();
+    for (jtHotZoneItem *zone : zones)
+        zonePictures << Utf8Text::read(zone->getMapInfo().url);
     m_readAhead->readCopies(zonePictures);
     // A hot zone's switch shows this map's thumbnail: made while nothing waits.
-    if (zoneCount > 0)
+    if (!zones.isEmpty())
         thumbnailOf(url);
 
     if (m_map.parent != 0) {
@@ -281,8 +292,6 @@ bool EMapGraphicsView::setMapPicture(const QString &path)
         return false;
     m_pictureSize = picture.size();
     showPicture(picture);
-    // Hot zones and icons stay on top.
-    m_pictureItem->setZValue(-1);
     viewport()->update();
     return true;
 }
@@ -292,7 +301,7 @@ void EMapGraphicsView::showPicture(const MapPicture &picture)
     m_scene->setSceneRect(0, 0, picture.size().width(), picture.size().height());
     m_scene->setMapArea(m_scene->sceneRect());
     m_pictureItem = new MapPictureItem(picture);
-    m_scene->addItem(m_pictureItem);
+    m_scene->setPicture(m_pictureItem);
     m_slider->setValue(MapZoom::Minimum);
     m_pictureItem->setData(MapItemKeys::Id, m_map.id);
     m_pictureItem->setData(MapItemKeys::Kind, MapItemKeys::MapKind);
@@ -303,9 +312,12 @@ void EMapGraphicsView::showPicture(const MapPicture &picture)
 
 void EMapGraphicsView::onPictureRead(const QString &path, const MapPicture &picture)
 {
+    // Pictures of hot zones passed by, read after the view moved on, are not
+    // kept: a few of them would push the shown map's picture out.
+    if (Utf8Text::read(m_map.url) != path)
+        return;
     m_pictures.put(path, picture);
-    if (!m_pictureItem || !m_pictureItem->picture().isStandIn() || Utf8Text::read(m_map.url) != path
-        || picture.size() != m_pictureSize)
+    if (!m_pictureItem || !m_pictureItem->picture().isStandIn() || picture.size() != m_pictureSize)
         return;
     m_pictureItem->setPicture(picture);
     m_overview->setMapPicture(picture);

@@ -37,6 +37,10 @@ void MapPictureItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, 
 {
     const double scale = QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform());
     const QPixmap level = m_picture.levelFor(scale);
+    // The view leaves the painter's state to the items: the icons drawn
+    // after the picture find the hint as it was.
+    const bool smooth = painter->testRenderHint(QPainter::SmoothPixmapTransform);
     painter->setRenderHint(QPainter::SmoothPixmapTransform, transformationMode() == Qt::SmoothTransformation);
     painter->drawPixmap(boundingRect(), level, QRectF(level.rect()));
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
 }

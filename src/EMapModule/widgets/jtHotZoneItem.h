@@ -12,7 +12,10 @@ class jtHotZoneItem : public QGraphicsObject
 {
     Q_OBJECT
 public:
+    enum { Type = UserType + 2 };
+
     explicit jtHotZoneItem(const QString &label, QGraphicsItem *parent = nullptr);
+    int type() const override { return Type; }
 
     // Takes the record and writes its row; true when the store took it.
     bool setMapInfo(const MapDBInfo &map);

@@ -9,14 +9,17 @@
 
 #include <QCache>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QPointer>
 #include <QStyleOptionGraphicsItem>
+#include <QTimer>
 #include <QTransform>
 
 namespace {
@@ -69,6 +72,32 @@ QCache<QString, QPixmap> &keptLabels()
 {
     static QCache<QString, QPixmap> labels(16 * 1024);
     return labels;
+}
+
+// Making a label's picture shapes its text, some ten microseconds: a map of
+// thousands of icons shown zoomed out for the first time would hold its
+// first frame that long. A frame makes pictures for a few milliseconds;
+// the labels left follow in the frames that come next, at once.
+struct LabelBudget
+{
+    QElapsedTimer since;  // the start of the frames sharing the budget
+    qint64 spentNs = 0;
+    bool refreshQueued = false;
+};
+
+const qint64 kLabelBudgetNs = 6000000;
+// Frames further apart than this (ms) share no budget.
+const qint64 kLabelBudgetWindowMs = 100;
+
+LabelBudget &labelBudget()
+{
+    static LabelBudget budget;
+    if (!budget.since.isValid() || budget.since.elapsed() > kLabelBudgetWindowMs) {
+        budget.since.start();
+        budget.spentNs = 0;
+        budget.refreshQueued = false;
+    }
+    return budget;
 }
 
 }  // namespace
@@ -141,28 +170,63 @@ QRectF jtMoveItem::boundingRect() const { return m_rect; }
 
 void jtMoveItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
 {
-    painter->setRenderHint(QPainter::Antialiasing);
     // Drawn smaller than its size, the label comes from a picture of it made
     // once: its letters are not drawn anew at every zoom step for every icon
-    // on a map zoomed out.
-    if (option->levelOfDetailFromTransform(painter->worldTransform()) < 1) {
-        if (m_face.isNull())
-            m_face = keptLabel(painter->font(), &m_faceAt);
-        // Edges smoothed when the label was made; scaled without it, the
-        // pictures take the painter's quick path.
-        painter->setRenderHint(QPainter::Antialiasing, false);
-        painter->drawPixmap(int(m_rect.x()), int(m_rect.y()), m_shown);
-        painter->drawPixmap(m_faceAt, m_face);
-        painter->setRenderHint(QPainter::Antialiasing);
+    // on a map zoomed out. The view leaves the painter's state to the items:
+    // an icon zoomed out and not selected, the common case of a thousand in
+    // a frame, changes nothing of it; the others save and restore it.
+    const bool small = option->levelOfDetailFromTransform(painter->worldTransform()) < 1;
+    if (small && !isSelected()) {
+        drawSmall(painter);
+        return;
+    }
+    painter->save();
+    if (small) {
+        drawSmall(painter);
     } else {
+        painter->setRenderHint(QPainter::Antialiasing);
         painter->drawPixmap(int(m_rect.x()), int(m_rect.y()), m_shown);
         drawLabel(painter);
     }
     if (isSelected()) {
+        painter->setRenderHint(QPainter::Antialiasing);
         painter->setPen(QPen(Qt::green, 1, Qt::DotLine));
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(m_rect);
     }
+    painter->restore();
+}
+
+void jtMoveItem::drawSmall(QPainter *painter)
+{
+    if (m_face.isNull()) {
+        LabelBudget &budget = labelBudget();
+        if (budget.spentNs < kLabelBudgetNs) {
+            QElapsedTimer making;
+            making.start();
+            m_face = keptLabel(painter->font(), &m_faceAt);
+            budget.spentNs += making.nsecsElapsed();
+        } else if (!budget.refreshQueued && scene()) {
+            budget.refreshQueued = true;
+            QTimer::singleShot(0, scene(), [shown = scene()] {
+                LabelBudget &next = labelBudget();
+                next.since.start();
+                next.spentNs = 0;
+                next.refreshQueued = false;
+                for (QGraphicsView *view : shown->views())
+                    view->viewport()->update();
+            });
+        }
+    }
+    // Edges smoothed when the label was made; scaled without it, both
+    // pictures take the painter's quick path.
+    const bool smoothed = painter->testRenderHint(QPainter::Antialiasing);
+    if (smoothed)
+        painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->drawPixmap(int(m_rect.x()), int(m_rect.y()), m_shown);
+    painter->drawPixmap(m_faceAt, m_face);
+    if (smoothed)
+        painter->setRenderHint(QPainter::Antialiasing);
 }
 
 QPixmap jtMoveItem::keptLabel(const QFont &font, QPoint *at) const

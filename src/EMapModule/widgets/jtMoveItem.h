@@ -13,7 +13,10 @@ class jtMoveItem : public QGraphicsObject
 {
     Q_OBJECT
 public:
+    enum { Type = UserType + 1 };
+
     explicit jtMoveItem(const QString &label, QGraphicsItem *parent = nullptr);
+    int type() const override { return Type; }
 
     // Takes the record and inserts its row unless one of that name is on the
     // map; true when a row was inserted now (its id is then the row's).
@@ -21,6 +24,8 @@ public:
     // Takes the record of a row read from the store, storing nothing.
     void takeStoredRecord(const MapDevDBInfo &dev);
     MapDevDBInfo getDeviceInfo() const { return m_dev; }
+    int deviceId() const { return m_dev.devid; }
+    int channel() const { return m_dev.chanid; }
     QPointF getDevicePos() const { return QPointF(m_dev.posx, m_dev.posy); }
     void setDevicePos(double x, double y);
     void setRotate(double angle, bool save);
@@ -51,6 +56,8 @@ protected:
 
 private:
     void drawLabel(QPainter *painter) const;
+    // The icon and its label from their pictures, as drawn smaller than its size.
+    void drawSmall(QPainter *painter);
     // The label drawn once, shared with earlier icons alike, and where it goes.
     QPixmap keptLabel(const QFont &font, QPoint *at) const;
 
