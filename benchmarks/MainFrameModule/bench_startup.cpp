@@ -196,15 +196,16 @@ int timedRun(int argc, char *argv[], QElapsedTimer &clock)
                 answered = now;
             if (answered >= 0 && now - answered >= 300)
                 QCoreApplication::exit(0);
-            if (now > timeoutMs)
-                QCoreApplication::exit(2);
+            // The answers are the simulator's pace, not the client's: they get a minute.
+            if (now > timeoutMs || (idle >= 0 && answered < 0 && now - idle > 60000))
+                QCoreApplication::exit(idle >= 0 ? 0 : 2);
         });
         tick.start();
         code = app.exec();
         std::printf("result devices=%d prepared_ms=%lld window_ms=%lld shown_ms=%lld idle_ms=%lld "
-                    "answered_ms=%lld longest_turn_ms=%lld longest_turn_after_idle_ms=%lld gui_cpu_shown_ms=%lld "
+                    "answered=%d answered_ms=%lld longest_turn_ms=%lld longest_turn_after_idle_ms=%lld gui_cpu_shown_ms=%lld "
                     "gui_cpu_idle_ms=%lld\n",
-                    devices, prepared, built, shown, idle, answered, longestTurn, longestAfterIdle, shownCpu, idleCpu);
+                    devices, prepared, built, shown, idle, int(loggedIn.size()), answered, longestTurn, longestAfterIdle, shownCpu, idleCpu);
         std::fflush(stdout);
         if (CDevManager *directory = CDevManager::existingInstance())
             directory->setShutdownWaitMs(0);

@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTreeWidgetItemIterator>
 
 namespace {
@@ -62,6 +63,9 @@ DeviceTree::DeviceTree(QWidget *parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Sized to the rows in view: a tree of thousands of devices would
+    // otherwise measure a thousand rows on every change.
+    header()->setResizeContentsPrecision(0);
     header()->setStretchLastSection(false);
     setStyleSheet(treeStyleSheet());
     verticalScrollBar()->setStyleSheet(WidgetStyles::thinVerticalScrollBar());
@@ -339,24 +343,31 @@ void DeviceTree::slotChannelStateChange(int nDev, int nWay, int nState)
         emit signalGetPlayState(nDev, nWay, playStates);
 
     const QList<QTreeWidgetItem *> channels = m_channelsByDevice.values(nDev);
-    for (QTreeWidgetItem *child : channels) {
-        const TreeNodeData n = DeviceTreeChecks::nodeOf(child);
-        if (nWay == -1) {
-            child->setIcon(0, stateIcon(n.nodeType, nState));
-            continue;
-        }
-        if (n.channel != nWay)
-            continue;
-        if (nState == CHANNEL_STATE_TALK || nState == CHANNEL_STATE_RECORD) {
-            if (n.nodeType == TreeNodeData::VideoChannel)
+    {
+        // An icon keeps its row's size, so the view is repainted once below
+        // instead of hearing of each node, which it looks up row by row.
+        const QSignalBlocker quiet(model());
+        for (QTreeWidgetItem *child : channels) {
+            const TreeNodeData n = DeviceTreeChecks::nodeOf(child);
+            if (nWay == -1) {
                 child->setIcon(0, stateIcon(n.nodeType, nState));
-        } else if (nState == CHANNEL_STATE_PLAY) {
-            if (n.nodeType == TreeNodeData::VideoChannel)
-                child->setIcon(0, stateIcon(n.nodeType, playStates.value(n.groupId, CHANNEL_STATE_ONLINE)));
-        } else {
-            child->setIcon(0, stateIcon(n.nodeType, nState));
+                continue;
+            }
+            if (n.channel != nWay)
+                continue;
+            if (nState == CHANNEL_STATE_TALK || nState == CHANNEL_STATE_RECORD) {
+                if (n.nodeType == TreeNodeData::VideoChannel)
+                    child->setIcon(0, stateIcon(n.nodeType, nState));
+            } else if (nState == CHANNEL_STATE_PLAY) {
+                if (n.nodeType == TreeNodeData::VideoChannel)
+                    child->setIcon(0, stateIcon(n.nodeType, playStates.value(n.groupId, CHANNEL_STATE_ONLINE)));
+            } else {
+                child->setIcon(0, stateIcon(n.nodeType, nState));
+            }
         }
     }
+    if (!channels.isEmpty())
+        viewport()->update();
 }
 
 void DeviceTree::dropPendingDrag()
