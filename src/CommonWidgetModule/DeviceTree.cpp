@@ -348,11 +348,12 @@ void DeviceTree::slotChannelStateChange(int nDev, int nWay, int nState)
         // instead of hearing of each node, which it looks up row by row.
         const QSignalBlocker quiet(model());
         for (QTreeWidgetItem *child : channels) {
-            const TreeNodeData n = DeviceTreeChecks::nodeOf(child);
+            // A node's type is its node type: a whole device needs no record.
             if (nWay == -1) {
-                child->setIcon(0, stateIcon(n.nodeType, nState));
+                child->setIcon(0, stateIcon(child->type(), nState));
                 continue;
             }
+            const TreeNodeData n = DeviceTreeChecks::nodeOf(child);
             if (n.channel != nWay)
                 continue;
             if (nState == CHANNEL_STATE_TALK || nState == CHANNEL_STATE_RECORD) {
