@@ -25,8 +25,6 @@
 #include <QProgressDialog>
 #include <QPushButton>
 
-#include <memory>
-
 namespace {
 QString cell(const ManageDeviceTable &table, int row, int column)
 {
@@ -48,22 +46,6 @@ void putEntry(unsigned char *e, int kind, const char *ip, int port, const char *
     std::strncpy(reinterpret_cast<char *>(e + 556), serial, 63);
 }
 
-// The plan pages' editing flags.
-struct EditingPlans : PlanEditingState
-{
-    bool view = false;
-    bool event = false;
-    bool viewPlanEditing() const override { return view; }
-    bool eventPlanEditing() const override { return event; }
-};
-
-// Registers a set of flags for as long as it lives.
-struct EditingRegistration
-{
-    std::shared_ptr<EditingPlans> flags = std::make_shared<EditingPlans>();
-    EditingRegistration() { PageRegistry::instance().setPlanEditing(flags); }
-    ~EditingRegistration() { PageRegistry::instance().setPlanEditing(nullptr); }
-};
 }
 
 class TestDevicePages : public QObject

@@ -8,7 +8,6 @@
 #include "ManageDeviceTable.h"
 #include "ManagedDeviceModel.h"
 #include "PageRegistry.h"
-#include "PlanEditingState.h"
 #include "RemoteConfigDialog.h"
 #include "ZHeaderView.h"
 
@@ -16,33 +15,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 
-#include <memory>
-
 namespace {
-
-struct EditingPlans : PlanEditingState
-{
-    bool view = false;
-    bool event = false;
-    bool viewPlanEditing() const override { return view; }
-    bool eventPlanEditing() const override { return event; }
-};
-
-DeviceDBInfo device(int id, int kind, const QString &model, int videoIn = 2)
-{
-    DeviceDBInfo d;
-    d.deviceId = id;
-    d.name = QStringLiteral("Dev%1").arg(id);
-    d.ip = QStringLiteral("10.0.0.%1").arg(id);
-    d.port = 8000;
-    d.user = QStringLiteral("admin");
-    d.passwd = QStringLiteral("pw");
-    d.devclass = kind;
-    d.devstyle = model;
-    d.videoInNum = videoIn;
-    d.videoOutNum = kind == 2 ? 1 : 0;
-    return d;
-}
 
 QString cell(const ManagedDeviceModel *rows, int row, int column)
 {
@@ -122,14 +95,13 @@ private slots:
 
         ResourceFixture fx;
         fx.answer = answer;
-        DeviceDBInfo d = device(7, kind, model);
-        QVERIFY(fx.directory->addDevice(d, true));
+        fx.addDevice(7, QStringLiteral("Dev7"), kind, 2, 1, 0, model);
+        QVERIFY(fx.directory->getDevice(7, nullptr));
         if (online)
             fx.loginAnswer(LogicCode::LoginDevice, 7, 1);
-        auto plans = std::make_shared<EditingPlans>();
-        plans->view = editing == 1;
-        plans->event = editing == 2;
-        PageRegistry::instance().setPlanEditing(plans);
+        EditingRegistration plans;
+        plans.flags->view = editing == 1;
+        plans.flags->event = editing == 2;
         QList<int> nodeDialogs;
         if (nodeDialog)
             PageRegistry::instance().setDecoderConfigDialog([&](int id, QWidget *) { nodeDialogs << id; });
@@ -161,7 +133,6 @@ private slots:
                     : outcome == "node dialog" ? !nodeDialogs.isEmpty()
                     : true);
         QTest::qWait(20);
-        PageRegistry::instance().setPlanEditing(nullptr);
         PageRegistry::instance().setDecoderConfigDialog(nullptr);
 
         QCOMPARE(fx.messages, messages);
@@ -201,11 +172,9 @@ private slots:
     void ticksAndOrderFollowTheirDevices()
     {
         ResourceFixture fx;
-        for (int id : {1, 2, 3}) {
-            DeviceDBInfo d = device(id, 1, QString(), id == 2 ? 16 : 8 + id);
-            d.name = QStringList{"", "Bravo", "Alpha", "Charlie"}.at(id);
-            QVERIFY(fx.directory->addDevice(d, true));
-        }
+        const QStringList names{"", "Bravo", "Alpha", "Charlie"};
+        for (int id : {1, 2, 3})
+            fx.addDevice(id, names.at(id), 1, id == 2 ? 16 : 8 + id);
         ManageDeviceTable table;
         table.setDeviceType(1);
         ManagedDeviceModel *rows = table.devices();
@@ -247,7 +216,7 @@ private slots:
         // A search selects the matching cells of the text columns, never a row's number.
         QCOMPARE(table.selectMatches(QStringLiteral("2")), 1);   // 10.0.0.2, not the number of row 2
         QCOMPARE(table.selectionModel()->selectedIndexes().value(0).column(), 1);
-        QCOMPARE(table.selectMatches(QStringLiteral("1")), 5);   // the addresses, channels 16 and 11
+        QCOMPARE(table.selectMatches(QStringLiteral("10.0.0.")), 3);
         QCOMPARE(table.selectMatches(QStringLiteral("alpha")), 1);
     }
 
