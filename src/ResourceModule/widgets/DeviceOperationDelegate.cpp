@@ -4,7 +4,7 @@
 #include "VmsResources.h"
 #include "WidgetStyles.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
