@@ -40,6 +40,7 @@ bool SimSite::addDevice(const SimDeviceSpec &device, QString *error)
         return false;
     }
     m_devices.insert(device.key, device);
+    m_byAddress.insert(device.ip + QLatin1Char(':') + QString::number(device.port), device.key);
     m_order.append(device.key);
     return true;
 }
@@ -58,11 +59,8 @@ SimDeviceSpec *SimSite::device(const QString &key)
 
 const SimDeviceSpec *SimSite::findByAddress(const QString &ip, int port) const
 {
-    for (auto it = m_devices.constBegin(); it != m_devices.constEnd(); ++it) {
-        if (it->ip == ip && it->port == port)
-            return &it.value();
-    }
-    return nullptr;
+    const auto key = m_byAddress.constFind(ip + QLatin1Char(':') + QString::number(port));
+    return key == m_byAddress.constEnd() ? nullptr : device(key.value());
 }
 
 void SimSite::setReachable(const QString &key, bool reachable)

@@ -57,6 +57,8 @@ private:
     qint64 m_timeoutMs;
     qint64 m_searchLatencyMs;
     QHash<QString, SimDeviceSpec> m_devices;
+    // Key by "ip:port": a login finds its device without a walk over the site.
+    QHash<QString, QString> m_byAddress;
     QStringList m_order;
     QSet<QString> m_dropped;
     QMap<QByteArray, QString> m_sessions;

@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTreeWidgetItemIterator>
 
 namespace {
@@ -62,6 +63,9 @@ DeviceTree::DeviceTree(QWidget *parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Sized to the rows in view: a tree of thousands of devices would
+    // otherwise measure a thousand rows on every change.
+    header()->setResizeContentsPrecision(0);
     header()->setStretchLastSection(false);
     setStyleSheet(treeStyleSheet());
     verticalScrollBar()->setStyleSheet(WidgetStyles::thinVerticalScrollBar());
@@ -166,11 +170,18 @@ void DeviceTree::placeTopLevel(QTreeWidgetItem *item, int position)
         insertTopLevelItem(position, item);
 }
 
+void DeviceTree::clearNodes()
+{
+    m_topById.clear();
+    m_channelsByDevice.clear();
+    clear();
+}
+
 void DeviceTree::slotDeviceRefresh()
 {
     if (!isDeviceTree())
         return;
-    clear();
+    clearNodes();
     const QMap<int, DeviceTreeDevice> devices = m_source->allDevices();
     for (const DeviceTreeDevice &d : devices)
         addDeviceItem(d, -1);
@@ -180,7 +191,7 @@ void DeviceTree::slotGroupRefresh()
 {
     if (m_treeType < 0 || isDeviceTree())
         return;
-    clear();
+    clearNodes();
     const QMap<int, DeviceTreeGroup> groups = m_source->allGroups();
     for (const DeviceTreeGroup &g : groups)
         addGroupItem(g, -1);
@@ -213,6 +224,7 @@ void DeviceTree::addDeviceItem(const DeviceTreeDevice &device, int position)
     addChildren(TreeNodeData::VideoOutput, device.videoOutNum, QStringLiteral("-"));
     addChildren(TreeNodeData::AlarmInput, device.alarmInNum, QStringLiteral("-alarm"));
     placeTopLevel(item, position);
+    m_topById.insert(device.deviceId, item);
 }
 
 void DeviceTree::addGroupItem(const DeviceTreeGroup &group, int position)
@@ -239,9 +251,11 @@ void DeviceTree::addGroupItem(const DeviceTreeGroup &group, int position)
                 continue;
             const int state = online ? m_source->channelState(it.key(), entry.waynum) : CHANNEL_STATE_OFFLINE;
             addChannelItem(item, child, state);
+            m_channelsByDevice.insert(child.deviceId, item->child(item->childCount() - 1));
         }
     }
     placeTopLevel(item, position);
+    m_topById.insert(group.groupId, item);
 }
 
 void DeviceTree::addChannelItem(QTreeWidgetItem *parent, const TreeNodeData &node, int state)
@@ -251,31 +265,31 @@ void DeviceTree::addChannelItem(QTreeWidgetItem *parent, const TreeNodeData &nod
     parent->addChild(makeItem(node.nodeType, node, node.name, stateIcon(node.nodeType, state)));
 }
 
-int DeviceTree::removeTopLevel(bool byDevice, int id)
+int DeviceTree::removeTopLevel(QTreeWidgetItem *item)
 {
-    for (int i = 0; i < topLevelItemCount(); ++i) {
-        QTreeWidgetItem *item = topLevelItem(i);
-        const TreeNodeData n = DeviceTreeChecks::nodeOf(item);
-        if ((byDevice ? n.deviceId : n.groupId) != id)
-            continue;
-        if (m_checkable && item->checkState(0) != Qt::Unchecked) {
-            item->setCheckState(0, Qt::Unchecked);
-            onItemClicked(item, 0);
-        }
-        delete takeTopLevelItem(i);
-        return i;
+    const int i = item ? indexOfTopLevelItem(item) : -1;
+    if (i < 0)
+        return -1;
+    if (m_checkable && item->checkState(0) != Qt::Unchecked) {
+        item->setCheckState(0, Qt::Unchecked);
+        onItemClicked(item, 0);
     }
-    return -1;
+    for (int c = 0; c < item->childCount(); ++c) {
+        QTreeWidgetItem *child = item->child(c);
+        m_channelsByDevice.remove(DeviceTreeChecks::nodeOf(child).deviceId, child);
+    }
+    delete takeTopLevelItem(i);
+    return i;
 }
 
 int DeviceTree::removeDeviceItem(int deviceId)
 {
-    return removeTopLevel(true, deviceId);
+    return removeTopLevel(m_topById.take(deviceId));
 }
 
 int DeviceTree::removeGroupItem(int groupId)
 {
-    return removeTopLevel(false, groupId);
+    return removeTopLevel(m_topById.take(groupId));
 }
 
 void DeviceTree::selectAfterChange(int index, const TreeNodeData &emptyRecord)
@@ -328,17 +342,18 @@ void DeviceTree::slotChannelStateChange(int nDev, int nWay, int nState)
     if (nWay > 0 && nState == CHANNEL_STATE_PLAY)
         emit signalGetPlayState(nDev, nWay, playStates);
 
-    for (int t = 0; t < topLevelItemCount(); ++t) {
-        QTreeWidgetItem *top = topLevelItem(t);
-        for (int c = 0; c < top->childCount(); ++c) {
-            QTreeWidgetItem *child = top->child(c);
-            const TreeNodeData n = DeviceTreeChecks::nodeOf(child);
-            if (n.deviceId != nDev)
-                continue;
+    const QList<QTreeWidgetItem *> channels = m_channelsByDevice.values(nDev);
+    {
+        // An icon keeps its row's size, so the view is repainted once below
+        // instead of hearing of each node, which it looks up row by row.
+        const QSignalBlocker quiet(model());
+        for (QTreeWidgetItem *child : channels) {
+            // A node's type is its node type: a whole device needs no record.
             if (nWay == -1) {
-                child->setIcon(0, stateIcon(n.nodeType, nState));
+                child->setIcon(0, stateIcon(child->type(), nState));
                 continue;
             }
+            const TreeNodeData n = DeviceTreeChecks::nodeOf(child);
             if (n.channel != nWay)
                 continue;
             if (nState == CHANNEL_STATE_TALK || nState == CHANNEL_STATE_RECORD) {
@@ -352,6 +367,8 @@ void DeviceTree::slotChannelStateChange(int nDev, int nWay, int nState)
             }
         }
     }
+    if (!channels.isEmpty())
+        viewport()->update();
 }
 
 void DeviceTree::dropPendingDrag()

@@ -5,6 +5,7 @@
 #include "DeviceTreeRecords.h"
 #include "TreeNodeData.h"
 
+#include <QHash>
 #include <QIcon>
 #include <QMap>
 #include <QPointer>
@@ -93,9 +94,10 @@ private:
     void addChannelItem(QTreeWidgetItem *parent, const TreeNodeData &node, int state);
     QTreeWidgetItem *makeItem(int type, const TreeNodeData &node, const QString &text, const QIcon &icon);
     void placeTopLevel(QTreeWidgetItem *item, int position);
+    void clearNodes();
     int removeDeviceItem(int deviceId);
     int removeGroupItem(int groupId);
-    int removeTopLevel(bool byDevice, int id);
+    int removeTopLevel(QTreeWidgetItem *item);
     void selectAfterChange(int index, const TreeNodeData &emptyRecord);
     QIcon stateIcon(int nodeType, int state) const;
     void dropPendingDrag();
@@ -109,4 +111,9 @@ private:
     int m_lastButton = 0;
     QMap<QString, QIcon> m_icons;
     DeviceDirectorySource *m_source = nullptr;
+    // The nodes by id, so an announcement of one device or group touches its
+    // own nodes only: top-level nodes by device or group id, and in a group
+    // tree the channel nodes of each device.
+    QHash<int, QTreeWidgetItem *> m_topById;
+    QMultiHash<int, QTreeWidgetItem *> m_channelsByDevice;
 };

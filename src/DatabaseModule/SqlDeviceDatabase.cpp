@@ -218,40 +218,41 @@ bool SqlDeviceDatabase::queryGroups(QMap<int, DeviceGroupRecord> &groups)
     if (!SqlStatement::exec(q, QStringLiteral("select * from GroupTable order by groupId"), {},
                             "SqlDeviceDatabase::queryGroups"))
         return false;
-    QList<DeviceGroupRecord> found;
+    QMap<int, DeviceGroupRecord> found;
     SqlRowReader row(q);
     while (q.next()) {
         DeviceGroupRecord g;
         g.groupId = row.toInt("groupId");
         g.name = row.text("name");
         g.myGroup = row.toInt("myGroup");
-        found.append(g);
+        found.insert(g.groupId, g);
     }
     q.finish();
+    // One pass over all channels: a query per group would scan the table once
+    // for every group.
     QSqlQuery c(m_conn.db());
     c.setForwardOnly(true);
-    if (!c.prepare(QStringLiteral("select * from ChannelTable where myGroup=? order by rowid"))) {
-        SqlStatement::logError("SqlDeviceDatabase::queryGroups", c);
+    if (!SqlStatement::exec(c, QStringLiteral("select * from ChannelTable order by myGroup, rowid"), {},
+                            "SqlDeviceDatabase::queryGroups"))
         return false;
+    SqlRowReader crow(c);
+    auto g = found.end();
+    while (c.next()) {
+        const int groupId = crow.toInt("myGroup");
+        if (g == found.end() || g.key() != groupId)
+            g = found.find(groupId);
+        if (g == found.end())
+            continue;
+        GroupChannelRecord ch;
+        ch.myGroup = groupId;
+        ch.name = crow.text("name");
+        ch.myDevice = crow.toInt("myDevice");
+        ch.waynum = crow.toInt("waynum");
+        ch.style = crow.toInt("style");
+        g->channels[ch.myDevice].append(ch);
     }
-    for (DeviceGroupRecord &g : found) {
-        c.addBindValue(g.groupId);
-        if (!c.exec()) {
-            SqlStatement::logError("SqlDeviceDatabase::queryGroups", c);
-            return false;
-        }
-        SqlRowReader crow(c);
-        while (c.next()) {
-            GroupChannelRecord ch;
-            ch.myGroup = g.groupId;
-            ch.name = crow.text("name");
-            ch.myDevice = crow.toInt("myDevice");
-            ch.waynum = crow.toInt("waynum");
-            ch.style = crow.toInt("style");
-            g.channels[ch.myDevice].append(ch);
-        }
-        groups.insert(g.groupId, g);
-    }
+    for (auto it = found.cbegin(); it != found.cend(); ++it)
+        groups.insert(it.key(), it.value());
     return true;
 }
 

@@ -268,6 +268,40 @@ private slots:
         QCOMPARE(imageOf(tree.topLevelItem(1)->child(1)->icon(0)), picture(":/deviceTree/channel_offline"));
     }
 
+    // The nodes a device's state reaches follow the groups as they are
+    // rebuilt, removed and added again.
+    void stateChangesReachTheChannelsOfTheGroupsAsTheyAreNow()
+    {
+        DeviceTree tree;
+        tree.setTreeType(5);
+        dir->addGroup(10, QStringLiteral("Lobby"), {FakeDirectory::channel(2, 1, QStringLiteral("Door-1"))});
+        emit dir->signalGroupChange(10, 1);
+        dir->groups.remove(20);
+        emit dir->signalGroupChange(20, 2);
+        QCOMPARE(topTexts(&tree), QStringList{"Lobby"});
+        QCOMPARE(imageOf(tree.topLevelItem(0)->child(0)->icon(0)), picture(":/deviceTree/channel_offline"));
+        emit dir->signalChannelStateChange(1, -1, CHANNEL_STATE_ONLINE);   // none of its nodes is left
+        QCOMPARE(imageOf(tree.topLevelItem(0)->child(0)->icon(0)), picture(":/deviceTree/channel_offline"));
+        emit dir->signalChannelStateChange(2, -1, CHANNEL_STATE_ONLINE);
+        QCOMPARE(imageOf(tree.topLevelItem(0)->child(0)->icon(0)), picture(":/deviceTree/channel"));
+
+        dir->addGroup(20, QStringLiteral("Gate"), {FakeDirectory::channel(1, 1, QStringLiteral("Cam-1")),
+                                                    FakeDirectory::channel(1, 2, QStringLiteral("Cam-2"))});
+        emit dir->signalGroupChange(20, 0);
+        emit dir->signalChannelStateChange(1, 2, CHANNEL_STATE_RECORD);
+        QCOMPARE(imageOf(tree.topLevelItem(1)->child(0)->icon(0)), picture(":/deviceTree/channel"));
+        QCOMPARE(imageOf(tree.topLevelItem(1)->child(1)->icon(0)), picture(":/deviceTree/record"));
+
+        // A rebuild of the whole tree starts from the directory again.
+        tree.setTreeType(3);
+        emit dir->signalChannelStateChange(1, -1, CHANNEL_STATE_OFFLINE);
+        QCOMPARE(imageOf(tree.topLevelItem(0)->child(0)->icon(0)), picture(":/deviceTree/channel_offline"));
+        QCOMPARE(imageOf(tree.topLevelItem(1)->child(0)->icon(0)), picture(":/deviceTree/channel_offline"));
+        QCOMPARE(imageOf(tree.topLevelItem(1)->child(1)->icon(0)), picture(":/deviceTree/channel_offline"));
+        emit dir->signalChannelStateChange(2, -1, CHANNEL_STATE_ONLINE);
+        QCOMPARE(imageOf(tree.topLevelItem(0)->child(0)->icon(0)), picture(":/deviceTree/channel"));
+    }
+
     void stateIcons()
     {
         QCOMPARE(DeviceTree::stateIconName(2, 0), QStringLiteral(":/common/alarm_channel"));

@@ -8,6 +8,8 @@
 #include "FakeLogicMdl.h"
 #include "GlobalDataCenter.h"
 #include "MessageCenter.h"
+#include "PageRegistry.h"
+#include "PlanEditingState.h"
 #include "ZMessageBox.h"
 
 #include <QDir>
@@ -15,6 +17,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include <memory>
 
 class ResourceFixture
 {
@@ -61,8 +64,10 @@ public:
     }
     QList<FakeLogicMdl::Request> requests(int code) const { return fake->requestsWithCode(code); }
 
-    // group: a group of the device's own (its channels get names), 0 none.
-    DeviceDBInfo addDevice(int id, const QString &name, int cls = 1, int video = 2, int alarm = 1, int group = 0)
+    // group: a group of the device's own (its channels get names), 0 none;
+    // model: a decoder's is a master decoder's unless named.
+    DeviceDBInfo addDevice(int id, const QString &name, int cls = 1, int video = 2, int alarm = 1, int group = 0,
+                           const QString &model = QString())
     {
         DeviceDBInfo d;
         d.deviceId = id;
@@ -77,7 +82,7 @@ public:
         d.videoInNum = video;
         d.alarmInNum = alarm;
         d.videoOutNum = cls == 2 ? 1 : 0;
-        d.devstyle = cls == 2 ? QStringLiteral("DCM2207-master") : QString();
+        d.devstyle = !model.isEmpty() ? model : cls == 2 ? QStringLiteral("DCM2207-master") : QString();
         d.myGroup = group;
         directory->addDevice(d, true);
         return d;
@@ -92,4 +97,21 @@ public:
 private:
     QTemporaryDir m_dir;
     QString m_oldCwd;
+};
+
+// The plan pages' editing flags.
+struct EditingPlans : PlanEditingState
+{
+    bool view = false;
+    bool event = false;
+    bool viewPlanEditing() const override { return view; }
+    bool eventPlanEditing() const override { return event; }
+};
+
+// Registers a set of flags for as long as it lives.
+struct EditingRegistration
+{
+    std::shared_ptr<EditingPlans> flags = std::make_shared<EditingPlans>();
+    EditingRegistration() { PageRegistry::instance().setPlanEditing(flags); }
+    ~EditingRegistration() { PageRegistry::instance().setPlanEditing(nullptr); }
 };

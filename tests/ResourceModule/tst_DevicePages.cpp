@@ -8,6 +8,7 @@
 #include "FakeResourcePort.h"
 #include "HasManageDeviceWidget.h"
 #include "ManageDeviceTable.h"
+#include "ManagedDeviceModel.h"
 #include "OnlineDeviceInfo.h"
 #include "OnlineDeviceTable.h"
 #include "OnlineDeviceWidget.h"
@@ -24,9 +25,12 @@
 #include <QProgressDialog>
 #include <QPushButton>
 
-#include <memory>
-
 namespace {
+QString cell(const ManageDeviceTable &table, int row, int column)
+{
+    return table.devices()->index(row, column).data().toString();
+}
+
 QString text3(const FakeLogicMdl::Request &r)
 {
     return QString::fromLatin1(r.msg.text3);
@@ -42,22 +46,6 @@ void putEntry(unsigned char *e, int kind, const char *ip, int port, const char *
     std::strncpy(reinterpret_cast<char *>(e + 556), serial, 63);
 }
 
-// The plan pages' editing flags.
-struct EditingPlans : PlanEditingState
-{
-    bool view = false;
-    bool event = false;
-    bool viewPlanEditing() const override { return view; }
-    bool eventPlanEditing() const override { return event; }
-};
-
-// Registers a set of flags for as long as it lives.
-struct EditingRegistration
-{
-    std::shared_ptr<EditingPlans> flags = std::make_shared<EditingPlans>();
-    EditingRegistration() { PageRegistry::instance().setPlanEditing(flags); }
-    ~EditingRegistration() { PageRegistry::instance().setPlanEditing(nullptr); }
-};
 }
 
 class TestDevicePages : public QObject
@@ -74,43 +62,44 @@ private slots:
         fx.addDevice(4, "Dec", 2);
         ManageDeviceTable table;
         table.setDeviceType(1);
-        QCOMPARE(table.rowCount(), 3);
-        QCOMPARE(table.columnCount(), 9);
+        ManagedDeviceModel *rows = table.devices();
+        QCOMPARE(rows->rowCount(), 3);
+        QCOMPARE(rows->columnCount(), 9);
         // Ticked as the operator ticks it, so the header hears of it.
-        table.rowCheckBox(1)->box()->click();
+        QVERIFY(rows->setData(rows->index(1, 0), Qt::Checked, Qt::CheckStateRole));
         QCOMPARE(table.checkHeader()->checkState(0), Qt::PartiallyChecked);
 
         fx.loginAnswer(LogicCode::LoginDevice, 2, 0, "SER", 4, 1);   // 0 is delivered as logged in
         QCOMPARE(table.deviceIdAt(1), 2);
-        QCOMPARE(table.rowCheckBox(1)->checkState(), Qt::Checked);
-        QCOMPARE(table.item(1, 7)->text(), QStringLiteral("Online"));
-        QCOMPARE(table.rowCheckBox(1)->box()->text(), QStringLiteral("2"));
+        QCOMPARE(rows->tick(1), Qt::Checked);
+        QCOMPARE(cell(table, 1, 7), QStringLiteral("Online"));
+        QCOMPARE(cell(table, 1, 0), QStringLiteral("2"));
         fx.loginAnswer(LogicCode::LoginDevice, 3, -9998);
-        QCOMPARE(table.item(2, 7)->text(), QStringLiteral("Offline/Wrong Passwd"));
+        QCOMPARE(cell(table, 2, 7), QStringLiteral("Offline/Wrong Passwd"));
 
         // The ticked device goes: the header follows.
         fx.directory->deleteDevice(2, false);
-        QCOMPARE(table.rowCount(), 2);
+        QCOMPARE(rows->rowCount(), 2);
         QCOMPARE(table.checkHeader()->checkState(0), Qt::Unchecked);
-        QCOMPARE(table.rowCheckBox(1)->box()->text(), QStringLiteral("2"));
+        QCOMPARE(cell(table, 1, 0), QStringLiteral("2"));
 
         // A new encoder is appended; the decoder table is not touched by it.
         ManageDeviceTable decoders;
         decoders.setDeviceType(2);
-        QCOMPARE(decoders.columnCount(), 7);
-        QCOMPARE(decoders.rowCount(), 1);
+        QCOMPARE(decoders.devices()->columnCount(), 7);
+        QCOMPARE(decoders.devices()->rowCount(), 1);
         fx.addDevice(5, "E");
         QCOMPARE(table.deviceIdAt(2), 5);
-        QCOMPARE(decoders.rowCount(), 1);
+        QCOMPARE(decoders.devices()->rowCount(), 1);
 
         // One sort direction for every table: ascending first, then descending.
         emit table.horizontalHeader()->sectionClicked(2);
-        QCOMPARE(table.item(0, 2)->text(), QStringLiteral("A"));
+        QCOMPARE(cell(table, 0, 2), QStringLiteral("A"));
         emit decoders.horizontalHeader()->sectionClicked(1);
         emit table.horizontalHeader()->sectionClicked(2);
-        QCOMPARE(table.item(0, 2)->text(), QStringLiteral("A"));
+        QCOMPARE(cell(table, 0, 2), QStringLiteral("A"));
         emit table.horizontalHeader()->sectionClicked(2);
-        QCOMPARE(table.item(0, 2)->text(), QStringLiteral("E"));
+        QCOMPARE(cell(table, 0, 2), QStringLiteral("E"));
         QCOMPARE(table.deviceIdAt(0), 5);
 
         // Search selects every cell containing the key.
@@ -124,7 +113,7 @@ private slots:
         fx.addDevice(1, "A");
         HasManageDeviceWidget pane;
         pane.setDeviceType(1);
-        pane.table()->rowCheckBox(0)->setCheckState(Qt::Checked);
+        pane.table()->devices()->setTick(0, Qt::Checked);
         EditingRegistration editing;
         editing.flags->view = true;
         editing.flags->event = true;
@@ -139,14 +128,14 @@ private slots:
         fx.answer = ZMessageBox::No;
         pane.deleteSelectDeviceSlot();
         QCOMPARE(fx.messages.last(), QStringLiteral("Delete Selected Devices?"));
-        QCOMPARE(pane.table()->rowCheckBox(0)->checkState(), Qt::Unchecked);
+        QCOMPARE(pane.table()->devices()->tick(0), Qt::Unchecked);
         pane.deleteSelectDeviceSlot();
         QCOMPARE(fx.messages.last(), QStringLiteral("No device is selected,please select again !"));
 
-        pane.table()->rowCheckBox(0)->setCheckState(Qt::Checked);
+        pane.table()->devices()->setTick(0, Qt::Checked);
         fx.answer = ZMessageBox::Yes;
         pane.deleteSelectDeviceSlot();
-        QCOMPARE(pane.table()->rowCount(), 0);
+        QCOMPARE(pane.table()->devices()->rowCount(), 0);
         QVERIFY(!fx.directory->getDevice(1, nullptr));
 
         pane.search(false);
@@ -177,11 +166,11 @@ private slots:
         store->deviceRemovals().setBatchSize(8);
         HasManageDeviceWidget pane;
         pane.setDeviceType(1);
-        pane.table()->rowCheckBox(0)->setCheckState(Qt::Checked);
-        pane.table()->rowCheckBox(1)->setCheckState(Qt::Checked);
+        pane.table()->devices()->setTick(0, Qt::Checked);
+        pane.table()->devices()->setTick(1, Qt::Checked);
         fx.answer = ZMessageBox::Yes | ZMessageBox::CheckBox;
         pane.deleteSelectDeviceSlot();
-        QCOMPARE(pane.table()->rowCount(), 1);
+        QCOMPARE(pane.table()->devices()->rowCount(), 1);
 
         QProgressDialog *box = pane.table()->alarmRemovalBox();
         QVERIFY(box);

@@ -1,10 +1,10 @@
 #include "ManageDeviceTable.h"
 
 #include "CDevManager.h"
-#include "CheckBox.h"
 #include "CheckStateRules.h"
+#include "DeviceOperationDelegate.h"
 #include "DeviceStateText.h"
-#include "OperatorGroupButton.h"
+#include "ManagedDeviceModel.h"
 #include "PageRegistry.h"
 #include "PlanEditingState.h"
 #include "RemoteConfigDialog.h"
@@ -12,22 +12,18 @@
 #include "ZMessageBox.h"
 
 #include <QHeaderView>
+#include <QItemSelection>
+#include <QMouseEvent>
 #include <QProgressDialog>
 #include <QResizeEvent>
 
 bool ManageDeviceTable::s_sortDescendingNext = false;
 
-namespace {
-QTableWidgetItem *centred(const QString &text)
+ManageDeviceTable::ManageDeviceTable(QWidget *parent) : QTableView(parent)
 {
-    auto *item = new QTableWidgetItem(text);
-    item->setTextAlignment(Qt::AlignCenter);
-    return item;
-}
-}
-
-ManageDeviceTable::ManageDeviceTable(QWidget *parent) : QTableWidget(parent)
-{
+    m_model = new ManagedDeviceModel(this);
+    setModel(m_model);
+    m_operations = new DeviceOperationDelegate(this);
     m_header = new ZHeaderView(Qt::Horizontal, this);
     setHorizontalHeader(m_header);
     m_header->setCheckable(0, true);
@@ -45,6 +41,7 @@ ManageDeviceTable::ManageDeviceTable(QWidget *parent) : QTableWidget(parent)
     setTextElideMode(Qt::ElideLeft);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setMouseTracking(true);
     m_header->setFixedHeight(35);
     m_header->setStyleSheet(QStringLiteral(
         "QHeaderView::section{background-color:white;color:#3a6888;padding-left:4px;"
@@ -61,6 +58,11 @@ ManageDeviceTable::ManageDeviceTable(QWidget *parent) : QTableWidget(parent)
     });
     connect(m_header, &ZHeaderView::signalCheckBoxStateChange, this, &ManageDeviceTable::selectAllItemSlot);
     connect(m_header, &QHeaderView::sectionClicked, this, &ManageDeviceTable::slotSectionClicked);
+    connect(m_model, &ManagedDeviceModel::tickedByOperator, this, &ManageDeviceTable::updateHeaderCheck);
+    // Queued: the page hears of the click after the view's mouse handling,
+    // which a removed row would otherwise pull away underneath it.
+    connect(m_operations, &DeviceOperationDelegate::operationClicked, this, &ManageDeviceTable::runOperation,
+            Qt::QueuedConnection);
 }
 
 QString ManageDeviceTable::statusText(int loginState)
@@ -76,155 +78,97 @@ void ManageDeviceTable::setColumns()
     else
         headers << tr("Index") << tr("IP") << tr("Name") << tr("Style") << tr("Channel") << tr("Alarm")
                 << tr("Port") << tr("Status") << tr("Operate");
-    setColumnCount(headers.size());
-    setHorizontalHeaderLabels(headers);
+    m_model->setDeviceType(m_type, headers, tr("encoder"));
+    for (int c = 0; c < headers.size(); ++c)
+        setItemDelegateForColumn(c, nullptr);
+    setItemDelegateForColumn(m_model->operationColumn(), m_operations);
 }
 
 void ManageDeviceTable::setDeviceType(int type)
 {
     m_type = type;
-    clearContents();
-    setRowCount(0);
     setColumns();
-    const QMap<int, DeviceDBInfo> devices = CDevManager::instance()->getAllDevices();
-    for (const DeviceDBInfo &d : devices)
-        addDeviceRow(-1, d);
+    m_model->setDevices(CDevManager::instance()->getAllDevices().values());
     updateHeaderCheck();
-}
-
-void ManageDeviceTable::addDeviceRow(int position, const DeviceDBInfo &d)
-{
-    if (d.devclass != m_type)
-        return;
-    const int row = (position < 0 || position > rowCount()) ? rowCount() : position;
-    insertRow(row);
-    auto *index = centred(QString());
-    index->setData(Qt::UserRole, d.deviceId);
-    setItem(row, 0, index);
-    auto *box = new CheckBox(QString::number(row + 1));
-    setCellWidget(row, 0, box);
-    auto *ip = centred(d.ip);
-    ip->setToolTip(d.ip);
-    setItem(row, 1, ip);
-    auto *name = centred(d.name);
-    name->setToolTip(d.name);
-    setItem(row, 2, name);
-    int opColumn;
-    if (m_type == 2) {
-        setItem(row, 3, centred(d.devstyle));
-        setItem(row, 4, centred(QString::number(d.videoOutNum)));
-        setItem(row, 5, centred(statusText(d.loginState)));
-        opColumn = 6;
-    } else {
-        setItem(row, 3, centred(tr("encoder")));
-        setItem(row, 4, centred(QString::number(d.videoInNum)));
-        setItem(row, 5, centred(QString::number(d.alarmInNum)));
-        setItem(row, 6, centred(QString::number(d.port)));
-        setItem(row, 7, centred(statusText(d.loginState)));
-        opColumn = 8;
-    }
-    setItem(row, opColumn, centred(QString()));
-    auto *ops = new OperatorGroupButton(d.deviceId);
-    setCellWidget(row, opColumn, ops);
-    connect(box, &CheckBox::stateChanged, this, &ManageDeviceTable::selectItemListSlot);
-    connect(ops, &OperatorGroupButton::deleteClicked, this, &ManageDeviceTable::slotBnClickedDelete);
-    connect(ops, &OperatorGroupButton::modifyClicked, this, &ManageDeviceTable::slotBnClickedModify);
-    connect(ops, &OperatorGroupButton::operatordevice, this, &ManageDeviceTable::slotDeviceConfig);
-    renumberRows();
-}
-
-void ManageDeviceTable::renumberRows()
-{
-    for (int r = 0; r < rowCount(); ++r) {
-        if (CheckBox *box = rowCheckBox(r)) {
-            box->setRow(r + 1);
-            box->setText(QString::number(r + 1));
-        }
-    }
 }
 
 int ManageDeviceTable::rowOfDevice(int deviceId) const
 {
-    for (int r = 0; r < rowCount(); ++r) {
-        if (deviceIdAt(r) == deviceId)
-            return r;
-    }
-    return -1;
+    return m_model->rowOfDevice(deviceId);
 }
 
 int ManageDeviceTable::deviceIdAt(int row) const
 {
-    const QTableWidgetItem *it = item(row, 0);
-    return it ? it->data(Qt::UserRole).toInt() : 0;
-}
-
-CheckBox *ManageDeviceTable::rowCheckBox(int row) const
-{
-    return qobject_cast<CheckBox *>(cellWidget(row, 0));
+    return m_model->deviceIdAt(row);
 }
 
 QList<int> ManageDeviceTable::checkedDeviceIds() const
 {
-    QList<int> ids;
-    for (int r = 0; r < rowCount(); ++r) {
-        CheckBox *box = rowCheckBox(r);
-        if (box && box->checkState() == Qt::Checked)
-            ids << deviceIdAt(r);
-    }
-    return ids;
+    return m_model->checkedDeviceIds();
 }
 
 void ManageDeviceTable::slotDeviceChange(int devId, int state)
 {
-    const int row = rowOfDevice(devId);
-    Qt::CheckState tick = Qt::Unchecked;
-    if (row >= 0) {
-        if (CheckBox *box = rowCheckBox(row))
-            tick = box->checkState();
-        removeRow(row);
-        renumberRows();
-    }
+    const bool known = m_model->rowOfDevice(devId) >= 0;
     DeviceDBInfo d;
-    if (CDevManager::instance()->getDevice(devId, &d)) {
-        addDeviceRow(row, d);
-        if (row >= 0) {
-            const int now = rowOfDevice(devId);
-            if (CheckBox *box = now >= 0 ? rowCheckBox(now) : nullptr)
-                box->setCheckState(tick);
-        }
-    }
-    if (state == 0 || state == 2 || row < 0)
+    if (CDevManager::instance()->getDevice(devId, &d))
+        m_model->putDevice(d);
+    else
+        m_model->removeDevice(devId);
+    if (state == 0 || state == 2 || !known)
         updateHeaderCheck();
 }
 
 void ManageDeviceTable::updateHeaderCheck()
 {
-    m_header->setCheckState(CheckStateRules::aggregate(checkedDeviceIds().size(), rowCount()), 0);
+    m_header->setCheckState(CheckStateRules::aggregate(m_model->checkedCount(), m_model->rowCount()), 0);
     m_header->viewport()->update();
-}
-
-void ManageDeviceTable::selectItemListSlot(int, bool)
-{
-    updateHeaderCheck();
 }
 
 void ManageDeviceTable::selectAllItemSlot(Qt::CheckState state, int)
 {
-    for (int r = 0; r < rowCount(); ++r) {
-        if (CheckBox *box = rowCheckBox(r))
-            box->setCheckState(state);
-    }
+    m_model->setAllTicks(state);
 }
 
 void ManageDeviceTable::slotSectionClicked(int section)
 {
     if (s_sortDescendingNext) {
-        sortItems(section, Qt::DescendingOrder);
+        m_model->sort(section, Qt::DescendingOrder);
         s_sortDescendingNext = false;
     } else {
-        sortItems(section, Qt::AscendingOrder);
+        m_model->sort(section, Qt::AscendingOrder);
         s_sortDescendingNext = true;
     }
+}
+
+void ManageDeviceTable::runOperation(int deviceId, int operation)
+{
+    switch (operation) {
+    case DeviceOperationDelegate::Delete:
+        slotBnClickedDelete(deviceId);
+        break;
+    case DeviceOperationDelegate::Modify:
+        slotBnClickedModify(deviceId);
+        break;
+    case DeviceOperationDelegate::Configure:
+        slotDeviceConfig(deviceId);
+        break;
+    default:
+        break;
+    }
+}
+
+void ManageDeviceTable::mouseMoveEvent(QMouseEvent *event)
+{
+    // Only the icons act: they alone show the hand.
+    const QModelIndex at = indexAt(event->pos());
+    const bool overIcon = at.isValid() && at.column() == m_model->operationColumn()
+                          && m_operations->operationAt(visualRect(at), event->pos()) >= 0;
+    if (overIcon)
+        viewport()->setCursor(Qt::PointingHandCursor);
+    else
+        viewport()->unsetCursor();
+    QTableView::mouseMoveEvent(event);
 }
 
 bool ManageDeviceTable::editingAllowed()
@@ -345,20 +289,27 @@ void ManageDeviceTable::slotDeviceConfig(int deviceId)
 int ManageDeviceTable::selectMatches(const QString &key)
 {
     clearSelection();
-    const QList<QTableWidgetItem *> found = findItems(key, Qt::MatchContains);
-    int count = 0;
-    for (QTableWidgetItem *it : found) {
-        if (it->text().isEmpty())
-            continue;
-        it->setSelected(true);
-        ++count;
+    QItemSelection found;
+    const int rows = m_model->rowCount();
+    const int columns = m_model->columnCount();
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            if (!m_model->isTextColumn(c))
+                continue;
+            const QModelIndex cell = m_model->index(r, c);
+            const QString text = cell.data().toString();
+            if (!text.isEmpty() && text.contains(key, Qt::CaseInsensitive))
+                found.select(cell, cell);
+        }
     }
-    return count;
+    // The matching cells, not their rows.
+    selectionModel()->select(found, QItemSelectionModel::Select);
+    return found.size();
 }
 
 void ManageDeviceTable::resizeEvent(QResizeEvent *event)
 {
-    QTableWidget::resizeEvent(event);
+    QTableView::resizeEvent(event);
     const int r = width() - 90;
     if (m_type == 1) {
         setColumnWidth(0, 90);

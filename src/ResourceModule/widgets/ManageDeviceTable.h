@@ -1,21 +1,22 @@
 #pragma once
 
 #include "AlarmRemovalTally.h"
-#include "DeviceDBInfo.h"
 
 #include <QList>
-#include <QTableWidget>
+#include <QTableView>
 
-class CheckBox;
+class DeviceOperationDelegate;
+class ManagedDeviceModel;
 class QProgressDialog;
 class ZHeaderView;
 
-// The table of managed devices of one kind (1 encoders, 2 decoders). It
-// follows the device directory's announcements: a changed device's row is
-// rebuilt in place, keeping its position and its tick. While the stored
-// alarms of devices it removed are being deleted, a progress box says how
-// far that has got.
-class ManageDeviceTable : public QTableWidget
+// The table of managed devices of one kind (1 encoders, 2 decoders), a view
+// over ManagedDeviceModel whose operation column is painted and clicked
+// through DeviceOperationDelegate, so a row costs no widget. It follows the
+// device directory's announcements: a changed device keeps its position and
+// its tick. While the stored alarms of devices it removed are being deleted,
+// a progress box says how far that has got.
+class ManageDeviceTable : public QTableView
 {
     Q_OBJECT
 public:
@@ -23,14 +24,13 @@ public:
 
     void setDeviceType(int type);
     int deviceType() const { return m_type; }
-    void addDeviceRow(int position, const DeviceDBInfo &device);
     void deleteSelected();
     int selectMatches(const QString &key);
-    void renumberRows();
 
+    ManagedDeviceModel *devices() const { return m_model; }
+    DeviceOperationDelegate *operations() const { return m_operations; }
     int rowOfDevice(int deviceId) const;
     int deviceIdAt(int row) const;
-    CheckBox *rowCheckBox(int row) const;
     QList<int> checkedDeviceIds() const;
     ZHeaderView *checkHeader() const { return m_header; }
     // Null until a removal of stored alarms was reported.
@@ -47,22 +47,25 @@ private slots:
     void slotBnClickedDelete(int deviceId);
     void slotBnClickedModify(int deviceId);
     void selectAllItemSlot(Qt::CheckState state, int section);
-    void selectItemListSlot(int row, bool checked);
     void slotDeviceConfig(int deviceId);
     void slotDeviceChange(int devId, int state);
     void slotSectionClicked(int section);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
     void setColumns();
     void updateHeaderCheck();
+    void runOperation(int deviceId, int operation);
     void removeDevice(int deviceId, bool withAlarms);
     void alarmRemovalProgress(int deviceId, int removed, int total);
     void showAlarmRemoval();
 
     int m_type = 0;
+    ManagedDeviceModel *m_model = nullptr;
+    DeviceOperationDelegate *m_operations = nullptr;
     ZHeaderView *m_header = nullptr;
     AlarmRemovalTally m_removals;
     int m_removing = 0;  // the device being removed now
