@@ -7,7 +7,9 @@
 // For each search prints the files found, the time until the table holds
 // every row, and the longest time the GUI thread did not get back to its
 // event loop (a heartbeat timer measures the gaps: the turns taking the
-// search's slices of rows and those freeing an emptied list). Then the
+// search's slices of rows and those freeing an emptied list), on the clock
+// and in the GUI thread's processor time, beside the gaps of the event loop
+// alone on the same machine, which a loaded machine makes. Then the
 // memory the full snapshot list holds, the time emptying it takes, the
 // recordings listed after the snapshots (emptying them first), and the peak
 // memory of the run. --scale multiplies both counts; --plain adds the plain
@@ -60,12 +62,52 @@ qint64 threadCpuUs()
     return qint64(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
 }
 
+// The gaps between turns of the event loop, on the clock and in the GUI
+// thread's processor time, from a zero-interval timer.
+class Heartbeat
+{
+public:
+    Heartbeat()
+    {
+        m_timer.setInterval(0);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { beat(); });
+    }
+    void start()
+    {
+        m_gap.start();
+        m_cpuAt = threadCpuUs();
+        m_timer.start();
+    }
+    void stop()
+    {
+        beat();
+        m_timer.stop();
+    }
+    qint64 longestMs() const { return m_longestMs; }
+    qint64 longestCpuUs() const { return m_longestCpuUs; }
+
+private:
+    void beat()
+    {
+        m_longestMs = qMax(m_longestMs, m_gap.restart());
+        const qint64 cpu = threadCpuUs();
+        m_longestCpuUs = qMax(m_longestCpuUs, cpu - m_cpuAt);
+        m_cpuAt = cpu;
+    }
+
+    QTimer m_timer;
+    QElapsedTimer m_gap;
+    qint64 m_cpuAt = 0;
+    qint64 m_longestMs = 0;
+    qint64 m_longestCpuUs = 0;
+};
+
 struct Run
 {
     int rows = 0;
     qint64 filledMs = 0;
     qint64 longestGapMs = 0;
-    // The most processor time the GUI thread spent between two heartbeats.
+    // The most processor time the GUI thread spent between two turns.
     qint64 longestGapCpuUs = 0;
 };
 
@@ -80,16 +122,8 @@ Run measure(LocalInfoWidget &list, int media)
     cond.beginTime = quint32(now.addDays(-1).toSecsSinceEpoch());
     cond.endTime = quint32(now.addDays(1).toSecsSinceEpoch());
     Run run;
-    QElapsedTimer total, gap;
-    QTimer heartbeat;
-    heartbeat.setInterval(0);
-    qint64 cpuAt = threadCpuUs();
-    QObject::connect(&heartbeat, &QTimer::timeout, [&] {
-        run.longestGapMs = qMax(run.longestGapMs, gap.restart());
-        const qint64 cpu = threadCpuUs();
-        run.longestGapCpuUs = qMax(run.longestGapCpuUs, cpu - cpuAt);
-        cpuAt = cpu;
-    });
+    QElapsedTimer total;
+    Heartbeat heartbeat;
     QEventLoop loop;
     QObject::connect(&list, &LocalInfoWidget::listFilled, &loop, [&](int rows) {
         run.rows = rows;
@@ -97,16 +131,15 @@ Run measure(LocalInfoWidget &list, int media)
         loop.quit();
     });
     total.start();
-    gap.start();
-    cpuAt = threadCpuUs();
     heartbeat.start();
     list.searchLocalFiles(cond.toVariant());
     if (list.isFilling())
         loop.exec();
     else
         run.filledMs = total.elapsed();
-    run.longestGapMs = qMax(run.longestGapMs, gap.elapsed());
-    run.longestGapCpuUs = qMax(run.longestGapCpuUs, threadCpuUs() - cpuAt);
+    heartbeat.stop();
+    run.longestGapMs = heartbeat.longestMs();
+    run.longestGapCpuUs = heartbeat.longestCpuUs();
     QObject::disconnect(&list, &LocalInfoWidget::listFilled, &loop, nullptr);
     run.rows = list.table()->rowCount();
     return run;
@@ -151,6 +184,18 @@ int main(int argc, char **argv)
     std::printf("files made: %d snapshots, %d recordings (+10%% of another channel) in %lld ms\n", pictures,
                 videos, static_cast<long long>(made.elapsed()));
 
+    {
+        // What the loaded machine alone does to the event loop, for scale.
+        Heartbeat alone;
+        QEventLoop loop;
+        alone.start();
+        QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+        loop.exec();
+        alone.stop();
+        std::printf("the event loop alone for 3 s: longest gap %lld ms (most processor time between two turns "
+                    "%.1f ms)\n",
+                    static_cast<long long>(alone.longestMs()), alone.longestCpuUs() / 1000.0);
+    }
     LocalInfoWidget list;
     list.resize(1000, 176);
     list.show();
