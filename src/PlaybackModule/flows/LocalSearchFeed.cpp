@@ -32,28 +32,31 @@ void LocalSearchFeed::start(const RecordSearchCond &cond, const LocalFileSearch:
     cancel();
     auto run = std::make_shared<Run>();
     m_current = run;
-    // Posts one wake-up while the GUI thread has not taken what was found.
-    auto wake = [this, run] {
-        if (run->wakePosted)
-            return;
-        run->wakePosted = true;
-        QMetaObject::invokeMethod(this, [this, run] { take(run); }, Qt::QueuedConnection);
+    // One wake-up waits at a time, posted after the lock is let go so the
+    // GUI thread never waits on a search thread the machine has paused.
+    auto hand = [this, run](const LocalFileList *slice) {
+        bool post = false;
+        {
+            QMutexLocker lock(&run->mutex);
+            if (slice)
+                run->found.append(*slice);
+            else
+                run->done = true;
+            post = !run->wakePosted;
+            run->wakePosted = true;
+        }
+        if (post)
+            postTake(run);
     };
     const int sliceRows = m_sliceRows;
-    QThread *thread = QThread::create([run, wake, cond, folders, fileTime, sliceRows] {
+    QThread *thread = QThread::create([run, hand, cond, folders, fileTime, sliceRows] {
         LocalFileSearch::Scan how;
         how.fileTime = fileTime;
         how.sliceRows = sliceRows;
         how.cancelled = &run->cancelled;
-        how.deliver = [run, wake](const LocalFileList &slice) {
-            QMutexLocker lock(&run->mutex);
-            run->found.append(slice);
-            wake();
-        };
+        how.deliver = [&hand](const LocalFileList &slice) { hand(&slice); };
         LocalFileSearch::scan(cond, folders, how);
-        QMutexLocker lock(&run->mutex);
-        run->done = true;
-        wake();
+        hand(nullptr);
     });
     m_threads.append(thread);
     connect(thread, &QThread::finished, this, [this, thread] {
@@ -70,20 +73,27 @@ void LocalSearchFeed::cancel()
     m_current.reset();
 }
 
+void LocalSearchFeed::postTake(const std::shared_ptr<Run> &run)
+{
+    QMetaObject::invokeMethod(this, [this, run] { take(run); }, Qt::QueuedConnection);
+}
+
 void LocalSearchFeed::take(const std::shared_ptr<Run> &run)
 {
     // A search replaced or cancelled since is over for the page.
     if (run != m_current)
         return;
-    LocalFileList rows;
-    bool done = false;
-    {
-        QMutexLocker lock(&run->mutex);
-        rows = std::move(run->found);
-        run->found = LocalFileList();
-        done = run->done;
-        run->wakePosted = false;
+    // The search thread holds the lock only to add a slice; should the
+    // machine pause it there, the rows are taken a turn later instead.
+    if (!run->mutex.tryLock()) {
+        postTake(run);
+        return;
     }
+    LocalFileList rows = std::move(run->found);
+    run->found = LocalFileList();
+    const bool done = run->done;
+    run->wakePosted = false;
+    run->mutex.unlock();
     if (!rows.isEmpty())
         emit arrived(rows);
     if (done && run == m_current) {

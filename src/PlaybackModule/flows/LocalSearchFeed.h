@@ -38,6 +38,8 @@ signals:
 
 private:
     struct Run;
+    // Asks the GUI thread to take what the run found; any thread.
+    void postTake(const std::shared_ptr<Run> &run);
     void take(const std::shared_ptr<Run> &run);
 
     int m_sliceRows = LocalFileList::BlockRows;

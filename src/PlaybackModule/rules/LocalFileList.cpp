@@ -98,11 +98,12 @@ void LocalFileList::append(const LocalFileList &other)
         return;
     }
     for (size_t i = 0; i < other.m_blocks.size(); ++i) {
-        if (other.m_blocks[i]->rows.empty())
+        const int rows = int(other.m_blocks[i]->rows.size());
+        if (rows == 0 || m_size > std::numeric_limits<int>::max() - rows)
             continue;
         m_starts.push_back(m_size);
         m_blocks.push_back(other.m_blocks[i]);
-        m_size += int(other.m_blocks[i]->rows.size());
+        m_size += rows;
     }
 }
 
