@@ -174,6 +174,15 @@ private slots:
         }
         QCOMPARE(shown.size(), 0);
         QCOMPARE(slice.fileName(1), QStringLiteral("12_1_b.jpg"));
+        // Emptied, a list takes rows again from its start.
+        shown.append(slice);
+        shown.clear();
+        QVERIFY(shown.fileName(0).isNull());
+        shown.append(kFolder, QStringLiteral("12_1_d.jpg"), 0);
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.fileName(0), QStringLiteral("12_1_d.jpg"));
+        QCOMPARE(slice.size(), 2);
+        QCOMPARE(slice.fileName(0), QStringLiteral("12_1_a.jpg"));
     }
 
     void selectionWhileRowsArriveAndAfterEmptying()
@@ -214,6 +223,12 @@ private slots:
         model.clear();
         model.clear();
         QCOMPARE(reset.count(), 2);
+        // Rows taken to be freed elsewhere are no longer freed here.
+        const std::vector<LocalFileList> taken = model.takeDiscarded();
+        QCOMPARE(int(taken.size()), 1);
+        QCOMPARE(taken.front().fileName(0), QStringLiteral("12_2_new.jpg"));
+        QVERIFY(!model.isFreeing());
+        QVERIFY(model.takeDiscarded().empty());
     }
 };
 

@@ -27,7 +27,7 @@ LocalSearchFeed::~LocalSearchFeed()
 }
 
 void LocalSearchFeed::start(const RecordSearchCond &cond, const LocalFileSearch::Folders &folders,
-                            const LocalFileSearch::FileTime &fileTime)
+                            const LocalFileSearch::FileTime &fileTime, std::vector<LocalFileList> released)
 {
     cancel();
     auto run = std::make_shared<Run>();
@@ -49,7 +49,9 @@ void LocalSearchFeed::start(const RecordSearchCond &cond, const LocalFileSearch:
             postTake(run);
     };
     const int sliceRows = m_sliceRows;
-    QThread *thread = QThread::create([run, hand, cond, folders, fileTime, sliceRows] {
+    auto toFree = std::make_shared<std::vector<LocalFileList>>(std::move(released));
+    QThread *thread = QThread::create([run, hand, cond, folders, fileTime, sliceRows, toFree] {
+        toFree->clear();
         LocalFileSearch::Scan how;
         how.fileTime = fileTime;
         how.sliceRows = sliceRows;
@@ -89,8 +91,10 @@ void LocalSearchFeed::take(const std::shared_ptr<Run> &run)
         postTake(run);
         return;
     }
-    LocalFileList rows = std::move(run->found);
-    run->found = LocalFileList();
+    // Copied and emptied, not moved: the GUI thread frees nothing the search
+    // thread allocated, so it never waits on that thread's allocator.
+    LocalFileList rows = run->found;
+    run->found.clear();
     const bool done = run->done;
     run->wakePosted = false;
     run->mutex.unlock();

@@ -12,6 +12,7 @@
 #include <QObject>
 
 #include <memory>
+#include <vector>
 
 class QThread;
 
@@ -25,8 +26,12 @@ public:
 
     // Tests hand on smaller slices.
     void setSliceRows(int rows) { m_sliceRows = qMax(1, rows); }
+    // `released`: rows the page let go, freed by the search's thread before
+    // it scans. Their memory came from an earlier search thread's allocator,
+    // which the new one is likely to use again: freed on the GUI thread, each
+    // free could wait for the new thread to let go of it.
     void start(const RecordSearchCond &cond, const LocalFileSearch::Folders &folders,
-               const LocalFileSearch::FileTime &fileTime);
+               const LocalFileSearch::FileTime &fileTime, std::vector<LocalFileList> released = {});
     void cancel();
     bool isRunning() const { return m_current != nullptr; }
 

@@ -107,6 +107,13 @@ void LocalFileList::append(const LocalFileList &other)
     }
 }
 
+void LocalFileList::clear()
+{
+    m_blocks.clear();
+    m_starts.clear();
+    m_size = 0;
+}
+
 bool LocalFileList::releaseBlock()
 {
     if (m_blocks.empty())

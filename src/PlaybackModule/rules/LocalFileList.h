@@ -26,6 +26,10 @@ public:
     // Adds the rows of another list after these; its blocks are shared.
     void append(const LocalFileList &other);
 
+    // Empties the list but keeps its room: nothing of it is freed unless
+    // this list alone held a block.
+    void clear();
+
     int size() const { return m_size; }
     bool isEmpty() const { return m_size == 0; }
     // Frees the last block of rows; false when there was none. Lets a long

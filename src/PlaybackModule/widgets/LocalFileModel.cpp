@@ -52,6 +52,14 @@ void LocalFileModel::clear()
     m_freer->start();
 }
 
+std::vector<LocalFileList> LocalFileModel::takeDiscarded()
+{
+    m_freer->stop();
+    std::vector<LocalFileList> out;
+    out.swap(m_discarded);
+    return out;
+}
+
 void LocalFileModel::freeBlocks()
 {
     for (int i = 0; i < FreeBlocks && !m_discarded.empty(); ++i)

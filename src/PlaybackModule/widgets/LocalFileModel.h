@@ -1,7 +1,8 @@
 // The rows of the local list as a table model the view reads on demand: a
 // compact list of the found files, whose cells are made only for the rows
 // shown. Emptying swaps the rows out in one step and frees them over later
-// turns, so a list of a million files empties at once.
+// turns (unless a search's thread takes them to free), so a list of a
+// million files empties at once.
 #pragma once
 
 #include "LocalFileList.h"
@@ -37,6 +38,8 @@ public:
     void clear();
     // Rows still to be freed after emptying.
     bool isFreeing() const { return !m_discarded.empty(); }
+    // Those rows, for another thread to free instead.
+    std::vector<LocalFileList> takeDiscarded();
     // Empty for a row or column outside the table.
     QString text(int row, int column) const;
     QString path(int row) const;

@@ -58,7 +58,7 @@ void LocalInfoWidget::searchLocalFiles(const QVariant &variant)
     const LocalFileSearch::Folders folders = m_ownFolders ? m_folders : LocalFileSearch::configuredFolders();
     clearList();
     m_searching = true;
-    m_feed->start(cond, folders, m_fileTime);
+    m_feed->start(cond, folders, m_fileTime, m_table->rows()->takeDiscarded());
 }
 
 void LocalInfoWidget::searchEnded()
