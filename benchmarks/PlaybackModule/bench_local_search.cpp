@@ -8,8 +8,9 @@
 // every row, and the longest time the GUI thread did not get back to its
 // event loop (a heartbeat timer measures the gaps: the turns taking the
 // search's slices of rows and those freeing an emptied list), on the clock
-// and in the GUI thread's processor time, beside the gaps of the event loop
-// alone on the same machine, which a loaded machine makes. Then the
+// and in the GUI thread's processor time, with how the thread left its
+// processor in the longest gap (waiting, or preempted), beside the gaps of
+// the event loop alone on the same machine. Then the
 // memory the full snapshot list holds, the time emptying it takes, the
 // recordings listed after the snapshots (emptying them first), and the peak
 // memory of the run. --scale multiplies both counts; --plain adds the plain
@@ -32,6 +33,8 @@
 
 #include <cstdio>
 #include <ctime>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -62,6 +65,20 @@ qint64 threadCpuUs()
     return qint64(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
 }
 
+// The calling thread's switches so far: those where it waited (a lock, a
+// file) and those where the machine took its processor away.
+struct Switches
+{
+    long waited = 0;
+    long preempted = 0;
+};
+Switches threadSwitches()
+{
+    rusage u{};
+    getrusage(RUSAGE_THREAD, &u);
+    return {u.ru_nvcsw, u.ru_nivcsw};
+}
+
 // The gaps between turns of the event loop, on the clock and in the GUI
 // thread's processor time, from a zero-interval timer.
 class Heartbeat
@@ -76,6 +93,7 @@ public:
     {
         m_gap.start();
         m_cpuAt = threadCpuUs();
+        m_switchesAt = threadSwitches();
         m_timer.start();
     }
     void stop()
@@ -85,11 +103,19 @@ public:
     }
     qint64 longestMs() const { return m_longestMs; }
     qint64 longestCpuUs() const { return m_longestCpuUs; }
+    // How the thread left its processor during the longest gap.
+    Switches longestSwitches() const { return m_longestSwitches; }
 
 private:
     void beat()
     {
-        m_longestMs = qMax(m_longestMs, m_gap.restart());
+        const qint64 gap = m_gap.restart();
+        const Switches now = threadSwitches();
+        if (gap >= m_longestMs) {
+            m_longestMs = gap;
+            m_longestSwitches = {now.waited - m_switchesAt.waited, now.preempted - m_switchesAt.preempted};
+        }
+        m_switchesAt = now;
         const qint64 cpu = threadCpuUs();
         m_longestCpuUs = qMax(m_longestCpuUs, cpu - m_cpuAt);
         m_cpuAt = cpu;
@@ -98,6 +124,8 @@ private:
     QTimer m_timer;
     QElapsedTimer m_gap;
     qint64 m_cpuAt = 0;
+    Switches m_switchesAt;
+    Switches m_longestSwitches;
     qint64 m_longestMs = 0;
     qint64 m_longestCpuUs = 0;
 };
@@ -109,6 +137,7 @@ struct Run
     qint64 longestGapMs = 0;
     // The most processor time the GUI thread spent between two turns.
     qint64 longestGapCpuUs = 0;
+    Switches longestGapSwitches;
 };
 
 Run measure(LocalInfoWidget &list, int media)
@@ -140,6 +169,7 @@ Run measure(LocalInfoWidget &list, int media)
     heartbeat.stop();
     run.longestGapMs = heartbeat.longestMs();
     run.longestGapCpuUs = heartbeat.longestCpuUs();
+    run.longestGapSwitches = heartbeat.longestSwitches();
     QObject::disconnect(&list, &LocalInfoWidget::listFilled, &loop, nullptr);
     run.rows = list.table()->rowCount();
     return run;
@@ -147,10 +177,10 @@ Run measure(LocalInfoWidget &list, int media)
 
 void print(const char *what, const Run &r)
 {
-    std::printf("%s: %d rows, table filled after %lld ms, longest GUI stall %lld ms (most processor time between "
-                "two turns %.1f ms)\n",
+    std::printf("%s: %d rows, table filled after %lld ms, longest GUI stall %lld ms (in it the thread waited %ld "
+                "and was preempted %ld times; most processor time between two turns %.1f ms)\n",
                 what, r.rows, static_cast<long long>(r.filledMs), static_cast<long long>(r.longestGapMs),
-                r.longestGapCpuUs / 1000.0);
+                r.longestGapSwitches.waited, r.longestGapSwitches.preempted, r.longestGapCpuUs / 1000.0);
 }
 
 } // namespace
@@ -192,9 +222,10 @@ int main(int argc, char **argv)
         QTimer::singleShot(3000, &loop, &QEventLoop::quit);
         loop.exec();
         alone.stop();
-        std::printf("the event loop alone for 3 s: longest gap %lld ms (most processor time between two turns "
-                    "%.1f ms)\n",
-                    static_cast<long long>(alone.longestMs()), alone.longestCpuUs() / 1000.0);
+        std::printf("the event loop alone for 3 s: longest gap %lld ms (in it the thread waited %ld and was "
+                    "preempted %ld times; most processor time between two turns %.1f ms)\n",
+                    static_cast<long long>(alone.longestMs()), alone.longestSwitches().waited,
+                    alone.longestSwitches().preempted, alone.longestCpuUs() / 1000.0);
     }
     LocalInfoWidget list;
     list.resize(1000, 176);
