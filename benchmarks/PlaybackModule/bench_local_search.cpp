@@ -2,16 +2,20 @@
 // folder of 100,000 snapshots and a video folder of 10,000 recordings of one
 // channel (empty files named as the client names them, one a second).
 //
-//     bench_local_search [--pictures 100000] [--videos 10000] [--dir FOLDER]
+//     bench_local_search [--pictures 100000] [--videos 10000] [--scale 1] [--dir FOLDER] [--plain]
 //
 // For each search prints the files found, the time until the table holds
 // every row, and the longest time the GUI thread did not get back to its
-// event loop (a heartbeat timer measures the gaps; the search itself runs
-// before the first batch of rows and counts as one gap). It also times
-// emptying the full table alone, beside the plain removal of the same rows
-// from a table of items, and one turn of freeing the emptied rows beside
-// freeing 20,000 of them in one turn, as the list once did.
-#include "LocalFileModel.h"
+// event loop (a heartbeat timer measures the gaps: the turns taking the
+// search's slices of rows and those freeing an emptied list), on the clock
+// and in the GUI thread's processor time, with how the thread left its
+// processor in the longest gap (waiting, or preempted), beside the gaps of
+// the event loop alone on the same machine. Then the
+// memory the full snapshot list holds, the time emptying it takes, the
+// recordings listed after the snapshots (emptying them first), and the peak
+// memory of the run. --scale multiplies both counts; --plain adds the plain
+// removal of the snapshot rows from a table of items, as the list once was.
+#include "BenchProcess.h"
 #include "LocalFileSearch.h"
 #include "LocalInfoWidget.h"
 #include "LocalTableWidget.h"
@@ -28,6 +32,9 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <ctime>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -49,11 +56,88 @@ void makeFiles(const QString &folder, int count, const QString &suffix)
     }
 }
 
+// Processor time of the calling thread in microseconds: tells a turn's own
+// work from the time the loaded machine gave the thread no processor.
+qint64 threadCpuUs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
+}
+
+// The calling thread's switches so far: those where it waited (a lock, a
+// file) and those where the machine took its processor away.
+struct Switches
+{
+    long waited = 0;
+    long preempted = 0;
+};
+Switches threadSwitches()
+{
+    rusage u{};
+    getrusage(RUSAGE_THREAD, &u);
+    return {u.ru_nvcsw, u.ru_nivcsw};
+}
+
+// The gaps between turns of the event loop, on the clock and in the GUI
+// thread's processor time, from a zero-interval timer.
+class Heartbeat
+{
+public:
+    Heartbeat()
+    {
+        m_timer.setInterval(0);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { beat(); });
+    }
+    void start()
+    {
+        m_gap.start();
+        m_cpuAt = threadCpuUs();
+        m_switchesAt = threadSwitches();
+        m_timer.start();
+    }
+    void stop()
+    {
+        beat();
+        m_timer.stop();
+    }
+    qint64 longestMs() const { return m_longestMs; }
+    qint64 longestCpuUs() const { return m_longestCpuUs; }
+    // How the thread left its processor during the longest gap.
+    Switches longestSwitches() const { return m_longestSwitches; }
+
+private:
+    void beat()
+    {
+        const qint64 gap = m_gap.restart();
+        const Switches now = threadSwitches();
+        if (gap >= m_longestMs) {
+            m_longestMs = gap;
+            m_longestSwitches = {now.waited - m_switchesAt.waited, now.preempted - m_switchesAt.preempted};
+        }
+        m_switchesAt = now;
+        const qint64 cpu = threadCpuUs();
+        m_longestCpuUs = qMax(m_longestCpuUs, cpu - m_cpuAt);
+        m_cpuAt = cpu;
+    }
+
+    QTimer m_timer;
+    QElapsedTimer m_gap;
+    qint64 m_cpuAt = 0;
+    Switches m_switchesAt;
+    Switches m_longestSwitches;
+    qint64 m_longestMs = 0;
+    qint64 m_longestCpuUs = 0;
+};
+
 struct Run
 {
     int rows = 0;
     qint64 filledMs = 0;
     qint64 longestGapMs = 0;
+    // The most processor time the GUI thread spent between two turns.
+    qint64 longestGapCpuUs = 0;
+    Switches longestGapSwitches;
 };
 
 Run measure(LocalInfoWidget &list, int media)
@@ -67,12 +151,8 @@ Run measure(LocalInfoWidget &list, int media)
     cond.beginTime = quint32(now.addDays(-1).toSecsSinceEpoch());
     cond.endTime = quint32(now.addDays(1).toSecsSinceEpoch());
     Run run;
-    QElapsedTimer total, gap;
-    QTimer heartbeat;
-    heartbeat.setInterval(0);
-    QObject::connect(&heartbeat, &QTimer::timeout, [&] {
-        run.longestGapMs = qMax(run.longestGapMs, gap.restart());
-    });
+    QElapsedTimer total;
+    Heartbeat heartbeat;
     QEventLoop loop;
     QObject::connect(&list, &LocalInfoWidget::listFilled, &loop, [&](int rows) {
         run.rows = rows;
@@ -80,40 +160,27 @@ Run measure(LocalInfoWidget &list, int media)
         loop.quit();
     });
     total.start();
-    gap.start();
     heartbeat.start();
     list.searchLocalFiles(cond.toVariant());
     if (list.isFilling())
         loop.exec();
     else
         run.filledMs = total.elapsed();
-    run.longestGapMs = qMax(run.longestGapMs, gap.elapsed());
+    heartbeat.stop();
+    run.longestGapMs = heartbeat.longestMs();
+    run.longestGapCpuUs = heartbeat.longestCpuUs();
+    run.longestGapSwitches = heartbeat.longestSwitches();
     QObject::disconnect(&list, &LocalInfoWidget::listFilled, &loop, nullptr);
     run.rows = list.table()->rowCount();
     return run;
 }
 
-// The longest of the turns freeing `rows` emptied rows `perTurn` at a time.
-qint64 longestFreeingMs(const LocalTableWidget &table, int rows, int perTurn)
+void print(const char *what, const Run &r)
 {
-    QVector<LocalFileModel::Row> discarded;
-    discarded.reserve(rows);
-    for (int row = 0; row < rows; ++row) {
-        LocalFileModel::Row r;
-        r.path = table.filePath(row % table.rowCount());
-        for (int column = 0; column < LocalTableWidget::ColumnCount; ++column)
-            r.cells << table.text(row % table.rowCount(), column) + QString::number(row);
-        r.path += QString::number(row);
-        discarded << r;
-    }
-    qint64 longest = 0;
-    QElapsedTimer turn;
-    while (!discarded.isEmpty()) {
-        turn.start();
-        discarded.resize(qMax(0, discarded.size() - perTurn));
-        longest = qMax(longest, turn.elapsed());
-    }
-    return longest;
+    std::printf("%s: %d rows, table filled after %lld ms, longest GUI stall %lld ms (in it the thread waited %ld "
+                "and was preempted %ld times; most processor time between two turns %.1f ms)\n",
+                what, r.rows, static_cast<long long>(r.filledMs), static_cast<long long>(r.longestGapMs),
+                r.longestGapSwitches.waited, r.longestGapSwitches.preempted, r.longestGapCpuUs / 1000.0);
 }
 
 } // namespace
@@ -127,10 +194,13 @@ int main(int argc, char **argv)
     parser.addHelpOption();
     parser.addOption({"pictures", "Snapshots in the picture folder.", "n", "100000"});
     parser.addOption({"videos", "Recordings in the video folder.", "n", "10000"});
+    parser.addOption({"scale", "Multiplies both counts.", "factor", "1"});
     parser.addOption({"dir", "Folder for the files (default: a temporary one).", "folder"});
+    parser.addOption({"plain", "Also times the plain removal of the rows from a table of items."});
     parser.process(app);
-    const int pictures = parser.value("pictures").toInt();
-    const int videos = parser.value("videos").toInt();
+    const int scale = qMax(1, parser.value("scale").toInt());
+    const int pictures = parser.value("pictures").toInt() * scale;
+    const int videos = parser.value("videos").toInt() * scale;
     QTemporaryDir temp;
     const QString root = parser.isSet("dir") ? parser.value("dir") : temp.path();
     ZMessageBox::setAnswerHook([](const QString &, int, const QString &, int) { return int(ZMessageBox::Ok); });
@@ -144,39 +214,57 @@ int main(int argc, char **argv)
     std::printf("files made: %d snapshots, %d recordings (+10%% of another channel) in %lld ms\n", pictures,
                 videos, static_cast<long long>(made.elapsed()));
 
+    {
+        // What the loaded machine alone does to the event loop, for scale.
+        Heartbeat alone;
+        QEventLoop loop;
+        alone.start();
+        QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+        loop.exec();
+        alone.stop();
+        std::printf("the event loop alone for 3 s: longest gap %lld ms (in it the thread waited %ld and was "
+                    "preempted %ld times; most processor time between two turns %.1f ms)\n",
+                    static_cast<long long>(alone.longestMs()), alone.longestSwitches().waited,
+                    alone.longestSwitches().preempted, alone.longestCpuUs() / 1000.0);
+    }
     LocalInfoWidget list;
     list.resize(1000, 176);
     list.show();
     list.setFolders(folders);
+    const qint64 emptyKb = BenchProcess::residentKb();
     const Run p = measure(list, LocalFileSearch::Pictures);
-    std::printf("snapshots:  %d rows, table filled after %lld ms, longest GUI stall %lld ms\n", p.rows,
-                static_cast<long long>(p.filledMs), static_cast<long long>(p.longestGapMs));
-    // Emptying the full table alone, as the next search does first, beside
-    // the plain removal of the same rows from a table of items (which
-    // deletes every item at once), as the list once was.
-    QTableWidget plain(0, LocalTableWidget::ColumnCount);
-    plain.resize(1000, 176);
-    plain.setRowCount(p.rows);
-    for (int row = 0; row < p.rows; ++row)
-        for (int column = 0; column < LocalTableWidget::ColumnCount; ++column)
-            plain.setItem(row, column, new QTableWidgetItem(list.table()->text(row, column)));
+    const qint64 fullKb = BenchProcess::residentKb();
+    print("snapshots", p);
+    std::printf("memory: %lld MB resident with the full list (%lld bytes a row), peak so far %lld MB\n",
+                static_cast<long long>(fullKb / 1024),
+                static_cast<long long>(p.rows > 0 ? (fullKb - emptyKb) * 1024 / p.rows : 0),
+                static_cast<long long>(BenchProcess::peakResidentKb() / 1024));
+    // Emptying the full table alone, as the next search does first.
     QElapsedTimer emptying;
     emptying.start();
-    plain.setRowCount(0);
-    std::printf("plain removal of %d rows of items: %lld ms\n", p.rows, static_cast<long long>(emptying.elapsed()));
-    emptying.restart();
     list.clearList();
     std::printf("emptying %d rows: %lld ms\n", p.rows, static_cast<long long>(emptying.elapsed()));
-    measure(list, LocalFileSearch::Pictures);
-    // The emptied rows are freed over later turns while the next search runs.
-    const int before = 20000;
-    std::printf("freeing %d emptied rows: longest turn %lld ms at %d a turn, %lld ms at %d a turn\n", p.rows,
-                static_cast<long long>(longestFreeingMs(*list.table(), p.rows, LocalFileModel::FreeBatch)),
-                int(LocalFileModel::FreeBatch),
-                static_cast<long long>(longestFreeingMs(*list.table(), p.rows, before)), before);
+    const Run again = measure(list, LocalFileSearch::Pictures);
+    print("snapshots again", again);
+    // The recordings after the full snapshot list: its rows are emptied and
+    // freed over the turns the recordings arrive in.
     const Run v = measure(list, LocalFileSearch::Videos);
-    std::printf("recordings: %d rows, table filled after %lld ms, longest GUI stall %lld ms\n", v.rows,
-                static_cast<long long>(v.filledMs), static_cast<long long>(v.longestGapMs));
+    print("recordings", v);
+    std::printf("peak memory: %lld MB\n", static_cast<long long>(BenchProcess::peakResidentKb() / 1024));
+    if (parser.isSet("plain")) {
+        // The plain removal of the same rows from a table of items, which
+        // deletes every item at once.
+        QTableWidget plain(0, LocalTableWidget::ColumnCount);
+        plain.resize(1000, 176);
+        plain.setRowCount(p.rows);
+        for (int row = 0; row < p.rows; ++row)
+            for (int column = 0; column < LocalTableWidget::ColumnCount; ++column)
+                plain.setItem(row, column, new QTableWidgetItem(QStringLiteral("7_0_%1").arg(row)));
+        emptying.restart();
+        plain.setRowCount(0);
+        std::printf("plain removal of %d rows of items: %lld ms\n", p.rows,
+                    static_cast<long long>(emptying.elapsed()));
+    }
     ZMessageBox::setAnswerHook(nullptr);
-    return p.rows == pictures && v.rows == videos ? 0 : 1;
+    return p.rows == pictures && again.rows == pictures && v.rows == videos ? 0 : 1;
 }

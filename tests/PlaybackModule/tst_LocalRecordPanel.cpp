@@ -7,6 +7,7 @@
 #include "LocalFileSearch.h"
 #include "LocalInfoWidget.h"
 #include "LocalRecordPanel.h"
+#include "LocalSearchFeed.h"
 #include "LocalTableWidget.h"
 #include "LocalVideoWidget.h"
 #include "PushButton.h"
@@ -22,10 +23,13 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <atomic>
 
 namespace {
 
@@ -232,6 +236,20 @@ private slots:
             relative << QDir(root.path()).relativeFilePath(path);
         }
         QCOMPARE(relative, found);
+        // Handed on a row at a time, across both video folders: the same
+        // rows in the same order.
+        QStringList sliced;
+        QList<int> sizes;
+        LocalFileSearch::Scan how;
+        how.fileTime = writtenAt(written);
+        how.sliceRows = 1;
+        how.deliver = [&](const LocalFileList &slice) {
+            sizes << slice.size();
+            sliced << QDir(root.path()).relativeFilePath(slice.path(0));
+        };
+        LocalFileSearch::scan(cond(12, channel, media, begin, end), f, how);
+        QCOMPARE(sliced, found);
+        QCOMPARE(sizes, QVector<int>(found.size(), 1).toList());
     }
 
     void missingFoldersFindNothing()
@@ -340,6 +358,52 @@ private slots:
         gone->setFolders(f);
         gone->searchLocalFiles(cond(12, 2, 2, at(0), at(23)).toVariant());
         delete gone;
+        QVERIFY(messages.isEmpty());
+    }
+
+    void aReplacedSearchShowsNothingMore()
+    {
+        // The first search lists recordings two a slice and is held on its
+        // third file, then on its fifth, when its second slice is found but
+        // not yet shown: the second search begins there.
+        QTemporaryDir root;
+        LocalFileSearch::Folders f{root.filePath(QStringLiteral("capture")), root.filePath(QStringLiteral("video")),
+                                   root.filePath(QStringLiteral("download"))};
+        for (int i = 0; i < 6; ++i)
+            touch(root.filePath(QStringLiteral("video/12_1_2026031008000%1.dav").arg(i)));
+        touch(root.filePath(QStringLiteral("capture/12_1_20260310080000.jpg")));
+        touch(root.filePath(QStringLiteral("capture/12_1_20260310090000.jpg")));
+        QSemaphore held, release;
+        std::atomic<int> videosAsked{0};
+        LocalInfoWidget list;
+        list.setFolders(f);
+        list.feed()->setSliceRows(2);
+        list.setFileTime([&](const QFileInfo &file) {
+            const int asked = file.suffix() == QLatin1String("dav") ? ++videosAsked : 0;
+            if (asked == 3 || asked == 5) {
+                held.release();
+                release.acquire();
+            }
+            return at(8, 10);
+        });
+        QSignalSpy filled(&list, &LocalInfoWidget::listFilled);
+        list.searchLocalFiles(cond(12, 2, 1, at(0), at(23)).toVariant());
+        QVERIFY(held.tryAcquire(1, 5000));
+        QTRY_COMPARE(list.table()->rowCount(), 2);
+        QVERIFY(list.isFilling());
+        release.release();
+        QVERIFY(held.tryAcquire(1, 5000));
+        list.searchLocalFiles(cond(12, 2, 2, at(0), at(23)).toVariant());
+        release.release();
+        QTRY_VERIFY(!list.isFilling());
+        // Whatever the first search still finds goes nowhere.
+        QTest::qWait(100);
+        QCOMPARE(list.table()->rowCount(), 2);
+        for (int row = 0; row < 2; ++row)
+            QCOMPARE(list.table()->text(row, LocalTableWidget::TypeColumn), QStringLiteral("Picture"));
+        QCOMPARE(list.table()->text(1, LocalTableWidget::IndexColumn), QStringLiteral("2"));
+        QCOMPARE(filled.count(), 1);
+        QCOMPARE(filled.at(0).at(0).toInt(), 2);
         QVERIFY(messages.isEmpty());
     }
 

@@ -2,11 +2,11 @@
 
 #include <QTimer>
 
-LocalFileModel::LocalFileModel(int columns, QObject *parent) : QAbstractTableModel(parent), m_columns(columns)
+LocalFileModel::LocalFileModel(QObject *parent) : QAbstractTableModel(parent)
 {
     m_freer = new QTimer(this);
     m_freer->setInterval(0);
-    connect(m_freer, &QTimer::timeout, this, &LocalFileModel::freeBatch);
+    connect(m_freer, &QTimer::timeout, this, &LocalFileModel::freeBlocks);
 }
 
 LocalFileModel::~LocalFileModel() = default;
@@ -14,53 +14,98 @@ LocalFileModel::~LocalFileModel() = default;
 void LocalFileModel::setHeaders(const QStringList &headers)
 {
     m_headers = headers;
-    emit headerDataChanged(Qt::Horizontal, 0, m_columns - 1);
+    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
 }
 
-void LocalFileModel::append(QVector<Row> rows)
+void LocalFileModel::setTypeNames(const QString &video, const QString &picture)
+{
+    m_video = video;
+    m_picture = picture;
+    if (!m_rows.isEmpty())
+        emit dataChanged(index(0, TypeColumn), index(m_rows.size() - 1, TypeColumn), {Qt::DisplayRole});
+}
+
+void LocalFileModel::setChannelName(ChannelName name)
+{
+    m_channelName = std::move(name);
+    m_channelNames.clear();
+}
+
+void LocalFileModel::append(const LocalFileList &rows)
 {
     if (rows.isEmpty())
         return;
     beginInsertRows(QModelIndex(), m_rows.size(), m_rows.size() + rows.size() - 1);
-    if (m_rows.isEmpty())
-        m_rows = std::move(rows);
-    else
-        m_rows += rows;
+    m_rows.append(rows);
     endInsertRows();
 }
 
 void LocalFileModel::clear()
 {
+    m_channelNames.clear();
     if (m_rows.isEmpty())
         return;
     beginResetModel();
     m_discarded.push_back(std::move(m_rows));
-    m_rows = QVector<Row>();
+    m_rows = LocalFileList();
     endResetModel();
     m_freer->start();
 }
 
-void LocalFileModel::freeBatch()
+std::vector<LocalFileList> LocalFileModel::takeDiscarded()
 {
-    // Shrinking from the end frees the strings of the rows cut off.
-    QVector<Row> &rows = m_discarded.back();
-    rows.resize(qMax(0, rows.size() - int(FreeBatch)));
-    if (rows.isEmpty())
-        m_discarded.pop_back();
+    m_freer->stop();
+    std::vector<LocalFileList> out;
+    out.swap(m_discarded);
+    return out;
+}
+
+void LocalFileModel::freeBlocks()
+{
+    for (int i = 0; i < FreeBlocks && !m_discarded.empty(); ++i)
+        if (!m_discarded.back().releaseBlock())
+            m_discarded.pop_back();
     if (m_discarded.empty())
         m_freer->stop();
 }
 
+QString LocalFileModel::channelText(int row) const
+{
+    int deviceId = 0, channel = 0;
+    if (!m_channelName || !m_rows.channel(row, &deviceId, &channel))
+        return QString();
+    const qint64 key = (qint64(deviceId) << 32) | quint32(channel);
+    auto it = m_channelNames.constFind(key);
+    if (it == m_channelNames.constEnd())
+        it = m_channelNames.insert(key, m_channelName(deviceId, channel));
+    return it.value();
+}
+
 QString LocalFileModel::text(int row, int column) const
 {
-    if (row < 0 || row >= m_rows.size() || column < 0 || column >= m_rows.at(row).cells.size())
+    if (row < 0 || row >= m_rows.size())
         return QString();
-    return m_rows.at(row).cells.at(column);
+    switch (column) {
+    case IndexColumn:
+        return QString::number(row + 1);
+    case TimeColumn:
+        return LocalFileList::timeText(m_rows.nameTime(row));
+    case TypeColumn:
+        return m_rows.isVideo(row) ? m_video : m_picture;
+    case ChannelColumn:
+        return channelText(row);
+    case NameColumn:
+        return m_rows.baseName(row);
+    case SizeColumn:
+        return QString::number(m_rows.bytes(row) / 1024);
+    default:
+        return QString();
+    }
 }
 
 QString LocalFileModel::path(int row) const
 {
-    return row >= 0 && row < m_rows.size() ? m_rows.at(row).path : QString();
+    return m_rows.path(row);
 }
 
 int LocalFileModel::rowCount(const QModelIndex &parent) const
@@ -70,7 +115,7 @@ int LocalFileModel::rowCount(const QModelIndex &parent) const
 
 int LocalFileModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : m_columns;
+    return parent.isValid() ? 0 : int(ColumnCount);
 }
 
 QVariant LocalFileModel::data(const QModelIndex &index, int role) const
@@ -83,7 +128,7 @@ QVariant LocalFileModel::data(const QModelIndex &index, int role) const
     case Qt::TextAlignmentRole:
         return int(Qt::AlignCenter);
     case Qt::UserRole:
-        return m_rows.at(index.row()).path;
+        return m_rows.path(index.row());
     default:
         return QVariant();
     }

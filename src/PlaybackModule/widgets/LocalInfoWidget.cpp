@@ -3,14 +3,13 @@
 #include "DeviceDirectorySource.h"
 #include "DownloadProgressDialog.h"
 #include "LocalFileSaver.h"
-#include "LocalMediaFile.h"
+#include "LocalSearchFeed.h"
 #include "LocalTableWidget.h"
 #include "WidgetStyles.h"
 #include "ZMessageBox.h"
 
 #include <QFileInfo>
 #include <QPainter>
-#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -31,27 +30,26 @@ LocalInfoWidget::LocalInfoWidget(QWidget *parent) : QWidget(parent)
     layout->addWidget(m_table);
     m_saveDialog = new DownloadProgressDialog(this);
     m_saveDialog->hide();
+    m_table->rows()->setChannelName(&LocalInfoWidget::channelName);
+    m_feed = new LocalSearchFeed(this);
+    connect(m_feed, &LocalSearchFeed::arrived, m_table, &LocalTableWidget::appendRows);
+    connect(m_feed, &LocalSearchFeed::finished, this, &LocalInfoWidget::searchEnded);
     m_filler = new QTimer(this);
     m_filler->setInterval(0);
     connect(m_filler, &QTimer::timeout, this, &LocalInfoWidget::addBatch);
     connect(m_table, &LocalTableWidget::cellDoubleClicked, this, &LocalInfoWidget::onSlotDoubleClicked);
     connect(m_saveDialog, &DownloadProgressDialog::signalRefreshKeepFileList, this,
             &LocalInfoWidget::signalRefreshKeepFileList);
+    translateLanguage();
 }
 
-LocalInfoWidget::~LocalInfoWidget()
-{
-    // A search still running finishes into nothing.
-    ++m_generation;
-    for (QThread *t : qAsConst(m_searches)) {
-        t->wait();
-        delete t;
-    }
-}
+// The feed, a child, ends a search still running into nothing.
+LocalInfoWidget::~LocalInfoWidget() = default;
 
 void LocalInfoWidget::translateLanguage()
 {
     m_table->translateLanguage();
+    m_table->rows()->setTypeNames(tr("Video"), tr("Picture"));
 }
 
 void LocalInfoWidget::searchLocalFiles(const QVariant &variant)
@@ -60,36 +58,23 @@ void LocalInfoWidget::searchLocalFiles(const QVariant &variant)
     const LocalFileSearch::Folders folders = m_ownFolders ? m_folders : LocalFileSearch::configuredFolders();
     clearList();
     m_searching = true;
-    const quint64 generation = ++m_generation;
-    QThread *search = QThread::create([this, cond, folders, generation, fileTime = m_fileTime] {
-        const QStringList files = LocalFileSearch::find(cond, folders, fileTime);
-        QMetaObject::invokeMethod(this, [this, generation, files] { searchEnded(generation, files); },
-                                  Qt::QueuedConnection);
-    });
-    m_searches.append(search);
-    connect(search, &QThread::finished, this, [this, search] {
-        m_searches.removeOne(search);
-        search->deleteLater();
-    });
-    search->start();
+    m_feed->start(cond, folders, m_fileTime, m_table->rows()->takeDiscarded());
 }
 
-void LocalInfoWidget::searchEnded(quint64 generation, const QStringList &files)
+void LocalInfoWidget::searchEnded()
 {
-    // Only the last search fills the list.
-    if (generation != m_generation)
-        return;
     m_searching = false;
-    setFileList(files);
-    if (files.isEmpty())
+    const int rows = m_table->rowCount();
+    if (rows == 0)
         ZMessageBox::showMessage(tr("No find any local file!!!"), ZMessageBox::Ok);
+    emit listFilled(rows);
 }
 
 void LocalInfoWidget::clearList()
 {
     // A search still running no longer fills the list.
     if (m_searching) {
-        ++m_generation;
+        m_feed->cancel();
         m_searching = false;
     }
     m_filler->stop();
@@ -124,11 +109,12 @@ void LocalInfoWidget::finishFilling()
 void LocalInfoWidget::addBatch()
 {
     const int end = qMin(m_waiting.size(), m_nextRow + int(RowBatch));
-    QVector<LocalFileModel::Row> rows;
-    rows.reserve(end - m_nextRow);
-    for (; m_nextRow < end; ++m_nextRow)
-        rows << fileRow(m_waiting.at(m_nextRow), m_nextRow);
-    m_table->appendRows(std::move(rows));
+    LocalFileList rows;
+    for (; m_nextRow < end; ++m_nextRow) {
+        const QString &path = m_waiting.at(m_nextRow);
+        rows.appendPath(path, QFileInfo(path).size());
+    }
+    m_table->appendRows(rows);
     if (m_nextRow < m_waiting.size()) {
         m_filler->start();
         return;
@@ -137,7 +123,7 @@ void LocalInfoWidget::addBatch()
     emit listFilled(m_table->rowCount());
 }
 
-QString LocalInfoWidget::channelName(int deviceId, int channel) const
+QString LocalInfoWidget::channelName(int deviceId, int channel)
 {
     DeviceDirectorySource *dir = DeviceDirectorySource::instance();
     DeviceTreeDevice device;
@@ -150,24 +136,6 @@ QString LocalInfoWidget::channelName(int deviceId, int channel) const
         if (c.waynum == channel && c.style == 1)
             return c.name;
     return QString();
-}
-
-LocalFileModel::Row LocalInfoWidget::fileRow(const QString &path, int index) const
-{
-    const QFileInfo info(path);
-    const QString base = info.completeBaseName();
-    const QDateTime time = LocalMediaFile::nameTime(base);
-    int deviceId = 0, channel = 0;
-    LocalMediaFile::fileChannel(base, &deviceId, &channel);
-    LocalFileModel::Row row;
-    row.path = path;
-    row.cells = QStringList{QString::number(index + 1),
-                            time.isValid() ? time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) : QString(),
-                            LocalMediaFile::isVideo(path) ? tr("Video") : tr("Picture"),
-                            deviceId > 0 ? channelName(deviceId, channel) : QString(),
-                            base,
-                            QString::number(info.size() / 1024)};
-    return row;
 }
 
 void LocalInfoWidget::onSlotDoubleClicked(int, int)

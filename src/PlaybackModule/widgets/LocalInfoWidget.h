@@ -1,11 +1,10 @@
 // The list under the playback page's video while the local tab is open: the
 // pictures and recordings of the last local search, a row each. A double
 // click shows or plays the file; save copies it. The folders are searched
-// on a thread of their own and the rows added in batches, so a folder of
-// many thousand files never stalls the window.
+// on a thread of their own whose rows join the table as they are found, a
+// compact row each, so a folder of a million files never stalls the window.
 #pragma once
 
-#include "LocalFileModel.h"
 #include "LocalFileSearch.h"
 
 #include <QStringList>
@@ -13,16 +12,16 @@
 #include <QWidget>
 
 class DownloadProgressDialog;
+class LocalSearchFeed;
 class LocalTableWidget;
-class QThread;
 class QTimer;
 
 class LocalInfoWidget : public QWidget
 {
     Q_OBJECT
 public:
-    // Rows added per turn of the event loop, so a long list never stalls
-    // the window.
+    // Rows of a given list added per turn of the event loop, so a long list
+    // never stalls the window.
     enum { RowBatch = 500 };
 
     explicit LocalInfoWidget(QWidget *parent = nullptr);
@@ -32,7 +31,7 @@ public:
     void setFolders(const LocalFileSearch::Folders &folders) { m_folders = folders; m_ownFolders = true; }
     // Tests say when their files were written.
     void setFileTime(LocalFileSearch::FileTime fileTime) { m_fileTime = std::move(fileTime); }
-    // Starts a search; its rows replace the list when it ends.
+    // Starts a search; its rows replace the list as they are found.
     void searchLocalFiles(const QVariant &cond);
     bool isSearching() const { return m_searching; }
     void clearList();
@@ -45,6 +44,7 @@ public:
     void finishFilling();
 
     LocalTableWidget *table() const { return m_table; }
+    LocalSearchFeed *feed() const { return m_feed; }
     DownloadProgressDialog *saveDialog() const { return m_saveDialog; }
 
 signals:
@@ -64,13 +64,12 @@ protected:
 
 private:
     void addBatch();
-    void searchEnded(quint64 generation, const QStringList &files);
-    QString channelName(int deviceId, int channel) const;
-    // The row of a found file, numbered from index + 1.
-    LocalFileModel::Row fileRow(const QString &path, int index) const;
+    void searchEnded();
+    static QString channelName(int deviceId, int channel);
 
     LocalTableWidget *m_table = nullptr;
     DownloadProgressDialog *m_saveDialog = nullptr;
+    LocalSearchFeed *m_feed = nullptr;
     QTimer *m_filler = nullptr;
     QStringList m_waiting;
     int m_nextRow = 0;
@@ -78,6 +77,4 @@ private:
     bool m_ownFolders = false;
     LocalFileSearch::FileTime m_fileTime = LocalFileSearch::creationTime();
     bool m_searching = false;
-    quint64 m_generation = 0;
-    QList<QThread *> m_searches;
 };

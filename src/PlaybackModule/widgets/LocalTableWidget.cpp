@@ -8,7 +8,7 @@
 
 LocalTableWidget::LocalTableWidget(QWidget *parent) : QTableView(parent)
 {
-    m_rows = new LocalFileModel(ColumnCount, this);
+    m_rows = new LocalFileModel(this);
     setModel(m_rows);
     verticalHeader()->hide();
     setFrameShape(QFrame::NoFrame);
@@ -35,9 +35,9 @@ void LocalTableWidget::discardRows()
     m_rows->clear();
 }
 
-void LocalTableWidget::appendRows(QVector<LocalFileModel::Row> rows)
+void LocalTableWidget::appendRows(const LocalFileList &rows)
 {
-    m_rows->append(std::move(rows));
+    m_rows->append(rows);
 }
 
 int LocalTableWidget::rowCount() const

@@ -1,5 +1,6 @@
 // The table of found local files: index, time, type, channel, name, size.
-// A view over the list's rows, so a long list empties in one step.
+// A view over the list's compact rows: it asks for the cells of the rows it
+// shows only, and a long list empties in one step.
 #pragma once
 
 #include "LocalFileModel.h"
@@ -10,7 +11,15 @@ class LocalTableWidget : public QTableView
 {
     Q_OBJECT
 public:
-    enum Column { IndexColumn, TimeColumn, TypeColumn, ChannelColumn, NameColumn, SizeColumn, ColumnCount };
+    enum Column {
+        IndexColumn = LocalFileModel::IndexColumn,
+        TimeColumn = LocalFileModel::TimeColumn,
+        TypeColumn = LocalFileModel::TypeColumn,
+        ChannelColumn = LocalFileModel::ChannelColumn,
+        NameColumn = LocalFileModel::NameColumn,
+        SizeColumn = LocalFileModel::SizeColumn,
+        ColumnCount = LocalFileModel::ColumnCount
+    };
 
     explicit LocalTableWidget(QWidget *parent = nullptr);
     ~LocalTableWidget() override;
@@ -18,13 +27,14 @@ public:
     // Empties the table at once; the rows of a long list are freed over
     // later turns, so emptying never stalls the window.
     void discardRows();
-    void appendRows(QVector<LocalFileModel::Row> rows);
+    void appendRows(const LocalFileList &rows);
     int rowCount() const;
     // The cell's text; empty outside the table.
     QString text(int row, int column) const;
     QString filePath(int row) const;
     int currentRow() const;
     void setCurrentCell(int row, int column);
+    LocalFileModel *rows() const { return m_rows; }
 
     // Widths for a table width: 10 % for index and size, 20 % for the rest.
     static QList<int> columnWidths(int width);
