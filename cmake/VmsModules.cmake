@@ -65,13 +65,17 @@ file(MAKE_DIRECTORY ${VMS_XDG_RUNTIME})
 file(CHMOD ${VMS_XDG_RUNTIME} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
 # Leaks are reported; tests/lsan.supp names only what Qt and the system
-# libraries keep for the life of the process.
+# libraries keep for the life of the process. Thread-local storage is not
+# scanned: this compiler's leak checker now and then reads a dynamic TLS block
+# of the main thread with a made-up range and dies at exit after every test
+# passed. Not scanning it hides no leak (a block held only there is reported);
+# what the system libraries keep there is named in tests/lsan.supp.
 set(VMS_TEST_ENV
     QT_QPA_PLATFORM=offscreen
     SDL_AUDIODRIVER=dummy
     XDG_RUNTIME_DIR=${VMS_XDG_RUNTIME}
     ASAN_OPTIONS=detect_leaks=1
-    LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0
+    LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0:use_tls=0
     UBSAN_OPTIONS=print_stacktrace=1)
 
 # vms_add_test(NAME SOURCES src... LIBS lib... [TIMEOUT s])
