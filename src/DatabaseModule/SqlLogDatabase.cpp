@@ -186,13 +186,47 @@ int SqlLogDatabase::countLogs(const LogDBInfo &filter, int upToId)
 {
     if (!m_conn.isOpen())
         return -1;
+    const auto count = [this](const QString &sql, const QVariantList &values) {
+        QSqlQuery q(m_conn.db());
+        if (!SqlStatement::exec(q, sql, values, "SqlLogDatabase::countLogs") || !q.next())
+            return qint64(-1);
+        return q.value(0).toLongLong();
+    };
     const SqlConditions c = logSearch(filter, upToId);
-    QSqlQuery q(m_conn.db());
-    if (!SqlStatement::exec(q, QStringLiteral("select count(*) from table_log") + c.where(), c.values(),
-                            "SqlLogDatabase::countLogs")
-        || !q.next())
-        return -1;
-    return q.value(0).toInt();
+    const bool timeOnly = filter.id < 1 && filter.type <= 0 && !RecordText::isSet(filter.alarmtime);
+    if (!timeOnly)
+        return int(count(QStringLiteral("select count(*) from table_log") + c.where(), c.values()));
+    // A range holding most of the log is counted from the rows outside it:
+    // SQLite counts the whole table from its index pages without reading
+    // each row, where a range is counted row by row. Both sides are counted
+    // up to a growing budget, so the smaller one decides the cost.
+    const QVariant upTo = upToId >= 1 ? upToId : INT_MAX;
+    const QString from = RecordText::of(filter.beginTime);
+    const QString to = RecordText::of(filter.endTime);
+    const auto atMost = [&count](const QString &where, const QVariantList &values, qint64 budget) {
+        return count(QStringLiteral("select count(*) from (select 1 from table_log") + where
+                         + QStringLiteral(" limit ?)"),
+                     QVariantList(values) << budget);
+    };
+    for (qint64 budget = 20000;; budget *= 8) {
+        const qint64 inside = atMost(c.where(), c.values(), budget);
+        if (inside < budget)
+            return int(inside);
+        const qint64 below = from.isEmpty() ? 0
+            : atMost(QStringLiteral(" where +id<=? and alarmtime<?"), {upTo, from}, budget);
+        const qint64 above = to.isEmpty() ? 0
+            : atMost(QStringLiteral(" where +id<=? and alarmtime>?"), {upTo, to}, budget);
+        if (below < 0 || above < 0)
+            return -1;
+        if (below < budget && above < budget) {
+            const qint64 all = count(QStringLiteral("select count(*) from table_log"), {});
+            const qint64 later = upToId >= 1
+                ? count(QStringLiteral("select count(*) from table_log where id>?"), {upToId}) : 0;
+            if (all < 0 || later < 0)
+                return -1;
+            return int(all - later - below - above);
+        }
+    }
 }
 
 bool SqlLogDatabase::readLogs(const LogDBInfo &filter, int upToId, const LogStretch &stretch,
