@@ -124,7 +124,7 @@ void LeftLogListWidget::showPage(int page)
     }
     m_table->setRowCount(0);
     QMutexLocker lock(&m_mutex);
-    m_page = rows;
+    m_page = std::move(rows);
     m_shown = LogPagePlan::Shown();
     if (!m_page.isEmpty()) {
         m_shown.page = page;
