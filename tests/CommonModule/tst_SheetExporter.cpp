@@ -29,6 +29,8 @@ private slots:
     void numberColumnHoldsWholeNumbersOnly();
     void longTablesGoOnOverFurtherSheets_data();
     void longTablesGoOnOverFurtherSheets();
+    void sheetSizeOutsideItsRangeIsRefused_data();
+    void sheetSizeOutsideItsRangeIsRefused();
     void failuresAreReported_data();
     void failuresAreReported();
     void failuresAreSaidInTheCurrentLanguage();
@@ -312,6 +314,31 @@ void tst_SheetExporter::longTablesGoOnOverFurtherSheets()
     QCOMPARE(written.size(), rows);
     for (int i = 0; i < rows; ++i)
         QCOMPARE(written.at(i), (QStringList{QString::number(i + 1), QStringLiteral("row %1").arg(i + 1)}));
+}
+
+void tst_SheetExporter::sheetSizeOutsideItsRangeIsRefused_data()
+{
+    QTest::addColumn<QString>("rows");
+    QTest::newRow("a header alone") << "1";
+    QTest::newRow("none") << "0";
+    QTest::newRow("more than a sheet holds") << "1048577";
+    QTest::newRow("not a number") << "many";
+}
+
+void tst_SheetExporter::sheetSizeOutsideItsRangeIsRefused()
+{
+    QFETCH(QString, rows);
+    const QString file = path(QStringLiteral("refused.xlsx"));
+    QProcess program;
+    program.start(SheetExporter::defaultProgram(), {QStringLiteral("--sheet-rows"), rows, file});
+    QVERIFY(program.waitForStarted());
+    program.write("R\t0\ta\nEND\n");
+    program.closeWriteChannel();
+    QVERIFY(program.waitForFinished());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    QVERIFY(QString::fromUtf8(program.readAllStandardError()).contains(QStringLiteral("usage")));
+    QVERIFY(!QFile::exists(file));
 }
 
 void tst_SheetExporter::failuresAreReported_data()
