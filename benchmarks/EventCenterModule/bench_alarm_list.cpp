@@ -1,8 +1,9 @@
 // Measures the event-processing window's lists on large stores: the
 // stored-alarm list's search (its three category counts and first page), its
 // first, middle and last page, Export All streamed to the exporter program
-// with the peak memory of the client and of the exporter; and the system-log
-// list's search, which reads every match into memory, and its paging.
+// (over as many sheets as the rows take) with the peak memory of the client
+// and of the exporter; and the system-log list's search (a count and the
+// first page) with the client's peak memory during it, and its last page.
 //
 //   bench_alarm_list [--rows N] [--logs N] [--dir FOLDER]
 //
@@ -20,10 +21,15 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextStream>
+
+#include <quazip.h>
 
 #include <sys/resource.h>
 
@@ -49,14 +55,47 @@ long peakKb(int who)
     return u.ru_maxrss;
 }
 
+// The process's peak resident memory since the last reset (VmHWM), in kB.
+long residentPeakKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+// Starts the peak over at the memory resident now.
+void resetResidentPeak()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
 QString argValue(const QStringList &args, const QString &name, const QString &fallback)
 {
     const int i = args.indexOf(name);
     return i >= 0 && i + 1 < args.size() ? args.at(i + 1) : fallback;
 }
 
+// The sheets of a written workbook, read from its zip directory only.
+int sheetsIn(const QString &workbook)
+{
+    QuaZip zip(workbook);
+    if (!zip.open(QuaZip::mdUnzip))
+        return 0;
+    static const QRegularExpression sheet(QStringLiteral("^xl/worksheets/sheet[0-9]+\\.xml$"));
+    return zip.getFileNameList().filter(sheet).size();
+}
+
 // One in a hundred alarms marked, one in a hundred favoured, the rest plain;
-// written straight through the store's connection in one transaction.
+// written straight through the store's connection in one transaction. The
+// newest is dated at the start of 2026, in the past, since the window's
+// search ends now: the search counts every row stored.
 void fillAlarms(int rows)
 {
     SqlEventDatabase::instance();
@@ -65,7 +104,7 @@ void fillAlarms(int rows)
     QSqlQuery q(db);
     q.prepare(QStringLiteral("insert into table_alarm (alarmtime, alarmtype, alarmsubtype, alarmlevel, dev, chan, "
                              "dealstate, dealresult, dealview, favorate, marked) values (?,?,?,?,?,?,0,?,?,?,?)"));
-    const QDateTime base(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC);
+    const QDateTime base = QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC).addSecs(-20 * qint64(rows));
     for (int i = 0; i < rows; ++i) {
         q.addBindValue(base.addSecs(i * 20).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
         q.addBindValue(1);
@@ -146,10 +185,15 @@ int main(int argc, char **argv)
         report(QStringLiteral("page %1").arg(page), t.elapsed());
     }
     const long clientBefore = peakKb(RUSAGE_SELF);
+    const QString workbook = dir + QStringLiteral("/all.xlsx");
     t.restart();
-    list.exportAll(dir + QStringLiteral("/all.xlsx"));
+    list.exportAll(workbook);
     report(QStringLiteral("Export All, search mode"), t.elapsed(),
-           QStringLiteral("client peak %1 MB (before %2 MB), exporter peak %3 MB")
+           QStringLiteral("%1 of %2 rows stored, %3 sheets, %4 MB; client peak %5 MB (before %6 MB), exporter peak %7 MB")
+               .arg(list.total())
+               .arg(rows)
+               .arg(sheetsIn(workbook))
+               .arg(QFileInfo(workbook).size() / (1024 * 1024))
                .arg(peakKb(RUSAGE_SELF) / 1024)
                .arg(clientBefore / 1024)
                .arg(peakKb(RUSAGE_CHILDREN) / 1024));
@@ -162,13 +206,15 @@ int main(int argc, char **argv)
     logSearch.searchtype = 1;
     logSearch.tmbegin = all.tmbegin;
     logSearch.tmend = all.tmend;
-    const long logBefore = peakKb(RUSAGE_SELF);
+    resetResidentPeak();
+    const long logBefore = residentPeakKb();
     t.restart();
     logList.searchLogs(logSearch);
-    report(QStringLiteral("log search: every match read"), t.elapsed(),
-           QStringLiteral("total %1, client peak %2 MB (before %3 MB)")
+    report(QStringLiteral("log search: count and page 1"), t.elapsed(),
+           QStringLiteral("total %1 of %2 rows stored, client peak %3 MB during it (%4 MB before)")
                .arg(logList.total())
-               .arg(peakKb(RUSAGE_SELF) / 1024)
+               .arg(logs)
+               .arg(residentPeakKb() / 1024)
                .arg(logBefore / 1024));
     t.restart();
     logList.showPage(logList.pageCount());

@@ -99,22 +99,51 @@ bool isWholeNumber(const std::string &text)
 
 } // namespace
 
-SheetWriter::SheetWriter(const std::string &path)
+SheetWriter::SheetWriter(const std::string &path, unsigned rowsPerSheet)
+    : m_rowsPerSheet(rowsPerSheet >= 2 && rowsPerSheet < LXW_ROW_MAX ? rowsPerSheet : LXW_ROW_MAX)
 {
     lxw_workbook_options options = {};
     options.constant_memory = LXW_TRUE;
     m_workbook = workbook_new_opt(path.c_str(), &options);
     if (!m_workbook)
         return;
-    m_sheet = workbook_add_worksheet(m_workbook, nullptr);
     m_textFormat = workbook_add_format(m_workbook);
     format_set_num_format(m_textFormat, "@");
+    std::string ignored;
+    if (!startSheet(ignored)) {
+        workbook_close(m_workbook);
+        m_workbook = nullptr;
+    }
 }
 
 SheetWriter::~SheetWriter()
 {
     std::string ignored;
     close(ignored);
+}
+
+unsigned SheetWriter::maxRowsPerSheet()
+{
+    return LXW_ROW_MAX;
+}
+
+bool SheetWriter::startSheet(std::string &error)
+{
+    m_sheet = workbook_add_worksheet(m_workbook, nullptr);
+    if (!m_sheet) {
+        error = "cannot add sheet " + std::to_string(m_sheets + 1);
+        return false;
+    }
+    ++m_sheets;
+    m_nextRow = 0;
+    for (const Width &w : m_widths) {
+        const lxw_error rc = worksheet_set_column(m_sheet, w.column, w.column, w.width, nullptr);
+        if (rc != LXW_NO_ERROR) {
+            error = std::string("column width: ") + lxw_strerror(rc);
+            return false;
+        }
+    }
+    return !m_hasHeader || writeRow(m_headerHeight, m_header, false, error);
 }
 
 bool SheetWriter::setColumnWidth(int column, double width, std::string &error)
@@ -124,20 +153,42 @@ bool SheetWriter::setColumnWidth(int column, double width, std::string &error)
         error = std::string("column width: ") + lxw_strerror(rc);
         return false;
     }
+    m_widths.push_back({column, width});
     return true;
+}
+
+bool SheetWriter::setHeader(double height, const std::vector<std::string> &cells, std::string &error)
+{
+    if (m_hasHeader || m_nextRow > 0 || m_sheets > 1) {
+        error = "a header comes once, before the rows";
+        return false;
+    }
+    m_hasHeader = true;
+    m_headerHeight = height;
+    m_header = cells;
+    return writeRow(height, cells, false, error);
 }
 
 bool SheetWriter::addRow(double height, const std::vector<std::string> &cells, std::string &error)
 {
-    if (m_nextRow >= LXW_ROW_MAX) {
-        error = "too many rows for one sheet";
+    // A full sheet is followed by the next, which a header alone never fills.
+    if (m_nextRow >= m_rowsPerSheet && !startSheet(error))
+        return false;
+    return writeRow(height, cells, true, error);
+}
+
+bool SheetWriter::writeRow(double height, const std::vector<std::string> &cells, bool numbers, std::string &error)
+{
+    if (m_nextRow >= m_rowsPerSheet) {
+        error = "the sheet is full";
         return false;
     }
     const lxw_row_t row = m_nextRow++;
+    const std::string where = m_sheets > 1 ? "sheet " + std::to_string(m_sheets) + " " : std::string();
     if (height > 0) {
         const lxw_error rc = worksheet_set_row(m_sheet, row, height, nullptr);
         if (rc != LXW_NO_ERROR) {
-            error = "row " + std::to_string(row + 1) + ": " + lxw_strerror(rc);
+            error = where + "row " + std::to_string(row + 1) + ": " + lxw_strerror(rc);
             return false;
         }
     }
@@ -146,7 +197,7 @@ bool SheetWriter::addRow(double height, const std::vector<std::string> &cells, s
             continue;
         const lxw_col_t column = static_cast<lxw_col_t>(c);
         lxw_error rc;
-        if (m_numberColumns.count(int(c)) && isWholeNumber(cells[c])) {
+        if (numbers && m_numberColumns.count(int(c)) && isWholeNumber(cells[c])) {
             rc = worksheet_write_number(m_sheet, row, column, std::stod(cells[c]), nullptr);
         } else {
             bool cut = false;
@@ -156,7 +207,7 @@ bool SheetWriter::addRow(double height, const std::vector<std::string> &cells, s
             rc = worksheet_write_string(m_sheet, row, column, text.c_str(), m_textFormat);
         }
         if (rc != LXW_NO_ERROR) {
-            error = "row " + std::to_string(row + 1) + " column " + std::to_string(c + 1) + ": "
+            error = where + "row " + std::to_string(row + 1) + " column " + std::to_string(c + 1) + ": "
                 + lxw_strerror(rc);
             return false;
         }

@@ -1,11 +1,15 @@
-// vmsxlsx OUTPUT.xlsx
+// vmsxlsx [--sheet-rows N] OUTPUT.xlsx
 //
-// Writes one worksheet from the lines on standard input (UTF-8, fields
-// separated by tabs, escapes as SheetLineDecoder reads them):
+// Writes a table from the lines on standard input (UTF-8, fields separated by
+// tabs, escapes as SheetLineDecoder reads them):
 //   W <column from 0> <width>         a column's width
 //   N <column from 0>                 whole numbers in this column are number cells
+//   H <height or 0> <cell> <cell> ... the header row, once before the rows
 //   R <height or 0> <cell> <cell> ... the next row, every other cell a text
 //   END                               the table is complete
+// A sheet takes N rows, header included (at least 2; by default as many as a
+// sheet holds); the rows past them go on over further sheets, each with the
+// column widths and the header on top.
 // Exit status 0 when the workbook was written, with the line
 // "vmsxlsx: cut N cells" on standard error when N texts were longer than a
 // cell holds and were cut; otherwise 1 with one line saying why on standard
@@ -90,14 +94,15 @@ bool readTable(std::istream &in, SheetWriter &writer, std::string &error)
                 return false;
             }
             writer.setNumberColumn(static_cast<int>(column));
-        } else if (fields[0] == "R") {
+        } else if (fields[0] == "R" || fields[0] == "H") {
             double height = 0;
             if (fields.size() < 2 || !toDouble(fields[1], height)) {
                 error = where + "a row needs a height";
                 return false;
             }
+            const bool header = fields[0] == "H";
             fields.erase(fields.begin(), fields.begin() + 2);
-            if (!writer.addRow(height, fields, error)) {
+            if (!(header ? writer.setHeader(height, fields, error) : writer.addRow(height, fields, error))) {
                 error = where + error;
                 return false;
             }
@@ -114,9 +119,17 @@ bool readTable(std::istream &in, SheetWriter &writer, std::string &error)
 
 int main(int argc, char **argv)
 {
-    if (argc != 2 || argv[1][0] == '\0')
-        return fail("usage: vmsxlsx OUTPUT.xlsx");
-    const std::string target = argv[1];
+    const char *const usage = "usage: vmsxlsx [--sheet-rows N] OUTPUT.xlsx";
+    long rowsPerSheet = 0;
+    int next = 1;
+    if (argc == 4 && std::string(argv[1]) == "--sheet-rows") {
+        if (!toInt(argv[2], rowsPerSheet) || rowsPerSheet < 2 || rowsPerSheet > long(SheetWriter::maxRowsPerSheet()))
+            return fail(usage);
+        next = 3;
+    }
+    if (argc != next + 1 || argv[next][0] == '\0')
+        return fail(usage);
+    const std::string target = argv[next];
     // Written in a folder of its own beside the target and moved over it only
     // when complete, so a failed export never leaves a half file under the
     // chosen name. The folder is made afresh, readable by this user only, so
@@ -133,7 +146,7 @@ int main(int argc, char **argv)
     bool ok = false;
     unsigned long cutCells = 0;
     {
-        SheetWriter writer(partial);
+        SheetWriter writer(partial, static_cast<unsigned>(rowsPerSheet));
         if (!writer.isOpen()) {
             ::rmdir(folder.c_str());
             return fail("cannot create " + target);

@@ -46,6 +46,11 @@ void SheetExporter::setProgram(const QString &program)
     m_program = program;
 }
 
+void SheetExporter::setSheetRows(int rows)
+{
+    m_sheetRows = rows >= 2 ? rows : 0;
+}
+
 bool SheetExporter::start(const QString &fileName)
 {
     m_error.clear();
@@ -57,7 +62,10 @@ bool SheetExporter::start(const QString &fileName)
         return false;
     }
     // Started directly with an argument list: the file name never meets a shell.
-    m_process.start(m_program, {fileName}, QIODevice::ReadWrite);
+    QStringList arguments;
+    if (m_sheetRows > 0)
+        arguments << QStringLiteral("--sheet-rows") << QString::number(m_sheetRows);
+    m_process.start(m_program, arguments << fileName, QIODevice::ReadWrite);
     if (!m_process.waitForStarted(kStartTimeoutMs)) {
         fail(QCoreApplication::translate("SheetExporter", "The exporter cannot be started: %1")
                  .arg(m_process.errorString()));
@@ -75,6 +83,12 @@ void SheetExporter::setColumnWidth(int column, double width)
 void SheetExporter::setNumberColumn(int column)
 {
     send(encodeLine({QStringLiteral("N"), QString::number(column)}));
+}
+
+void SheetExporter::setHeader(const QStringList &cells, double height)
+{
+    send(encodeLine(QStringList{QStringLiteral("H"), number(height)} + cells));
+    ++m_rows;
 }
 
 void SheetExporter::addRow(const QStringList &cells, double height)

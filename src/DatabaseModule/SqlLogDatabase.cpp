@@ -129,26 +129,130 @@ bool SqlLogDatabase::addLog(LogDBInfo &log)
                   QStringLiteral("table_log"), &log.id, "SqlLogDatabase::addLog");
 }
 
-int SqlLogDatabase::queryLogs(const LogDBInfo &filter, LogDBInfo **out, int *count)
+namespace {
+
+void readLog(const SqlRowReader &row, LogDBInfo &r)
+{
+    r.id = row.toInt("id");
+    r.devid = row.toInt("devid");
+    r.chanid = row.toInt("chanid");
+    r.type = row.toInt("type");
+    row.copyText("alarmtime", r.alarmtime);
+    row.copyText("user", r.user);
+    row.copyText("log", r.log);
+    r.favorite = row.toInt("favorite");
+}
+
+// The rows of a log search, past a place when one is given. Each bound on
+// the time is a single condition, so SQLite walks the time index from the
+// page's place on; the id terms are written "+id" so it never prefers the
+// table's own order, which would read and sort every match.
+SqlConditions logSearch(const LogDBInfo &f, int upToId, const SqlLogDatabase::LogStretch *stretch = nullptr)
 {
     SqlConditions c;
-    c.addIf(filter.id >= 1, QStringLiteral("id=?"), filter.id);
-    c.addIf(filter.type > 0, QStringLiteral("type=?"), filter.type);
-    c.addIf(RecordText::isSet(filter.alarmtime), QStringLiteral("alarmtime=?"), RecordText::of(filter.alarmtime));
-    c.addIf(RecordText::isSet(filter.beginTime), QStringLiteral("alarmtime>=?"), RecordText::of(filter.beginTime));
-    c.addIf(RecordText::isSet(filter.endTime), QStringLiteral("alarmtime<=?"), RecordText::of(filter.endTime));
-    return RecordArrayQuery::run(m_conn.db(), QStringLiteral("select * from table_log"), c,
-                                 QStringLiteral(" order by alarmtime desc"), out, count,
-                                 "SqlLogDatabase::queryLogs", [](const SqlRowReader &row, LogDBInfo &r) {
-                                     r.id = row.toInt("id");
-                                     r.devid = row.toInt("devid");
-                                     r.chanid = row.toInt("chanid");
-                                     r.type = row.toInt("type");
-                                     row.copyText("alarmtime", r.alarmtime);
-                                     row.copyText("user", r.user);
-                                     row.copyText("log", r.log);
-                                     r.favorite = row.toInt("favorite");
-                                 });
+    c.addIf(f.id >= 1, QStringLiteral("id=?"), f.id);
+    c.addIf(f.type > 0, QStringLiteral("type=?"), f.type);
+    c.addIf(RecordText::isSet(f.alarmtime), QStringLiteral("alarmtime=?"), RecordText::of(f.alarmtime));
+    c.addIf(upToId >= 1, QStringLiteral("+id<=?"), upToId);
+    QString from = RecordText::of(f.beginTime);
+    QString to = RecordText::of(f.endTime);
+    if (stretch && stretch->after.id >= 1) {
+        const SqlLogDatabase::LogPlace &after = stretch->after;
+        if (stretch->fromOldest) {
+            if (from.isEmpty() || after.time > from)
+                from = after.time;
+            c.add(QStringLiteral("(alarmtime>? or +id>?)"), QVariantList{after.time, after.id});
+        } else {
+            if (to.isEmpty() || after.time < to)
+                to = after.time;
+            c.add(QStringLiteral("(alarmtime<? or +id<?)"), QVariantList{after.time, after.id});
+        }
+    }
+    c.addIf(!from.isEmpty(), QStringLiteral("alarmtime>=?"), from);
+    c.addIf(!to.isEmpty(), QStringLiteral("alarmtime<=?"), to);
+    return c;
+}
+
+} // namespace
+
+int SqlLogDatabase::queryLogs(const LogDBInfo &filter, LogDBInfo **out, int *count)
+{
+    return RecordArrayQuery::run(m_conn.db(), QStringLiteral("select * from table_log"), logSearch(filter, 0),
+                                 QStringLiteral(" order by alarmtime desc, id desc"), out, count,
+                                 "SqlLogDatabase::queryLogs", &readLog);
+}
+
+int SqlLogDatabase::countLogs(const LogDBInfo &filter, int upToId)
+{
+    if (!m_conn.isOpen())
+        return -1;
+    const auto count = [this](const QString &sql, const QVariantList &values) {
+        QSqlQuery q(m_conn.db());
+        if (!SqlStatement::exec(q, sql, values, "SqlLogDatabase::countLogs") || !q.next())
+            return qint64(-1);
+        return q.value(0).toLongLong();
+    };
+    const SqlConditions c = logSearch(filter, upToId);
+    const bool timeOnly = filter.id < 1 && filter.type <= 0 && !RecordText::isSet(filter.alarmtime);
+    if (!timeOnly)
+        return int(count(QStringLiteral("select count(*) from table_log") + c.where(), c.values()));
+    // A range holding most of the log is counted from the rows outside it:
+    // SQLite counts the whole table from its index pages without reading
+    // each row, where a range is counted row by row. Both sides are counted
+    // up to a growing budget, so the smaller one decides the cost.
+    const QVariant upTo = upToId >= 1 ? upToId : INT_MAX;
+    const QString from = RecordText::of(filter.beginTime);
+    const QString to = RecordText::of(filter.endTime);
+    const auto atMost = [&count](const QString &where, const QVariantList &values, qint64 budget) {
+        return count(QStringLiteral("select count(*) from (select 1 from table_log") + where
+                         + QStringLiteral(" limit ?)"),
+                     QVariantList(values) << budget);
+    };
+    for (qint64 budget = 20000;; budget *= 8) {
+        const qint64 inside = atMost(c.where(), c.values(), budget);
+        if (inside < budget)
+            return int(inside);
+        const qint64 below = from.isEmpty() ? 0
+            : atMost(QStringLiteral(" where +id<=? and alarmtime<?"), {upTo, from}, budget);
+        const qint64 above = to.isEmpty() ? 0
+            : atMost(QStringLiteral(" where +id<=? and alarmtime>?"), {upTo, to}, budget);
+        if (below < 0 || above < 0)
+            return -1;
+        if (below < budget && above < budget) {
+            const qint64 all = count(QStringLiteral("select count(*) from table_log"), {});
+            const qint64 later = upToId >= 1
+                ? count(QStringLiteral("select count(*) from table_log where id>?"), {upToId}) : 0;
+            if (all < 0 || later < 0)
+                return -1;
+            return int(all - later - below - above);
+        }
+    }
+}
+
+bool SqlLogDatabase::readLogs(const LogDBInfo &filter, int upToId, const LogStretch &stretch,
+                              const std::function<bool(const LogDBInfo &)> &take)
+{
+    if (!m_conn.isOpen())
+        return false;
+    const SqlConditions c = logSearch(filter, upToId, &stretch);
+    QVariantList values = c.values();
+    values << (stretch.limit < 0 ? -1 : stretch.limit) << qMax(0, stretch.offset);
+    const QString order = stretch.fromOldest ? QStringLiteral(" order by alarmtime, id limit ? offset ?")
+                                             : QStringLiteral(" order by alarmtime desc, id desc limit ? offset ?");
+    QSqlQuery q(m_conn.db());
+    q.setForwardOnly(true);
+    if (!SqlStatement::exec(q, QStringLiteral("select * from table_log") + c.where() + order, values,
+                            "SqlLogDatabase::readLogs"))
+        return false;
+    SqlRowReader row(q);
+    LogDBInfo log;
+    while (q.next()) {
+        log = LogDBInfo();
+        readLog(row, log);
+        if (!take(log))
+            return false;
+    }
+    return true;
 }
 
 bool SqlLogDatabase::updateLogFavorite(const LogDBInfo &log)

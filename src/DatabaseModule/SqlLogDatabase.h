@@ -9,6 +9,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <functional>
+
 // The store of "db_log.db": operation log, users and roles, channel rights,
 // record marks, downloads, kept clips and saved alarm searches.
 // Process-wide; GUI thread only.
@@ -28,6 +30,28 @@ public:
     bool addLog(LogDBInfo &log);
     bool addLog(LogDBInfo *log) { return log && addLog(*log); }
     int queryLogs(const LogDBInfo &filter, LogDBInfo **out, int *count);
+    // A search of the log pages through its rows newest first (time, then
+    // id) without reading them all: the filter's type and time range, ids up
+    // to upToId only (0: any), so the pages keep their rows while new entries
+    // come in.
+    struct LogPlace // a row's place in that order
+    {
+        QString time;
+        int id = 0;
+    };
+    struct LogStretch
+    {
+        bool fromOldest = false; // read from the oldest end, going back
+        LogPlace after;          // when its id is 1 or more: only rows past it in the reading direction
+        int offset = 0;          // rows skipped first
+        int limit = -1;          // -1: every row
+    };
+    // -1 on failure.
+    int countLogs(const LogDBInfo &filter, int upToId);
+    // Hands the stretch's rows to take one at a time, in the reading
+    // direction; false when the store cannot be read or take returns false.
+    bool readLogs(const LogDBInfo &filter, int upToId, const LogStretch &stretch,
+                  const std::function<bool(const LogDBInfo &)> &take);
     bool updateLogFavorite(const LogDBInfo &log);
     bool deleteChanRight(const ChanRightDBInfo &filter);
     // Empties every record table; users and roles stay (configuration import).

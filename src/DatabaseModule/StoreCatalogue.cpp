@@ -18,6 +18,9 @@ const std::vector<Entry> &entries()
         {"db_log.db", {
             "create table if not exists table_log (id integer primary key autoincrement,devid integer,chanid integer,"
             "type integer not null,alarmtime varchar(32) not null,user varchar(32),log varchar(512),favorite integer)",
+            // The log list pages newest first, of every type or one.
+            "create index if not exists idx_log_time on table_log (alarmtime)",
+            "create index if not exists idx_log_type_time on table_log (type, alarmtime)",
             "create table if not exists table_role (id integer primary key autoincrement,name varchar(32) not null,"
             "right integer not null default 0,org integer not null default 0,mark varchar(64))",
             "create table if not exists table_user (id integer primary key autoincrement,name varchar(32) not null,"

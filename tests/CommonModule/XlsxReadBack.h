@@ -1,7 +1,7 @@
 #pragma once
 
-// Reads a written workbook's first sheet back as texts, for tests that check
-// what an export put into the file.
+// Reads a written workbook's sheets back as texts, for tests that check what
+// an export put into the file.
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -45,11 +45,23 @@ inline QString xlsxUnescaped(QString text)
     return text;
 }
 
-inline XlsxSheet readXlsxSheet(const QString &path)
+// The workbook's number of sheets; 0 when it cannot be read.
+inline int xlsxSheetCount(const QString &path)
+{
+    QuaZip zip(path);
+    if (!zip.open(QuaZip::mdUnzip))
+        return 0;
+    static const QRegularExpression sheetFile(QStringLiteral("^xl/worksheets/sheet[0-9]+\\.xml$"));
+    return zip.getFileNameList().filter(sheetFile).size();
+}
+
+// Sheet number `number`, counted from 1.
+inline XlsxSheet readXlsxSheet(const QString &path, int number = 1)
 {
     XlsxSheet sheet;
     QuaZip zip(path);
-    if (!zip.open(QuaZip::mdUnzip) || !zip.setCurrentFile(QStringLiteral("xl/worksheets/sheet1.xml")))
+    if (!zip.open(QuaZip::mdUnzip)
+        || !zip.setCurrentFile(QStringLiteral("xl/worksheets/sheet%1.xml").arg(number)))
         return sheet;
     QuaZipFile file(&zip);
     if (!file.open(QIODevice::ReadOnly))

@@ -27,6 +27,10 @@ private slots:
     void plantedLinksAreNeverWrittenThrough_data();
     void plantedLinksAreNeverWrittenThrough();
     void numberColumnHoldsWholeNumbersOnly();
+    void longTablesGoOnOverFurtherSheets_data();
+    void longTablesGoOnOverFurtherSheets();
+    void sheetSizeOutsideItsRangeIsRefused_data();
+    void sheetSizeOutsideItsRangeIsRefused();
     void failuresAreReported_data();
     void failuresAreReported();
     void failuresAreSaidInTheCurrentLanguage();
@@ -65,6 +69,12 @@ void tst_SheetExporter::programReadsItsLines_data()
                                                       << QStringLiteral("line 1: a number column");
     QTest::newRow("text after END") << QByteArray("END\nR\t0\ta\n") << false << QVector<QStringList>()
                                     << QStringLiteral("text after END");
+    QTest::newRow("header on top") << QByteArray("H\t20\tNo\tTime\nR\t0\t1\ta\nEND\n") << true
+                                   << QVector<QStringList>{{"No", "Time"}, {"1", "a"}} << QString();
+    QTest::newRow("header after a row") << QByteArray("R\t0\ta\nH\t0\tNo\nEND\n") << false
+                                        << QVector<QStringList>() << QStringLiteral("line 2: a header comes once");
+    QTest::newRow("second header") << QByteArray("H\t0\tNo\nH\t0\tNo\nEND\n") << false
+                                   << QVector<QStringList>() << QStringLiteral("line 2: a header comes once");
 }
 
 void tst_SheetExporter::programReadsItsLines()
@@ -246,6 +256,89 @@ void tst_SheetExporter::numberColumnHoldsWholeNumbersOnly()
     QCOMPARE(read.rows.at(4).at(0), QStringLiteral("1.5"));
     QCOMPARE(read.rows.at(5).at(0), QStringLiteral("=1+2"));
     QCOMPARE(read.rows.at(6).at(0), QStringLiteral("1234567890123456"));
+}
+
+// A table longer than a sheet goes on over further sheets: every row once, in
+// order, the header (always text) and its height on top of each sheet.
+void tst_SheetExporter::longTablesGoOnOverFurtherSheets_data()
+{
+    QTest::addColumn<int>("sheetRows");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("header");
+    QTest::addColumn<QVector<int>>("rowsPerSheet"); // header included
+
+    QTest::newRow("fills one sheet") << 4 << 3 << true << QVector<int>{4};
+    QTest::newRow("one row over") << 4 << 4 << true << QVector<int>{4, 2};
+    QTest::newRow("three sheets") << 3 << 5 << true << QVector<int>{3, 3, 2};
+    QTest::newRow("no header") << 3 << 4 << false << QVector<int>{3, 1};
+}
+
+void tst_SheetExporter::longTablesGoOnOverFurtherSheets()
+{
+    QFETCH(int, sheetRows);
+    QFETCH(int, rows);
+    QFETCH(bool, header);
+    QFETCH(QVector<int>, rowsPerSheet);
+
+    const QStringList head{QStringLiteral("Order"), QStringLiteral("Text")};
+    const QString file = path(QStringLiteral("sheets.xlsx"));
+    SheetExporter sheet;
+    sheet.setSheetRows(sheetRows);
+    QVERIFY(sheet.start(file));
+    sheet.setColumnWidth(1, 20);
+    if (header)
+        sheet.setHeader(head, 20);
+    sheet.setNumberColumn(0);
+    for (int i = 1; i <= rows; ++i)
+        sheet.addRow({QString::number(i), QStringLiteral("row %1").arg(i)}, 16);
+    QVERIFY2(sheet.finish(), qPrintable(sheet.errorString()));
+
+    QCOMPARE(xlsxSheetCount(file), rowsPerSheet.size());
+    QVector<QStringList> written;
+    for (int n = 1; n <= rowsPerSheet.size(); ++n) {
+        const XlsxSheet read = readXlsxSheet(file, n);
+        QVERIFY(read.readable);
+        QCOMPARE(read.rows.size(), rowsPerSheet.at(n - 1));
+        const int first = header ? 1 : 0;
+        if (header) {
+            QCOMPARE(read.rows.first(), head);
+            QCOMPARE(read.rowHeights.first(), 20.0);
+        }
+        QStringList numbers;
+        for (int r = first; r < read.rows.size(); ++r) {
+            written << read.rows.at(r);
+            numbers << QStringLiteral("A%1").arg(r + 1);
+        }
+        QCOMPARE(read.nonTextCells, numbers);
+    }
+    QCOMPARE(written.size(), rows);
+    for (int i = 0; i < rows; ++i)
+        QCOMPARE(written.at(i), (QStringList{QString::number(i + 1), QStringLiteral("row %1").arg(i + 1)}));
+}
+
+void tst_SheetExporter::sheetSizeOutsideItsRangeIsRefused_data()
+{
+    QTest::addColumn<QString>("rows");
+    QTest::newRow("a header alone") << "1";
+    QTest::newRow("none") << "0";
+    QTest::newRow("more than a sheet holds") << "1048577";
+    QTest::newRow("not a number") << "many";
+}
+
+void tst_SheetExporter::sheetSizeOutsideItsRangeIsRefused()
+{
+    QFETCH(QString, rows);
+    const QString file = path(QStringLiteral("refused.xlsx"));
+    QProcess program;
+    program.start(SheetExporter::defaultProgram(), {QStringLiteral("--sheet-rows"), rows, file});
+    QVERIFY(program.waitForStarted());
+    program.write("R\t0\ta\nEND\n");
+    program.closeWriteChannel();
+    QVERIFY(program.waitForFinished());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    QVERIFY(QString::fromUtf8(program.readAllStandardError()).contains(QStringLiteral("usage")));
+    QVERIFY(!QFile::exists(file));
 }
 
 void tst_SheetExporter::failuresAreReported_data()

@@ -96,6 +96,8 @@ private slots:
     void keepsAndSearchLogs();
     void eachFilterFieldAloneNarrows_data();
     void eachFilterFieldAloneNarrows();
+    void searchCountsItsRangeOnly_data();
+    void searchCountsItsRangeOnly();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -692,6 +694,50 @@ void tst_SqlLogDatabase::eachFilterFieldAloneNarrows()
                                                          : QString();
     if (!table.isEmpty())
         QCOMPARE(rowCount(table), 1);
+}
+
+// A search's count, whether its range is counted row by row or, holding
+// most of the log, from the rows outside it; entries logged after the search
+// began are never counted.
+void tst_SqlLogDatabase::searchCountsItsRangeOnly_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("expected");
+
+    // Two entries a second from 00:00:00 to 06:14:59, types alternating.
+    QTest::newRow("whole log") << "2026-12-14 00:00:00" << "2026-12-14 23:59:59" << 0 << 45000;
+    QTest::newRow("all but both ends") << "2026-12-14 00:00:10" << "2026-12-14 06:14:49" << 0 << 44960;
+    QTest::newRow("open end") << "2026-12-14 00:01:40" << "" << 0 << 44800;
+    QTest::newRow("open start") << "" << "2026-12-14 06:13:19" << 0 << 44800;
+    QTest::newRow("a minute") << "2026-12-14 01:00:00" << "2026-12-14 01:00:59" << 0 << 120;
+    QTest::newRow("both sides large") << "2026-12-14 03:00:00" << "2026-12-14 23:59:59" << 0 << 23400;
+    QTest::newRow("one type") << "2026-12-14 00:00:00" << "2026-12-14 23:59:59" << 1004 << 22500;
+    QTest::newRow("reversed range") << "2026-12-14 05:00:00" << "2026-12-14 01:00:00" << 0 << 0;
+}
+
+void tst_SqlLogDatabase::searchCountsItsRangeOnly()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(int, type);
+    QFETCH(int, expected);
+    QVERIFY(raw(QStringLiteral(
+        "insert into table_log (devid, chanid, type, alarmtime, user, log, favorite) "
+        "with recursive n(i) as (select 0 union all select i + 1 from n where i < 44999) "
+        "select 0, 0, case when i % 2 = 0 then 1001 else 1004 end, "
+        "strftime('%Y-%m-%d %H:%M:%S', '2026-12-14 00:00:00', '+' || (i / 2) || ' seconds'), 'op', 'entry', 0 from n")));
+    const int upToId = m_db->getLastId(QStringLiteral("table_log"));
+    for (const char *time : {"2026-12-14 00:00:30", "2026-12-14 03:30:00", "2026-12-14 06:14:59"}) {
+        LogDBInfo later = logAt(time, 1004);
+        QVERIFY(m_db->addLog(later));
+    }
+    LogDBInfo filter;
+    filter.type = type;
+    Utf8Text::copy(filter.beginTime, from.toUtf8());
+    Utf8Text::copy(filter.endTime, to.toUtf8());
+    QCOMPARE(m_db->countLogs(filter, upToId), expected);
 }
 
 QTEST_GUILESS_MAIN(tst_SqlLogDatabase)

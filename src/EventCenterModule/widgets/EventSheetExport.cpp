@@ -18,6 +18,12 @@ EventSheetExport::AskName &askHook()
     return hook;
 }
 
+int &sheetRows()
+{
+    static int rows = 0;
+    return rows;
+}
+
 constexpr int kProgressStep = 500;
 
 } // namespace
@@ -46,6 +52,11 @@ void EventSheetExport::askThen(QWidget *parent, const std::function<void(const Q
         write(file);
 }
 
+void EventSheetExport::setSheetRows(int rows)
+{
+    sheetRows() = rows;
+}
+
 QString EventSheetExport::defaultFileName(const char *prefix)
 {
     return QStringLiteral("%1_%2.xlsx")
@@ -55,11 +66,12 @@ QString EventSheetExport::defaultFileName(const char *prefix)
 bool EventSheetExport::write(QWidget *parent, const QString &fileName, const Sheet &sheet, const Producer &rows)
 {
     SheetExporter out;
+    out.setSheetRows(sheetRows());
     bool written = out.start(fileName);
     if (written) {
         for (const auto &w : sheet.columnWidths)
             out.setColumnWidth(w.first, w.second);
-        out.addRow(sheet.header, 20);
+        out.setHeader(sheet.header, 20);
         out.setNumberColumn(sheet.numberColumn);
         std::unique_ptr<QProgressDialog> progress;
         if (sheet.expectedRows > kProgressRows) {

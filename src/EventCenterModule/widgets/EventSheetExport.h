@@ -24,6 +24,9 @@ public:
     static QString askFileName(QWidget *parent);
     // Asks for the name and hands it to write; nothing when cancelled.
     static void askThen(QWidget *parent, const std::function<void(const QString &fileName)> &write);
+    // The rows a sheet takes, header included (tests keep sheets small); 0:
+    // as many as a sheet holds.
+    static void setSheetRows(int rows);
     // "prefix_yyyyMMddhhmmss.xlsx" in the working folder, for a writer given no name.
     static QString defaultFileName(const char *prefix);
 
@@ -40,7 +43,8 @@ public:
     // Tables longer than this show a progress dialog while they are written.
     static constexpr int kProgressRows = 2000;
 
-    // Writes the header and every row the producer adds; tells the user
+    // Writes the header (on top of every sheet) and every row the producer
+    // adds, over as many sheets as they take; tells the user
     // "Succeed to export!" only when the workbook was written, and why not
     // otherwise. Returns whether it was written.
     static bool write(QWidget *parent, const QString &fileName, const Sheet &sheet, const Producer &rows);

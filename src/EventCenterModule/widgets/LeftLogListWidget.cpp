@@ -13,6 +13,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 enum Column { NumberColumn, TimeColumn, TypeColumn, DetailColumn, ColumnCount };
@@ -78,8 +80,11 @@ void LeftLogListWidget::clearLogs()
     m_table->setRowCount(0);
     {
         QMutexLocker lock(&m_mutex);
-        m_records.clear();
+        m_page.clear();
     }
+    m_shown = LogPagePlan::Shown();
+    m_total = 0;
+    m_upToId = 0;
     m_currentPage = 0;
     m_pageCount = 0;
     m_bar->showPage(1, EventListTexts::pageLabel(0, 0, 0));
@@ -89,23 +94,15 @@ void LeftLogListWidget::searchLogs(const SearchEventInfo &condition)
 {
     clearLogs();
     m_condition = condition;
-    LogDBInfo filter;
-    Utf8Text::copy(filter.beginTime, condition.tmbegin.left(31));
-    Utf8Text::copy(filter.endTime, condition.tmend.left(31));
-    filter.type = condition.logtype >= 1 ? condition.logtype : condition.logtype2 >= 1 ? condition.logtype2 : 0;
+    m_filter = LogDBInfo();
+    Utf8Text::copy(m_filter.beginTime, condition.tmbegin.left(31));
+    Utf8Text::copy(m_filter.endTime, condition.tmend.left(31));
+    m_filter.type = condition.logtype >= 1 ? condition.logtype : condition.logtype2 >= 1 ? condition.logtype2 : 0;
     SqlLogDatabase *store = SqlLogDatabase::instance();
-    LogDBInfo *found = nullptr;
-    int count = 0;
-    store->queryLogs(filter, &found, &count);
-    {
-        QMutexLocker lock(&m_mutex);
-        m_records.reserve(qMax(0, count));
-        for (int i = 0; i < count; ++i)
-            m_records.append(found[i]);
-    }
-    store->freeBuffer(found, count);
-    m_pageCount = (m_records.size() + kPageSize - 1) / kPageSize;
-    m_currentPage = m_records.isEmpty() ? 0 : 1;
+    m_upToId = store->getLastId(QStringLiteral("table_log"));
+    m_total = m_upToId >= 1 ? qMax(0, store->countLogs(m_filter, m_upToId)) : 0;
+    m_pageCount = LogPagePlan::pageCount(m_total);
+    m_currentPage = m_total > 0 ? 1 : 0;
     showPage(1);
 }
 
@@ -113,14 +110,29 @@ void LeftLogListWidget::showPage(int page)
 {
     if (page < 1 || (page > m_pageCount && m_pageCount > 0))
         return;
+    QVector<LogDBInfo> rows;
+    if (m_pageCount > 0) {
+        const SqlLogDatabase::LogStretch stretch = LogPagePlan::stretch(page, m_total, m_shown);
+        rows.reserve(kPageSize);
+        SqlLogDatabase::instance()->readLogs(m_filter, m_upToId, stretch, [&rows](const LogDBInfo &r) {
+            rows.append(r);
+            return rows.size() < kPageSize;
+        });
+        if (stretch.fromOldest)
+            std::reverse(rows.begin(), rows.end());
+        m_currentPage = page;
+    }
     m_table->setRowCount(0);
     QMutexLocker lock(&m_mutex);
-    if (!m_records.isEmpty())
-        m_currentPage = page;
-    const int from = kPageSize * (page - 1);
-    const int to = qMin(from + kPageSize, m_records.size());
-    for (int i = from; i < to; ++i)
-        insertLogRow(i - from, &m_records.at(i));
+    m_page = std::move(rows);
+    m_shown = LogPagePlan::Shown();
+    if (!m_page.isEmpty()) {
+        m_shown.page = page;
+        m_shown.first = {text(m_page.first().alarmtime), m_page.first().id};
+        m_shown.last = {text(m_page.last().alarmtime), m_page.last().id};
+    }
+    for (int i = 0; i < m_page.size(); ++i)
+        insertLogRow(i, &m_page.at(i));
     lock.unlock();
     updatePagingTexts();
 }
@@ -144,7 +156,7 @@ void LeftLogListWidget::insertLogRow(int row, const LogDBInfo *record)
 
 void LeftLogListWidget::updatePagingTexts()
 {
-    m_bar->showPage(m_currentPage, EventListTexts::pageLabel(m_currentPage, m_pageCount, m_records.size()));
+    m_bar->showPage(m_currentPage, EventListTexts::pageLabel(m_currentPage, m_pageCount, m_total));
 }
 
 void LeftLogListWidget::onClickedFavorateItem(int row, bool checked)
@@ -159,7 +171,7 @@ void LeftLogListWidget::onClickedFavorateItem(int row, bool checked)
     copy.favorite = checked ? 1 : 0;
     {
         QMutexLocker lock(&m_mutex);
-        for (LogDBInfo &r : m_records) {
+        for (LogDBInfo &r : m_page) {
             if (&r == label->record())
                 r.favorite = copy.favorite;
         }
@@ -219,19 +231,23 @@ void LeftLogListWidget::exportPage(const QString &fileName)
 
 void LeftLogListWidget::exportAll(const QString &fileName)
 {
-    if (m_records.isEmpty())
+    if (m_total == 0)
         return;
+    // The search's records streamed from the store newest first, never held together.
     EventSheetExport::write(this, fileName.isEmpty() ? EventSheetExport::defaultFileName("exportall") : fileName,
-                            logSheet(m_records.size()), [&](const EventSheetExport::RowSink &add) {
-                                QMutexLocker lock(&m_mutex);
-                                for (int i = 0; i < m_records.size(); ++i)
-                                    add(sheetRow(i + 1, m_records.at(i)));
+                            logSheet(m_total), [&](const EventSheetExport::RowSink &add) {
+                                int number = 0;
+                                SqlLogDatabase::instance()->readLogs(m_filter, m_upToId, SqlLogDatabase::LogStretch(),
+                                                                     [&](const LogDBInfo &r) {
+                                                                         add(sheetRow(++number, r));
+                                                                         return true;
+                                                                     });
                             });
 }
 
 void LeftLogListWidget::onClickedExportThisPage(bool all)
 {
-    if (all ? m_records.isEmpty() : m_table->rowCount() == 0)
+    if (all ? m_total == 0 : m_table->rowCount() == 0)
         return;
     EventSheetExport::askThen(this, [this, all](const QString &file) { all ? exportAll(file) : exportPage(file); });
 }

@@ -2,6 +2,7 @@
 #define LEFTLOGLISTWIDGET_H
 
 #include "LogDBInfo.h"
+#include "LogPagePlan.h"
 #include "SearchEventInfo.h"
 
 #include <QMutex>
@@ -12,13 +13,14 @@ class EventPagingBar;
 class QModelIndex;
 class QTableWidget;
 
-// The event-processing window's system-log list: every record a search
-// finds is read once and kept; the table shows fifty of them a page.
+// The event-processing window's system-log list: a search counts the records
+// it finds and reads the page shown, fifty records, from the store; Export
+// All streams them from the store.
 class LeftLogListWidget : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int kPageSize = 50;
+    static constexpr int kPageSize = LogPagePlan::kPageSize;
 
     explicit LeftLogListWidget(QWidget *parent = nullptr);
 
@@ -26,7 +28,7 @@ public:
     void clearLogs();
     int currentPage() const { return m_currentPage; }
     int pageCount() const { return m_pageCount; }
-    int total() const { return m_records.size(); }
+    int total() const { return m_total; }
     QString pageLabelText() const;
     QTableWidget *table() const { return m_table; }
     void showPage(int page);
@@ -49,9 +51,13 @@ private:
 
     QTableWidget *m_table = nullptr;
     EventPagingBar *m_bar = nullptr;
-    QVector<LogDBInfo> m_records; // newest first, as the store gives them
+    QVector<LogDBInfo> m_page; // the rows shown, newest first
     mutable QMutex m_mutex;
     SearchEventInfo m_condition;
+    LogDBInfo m_filter;
+    int m_upToId = 0; // the newest record when searched: later ones join the next search
+    int m_total = 0;
+    LogPagePlan::Shown m_shown;
     int m_pageCount = 0;
     int m_currentPage = 1;
 };
