@@ -12,6 +12,7 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <QFile>
+#include <QLabel>
 #include <QLibrary>
 #include <QProcess>
 #include <QProgressDialog>
@@ -68,14 +69,20 @@ bool upgradeStores(const QDir &dir, QStringList *found)
                                      "quick searches. This is done once; with millions of records it takes some "
                                      "minutes.")
                         .arg(name),
-                    StartupSteps::tr("Cancel"), 0, total));
+                    StartupSteps::tr("Cancel"), 0, total > 1 ? total : 0)); // one index: a busy bar
+                // The text wraps rather than widening the box past the screen.
+                auto *label = new QLabel(box->labelText());
+                label->setWordWrap(true);
+                label->setMinimumWidth(420);
+                box->setLabel(label);
                 box->setWindowModality(Qt::ApplicationModal);
                 box->setMinimumDuration(0);
                 box->setAutoClose(false);
                 box->setAutoReset(false);
                 box->show();
             }
-            box->setValue(done);
+            if (total > 1)
+                box->setValue(done);
             QCoreApplication::processEvents();
             return !box->wasCanceled();
         };
