@@ -4,7 +4,10 @@
 // the first page, the deepest page reached by paging and by a jump, and a
 // random deep jump. The store's times include filling the records; next to
 // them the same page's ids by the store's statement and by the single select
-// the store ran before its searches were split by index.
+// the store ran before its searches were split by index. The marked search
+// is the window's opening one: the condition the stored-alarm list pins its
+// marked alarms with and the statement the store's page runs, with its plan.
+// --rows 10000000 measures the same at ten million alarms.
 //
 //   bench_alarm_store [--rows N] [--batch B] [--dir FOLDER]
 //
@@ -76,6 +79,7 @@ struct Search
 {
     QString name;
     EventDBInfo condition;
+    bool showPlan = false; // how SQLite runs its first page
 };
 
 using AlarmSearchReference::anyCondition;
@@ -96,12 +100,11 @@ qint64 storePage(SqlEventDatabase *db, const EventDBInfo &c, int offset, int *de
     return us;
 }
 
-// The ids of one page by a statement and its values (limit and offset added).
-qint64 idsPage(const QString &sql, QVariantList values, int offset)
+// The ids of one page by a statement and its values.
+qint64 idsPage(const QString &sql, const QVariantList &values)
 {
     QSqlQuery q(QSqlDatabase::database(QStringLiteral("sqlite_event")));
     q.setForwardOnly(true);
-    values << kPage << offset;
     QElapsedTimer t;
     t.start();
     q.prepare(sql);
@@ -117,14 +120,30 @@ qint64 idsPage(const QString &sql, QVariantList values, int offset)
 qint64 formerPage(const EventDBInfo &c, int offset)
 {
     const SqlConditions where = AlarmSearchReference::conditions(c, true);
-    return idsPage(AlarmSearchReference::pageSql(where), where.values(), offset);
+    return idsPage(AlarmSearchReference::pageSql(where), where.values() << kPage << offset);
 }
 
-// The page's ids by the store's statement, skipping offset rows.
+// The page's ids by the statement the store's page runs, skipping offset rows.
 qint64 newPage(const EventDBInfo &c, int offset)
 {
-    const AlarmSearchStatement ids(c, true);
-    return idsPage(ids.idsSql() + QStringLiteral(" order by id desc limit ? offset ?"), ids.values(), offset);
+    const AlarmSearchStatement::Statement page = AlarmSearchStatement(c, true).newestFirst(kPage, offset);
+    return idsPage(page.sql, page.values);
+}
+
+// How SQLite runs the first page's statement, its steps joined by "; ".
+QString firstPagePlan(const EventDBInfo &c)
+{
+    const AlarmSearchStatement::Statement page = AlarmSearchStatement(c, true).newestFirst(kPage, 0);
+    QSqlQuery q(QSqlDatabase::database(QStringLiteral("sqlite_event")));
+    q.prepare(QStringLiteral("explain query plan ") + page.sql);
+    for (const QVariant &v : page.values)
+        q.addBindValue(v);
+    QStringList steps;
+    if (q.exec()) {
+        while (q.next())
+            steps << q.value(3).toString();
+    }
+    return steps.join(QStringLiteral("; "));
 }
 
 qint64 formerCount(const EventDBInfo &c)
@@ -174,6 +193,8 @@ void measure(SqlEventDatabase *db, Search s, QRandomGenerator &random)
     report(QStringLiteral("  first page (records filled)"), first,
            QStringLiteral("its ids: statement %1 us, single select %2 us, %3 as fast")
                .arg(newFirst).arg(formerFirst).arg(ratio(formerFirst, newFirst)));
+    if (s.showPlan)
+        out() << "  first page's plan: " << firstPagePlan(s.condition) << Qt::endl;
 
     // Page after page to the end, as the window pages: each starts where the
     // last ended. A very long search is entered by a jump 20 pages before its end.
@@ -289,9 +310,8 @@ int main(int argc, char **argv)
     QList<Search> searches;
     searches << Search{QStringLiteral("everything but type 5"), anyCondition()};
     {
-        Search s{QStringLiteral("marked (the window's opening search)"), anyCondition()};
-        s.condition.marked = 1;
-        searches << s;
+        // The condition the stored-alarm list pins its marked alarms with.
+        searches << Search{QStringLiteral("marked (the window's opening search)"), EventDBInfo::flagsOnly(1, -1), true};
     }
     {
         Search s{QStringLiteral("device 7, level 3"), anyCondition()};

@@ -1,5 +1,6 @@
 // Measures the event-processing window's lists on large stores: the
-// stored-alarm list's search (its three category counts and first page), its
+// window's opening search (the pinned marked alarms' count and first page),
+// cold and warm; the stored-alarm list's search (its three category counts and first page), its
 // first, middle and last page, Export All streamed to the exporter program
 // (over as many sheets as the rows take) with the peak memory of the client
 // and of the exporter; and the system-log list's search (a count and the
@@ -26,6 +27,7 @@
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -33,6 +35,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -74,6 +77,73 @@ void resetResidentPeak()
     QFile refs(QStringLiteral("/proc/self/clear_refs"));
     if (refs.open(QIODevice::WriteOnly))
         refs.write("5");
+}
+
+double msSince(const QElapsedTimer &t)
+{
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+// The store's part of the opening search: the marked alarms' count and
+// first page as the list asks for them, in milliseconds.
+QPair<double, double> storeOpening()
+{
+    QElapsedTimer t;
+    t.start();
+    SqlEventDatabase *store = SqlEventDatabase::instance();
+    EventDBInfo marked = EventDBInfo::flagsOnly(1, -1);
+    int count = 0;
+    store->getAlarmCount(marked, &count, &marked.maxId);
+    const double countMs = msSince(t);
+    t.restart();
+    EventDBInfo *rows = nullptr;
+    int delivered = 0;
+    int found = 0;
+    store->queryAlarmsByPage(marked, &rows, &delivered, &found, 0, 50);
+    store->freeAlarms(rows, delivered);
+    return {countMs, msSince(t)};
+}
+
+QString range(const QVector<double> &ms)
+{
+    const auto [low, high] = std::minmax_element(ms.begin(), ms.end());
+    return QStringLiteral("%1-%2").arg(*low, 0, 'f', 1).arg(*high, 0, 'f', 1);
+}
+
+// The window's opening search (the pinned marked alarms: their count and the
+// first page), on a fresh connection as when the window first opens after the
+// store was opened, then five times again on the same connection. The list's
+// widgets are built once before, so cold and warm differ by the store alone.
+void measureOpening()
+{
+    LeftEventListWidget(nullptr).TopFixedMarkedAlarm();
+    SqlEventDatabase::release();
+    LeftEventListWidget list;
+    QElapsedTimer t;
+    t.start();
+    list.TopFixedMarkedAlarm();
+    const double cold = msSince(t);
+    QVector<double> warm;
+    for (int i = 0; i < 5; ++i) {
+        t.restart();
+        list.TopFixedMarkedAlarm();
+        warm << msSince(t);
+    }
+    out() << QStringLiteral("opening search: count and page 1").leftJustified(44)
+          << QString::number(cold, 'f', 1).rightJustified(8) << " ms  cold (store just opened); warm " << range(warm)
+          << " ms; total " << list.total() << ", " << list.table()->rowCount() << " rows shown" << Qt::endl;
+    SqlEventDatabase::release();
+    const QPair<double, double> coldStore = storeOpening();
+    QVector<double> warmCount;
+    QVector<double> warmPage;
+    for (int i = 0; i < 5; ++i) {
+        const QPair<double, double> ms = storeOpening();
+        warmCount << ms.first;
+        warmPage << ms.second;
+    }
+    out() << "  the store's part: count " << QString::number(coldStore.first, 'f', 1) << " ms cold, "
+          << range(warmCount) << " ms warm; page 1 " << QString::number(coldStore.second, 'f', 1) << " ms cold, "
+          << range(warmPage) << " ms warm" << Qt::endl;
 }
 
 QString argValue(const QStringList &args, const QString &name, const QString &fallback)
@@ -165,6 +235,7 @@ int main(int argc, char **argv)
     t.start();
     fillAlarms(rows);
     report(QStringLiteral("writing %1 alarms (not part of the list)").arg(rows), t.elapsed());
+    measureOpening();
 
     LeftEventListWidget list;
     SearchEventInfo all;

@@ -131,3 +131,13 @@ AlarmSearchStatement::AlarmSearchStatement(const EventDBInfo &c, bool pageBound,
     // union, not union all: entries of one device may select the same alarm.
     m_sql = branches.join(QStringLiteral(" union "));
 }
+
+AlarmSearchStatement::Statement AlarmSearchStatement::newestFirst(int limit, int offset) const
+{
+    Statement s{m_sql + QStringLiteral(" order by id desc"), m_values};
+    if (limit >= 1) {
+        s.sql += QStringLiteral(" limit ? offset ?");
+        s.values << limit << qMax(0, offset);
+    }
+    return s;
+}

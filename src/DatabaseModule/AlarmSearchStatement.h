@@ -23,6 +23,15 @@ public:
     const QString &idsSql() const { return m_sql; }
     const QVariantList &values() const { return m_values; }
 
+    struct Statement
+    {
+        QString sql;
+        QVariantList values;
+    };
+    // The ids newest first; with a limit of 1 or more only that many, from
+    // offset on. The statement a page of the stored-alarm list runs.
+    Statement newestFirst(int limit, int offset) const;
+
 private:
     QString m_sql;
     QVariantList m_values;

@@ -26,6 +26,15 @@ T *duplicate(const T *src, int count)
 
 } // namespace
 
+EventDBInfo EventDBInfo::flagsOnly(int marked, int favorite)
+{
+    EventDBInfo c;
+    c.marked = marked;
+    c.favorite = favorite;
+    c.dealResult = -1;
+    return c;
+}
+
 EventDBInfo::EventDBInfo()
 {
     // Every integer, text and pointer starts zero.

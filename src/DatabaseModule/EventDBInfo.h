@@ -20,6 +20,11 @@ public:
     EventDBInfo &operator=(const EventDBInfo &other);
     ~EventDBInfo();
 
+    // A search condition that selects by the marked and favourite flags only
+    // (-1: either), every handling result and every type but 5: the
+    // stored-alarm list's categories start from it.
+    static EventDBInfo flagsOnly(int marked, int favorite);
+
     // Replace a buffer with a copy of data (count elements); count <= 0 clears it.
     void setTargets(const EventTargetRect *data, int count);
     void setPictureData(const char *data, int length);

@@ -718,18 +718,13 @@ int SqlEventDatabase::queryAlarmsByPage(const EventDBInfo &condition, EventDBInf
     const bool follows = paged && m_lastPage.lastId >= 1 && m_lastPage.nextOffset == offset
                          && m_lastPage.sql == whole.idsSql() && m_lastPage.values == whole.values();
     const AlarmSearchStatement ids = follows ? AlarmSearchStatement(condition, true, m_lastPage.lastId) : whole;
-    QString inner = ids.idsSql() + QStringLiteral(" order by id desc");
-    QVariantList values = ids.values();
-    if (paged) {
-        inner += QStringLiteral(" limit ? offset ?");
-        values << limit << (follows ? 0 : offset);
-    }
+    const AlarmSearchStatement::Statement inner = ids.newestFirst(paged ? limit : 0, follows ? 0 : offset);
     m_lastPage = PageCursor();
     QSqlQuery q(m_conn.db());
     q.setForwardOnly(true);
     // A whole page is ordered here (a sort of a few rows); without a limit
     // the database orders, since only the head of the result is kept.
-    if (!SqlStatement::exec(q, alarmRowsOf(inner, paged ? QString() : QStringLiteral("a.id desc")), values,
+    if (!SqlStatement::exec(q, alarmRowsOf(inner.sql, paged ? QString() : QStringLiteral("a.id desc")), inner.values,
                             "SqlEventDatabase::queryAlarmsByPage"))
         return 0;
     std::vector<EventDBInfo> rows;

@@ -97,6 +97,10 @@ const std::vector<Entry> &entries()
             // The event-processing window's three category counts (marked,
             // favoured, other) walk this one in id order.
             "create index if not exists idx_alarm_marked_fav on table_alarm (marked, favorate, id)",
+            // The pinned marked alarms, whatever their favourite flag: counted
+            // and paged newest first from this index alone (alarmtype is read
+            // from it too, so no row is fetched for the "every type but 5" test).
+            "create index if not exists idx_alarm_marked_id on table_alarm (marked, id, alarmtype)",
             "create index if not exists idx_alarm_media_alarmid on table_alarm_media (alarmid)",
             "create index if not exists idx_alarm_media_devid on table_alarm_media (devid)"
         }},

@@ -5,16 +5,21 @@
 #include "StoreCatalogue.h"
 #include "StoreReplace.h"
 #include "StoreFileCheck.h"
+#include "StoreUpgrade.h"
 #include "ZMessageBox.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
 #include <QFile>
+#include <QLabel>
 #include <QLibrary>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QSettings>
 #include <QTextCodec>
+
+#include <memory>
 
 namespace {
 
@@ -48,6 +53,55 @@ QString movedAsideText(const QString &file, const QString &aside, const QString 
             .arg(file);
     return StartupSteps::tr("%1 is damaged or cannot be read. It was kept as %2; %3")
         .arg(file, QFileInfo(aside).fileName(), replacement);
+}
+
+// Builds what the stores written by an earlier version lack, in a box the
+// operator sees while it runs; a store that cannot be upgraded is told in
+// found and used as it is. False when the operator cancels.
+bool upgradeStores(const QDir &dir, QStringList *found)
+{
+    for (const QString &name : StoreCatalogue::files()) {
+        std::unique_ptr<QProgressDialog> box;
+        const auto showProgress = [&box, &name](int done, int total) {
+            if (!box) {
+                box.reset(new QProgressDialog(
+                    StartupSteps::tr("The store %1 was written by an earlier version and is being prepared for "
+                                     "quick searches. This is done once; with millions of records it takes some "
+                                     "minutes.")
+                        .arg(name),
+                    StartupSteps::tr("Cancel"), 0, total > 1 ? total : 0)); // one index: a busy bar
+                // The text wraps rather than widening the box past the screen.
+                auto *label = new QLabel(box->labelText());
+                label->setWordWrap(true);
+                label->setMinimumWidth(420);
+                box->setLabel(label);
+                box->setWindowModality(Qt::ApplicationModal);
+                box->setMinimumDuration(0);
+                box->setAutoClose(false);
+                box->setAutoReset(false);
+                box->show();
+            }
+            if (total > 1)
+                box->setValue(done);
+            QCoreApplication::processEvents();
+            return !box->wasCanceled();
+        };
+        QString error;
+        switch (StoreUpgrade::run(dir.filePath(name), showProgress, &error)) {
+        case StoreUpgrade::Cancelled:
+            qWarning().noquote() << "start-up: the upgrade of" << name << "was cancelled; the client stops";
+            return false;
+        case StoreUpgrade::Failed:
+            *found << StartupSteps::tr("The store %1 could not be prepared for quick searches (%2). It is kept "
+                                       "and used as it is; searching it can be slow.")
+                          .arg(name, error);
+            break;
+        case StoreUpgrade::Current:
+        case StoreUpgrade::Upgraded:
+            break;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -133,7 +187,10 @@ StartupSteps::StoreOutcome StartupSteps::prepareStores(const QDir &dir, const QD
         }
         qWarning().noquote() << "start-up: the user store was moved aside to" << aside;
     }
+    const bool upgraded = upgradeStores(dir, &found);
     tell(found.join(QLatin1Char('\n')));
+    if (!upgraded)
+        return StoreOutcome::Stop;
 
     const int users = userCount(SqlLogDatabase::instance());
     if (users < 0) {

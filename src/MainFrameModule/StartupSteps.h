@@ -39,6 +39,9 @@ public:
     //   settings take its place;
     // - a damaged or unreadable user store is kept untouched unless the
     //   operator agrees to move it aside for a new one; otherwise start-up stops;
+    // - a store written by an earlier version gets the indexes it lacks
+    //   (StoreUpgrade) in a box the operator sees; cancelling it stops
+    //   start-up, a store that cannot be upgraded is used as it is;
     // - first run only for a readable, empty user table.
     // Everything found is shown once in one message (ZMessageBox) and logged.
     static StoreOutcome prepareStores(const QDir &dir, const QDateTime &now);

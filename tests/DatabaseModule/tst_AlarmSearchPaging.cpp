@@ -2,6 +2,7 @@
 // generated store: counts, exports and pages, walked in order, jumped at
 // random and interleaved with handling and deletes.
 #include "AlarmSearchReference.h"
+#include "AlarmSearchStatement.h"
 #include "EventDBInfo.h"
 #include "SqlEventDatabase.h"
 #include "Utf8Text.h"
@@ -111,6 +112,8 @@ private slots:
     void sameRowsAsSingleSelect_data();
     void sameRowsAsSingleSelect();
     void pagesFollowHandlingAndDeletes();
+    void listPagesWalkAnIndex_data();
+    void listPagesWalkAnIndex();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -311,6 +314,42 @@ void tst_AlarmSearchPaging::pagesFollowHandlingAndDeletes()
     gone.id = referencePage(c, 3 * kPage, kPage).first();
     QVERIFY(db->deleteAlarm(gone));
     QCOMPARE(storePage(db, c, 5 * kPage, kPage), referencePage(c, 5 * kPage, kPage));
+}
+
+void tst_AlarmSearchPaging::listPagesWalkAnIndex_data()
+{
+    QTest::addColumn<EventDBInfo>("condition");
+    QTest::addColumn<int>("beforeId"); // the page after one that ended there; 0 for the first
+    const auto inRange = [](EventDBInfo c) {
+        Utf8Text::copy(c.beginTime, QByteArray("2026-01-01 00:00:00"));
+        Utf8Text::copy(c.endTime, QByteArray("2026-01-31 23:59:59"));
+        return c;
+    };
+    QTest::newRow("marked (opening)") << EventDBInfo::flagsOnly(1, -1) << 0;
+    QTest::newRow("marked, next page") << EventDBInfo::flagsOnly(1, -1) << 1500;
+    QTest::newRow("favoured in a time range") << inRange(EventDBInfo::flagsOnly(0, 1)) << 0;
+    QTest::newRow("others in a time range") << inRange(EventDBInfo::flagsOnly(0, 0)) << 0;
+}
+
+// The stored-alarm list's pages walk an index newest first and stop after
+// the page: a sort of every match took most of a second on ten million alarms.
+void tst_AlarmSearchPaging::listPagesWalkAnIndex()
+{
+    QFETCH(EventDBInfo, condition);
+    QFETCH(int, beforeId);
+    condition.maxId = 2900;
+    const AlarmSearchStatement::Statement page = AlarmSearchStatement(condition, true, beforeId).newestFirst(kPage, 0);
+    QSqlQuery q(connection());
+    QVERIFY(q.prepare(QStringLiteral("explain query plan ") + page.sql));
+    for (const QVariant &v : page.values)
+        q.addBindValue(v);
+    QVERIFY(q.exec());
+    QStringList steps;
+    while (q.next())
+        steps << q.value(3).toString();
+    const QString plan = steps.join(QStringLiteral("; "));
+    QVERIFY2(plan.startsWith(QStringLiteral("SEARCH table_alarm USING")) && !plan.contains(QStringLiteral("TEMP B-TREE")),
+             qPrintable(plan));
 }
 
 QTEST_GUILESS_MAIN(tst_AlarmSearchPaging)

@@ -16,10 +16,12 @@
 #include <QDir>
 #include <QFile>
 #include <QLibrary>
+#include <QProgressDialog>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidgetItem>
 #include <QtTest>
 
@@ -78,6 +80,20 @@ void fillDataFolder(bool withUsers)
     QVERIFY(writeAll(QStringLiteral("config.ini"), "[system]\nlogging=0\n"));
 }
 
+// Start-up's look at the stores of the working folder, every message it
+// shows answered with Ok and kept in shown.
+StartupSteps::StoreOutcome prepareStoresTelling(QStringList *shown)
+{
+    ZMessageBox::setAnswerHook([shown](const QString &text, int, const QString &, int) {
+        *shown << text;
+        return int(ZMessageBox::Ok);
+    });
+    const StartupSteps::StoreOutcome got =
+        StartupSteps::prepareStores(QDir::current(), QDateTime(QDate(2026, 12, 14), QTime(12, 30, 5)));
+    ZMessageBox::setAnswerHook(nullptr);
+    return got;
+}
+
 } // namespace
 
 class tst_StartupSteps : public QObject
@@ -97,6 +113,8 @@ private slots:
     void unusableDataFolderIsTold_data();
     void unusableDataFolderIsTold();
     void backEndProblemNamesSiteFile();
+    void earlierAlarmStoreIsUpgraded_data();
+    void earlierAlarmStoreIsUpgraded();
 };
 
 void tst_StartupSteps::faceVerifySwitch_data()
@@ -410,13 +428,7 @@ void tst_StartupSteps::interruptedImportIsToldAndUndone()
     QVERIFY(writeAll(QStringLiteral("extractdir-x1y2z3/db_log.db"), users));
 
     QStringList shown;
-    ZMessageBox::setAnswerHook([&](const QString &text, int, const QString &, int) {
-        shown << text;
-        return int(ZMessageBox::Ok);
-    });
-    const StartupSteps::StoreOutcome got =
-        StartupSteps::prepareStores(QDir::current(), QDateTime(QDate(2026, 12, 14), QTime(12, 30, 5)));
-    ZMessageBox::setAnswerHook(nullptr);
+    const StartupSteps::StoreOutcome got = prepareStoresTelling(&shown);
 
     QCOMPARE(got, StartupSteps::StoreOutcome::Login);
     QCOMPARE(shown.size(), 1);
@@ -468,6 +480,76 @@ void tst_StartupSteps::backEndProblemNamesSiteFile()
     QVERIFY(!StartupSteps::backEndProblem(false, QDir(dir.path())).isEmpty());
     QVERIFY(writeAll(dir.filePath(QStringLiteral("config.ini")), "[sim]\nsite=my site.txt\n"));
     QVERIFY(StartupSteps::backEndProblem(false, QDir(dir.path())).contains(QStringLiteral("my site.txt")));
+}
+
+void tst_StartupSteps::earlierAlarmStoreIsUpgraded_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<StartupSteps::StoreOutcome>("outcome");
+    QTest::newRow("left to run") << false << StartupSteps::StoreOutcome::Login;
+    QTest::newRow("cancelled") << true << StartupSteps::StoreOutcome::Stop;
+}
+
+// An alarm store of an earlier version (an index of today's store missing):
+// start-up builds the index in a box that names the store, or stops when the
+// operator cancels the box; the alarms stay either way.
+void tst_StartupSteps::earlierAlarmStoreIsUpgraded()
+{
+    QFETCH(bool, cancel);
+    QFETCH(StartupSteps::StoreOutcome, outcome);
+    const QString oldCwd = QDir::currentPath();
+    QTemporaryDir dir;
+    QVERIFY(QDir::setCurrent(dir.path()));
+    fillDataFolder(true);
+    // The index's count and the alarms'; the index dropped first when asked.
+    const auto indexAndAlarms = [](bool drop) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("look"));
+        db.setDatabaseName(QStringLiteral("db_alarm.db"));
+        QStringList found;
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (drop)
+                q.exec(QStringLiteral("drop index if exists idx_alarm_marked_id"));
+            if (q.exec(QStringLiteral("select (select count(*) from sqlite_master where name = 'idx_alarm_marked_id'), "
+                                      "(select count(*) from table_alarm)"))
+                && q.next())
+                found << q.value(0).toString() << q.value(1).toString();
+            db.close();
+        }
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("look"));
+        return found;
+    };
+    QCOMPARE(indexAndAlarms(true), (QStringList{QStringLiteral("0"), QStringLiteral("200")}));
+
+    QStringList boxes;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QProgressDialog *>(w);
+            if (!box || !box->isVisible() || box->wasCanceled())
+                continue;
+            boxes << box->labelText();
+            if (cancel)
+                box->cancel();
+        }
+    });
+    watch.start(0);
+    QStringList shown;
+    const StartupSteps::StoreOutcome got = prepareStoresTelling(&shown);
+    watch.stop();
+
+    QCOMPARE(got, outcome);
+    QCOMPARE(shown, QStringList());
+    QVERIFY(!boxes.isEmpty());
+    QVERIFY2(boxes.first().contains(QStringLiteral("db_alarm.db")) && boxes.first().contains(QStringLiteral("once")),
+             qPrintable(boxes.first()));
+    // Built, or not at all when cancelled (the next start builds it).
+    const QString built = cancel ? QStringLiteral("0") : QStringLiteral("1");
+    SqlLogDatabase::release();
+    QCOMPARE(indexAndAlarms(false), (QStringList{built, QStringLiteral("200")}));
+    SqlEventDatabase::release();
+    QDir::setCurrent(oldCwd);
 }
 
 QTEST_MAIN(tst_StartupSteps)

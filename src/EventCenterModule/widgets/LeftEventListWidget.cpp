@@ -42,27 +42,13 @@ QTableWidgetItem *centred(const QString &s)
     return item;
 }
 
-QString starIcon(bool favoured)
-{
-    return favoured ? QStringLiteral(":/common/pentagram") : QStringLiteral(":/common/pentagram-gray");
-}
-
-// A condition record that selects by the given flags only.
-EventDBInfo flagsOnly(int marked, int favorite)
-{
-    EventDBInfo c;
-    c.marked = marked;
-    c.favorite = favorite;
-    c.dealResult = -1;
-    return c;
-}
-
 } // namespace
 
 LeftEventListWidget::LeftEventListWidget(QWidget *parent)
     : QWidget(parent)
     , m_openHandling([this](const EventDBInfo &event) { showHandlingPopup(event); })
     , m_clock([] { return QDateTime::currentDateTime(); })
+    , m_stars{QIcon(QStringLiteral(":/common/pentagram-gray")), QIcon(QStringLiteral(":/common/pentagram"))}
 {
     QFont f = font();
     f.setFamily(QStringLiteral("微软雅黑"));
@@ -153,8 +139,8 @@ void LeftEventListWidget::resetList()
 EventDBInfo LeftEventListWidget::conditionRecord(Category category) const
 {
     if (category == Marked)
-        return flagsOnly(1, -1);
-    EventDBInfo c = flagsOnly(0, category == Favoured ? 1 : 0);
+        return EventDBInfo::flagsOnly(1, -1);
+    EventDBInfo c = EventDBInfo::flagsOnly(0, category == Favoured ? 1 : 0);
     Utf8Text::copy(c.beginTime, m_condition.tmbegin.left(19));
     Utf8Text::copy(c.endTime, m_condition.tmend.left(19));
     QVector<int> devs, chans;
@@ -299,7 +285,7 @@ void LeftEventListWidget::refreshRow(int row, const EventDBInfo &event)
     if (auto *star = qobject_cast<ToggleButton *>(m_table->cellWidget(row, StarColumn))) {
         const QSignalBlocker quiet(star);
         star->setChecked(event.favorite >= 1);
-        star->setIcon(QIcon(starIcon(event.favorite >= 1)));
+        star->setIcon(m_stars[event.favorite >= 1 ? 1 : 0]);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "SearchEventInfo.h"
 
 #include <QDateTime>
+#include <QIcon>
 #include <QList>
 #include <QMutex>
 #include <QWidget>
@@ -113,6 +114,9 @@ private:
     mutable QMutex m_mutex;
     OpenHandling m_openHandling;
     Clock m_clock;
+    // The favourite star, plain and favoured: read once, since making an
+    // icon from its file looks up the file's type and reads the picture.
+    const QIcon m_stars[2];
 };
 
 #endif

@@ -6479,6 +6479,18 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
         <source>The back end could not be started; devices cannot be reached. Check the site file %1; the log tells why.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The store %1 was written by an earlier version and is being prepared for quick searches. This is done once; with millions of records it takes some minutes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The store %1 could not be prepared for quick searches (%2). It is kept and used as it is; searching it can be slow.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>StoreCustomSplitStorage</name>

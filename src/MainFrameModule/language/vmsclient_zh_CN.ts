@@ -6483,6 +6483,18 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
         <source>The back end could not be started; devices cannot be reached. Check the site file %1; the log tells why.</source>
         <translation>后端无法启动，无法连接设备。请检查站点文件 %1；原因见日志。</translation>
     </message>
+    <message>
+        <source>The store %1 was written by an earlier version and is being prepared for quick searches. This is done once; with millions of records it takes some minutes.</source>
+        <translation>存储 %1 由早期版本写入，正在为快速查询做准备。此操作只进行一次；记录达数百万条时需要几分钟。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>The store %1 could not be prepared for quick searches (%2). It is kept and used as it is; searching it can be slow.</source>
+        <translation>存储 %1 无法为快速查询做准备（%2）。它被保留并按原样使用；查询可能较慢。</translation>
+    </message>
 </context>
 <context>
     <name>StoreCustomSplitStorage</name>
