@@ -16,7 +16,6 @@
 //    runs; prints how late that timer fired at worst and how many answers
 //    went out.
 #include "CCommon.h"
-#include "CustomTimer.h"
 #include "FakeLogicMdl.h"
 
 #include <QCommandLineParser>
@@ -63,18 +62,17 @@ Figures figuresOf(QVector<qint64> v)
     return f;
 }
 
-// The naive design: answers wait in a queue and each 100 ms tick of the same
-// timer thread broadcasts one of them.
+// The naive design: answers wait in a queue and each 100 ms tick of a GUI
+// timer broadcasts one of them.
 class OneNoticePerTick
 {
 public:
     explicit OneNoticePerTick(std::function<void(qint64)> deliver)
         : m_deliver(std::move(deliver))
     {
-        QObject::connect(&m_timer, &CustomTimer::TimeOut, &m_context, [this] { tick(); });
-        emit m_timer.startSignal(100);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_context, [this] { tick(); });
+        m_timer.start(100);
     }
-    ~OneNoticePerTick() { emit m_timer.stopSignal(); }
     // Back-end thread: the stamp stands for the answer.
     void answer(qint64 stamp)
     {
@@ -98,7 +96,7 @@ private:
 
     std::function<void(qint64)> m_deliver;
     QObject m_context;
-    CustomTimer m_timer;
+    QTimer m_timer;
     QMutex m_mutex;
     std::deque<qint64> m_queue;
 };

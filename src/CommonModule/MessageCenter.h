@@ -27,9 +27,12 @@ public:
     static MessageCenter *existingInstance();
     static void deleteInstance();
 
-    // Starts the one-second dispatch unless it runs.
+    // Starts the dispatch: a round a second after alarms begin to wait,
+    // none while nothing waits.
     void start();
-    bool isRunning() const { return m_timer.isActive(); }
+    bool isRunning() const { return m_started; }
+    // A round is set to come.
+    bool roundDue() const { return m_timer.isActive(); }
 
     // Listeners in registration order; the same one may be added twice and
     // then hears each alarm twice. Null is ignored. removeListener takes out
@@ -78,6 +81,9 @@ public slots:
     // One round of the dispatch timer: takes the pending alarms and hands
     // them to the listeners.
     void onSlotDispatchAlarmMessage();
+    // Any thread: alarms wait to be taken (the bridge says so when its
+    // pending list stops being empty).
+    void alarmsWaiting();
 
 private:
     MessageCenter();
@@ -91,11 +97,13 @@ private:
     enum MarkState { Deleting = 1, Ending = 2 };
 
     bool isRegistered(MessageDispatcher *listener) const;
+    void scheduleRound();
 
     mutable QMutex m_mutex;          // listeners and deletion marks
     QList<Listener> m_listeners;
     bool m_soundEnabled = false;
     QTimer m_timer;
+    bool m_started = false;
     bool m_popupLink = true;
     QMap<int, int> m_deleting;       // device id -> MarkState
     AlarmTaker m_taker;

@@ -28,6 +28,7 @@ private slots:
     void shutdownLetsGoOfQueuedAndHeld();
     void realTickDeliversOnGuiThread();
     void answerArrivingAfterStartNeedsNoTick();
+    void noticeTickRunsOnlyWhileNoticesAreHeld();
 };
 
 static LogicMessage answer(int code, int v1 = 0, int v2 = 0, int v3 = 0, int v4 = 0,
@@ -58,16 +59,27 @@ void TestCCommonAnswerRoad::alarmRecordsGoToThePendingList()
 {
     BridgeUnderTest t;
     NoticeRecorder rec(t.bridge);
+    QSignalSpy waiting(t.bridge, &CCommon::pendingAlarmsWaiting);
     // 801 with second int 1: alarm type 3 (motion), channel 2 from 0, fourth int 9
     t.fake->answerFromThread(answer(LogicCode::DeviceAlarm, 3, 1, 2, 9, "17", "2026-01-02 03:04:05"));
     // 801 with second int 0 (alarm end): answer road only
     t.fake->answerFromThread(answer(LogicCode::DeviceAlarm, 3, 0, 2, 0, "17"));
     QCOMPARE(t.bridge->pendingAlarmCount(), 1);
     QCOMPARE(t.bridge->queuedAnswerCount(), 1);
+    // The first alarm of a spell is told, the next ones of it are not.
+    t.fake->answerFromThread(answer(LogicCode::DeviceAlarm, 3, 1, 2, 9, "18"));
+    QCOMPARE(waiting.count(), 1);
 
     QList<DEVICENOTICE *> alarms;
     QCOMPARE(t.bridge->TakePendingAlarms(alarms), 0);
-    QCOMPARE(alarms.size(), 1);
+    QCOMPARE(alarms.size(), 2);
+    alarms.takeLast()->Release();
+    t.fake->answerFromThread(answer(LogicCode::DeviceAlarm, 3, 1, 2, 9, "19"));
+    QCOMPARE(waiting.count(), 2);
+    QList<DEVICENOTICE *> later;
+    t.bridge->TakePendingAlarms(later);
+    for (DEVICENOTICE *n : later)
+        n->Release();
     DEVICENOTICE *a = alarms.first();
     QCOMPARE(a->code, LogicCode::DeviceAlarm);
     QCOMPARE(a->subCode, 3);
@@ -465,6 +477,45 @@ void TestCCommonAnswerRoad::answerArrivingAfterStartNeedsNoTick()
     QCOMPARE(rec.notices[1].deviceId, QStringLiteral("2"));
     QCOMPARE(rec.notices[2].deviceId, QStringLiteral("3"));
     QCOMPARE(t.bridge->queuedAnswerCount(), 0);
+}
+
+void TestCCommonAnswerRoad::noticeTickRunsOnlyWhileNoticesAreHeld()
+{
+    BridgeUnderTest t;
+    qint64 now = 1000;
+    t.bridge->SetNoticeClock([&] { return now; });
+    t.bridge->StartNoticeTimer();
+    QCoreApplication::processEvents();
+    QCOMPARE(t.bridge->noticeTickDueMs(), -1);
+
+    // Set for the moment the oldest held notice is let go, and no sooner.
+    const auto dueWithin = [&](int fromMs, int toMs) {
+        const int due = t.bridge->noticeTickDueMs();
+        return due > fromMs && due <= toMs;
+    };
+    t.fake->answer(answer(LogicCode::DeviceStateChanged));
+    QCoreApplication::processEvents();
+    QCOMPARE(t.bridge->heldNoticeCount(), 1);
+    QVERIFY(dueWithin(10000, 11000));
+    now = 1005;
+    t.fake->answer(answer(LogicCode::DeviceStateChanged));
+    QCoreApplication::processEvents();
+    QCOMPARE(t.bridge->heldNoticeCount(), 2);
+    QVERIFY(dueWithin(10000, 11000));
+
+    now = 1011;
+    t.tick();
+    QCOMPARE(t.bridge->heldNoticeCount(), 1);
+    QVERIFY(dueWithin(4000, 5000));
+    // A tick that came early finds nothing due and is set again.
+    now = 1015;
+    t.tick();
+    QCOMPARE(t.bridge->heldNoticeCount(), 1);
+    QVERIFY(dueWithin(0, 1000));
+    now = 1016;
+    t.tick();
+    QCOMPARE(t.bridge->heldNoticeCount(), 0);
+    QCOMPARE(t.bridge->noticeTickDueMs(), -1);
 }
 
 QTEST_GUILESS_MAIN(TestCCommonAnswerRoad)
