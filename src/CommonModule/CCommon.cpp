@@ -498,9 +498,9 @@ void CCommon::onTimerTick()
     scheduleNoticeTick();
 }
 
-int CCommon::noticeTickDueMs() const
+int CCommon::noticeTickDelayMs() const
 {
-    return m_noticeTimer.isActive() ? qMax(0, m_noticeTimer.remainingTime()) : -1;
+    return m_noticeTimer.isActive() ? m_noticeTimer.interval() : -1;
 }
 
 // No tick while nothing waits: an idle client is not woken ten times a second.

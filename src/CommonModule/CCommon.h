@@ -100,8 +100,8 @@ public:
     int queuedAnswerCount() const;
     int heldNoticeCount() const;
     int pendingAlarmCount() const;
-    // Milliseconds until the next notice tick; -1 while none is due.
-    int noticeTickDueMs() const;
+    // The delay the notice tick was last set to (ms); -1 while none is due.
+    int noticeTickDelayMs() const;
 
     // Turns the oldest queued answer into a notice and broadcasts it as its
     // code says. Returns false when the queue was empty.

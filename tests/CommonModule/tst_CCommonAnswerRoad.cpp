@@ -486,36 +486,32 @@ void TestCCommonAnswerRoad::noticeTickRunsOnlyWhileNoticesAreHeld()
     t.bridge->SetNoticeClock([&] { return now; });
     t.bridge->StartNoticeTimer();
     QCoreApplication::processEvents();
-    QCOMPARE(t.bridge->noticeTickDueMs(), -1);
+    QCOMPARE(t.bridge->noticeTickDelayMs(), -1);
 
     // Set for the moment the oldest held notice is let go, and no sooner.
-    const auto dueWithin = [&](int fromMs, int toMs) {
-        const int due = t.bridge->noticeTickDueMs();
-        return due > fromMs && due <= toMs;
-    };
     t.fake->answer(answer(LogicCode::DeviceStateChanged));
     QCoreApplication::processEvents();
     QCOMPARE(t.bridge->heldNoticeCount(), 1);
-    QVERIFY(dueWithin(10000, 11000));
+    QCOMPARE(t.bridge->noticeTickDelayMs(), 11000);
     now = 1005;
     t.fake->answer(answer(LogicCode::DeviceStateChanged));
     QCoreApplication::processEvents();
     QCOMPARE(t.bridge->heldNoticeCount(), 2);
-    QVERIFY(dueWithin(10000, 11000));
+    QCOMPARE(t.bridge->noticeTickDelayMs(), 11000);
 
     now = 1011;
     t.tick();
     QCOMPARE(t.bridge->heldNoticeCount(), 1);
-    QVERIFY(dueWithin(4000, 5000));
+    QCOMPARE(t.bridge->noticeTickDelayMs(), 5000);
     // A tick that came early finds nothing due and is set again.
     now = 1015;
     t.tick();
     QCOMPARE(t.bridge->heldNoticeCount(), 1);
-    QVERIFY(dueWithin(0, 1000));
+    QCOMPARE(t.bridge->noticeTickDelayMs(), 1000);
     now = 1016;
     t.tick();
     QCOMPARE(t.bridge->heldNoticeCount(), 0);
-    QCOMPARE(t.bridge->noticeTickDueMs(), -1);
+    QCOMPARE(t.bridge->noticeTickDelayMs(), -1);
 }
 
 QTEST_GUILESS_MAIN(TestCCommonAnswerRoad)

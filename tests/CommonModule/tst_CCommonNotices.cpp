@@ -474,15 +474,14 @@ void TestCCommonNotices::aLostSceneAnswerHoldsTheNextScreenForAMinute()
     // The matrix notice is let go: the waiting screen alone keeps the tick,
     // set for the moment the first answer counts as lost.
     QCOMPARE(t.bridge->heldNoticeCount(), 0);
-    const int due = t.bridge->noticeTickDueMs();
-    QVERIFY2(due > 0 && due <= 1000, qPrintable(QString::number(due)));
+    QCOMPARE(t.bridge->noticeTickDelayMs(), 1000);
     now += 2;
     t.tick();
     const QList<FakeLogicMdl::Request> sent = t.fake->requestsWithCode(LogicCode::SetWallScene);
     QCOMPARE(sent.size(), 2);
     QCOMPARE(QByteArray(sent[1].msg.text2), QByteArray("second"));
     // Nothing waits behind the second: no tick.
-    QCOMPARE(t.bridge->noticeTickDueMs(), -1);
+    QCOMPARE(t.bridge->noticeTickDelayMs(), -1);
     // The back end keeps what it was given; here nobody answers.
     for (const FakeLogicMdl::Request &r : sent)
         LogicBlock::FreeBlock(r.msg.data);
