@@ -368,15 +368,8 @@ void CCommon::routeAlarm804(LogicMessage *copy)
 
 void CCommon::appendPendingAlarm(DEVICENOTICE *notice)
 {
-    bool first = false;
-    {
-        QMutexLocker lock(&m_pendingMutex);
-        first = m_pendingAlarms.isEmpty();
-        m_pendingAlarms.append(notice);
-    }
-    // Only the first of a spell is told: the taker empties the list.
-    if (first)
-        emit pendingAlarmsWaiting();
+    QMutexLocker lock(&m_pendingMutex);
+    m_pendingAlarms.append(notice);
 }
 
 void CCommon::enqueueAnswer(LogicMessage *copy)
@@ -523,7 +516,8 @@ void CCommon::scheduleNoticeTick()
             due = due < 0 ? m_wallScenes.overdueAt() : qMin(due, m_wallScenes.overdueAt());
         // Seconds are whole: a tick that comes a little early is set again.
         if (due >= 0)
-            delayMs = qBound<qint64>(FallbackTickMs, (due - now) * 1000, qint64(WallSceneRequests::OverdueSeconds) * 1000);
+            delayMs = qBound<qint64>(FallbackTickMs, (due - now) * 1000,
+                                     qint64(WallSceneRequests::OverdueSeconds) * 1000);
     }
     if (delayMs < 0) {
         m_noticeTimer.stop();

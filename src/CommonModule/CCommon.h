@@ -316,8 +316,6 @@ public:
 signals:
     void signalDeviceNotice(void *notice);
     void signalDeviceDown(int deviceId);
-    // Any thread: the pending-alarm list stopped being empty.
-    void pendingAlarmsWaiting();
 
 public slots:
     // Sends the time-synchronisation request to every known device.

@@ -6,7 +6,6 @@
 #include "MessageDispatcher.h"
 
 #include <QMutexLocker>
-#include <QThread>
 
 MessageCenter *MessageCenter::s_instance = nullptr;
 
@@ -34,8 +33,6 @@ MessageCenter::MessageCenter()
         if (CCommon *bridge = CCommon::existingInstance())
             bridge->TakePendingAlarms(out);
     };
-    m_timer.setSingleShot(true);
-    m_timer.setInterval(1000);
     connect(&m_timer, &QTimer::timeout, this, &MessageCenter::onSlotDispatchAlarmMessage);
 }
 
@@ -50,29 +47,8 @@ MessageCenter::~MessageCenter()
 
 void MessageCenter::start()
 {
-    m_started = true;
-    CCommon *bridge = CCommon::existingInstance();
-    if (!bridge)
-        return;
-    connect(bridge, &CCommon::pendingAlarmsWaiting, this, &MessageCenter::alarmsWaiting, Qt::UniqueConnection);
-    // Alarms that came before the start.
-    if (bridge->pendingAlarmCount() > 0)
-        scheduleRound();
-}
-
-void MessageCenter::alarmsWaiting()
-{
-    if (QThread::currentThread() == thread())
-        scheduleRound();
-    else
-        QMetaObject::invokeMethod(this, &MessageCenter::scheduleRound, Qt::QueuedConnection);
-}
-
-// The alarms of the next second go in one round with the first.
-void MessageCenter::scheduleRound()
-{
-    if (m_started && !m_timer.isActive())
-        m_timer.start();
+    if (!m_timer.isActive())
+        m_timer.start(1000);
 }
 
 void MessageCenter::addListener(MessageDispatcher *listener)
@@ -118,14 +94,9 @@ void MessageCenter::setDeletingDevice(int deviceId)
 
 void MessageCenter::endDeletingDevice(int deviceId)
 {
-    {
-        QMutexLocker lock(&m_mutex);
-        if (!m_deleting.contains(deviceId))
-            return;
+    QMutexLocker lock(&m_mutex);
+    if (m_deleting.contains(deviceId))
         m_deleting.insert(deviceId, Ending);
-    }
-    // The mark's last round comes even when no alarm does.
-    alarmsWaiting();
 }
 
 bool MessageCenter::isDeletingDevice(int deviceId) const
@@ -208,8 +179,6 @@ void MessageCenter::dispatchAlarm(DEVICENOTICE *notice)
 
 void MessageCenter::onSlotDispatchAlarmMessage()
 {
-    // Called by hand too: it stands for the timer's round.
-    m_timer.stop();
     QList<DEVICENOTICE *> alarms;
     if (m_taker)
         m_taker(alarms);

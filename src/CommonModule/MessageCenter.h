@@ -27,12 +27,9 @@ public:
     static MessageCenter *existingInstance();
     static void deleteInstance();
 
-    // Starts the dispatch: a round a second after alarms begin to wait,
-    // none while nothing waits.
+    // Starts the one-second dispatch unless it runs.
     void start();
-    bool isRunning() const { return m_started; }
-    // A round is set to come.
-    bool roundDue() const { return m_timer.isActive(); }
+    bool isRunning() const { return m_timer.isActive(); }
 
     // Listeners in registration order; the same one may be added twice and
     // then hears each alarm twice. Null is ignored. removeListener takes out
@@ -81,9 +78,6 @@ public slots:
     // One round of the dispatch timer: takes the pending alarms and hands
     // them to the listeners.
     void onSlotDispatchAlarmMessage();
-    // Any thread: alarms wait to be taken (the bridge says so when its
-    // pending list stops being empty).
-    void alarmsWaiting();
 
 private:
     MessageCenter();
@@ -97,13 +91,11 @@ private:
     enum MarkState { Deleting = 1, Ending = 2 };
 
     bool isRegistered(MessageDispatcher *listener) const;
-    void scheduleRound();
 
     mutable QMutex m_mutex;          // listeners and deletion marks
     QList<Listener> m_listeners;
     bool m_soundEnabled = false;
     QTimer m_timer;
-    bool m_started = false;
     bool m_popupLink = true;
     QMap<int, int> m_deleting;       // device id -> MarkState
     AlarmTaker m_taker;

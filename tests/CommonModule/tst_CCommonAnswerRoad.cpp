@@ -59,27 +59,16 @@ void TestCCommonAnswerRoad::alarmRecordsGoToThePendingList()
 {
     BridgeUnderTest t;
     NoticeRecorder rec(t.bridge);
-    QSignalSpy waiting(t.bridge, &CCommon::pendingAlarmsWaiting);
     // 801 with second int 1: alarm type 3 (motion), channel 2 from 0, fourth int 9
     t.fake->answerFromThread(answer(LogicCode::DeviceAlarm, 3, 1, 2, 9, "17", "2026-01-02 03:04:05"));
     // 801 with second int 0 (alarm end): answer road only
     t.fake->answerFromThread(answer(LogicCode::DeviceAlarm, 3, 0, 2, 0, "17"));
     QCOMPARE(t.bridge->pendingAlarmCount(), 1);
     QCOMPARE(t.bridge->queuedAnswerCount(), 1);
-    // The first alarm of a spell is told, the next ones of it are not.
-    t.fake->answerFromThread(answer(LogicCode::DeviceAlarm, 3, 1, 2, 9, "18"));
-    QCOMPARE(waiting.count(), 1);
 
     QList<DEVICENOTICE *> alarms;
     QCOMPARE(t.bridge->TakePendingAlarms(alarms), 0);
-    QCOMPARE(alarms.size(), 2);
-    alarms.takeLast()->Release();
-    t.fake->answerFromThread(answer(LogicCode::DeviceAlarm, 3, 1, 2, 9, "19"));
-    QCOMPARE(waiting.count(), 2);
-    QList<DEVICENOTICE *> later;
-    t.bridge->TakePendingAlarms(later);
-    for (DEVICENOTICE *n : later)
-        n->Release();
+    QCOMPARE(alarms.size(), 1);
     DEVICENOTICE *a = alarms.first();
     QCOMPARE(a->code, LogicCode::DeviceAlarm);
     QCOMPARE(a->subCode, 3);

@@ -11,7 +11,6 @@
 #include <QtTest>
 
 #include <functional>
-#include <thread>
 
 namespace {
 
@@ -205,30 +204,6 @@ private slots:
         QCOMPARE(m_log, QStringList{"a:5:3"});
     }
 
-    // No round while nothing waits: the first alarm of a spell, or a
-    // removal's end, sets one a second ahead; the round itself is the last.
-    void roundComesOnlyWhenAlarmsWait()
-    {
-        MessageCenter *c = center();
-        c->alarmsWaiting();
-        QVERIFY(!c->roundDue());
-        c->start();
-        QVERIFY(!c->roundDue());
-        // Told from a back-end thread.
-        std::thread([c] { c->alarmsWaiting(); }).join();
-        QTRY_VERIFY(c->roundDue());
-        round();
-        QVERIFY(!c->roundDue());
-
-        c->setDeletingDevice(5);
-        QVERIFY(!c->roundDue());
-        c->endDeletingDevice(5);
-        QVERIFY(c->roundDue());
-        round();
-        QVERIFY(!c->isDeletingDevice(5));
-        QVERIFY(!c->roundDue());
-    }
-
     void configImportReleasesWithoutDispatch_data()
     {
         QTest::addColumn<bool>("bySource");  // the source's flag, or the centre's own
@@ -380,4 +355,3 @@ private slots:
 
 QTEST_GUILESS_MAIN(TestMessageCenter)
 #include "tst_MessageCenter.moc"
-
