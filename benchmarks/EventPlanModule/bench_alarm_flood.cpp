@@ -46,6 +46,7 @@
 #include <algorithm>
 #include <functional>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -260,6 +261,8 @@ int main(int argc, char **argv)
     parts.listen = false;
     parts.storeOnThread = true;
     auto *centre = new EventCenterWidget(nullptr, parts);
+    // Drained by hand only.
+    centre->drainTimer()->setInterval(std::numeric_limits<int>::max());
     centre->drainTimer()->stop();
     centre->resize(1280, 720);
     centre->show();

@@ -5,7 +5,6 @@
 #include "AnswerFields.h"
 #include "AnswerQueueLimit.h"
 #include "ChannelBindCache.h"
-#include "CustomTimer.h"
 #include "IAlarmSubscriptionFilter.h"
 #include "MonitorViews.h"
 #include "NoticeDecoderTable.h"
@@ -34,6 +33,11 @@ std::atomic<IAlarmSubscriptionFilter *> CCommon::s_filter{nullptr};
 namespace {
 
 PassAllAlarmFilter g_passAll;
+
+// A notice is held this long after its broadcast for listeners that read it late.
+constexpr qint64 NoticeHoldSeconds = 10;
+// The tick's pace while answers are still queued (the pump normally takes them).
+constexpr int FallbackTickMs = 100;
 
 qint64 systemSeconds()
 {
@@ -106,8 +110,8 @@ CCommon::CCommon()
     connect(&m_pumpRound, &QTimer::timeout, this, [this] { m_pump.onWake(); });
     m_pump.setRoundScheduler([this] { m_pumpRound.start(); }, [this] { return queuedAnswerCount() > 0; });
 
-    m_noticeTimer = new CustomTimer(this);
-    connect(m_noticeTimer, &CustomTimer::TimeOut, this, &CCommon::onTimerTick);
+    m_noticeTimer.setSingleShot(true);
+    connect(&m_noticeTimer, &QTimer::timeout, this, &CCommon::onTimerTick);
 }
 
 void CCommon::startBackEnd()
@@ -175,9 +179,8 @@ void CCommon::handOverStorage()
 CCommon::~CCommon()
 {
     m_pump.disarm();
-    // Stops the tick, deletes its timer in the timer's thread and joins it.
-    delete m_noticeTimer;
-    m_noticeTimer = nullptr;
+    m_noticeTickStarted = false;
+    m_noticeTimer.stop();
     if (m_logic) {
         StopBackEnd();
         m_entry.destroy(m_logic);
@@ -448,8 +451,9 @@ void CCommon::ClearPlayTimeMap()
 
 void CCommon::StartNoticeTimer(int)
 {
-    emit m_noticeTimer->startSignal(100);
+    m_noticeTickStarted = true;
     m_pump.arm();
+    scheduleNoticeTick();
 }
 
 void CCommon::SetNoticeClock(std::function<qint64()> nowSeconds)
@@ -488,6 +492,43 @@ void CCommon::onTimerTick()
     releaseExpiredNotices();
     // A scene answer that never came holds the next screen back only so long.
     sendNextWallScene();
+    scheduleNoticeTick();
+}
+
+int CCommon::noticeTickDelayMs() const
+{
+    return m_noticeTimer.isActive() ? m_noticeTimer.interval() : -1;
+}
+
+// No tick while nothing waits: an idle client is not woken ten times a second.
+void CCommon::scheduleNoticeTick()
+{
+    if (!m_noticeTickStarted)
+        return;
+    qint64 delayMs = -1;
+    if (queuedAnswerCount() > 0) {
+        delayMs = FallbackTickMs;
+    } else {
+        const qint64 now = m_clock();
+        qint64 due = -1;
+        {
+            QMutexLocker lock(&m_delayedMutex);
+            if (!m_delayedRelease.empty())
+                due = m_delayedRelease.front()->created + NoticeHoldSeconds + 1;
+        }
+        if (m_wallScenes.isOut() && m_wallScenes.waitingCount() > 0)
+            due = due < 0 ? m_wallScenes.overdueAt() : qMin(due, m_wallScenes.overdueAt());
+        // Seconds are whole: a tick that comes a little early is set again.
+        if (due >= 0)
+            delayMs = qBound<qint64>(FallbackTickMs, (due - now) * 1000,
+                                     qint64(WallSceneRequests::OverdueSeconds) * 1000);
+    }
+    if (delayMs < 0) {
+        m_noticeTimer.stop();
+        return;
+    }
+    if (!m_noticeTimer.isActive() || m_noticeTimer.remainingTime() > delayMs)
+        m_noticeTimer.start(int(delayMs));
 }
 
 void CCommon::releaseExpiredNotices()
@@ -500,7 +541,7 @@ void CCommon::releaseExpiredNotices()
             DEVICENOTICE *n = m_delayedRelease.front();
             // Oldest first: the first one still young ends the sweep. A clock
             // that went backwards keeps the notice too.
-            if (now - n->created <= 10)
+            if (now - n->created <= NoticeHoldSeconds)
                 break;
             m_delayedRelease.pop_front();
             expired.append(n);
@@ -537,6 +578,8 @@ bool CCommon::dispatchNotices()
         m_delayedRelease.push_back(n);
     }
     delete m;
+    if (!m_noticeTimer.isActive())
+        scheduleNoticeTick();
     return true;
 }
 
@@ -624,8 +667,11 @@ void CCommon::sendNextWallScene()
         msg.data = buffer;
         qstrncpy(msg.text1, scene.decoder.constData(), sizeof msg.text1);
         qstrncpy(msg.text2, scene.screen.constData(), sizeof msg.text2);
-        if (send(msg, 0) == 0)
+        if (send(msg, 0) == 0) {
+            if (m_wallScenes.waitingCount() > 0)
+                scheduleNoticeTick();
             return;
+        }
         // Refused (the back end is stopping): the buffer stays ours.
         FreeBlock(buffer);
         m_wallScenes.answered(scene.decoder, scene.screen);

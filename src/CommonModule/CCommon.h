@@ -29,7 +29,6 @@
 #include <deque>
 #include <functional>
 
-class CustomTimer;
 class QTimer;
 class IAlarmSubscriptionFilter;
 class IDeviceIdSource;
@@ -101,6 +100,8 @@ public:
     int queuedAnswerCount() const;
     int heldNoticeCount() const;
     int pendingAlarmCount() const;
+    // The delay the notice tick was last set to (ms); -1 while none is due.
+    int noticeTickDelayMs() const;
 
     // Turns the oldest queued answer into a notice and broadcasts it as its
     // code says. Returns false when the queue was empty.
@@ -319,8 +320,10 @@ signals:
 public slots:
     // Sends the time-synchronisation request to every known device.
     void DevVerifyTime();
-    // One round of the notice timer: routes the answers still queued and
-    // releases expired notices.
+    // One round of the notice timer: routes the answers still queued,
+    // releases expired notices and sends a scene request whose predecessor's
+    // answer is overdue; then sets the timer for the next thing due, or
+    // stops it when nothing waits.
     void onTimerTick();
 
 private:
@@ -336,6 +339,7 @@ private:
     void enqueueAnswer(LogicMessage *copy);
     void appendPendingAlarm(DEVICENOTICE *notice);
     void releaseExpiredNotices();
+    void scheduleNoticeTick();
     void fillAndBroadcast(DEVICENOTICE *n, LogicMessage *m);
     // NoticeRoad: what the answer decoders ask of the bridge.
     void onlineSearchFinished() override;
@@ -378,8 +382,9 @@ private:
     // the virtual matrix's scene requests, one out at a time (GUI thread)
     WallSceneRequests m_wallScenes;
 
-    // 7. notice tick
-    CustomTimer *m_noticeTimer = nullptr;
+    // 7. notice tick: runs only while something waits for it
+    QTimer m_noticeTimer;
+    bool m_noticeTickStarted = false;
 
     // 12. the back end
     LogicMdlEntryPoints m_entry;

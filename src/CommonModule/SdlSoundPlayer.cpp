@@ -14,18 +14,13 @@ SdlSoundPlayer::SdlSoundPlayer()
     SDL_SetMainReady();
     // SDL would otherwise take over SIGINT/SIGTERM and the client would not end when told to.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        qDebug() << "SDL audio init error!" << SDL_GetError();
-        return;
-    }
-    m_audioReady = true;
+    m_end.setSingleShot(true);
+    QObject::connect(&m_end, &QTimer::timeout, [this] { checkEnd(); });
 }
 
 SdlSoundPlayer::~SdlSoundPlayer()
 {
     stop();
-    if (m_audioReady)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlSoundPlayer::fillStream(uint8_t *stream, int len, const uint8_t *data, uint32_t dataLen,
@@ -65,19 +60,51 @@ void SdlSoundPlayer::closeDevice()
     m_position = 0;
 }
 
+void SdlSoundPlayer::quitAudio()
+{
+    // The subsystem keeps a device-watching thread awake while it is up.
+    if (m_audioReady) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        m_audioReady = false;
+    }
+}
+
 void SdlSoundPlayer::stop()
 {
+    m_end.stop();
     closeDevice();
+    quitAudio();
+}
+
+void SdlSoundPlayer::checkEnd()
+{
+    if (!m_deviceOpen) {
+        stop();
+        return;
+    }
+    SDL_LockAudio();
+    const bool playedOut = m_position >= m_length;
+    SDL_UnlockAudio();
+    // The last buffer handed over still plays for up to a buffer's time.
+    if (playedOut && m_lastBufferHandedOver) {
+        stop();
+        return;
+    }
+    m_lastBufferHandedOver = playedOut;
+    m_end.start(m_bufferMs);
 }
 
 bool SdlSoundPlayer::play(const QString &path)
 {
+    m_end.stop();
     closeDevice();
-    if (path.isEmpty())
+    if (path.isEmpty()) {
+        quitAudio();
         return false;
+    }
 
     if (!m_audioReady) {
-        // A later request may find the subsystem working (device plugged in).
+        // Each sound tries again: a device may have been plugged in since.
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             qDebug() << "SDL audio init error!" << SDL_GetError();
             return false;
@@ -93,6 +120,7 @@ bool SdlSoundPlayer::play(const QString &path)
     Uint32 length = 0;
     if (!rw || !SDL_LoadWAV_RW(rw, 1, &desc, &data, &length)) {
         qDebug() << "SDL load wave error:" << SDL_GetError();
+        quitAudio();
         return false;
     }
     m_data = data;
@@ -104,11 +132,18 @@ bool SdlSoundPlayer::play(const QString &path)
     if (SDL_OpenAudio(&desc, nullptr) != 0) {
         qDebug() << "SDL open audio failed:" << SDL_GetError();
         closeDevice();
+        quitAudio();
         return false;
     }
     m_deviceOpen = true;
-    // The device starts paused; silence is known only once it is open.
+    // The device starts paused; silence and the buffer are known only once it is open.
     m_silence = desc.silence;
+    const qint64 frameBytes = qint64(qMax(1, int(desc.channels))) * qMax(1, int(SDL_AUDIO_BITSIZE(desc.format)) / 8);
+    const qint64 rate = qMax(1, desc.freq);
+    m_bufferMs = int(qBound<qint64>(10, qint64(desc.samples) * 1000 / rate + 10, 1000));
+    const qint64 soundMs = qint64(m_length) / frameBytes * 1000 / rate;
     SDL_PauseAudio(0);
+    m_lastBufferHandedOver = false;
+    m_end.start(int(qMin<qint64>(soundMs, 24 * 3600 * 1000)) + m_bufferMs);
     return true;
 }

@@ -32,6 +32,8 @@ public:
     bool answered(const QByteArray &decoder, const QByteArray &screen);
     int waitingCount() const { return int(m_waiting.size()); }
     bool isOut() const { return m_out; }
+    // When the request out counts as lost (seconds).
+    qint64 overdueAt() const { return m_sentAt + OverdueSeconds; }
 
 private:
     std::deque<Scene> m_waiting;

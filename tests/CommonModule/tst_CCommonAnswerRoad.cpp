@@ -28,6 +28,7 @@ private slots:
     void shutdownLetsGoOfQueuedAndHeld();
     void realTickDeliversOnGuiThread();
     void answerArrivingAfterStartNeedsNoTick();
+    void noticeTickRunsOnlyWhileNoticesAreHeld();
 };
 
 static LogicMessage answer(int code, int v1 = 0, int v2 = 0, int v3 = 0, int v4 = 0,
@@ -465,6 +466,41 @@ void TestCCommonAnswerRoad::answerArrivingAfterStartNeedsNoTick()
     QCOMPARE(rec.notices[1].deviceId, QStringLiteral("2"));
     QCOMPARE(rec.notices[2].deviceId, QStringLiteral("3"));
     QCOMPARE(t.bridge->queuedAnswerCount(), 0);
+}
+
+void TestCCommonAnswerRoad::noticeTickRunsOnlyWhileNoticesAreHeld()
+{
+    BridgeUnderTest t;
+    qint64 now = 1000;
+    t.bridge->SetNoticeClock([&] { return now; });
+    t.bridge->StartNoticeTimer();
+    QCoreApplication::processEvents();
+    QCOMPARE(t.bridge->noticeTickDelayMs(), -1);
+
+    // Set for the moment the oldest held notice is let go, and no sooner.
+    t.fake->answer(answer(LogicCode::DeviceStateChanged));
+    QCoreApplication::processEvents();
+    QCOMPARE(t.bridge->heldNoticeCount(), 1);
+    QCOMPARE(t.bridge->noticeTickDelayMs(), 11000);
+    now = 1005;
+    t.fake->answer(answer(LogicCode::DeviceStateChanged));
+    QCoreApplication::processEvents();
+    QCOMPARE(t.bridge->heldNoticeCount(), 2);
+    QCOMPARE(t.bridge->noticeTickDelayMs(), 11000);
+
+    now = 1011;
+    t.tick();
+    QCOMPARE(t.bridge->heldNoticeCount(), 1);
+    QCOMPARE(t.bridge->noticeTickDelayMs(), 5000);
+    // A tick that came early finds nothing due and is set again.
+    now = 1015;
+    t.tick();
+    QCOMPARE(t.bridge->heldNoticeCount(), 1);
+    QCOMPARE(t.bridge->noticeTickDelayMs(), 1000);
+    now = 1016;
+    t.tick();
+    QCOMPARE(t.bridge->heldNoticeCount(), 0);
+    QCOMPARE(t.bridge->noticeTickDelayMs(), -1);
 }
 
 QTEST_GUILESS_MAIN(TestCCommonAnswerRoad)

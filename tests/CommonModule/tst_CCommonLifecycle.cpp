@@ -2,7 +2,6 @@
 // the storage folders and quota, and a back end that yields no object.
 #include "BridgeTestSupport.h"
 
-#include "CustomTimer.h"
 #include "IDeviceIdSource.h"
 
 class TestCCommonLifecycle : public QObject
@@ -19,8 +18,6 @@ private slots:
     void backEndWithoutObjectIsSurvived();
     void missingLibraryIsSurvived();
     void synchroTimeReachesEveryDevice();
-    void customTimerTicksInItsOwnThread();
-    void customTimerTicksDoNotPileUp();
 };
 
 void TestCCommonLifecycle::startsAndStopsTheBackEndInOrder()
@@ -173,54 +170,6 @@ void TestCCommonLifecycle::synchroTimeReachesEveryDevice()
         QCOMPARE(sent[i].msg.requester, intptr_t(0));
         QCOMPARE(QByteArray(sent[i].msg.text1), QByteArray(order[i]));
     }
-}
-
-void TestCCommonLifecycle::customTimerTicksInItsOwnThread()
-{
-    CustomTimer timer;
-    QThread *tickThread = nullptr;
-    QObject gui;
-    int guiTicks = 0;
-    connect(&timer, &CustomTimer::TimeOut, &gui, [&] { ++guiTicks; });
-    connect(&timer, &CustomTimer::TimeOut, [&] { tickThread = QThread::currentThread(); });
-    emit timer.startSignal(10);
-    QTRY_VERIFY_WITH_TIMEOUT(guiTicks >= 2, 2000);
-    QVERIFY(tickThread && tickThread != QThread::currentThread());
-    emit timer.stopSignal();
-    QCoreApplication::processEvents();
-    const int after = guiTicks;
-    // A second timer of the same period ticks twice meanwhile: the stopped
-    // one had its chances to tick and took none.
-    CustomTimer control;
-    int controlTicks = 0;
-    connect(&control, &CustomTimer::TimeOut, &gui, [&] { ++controlTicks; });
-    emit control.startSignal(10);
-    QTRY_VERIFY_WITH_TIMEOUT(controlTicks >= 2, 2000);
-    QCOMPARE(guiTicks, after);
-}
-
-void TestCCommonLifecycle::customTimerTicksDoNotPileUp()
-{
-    CustomTimer timer;
-    QObject gui;
-    int guiTicks = 0;
-    connect(&timer, &CustomTimer::TimeOut, &gui, [&] { ++guiTicks; });
-    // Five timeouts while the GUI thread is busy: one tick waits for it.
-    const auto timeouts = [&](int n) {
-        QThread *t = QThread::create([&] {
-            for (int i = 0; i < n; ++i)
-                timer.onTimer();
-        });
-        t->start();
-        t->wait();
-        delete t;
-    };
-    timeouts(5);
-    QCoreApplication::processEvents();
-    QCOMPARE(guiTicks, 1);
-    timeouts(5);
-    QCoreApplication::processEvents();
-    QCOMPARE(guiTicks, 2);
 }
 
 QTEST_GUILESS_MAIN(TestCCommonLifecycle)

@@ -482,6 +482,7 @@ void TestCCommonNotices::aLostSceneAnswerHoldsTheNextScreenForAMinute()
     BridgeUnderTest t;
     qint64 now = 1000;
     t.bridge->SetNoticeClock([&] { return now; });
+    t.bridge->StartNoticeTimer();
     auto *matrix = static_cast<char *>(LogicBlock::AllocBlock(LogicBlock::VirtualMatrixSize));
     const int entries = 2;
     std::memcpy(matrix + 256, &entries, 4);
@@ -495,11 +496,17 @@ void TestCCommonNotices::aLostSceneAnswerHoldsTheNextScreenForAMinute()
     now += 59;
     t.tick();
     QCOMPARE(t.fake->requestsWithCode(LogicCode::SetWallScene).size(), 1);
+    // The matrix notice is let go: the waiting screen alone keeps the tick,
+    // set for the moment the first answer counts as lost.
+    QCOMPARE(t.bridge->heldNoticeCount(), 0);
+    QCOMPARE(t.bridge->noticeTickDelayMs(), 1000);
     now += 2;
     t.tick();
     const QList<FakeLogicMdl::Request> sent = t.fake->requestsWithCode(LogicCode::SetWallScene);
     QCOMPARE(sent.size(), 2);
     QCOMPARE(QByteArray(sent[1].msg.text2), QByteArray("second"));
+    // Nothing waits behind the second: no tick.
+    QCOMPARE(t.bridge->noticeTickDelayMs(), -1);
     // The back end keeps what it was given; here nobody answers.
     for (const FakeLogicMdl::Request &r : sent)
         LogicBlock::FreeBlock(r.msg.data);

@@ -24,6 +24,18 @@ QByteArray wavBytes(const QByteArray &samples, int rate = 8000)
     return b;
 }
 
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// A tenth of a second of tone.
+QByteArray tone()
+{
+    return wavBytes(QByteArray(800, char(0x90)));
+}
+
 } // namespace
 
 class TestSdlSoundPlayer : public QObject
@@ -71,22 +83,13 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString good = dir.filePath("tone.wav");
-        {
-            QFile f(good);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(wavBytes(QByteArray(800, char(0x90))));
-        }
+        QVERIFY(writeFile(good, tone()));
         const QString junk = dir.filePath("junk.wav");
-        {
-            QFile f(junk);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("not a wave file at all");
-        }
+        QVERIFY(writeFile(junk, "not a wave file at all"));
 
         SdlSoundPlayer player;
-        if (!player.audioReady())
-            QSKIP("SDL audio subsystem unavailable");
-        QVERIFY(player.play(good));
+        if (!player.play(good))
+            QSKIP("SDL audio unavailable");
         QVERIFY(player.deviceOpen());
         // A bad file stops what plays and reports failure.
         QVERIFY(!player.play(junk));
@@ -97,6 +100,36 @@ private slots:
         QVERIFY(player.play(good));
         player.stop();
         QVERIFY(!player.deviceOpen());
+        QVERIFY(!player.audioReady());
+    }
+
+    // The audio subsystem and the device are up only while a sound plays:
+    // they close once it has played out, or when it is stopped.
+    void audioIsOpenOnlyWhileASoundPlays()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString sound = dir.filePath("tone.wav");
+        QVERIFY(writeFile(sound, tone()));
+
+        SdlSoundPlayer player;
+        QVERIFY(!player.audioReady());
+        QVERIFY(!player.endPending());
+        if (!player.play(sound))
+            QSKIP("SDL audio unavailable");
+        QVERIFY(player.audioReady());
+        QVERIFY(player.endPending());
+        QTRY_VERIFY(!player.deviceOpen());
+        QVERIFY(!player.audioReady());
+        QVERIFY(!player.endPending());
+
+        QVERIFY(player.play(sound));
+        player.stop();
+        QVERIFY(!player.audioReady());
+        QVERIFY(!player.endPending());
+        // A file that does not load leaves nothing open either.
+        QVERIFY(!player.play(dir.filePath("missing.wav")));
+        QVERIFY(!player.audioReady());
     }
 
     // Runs last: it leaves SDL pointed at a driver that does not exist.
@@ -104,10 +137,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString good = dir.filePath("tone.wav");
-        QFile f(good);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(wavBytes(QByteArray(800, char(0x90))));
-        f.close();
+        QVERIFY(writeFile(good, tone()));
 
         qputenv("SDL_AUDIODRIVER", "no-such-driver");
         SdlSoundPlayer player;

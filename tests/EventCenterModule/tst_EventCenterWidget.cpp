@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 
 using namespace EventTestRecords;
@@ -42,6 +43,8 @@ struct Centre
         parts.listen = false;
         parts.storeOnThread = storeOnThread;
         widget = std::make_unique<EventCenterWidget>(nullptr, parts);
+        // The tests drain by hand.
+        widget->drainTimer()->setInterval(std::numeric_limits<int>::max());
         widget->drainTimer()->stop();
         widget->resize(1200, 700);
         // The store announces changes as the alarm store does.
@@ -215,6 +218,47 @@ private slots:
             c.widget.reset();
             QCOMPARE(c.store.batches.size(), 2);
         }
+    }
+
+    // The drain timer runs only while alarms wait: the first alarm after a
+    // quiet spell starts it and is stored when it fires, with those that
+    // came meanwhile; a batch the store refused keeps it running.
+    void drainTimerRunsOnlyWhileAlarmsWait_data()
+    {
+        QTest::addColumn<bool>("onThread");
+        QTest::newRow("stored on the window thread") << false;
+        QTest::newRow("stored on the writer thread") << true;
+    }
+    void drainTimerRunsOnlyWhileAlarmsWait()
+    {
+        QFETCH(bool, onThread);
+        Centre c(onThread);
+        QTimer *timer = c.widget->drainTimer();
+        const auto fire = [&] {
+            QVERIFY(timer->isActive());
+            c.widget->onSlotTimerRunning();
+            if (onThread)
+                QTRY_VERIFY(!c.widget->writer()->isDraining());
+        };
+        QVERIFY(!timer->isActive());
+        for (int i = 0; i < 3; ++i)
+            c.alarm(101 + i * 10);
+        fire();
+        QCOMPARE(c.store.batches.size(), 1);
+        QCOMPARE(c.store.batches.first().size(), 3);
+        QVERIFY(!timer->isActive());
+
+        c.store.failBatches = 1;
+        c.alarm(131);
+        fire();
+        QCOMPARE(c.widget->queue().pendingCount(), 1);
+        c.alarm(141);
+        fire();
+        QCOMPARE(c.store.batches.size(), 2);
+        QCOMPARE(c.store.batches.last().size(), 2);
+        QCOMPARE(c.widget->queue().pendingCount(), 0);
+        QVERIFY(!timer->isActive());
+        QCOMPARE(c.ids(Total), (QList<int>{5, 4, 3, 2, 1}));
     }
 
     void pauseRefreshStoresWithoutCards()

@@ -368,6 +368,40 @@ private slots:
         QVERIFY(thread.isFinished());
         QCOMPARE(passes.load(), 1);
     }
+
+    // With nothing to push the thread makes no pass; a task wakes it at once,
+    // passes run while the task lasts, and when it ran out the thread sleeps
+    // again. Passes are counted by the clock reads.
+    void threadSleepsUntilATaskArrives()
+    {
+        TvWallPushLinkAlarmThread thread(nullptr, m_walls.port());
+        std::atomic<int> reads{0};
+        std::atomic<qint64> now{1000};
+        thread.setClock([&] {
+            ++reads;
+            return now.load();
+        });
+        thread.setPassPause(1);
+        thread.start();
+        QTRY_COMPARE(reads.load(), 1);
+        QTest::qWait(100);
+        QCOMPARE(reads.load(), 1);
+        QVERIFY(thread.board().isIdle());
+
+        thread.addTask(0, Wall, 20, {key(2)});
+        QVERIFY(!thread.board().isIdle());
+        QTRY_VERIFY(reads.load() > 10);
+
+        now = 1100;  // the dwell is over
+        QTRY_VERIFY(thread.board().isIdle());
+        QTest::qWait(100);
+        const int settled = reads.load();
+        QTest::qWait(100);
+        QCOMPARE(reads.load(), settled);
+        thread.stopThread();
+        QVERIFY(thread.isFinished());
+        QCOMPARE(takeSent().value(0), QStringLiteral("open 11 1"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TvWallPushBoardTest)

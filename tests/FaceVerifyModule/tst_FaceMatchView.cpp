@@ -72,6 +72,7 @@ private slots:
     void cleanup();
     void labelCountsAndVisibility();
     void oneLabelPerTypeStaysSelected();
+    void timeLineRunsOnlyWhileShown();
     void newRecordsGoOnTop();
     void clickedCountsListTheirSlot();
     void hitPanelsAreReusedAndShowTheirRow();
@@ -149,6 +150,28 @@ void TestFaceMatchView::labelCountsAndVisibility()
     QCOMPARE(line.tickOffset(), 89);
     line.onSlotMoveTimelineTimerFunc();
     QCOMPARE(line.tickOffset(), 30);
+}
+
+void TestFaceMatchView::timeLineRunsOnlyWhileShown()
+{
+    VerifyTimelineWidget line;
+    QVERIFY(!line.timersRunning());
+    line.show();
+    QVERIFY(line.timersRunning());
+    line.hide();
+    QVERIFY(!line.timersRunning());
+    // Shown again after a while, it shows the time of now, and a slot
+    // opened meanwhile on label 0.
+    m_now = at("2026-12-14 12:52:10");
+    line.show();
+    QVERIFY(line.timersRunning());
+    QCOMPARE(line.baseTime(), m_now);
+    QCOMPARE(line.label(0)->key(), at("2026-12-14 13:00:00"));
+    // Stopped for good when the program ends.
+    line.stopTimers();
+    line.hide();
+    line.show();
+    QVERIFY(!line.timersRunning());
 }
 
 void TestFaceMatchView::oneLabelPerTypeStaysSelected()

@@ -37,6 +37,7 @@
 
 #include <unistd.h>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -243,6 +244,8 @@ void tst_SystemSetupEndToEnd::alarmsWaitingAtAnImportGoToTheImportedStore()
     QVERIFY(logIn(QStringLiteral("keeper"), QStringLiteral("Keep3r-pass")));
     auto *centre = qobject_cast<EventCenterWidget *>(m_window->page(PageStateModel::EventCenter));
     QVERIFY(centre && centre->writer());
+    // Drained by hand only.
+    centre->drainTimer()->setInterval(std::numeric_limits<int>::max());
     centre->drainTimer()->stop();
     // The old file under a second name, read after the import replaced it.
     const QString oldFile = m_outside.filePath(QStringLiteral("old-alarms.db"));

@@ -148,11 +148,13 @@ private slots:
     void anAnswerRedrawsOnlyItsOwnRow();
     void lateAnswerAfterANewSearch();
     void lostEndAnswerOnTheClock();
+    void searchWatchRunsOnlyWhileSearchesWait();
     void startFromThePickedTime();
     void pauseAndResumeFields();
     void stallWatchThroughThePage_data();
     void stallWatchThroughThePage();
     void localRefreshFollowsTheRate();
+    void playTimeTimerRunsOnlyWhilePlaying();
     void synchronousStartTimes();
     void noticesOfForeignHandlesAreIgnored();
     void cuts_data();
@@ -328,6 +330,25 @@ void tst_PlaybackWidget::lostEndAnswerOnTheClock()
     QCOMPARE(p.panel()->windowAt(2)->captionText(), QStringLiteral("No record found!"));
 }
 
+void tst_PlaybackWidget::searchWatchRunsOnlyWhileSearchesWait()
+{
+    Page p;
+    QVERIFY(!p.page->searchWatchRunning());
+    p.page->onSlotSearchRecord(search(1).toVariant());
+    QVERIFY(p.page->searchWatchRunning());
+    p.answer(7, 1, {seg(at(1), at(2))});
+    p.end(7, 1);
+    QVERIFY(!p.page->searchWatchRunning());
+    // A search whose answer never comes: the watch runs until it ends it.
+    p.page->onSlotSearchRecord(search(1).toVariant());
+    p.page->onSlotSearchWatch();
+    QVERIFY(p.page->searchWatchRunning());
+    p.nowMs += 60000;
+    p.page->onSlotSearchWatch();
+    QVERIFY(!p.page->searchWatchRunning());
+    QCOMPARE(p.messages.size(), 1);
+}
+
 void tst_PlaybackWidget::startFromThePickedTime()
 {
     Page p;
@@ -415,6 +436,29 @@ void tst_PlaybackWidget::localRefreshFollowsTheRate()
     p.backEnd->states.clear();
     p.page->onSlotPlayTimeUpdate();
     QCOMPARE(p.page->playTimeInterval(), 1000);
+}
+
+void tst_PlaybackWidget::playTimeTimerRunsOnlyWhilePlaying()
+{
+    Page p;
+    QVERIFY(!p.page->playTimeFollowed());
+    p.searchOne();
+    p.page->onSlotStartPlayback();
+    QVERIFY(p.page->playTimeFollowed());
+    // Not yet playing: the start has a few rounds to come up.
+    p.page->onSlotPlayTimeUpdate();
+    p.page->onSlotPlayTimeUpdate();
+    p.backEnd->setPlaying(IPlaybackBackEnd::DevicePlayback, p.handle(1));
+    for (int round = 0; round < 5; ++round)
+        p.page->onSlotPlayTimeUpdate();
+    QVERIFY(p.page->playTimeFollowed());
+    // Ended: it rests after the quiet rounds.
+    p.backEnd->states.clear();
+    for (int round = 1; round < PlaybackWidget::QuietPlayRounds; ++round)
+        p.page->onSlotPlayTimeUpdate();
+    QVERIFY(p.page->playTimeFollowed());
+    p.page->onSlotPlayTimeUpdate();
+    QVERIFY(!p.page->playTimeFollowed());
 }
 
 void tst_PlaybackWidget::synchronousStartTimes()

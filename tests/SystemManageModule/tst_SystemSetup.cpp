@@ -82,6 +82,7 @@ private slots:
     void storedSpaceLimitIsKept_data();
     void storedSpaceLimitIsKept();
     void comboWithoutSelectionKeepsStoredValue();
+    void clockTicksOnlyWhileShown();
     void showingBasicPageWritesNothing();
     void fileCheck_data();
     void fileCheck();
@@ -230,6 +231,19 @@ void tst_SystemSetup::comboWithoutSelectionKeepsStoredValue()
     QCOMPARE(fx.key("system/timefmt").toInt(), -1);
     // Nothing was chosen as the event store: the key stays absent.
     QVERIFY(!fx.key("system/storepath").isValid());
+}
+
+void tst_SystemSetup::clockTicksOnlyWhileShown()
+{
+    SetupFixture fx("[system]\n");
+    BasicDeviceWidget page({QStringLiteral("English")});
+    QVERIFY(!page.clockRunning());
+    page.show();
+    QVERIFY(page.clockRunning());
+    // Shown with the time at once, not a second later.
+    QVERIFY(!page.timeEdit()->text().isEmpty());
+    page.hide();
+    QVERIFY(!page.clockRunning());
 }
 
 void tst_SystemSetup::showingBasicPageWritesNothing()

@@ -91,10 +91,15 @@ EventCenterWidget::EventCenterWidget(QWidget *parent, Parts parts)
         m_listening = true;
     }
     if (parts.storeOnThread)
-        m_writer = std::make_unique<EventBatchWriter>(
-            m_queue, [this](const QList<EventDBInfo> &stored) { showStored(stored); });
+        m_writer = std::make_unique<EventBatchWriter>(m_queue, [this](const QList<EventDBInfo> &stored) {
+            showStored(stored);
+            drainAgainIfLeft();
+        });
+    // Runs only while alarms wait: the first alarm after a quiet spell starts
+    // it, and the alarms of the next second go with it in one batch.
+    m_drainTimer.setSingleShot(true);
+    m_drainTimer.setInterval(DrainIntervalMs);
     connect(&m_drainTimer, &QTimer::timeout, this, &EventCenterWidget::onSlotTimerRunning);
-    m_drainTimer.start(DrainIntervalMs);
     translateLanguage();
 }
 
@@ -148,14 +153,29 @@ void EventCenterWidget::dispatchMessage(void *notice)
 void EventCenterWidget::handOn(const EventDBInfo &event)
 {
     m_queue.append(event);
+    if (!m_drainTimer.isActive())
+        m_drainTimer.start();
 }
 
 void EventCenterWidget::onSlotTimerRunning()
 {
-    if (m_writer)
-        m_writer->drain();
-    else
-        showStored(m_queue.drain());
+    // Called by hand too: it stands for the timer's round.
+    m_drainTimer.stop();
+    if (m_writer) {
+        // A drain under way takes what came meanwhile when it is done.
+        if (!m_writer->isDraining())
+            m_writer->drain();
+        return;
+    }
+    showStored(m_queue.drain());
+    drainAgainIfLeft();
+}
+
+void EventCenterWidget::drainAgainIfLeft()
+{
+    // Alarms the store refused, or that came while a drain ran, wait for the next.
+    if (m_queue.pendingCount() > 0 && !m_drainTimer.isActive())
+        m_drainTimer.start();
 }
 
 void EventCenterWidget::showStored(const QList<EventDBInfo> &stored)

@@ -73,6 +73,7 @@ public slots:
 private:
     void handOn(const EventDBInfo &event);
     void showStored(const QList<EventDBInfo> &stored);
+    void drainAgainIfLeft();
 
     std::unique_ptr<EventStorePort> m_ownStore;
     EventStorePort *m_store = nullptr;

@@ -92,6 +92,12 @@ TvWallPushLinkAlarmThread::~TvWallPushLinkAlarmThread()
 void TvWallPushLinkAlarmThread::addTask(int level, int wallId, int dwellSeconds, const QList<int> &channelKeys)
 {
     m_board.addTask(level, wallId, dwellSeconds, channelKeys, now());
+    // Added before the thread looks again: a thread about to sleep sees the task.
+    QMutexLocker lock(&m_pauseMutex);
+    if (m_sleeping) {
+        m_sleeping = false;
+        m_pauseEnd.wakeAll();
+    }
 }
 
 void TvWallPushLinkAlarmThread::setClock(std::function<qint64()> nowSeconds)
@@ -123,10 +129,18 @@ void TvWallPushLinkAlarmThread::run()
         if (!m_board.pass(now()))
             continue;
         // The pause ends early when the thread is stopped: the program's
-        // exit never waits out a pass.
+        // exit never waits out a pass. An idle board is not polled.
         QMutexLocker lock(&m_pauseMutex);
-        if (!m_stop.load())
+        if (m_stop.load())
+            break;
+        if (m_board.isIdle()) {
+            m_sleeping = true;
+            while (m_sleeping && !m_stop.load())
+                m_pauseEnd.wait(&m_pauseMutex);
+            m_sleeping = false;
+        } else {
             m_pauseEnd.wait(&m_pauseMutex, ulong(m_passPauseMs));
+        }
     }
 }
 

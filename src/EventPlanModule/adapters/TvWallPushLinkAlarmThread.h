@@ -12,8 +12,10 @@
 #include <functional>
 
 // Runs the TV-wall alarm pushes (TvWallPushBoard) in its own thread: one
-// pass every 200 ms, paused without holding a lock the alarms or the TV-wall
-// pages take, so that they never wait on it; a stop ends the pause at once.
+// pass every 200 ms while tasks or windows are left, paused without holding a
+// lock the alarms or the TV-wall pages take, so that they never wait on it;
+// with nothing to push it sleeps until a task is added. A stop ends the pause
+// at once.
 // The decoders' answers come back on the GUI thread through the plans' port
 // (EventPlanBridge) to onSlotReceiveNoticeFunc.
 class DecoderNoticeView;
@@ -59,6 +61,7 @@ private:
     QMutex m_pauseMutex;
     QWaitCondition m_pauseEnd;
     int m_passPauseMs;
+    bool m_sleeping = false;  // waiting for a task (under m_pauseMutex)
 };
 
 #endif

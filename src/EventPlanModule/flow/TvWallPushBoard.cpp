@@ -298,6 +298,21 @@ void TvWallPushBoard::stop()
         list.clear();
 }
 
+bool TvWallPushBoard::isIdle() const
+{
+    QMutexLocker lock(&m_taskMutex);
+    for (const QList<TvWallPushTask> &list : m_tasks) {
+        if (!list.isEmpty())
+            return false;
+    }
+    QMutexLocker windows(&m_windowMutex);
+    for (const TvWallOpenWindow &w : m_windows) {
+        if (w.window > 0)
+            return false;
+    }
+    return true;
+}
+
 QList<TvWallOpenWindow> TvWallPushBoard::windows() const
 {
     QMutexLocker lock(&m_windowMutex);

@@ -68,6 +68,9 @@ public:
     // Closes every window and drops everything.
     void stop();
 
+    // No task waits and no window is left to close: a pass would do nothing.
+    bool isIdle() const;
+
     QList<TvWallOpenWindow> windows() const;
     QList<TvWallPushTask> tasks(int level) const;
 

@@ -22,8 +22,6 @@ VerifyTimelineWidget::VerifyTimelineWidget(QWidget *parent) : QWidget(parent)
     }
     m_labels[0]->setChecked(AlarmType::FaceCapture | AlarmType::FaceCompare, true);
     m_labels[0]->setData(m_keys[0], 0, false, false);
-    m_clock.start();
-    m_move.start();
 }
 
 VerifyTimelineWidget::~VerifyTimelineWidget()
@@ -42,6 +40,29 @@ void VerifyTimelineWidget::setBase(const QDateTime &base)
 
 void VerifyTimelineWidget::stopTimers()
 {
+    m_stopped = true;
+    m_clock.stop();
+    m_move.stop();
+}
+
+// The clock and the drift run only while the line is seen; shown again, it
+// catches up with the time at once.
+void VerifyTimelineWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_stopped)
+        return;
+    const QDateTime slot = m_keys[0];
+    onSlotClockTimerFunc();
+    if (m_keys[0] != slot)
+        onSlotAlarmCountUpdate(0, true);
+    m_clock.start();
+    m_move.start();
+}
+
+void VerifyTimelineWidget::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
     m_clock.stop();
     m_move.stop();
 }

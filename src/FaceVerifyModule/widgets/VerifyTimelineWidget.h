@@ -23,6 +23,8 @@ public:
     VerifyAlarmLabelWidget *label(int k) const { return m_labels[k]; }
     QDateTime baseTime() const { return m_base; }
     int tickOffset() const { return m_offset; }
+    bool timersRunning() const { return m_clock.isActive(); }
+    // For good (the program ends): showing the line does not start them again.
     void stopTimers();
 
 signals:
@@ -38,6 +40,8 @@ public slots:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     int step() const { return (height() - 86) / 6; }
@@ -46,6 +50,7 @@ private:
     QTimer m_clock;
     QTimer m_move;
     int m_offset = StartOffset;
+    bool m_stopped = false;
     QDateTime m_base;
     QDateTime m_keys[LabelCount];  // each label's slot key at m_base
     VerifyAlarmLabelWidget *m_labels[LabelCount] = {};

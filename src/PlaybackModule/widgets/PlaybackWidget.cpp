@@ -150,7 +150,7 @@ PlaybackWidget::PlaybackWidget(QWidget *parent, Parts parts)
     tabCurrentChanged(DeviceTab);
     m_panel->setSelectedWnd(1);
     m_timeLine->selectRow(1);
-    m_playTimer->start(PlayTimeIntervalMs);
+    m_playTimer->setInterval(PlayTimeIntervalMs);
 }
 
 IPlaybackTimeLine *PlaybackWidget::makeTimeLine()
@@ -467,8 +467,18 @@ void PlaybackWidget::showWaitingRows()
         m_rowShower->stop();
 }
 
+bool PlaybackWidget::searchWatchRunning() const
+{
+    return m_searchWatch->isActive();
+}
+
 void PlaybackWidget::onSlotSearchWatch()
 {
+    // Nothing left to watch: the watch rests until the next search.
+    if (m_session.pendingSearches() <= 0) {
+        m_searchWatch->stop();
+        return;
+    }
     QVector<int> unanswered;
     if (!m_session.expire(now(), &unanswered))
         return;
@@ -667,6 +677,7 @@ void PlaybackWidget::startWindowAt(int window, const QDateTime &time)
     m_stall.restart(now());
     m_panel->setNoRecordHint(window, 2, false);
     m_backEnd->startPlayback(handle, b.channel, b.deviceId, record, b.subStream);
+    followPlayTime();
     m_panel->bindPlaybackWindow(window, b.deviceId, b.channel, b.subStream);
     if (VideoPanelWindow *w = m_panel->videoWindow(window))
         w->layoutVideoSurface();
@@ -727,6 +738,7 @@ void PlaybackWidget::onSlotStartPlaybackByPos(int pos)
         tell(tr("The file cannot be played."));
         return;
     }
+    followPlayTime();
     if (LocalMediaFile::fileChannel(QFileInfo(path).completeBaseName(), &deviceId, &channel))
         m_panel->bindPlaybackWindow(window, deviceId, channel, 0);
     if (VideoPanelWindow *w = m_panel->videoWindow(window))
@@ -859,6 +871,7 @@ void PlaybackWidget::stepPlayback(bool backward)
         return;
     }
     m_backEnd->step(kind(), handle, backward);
+    followPlayTime();
     if (VideoPanelWindow *w = m_panel->videoWindow(window)) {
         if (currentTab() == DeviceTab)
             w->setReplaying(false);
@@ -886,7 +899,33 @@ void PlaybackWidget::onSlotPlaySeekingFunc(int pos)
 
 // ---- play time, stall watch --------------------------------------------------
 
+void PlaybackWidget::followPlayTime()
+{
+    m_quietPlayRounds = 0;
+    if (!m_playTimer->isActive())
+        m_playTimer->start();
+}
+
+bool PlaybackWidget::playTimeFollowed() const
+{
+    return m_playTimer->isActive();
+}
+
 void PlaybackWidget::onSlotPlayTimeUpdate()
+{
+    showPlayTime();
+    // The timer runs only while a window of the page plays; a few quiet
+    // rounds let a playback that is still starting come up.
+    bool playing = false;
+    for (int w = 1; w <= m_panel->windowCount() && !playing; ++w)
+        playing = stateOf(w).plays();
+    if (playing)
+        m_quietPlayRounds = 0;
+    else if (++m_quietPlayRounds >= QuietPlayRounds)
+        m_playTimer->stop();
+}
+
+void PlaybackWidget::showPlayTime()
 {
     const int window = selectedWindow();
     const int handle = selectedHandle();

@@ -42,7 +42,7 @@ class PlaybackWidget : public QWidget
     Q_OBJECT
 public:
     enum Tab { DeviceTab = 0, LocalTab = 1 };
-    enum { PlayTimeIntervalMs = 1000, BusyIntervalMs = 100 };
+    enum { PlayTimeIntervalMs = 1000, BusyIntervalMs = 100, QuietPlayRounds = 3 };
     // Longest a turn of the event loop spends showing waiting rows.
     enum { RowStepMs = 8 };
     using Clock = std::function<qint64()>;
@@ -74,6 +74,9 @@ public:
     void setCurrentTab(int index);
     QDate currentDay() const { return m_currentDay.date(); }
     bool isBusy() const;
+    bool searchWatchRunning() const;
+    // The play-time timer runs (only while a playback plays or starts).
+    bool playTimeFollowed() const;
     bool isCutMode() const { return m_cutMode; }
     int playTimeInterval() const;
 
@@ -133,6 +136,8 @@ public slots:
     void onSlotUpdatePlayWidget();
     void onSlotTimeoutHideNoticeMessage();
     void onSlotPlaySeekingFunc(int pos);
+    // One round of the play-time timer: the selected window's time and
+    // progress; the timer rests once nothing on the page plays.
     void onSlotPlayTimeUpdate();
     // With searches pending and no answer for a minute the search ends.
     void onSlotSearchWatch();
@@ -151,6 +156,9 @@ private:
     int selectedWindow() const;
     int selectedHandle() const;
     PlayState stateOf(int window) const;
+    // A playback starts or moves: the play-time timer runs.
+    void followPlayTime();
+    void showPlayTime();
     void tell(const QString &text);
     void showBusy(bool on);
     void endBusy();
@@ -203,6 +211,7 @@ private:
     QDateTime m_cutStart;
     QDateTime m_cutStop;
     bool m_cutMode = false;
+    int m_quietPlayRounds = 0;
     bool m_timeSelected = false;
     bool m_separateWindow = false;
     int m_lastWidth = -1;

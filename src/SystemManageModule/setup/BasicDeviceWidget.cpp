@@ -149,7 +149,6 @@ BasicDeviceWidget::BasicDeviceWidget(const QStringList &languages, QWidget *pare
     m_days->setPlaceholderText(tr("Day,when it is 0, it is saved permanently"));
     m_chooseDisk->setToolTip(tr("Choose a folder"));
     translateLanguage();
-    m_timer->start(1000);
     readConfig();
 }
 
@@ -284,6 +283,20 @@ void BasicDeviceWidget::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     readConfig();
+    // The clock ticks only while it is seen.
+    updateTimeNow();
+    m_timer->start(1000);
+}
+
+bool BasicDeviceWidget::clockRunning() const
+{
+    return m_timer->isActive();
+}
+
+void BasicDeviceWidget::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    m_timer->stop();
 }
 
 void BasicDeviceWidget::paintEvent(QPaintEvent *)

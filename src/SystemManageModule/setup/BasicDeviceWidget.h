@@ -41,6 +41,7 @@ public:
     QLineEdit *alarmPicDaysEdit() const { return m_days; }
     QLineEdit *timeEdit() const { return m_time; }
     QPushButton *synchroButton() const { return m_synchro; }
+    bool clockRunning() const;
 
 public slots:
     void translateLanguage();
@@ -56,6 +57,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
