@@ -151,6 +151,7 @@ private slots:
     void searchWatchRunsOnlyWhileSearchesWait();
     void startFromThePickedTime();
     void pauseAndResumeFields();
+    void aStartAnsweredAfterAPauseKeepsThePause();
     void stallWatchThroughThePage_data();
     void stallWatchThroughThePage();
     void localRefreshFollowsTheRate();
@@ -388,6 +389,24 @@ void tst_PlaybackWidget::pauseAndResumeFields()
         QCOMPARE(calls[1].args.last(), 0);   // resume
         QCOMPARE(calls[0].args[1], p.handle(1));
     }
+}
+
+void tst_PlaybackWidget::aStartAnsweredAfterAPauseKeepsThePause()
+{
+    Page p;
+    p.searchOne();
+    p.page->onSlotStartPlayback();
+    RealCtrlBar *bar = p.panel()->ctrlBar();
+    bar->pauseButton()->click();
+    p.backEnd->setPlaying(IPlaybackBackEnd::DevicePlayback, p.handle(1), 25, 1);
+    // The device answers the start only now: Play still resumes where the
+    // playback was paused rather than starting it again.
+    p.notice(503, p.handle(1));
+    bar->playButton()->click();
+    QCOMPARE(p.backEnd->starts.size(), 1);
+    const auto pauses = p.backEnd->callsNamed("pause");
+    QCOMPARE(pauses.size(), 2);
+    QCOMPARE(pauses.last().args.last(), 0);
 }
 
 void tst_PlaybackWidget::stallWatchThroughThePage_data()

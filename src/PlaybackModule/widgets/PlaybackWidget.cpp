@@ -678,6 +678,7 @@ void PlaybackWidget::startWindowAt(int window, const QDateTime &time)
     m_panel->setNoRecordHint(window, 2, false);
     m_backEnd->startPlayback(handle, b.channel, b.deviceId, record, b.subStream);
     followPlayTime();
+    m_changedSinceStart.remove(handle);
     m_panel->bindPlaybackWindow(window, b.deviceId, b.channel, b.subStream);
     if (VideoPanelWindow *w = m_panel->videoWindow(window))
         w->layoutVideoSurface();
@@ -819,6 +820,7 @@ void PlaybackWidget::onSlotPausePlayback()
         const auto b = m_session.binding(window);
         // The pause field: 1 pauses, 0 resumes.
         m_backEnd->pausePlayback(b.channel, handle, b.deviceId, PlaybackRules::pauseField(paused));
+        m_changedSinceStart.insert(handle);
     } else {
         m_backEnd->pausePlayHandle(handle);
     }
@@ -834,6 +836,7 @@ void PlaybackWidget::onSlotPlaybackNormal()
         return;
     }
     m_backEnd->normal(kind(), handle);
+    m_changedSinceStart.insert(handle);
     VideoPanelWindow *w = m_panel->videoWindow(window);
     if (currentTab() == DeviceTab) {
         if (w)
@@ -857,6 +860,7 @@ void PlaybackWidget::changeSpeed(bool faster)
         m_backEnd->faster(kind(), handle);
     else
         m_backEnd->slower(kind(), handle);
+    m_changedSinceStart.insert(handle);
     emit freshPlaybackButtonStatus(handle);
 }
 
@@ -872,6 +876,7 @@ void PlaybackWidget::stepPlayback(bool backward)
     }
     m_backEnd->step(kind(), handle, backward);
     followPlayTime();
+    m_changedSinceStart.insert(handle);
     if (VideoPanelWindow *w = m_panel->videoWindow(window)) {
         if (currentTab() == DeviceTab)
             w->setReplaying(false);
@@ -1142,11 +1147,16 @@ void PlaybackWidget::handlePlaybackNotice(const PlaybackNotice &n)
     switch (n.code) {
     case PlaybackNotice::Started:
         if (n.result == 1) {
+            // A start answered after the operator paused, stepped or changed
+            // the speed leaves the window and buttons as the operator set
+            // them: Play then resumes instead of starting the playback again.
+            const bool changed = m_changedSinceStart.contains(n.handle);
             if (w) {
                 w->layoutVideoSurface();
-                w->setReplaying(true);
+                if (!changed)
+                    w->setReplaying(true);
             }
-            if (selected) {
+            if (selected && !changed) {
                 m_panel->setPlaybackButtonState(true, false, false);
                 m_panel->onSlotSetPlayRate(0);
             }

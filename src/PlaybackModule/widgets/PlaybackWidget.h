@@ -10,6 +10,7 @@
 #include "StallWatch.h"
 
 #include <QDateTime>
+#include <QSet>
 #include <QVariant>
 #include <QWidget>
 
@@ -202,6 +203,7 @@ private:
     QTimer *m_searchWatch = nullptr;
     QTimer *m_rowShower = nullptr;
     QVector<int> m_rowsWaiting;     // rows still to show the current day
+    QSet<int> m_changedSinceStart;  // handles paused, stepped or sped since their start was sent
 
     RecordSearchSession m_session;
     StallWatch m_stall;
