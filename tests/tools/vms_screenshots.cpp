@@ -245,6 +245,9 @@ int main(int argc, char *argv[])
     auto *login = new LoginWindow;
     login->show();
     settle(300);
+    // Logged in: the dialog goes, as it does for the operator, and comes back
+    // for its own picture (a window manager keeps it over the pages otherwise).
+    login->hide();
     CCommon::instance()->SetCurrentUser(QStringLiteral("admin"), QString(), -1);
 
     window->showMainWidget();
@@ -640,8 +643,9 @@ int main(int argc, char *argv[])
             settle(100);
         }
         bringUp(P::Real1, 0);
-        login->raise();
+        login->show();
         ok = save(login, folder + QStringLiteral("login.png")) && ok;
+        login->hide();
         auto *lock = new lockscreen;
         lock->show();
         ok = save(lock, folder + QStringLiteral("lock.png")) && ok;
