@@ -84,7 +84,7 @@ double msSince(const QElapsedTimer &t)
     return double(t.nsecsElapsed()) / 1e6;
 }
 
-// The store's part of the opening search: the marked alarms' count and
+// The store's share of the opening search: the marked alarms' count and
 // first page as the list asks for them, in milliseconds.
 QPair<double, double> storeOpening()
 {
@@ -141,7 +141,7 @@ void measureOpening()
         warmCount << ms.first;
         warmPage << ms.second;
     }
-    out() << "  the store's part: count " << QString::number(coldStore.first, 'f', 1) << " ms cold, "
+    out() << "  the store's share: count " << QString::number(coldStore.first, 'f', 1) << " ms cold, "
           << range(warmCount) << " ms warm; page 1 " << QString::number(coldStore.second, 'f', 1) << " ms cold, "
           << range(warmPage) << " ms warm" << Qt::endl;
 }

@@ -306,11 +306,11 @@ int SqlVisitorDatabase::queryPersonsByIds(QList<PersonDBInfo> &list, const QList
 {
     QHash<int, PersonDBInfo> byId;
     for (int from = 0; from < ids.size(); from += kIdsPerStatement) {
-        const QList<int> part = ids.mid(from, kIdsPerStatement);
+        const QList<int> batch = ids.mid(from, kIdsPerStatement);
         QVariantList values;
-        for (int id : part)
+        for (int id : batch)
             values << id;
-        const QString marks = QStringLiteral("?,").repeated(part.size()).chopped(1);
+        const QString marks = QStringLiteral("?,").repeated(batch.size()).chopped(1);
         // The first row of an id, as getPersonById reads it.
         if (!readPersonSummaries(QStringLiteral(" where personId in (%1) order by id").arg(marks), values,
                                  [&byId](const PersonDBInfo &p) {

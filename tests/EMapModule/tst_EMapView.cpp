@@ -1177,7 +1177,7 @@ void tst_EMapView::everyLabelShowsOnAMapZoomedOut()
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QVERIFY(view.transform().m11() < 1);
-    // The share of labels with letters drawn, their part right of the camera.
+    // The share of labels with letters drawn, the letters right of the camera.
     const auto labelled = [&view] {
         const QImage shown = view.viewport()->grab().toImage();
         int drawn = 0;

@@ -44,7 +44,7 @@ private:
     void drop(int row);
 
     QTableWidget *m_table;
-    QObject *m_viewport;   // compared only: the table's parts go before this
+    QObject *m_viewport;   // compared only: the table's children go before this
     QList<int> m_columns;
     Maker m_make;
     QList<QPersistentModelIndex> m_made;   // follows its row when rows above go
