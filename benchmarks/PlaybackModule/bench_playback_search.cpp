@@ -141,9 +141,9 @@ QVector<RoadRun> measureRoad(int videoIn, const RecordSearchCond &cond)
     }
     if (bridge->IsDeviceLoggedIn(nvr.deviceId)) {
         auto *port = new CCommonPlaybackPort;
-        PlaybackParts parts;
-        parts.backEnd = port;
-        PlaybackWidget page(nullptr, parts);
+        PlaybackParts wiring;
+        wiring.backEnd = port;
+        PlaybackWidget page(nullptr, wiring);
         page.resize(1280, 800);
         page.show();
         QCoreApplication::processEvents();
@@ -182,9 +182,9 @@ int main(int argc, char **argv)
     FakeLiveBridge bridge;
     RealMonitorPages::registerWith(PageRegistry::instance());
     auto *backEnd = new FakePlaybackBackEnd;
-    PlaybackParts parts;
-    parts.backEnd = backEnd;
-    PlaybackWidget page(nullptr, parts);
+    PlaybackParts wiring;
+    wiring.backEnd = backEnd;
+    PlaybackWidget page(nullptr, wiring);
     page.resize(1280, 800);
     page.show();
     QCoreApplication::processEvents();
