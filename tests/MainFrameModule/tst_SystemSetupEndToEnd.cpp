@@ -31,7 +31,6 @@
 #include <QCheckBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QSharedMemory>
 #include <QSignalSpy>
 #include <QSqlQuery>
 
@@ -186,9 +185,11 @@ void tst_SystemSetupEndToEnd::devicesAndUsersMoveToASecondInstallation()
 
     // The second installation, its own key and its own administrator.
     enterInstallation();
-    QSharedMemory marker(SingleInstance::segmentKey());
-    QVERIFY(marker.create(3));
-    memcpy(marker.data(), "AAA", 3);
+    // The running client's marker, made as the program makes it: the key file
+    // lies in the fixture's folder, but the system key made from it can meet
+    // a segment some killed program left on the machine, which this road clears.
+    SingleInstance running;
+    QCOMPARE(running.start(), SingleInstance::Started);
     QVERIFY(m_fx->addUser(QStringLiteral("keeper"), QStringLiteral("Keep3r-pass")) > 0);
     QVERIFY(logIn(QStringLiteral("keeper"), QStringLiteral("Keep3r-pass")));
     QVERIFY(CDevManager::existingInstance()->getAllDevices().isEmpty());
@@ -217,7 +218,6 @@ void tst_SystemSetupEndToEnd::devicesAndUsersMoveToASecondInstallation()
     CDevManager *devices = CDevManager::existingInstance();
     QCOMPARE(devices->getAllDevices().value(1).name, QStringLiteral("gate"));
     QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().value(1).loginState, 1, kWait);
-    marker.detach();
 }
 
 // Alarms the event centre has not stored when an import of the alarm events
@@ -238,8 +238,8 @@ void tst_SystemSetupEndToEnd::alarmsWaitingAtAnImportGoToTheImportedStore()
     QCOMPARE(m_fx->messages.last(), QStringLiteral("export successfully!"));
 
     enterInstallation();
-    QSharedMemory marker(SingleInstance::segmentKey());
-    QVERIFY(marker.create(3));
+    SingleInstance running;
+    QCOMPARE(running.start(), SingleInstance::Started);
     QVERIFY(m_fx->addUser(QStringLiteral("keeper"), QStringLiteral("Keep3r-pass")) > 0);
     QVERIFY(logIn(QStringLiteral("keeper"), QStringLiteral("Keep3r-pass")));
     auto *centre = qobject_cast<EventCenterWidget *>(m_window->page(PageStateModel::EventCenter));
@@ -279,7 +279,6 @@ void tst_SystemSetupEndToEnd::alarmsWaitingAtAnImportGoToTheImportedStore()
     QCOMPARE(all, expected);
     // Not one of them went into the old file after the import had begun.
     QVERIFY(alarmTimesIn(QStringLiteral("db_alarm.db")).contains(burstTime(writing + waiting - 1)));
-    marker.detach();
 }
 
 void tst_SystemSetupEndToEnd::setupRequestsReachBackEndAndTitleBar()
