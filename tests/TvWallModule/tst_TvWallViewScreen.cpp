@@ -341,6 +341,8 @@ private slots:
     void aWindowAPushClosedLeavesTheScreen();
     void clearSceneEmptiesTheBindDetails();
     void aSceneReadAskedBeforeAPlayDoesNotUndoIt();
+    void doubleClickPlayMapsTheMaker_data();
+    void doubleClickPlayMapsTheMaker();
 };
 
 void tst_TvWallViewScreen::switchingToADecoderWall()
@@ -1266,6 +1268,59 @@ void tst_TvWallViewScreen::aSceneReadAskedBeforeAPlayDoesNotUndoIt()
     // The read asked after the play is taken as it comes.
     f.answerSceneRead(true);
     QCOMPARE(s->windowRecord(1)->usedSources(), 1);
+}
+
+// A channel double-clicked in the device tree goes to the selected window of
+// the selected screen with the protocol code of that road, which differs
+// from a drop's: maker 1 gives 0 and maker 6 gives 2; any other maker is
+// refused and the window and the decoder stay as they are.
+void tst_TvWallViewScreen::doubleClickPlayMapsTheMaker_data()
+{
+    QTest::addColumn<int>("maker");
+    QTest::addColumn<int>("protocol"); // -1: refused
+    QTest::newRow("maker 1") << 1 << 0;
+    QTest::newRow("maker 6") << 6 << 2;
+    QTest::newRow("maker 2, which a drop takes") << 2 << -1;
+    QTest::newRow("maker 3") << 3 << -1;
+    QTest::newRow("maker 7") << 7 << -1;
+}
+
+void tst_TvWallViewScreen::doubleClickPlayMapsTheMaker()
+{
+    QFETCH(int, maker);
+    QFETCH(int, protocol);
+    Fixture f;
+    DeviceDBInfo camera = device(4, 1, QStringLiteral("IPC"));
+    camera.manufactory = maker;
+    QVERIFY(f.directory->addDevice(camera, true));
+    const int wall = f.masterWall();
+    f.answerMatrix(8192);
+    f.page->onSlotSwitchToTvwallFunc(wall);
+    f.page->onSlotDelayRecyncSceneFunc();
+    f.answerSceneRead(true);
+    VirtualScreen *s = f.page->pages().first();
+    QCOMPARE(s->windowRecord(1)->usedSources(), 1);
+    f.clearRequests();
+    f.messages.clear();
+
+    f.page->playOnSelectedWindow(camera.deviceId, 2);
+    const QList<FakeLogicMdl::Request> sent = f.fake->requestsWithCode(LogicCode::PlayOnWallWindow);
+    if (protocol < 0) {
+        QCOMPARE(f.messages, QStringList{QStringLiteral("Unknow device!")});
+        QVERIFY(sent.isEmpty());
+        QCOMPARE(s->windowRecord(1)->usedSources(), 1);
+        return;
+    }
+    QVERIFY(f.messages.isEmpty());
+    QCOMPARE(s->windowRecord(1)->usedSources(), 2);
+    QCOMPARE(s->windowRecord(1)->sources[1].protocol, protocol);
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent[0].msg.value3, 0);  // window 1
+    const auto *list = static_cast<const TvWallSourceList *>(sent[0].msg.data);
+    QCOMPARE(list->usedSources(), 2);
+    QCOMPARE(list->sources[1].protocol, protocol);
+    QCOMPARE(list->sources[1].channel, 1);
+    QCOMPARE(QByteArray(list->sources[1].address), QByteArray("10.0.0.4"));
 }
 
 QTEST_MAIN(tst_TvWallViewScreen)
