@@ -546,6 +546,9 @@ void VirtualScreen::mousePressEvent(QMouseEvent *event)
     if (m_freeMode && event->button() == Qt::LeftButton) {
         m_pressPoint = event->pos();
         m_drawing = newFreeWindow(0);
+        // Drawing a window on a screen selects it as any press does, so
+        // the bar's commands act on it.
+        emit signalSelectedMe();
         return;
     }
     resetFreeWindowSelStatus();
