@@ -149,6 +149,13 @@ struct Fixture
     std::vector<std::unique_ptr<unsigned char[]>> blocks;
 };
 
+// What a master shows, in screen order (the decoder keeps its screens unordered).
+QStringList sorted(QStringList shown)
+{
+    shown.sort();
+    return shown;
+}
+
 QByteArray fileBytes(const QString &path)
 {
     QFile f(path);
@@ -499,7 +506,7 @@ private slots:
             Fixture earlier;
             QVERIFY(earlier.family.keepStateIn(file, &error));
             earlier.sendWhatDecodersKeep();
-            wallShown = earlier.shown(QStringLiteral("wall"));
+            wallShown = sorted(earlier.shown(QStringLiteral("wall")));
             hallShown = earlier.shown(QStringLiteral("hall"));
             matrix = earlier.family.storedMatrix(QStringLiteral("wall"));
             QCOMPARE(wallShown, QStringList({"screen-1/1024: empty", "screen-2/0: gate:2"}));
@@ -521,7 +528,7 @@ private slots:
         QCOMPARE(error.isEmpty(), readable);
         const bool kept = before.isEmpty();
         QCOMPARE(run.family.storedMatrix(QStringLiteral("wall")), kept ? matrix : QByteArray());
-        QCOMPARE(run.shown(QStringLiteral("wall")), kept ? wallShown : QStringList());
+        QCOMPARE(sorted(run.shown(QStringLiteral("wall"))), kept ? wallShown : QStringList());
         QCOMPARE(run.shown(QStringLiteral("hall")), kept ? hallShown : QStringList());
         QCOMPARE(run.family.splitOf(QStringLiteral("hall")), kept ? 2 : 0);
         // The matrix answer (1011) carries what was kept.
@@ -540,7 +547,7 @@ private slots:
         }
         Fixture after;
         QVERIFY(after.family.keepStateIn(file, &error));
-        QCOMPARE(after.shown(QStringLiteral("wall")), run.shown(QStringLiteral("wall")));
+        QCOMPARE(sorted(after.shown(QStringLiteral("wall"))), sorted(run.shown(QStringLiteral("wall"))));
         QVERIFY(after.shown(QStringLiteral("wall")).contains(QStringLiteral("screen-1/%1: empty").arg(kept ? 1025 : 1024)));
     }
 
