@@ -1,6 +1,7 @@
 #include "SimDecoderFamily.h"
 
 #include "SimContext.h"
+#include "SimDecoderStateFile.h"
 #include "SimDeviceFamily.h"
 #include "SimSite.h"
 
@@ -210,6 +211,8 @@ void SimDecoderFamily::handle(const LogicMessage &request, int, SimContext &cont
         applied = apply(key, request, context.nowMs(), &windowId);
     // A free window the decoder cannot open, close or move is refused.
     const int answerResult = applied ? result : -1;
+    if (isDecoder && result >= 0 && applied && changesState(request))
+        saveState();
     const DecoderState state = m_states.value(key);
     // What the answer carries back of the decoder's state, taken now.
     QByteArray reply;
@@ -269,6 +272,45 @@ void SimDecoderFamily::handle(const LogicMessage &request, int, SimContext &cont
         else if (code == LogicCode::GetWallScene && operation == SceneRead && reply.size() == SceneSize)
             std::memcpy(data, reply.constData(), SceneSize);
     });
+}
+
+bool SimDecoderFamily::keepStateIn(const QString &file, QString *error)
+{
+    // A file that cannot be read is left as it is, never overwritten.
+    m_stateFile.clear();
+    SimDecoderStateFile::Content kept;
+    if (!SimDecoderStateFile::read(file, &kept, error))
+        return false;
+    m_matrices = kept.matrices;
+    m_states = kept.states;
+    m_stateFile = file;
+    return true;
+}
+
+bool SimDecoderFamily::changesState(const LogicMessage &r)
+{
+    switch (r.code) {
+    case LogicCode::SetVirtualMatrix:
+    case LogicCode::DecoderWindows:
+    case LogicCode::OperateWallWindow:
+    case LogicCode::DecodePolling:
+    case LogicCode::PlayOnWallWindow:
+        return true;
+    case LogicCode::GetWallScene:
+        return r.value1 == SceneWrite;
+    case LogicCode::SetWallScene:
+        return r.value1 == WeeklyTaskPlan || (r.value1 >= SceneClear && r.value1 <= PollingResume);
+    default:
+        return false;
+    }
+}
+
+void SimDecoderFamily::saveState() const
+{
+    if (m_stateFile.isEmpty())
+        return;
+    if (!SimDecoderStateFile::write(m_stateFile, {m_matrices, m_states}))
+        qWarning("SimLogicMdl: the decoder state could not be written to %s", qPrintable(m_stateFile));
 }
 
 bool SimDecoderFamily::apply(const QString &key, const LogicMessage &r, qint64 nowMs, int *windowId)

@@ -19,12 +19,14 @@
 // alone (full screen). Reply buffers are the
 // client's: they are filled when the answer falls due and handed back in the
 // answer's data, counts never beyond their capacity. A request to an id that
-// is not a logged-in decoder answers value1 -1 with its block.
+// is not a logged-in decoder answers value1 -1 with its block. What the
+// decoders keep may live in a file across runs (keepStateIn).
 //
 // Hook: register it with registerFamily(10, new SimDecoderFamily).
 #pragma once
 
 #include "SimDecoderNodes.h"
+#include "SimDecoderState.h"
 #include "SimDeviceSpec.h"
 #include "SimFamily.h"
 
@@ -47,26 +49,6 @@ struct SimDecoderOutput
     int state = 1;     // 1 usable, 2 unusable
 };
 
-// One source of a task window, as the weekly block names it.
-struct SimWallTaskSource
-{
-    QByteArray address;
-    int port = 0;
-    QByteArray user;
-    QByteArray password;
-    int channel = 0;  // counted from 0
-    int dwellSeconds = 0;
-};
-
-// One task of a screen's weekly plan: seconds from Sunday 00:00:00, and the
-// sources of each window of each scene, windows in the order of the block.
-struct SimWallTask
-{
-    qint64 start = 0;
-    qint64 stop = 0;
-    QList<QList<QList<SimWallTaskSource>>> scenes;
-};
-
 class SimDecoderFamily : public SimFamily
 {
 public:
@@ -75,6 +57,12 @@ public:
     enum { NodeBufferSize = 21252, OutputBufferSize = 205956, MatrixSize = 544772 };
 
     void handle(const LogicMessage &request, int flag, SimContext &context) override;
+
+    // Keeps the matrices, scenes, task plans, splits and windows in file
+    // from now on, starting from what it holds. False, with the reason, when
+    // the file cannot be read: it is then left as it is, and what the
+    // decoders keep lives in memory only.
+    bool keepStateIn(const QString &file, QString *error);
 
     // The outputs and nodes a decoder reports, from its description.
     static QList<SimDecoderOutput> outputsOf(const SimDeviceSpec &decoder);
@@ -124,16 +112,7 @@ private:
     };
     using OverrideKey = QPair<QString, int>;
 
-    struct DecoderState
-    {
-        int splitCode = 1;                   // the split last set (1 one window)
-        QList<QByteArray> windows;           // window records (35,208 bytes each)
-        QHash<QByteArray, QByteArray> scenes;  // by screen id
-        QHash<QByteArray, QList<SimWallTask>> taskPlans;  // by screen id
-        bool polling = true;
-        int fullScreen = -1;                 // the window shown alone, -1 none
-        qint64 pollingSinceMs = 0;           // when the polled sources last changed
-    };
+    using DecoderState = SimDecoderState;
     // False when the decoder refuses the request (a free window it has no
     // room for or does not know); windowId takes an opened window's id.
     bool apply(const QString &key, const LogicMessage &request, qint64 nowMs, int *windowId);
@@ -142,6 +121,11 @@ private:
     // it breaks the layout's limits.
     static bool readTaskPlan(const void *block, int entries, QList<SimWallTask> *tasks);
 
+    // What a request changes of what the decoders keep.
+    static bool changesState(const LogicMessage &request);
+    void saveState() const;
+
+    QString m_stateFile;  // empty: what the decoders keep lives in memory only
     QHash<QString, QByteArray> m_matrices;
     QHash<QString, DecoderState> m_states;
     // The blocks of 1001 answers stay the back end's: one per decoder and

@@ -8,8 +8,10 @@ QByteArray SimDefaultSite::text()
     return QByteArrayLiteral(R"SITE(# Built-in demonstration site: a small campus on a private network.
 option timeout=3s search-latency=800ms
 # The face server keeps the persons the client registers and the channels
-# bound to its libraries, across restarts.
+# bound to its libraries, across restarts; the decoders keep the wall's
+# matrix, scenes and task plans.
 option face-library=sim-face-library.dat face-bindings=sim-face-bindings.dat
+option decoder-state=sim-decoder-state.dat
 
 device gate encoder name="Front gate" ip=192.168.10.21 port=8000 maker=1 model=IPC-4CH channels=4 alarm-in=2 alarm-out=1 user=admin password=admin123 latency=150ms
 device lobby encoder name="Lobby NVR" ip=192.168.10.22 port=8000 maker=1 model=NVR-8CH channels=8 alarm-in=4 alarm-out=2 user=admin password=admin123 latency=200ms

@@ -52,7 +52,13 @@ SimLogicMdl::SimLogicMdl(const SimSiteSpec &site)
     registerFamily(LogicCode::RecordFamily, new SimReplayFamily);
     registerFamily(LogicCode::AlarmFamily, new SimAlarmRecordFamily);
     registerFamily(LogicCode::TalkFamily, new SimTalkFamily);
-    registerFamily(LogicCode::DecoderFamily, new SimDecoderFamily);
+    auto *decoders = new SimDecoderFamily;
+    if (!site.decoderStateFile.isEmpty()) {
+        QString error;
+        if (!decoders->keepStateIn(site.decoderStateFile, &error))
+            std::fprintf(stderr, "SimLogicMdl: %s\n", error.toLocal8Bit().constData());
+    }
+    registerFamily(LogicCode::DecoderFamily, decoders);
     auto *faces = new SimFaceFamily(site);
     if (!site.faceLibraryFile.isEmpty()) {
         QString error;

@@ -163,15 +163,18 @@ bool parseOption(const QStringList &w, SimSiteSpec &site, QString *what)
             *what = QStringLiteral("expected name=value, found '%1'").arg(w[i]);
             return false;
         }
-        if (name == QLatin1String("face-library") || name == QLatin1String("face-bindings")) {
+        if (name == QLatin1String("face-library") || name == QLatin1String("face-bindings")
+            || name == QLatin1String("decoder-state")) {
             if (value.isEmpty()) {
                 *what = QStringLiteral("'%1' needs a file name").arg(name);
                 return false;
             }
             if (name == QLatin1String("face-library"))
                 site.faceLibraryFile = value;
-            else
+            else if (name == QLatin1String("face-bindings"))
                 site.faceBindingsFile = value;
+            else
+                site.decoderStateFile = value;
             continue;
         }
         if (name == QLatin1String("face-reports")) {

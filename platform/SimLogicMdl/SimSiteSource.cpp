@@ -32,8 +32,8 @@ bool SimSiteSource::load(SimSiteSpec *out, QString *error)
     const QString path = configuredPath();
     const bool ok = path.isEmpty() ? SimSiteParser::parse(SimDefaultSite::text(), SimDefaultSite::sourceName(), out, error)
                                    : loadFile(path, out, error);
-    // The face servers' files lie in the data folder, as the site's own name does.
-    for (QString *file : {&out->faceLibraryFile, &out->faceBindingsFile}) {
+    // The face servers' and decoders' files lie in the data folder, as the site's own name does.
+    for (QString *file : {&out->faceLibraryFile, &out->faceBindingsFile, &out->decoderStateFile}) {
         if (ok && !file->isEmpty())
             *file = QFileInfo(QDir::current(), *file).absoluteFilePath();
     }

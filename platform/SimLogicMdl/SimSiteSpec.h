@@ -20,6 +20,10 @@ struct SimSiteSpec
     // Where the face servers keep their bound channels between runs; empty:
     // in memory only. Made absolute against the data folder on load.
     QString faceBindingsFile;
+    // Where the decoders keep their virtual matrices, scenes, task plans,
+    // splits and windows between runs; empty: in memory only. Made absolute
+    // against the data folder on load.
+    QString decoderStateFile;
     // Face servers report captures and comparisons of every analysed
     // channel this often from the start; 0: only when asked.
     qint64 faceReportsEveryMs = 0;

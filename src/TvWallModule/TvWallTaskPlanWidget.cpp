@@ -128,7 +128,9 @@ TvWallTaskPlanWidget::TvWallTaskPlanWidget(QWidget *parent)
     connect(bridge, &TvWallBridge::decoderAnswered, this, &TvWallTaskPlanWidget::onSlotReceiveNoticeFunc);
     connect(bridge, &TvWallBridge::planViewDeleted, this, &TvWallTaskPlanWidget::onSlotDeletePlanViewFunc);
     connect(bridge, &TvWallBridge::wallsChanged, this, &TvWallTaskPlanWidget::refreshTvWallInfo);
-    refreshTvWallInfo();
+    // Built at start-up with the plan window: the table starts empty, and
+    // PLAN.xml keeps the week it holds until the page is shown.
+    listStoredWalls();
     translateLanguage();
 }
 
@@ -176,6 +178,12 @@ QString TvWallTaskPlanWidget::currentScreenId() const
 
 void TvWallTaskPlanWidget::refreshTvWallInfo()
 {
+    listStoredWalls();
+    m_table->clearTableContent();
+}
+
+void TvWallTaskPlanWidget::listStoredWalls()
+{
     QList<TvWallRecord> walls;
     TvWallManage::instance()->getAllTvWalls(walls);
     {
@@ -196,7 +204,6 @@ void TvWallTaskPlanWidget::refreshTvWallInfo()
     }
     m_table->clearSelection();
     m_table->setEnabled(false);
-    m_table->clearTableContent();
 }
 
 void TvWallTaskPlanWidget::onSlotChangedTvWallFunc(int index)

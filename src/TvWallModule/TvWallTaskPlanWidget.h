@@ -67,6 +67,8 @@ private:
     enum State { Idle, WaitingScene, WaitingPlan };
 
     void translateLanguage();
+    // The stored walls offered, no screen chosen, the table disabled.
+    void listStoredWalls();
     QString currentScreenId() const;
     void endSave(const QString &message);
     void onAnswerTimeout();

@@ -352,10 +352,11 @@ void VirtualScreen::playVideo(int deviceId, int channel)
         ZMessageBox::showMessage(tr("Please bind a decoder first!"), ZMessageBox::Ok);
         return;
     }
-    playChannels(m_selected, {{deviceId, channel}}, false);
+    playChannels(m_selected, {{deviceId, channel}}, false, TvWallWindowRules::Played);
 }
 
-bool VirtualScreen::playChannels(int window, const QList<QPair<int, int>> &deviceChannels, bool replace)
+bool VirtualScreen::playChannels(int window, const QList<QPair<int, int>> &deviceChannels, bool replace,
+                                 TvWallWindowRules::SourceRoad road)
 {
     const int k = window - 1;
     if (m_windows.isEmpty()) {
@@ -367,6 +368,20 @@ bool VirtualScreen::playChannels(int window, const QList<QPair<int, int>> &devic
         ZMessageBox::showMessage(tr("Unable operate this window!"), ZMessageBox::Ok);
         return false;
     }
+    QVector<TvWallWindowSource> sources;
+    for (const auto &dc : deviceChannels.mid(0, MaxGroupSources)) {
+        DeviceDBInfo device;
+        if (!CDevManager::instance()->getDevice(dc.first, device))
+            continue;
+        TvWallWindowSource source;
+        if (TvWallWindowRules::fillSource(device, dc.second, TvWallWindowRules::DroppedDwellSeconds, road, source)) {
+            sources.append(source);
+        } else if (road == TvWallWindowRules::Played) {
+            // The window and the decoder stay as they are.
+            ZMessageBox::showMessage(tr("Unknow device!"), ZMessageBox::Ok);
+            return false;
+        }
+    }
     m_windowsDue.remove(k);
     TvWallWindowInfo &target = m_windows[k];
     if (replace) {
@@ -374,16 +389,12 @@ bool VirtualScreen::playChannels(int window, const QList<QPair<int, int>> &devic
         target.window = window;
     }
     TvWallWindowInfo one;
-    for (const auto &dc : deviceChannels.mid(0, MaxGroupSources)) {
-        DeviceDBInfo device;
-        if (!CDevManager::instance()->getDevice(dc.first, device))
-            continue;
+    for (const TvWallWindowSource &source : qAsConst(sources)) {
         std::memset(&one, 0, sizeof one);
         one.window = window;
         one.sourceCount = 1;
-        if (TvWallWindowRules::fillSource(device, dc.second, TvWallWindowRules::DroppedDwellSeconds,
-                                          TvWallWindowRules::Dropped, one.sources[0]))
-            TvWallWindowRules::addSource(target, one);
+        one.sources[0] = source;
+        TvWallWindowRules::addSource(target, one);
     }
     m_selected = window;
     refreshCellTexts();
@@ -535,6 +546,9 @@ void VirtualScreen::mousePressEvent(QMouseEvent *event)
     if (m_freeMode && event->button() == Qt::LeftButton) {
         m_pressPoint = event->pos();
         m_drawing = newFreeWindow(0);
+        // Drawing a window on a screen selects it as any press does, so
+        // the bar's commands act on it.
+        emit signalSelectedMe();
         return;
     }
     resetFreeWindowSelStatus();

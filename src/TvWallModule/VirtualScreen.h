@@ -4,6 +4,7 @@
 #include "TvWallRecords.h"
 #include "TvWallSceneRules.h"
 #include "TvWallWindowRecords.h"
+#include "TvWallWindowRules.h"
 
 #include <QList>
 #include <QSet>
@@ -115,10 +116,13 @@ public:
     QString noticeText() const;
     void setNoticeText(const QString &text);
 
-    // Plays a channel (counted from 1) of a device on the selected window.
+    // Plays a channel (counted from 1) of a device on the selected window;
+    // a device whose maker the double-click road refuses changes nothing.
     void playVideo(int deviceId, int channel);
-    // Adds the channels to window (from 1) and sends the window to the decoder.
-    bool playChannels(int window, const QList<QPair<int, int>> &deviceChannels, bool replace);
+    // Adds the channels to window (from 1) and sends the window to the
+    // decoder; road decides the sources' protocol codes.
+    bool playChannels(int window, const QList<QPair<int, int>> &deviceChannels, bool replace,
+                      TvWallWindowRules::SourceRoad road = TvWallWindowRules::Dropped);
 
     // The right-click menu: "Stop All Play" and "Stop Current Play".
     QMenu *contextMenu() const { return m_menu; }

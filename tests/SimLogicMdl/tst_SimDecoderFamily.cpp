@@ -107,10 +107,60 @@ struct Fixture
         return {a[0].value1, a[0].value4};
     }
 
+    // What the decoders are sent in a working day: the master's matrix, a
+    // scene written on screen-2 with the gate's channel 2 in window 0, a
+    // free window on screen-1; the direct decoder's four windows, the fourth
+    // showing the gate's channel 3.
+    void sendWhatDecodersKeep()
+    {
+        void *matrix = block(SimDecoderFamily::MatrixSize);
+        const int entries = 1;
+        std::memcpy(matrix, &entries, sizeof entries);
+        qstrncpy(static_cast<char *>(matrix) + 4, "screen-1", 48);
+        send(LogicCode::SetVirtualMatrix, "7", matrix);
+        void *scene = block(1908808);
+        const int windows = 1, sources = 1, port = 8000, channel = 1;
+        std::memcpy(static_cast<char *>(scene) + 4, &windows, sizeof windows);
+        char *list = static_cast<char *>(scene) + 8 + 28;
+        std::memcpy(list, &sources, sizeof sources);
+        qstrncpy(list + 4 + 4, "10.0.0.21", 128);
+        std::memcpy(list + 4 + 132, &port, sizeof port);
+        qstrncpy(list + 4 + 136, "admin", 16);
+        std::memcpy(list + 4 + 168, &channel, sizeof channel);
+        send(LogicCode::GetWallScene, "7", scene, 1, 42, "screen-2");
+        freeWindow(1, 0, {0, 0, 960, 540});
+        void *split = block(132);
+        const int four = 2;
+        std::memcpy(split, &four, sizeof four);
+        send(LogicCode::DecoderWindows, "8", split);
+        LogicMessage set;
+        set.code = LogicCode::DecodePolling;
+        set.value1 = 5;
+        set.value3 = 1;
+        set.value4 = 3;
+        set.data = pollingWindow({2}, 20);
+        qstrncpy(set.text1, "8", sizeof set.text1);
+        family.handle(set, 0, *context);
+        context->advance(1000);
+    }
+
     SimDecoderFamily family;
     std::unique_ptr<SimManualContext> context;
     std::vector<std::unique_ptr<unsigned char[]>> blocks;
 };
+
+// What a master shows, in screen order (the decoder keeps its screens unordered).
+QStringList sorted(QStringList shown)
+{
+    shown.sort();
+    return shown;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
 
 } // namespace
 
@@ -428,6 +478,77 @@ private slots:
         f.send(LogicCode::DecoderWindows, "8", back);
         f.context->advance(1000);
         QCOMPARE(f.shown(QStringLiteral("hall")), QStringList({"empty", "empty", "gate:2", "empty"}));
+    }
+
+    // With a file the decoders keep what they were sent across a restart of
+    // the back end, as real ones do. A file this back end did not write is
+    // left as it is, and the decoders start with nothing.
+    void whatDecodersKeepOutlivesARestart_data()
+    {
+        QTest::addColumn<QByteArray>("before");  // empty: an earlier run's; "-": no file
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("an earlier run's") << QByteArray() << true;
+        QTest::newRow("no file") << QByteArray("-") << true;
+        QTest::newRow("another program's") << QByteArray("not a decoder state") << false;
+        QTest::newRow("an earlier run's, cut short") << QByteArray("cut") << false;
+    }
+
+    void whatDecodersKeepOutlivesARestart()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(bool, readable);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("decoders.dat"));
+        QString error;
+        QStringList wallShown, hallShown;
+        QByteArray matrix;
+        if (before.isEmpty() || before == "cut") {
+            Fixture earlier;
+            QVERIFY(earlier.family.keepStateIn(file, &error));
+            earlier.sendWhatDecodersKeep();
+            wallShown = sorted(earlier.shown(QStringLiteral("wall")));
+            hallShown = earlier.shown(QStringLiteral("hall"));
+            matrix = earlier.family.storedMatrix(QStringLiteral("wall"));
+            QCOMPARE(wallShown, QStringList({"screen-1/1024: empty", "screen-2/0: gate:2"}));
+            QCOMPARE(hallShown, QStringList({"empty", "empty", "empty", "gate:3"}));
+            QCOMPARE(matrix.size(), int(SimDecoderFamily::MatrixSize));
+            if (before == "cut") {
+                QFile f(file);
+                QVERIFY(f.resize(f.size() / 2));
+            }
+        } else if (before != "-") {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(before);
+        }
+        const QByteArray onDisk = fileBytes(file);
+
+        Fixture run;
+        QCOMPARE(run.family.keepStateIn(file, &error), readable);
+        QCOMPARE(error.isEmpty(), readable);
+        const bool kept = before.isEmpty();
+        QCOMPARE(run.family.storedMatrix(QStringLiteral("wall")), kept ? matrix : QByteArray());
+        QCOMPARE(sorted(run.shown(QStringLiteral("wall"))), kept ? wallShown : QStringList());
+        QCOMPARE(run.shown(QStringLiteral("hall")), kept ? hallShown : QStringList());
+        QCOMPARE(run.family.splitOf(QStringLiteral("hall")), kept ? 2 : 0);
+        // The matrix answer (1011) carries what was kept.
+        void *reply = run.block(SimDecoderFamily::MatrixSize);
+        run.send(LogicCode::GetDecoderVirtualScreens, "7", reply);
+        QCOMPARE(run.context->advance(1000).size(), 1);
+        QCOMPARE(QByteArray(static_cast<const char *>(reply), SimDecoderFamily::MatrixSize),
+                 kept ? matrix : QByteArray(SimDecoderFamily::MatrixSize, '\0'));
+
+        // A free window opened now is there after the next restart too; an
+        // unreadable file is never overwritten.
+        run.freeWindow(1, 0, {0, 0, 100, 100});
+        if (!readable) {
+            QCOMPARE(fileBytes(file), onDisk);
+            return;
+        }
+        Fixture after;
+        QVERIFY(after.family.keepStateIn(file, &error));
+        QCOMPARE(sorted(after.shown(QStringLiteral("wall"))), sorted(run.shown(QStringLiteral("wall"))));
+        QVERIFY(after.shown(QStringLiteral("wall")).contains(QStringLiteral("screen-1/%1: empty").arg(kept ? 1025 : 1024)));
     }
 
     void requestsToOthersFail_data()

@@ -89,6 +89,7 @@ private slots:
             "# comment line\r\n"
             "option timeout=2s search-latency=250ms\r\n"
             "option face-reports=20s face-library=\"faces of the site.dat\" face-bindings=bound.dat\n"
+            "option decoder-state=walls.dat\n"
             "\r\n"
             "device cam encoder name=\"Gate \\\"east\\\"\" ip=10.0.0.5 port=9000 maker=2 channels=8 "
             "alarm-in=3 user=op password=\"p w\" latency=1m30s login=-9996 search=no reverse=yes  # tail\r\n"
@@ -106,6 +107,7 @@ private slots:
         QCOMPARE(site.faceReportsEveryMs, qint64(20000));
         QCOMPARE(site.faceLibraryFile, QStringLiteral("faces of the site.dat"));
         QCOMPARE(site.faceBindingsFile, QStringLiteral("bound.dat"));
+        QCOMPARE(site.decoderStateFile, QStringLiteral("walls.dat"));
         QCOMPARE(site.devices.size(), 1);
         const SimDeviceSpec &d = site.devices[0];
         QCOMPARE(d.name, QStringLiteral("Gate \"east\""));

@@ -190,6 +190,33 @@ private slots:
         QCOMPARE(f.family.taskPlanOf(QStringLiteral("wall"), "1").size(), 1);
     }
 
+    // A master keeps its plans across a restart when the back end keeps its
+    // decoders' state in a file.
+    void aPlanOutlivesARestart()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("decoders.dat"));
+        QString error;
+        const qint64 mondayMorning = Day + 8 * 3600 + 1800;
+        QStringList shown;
+        {
+            Fixture earlier;
+            QVERIFY(earlier.family.keepStateIn(file, &error));
+            const Block b = mondayPlan();
+            QCOMPARE(earlier.send(b), 0);
+            shown = earlier.shownAt(mondayMorning);
+        }
+        QCOMPARE(shown.size(), 2);
+        Fixture f;
+        QVERIFY(f.family.keepStateIn(file, &error));
+        QCOMPARE(f.shownAt(mondayMorning), shown);
+        const QList<SimWallTask> plan = f.family.taskPlanOf(QStringLiteral("wall"), "1");
+        QCOMPARE(plan.size(), 1);
+        QCOMPARE(plan[0].stop, qint64(Day + 9 * 3600));
+        QCOMPARE(plan[0].scenes[0][0].first().dwellSeconds, 20);
+        QCOMPARE(plan[0].scenes[0][0].first().port, 8000);
+    }
+
     void resultAndLostAnswerOnCue()
     {
         Fixture f;

@@ -225,6 +225,7 @@ private slots:
     void emptyWeekClearsTheDecodersPlan();
     void deletedViewLeavesThePlans();
     void unwritablePlanFileShowsTheStoredRows();
+    void startingAgainLeavesThePlanFile();
     void copyDialogMovesTheTargetDay_data();
     void copyDialogMovesTheTargetDay();
     void textsFollowTheLanguage();
@@ -390,6 +391,40 @@ void tst_TvWallTaskPlanWidget::unwritablePlanFileShowsTheStoredRows()
     QCOMPARE(f.page->table()->taskModel()->totalTasks(), 1);
     QCOMPARE(f.page->table()->taskModel()->data(f.page->table()->taskModel()->index(0, 1)).toString(),
              QStringLiteral("view A"));
+}
+
+// The page is built when the program starts: PLAN.xml keeps the stored week
+// of the screen last chosen, and the table starts empty. Showing the page
+// starts it from the stored walls, with an empty table and file.
+void tst_TvWallTaskPlanWidget::startingAgainLeavesThePlanFile()
+{
+    Fixture f;
+    f.planMonday();
+    QVERIFY(f.page->table()->onSlotSaveTaskPlanToDatabase(f.wallId, QStringLiteral("1")));
+    f.page->screenList()->setCurrentIndex(0);
+    f.page->screenList()->setCurrentIndex(1);
+    QFile file(QStringLiteral("PLAN.xml"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray week = file.readAll();
+    file.close();
+    QVERIFY2(week.contains("View=\"50001\""), week.constData());
+
+    delete f.page;
+    f.page = new TvWallTaskPlanWidget;
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), week);
+    file.close();
+    QCOMPARE(f.page->table()->taskModel()->totalTasks(), 0);
+    QVERIFY(!f.page->table()->isEnabled());
+    QCOMPARE(f.page->wallList()->count(), 2);
+    QCOMPARE(f.page->screenList()->count(), 1);
+    QCOMPARE(f.storedRows(), 1);
+
+    f.page->show();
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!file.readAll().contains("Week"));
+    QCOMPARE(f.page->table()->taskModel()->totalTasks(), 0);
+    QVERIFY(f.messages.isEmpty());
 }
 
 void tst_TvWallTaskPlanWidget::copyDialogMovesTheTargetDay_data()

@@ -215,30 +215,41 @@ public:
         n->Release();
     }
 
-    // A 1 x 1 wall mastered by the DCM2207 decoder: virtual screen "1" over
-    // the whole wall, output "A" bound to it. Its id, -1 when not stored.
-    int masterWall()
+    // A 1 x n wall mastered by the DCM2207 decoder: virtual screens "1" to
+    // "n" side by side over the wall, output "A", "B", ... bound to each. Its
+    // id, -1 when not stored.
+    int masterWall(int screens = 1)
     {
         store->setEditMode(TvWallManage::EditNewWall);
         store->setEditNameNote(QStringLiteral("control room"), QString());
         store->setEditActive(true);
-        store->setEditGrid(1, 1, 1);
+        store->setEditGrid(screens, 1, screens);
         store->setEditMaster(Master);
-        DecodingRecord d;
-        d.deviceid = Master;
-        d.screen = 1;
-        Utf8Text::copy(d.decodeid, QByteArray("A"));
-        Utf8Text::copy(d.screenID, QByteArray("1"));
-        store->updateEditDecoding(d);
-        VirtualScreenRecord v;
-        Utf8Text::copy(v.name, QByteArray("screen 1"));
-        Utf8Text::copy(v.screenID, QByteArray("1"));
-        v.right = 8192;
-        v.bottom = 8192;
-        store->setEditVirtualScreens({v});
-        GridItemRecord cell;
-        Utf8Text::copy(cell.screenID, QByteArray("1"));
-        const QList<GridItemRecord> cells{cell};
+        QList<VirtualScreenRecord> virtualScreens;
+        QList<GridItemRecord> cells;
+        for (int i = 0; i < screens; ++i) {
+            const QByteArray id = QByteArray::number(i + 1);
+            DecodingRecord d;
+            d.deviceid = Master;
+            d.screen = i + 1;
+            d.col = i;
+            Utf8Text::copy(d.decodeid, QByteArray(1, char('A' + i)));
+            Utf8Text::copy(d.screenID, id);
+            store->updateEditDecoding(d);
+            VirtualScreenRecord v;
+            Utf8Text::copy(v.name, "screen " + id);
+            Utf8Text::copy(v.screenID, id);
+            v.left = 8192 * i / screens;
+            v.right = 8192 * (i + 1) / screens;
+            v.bottom = 8192;
+            virtualScreens << v;
+            GridItemRecord cell;
+            Utf8Text::copy(cell.screenID, id);
+            cell.indxx = i;
+            cell.col = i;
+            cells << cell;
+        }
+        store->setEditVirtualScreens(virtualScreens);
         return store->saveEditTvWall(&cells) == 0 ? store->maxTvWallId() : -1;
     }
 
@@ -341,6 +352,9 @@ private slots:
     void aWindowAPushClosedLeavesTheScreen();
     void clearSceneEmptiesTheBindDetails();
     void aSceneReadAskedBeforeAPlayDoesNotUndoIt();
+    void doubleClickPlayMapsTheMaker_data();
+    void doubleClickPlayMapsTheMaker();
+    void aPressSelectsAScreenInFreeWindowMode();
 };
 
 void tst_TvWallViewScreen::switchingToADecoderWall()
@@ -1266,6 +1280,107 @@ void tst_TvWallViewScreen::aSceneReadAskedBeforeAPlayDoesNotUndoIt()
     // The read asked after the play is taken as it comes.
     f.answerSceneRead(true);
     QCOMPARE(s->windowRecord(1)->usedSources(), 1);
+}
+
+// A channel double-clicked in the device tree goes to the selected window of
+// the selected screen with the protocol code of that road, which differs
+// from a drop's: maker 1 gives 0 and maker 6 gives 2; any other maker is
+// refused and the window and the decoder stay as they are.
+void tst_TvWallViewScreen::doubleClickPlayMapsTheMaker_data()
+{
+    QTest::addColumn<int>("maker");
+    QTest::addColumn<int>("protocol"); // -1: refused
+    QTest::newRow("maker 1") << 1 << 0;
+    QTest::newRow("maker 6") << 6 << 2;
+    QTest::newRow("maker 2, which a drop takes") << 2 << -1;
+    QTest::newRow("maker 3") << 3 << -1;
+    QTest::newRow("maker 7") << 7 << -1;
+}
+
+void tst_TvWallViewScreen::doubleClickPlayMapsTheMaker()
+{
+    QFETCH(int, maker);
+    QFETCH(int, protocol);
+    Fixture f;
+    DeviceDBInfo camera = device(4, 1, QStringLiteral("IPC"));
+    camera.manufactory = maker;
+    QVERIFY(f.directory->addDevice(camera, true));
+    const int wall = f.masterWall();
+    f.answerMatrix(8192);
+    f.page->onSlotSwitchToTvwallFunc(wall);
+    f.page->onSlotDelayRecyncSceneFunc();
+    f.answerSceneRead(true);
+    VirtualScreen *s = f.page->pages().first();
+    QCOMPARE(s->windowRecord(1)->usedSources(), 1);
+    f.clearRequests();
+    f.messages.clear();
+
+    f.page->playOnSelectedWindow(camera.deviceId, 2);
+    const QList<FakeLogicMdl::Request> sent = f.fake->requestsWithCode(LogicCode::PlayOnWallWindow);
+    if (protocol < 0) {
+        QCOMPARE(f.messages, QStringList{QStringLiteral("Unknow device!")});
+        QVERIFY(sent.isEmpty());
+        QCOMPARE(s->windowRecord(1)->usedSources(), 1);
+        return;
+    }
+    QVERIFY(f.messages.isEmpty());
+    QCOMPARE(s->windowRecord(1)->usedSources(), 2);
+    QCOMPARE(s->windowRecord(1)->sources[1].protocol, protocol);
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent[0].msg.value3, 0);  // window 1
+    const auto *list = static_cast<const TvWallSourceList *>(sent[0].msg.data);
+    QCOMPARE(list->usedSources(), 2);
+    QCOMPARE(list->sources[1].protocol, protocol);
+    QCOMPARE(list->sources[1].channel, 1);
+    QCOMPARE(QByteArray(list->sources[1].address), QByteArray("10.0.0.4"));
+}
+
+// "Free window" switches the mode of the selected screen. A press on a
+// screen selects it, also while that screen draws free windows: the
+// commands of the bar then act on the screen the operator pressed last.
+void tst_TvWallViewScreen::aPressSelectsAScreenInFreeWindowMode()
+{
+    Fixture f;
+    const int wall = f.masterWall(2);
+    QVERIFY(wall > 0);
+    f.answerMatrix(8192);
+    f.page->onSlotSwitchToTvwallFunc(wall);
+    QCoreApplication::sendPostedEvents();
+    const QList<VirtualScreen *> shown = f.shownPages();
+    QCOMPARE(shown.size(), 2);
+    VirtualScreen *first = shown.at(0);
+    VirtualScreen *second = shown.at(1);
+    QCOMPARE(first->screenId(), QStringLiteral("1"));
+    QCOMPARE(f.page->currentPage(), first);
+    f.page->onSlotEnableFreeWindowFunc();
+    QVERIFY(first->isFreeWindowMode());
+    QVERIFY(!second->isFreeWindowMode());
+
+    // A drag on the other screen selects it and opens nothing there.
+    f.mouse(second, QEvent::MouseButtonPress, {20, 20});
+    f.mouse(second, QEvent::MouseMove, {200, 150});
+    f.mouse(second, QEvent::MouseButtonRelease, {200, 150});
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(f.page->currentPage(), second);
+    QCOMPARE(f.sent(LogicCode::OperateWallWindow), 0);
+
+    // A drag on the screen in free-window mode selects it and opens a window.
+    f.clearRequests();
+    f.mouse(first, QEvent::MouseButtonPress, {20, 20});
+    f.mouse(first, QEvent::MouseMove, {200, 150});
+    f.mouse(first, QEvent::MouseButtonRelease, {200, 150});
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(f.page->currentPage(), first);
+    const QList<FakeLogicMdl::Request> opened = f.fake->requestsWithCode(LogicCode::OperateWallWindow);
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(QByteArray(opened[0].msg.text2), QByteArray("1"));
+    // "Clear Scene" clears the screen pressed last.
+    f.clearRequests();
+    f.page->onSlotSendToDeviceFunc();
+    const QList<FakeLogicMdl::Request> cleared = f.fake->requestsWithCode(LogicCode::SetWallScene);
+    QVERIFY(!cleared.isEmpty());
+    QCOMPARE(cleared[0].msg.value1, 3);
+    QCOMPARE(QByteArray(cleared[0].msg.text2), QByteArray("1"));
 }
 
 QTEST_MAIN(tst_TvWallViewScreen)

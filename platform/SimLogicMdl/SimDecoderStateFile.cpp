@@ -1,0 +1,225 @@
+#include "SimDecoderStateFile.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QList>
+#include <QSaveFile>
+#include <QtEndian>
+
+namespace {
+
+const quint32 kMagic = 0x53445331;  // "SDS1"
+// Record sizes, as the client lays them out; the file holds them compressed.
+const int kMatrixSize = 544772;
+const int kWindowSize = 35208;
+const int kSceneSize = 1908808;
+// Bounds of a file read back: those of the decoders' own records, and far
+// above any site for the rest.
+const qint32 kMaxDecoders = 10000;
+const qint32 kMaxWindows = 36;
+const qint32 kMaxScreens = 1000;
+const qint32 kMaxTasks = 29;
+const qint32 kMaxTaskScenes = 8;
+const qint32 kMaxSceneWindows = 128;
+const qint32 kMaxSources = 48;
+
+bool inRange(qint32 n, qint32 max)
+{
+    return n >= 0 && n <= max;
+}
+
+// A record compressed; read back only when it unpacks to exactly size bytes
+// (the packed length is checked before anything is unpacked).
+QByteArray unpack(const QByteArray &packed, int size)
+{
+    if (packed.size() < 4 || qFromBigEndian<quint32>(packed.constData()) != quint32(size))
+        return QByteArray();
+    const QByteArray raw = qUncompress(packed);
+    return raw.size() == size ? raw : QByteArray();
+}
+
+bool readRecord(QDataStream &in, int size, QByteArray *out)
+{
+    QByteArray packed;
+    in >> packed;
+    *out = unpack(packed, size);
+    return in.status() == QDataStream::Ok && !out->isEmpty();
+}
+
+bool readTasks(QDataStream &in, QList<SimWallTask> *tasks)
+{
+    qint32 count = -1;
+    in >> count;
+    if (in.status() != QDataStream::Ok || !inRange(count, kMaxTasks))
+        return false;
+    for (qint32 t = 0; t < count; ++t) {
+        SimWallTask task;
+        qint32 scenes = -1;
+        in >> task.start >> task.stop >> scenes;
+        if (in.status() != QDataStream::Ok || !inRange(scenes, kMaxTaskScenes))
+            return false;
+        for (qint32 s = 0; s < scenes; ++s) {
+            qint32 windows = -1;
+            in >> windows;
+            if (in.status() != QDataStream::Ok || !inRange(windows, kMaxSceneWindows))
+                return false;
+            QList<QList<SimWallTaskSource>> scene;
+            for (qint32 w = 0; w < windows; ++w) {
+                qint32 sources = -1;
+                in >> sources;
+                if (in.status() != QDataStream::Ok || !inRange(sources, kMaxSources))
+                    return false;
+                QList<SimWallTaskSource> window;
+                for (qint32 k = 0; k < sources; ++k) {
+                    SimWallTaskSource one;
+                    qint32 port = 0, channel = 0, dwell = 0;
+                    in >> one.address >> port >> one.user >> one.password >> channel >> dwell;
+                    one.port = port;
+                    one.channel = channel;
+                    one.dwellSeconds = dwell;
+                    window << one;
+                }
+                scene << window;
+            }
+            task.scenes << scene;
+        }
+        tasks->append(task);
+    }
+    return in.status() == QDataStream::Ok;
+}
+
+bool readState(QDataStream &in, SimDecoderState *st)
+{
+    qint32 split = 0, fullScreen = -1, windows = -1, scenes = -1, plans = -1;
+    bool polling = true;
+    in >> split >> fullScreen >> polling >> windows;
+    if (in.status() != QDataStream::Ok || !inRange(windows, kMaxWindows))
+        return false;
+    st->splitCode = split;
+    st->fullScreen = fullScreen >= 0 && fullScreen < windows ? fullScreen : -1;
+    st->polling = polling;
+    for (qint32 w = 0; w < windows; ++w) {
+        QByteArray record;
+        if (!readRecord(in, kWindowSize, &record))
+            return false;
+        st->windows << record;
+    }
+    in >> scenes;
+    if (in.status() != QDataStream::Ok || !inRange(scenes, kMaxScreens))
+        return false;
+    for (qint32 s = 0; s < scenes; ++s) {
+        QByteArray screen, scene;
+        in >> screen;
+        if (!readRecord(in, kSceneSize, &scene))
+            return false;
+        st->scenes.insert(screen, scene);
+    }
+    in >> plans;
+    if (in.status() != QDataStream::Ok || !inRange(plans, kMaxScreens))
+        return false;
+    for (qint32 p = 0; p < plans; ++p) {
+        QByteArray screen;
+        QList<SimWallTask> tasks;
+        in >> screen;
+        if (!readTasks(in, &tasks))
+            return false;
+        st->taskPlans.insert(screen, tasks);
+    }
+    return true;
+}
+
+void writeTasks(QDataStream &out, const QList<SimWallTask> &tasks)
+{
+    out << qint32(tasks.size());
+    for (const SimWallTask &task : tasks) {
+        out << task.start << task.stop << qint32(task.scenes.size());
+        for (const auto &scene : task.scenes) {
+            out << qint32(scene.size());
+            for (const auto &window : scene) {
+                out << qint32(window.size());
+                for (const SimWallTaskSource &one : window)
+                    out << one.address << qint32(one.port) << one.user << one.password << qint32(one.channel)
+                        << qint32(one.dwellSeconds);
+            }
+        }
+    }
+}
+
+} // namespace
+
+bool SimDecoderStateFile::read(const QString &file, Content *out, QString *error)
+{
+    *out = Content();
+    QFile f(file);
+    if (!f.exists())
+        return true;
+    if (!f.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read the decoder state %1: %2").arg(file, f.errorString());
+        return false;
+    }
+    QDataStream in(&f);
+    in.setVersion(QDataStream::Qt_5_0);
+    quint32 magic = 0;
+    qint32 matrices = -1;
+    in >> magic >> matrices;
+    bool ok = in.status() == QDataStream::Ok && magic == kMagic && inRange(matrices, kMaxDecoders);
+    Content read;
+    for (qint32 i = 0; ok && i < matrices; ++i) {
+        QString key;
+        QByteArray matrix;
+        in >> key;
+        ok = readRecord(in, kMatrixSize, &matrix);
+        read.matrices.insert(key, matrix);
+    }
+    qint32 states = -1;
+    if (ok)
+        in >> states;
+    ok = ok && in.status() == QDataStream::Ok && inRange(states, kMaxDecoders);
+    for (qint32 i = 0; ok && i < states; ++i) {
+        QString key;
+        SimDecoderState st;
+        in >> key;
+        ok = readState(in, &st);
+        read.states.insert(key, st);
+    }
+    if (!ok || !in.atEnd()) {
+        *error = QStringLiteral("the decoder state %1 is not one this back end wrote").arg(file);
+        return false;
+    }
+    *out = read;
+    return true;
+}
+
+bool SimDecoderStateFile::write(const QString &file, const Content &content)
+{
+    QSaveFile f(file);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    QDataStream out(&f);
+    out.setVersion(QDataStream::Qt_5_0);
+    out << kMagic << qint32(content.matrices.size());
+    for (auto it = content.matrices.cbegin(); it != content.matrices.cend(); ++it)
+        out << it.key() << qCompress(it.value());
+    out << qint32(content.states.size());
+    for (auto it = content.states.cbegin(); it != content.states.cend(); ++it) {
+        const SimDecoderState &st = it.value();
+        out << it.key() << qint32(st.splitCode) << qint32(st.fullScreen) << st.polling << qint32(st.windows.size());
+        for (const QByteArray &w : st.windows)
+            out << qCompress(w);
+        // A screen named by a request before any scene was written has none.
+        QList<QByteArray> screens;
+        for (auto s = st.scenes.cbegin(); s != st.scenes.cend(); ++s) {
+            if (s.value().size() == kSceneSize)
+                screens << s.key();
+        }
+        out << qint32(screens.size());
+        for (const QByteArray &screen : qAsConst(screens))
+            out << screen << qCompress(st.scenes.value(screen));
+        out << qint32(st.taskPlans.size());
+        for (auto p = st.taskPlans.cbegin(); p != st.taskPlans.cend(); ++p) {
+            out << p.key();
+            writeTasks(out, p.value());
+        }
+    }
+    return out.status() == QDataStream::Ok && f.commit();
+}
