@@ -103,7 +103,7 @@ void report(const char *name, const std::function<QSize()> &decode)
     const QSize got = decode();
     std::printf("%-34s %8.0f ms clock %8.0f ms processor  peak %5ld MiB  %s  (load %.1f)\n", name,
                 t.nsecsElapsed() / 1e6, threadCpuMs() - cpu, peakKb() / 1024,
-                got.isValid() ? qPrintable(QStringLiteral("%1 x %2").arg(got.width()).arg(got.height())) : "refused",
+                !got.isEmpty() ? qPrintable(QStringLiteral("%1 x %2").arg(got.width()).arg(got.height())) : "refused",
                 loadAverage());
 }
 

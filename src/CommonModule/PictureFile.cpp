@@ -6,6 +6,7 @@
 #include <QImageReader>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -116,8 +117,10 @@ qint64 jpegScans(const QByteArray &bytes)
         ++scans;
         // The coded data runs to the next marker other than a stuffed zero
         // or a restart.
-        while (i + 1 < n && !(p[i] == 0xFF && p[i + 1] != 0x00 && !(p[i + 1] >= 0xD0 && p[i + 1] <= 0xD7)))
-            ++i;
+        while (i + 1 < n && !(p[i] == 0xFF && p[i + 1] != 0x00 && !(p[i + 1] >= 0xD0 && p[i + 1] <= 0xD7))) {
+            const void *next = std::memchr(p + i + 1, 0xFF, size_t(n - i - 1));
+            i = next ? static_cast<const uchar *>(next) - p : n;
+        }
     }
     return scans;
 }
