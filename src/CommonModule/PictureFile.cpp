@@ -6,6 +6,7 @@
 #include <QImageReader>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -70,10 +71,65 @@ bool readBytes(const QString &path, qint64 limit, QByteArray *bytes, Refusal *wh
     return ok;
 }
 
-bool sizeFits(const QSize &size, const PictureFile::Limits &limits)
+// A progressive JPEG passes over all its pixels once a scan: a picture at
+// the pixel bound may take this many, a smaller one more in proportion.
+// The usual scripts write ten or fewer.
+const qint64 kScansAtThePixelBound = 12;
+
+// Bytes a pixel takes decoded: at least the 32 bits it is shown with, more
+// when the header gives a deeper format (16 bits a channel take 64).
+qint64 bytesPerPixel(QImage::Format format)
 {
-    return size.width() <= limits.side && size.height() <= limits.side
-           && qint64(size.width()) * size.height() <= limits.pixels;
+    const int bits = format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
+    return qMax(4, (bits + 7) / 8);
+}
+
+// Start-of-scan markers of a JPEG, walked segment by segment without
+// decoding; 0 for any other format.
+qint64 jpegScans(const QByteArray &bytes)
+{
+    const auto *p = reinterpret_cast<const uchar *>(bytes.constData());
+    const qint64 n = bytes.size();
+    if (n < 4 || p[0] != 0xFF || p[1] != 0xD8)
+        return 0;
+    qint64 scans = 0;
+    qint64 i = 2;
+    while (i + 1 < n) {
+        if (p[i] != 0xFF) {
+            ++i;  // stray byte between segments
+            continue;
+        }
+        const uchar marker = p[i + 1];
+        i += 2;
+        if (marker == 0xFF) {
+            --i;  // fill byte
+            continue;
+        }
+        if (marker == 0xD9)
+            break;
+        if (marker == 0x01 || marker == 0x00 || (marker >= 0xD0 && marker <= 0xD7))
+            continue;  // no length
+        if (i + 1 >= n)
+            break;
+        i += (qint64(p[i]) << 8) | p[i + 1];
+        if (marker != 0xDA)
+            continue;
+        ++scans;
+        // The coded data runs to the next marker other than a stuffed zero
+        // or a restart.
+        while (i + 1 < n && !(p[i] == 0xFF && p[i + 1] != 0x00 && !(p[i + 1] >= 0xD0 && p[i + 1] <= 0xD7))) {
+            const void *next = std::memchr(p + i + 1, 0xFF, size_t(n - i - 1));
+            i = next ? static_cast<const uchar *>(next) - p : n;
+        }
+    }
+    return scans;
+}
+
+bool sizeFits(const QSize &size, QImage::Format format, const PictureFile::Limits &limits)
+{
+    const qint64 pixels = qint64(size.width()) * size.height();
+    return size.width() <= limits.side && size.height() <= limits.side && pixels <= limits.pixels
+           && pixels * bytesPerPixel(format) <= limits.memory;
 }
 
 // The size the picture's header claims, when it is within the limits.
@@ -88,7 +144,8 @@ QSize claimedSize(const QByteArray &bytes, const PictureFile::Limits &limits, Re
         tell(why, Refusal::NotAPicture);
         return QSize();
     }
-    if (!sizeFits(claimed, limits)) {
+    if (!sizeFits(claimed, reader.imageFormat(), limits)
+        || qint64(claimed.width()) * claimed.height() * jpegScans(bytes) > limits.pixels * kScansAtThePixelBound) {
         tell(why, Refusal::PictureTooLarge);
         return QSize();
     }
@@ -132,14 +189,15 @@ QByteArray contentsAndSize(const QString &path, const PictureFile::Limits &limit
 
 PictureFile::Limits PictureFile::photos()
 {
-    // A camera's capture or a phone's photo, with room to spare.
-    return {32 * 1024 * 1024, 10000, 50 * 1000 * 1000};
+    // A camera's capture or a phone's photo, with room to spare; a picture
+    // of 16 bits a channel only up to half the pixels.
+    return {32 * 1024 * 1024, 10000, 50 * 1000 * 1000, 200 * 1000 * 1000};
 }
 
 PictureFile::Limits PictureFile::maps()
 {
     // A site plan drawn large; decoded it takes up to 256 MB.
-    return {128 * 1024 * 1024, 16384, 64 * 1024 * 1024};
+    return {128 * 1024 * 1024, 16384, 64 * 1024 * 1024, 256 * 1024 * 1024};
 }
 
 QSize PictureFile::probe(const QString &path, const Limits &limits, Refusal *why)

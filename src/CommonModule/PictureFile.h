@@ -10,7 +10,9 @@
 // file is opened (a FIFO or a device would block the reading thread for
 // good), never without a bound on its length, and the size its header
 // claims is checked before anything is decoded: a few kilobytes can claim
-// gigabytes of pixels.
+// gigabytes of pixels. What a decode costs is bounded too: the memory its
+// pixels take at the depth the header gives, and the passes a progressive
+// JPEG makes over them.
 class PictureFile
 {
 public:
@@ -21,6 +23,7 @@ public:
         qint64 bytes;   // of the file
         int side;       // pixels, either side
         qint64 pixels;  // width x height
+        qint64 memory;  // bytes the decoded pixels may take
     };
     // Photos: face captures, library photos, alarm snapshots and the
     // pictures a face search uploads.

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 
 #include <sys/stat.h>
 
@@ -50,9 +51,8 @@ inline quint32 crc32(const QByteArray &bytes)
 }
 
 // The header chunk's width and height patched, its checksum made anew.
-inline QByteArray claimingPng(quint32 width, quint32 height)
+inline QByteArray claimingPng(quint32 width, quint32 height, QByteArray bytes = smallPicture("PNG"))
 {
-    QByteArray bytes = smallPicture("PNG");
     // Signature (8), length (4), "IHDR" at 12, width at 16, height at 20,
     // the rest of the chunk's 13 bytes, then its CRC over type and data.
     const auto put = [&bytes](int at, quint32 value) {
@@ -62,6 +62,67 @@ inline QByteArray claimingPng(quint32 width, quint32 height)
     put(16, width);
     put(20, height);
     put(29, crc32(bytes.mid(12, 17)));
+    return bytes;
+}
+
+// The image written in a file format, progressive when asked (JPEG).
+inline QByteArray encoded(const QImage &image, const char *fileFormat, bool progressive = false)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, fileFormat);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
+    return bytes;
+}
+
+// A picture of this size and format, in a file format, its pixels varied
+// so the coded data is not trivial.
+inline QByteArray picture(const QSize &size, QImage::Format format, const char *fileFormat, bool progressive = false)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x * y) % 256));
+    return encoded(image.convertToFormat(format), fileFormat, progressive);
+}
+
+// A PNG of 16 bits a channel (64 bits a pixel once decoded).
+inline QByteArray deepPng(const QSize &size)
+{
+    return picture(size, QImage::Format_RGBA64, "PNG");
+}
+
+// A progressive JPEG with its last scan repeated until it has 'scans' of
+// them: each one more pass over every pixel, which the decoder makes.
+inline QByteArray withScans(const QByteArray &jpeg, int scans)
+{
+    const QByteArray sos("\xFF\xDA", 2);
+    const int last = jpeg.lastIndexOf(sos);
+    Q_ASSERT(last > 0 && jpeg.endsWith(QByteArray("\xFF\xD9", 2)));
+    const QByteArray scan = jpeg.mid(last, jpeg.size() - 2 - last);
+    QByteArray body = jpeg.left(jpeg.size() - 2);
+    for (int n = jpeg.count(sos); n < scans; ++n)
+        body += scan;
+    return body + QByteArray("\xFF\xD9", 2);
+}
+
+inline QByteArray manyScansJpeg(const QSize &size, int scans)
+{
+    return withScans(picture(size, QImage::Format_RGB32, "JPG", true), scans);
+}
+
+// A PNG whose header is sound and whose image data is damaged halfway.
+inline QByteArray damagedPng(const QSize &size)
+{
+    QByteArray bytes = picture(size, QImage::Format_RGB32, "PNG");
+    const int data = bytes.indexOf("IDAT");
+    Q_ASSERT(data > 0);
+    const int length = int((quint8(bytes[data - 4]) << 24) | (quint8(bytes[data - 3]) << 16)
+                           | (quint8(bytes[data - 2]) << 8) | quint8(bytes[data - 1]));
+    for (int i = data + 4 + length / 2; i < data + 4 + length / 2 + 16 && i < data + 4 + length; ++i)
+        bytes[i] = char(~quint8(bytes[i]));
     return bytes;
 }
 

@@ -60,6 +60,7 @@ private slots:
     void pictureKeptUnderAnotherSpellingOrALinkedFolder_data();
     void pictureKeptUnderAnotherSpellingOrALinkedFolder();
     void nothingDeletedThroughAFolderLinkingOut();
+    void siblingsNamedLikeTheFolderAreOutside();
     void updateMapDeviceTouchesOneRow();
     void updateMapPictureKeepsSharedCopies_data();
     void updateMapPictureKeepsSharedCopies();
@@ -308,6 +309,39 @@ void tst_SqlEMapDatabase::nothingDeletedThroughAFolderLinkingOut()
     f.id = map.id;
     QVERIFY(m_db->deleteMap(f));
     QVERIFY(QFileInfo::exists(victim));
+}
+
+// "data2" beside "data" and "mapimg2" beside "mapimg" begin with the name of
+// the folder they stand beside, yet lie outside it.
+void tst_SqlEMapDatabase::siblingsNamedLikeTheFolderAreOutside()
+{
+    const QString data = m_dir->path() + QStringLiteral("/data");
+    const QString sibling = m_dir->path() + QStringLiteral("/data2/mapimg");
+    QVERIFY(QDir().mkpath(data) && QDir().mkpath(sibling));
+    QVERIFY(QFile::link(sibling, data + QStringLiteral("/mapimg")));
+    QVERIFY(SqlEMapDatabase::resolvedFolder(data + QStringLiteral("/mapimg")).isEmpty());
+    QVERIFY(QDir().mkpath(data + QStringLiteral("/inner")));
+    QVERIFY(QFile::link(data + QStringLiteral("/inner"), data + QStringLiteral("/within")));
+    QCOMPARE(SqlEMapDatabase::resolvedFolder(data + QStringLiteral("/within")),
+             QFileInfo(data + QStringLiteral("/inner")).canonicalFilePath());
+
+    const QString linkedVictim = sibling + QStringLiteral("/pic.png");
+    const QString besideVictim = m_dir->path() + QStringLiteral("/mapimg2/pic.png");
+    QVERIFY(QDir().mkpath(m_dir->path() + QStringLiteral("/mapimg2")));
+    makeFile(linkedVictim);
+    makeFile(besideVictim);
+    const QList<QPair<QString, QString>> roads = {{data + QStringLiteral("/mapimg"), data + QStringLiteral("/mapimg/pic.png")},
+                                                  {m_pictures, besideVictim}};
+    for (const auto &road : roads) {
+        m_db->setPictureFolder(road.first);
+        MapDBInfo map = makeMap("A", 0, road.second);
+        QVERIFY(m_db->addMap(map));
+        MapDBInfo f;
+        f.id = map.id;
+        QVERIFY(m_db->deleteMap(f));
+    }
+    QVERIFY(QFileInfo::exists(linkedVictim));
+    QVERIFY(QFileInfo::exists(besideVictim));
 }
 
 void tst_SqlEMapDatabase::updateMapDeviceTouchesOneRow()

@@ -11,6 +11,7 @@
 #include "EMapMainWidget.h"
 #include "LogicMdlCodes.h"
 #include "MapItemKeys.h"
+#include "MapPictureCache.h"
 #include "MapPictureItem.h"
 #include "MapPictureReadAhead.h"
 #include "OverView.h"
@@ -32,6 +33,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -173,6 +175,11 @@ private slots:
     void hostilePicturesNeitherBlockNorSwell_data();
     void hostilePicturesNeitherBlockNorSwell();
     void lateFullPictureStaysOnItsOwnMap();
+    void damagedPictureKeepsTheOldOne_data();
+    void damagedPictureKeepsTheOldOne();
+    void pictureCheckLeavesTheGuiThreadFree();
+    void largeMapShowsAStandInWhileRead();
+    void pictureCacheKeepsWithinItsBytes();
 
 private:
     std::unique_ptr<EMapFixture> m_fx;
@@ -1336,6 +1343,153 @@ void tst_EMapView::lateFullPictureStaysOnItsOwnMap()
     QCoreApplication::processEvents();
     const QImage shown = view.pictureItem()->picture().full().toImage();
     QCOMPARE(QColor(shown.pixel(shown.width() / 2, shown.height() / 2)), QColor(Qt::blue));
+}
+
+void tst_EMapView::damagedPictureKeepsTheOldOne_data()
+{
+    QTest::addColumn<bool>("hotZone");
+    QTest::addColumn<bool>("pastTheEditor");
+    QTest::newRow("map") << false << false;
+    QTest::newRow("hot zone") << true << false;
+    // A copy that no longer loads once made (the file changed after the
+    // check) is refused by the view itself.
+    QTest::newRow("map, a copy that fails to load") << false << true;
+}
+
+// A PNG with a sound header and damaged data, chosen while editing a map or
+// a hot zone: refused, and the old picture's copy and row stay.
+void tst_EMapView::damagedPictureKeepsTheOldOne()
+{
+    QFETCH(bool, hotZone);
+    QFETCH(bool, pastTheEditor);
+    const QString damaged = m_fx->path() + QStringLiteral("/damaged.png");
+    QVERIFY(HostilePictures::writeFile(damaged, HostilePictures::damagedPng(QSize(500, 200))));
+    QVERIFY(PictureFile::probe(damaged, PictureFile::maps()).isValid());
+    EMapGraphicsView view;
+    QString name = QStringLiteral("A");
+    QString chosen = m_fx->picture(QStringLiteral("first.png"), QSize(300, 200), Qt::red);
+    EMapGraphicsView::setEditorRunner([&](EMapEditWidget &editor) {
+        editor.nameEdit()->setText(name);
+        editor.pictureEdit()->setText(chosen);
+        editor.onSlotClickedSave();
+        return editor.result() == QDialog::Accepted;
+    });
+    view.onSlotAddMainMap();
+    name = QStringLiteral("B");
+    chosen = m_fx->picture(QStringLiteral("zone.png"), QSize(200, 100), Qt::blue);
+    view.onSlotAddHotzone();
+    QCOMPARE(m_fx->messages, QStringList());
+    const QList<MapDBInfo> before = allMaps(m_fx->store);
+    QCOMPARE(before.size(), 2);
+    const MapDBInfo edited = before.at(hotZone ? 1 : 0);
+    const QString oldCopy = QString::fromUtf8(edited.url);
+    QVERIFY(oldCopy.startsWith(m_fx->store->pictureFolder()));
+
+    name = QString::fromUtf8(edited.name);
+    chosen = damaged;
+    QString badCopy;
+    if (pastTheEditor) {
+        badCopy = m_fx->store->pictureFolder() + QStringLiteral("/changed.png");
+        QVERIFY(QFile::copy(damaged, badCopy));
+        EMapGraphicsView::setEditorRunner([&](EMapEditWidget &editor) {
+            MapDBInfo map = edited;
+            Utf8Text::copy(map.url, badCopy);
+            editor.setMapInfo(map);
+            return true;
+        });
+    }
+    if (hotZone) {
+        for (jtHotZoneItem *zone : view.mapScene()->hotZones())
+            zone->setSelected(true);
+        view.onSlotModHotzone();
+    } else {
+        view.onSlotModMap();
+    }
+    QCOMPARE(m_fx->messages, QStringList{pastTheEditor ? QStringLiteral("Image load fail!")
+                                                       : QStringLiteral("Pictures are not supported,please choose another!")});
+    QCOMPARE(allMaps(m_fx->store).at(hotZone ? 1 : 0).url, edited.url);
+    QVERIFY(QFileInfo::exists(oldCopy));
+    if (pastTheEditor)
+        QVERIFY(!QFileInfo::exists(badCopy));
+    // No copy of the refused picture is left behind.
+    QCOMPARE(QDir(m_fx->store->pictureFolder()).entryList(QDir::Files).size(), 2);
+    // Shown again, the map still has its picture.
+    if (hotZone)
+        view.onSlotShowMapDetail(edited.id);
+    else
+        view.onSlotResetMap();
+    QCOMPARE(view.currentMap().id, edited.id);
+    QVERIFY(view.pictureItem());
+    QCOMPARE(view.pictureItem()->picture().size(), hotZone ? QSize(200, 100) : QSize(300, 200));
+}
+
+// The chosen picture is decoded on a thread: what was waiting on the GUI
+// thread runs meanwhile, and the entries cannot change under the check.
+void tst_EMapView::pictureCheckLeavesTheGuiThreadFree()
+{
+    const QString chosen = m_fx->picture(QStringLiteral("floor.png"), QSize(640, 480));
+    EMapEditWidget editor;
+    editor.nameEdit()->setText(QStringLiteral("Floor"));
+    editor.pictureEdit()->setText(chosen);
+    bool saving = false;
+    bool servedWhileSaving = false;
+    bool saveOffered = true;
+    QMetaObject::invokeMethod(
+        &editor,
+        [&] {
+            servedWhileSaving = saving;
+            saveOffered = editor.saveButton()->isEnabled();
+        },
+        Qt::QueuedConnection);
+    saving = true;
+    editor.onSlotClickedSave();
+    saving = false;
+    QVERIFY(servedWhileSaving);
+    QVERIFY(!saveOffered);
+    QVERIFY(editor.saveButton()->isEnabled());
+    QCOMPARE(editor.result(), int(QDialog::Accepted));
+    QCOMPARE(editor.checkedPicture().value(0).size(), QSize(640, 480));
+    QVERIFY(m_fx->messages.isEmpty());
+}
+
+// A map picture large enough to take long is read on a thread: the map
+// shows at once with a plain stand-in of the picture's size.
+void tst_EMapView::largeMapShowsAStandInWhileRead()
+{
+    const QSize large(2048, MapPicture::ReadAside / 2048);
+    m_fx->addMap(QStringLiteral("A"), 0, large);
+    EMapGraphicsView view;
+    QVERIFY(view.pictureItem());
+    QVERIFY(view.pictureItem()->picture().isStandIn());
+    QCOMPARE(view.mapScene()->sceneRect().size(), QSizeF(large));
+    view.readAhead()->waitForDone();
+    QCoreApplication::processEvents();
+    QVERIFY(!view.pictureItem()->picture().isStandIn());
+    QCOMPARE(view.pictureItem()->picture().full().size(), large);
+}
+
+// The latest picture is kept whatever its size; the older ones go while the
+// bytes kept pass the bound.
+void tst_EMapView::pictureCacheKeepsWithinItsBytes()
+{
+    const auto picture = [](int side) {
+        QImage image(side, side, QImage::Format_RGB32);
+        image.fill(Qt::gray);
+        return MapPicture(image);
+    };
+    const qint64 small = picture(100).bytes();
+    MapPictureCache cache(3 * small);
+    for (const char *name : {"a", "b", "c"})
+        cache.put(QString::fromLatin1(name), picture(100));
+    QVERIFY(cache.holds(QStringLiteral("a")) && cache.holds(QStringLiteral("c")));
+    cache.put(QStringLiteral("d"), picture(100));
+    QVERIFY(!cache.holds(QStringLiteral("a")));
+    QVERIFY(cache.holds(QStringLiteral("b")) && cache.holds(QStringLiteral("d")));
+    cache.put(QStringLiteral("large"), picture(200));
+    QVERIFY(cache.holds(QStringLiteral("large")));
+    QVERIFY(!cache.holds(QStringLiteral("b")) && !cache.holds(QStringLiteral("c")) && !cache.holds(QStringLiteral("d")));
+    cache.put(QStringLiteral("e"), picture(100));
+    QVERIFY(cache.holds(QStringLiteral("e")) && !cache.holds(QStringLiteral("large")));
 }
 
 QTEST_MAIN(tst_EMapView)

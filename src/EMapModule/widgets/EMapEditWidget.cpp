@@ -1,12 +1,14 @@
 #include "EMapEditWidget.h"
 
 #include "MapEntryCheck.h"
+#include "MapPicture.h"
 #include "MapPictureCopy.h"
 #include "PictureFile.h"
 #include "SqlEMapDatabase.h"
 #include "Utf8Text.h"
 #include "ZMessageBox.h"
 
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -16,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QThread>
 #include <QVBoxLayout>
 
 namespace {
@@ -31,6 +34,19 @@ bool nameTaken(const QString &name)
         taken = Utf8Text::read(rows[i].name) == name;
     store->freeBuffer(rows, count);
     return taken;
+}
+
+// Runs 'work' on a thread of its own while this thread keeps serving
+// events: a large picture takes seconds to decode.
+void runAside(const std::function<void()> &work)
+{
+    QThread *thread = QThread::create(work);
+    QEventLoop loop;
+    QObject::connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
+    thread->start();
+    loop.exec();
+    thread->wait();
+    delete thread;
 }
 
 }  // namespace
@@ -110,12 +126,26 @@ void EMapEditWidget::onSlotClickedSave()
     const QString name = m_name->text();
     const QString picture = m_picture->text();
     const auto tell = [](const QString &text) { ZMessageBox::showMessage(text, ZMessageBox::Ok); };
-    // Only the header is read here: the picture is decoded once it is shown.
+    // The picture is decoded whole, as it will be shown: a sound header may
+    // lead damaged data. Meanwhile the entries stay as they are; Cancel
+    // still closes the dialog.
     PictureFile::Refusal refusal = PictureFile::Refusal::None;
-    const auto pictureLoads = [&refusal](const QString &path) {
-        return PictureFile::probe(path, PictureFile::maps(), &refusal).isValid();
+    bool closed = false;
+    const auto pictureLoads = [this, &refusal, &closed](const QString &path) {
+        const QMetaObject::Connection watch = connect(this, &QDialog::finished, this, [&closed] { closed = true; });
+        for (QWidget *entry : std::initializer_list<QWidget *>{m_name, m_picture, m_describe, m_browse, m_save})
+            entry->setEnabled(false);
+        m_checked.clear();
+        runAside([this, path, &refusal] { m_checked = MapPicture::readLevels(path, &refusal); });
+        for (QWidget *entry : std::initializer_list<QWidget *>{m_name, m_picture, m_describe, m_browse, m_save})
+            entry->setEnabled(true);
+        disconnect(watch);
+        return !m_checked.isEmpty();
     };
-    switch (MapEntryCheck::check({name, picture, m_addMode}, pictureLoads, nameTaken)) {
+    const MapEntryCheck::Problem problem = MapEntryCheck::check({name, picture, m_addMode}, pictureLoads, nameTaken);
+    if (closed)
+        return;
+    switch (problem) {
     case MapEntryCheck::NothingGiven: return tell(tr("Map can't be null!"));
     case MapEntryCheck::NoPicture: return tell(tr("Url can't be null!"));
     case MapEntryCheck::NoName: return tell(tr("Map name can't be null!"));

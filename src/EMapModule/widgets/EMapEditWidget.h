@@ -4,6 +4,9 @@
 #include "MapDBInfo.h"
 #include "ShadowPop.h"
 
+#include <QImage>
+#include <QVector>
+
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -25,6 +28,9 @@ public:
     QLineEdit *pictureEdit() const { return m_picture; }
     QPlainTextEdit *describeEdit() const { return m_describe; }
     QPushButton *saveButton() const { return m_save; }
+    // The picture Save decoded, in full and in copies of half the size each
+    // (MapPicture::levelsOf); empty before Save got that far.
+    const QVector<QImage> &checkedPicture() const { return m_checked; }
 
 public slots:
     void onSlotClickedChoose();
@@ -42,6 +48,7 @@ private:
     bool m_addMode = true;
     bool m_dragging = false;
     QPoint m_press;
+    QVector<QImage> m_checked;
     QLineEdit *m_name = nullptr;
     QLineEdit *m_picture = nullptr;
     QPlainTextEdit *m_describe = nullptr;

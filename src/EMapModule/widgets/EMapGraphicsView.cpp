@@ -206,10 +206,12 @@ void EMapGraphicsView::loadMap(int mapId, int parentCondition, bool destroy)
     }
     m_map = row;
     m_scene->setMapInfo(m_map);
-    // A hot zone read ahead shows at once from its copy; the picture itself
-    // replaces the copy once read.
+    // A hot zone read ahead shows at once from its copy, a large picture
+    // from a plain stand-in; the picture itself replaces it once read.
     const QString url = Utf8Text::read(m_map.url);
     MapPicture picture = m_pictures.holds(url) ? MapPicture() : m_readAhead->standIn(url);
+    if (picture.isNull() && !m_pictures.holds(url))
+        picture = MapPicture::waitingFor(url);
     if (picture.isNull())
         picture = m_pictures.picture(url);
     else
@@ -247,7 +249,7 @@ void EMapGraphicsView::loadMap(int mapId, int parentCondition, bool destroy)
         zonePictures << Utf8Text::read(zone->getMapInfo().url);
     m_readAhead->readCopies(zonePictures);
     // A hot zone's switch shows this map's thumbnail: made while nothing waits.
-    if (!zones.isEmpty())
+    if (!zones.isEmpty() && m_pictures.holds(url))
         thumbnailOf(url);
 
     if (m_map.parent != 0) {
@@ -417,6 +419,8 @@ void EMapGraphicsView::onSlotAddMainMap()
     }
     m_map = map;
     m_scene->setMapInfo(m_map);
+    if (!editor.checkedPicture().isEmpty())
+        m_pictures.put(Utf8Text::read(map.url), MapPicture::fromLevels(editor.checkedPicture()));
     if (setMapPicture(Utf8Text::read(map.url))) {
         setControlsVisible(true);
         m_mapNull = false;
@@ -469,6 +473,17 @@ void EMapGraphicsView::onSlotModMap()
     editor.getMapInfo(&map);
     const QString previous = Utf8Text::read(m_map.url);
     const QString next = Utf8Text::read(map.url);
+    // The new picture is read before the old copy may go.
+    if (next != previous) {
+        const MapPicture picture = editor.checkedPicture().isEmpty() ? m_pictures.picture(next)
+                                                                     : MapPicture::fromLevels(editor.checkedPicture());
+        if (picture.isNull()) {
+            QFile::remove(next);
+            ask(tr("Image load fail!"), ZMessageBox::Ok);
+            return;
+        }
+        m_pictures.put(next, picture);
+    }
     if (!SqlEMapDatabase::instance()->updateMapPicture(map, previous)) {
         if (next != previous)
             QFile::remove(next);

@@ -1,7 +1,5 @@
 #include "MapPicture.h"
 
-#include "PictureFile.h"
-
 #include <cmath>
 
 MapPicture::MapPicture(QImage full) : MapPicture(fromLevels(levelsOf(std::move(full)))) {}
@@ -25,9 +23,9 @@ QVector<QImage> MapPicture::levelsOf(QImage full)
     return levels;
 }
 
-QVector<QImage> MapPicture::readLevels(const QString &path)
+QVector<QImage> MapPicture::readLevels(const QString &path, PictureFile::Refusal *why)
 {
-    return levelsOf(PictureFile::read(path, PictureFile::maps()));
+    return levelsOf(PictureFile::read(path, PictureFile::maps(), QSize(), Qt::KeepAspectRatio, why));
 }
 
 MapPicture MapPicture::fromLevels(const QVector<QImage> &levels)
@@ -48,6 +46,16 @@ MapPicture MapPicture::standIn(const QImage &copy, const QSize &size)
     picture.m_levels.append(QPixmap::fromImage(copy));
     picture.m_size = size;
     return picture;
+}
+
+MapPicture MapPicture::waitingFor(const QString &path)
+{
+    const QSize size = PictureFile::probe(path, PictureFile::maps());
+    if (!size.isValid() || qint64(size.width()) * size.height() < ReadAside)
+        return MapPicture();
+    QImage plain(1, 1, QImage::Format_RGB32);
+    plain.fill(QColor(0xd8, 0xd8, 0xd8));
+    return standIn(plain, size);
 }
 
 MapPicture MapPicture::read(const QString &path)

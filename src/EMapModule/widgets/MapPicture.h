@@ -3,6 +3,8 @@
 // thumbnails never scale the full picture.
 #pragma once
 
+#include "PictureFile.h"
+
 #include <QPixmap>
 #include <QString>
 #include <QVector>
@@ -19,11 +21,16 @@ public:
     static MapPicture read(const QString &path);
     // The full picture and its copies as images (any thread may make them).
     static QVector<QImage> levelsOf(QImage full);
-    static QVector<QImage> readLevels(const QString &path);
+    static QVector<QImage> readLevels(const QString &path, PictureFile::Refusal *why = nullptr);
     static MapPicture fromLevels(const QVector<QImage> &levels);
     // A smaller copy standing for a picture of this size until the picture
     // itself is read: drawn over the picture's whole area at every scale.
     static MapPicture standIn(const QImage &copy, const QSize &size);
+    // A plain stand-in for a picture whose file is large enough to be read
+    // on a thread (ReadAside pixels or more, as its header gives them);
+    // null for a smaller one, read at once, or a file that is refused.
+    static MapPicture waitingFor(const QString &path);
+    enum { ReadAside = 2048 * 2048 };
 
     bool isNull() const { return m_levels.isEmpty(); }
     bool isStandIn() const { return !isNull() && m_levels.first().size() != m_size; }

@@ -30,7 +30,14 @@ void MapPictureCache::put(const QString &path, const MapPicture &picture)
 {
     const QString key = keyOf(path);
     m_used.removeOne(key);
-    while (m_used.size() >= Kept)
+    m_pictures.remove(key);
+    const auto keptBytes = [this] {
+        qint64 sum = 0;
+        for (const MapPicture &kept : qAsConst(m_pictures))
+            sum += kept.bytes();
+        return sum;
+    };
+    while (!m_used.isEmpty() && (m_used.size() >= Kept || keptBytes() + picture.bytes() > m_keptBytes))
         m_pictures.remove(m_used.takeFirst());
     m_pictures.insert(key, picture);
     m_used.append(key);

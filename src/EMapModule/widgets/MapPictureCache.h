@@ -11,8 +11,14 @@
 class MapPictureCache
 {
 public:
-    // Pictures kept: the shown map, its parent and the maps seen just before.
+    // Pictures kept: the shown map, its parent and the maps seen just before,
+    // within a bound on their bytes (a site plan at the bound takes a third
+    // of a gigabyte with its copies); the latest picture stays whatever its
+    // size.
     enum { Kept = 4 };
+    static constexpr qint64 KeptBytes = qint64(512) * 1024 * 1024;
+
+    explicit MapPictureCache(qint64 keptBytes = KeptBytes) : m_keptBytes(keptBytes) {}
 
     // The picture of the file, read only when it is not kept.
     MapPicture picture(const QString &path);
@@ -25,4 +31,5 @@ public:
 private:
     QHash<QString, MapPicture> m_pictures;
     QStringList m_used;  // keys, the latest last
+    qint64 m_keptBytes;
 };
