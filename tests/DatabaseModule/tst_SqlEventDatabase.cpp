@@ -9,6 +9,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QPointer>
 #include <QtTest>
 
 #include <cstring>
@@ -880,18 +881,36 @@ void tst_SqlEventDatabase::damagedFileFailsCleanly()
 
 namespace {
 
-// The reports of one device removal.
-struct RemovalLog
+// The reports of one device removal. A removal may end after the test that
+// asked for it (its store goes at cleanup), so the reports reach the log
+// through a guard, as the program's do.
+struct RemovalLog : QObject
 {
     QList<QPair<int, int>> progress;
     QList<bool> ends;
+    QString name;
+    QStringList *order = nullptr; // the names of the logs, as they end
+
+    RemovalLog() = default;
+    RemovalLog(const QString &n, QStringList *o) : name(n), order(o) {}
     DeviceAlarmRemoval::Progress onProgress()
     {
-        return [this](int removed, int total) { progress.append({removed, total}); };
+        const QPointer<RemovalLog> self(this);
+        return [self](int removed, int total) {
+            if (self)
+                self->progress.append({removed, total});
+        };
     }
     DeviceAlarmRemoval::End onEnd()
     {
-        return [this](bool complete) { ends.append(complete); };
+        const QPointer<RemovalLog> self(this);
+        return [self](bool complete) {
+            if (!self)
+                return;
+            self->ends.append(complete);
+            if (self->order)
+                self->order->append(self->name);
+        };
     }
 };
 
@@ -976,20 +995,16 @@ void tst_SqlEventDatabase::deviceRemovalRunsOverTurnsOfTheEventLoop()
     QList<EventDBInfo> second = alarmsOf(9, 5, 100);
     QVERIFY(db->addAlarmsWithMedia(first) && db->addAlarmsWithMedia(second));
     db->deviceRemovals().setBatchSize(16);
-    RemovalLog seven;
-    RemovalLog nine;
     QStringList order;
-    db->removeDeviceAlarms(7, seven.onProgress(), [&](bool complete) {
-        order << QStringLiteral("7");
-        QVERIFY(complete);
-    });
-    db->removeDeviceAlarms(9, nine.onProgress(), [&](bool complete) {
-        order << QStringLiteral("9");
-        QVERIFY(complete);
-    });
-    db->removeDeviceAlarms(7, seven.onProgress(), [&](bool) { order << QStringLiteral("7 again"); });
+    RemovalLog seven(QStringLiteral("7"), &order);
+    RemovalLog nine(QStringLiteral("9"), &order);
+    RemovalLog again(QStringLiteral("7 again"), &order);
+    db->removeDeviceAlarms(7, seven.onProgress(), seven.onEnd());
+    db->removeDeviceAlarms(9, nine.onProgress(), nine.onEnd());
+    db->removeDeviceAlarms(7, again.onProgress(), again.onEnd());
     QVERIFY(db->deviceRemovals().isWaiting(7));
     QTRY_COMPARE(order, (QStringList{"7", "9"}));
+    QCOMPARE(seven.ends + nine.ends, (QList<bool>{true, true}));
     QCOMPARE(seven.progress, (QList<QPair<int, int>>{{0, 60}, {16, 60}, {32, 60}, {48, 60}, {60, 60}}));
     QCOMPARE(nine.progress.last(), qMakePair(10, 10));
     QCOMPARE(rowsOf(7) + rowsOf(9), 0);
