@@ -2,10 +2,10 @@
 // of the removed device (each with its media row naming a picture that is no
 // longer on disk) beside a tenth as many of other devices. The former removal
 // ran two statements and read every media row into memory on the GUI thread
-// at once; the removal now takes one batch of rows a turn of the event loop,
-// each batch's files a second later. Reported: the whole time and the longest
-// turn the GUI thread spends (a batch, and a batch's file run), against the
-// former removal's single stall on a copy of the same file.
+// at once; the removal now takes one batch of alarms a turn of the event
+// loop, each with its media rows and files. Reported: the whole time and the
+// longest turn the GUI thread spends (a batch), against the former removal's
+// single stall on a copy of the same file.
 //
 //   bench_device_removal [--rows N] [--batch B] [--skip-former]
 
@@ -131,7 +131,6 @@ int main(int argc, char **argv)
     int turns = 0;
     QVector<qint64> batches;
     qint64 longestBatch = 0;
-    qint64 longestFiles = 0;
     bool ended = false;
     QElapsedTimer whole;
     whole.start();
@@ -144,9 +143,6 @@ int main(int argc, char **argv)
         db->deviceRemovals().step();
         batches << microseconds(t);
         longestBatch = qMax(longestBatch, batches.last());
-        t.restart();
-        db->onSlotDelMediaDataThread(); // the batch's files, as its timer would
-        longestFiles = qMax(longestFiles, microseconds(t));
         ++turns;
     }
     report(QStringLiteral("batched: counting the rows"), counting);
@@ -154,7 +150,6 @@ int main(int argc, char **argv)
     report(QStringLiteral("batched: median batch of rows"), batches.at(batches.size() / 2));
     report(QStringLiteral("batched: 99th percentile batch"), batches.at(batches.size() * 99 / 100));
     report(QStringLiteral("batched: longest batch of rows"), longestBatch);
-    report(QStringLiteral("batched: longest run of a batch's files"), longestFiles);
     report(QStringLiteral("batched: whole removal"), microseconds(whole), QStringLiteral("%1 turns").arg(turns));
     const bool kept = db->countDeviceAlarmRows(100) == others && db->countDeviceAlarmRows(kDevice) == 0;
     out() << (kept ? "every row of the device went, the others stayed" : "ROWS LEFT OR LOST") << Qt::endl;

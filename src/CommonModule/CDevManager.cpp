@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QWriteLocker>
 
+#include <algorithm>
+
 CDevManager *CDevManager::s_instance = nullptr;
 
 namespace {
@@ -75,8 +77,11 @@ CDevManager::CDevManager() : m_links(DeviceDirectoryLinks::defaults())
         connect(bridge, &CCommon::signalDeviceNotice, this, &CDevManager::SlotDeviceNotify);
     CCommon::SetDeviceIdSource(this);
 
-    SqlDeviceDatabase::instance();
+    SqlDeviceDatabase *store = SqlDeviceDatabase::instance();
     reloadAll();
+    // Removals cut short keep their ids back until resumeAlarmRemovals ends them.
+    const QList<int> removals = store->pendingAlarmRemovals();
+    m_alarmRemovals = QSet<int>(removals.begin(), removals.end());
 
     m_loginTimer = new QTimer(this);
     connect(m_loginTimer, &QTimer::timeout, this, &CDevManager::SlotLoginTimer);
@@ -157,6 +162,11 @@ bool CDevManager::addDevice(DeviceDBInfo &info, bool add)
         QWriteLocker lock(&m_deviceLock);
         if (m_devices.contains(info.deviceId)) {
             qDebug() << "CDevManager::addDevice: device id already present" << info.deviceId;
+            return false;
+        }
+        if (m_alarmRemovals.contains(info.deviceId)) {
+            qDebug() << "CDevManager::addDevice: the alarms of a removed device of id" << info.deviceId
+                     << "are still being removed";
             return false;
         }
         info.name = uniqueName(m_devices, info.name, [](const DeviceDBInfo &d) { return d.name; });
@@ -254,6 +264,8 @@ void CDevManager::deleteDevice(int deviceId, bool deleteAlarms)
         copy = *it;
         m_devices.erase(it);
         m_pendingSince.remove(deviceId);
+        if (removesAlarms(copy, deleteAlarms))
+            m_alarmRemovals.insert(deviceId);
     }
     // From here until the removal has ended the device's alarms are dropped
     // and its id is not handed out again.
@@ -267,7 +279,9 @@ void CDevManager::deleteDevice(int deviceId, bool deleteAlarms)
     emit signalDeviceChange(deviceId, 2);
     emit signalDeviceRefresh();
 
-    if (!SqlDeviceDatabase::instance()->deleteDevice(deviceId))
+    // The removal of the alarms is noted with the device row's delete, so a
+    // removal cut short goes on at the next start.
+    if (!SqlDeviceDatabase::instance()->deleteDevice(deviceId, removesAlarms(copy, deleteAlarms)))
         qDebug() << "CDevManager::deleteDevice: the device store kept device" << deviceId;
     if (m_links.release)
         m_links.release(deviceId, copy.devclass);
@@ -301,8 +315,49 @@ void CDevManager::deleteDevice(int deviceId, bool deleteAlarms)
     alarms->endDeletingDevice(deviceId);
 }
 
+bool CDevManager::removesAlarms(const DeviceDBInfo &device, bool deleteAlarms)
+{
+    // A decoder keeps no alarms of its own.
+    return deleteAlarms && device.devclass != 2;
+}
+
+void CDevManager::resumeAlarmRemovals()
+{
+    QList<int> resumed;
+    QList<int> returned;
+    {
+        QWriteLocker lock(&m_deviceLock);
+        for (int id : qAsConst(m_alarmRemovals))
+            (m_devices.contains(id) ? returned : resumed) << id;
+        for (int id : qAsConst(returned))
+            m_alarmRemovals.remove(id);
+    }
+    std::sort(resumed.begin(), resumed.end());
+    // A device of that id came back with a configuration import: the alarms
+    // stored under its id are its own.
+    for (int id : qAsConst(returned))
+        SqlDeviceDatabase::instance()->endAlarmRemoval(id);
+    for (int id : qAsConst(resumed))
+        deleteDeviceAlarms(id);
+}
+
+bool CDevManager::isRemovingAlarms(int deviceId) const
+{
+    QReadLocker lock(&m_deviceLock);
+    return m_alarmRemovals.contains(deviceId);
+}
+
 void CDevManager::deleteDeviceAlarms(int deviceId)
 {
+    bool noted = false;
+    {
+        QWriteLocker lock(&m_deviceLock);
+        noted = m_alarmRemovals.contains(deviceId);
+        m_alarmRemovals.insert(deviceId);
+    }
+    if (!noted && !SqlDeviceDatabase::instance()->addAlarmRemoval(deviceId))
+        qDebug() << "CDevManager::deleteDeviceAlarms: the removal of the alarms of device" << deviceId
+                 << "cannot be noted; one cut short is not taken up again";
     // Alarms of the device are dropped until its last stored one has gone.
     MessageCenter::instance()->setDeletingDevice(deviceId);
     if (!m_links.deleteStoredAlarms) {
@@ -324,9 +379,10 @@ void CDevManager::deleteDeviceAlarms(int deviceId)
 
 void CDevManager::storedAlarmsRemoved(int deviceId, bool complete)
 {
-    if (!complete)
+    if (!complete) {
+        // Stopped at exit or by a store failure: the next start goes on.
         qDebug() << "CDevManager::deleteDeviceAlarms: the alarm store kept some alarms of device" << deviceId;
-    if (m_links.listMediaFiles) {
+    } else if (m_links.listMediaFiles) {
         GlobalDataCenter *settings = GlobalDataCenter::instance();
         const QString prefix = QString::number(deviceId) + QLatin1Char('_');
         QStringList files = m_links.listMediaFiles(settings->getCaptureDir(), prefix, 2);
@@ -335,6 +391,13 @@ void CDevManager::storedAlarmsRemoved(int deviceId, bool complete)
         for (const QString &file : files) {
             if (!QFile::remove(file))
                 qDebug() << "CDevManager::deleteDeviceAlarms: cannot remove" << file;
+        }
+    }
+    if (complete) {
+        // Last, so a removal cut short before here is taken up again.
+        if (SqlDeviceDatabase::instance()->endAlarmRemoval(deviceId)) {
+            QWriteLocker lock(&m_deviceLock);
+            m_alarmRemovals.remove(deviceId);
         }
     }
     emit signalDeleteAlarm(deviceId, true);
@@ -395,7 +458,9 @@ int CDevManager::newDeviceId()
 {
     MessageCenter *alarms = MessageCenter::existingInstance();
     auto taken = [this, alarms](int id) {
-        return m_devices.contains(id) || (alarms && alarms->isDeletingDevice(id));
+        // Nor an id whose alarms are still stored: the new device would take them as its own.
+        return m_devices.contains(id) || m_alarmRemovals.contains(id) || (alarms && alarms->isDeletingDevice(id))
+               || (m_links.hasStoredAlarms && m_links.hasStoredAlarms(id));
     };
     QWriteLocker lock(&m_deviceLock);
     if (m_nextDeviceId == 0)

@@ -13,6 +13,7 @@
 #include <QMetaType>
 #include <QObject>
 #include <QReadWriteLock>
+#include <QSet>
 #include <QString>
 
 class QTimer;
@@ -48,15 +49,23 @@ public:
     // With add false only a test login is sent. Otherwise the device is
     // stored (its name made unique), its own group built when myGroup is set,
     // and its first login sent. False when nothing was added: an id already
-    // present or outside 1..9998, or a failed store write.
+    // present, outside 1..9998 or whose alarm removal has not ended, or a
+    // failed store write.
     bool addDevice(DeviceDBInfo &info, bool add);
     // True when a new login was requested. False also for an unknown id.
     bool modifyDevice(const DeviceDBInfo &info);
     // With deleteAlarms the device's stored alarms go over later turns of
     // the event loop (signalAlarmRemovalProgress, then signalDeleteAlarm);
-    // the device's alarms are dropped and its id kept back until then.
+    // the device's alarms are dropped and its id kept back until then. The
+    // device store notes the removal with the device's delete; one cut short
+    // (exit, a kill) is taken up by resumeAlarmRemovals at the next start.
     void deleteDevice(int deviceId, bool deleteAlarms);
     void deleteDeviceAlarms(int deviceId);
+    // Goes on with the removals that did not end before the last exit; once
+    // the alarm store is open and its media folders set.
+    void resumeAlarmRemovals();
+    // The stored alarms of a removed device of that id have not all gone.
+    bool isRemovingAlarms(int deviceId) const;
 
     bool getDevice(int deviceId, DeviceDBInfo *out) const;
     bool getDevice(int deviceId, DeviceDBInfo &out) const { return getDevice(deviceId, &out); }
@@ -69,8 +78,9 @@ public:
     void getAllDevices(QMap<int, DeviceDBInfo> *out) const { if (out) getAllDevices(*out); }
     QMap<int, DeviceDBInfo> getAllDevices() const;
     bool isDeviceOnline(int deviceId);
-    // An id below 9999 that no device has and whose removal has ended; 0 when
-    // none is left. Not reserved: two calls without an addition agree.
+    // An id below 9999 that no device has, whose removal has ended and under
+    // which no alarm is stored; 0 when none is left. Not reserved: two calls
+    // without an addition agree.
     int newDeviceId();
 
     // False when a group of that id exists, the id is below 1 or the store
@@ -131,6 +141,7 @@ private:
     void handleDeviceOffline(int deviceId);
     // The stored alarms are gone: their media files follow, then the word.
     void storedAlarmsRemoved(int deviceId, bool complete);
+    static bool removesAlarms(const DeviceDBInfo &device, bool deleteAlarms);
     qint64 now() const { return m_links.nowMs ? m_links.nowMs() : 0; }
 
     QTimer *m_loginTimer = nullptr;
@@ -139,6 +150,7 @@ private:
     int m_nextDeviceId = 0;
     QMap<int, DeviceDBInfo> m_devices;
     QHash<int, qint64> m_pendingSince;   // under the device lock
+    QSet<int> m_alarmRemovals;           // under the device lock
     mutable QReadWriteLock m_groupLock{QReadWriteLock::Recursive};
     int m_nextGroupId = 0;
     QMap<int, DeviceGroupRecord> m_groups;

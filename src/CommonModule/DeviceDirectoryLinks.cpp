@@ -61,6 +61,7 @@ DeviceDirectoryLinks DeviceDirectoryLinks::defaults()
                                   std::function<void(bool)> done) {
         SqlEventDatabase::instance()->removeDeviceAlarms(deviceId, std::move(progress), std::move(done));
     };
+    links.hasStoredAlarms = [](int deviceId) { return SqlEventDatabase::instance()->hasDeviceAlarms(deviceId); };
     links.listMediaFiles = &MediaFiles::ListMediaFiles;
     links.nowMs = &GlobalDataCenter::steadyMs;
     links.pauseMs = [](int ms) { QThread::msleep(ulong(ms)); };

@@ -39,6 +39,8 @@ struct DeviceDirectoryLinks
     std::function<void(int deviceId, std::function<void(int removed, int total)> progress,
                        std::function<void(bool complete)> done)>
         deleteStoredAlarms;
+    // True when alarms of the device are stored (a new device is not given its id).
+    std::function<bool(int deviceId)> hasStoredAlarms;
     // Snapshot (kind 2) or recording (other kinds) files of folder whose base
     // names start with prefix; no folders, no symbolic links.
     std::function<QStringList(const QString &folder, const QString &prefix, int kind)> listMediaFiles;

@@ -17,8 +17,9 @@ class DeviceAlarmRemoval : public QObject
 public:
     // Rows of the device left (for the progress); -1 when they cannot be counted.
     using CountRows = std::function<int(int deviceId)>;
-    // Removes at most limit rows of the device: how many went, 0 when none
-    // were left, -1 when the store failed.
+    // Removes a batch of at most limit of the device's alarms with their
+    // media rows: how many rows went, 0 when none were left, -1 when the
+    // store failed.
     using RemoveRows = std::function<int(int deviceId, int limit)>;
     // Rows removed so far and the rows in all (the latter grows should rows
     // of the device come in meanwhile).
@@ -26,7 +27,8 @@ public:
     // True when every row went, false when the store failed on the way.
     using End = std::function<void(bool complete)>;
 
-    enum { DefaultBatch = 2000 };
+    // Alarms a batch; each takes its media row along.
+    enum { DefaultBatch = 1000 };
 
     DeviceAlarmRemoval(CountRows count, RemoveRows remove, QObject *parent = nullptr);
     ~DeviceAlarmRemoval() override;
@@ -42,7 +44,7 @@ public:
 
     // One batch of the device first in line; false when none was waiting.
     bool step();
-    // Carries every removal to its end now (before the store goes).
+    // Carries every removal to its end now (before the store's file is replaced).
     void finish();
 
 private:

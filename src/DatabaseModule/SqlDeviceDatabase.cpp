@@ -107,10 +107,46 @@ bool SqlDeviceDatabase::updateDevice(const DeviceDBInfo &d)
     return q.numRowsAffected() > 0;
 }
 
-bool SqlDeviceDatabase::deleteDevice(int deviceId)
+bool SqlDeviceDatabase::deleteDevice(int deviceId, bool removeAlarms)
 {
-    return SqlStatement::exec(m_conn.db(), QStringLiteral("delete from DeviceTable where deviceId=?"), {deviceId},
-                              "SqlDeviceDatabase::deleteDevice");
+    const char *context = "SqlDeviceDatabase::deleteDevice";
+    SqlTransaction tx(m_conn.db());
+    if (!tx.isActive())
+        return false;
+    if (!SqlStatement::exec(m_conn.db(), QStringLiteral("delete from DeviceTable where deviceId=?"), {deviceId},
+                            context))
+        return false;
+    if (removeAlarms
+        && !SqlStatement::exec(m_conn.db(), QStringLiteral("insert or ignore into AlarmRemovalTable (deviceId) values (?)"),
+                               {deviceId}, context))
+        return false;
+    return tx.commit();
+}
+
+QList<int> SqlDeviceDatabase::pendingAlarmRemovals()
+{
+    QList<int> ids;
+    if (!m_conn.isOpen())
+        return ids;
+    QSqlQuery q(m_conn.db());
+    if (!SqlStatement::exec(q, QStringLiteral("select deviceId from AlarmRemovalTable order by deviceId"), {},
+                            "SqlDeviceDatabase::pendingAlarmRemovals"))
+        return ids;
+    while (q.next())
+        ids << q.value(0).toInt();
+    return ids;
+}
+
+bool SqlDeviceDatabase::addAlarmRemoval(int deviceId)
+{
+    return SqlStatement::exec(m_conn.db(), QStringLiteral("insert or ignore into AlarmRemovalTable (deviceId) values (?)"),
+                              {deviceId}, "SqlDeviceDatabase::addAlarmRemoval");
+}
+
+bool SqlDeviceDatabase::endAlarmRemoval(int deviceId)
+{
+    return SqlStatement::exec(m_conn.db(), QStringLiteral("delete from AlarmRemovalTable where deviceId=?"), {deviceId},
+                              "SqlDeviceDatabase::endAlarmRemoval");
 }
 
 bool SqlDeviceDatabase::queryDevices(QMap<int, DeviceDBInfo> &devices)

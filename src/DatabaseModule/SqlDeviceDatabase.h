@@ -6,6 +6,7 @@
 #include "NvdNodeInfo.h"
 #include "StoreConnection.h"
 
+#include <QList>
 #include <QMap>
 #include <QString>
 
@@ -26,7 +27,13 @@ public:
     // False when the id exists, the password cannot be sealed or the insert fails.
     bool addDevice(const DeviceDBInfo &info);
     bool updateDevice(const DeviceDBInfo &info);
-    bool deleteDevice(int deviceId);
+    // With removeAlarms the device's stored alarms are noted as to be
+    // removed, in the same transaction as the device row goes.
+    bool deleteDevice(int deviceId, bool removeAlarms = false);
+    // Devices whose alarm removal has not ended yet, ascending.
+    QList<int> pendingAlarmRemovals();
+    bool addAlarmRemoval(int deviceId);
+    bool endAlarmRemoval(int deviceId);
     // Puts every stored device into the map (replacing entries of the same id).
     bool queryDevices(QMap<int, DeviceDBInfo> &devices);
 

@@ -141,13 +141,21 @@ StoreThreadGate &SqlEventDatabase::threadGate()
 
 void SqlEventDatabase::release()
 {
-    const StoreThreadGate::Closed hold = releaseForReplace();
+    // A device removal stops with the batch under way (a batch is one turn
+    // of the event loop, so none is half done here); its owner notes what is
+    // pending and takes the rest up at the next start.
+    const StoreThreadGate::Closed hold = releaseStore(false);
 }
 
 StoreThreadGate::Closed SqlEventDatabase::releaseForReplace()
 {
     // A removal begun is ended on the file it began on.
-    if (s_instance)
+    return releaseStore(true);
+}
+
+StoreThreadGate::Closed SqlEventDatabase::releaseStore(bool finishRemovals)
+{
+    if (s_instance && finishRemovals)
         s_instance->m_removals.finish();
     StoreThreadGate::Closed hold = threadGate().close();
     delete s_instance;
@@ -492,56 +500,75 @@ int SqlEventDatabase::deleteDeviceAlarmRows(int deviceId, int limit)
     if (!m_conn.isOpen())
         return -1;
     const char *context = "SqlEventDatabase::deleteDeviceAlarmRows";
-    std::vector<EventDBInfo *> media;
-    const auto dropMedia = [&media] {
-        for (EventDBInfo *e : media)
-            delete e;
-        return -1;
-    };
     SqlTransaction tx(m_conn.db());
     if (!tx.isActive())
         return -1;
-    int gone = 0;
+    // The batch: the device's oldest alarms, up to the last id of the limit.
+    int lastAlarm = 0;
     {
         QSqlQuery q(m_conn.db());
         if (!SqlStatement::exec(q,
-                                QStringLiteral("delete from table_alarm where id in "
+                                QStringLiteral("select max(id) from "
                                                "(select id from table_alarm where dev=? order by id limit ?)"),
-                                {deviceId, limit}, context))
+                                {deviceId, limit}, context)
+            || !q.next())
             return -1;
-        gone = qMax(0, q.numRowsAffected());
+        lastAlarm = q.value(0).toInt();
     }
-    if (gone < limit) {
-        int lastId = 0;
-        {
-            QSqlQuery q(m_conn.db());
-            q.setForwardOnly(true);
-            if (!SqlStatement::exec(q,
-                                    QStringLiteral("select * from table_alarm_media where devid=? order by id limit ?"),
-                                    {deviceId, limit - gone}, context))
-                return -1;
-            SqlRowReader row(q);
-            while (q.next()) {
-                auto *e = new EventDBInfo;
-                readMedia(row, *e);
-                lastId = e->id;
-                media.push_back(e);
-            }
-        }
-        if (!media.empty()) {
-            // The rows just read: the device's media rows up to the last one.
-            QSqlQuery q(m_conn.db());
-            if (!SqlStatement::exec(q, QStringLiteral("delete from table_alarm_media where devid=? and id<=?"),
-                                    {deviceId, lastId}, context))
-                return dropMedia();
-            gone += qMax(0, q.numRowsAffected());
+    // The media rows of those alarms; once the alarms are gone, the media
+    // rows of the device that no alarm of it holds.
+    const QString media = lastAlarm > 0
+                              ? QStringLiteral("alarmid in (select id from table_alarm where dev=? and id<=?)")
+                              : QStringLiteral("id in (select id from table_alarm_media where devid=? order by id limit ?)");
+    const QVariantList mediaValues{deviceId, lastAlarm > 0 ? lastAlarm : limit};
+    QStringList files;
+    {
+        QSqlQuery q(m_conn.db());
+        q.setForwardOnly(true);
+        if (!SqlStatement::exec(q, QStringLiteral("select picture, hispicture, video from table_alarm_media where ") + media,
+                                mediaValues, context))
+            return -1;
+        while (q.next()) {
+            for (int i = 0; i < 3; ++i)
+                files << q.value(i).toString();
         }
     }
+    int gone = 0;
+    {
+        QSqlQuery q(m_conn.db());
+        if (!SqlStatement::exec(q, QStringLiteral("delete from table_alarm_media where ") + media, mediaValues, context))
+            return -1;
+        gone += qMax(0, q.numRowsAffected());
+    }
+    if (lastAlarm > 0) {
+        QSqlQuery q(m_conn.db());
+        if (!SqlStatement::exec(q, QStringLiteral("delete from table_alarm where dev=? and id<=?"), {deviceId, lastAlarm},
+                                context))
+            return -1;
+        gone += qMax(0, q.numRowsAffected());
+    }
+    // The files go before their rows are committed: a removal cut short
+    // leaves rows naming missing files, which its next run takes, never
+    // files that no row names.
+    const QStringList folders = mediaFolders();
+    for (const QString &file : qAsConst(files))
+        removeMediaFile(file, folders);
     if (!tx.commit())
-        return dropMedia();
+        return -1;
     m_lastPage = PageCursor(); // pages after a delete are counted afresh
-    queueMediaFiles(media);
     return gone;
+}
+
+bool SqlEventDatabase::hasDeviceAlarms(int deviceId)
+{
+    if (!m_conn.isOpen())
+        return false;
+    QSqlQuery q(m_conn.db());
+    return SqlStatement::exec(q,
+                              QStringLiteral("select exists(select 1 from table_alarm where dev=?) "
+                                             "or exists(select 1 from table_alarm_media where devid=?)"),
+                              {deviceId, deviceId}, "SqlEventDatabase::hasDeviceAlarms")
+           && q.next() && q.value(0).toBool();
 }
 
 void SqlEventDatabase::removeDeviceAlarms(int deviceId, DeviceAlarmRemoval::Progress progress,

@@ -38,12 +38,14 @@ public:
     // The store of the thread that made it (the GUI thread); other threads
     // never use the instance: they store through storeAlarmBatch.
     static SqlEventDatabase *instance();
-    // Carries the device removals under way to their end, waits for the
-    // batches other threads are writing, then closes and deletes the store.
+    // Stops the device removals after the batch under way (each waiting one
+    // ends incomplete), waits for the batches other threads are writing,
+    // then closes and deletes the store.
     static void release();
-    // The same for a store whose file is about to be replaced: the hold
-    // keeps the other threads' batches waiting until it goes, so none is
-    // written into the file on its way out; they go to the file in place by then.
+    // For a store whose file is about to be replaced: carries the device
+    // removals under way to their end first; the hold keeps the other
+    // threads' batches waiting until it goes, so none is written into the
+    // file on its way out; they go to the file in place by then.
     static StoreThreadGate::Closed releaseForReplace();
     static void setChangeNotifier(ChangeNotifier notifier);
 
@@ -82,16 +84,18 @@ public:
     bool deleteAlarm(const EventDBInfo &filter);
     // Deletes the media rows and queues their files for deletion a second later.
     bool deleteAlarmMedia(const EventDBInfo &filter);
-    // Removes the device's alarms, their media rows and (a second after
-    // their rows) their files, a batch a turn of the event loop; see
-    // DeviceAlarmRemoval for the reports.
+    // Removes the device's alarms with their media rows and files, a batch
+    // a turn of the event loop; see DeviceAlarmRemoval for the reports.
     void removeDeviceAlarms(int deviceId, DeviceAlarmRemoval::Progress progress, DeviceAlarmRemoval::End end);
     DeviceAlarmRemoval &deviceRemovals() { return m_removals; }
     // Alarm rows and media rows of the device.
     int countDeviceAlarmRows(int deviceId);
-    // One transaction: at most limit of the device's alarm rows, oldest
-    // first, then with the room left its media rows, whose files are queued.
-    // Rows removed; 0 when none were left, -1 on failure.
+    // True when an alarm row or a media row of the device is stored.
+    bool hasDeviceAlarms(int deviceId);
+    // One transaction: at most limit of the device's alarms, oldest first,
+    // with their media rows and files; once no alarm is left, at most limit
+    // of the device's other media rows with their files. Rows removed; 0
+    // when none were left, -1 on failure.
     int deleteDeviceAlarmRows(int deviceId, int limit);
     bool getAlarmMedia(const EventDBInfo &filter, EventDBInfo &out);
     int queryAlarmMedia(const EventDBInfo &filter, EventDBInfo **list, int *count);
@@ -121,6 +125,7 @@ private:
     SqlEventDatabase();
     ~SqlEventDatabase() override;
 
+    static StoreThreadGate::Closed releaseStore(bool finishRemovals);
     static bool insertAlarmRow(QSqlQuery &q, QSqlDatabase &db, const EventDBInfo &info, qint64 *newId);
     static bool insertMediaRow(QSqlQuery &q, const EventDBInfo &info, int alarmId);
     static bool insertAlarms(QSqlDatabase &db, QList<EventDBInfo> &list, bool withMedia, const char *context);

@@ -43,7 +43,10 @@ const std::vector<Entry> &entries()
             "CREATE TABLE IF NOT EXISTS GroupTable (groupId INTEGER PRIMARY KEY,name VARCHAR(64),myGroup INTEGER)",
             "CREATE TABLE IF NOT EXISTS DeviceTable (deviceId INTEGER PRIMARY KEY,name VARCHAR(64),ip VARCHAR(256),port INTEGER,user VARCHAR(64),passwd VARCHAR(64),myGroup INTEGER,seqNum VARCHAR(64),manufactory INTEGER,addingMode INTEGER,devclass INTEGER,devstyle VARCHAR(64),videoInNum INTEGER,videoOutNum INTEGER,alarmInNum INTEGER,alarmOutNum INTEGER,saveAlarmVideo INTEGER)",
             "CREATE TABLE IF NOT EXISTS ChannelTable (myGroup INTEGER,name VARCHAR(64),myDevice INTEGER,waynum INTEGER,style INTEGER)",
-            "CREATE TABLE IF NOT EXISTS NvdNodeTable (id INTEGER PRIMARY KEY,name VARCHAR(256),ip VARCHAR(256),port INTEGER,webport INTEGER,master INTEGER,parent INTEGER,nodeid VARCHAR(64),mac VARCHAR(40),devtype VARCHAR(32),user VARCHAR(255),pass VARCHAR(255),mark VARCHAR(64))"
+            "CREATE TABLE IF NOT EXISTS NvdNodeTable (id INTEGER PRIMARY KEY,name VARCHAR(256),ip VARCHAR(256),port INTEGER,webport INTEGER,master INTEGER,parent INTEGER,nodeid VARCHAR(64),mac VARCHAR(40),devtype VARCHAR(32),user VARCHAR(255),pass VARCHAR(255),mark VARCHAR(64))",
+            // Deleted devices whose stored alarms are still being removed: a
+            // removal cut short goes on at the next start.
+            "CREATE TABLE IF NOT EXISTS AlarmRemovalTable (deviceId INTEGER PRIMARY KEY)"
         }},
         {"db_subscribe.db", {
             "create table if not exists AlarmSubscribe(PGroup INT,PDevice INT,State INT,WayNum INT,Type INT)",

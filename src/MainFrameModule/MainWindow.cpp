@@ -154,6 +154,8 @@ void MainWindow::startServices()
     if (!store.isEmpty())
         SqlEventDatabase::instance()->setMediaFolders(
             {QDir(store).filePath(QStringLiteral("alarmpic")), QDir(store).filePath(QStringLiteral("alarmvideo"))});
+    // Device removals cut short by the last exit go on where they stopped.
+    CDevManager::instance()->resumeAlarmRemovals();
 
     // Map pictures are copied into the data folder, readable by the owner only.
     const QString dataFolder = DataFolder::path().isEmpty() ? QDir::currentPath() : DataFolder::path();
@@ -198,6 +200,7 @@ void MainWindow::shutdownServices()
 {
     // Fixed order; each step deletes one process-wide service and skips one
     // that does not exist. CCommon goes last: it stops and unloads the back end.
+    // A device removal under way stops after its batch; the next start goes on.
     SqlEventDatabase::release();
     TvWallPushLinks::install(nullptr);
     AlarmLevelSource::setLookup(nullptr);

@@ -9,6 +9,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QPointer>
 #include <QtTest>
 
 #include <cstring>
@@ -112,6 +113,7 @@ private slots:
     void deviceAlarmsGoInBatches();
     void deviceRemovalRunsOverTurnsOfTheEventLoop();
     void releaseEndsRemovalOnItsOwnFile();
+    void exitStopsTheRemovalAfterItsBatch();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -880,18 +882,36 @@ void tst_SqlEventDatabase::damagedFileFailsCleanly()
 
 namespace {
 
-// The reports of one device removal.
-struct RemovalLog
+// The reports of one device removal. A removal may end after the test that
+// asked for it (its store goes at cleanup), so the reports reach the log
+// through a guard, as the program's do.
+struct RemovalLog : QObject
 {
     QList<QPair<int, int>> progress;
     QList<bool> ends;
+    QString name;
+    QStringList *order = nullptr; // the names of the logs, as they end
+
+    RemovalLog() = default;
+    RemovalLog(const QString &n, QStringList *o) : name(n), order(o) {}
     DeviceAlarmRemoval::Progress onProgress()
     {
-        return [this](int removed, int total) { progress.append({removed, total}); };
+        const QPointer<RemovalLog> self(this);
+        return [self](int removed, int total) {
+            if (self)
+                self->progress.append({removed, total});
+        };
     }
     DeviceAlarmRemoval::End onEnd()
     {
-        return [this](bool complete) { ends.append(complete); };
+        const QPointer<RemovalLog> self(this);
+        return [self](bool complete) {
+            if (!self)
+                return;
+            self->ends.append(complete);
+            if (self->order)
+                self->order->append(self->name);
+        };
     }
 };
 
@@ -913,11 +933,18 @@ int rowsOf(int dev)
            + scalar(QStringLiteral("select count(*) from table_alarm_media where devid=%1").arg(dev));
 }
 
+// Media rows whose alarm is gone.
+int orphanMediaRows(int dev)
+{
+    return scalar(QStringLiteral("select count(*) from table_alarm_media where devid=%1 and alarmid not in "
+                                 "(select id from table_alarm)").arg(dev));
+}
+
 } // namespace
 
-// A device's alarms and media rows go a batch at a time, oldest first, each
-// batch reported; alarms of the device stored meanwhile go too, other
-// devices' stay, and the media files follow their rows.
+// A device's alarms go a batch at a time, oldest first, each with its media
+// rows and files, each batch reported; alarms of the device stored meanwhile
+// go too, then the media rows no alarm holds; other devices' stay.
 void tst_SqlEventDatabase::deviceAlarmsGoInBatches()
 {
     QVERIFY(QDir().mkpath(QStringLiteral("pics")));
@@ -934,37 +961,45 @@ void tst_SqlEventDatabase::deviceAlarmsGoInBatches()
     Utf8Text::copy(others[0].picture, kept);
     QVERIFY(db->addAlarmsWithMedia(mine));
     QVERIFY(db->addAlarmsWithMedia(others));
-    QCOMPARE(db->countDeviceAlarmRows(7), 50);
+    // A media row whose alarm went earlier.
+    EventDBInfo stray = alarm("2026-01-01 00:00:00", 1, 1, 7, 1);
+    stray.id = 100000;
+    QVERIFY(db->addAlarmMedia(stray));
+    QCOMPARE(db->countDeviceAlarmRows(7), 51);
+    QVERIFY(db->hasDeviceAlarms(7));
 
     RemovalLog log;
     db->deviceRemovals().setBatchSize(10);
     db->removeDeviceAlarms(7, log.onProgress(), log.onEnd());
     // Counted at once; nothing goes before the first batch.
-    QCOMPARE(log.progress, (QList<QPair<int, int>>{{0, 50}}));
-    QCOMPARE(rowsOf(7), 50);
+    QCOMPARE(log.progress, (QList<QPair<int, int>>{{0, 51}}));
+    QCOMPARE(rowsOf(7), 51);
 
     QVERIFY(db->deviceRemovals().step());
-    QCOMPARE(log.progress.last(), qMakePair(10, 50));
-    // The oldest ten alarms went first.
+    QCOMPARE(log.progress.last(), qMakePair(20, 51));
+    // The oldest ten alarms went first, with their media rows and files.
     QCOMPARE(scalar(QStringLiteral("select min(id) from table_alarm where dev=7")), mine[10].id);
+    QCOMPARE(orphanMediaRows(7), 1);
+    QVERIFY(!QFile::exists(picture));
 
     QList<EventDBInfo> meanwhile = alarmsOf(7, 2, 200);
     QVERIFY(db->addAlarmsWithMedia(meanwhile));
     while (db->deviceRemovals().step()) {
+        // No media row is left without its alarm while alarms remain.
+        if (scalar(QStringLiteral("select count(*) from table_alarm where dev=7")) > 0)
+            QCOMPARE(orphanMediaRows(7), 1);
     }
     QCOMPARE(log.ends, QList<bool>{true});
-    QCOMPARE(log.progress.last(), qMakePair(54, 54));
+    QCOMPARE(log.progress.last(), qMakePair(55, 55));
     for (int i = 1; i < log.progress.size(); ++i) {
-        QVERIFY(log.progress[i].first - log.progress[i - 1].first <= 10);
+        QVERIFY(log.progress[i].first - log.progress[i - 1].first <= 20);
         QVERIFY(log.progress[i].first >= log.progress[i - 1].first);
     }
     QCOMPARE(rowsOf(7), 0);
     QCOMPARE(rowsOf(8), 6);
+    QVERIFY(!db->hasDeviceAlarms(7));
+    QVERIFY(db->hasDeviceAlarms(8));
     QVERIFY(!db->deviceRemovals().isBusy());
-
-    QVERIFY(QFile::exists(picture)); // a second after its row
-    db->onSlotDelMediaDataThread();
-    QVERIFY(!QFile::exists(picture));
     QVERIFY(QFile::exists(kept));
 }
 
@@ -976,27 +1011,24 @@ void tst_SqlEventDatabase::deviceRemovalRunsOverTurnsOfTheEventLoop()
     QList<EventDBInfo> second = alarmsOf(9, 5, 100);
     QVERIFY(db->addAlarmsWithMedia(first) && db->addAlarmsWithMedia(second));
     db->deviceRemovals().setBatchSize(16);
-    RemovalLog seven;
-    RemovalLog nine;
     QStringList order;
-    db->removeDeviceAlarms(7, seven.onProgress(), [&](bool complete) {
-        order << QStringLiteral("7");
-        QVERIFY(complete);
-    });
-    db->removeDeviceAlarms(9, nine.onProgress(), [&](bool complete) {
-        order << QStringLiteral("9");
-        QVERIFY(complete);
-    });
-    db->removeDeviceAlarms(7, seven.onProgress(), [&](bool) { order << QStringLiteral("7 again"); });
+    RemovalLog seven(QStringLiteral("7"), &order);
+    RemovalLog nine(QStringLiteral("9"), &order);
+    RemovalLog again(QStringLiteral("7 again"), &order);
+    db->removeDeviceAlarms(7, seven.onProgress(), seven.onEnd());
+    db->removeDeviceAlarms(9, nine.onProgress(), nine.onEnd());
+    db->removeDeviceAlarms(7, again.onProgress(), again.onEnd());
     QVERIFY(db->deviceRemovals().isWaiting(7));
     QTRY_COMPARE(order, (QStringList{"7", "9"}));
-    QCOMPARE(seven.progress, (QList<QPair<int, int>>{{0, 60}, {16, 60}, {32, 60}, {48, 60}, {60, 60}}));
+    QCOMPARE(seven.ends + nine.ends, (QList<bool>{true, true}));
+    // Sixteen alarms a batch, each with its media row.
+    QCOMPARE(seven.progress, (QList<QPair<int, int>>{{0, 60}, {32, 60}, {60, 60}}));
     QCOMPARE(nine.progress.last(), qMakePair(10, 10));
     QCOMPARE(rowsOf(7) + rowsOf(9), 0);
 }
 
-// The store is never let go of with a removal half done: release carries it
-// to its end on the file it began on.
+// A store whose file is about to be replaced is never let go of with a
+// removal half done: it carries the removal to its end on the file it began on.
 void tst_SqlEventDatabase::releaseEndsRemovalOnItsOwnFile()
 {
     QList<EventDBInfo> mine = alarmsOf(7, 40, 0);
@@ -1005,11 +1037,37 @@ void tst_SqlEventDatabase::releaseEndsRemovalOnItsOwnFile()
     RemovalLog log;
     db->removeDeviceAlarms(7, log.onProgress(), log.onEnd());
     QVERIFY(db->deviceRemovals().step());
-    SqlEventDatabase::release();
+    {
+        const StoreThreadGate::Closed hold = SqlEventDatabase::releaseForReplace();
+    }
     db = nullptr;
     QCOMPARE(log.ends, QList<bool>{true});
     db = SqlEventDatabase::instance();
     QCOMPARE(rowsOf(7), 0);
+}
+
+// Exit waits for no more than the batch under way: the removal ends
+// incomplete, its rows stay whole (each alarm with its media row) for the
+// next start to take up, and another device's removal waiting behind it
+// has not begun.
+void tst_SqlEventDatabase::exitStopsTheRemovalAfterItsBatch()
+{
+    QList<EventDBInfo> mine = alarmsOf(7, 40, 0);
+    QList<EventDBInfo> next = alarmsOf(9, 5, 100);
+    QVERIFY(db->addAlarmsWithMedia(mine) && db->addAlarmsWithMedia(next));
+    db->deviceRemovals().setBatchSize(5);
+    RemovalLog seven;
+    RemovalLog nine;
+    db->removeDeviceAlarms(7, seven.onProgress(), seven.onEnd());
+    db->removeDeviceAlarms(9, nine.onProgress(), nine.onEnd());
+    QVERIFY(db->deviceRemovals().step());
+    SqlEventDatabase::release();
+    db = nullptr;
+    QCOMPARE(seven.ends + nine.ends, (QList<bool>{false, false}));
+    db = SqlEventDatabase::instance();
+    QCOMPARE(rowsOf(7), 70);
+    QCOMPARE(orphanMediaRows(7), 0);
+    QCOMPARE(rowsOf(9), 10);
 }
 
 QTEST_GUILESS_MAIN(tst_SqlEventDatabase)

@@ -261,6 +261,55 @@ private slots:
         QCOMPARE(c.ids(Total), (QList<int>{5, 4, 3, 2, 1}));
     }
 
+    // Alarms a batch leaves behind (refused by the store, or come while the
+    // writer was storing) are drained again on the timer's next round, with
+    // no further alarm to start it.
+    void alarmsLeftAfterABatchAreDrainedAgain_data()
+    {
+        QTest::addColumn<bool>("onThread");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("window thread, batch refused") << false << true;
+        QTest::newRow("writer thread, batch refused") << true << true;
+        QTest::newRow("writer thread, alarm came while storing") << true << false;
+    }
+    void alarmsLeftAfterABatchAreDrainedAgain()
+    {
+        QFETCH(bool, onThread);
+        QFETCH(bool, refused);
+        QSemaphore disk, syncing;
+        Centre c(onThread);
+        QTimer *timer = c.widget->drainTimer();
+        const auto settle = [&] {
+            if (onThread)
+                QTRY_VERIFY(!c.widget->writer()->isDraining());
+        };
+        if (refused) {
+            c.store.failBatches = 1;
+        } else {
+            c.store.beforeBatch = [&disk, &syncing] {
+                syncing.release();
+                disk.acquire();
+            };
+        }
+        c.alarm(101);
+        c.widget->onSlotTimerRunning();
+        if (!refused) {
+            QVERIFY(syncing.tryAcquire(1, 5000));
+            c.alarm(111);
+            c.widget->onSlotTimerRunning();
+            disk.release(2);
+        }
+        settle();
+        QCOMPARE(c.widget->queue().pendingCount(), 1);
+        QVERIFY(timer->isActive());
+
+        c.widget->onSlotTimerRunning();
+        settle();
+        QCOMPARE(c.widget->queue().pendingCount(), 0);
+        QVERIFY(!timer->isActive());
+        QCOMPARE(c.cards(Total).size(), refused ? 1 : 2);
+    }
+
     void pauseRefreshStoresWithoutCards()
     {
         Centre c;

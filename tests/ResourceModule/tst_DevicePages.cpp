@@ -178,7 +178,7 @@ private slots:
         QCOMPARE(box->maximum(), 84); // alarms and their media rows of both devices
         QCOMPARE(box->value(), 0);
         QVERIFY(store->deviceRemovals().step());
-        QCOMPARE(box->value(), 8);
+        QCOMPARE(box->value(), 16); // eight alarms with their media rows
         QTRY_VERIFY(!store->deviceRemovals().isBusy());
         QVERIFY(!box->isVisible());
         QCOMPARE(store->countDeviceAlarmRows(1) + store->countDeviceAlarmRows(2), 0);

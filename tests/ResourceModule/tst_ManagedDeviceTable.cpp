@@ -220,6 +220,33 @@ private slots:
         QCOMPARE(table.selectMatches(QStringLiteral("alpha")), 1);
     }
 
+    // The devices below a removed one move up a row and are found there: the
+    // next login answer of the one that moved up changes its own row, never
+    // the row below it.
+    void devicesBelowARemovedOneAreFoundWhereTheyMoved()
+    {
+        ResourceFixture fx;
+        for (int id = 1; id <= 4; ++id)
+            fx.addDevice(id, QStringLiteral("Cam%1").arg(id));
+        ManageDeviceTable table;
+        table.setDeviceType(1);
+        ManagedDeviceModel *rows = table.devices();
+        fx.directory->deleteDevice(2, false);
+        QCOMPARE(rows->rowCount(), 3);
+        QCOMPARE(rows->rowOfDevice(2), -1);
+
+        fx.fake->answer(FakeLogicMdl::makeAnswer(LogicCode::LoginDevice, 1, 0, 2, 1, QByteArray(), "S",
+                                                 QByteArray::number(3)));
+        fx.drain();
+        const QStringList names{"Cam1", "Cam3", "Cam4"};
+        const QStringList states{table.statusText(0), QStringLiteral("Online"), table.statusText(0)};
+        for (int r = 0; r < rows->rowCount(); ++r) {
+            QCOMPARE(cell(rows, r, 2), names.at(r));
+            QCOMPARE(cell(rows, r, 7), states.at(r));
+            QCOMPARE(rows->rowOfDevice(rows->deviceIdAt(r)), r);
+        }
+    }
+
     void aBurstOfLoginAnswersRefreshesOnce()
     {
         ResourceFixture fx;
