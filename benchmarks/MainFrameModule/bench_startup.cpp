@@ -215,6 +215,12 @@ int timedRun(int argc, char *argv[], QElapsedTimer &clock)
             if (CDevManager::instance()->getDevice(id, &d) && d.loginState != 0)
                 loggedIn.insert(id);
         });
+        // A start slower than the directory's first logins hears some answers
+        // before this count began.
+        const QMap<int, DeviceDBInfo> known = CDevManager::instance()->getAllDevices();
+        for (auto it = known.constBegin(); it != known.constEnd(); ++it)
+            if (it.value().loginState != 0)
+                loggedIn.insert(it.key());
         qint64 last = clock.elapsed();
         qint64 quietSince = last;
         QTimer tick;
