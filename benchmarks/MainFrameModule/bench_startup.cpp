@@ -1,10 +1,13 @@
 // Start-up of the client with many devices: the program as its entry brings
-// it up (resources, page modules, style sheet, main window, a logged-in user,
-// every page built) over the simulated back end with N stored devices that
-// all answer their logins. Timed from the start of the process to the main
-// window shown, to the event loop idle after it, and to every login answered
-// (the directory sends the first logins 5 s after it starts), with the
-// longest turn of the event loop on the way.
+// it up (resources, page modules, style sheet, main window, the operator's
+// Return in the login dialog checked against the stored hash at the stored
+// work factor, every page built) over the simulated back end with N stored
+// devices that all answer their logins. Timed from the start of the process
+// to the main window shown, to the event loop idle after it, and to every
+// login answered (the directory sends the first logins 5 s after it
+// starts), with the login dialog's share and the longest turn of the event
+// loop on the way. A run in which the login failed, the window never became
+// idle or not every device answered fails.
 //
 //   bench_startup [--devices 0,1000,10000] [--channels 4] [--timeout 900]
 //
@@ -14,6 +17,7 @@
 #include "CDevManager.h"
 #include "DataFolder.h"
 #include "LanguageManage.h"
+#include "LoginWindow.h"
 #include "MainWindow.h"
 #include "MetaTypes.h"
 #include "PageModules.h"
@@ -29,6 +33,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QSet>
 #include <QSqlDatabase>
@@ -48,6 +55,9 @@ qint64 threadCpuMs()
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
+
+const char kUser[] = "admin";
+const char kPassword[] = "Adm1n-pass";
 
 // Ids 1 to 9998 are the directory's.
 constexpr int kMostDevices = CDevManager::kFirstReservedId - 1;
@@ -117,8 +127,9 @@ bool fillDataFolder(const QString &folder, int devices, int channels)
     }
 
     UserDBInfo user;
-    Utf8Text::copy(user.name, QStringLiteral("admin"));
-    Utf8Text::copy(user.password, UserPasswordHash::make(QStringLiteral("Adm1n-pass"), 1000));
+    Utf8Text::copy(user.name, QString::fromLatin1(kUser));
+    // At the work factor every stored password gets.
+    Utf8Text::copy(user.password, UserPasswordHash::make(QString::fromLatin1(kPassword)));
     user.role = 1;
     user.right = 0x3FFF;
     if (!SqlLogDatabase::instance()->addUser(&user))
@@ -147,6 +158,8 @@ int timedRun(int argc, char *argv[], QElapsedTimer &clock)
         app.setStyleSheet(QString::fromUtf8(styleSheet.readAll()));
     const qint64 prepared = clock.elapsed();
 
+    qint64 loginMs = -1;
+    qint64 loginCpuMs = -1;
     qint64 shown = -1;
     qint64 shownCpu = -1;
     qint64 idle = -1;
@@ -158,12 +171,36 @@ int timedRun(int argc, char *argv[], QElapsedTimer &clock)
     int code = 0;
     {
         MainWindow window;
-        if (!CCommon::instance()->hasBackEnd()
-            || !CCommon::instance()->SetCurrentUser(QStringLiteral("admin"), QString(), -1)) {
-            std::fprintf(stderr, "bench_startup: no simulated back end or no user\n");
+        if (!CCommon::instance()->hasBackEnd()) {
+            std::fprintf(stderr, "bench_startup: no simulated back end\n");
             return 1;
         }
         const qint64 built = clock.elapsed();
+        // The operator types the name and the password and presses Return,
+        // as the entry runs the dialog (its pause before the check included).
+        {
+            QPointer<LoginWindow> login = new LoginWindow;
+            login->hide();
+            login->userEdit()->setText(QString::fromLatin1(kUser));
+            login->passwordEdit()->setText(QString::fromLatin1(kPassword));
+            qint64 pressed = -1;
+            qint64 pressedCpu = 0;
+            QTimer::singleShot(0, login.data(), [&] {
+                pressed = clock.elapsed();
+                pressedCpu = threadCpuMs();
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                QCoreApplication::sendEvent(login->passwordEdit(), &press);
+            });
+            const bool loggedIn = login->exec() == QDialog::Accepted;
+            if (login)
+                delete login.data();
+            if (!loggedIn || pressed < 0) {
+                std::fprintf(stderr, "bench_startup: the login was refused\n");
+                return 1;
+            }
+            loginMs = clock.elapsed() - pressed;
+            loginCpuMs = threadCpuMs() - pressedCpu;
+        }
         window.showMainWidget();
         shown = clock.elapsed();
         shownCpu = threadCpuMs();
@@ -178,6 +215,12 @@ int timedRun(int argc, char *argv[], QElapsedTimer &clock)
             if (CDevManager::instance()->getDevice(id, &d) && d.loginState != 0)
                 loggedIn.insert(id);
         });
+        // A start slower than the directory's first logins hears some answers
+        // before this count began.
+        const QMap<int, DeviceDBInfo> known = CDevManager::instance()->getAllDevices();
+        for (auto it = known.constBegin(); it != known.constEnd(); ++it)
+            if (it.value().loginState != 0)
+                loggedIn.insert(it.key());
         qint64 last = clock.elapsed();
         qint64 quietSince = last;
         QTimer tick;
@@ -203,14 +246,17 @@ int timedRun(int argc, char *argv[], QElapsedTimer &clock)
                 QCoreApplication::exit(0);
             // The answers are the simulator's pace, not the client's: they get a minute.
             if (now > timeoutMs || (idle >= 0 && answered < 0 && now - idle > 60000))
-                QCoreApplication::exit(idle >= 0 ? 0 : 2);
+                QCoreApplication::exit(idle >= 0 ? 3 : 2);
         });
         tick.start();
         code = app.exec();
-        std::printf("result devices=%d prepared_ms=%lld window_ms=%lld shown_ms=%lld idle_ms=%lld "
+        if (code == 3)
+            std::fprintf(stderr, "bench_startup: %d of %d devices answered their logins within the wait\n",
+                         int(loggedIn.size()), devices);
+        std::printf("result devices=%d prepared_ms=%lld window_ms=%lld login_ms=%lld login_cpu_ms=%lld shown_ms=%lld idle_ms=%lld "
                     "answered=%d answered_ms=%lld longest_turn_ms=%lld longest_turn_after_idle_ms=%lld gui_cpu_shown_ms=%lld "
                     "gui_cpu_idle_ms=%lld\n",
-                    devices, prepared, built, shown, idle, int(loggedIn.size()), answered, longestTurn, longestAfterIdle, shownCpu, idleCpu);
+                    devices, prepared, built, loginMs, loginCpuMs, shown, idle, int(loggedIn.size()), answered, longestTurn, longestAfterIdle, shownCpu, idleCpu);
         std::fflush(stdout);
         if (CDevManager *directory = CDevManager::existingInstance())
             directory->setShutdownWaitMs(0);
@@ -258,8 +304,12 @@ bool timeSize(const QString &program, int devices, int channels, const QString &
     run.waitForFinished(-1);
     std::printf("%5d devices: main window shown %7.2f s, idle %7.2f s after the start  [%s]\n", devices,
                 shown / 1000.0, idle / 1000.0, result.constData());
+    const bool ok = run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0 && shown >= 0 && idle >= 0
+        && !result.isEmpty();
+    if (!ok)
+        std::printf("%5d devices: the run failed (exit code %d)\n", devices, run.exitCode());
     std::fflush(stdout);
-    return run.exitCode() == 0 && shown >= 0 && idle >= 0;
+    return ok;
 }
 
 } // namespace

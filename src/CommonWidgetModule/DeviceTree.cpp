@@ -7,6 +7,7 @@
 
 #include <QDebug>
 #include <QDrag>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -40,6 +41,37 @@ QString treeStyleSheet()
         "QTreeView::indicator:unchecked{image:url(:/common/checkbox);}"
         "QTreeView::indicator:indeterminate{image:url(:/common/checkbox_indeterm);}");
 }
+
+// A group's row shows its name shortened to 114 pixels of the tree's font,
+// worked out when the row is first shown or read: eliding is text layout, too
+// dear for every group of every tree at login.
+class GroupItem : public QTreeWidgetItem
+{
+public:
+    GroupItem(const QString &name, const QFont &font)
+        : QTreeWidgetItem(TreeNodeData::Group)
+        , m_name(name)
+        , m_font(font)
+    {
+    }
+
+    QVariant data(int column, int role) const override
+    {
+        if (column != 0 || role != Qt::DisplayRole)
+            return QTreeWidgetItem::data(column, role);
+        if (!m_elided) {
+            m_shown = QFontMetrics(m_font).elidedText(m_name, Qt::ElideRight, 114);
+            m_elided = true;
+        }
+        return m_shown;
+    }
+
+private:
+    QString m_name;
+    QFont m_font;
+    mutable QString m_shown;
+    mutable bool m_elided = false;
+};
 
 } // namespace
 
@@ -75,6 +107,7 @@ DeviceTree::DeviceTree(QWidget *parent)
     connect(this, &QTreeWidget::itemPressed, this, &DeviceTree::onItemPressed);
     connect(this, &QWidget::customContextMenuRequested, this, &DeviceTree::onCustomContextMenuRequested);
     connect(this, &QTreeWidget::itemClicked, this, &DeviceTree::onItemClicked);
+    connect(this, &QTreeWidget::itemExpanded, this, &DeviceTree::onItemExpanded);
     connect(m_source, &DeviceDirectorySource::signalDeviceChange, this, &DeviceTree::slotDeviceChange);
     connect(m_source, &DeviceDirectorySource::signalGroupChange, this, &DeviceTree::slotGroupChange);
     connect(m_source, &DeviceDirectorySource::signalChannelStateChange, this, &DeviceTree::slotChannelStateChange);
@@ -149,6 +182,12 @@ QTreeWidgetItem *DeviceTree::makeItem(int type, const TreeNodeData &node, const 
 {
     auto *item = new QTreeWidgetItem(type);
     item->setText(0, text);
+    initItem(item, node, icon);
+    return item;
+}
+
+void DeviceTree::initItem(QTreeWidgetItem *item, const TreeNodeData &node, const QIcon &icon)
+{
     item->setTextAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
     item->setToolTip(0, node.name);
     item->setIcon(0, icon);
@@ -159,7 +198,6 @@ QTreeWidgetItem *DeviceTree::makeItem(int type, const TreeNodeData &node, const 
     item->setFlags(flags);
     if (m_checkable)
         item->setCheckState(0, Qt::Unchecked);
-    return item;
 }
 
 void DeviceTree::placeTopLevel(QTreeWidgetItem *item, int position)
@@ -174,6 +212,10 @@ void DeviceTree::clearNodes()
 {
     m_topById.clear();
     m_channelsByDevice.clear();
+    m_unbuiltDevices.clear();
+    m_unbuiltGroups.clear();
+    m_unbuiltGroupsByDevice.clear();
+    m_unbuiltIndexValid = false;
     clear();
 }
 
@@ -207,24 +249,15 @@ void DeviceTree::addDeviceItem(const DeviceTreeDevice &device, int position)
     const QIcon &icon = m_icons.value(device.videoInNum == 1 ? QStringLiteral(":/deviceTree/device")
                                                              : QStringLiteral(":/deviceTree/device_dvr"));
     QTreeWidgetItem *item = makeItem(TreeNodeData::Device, node, device.name, icon);
-
-    const int state = device.loginState == 1 ? CHANNEL_STATE_ONLINE : CHANNEL_STATE_OFFLINE;
-    auto addChildren = [&](int type, int count, const QString &infix) {
-        for (int n = 1; n <= count; ++n) {
-            TreeNodeData child;
-            child.nodeType = type;
-            child.name = device.name + infix + QString::number(n);
-            child.groupId = device.myGroup;
-            child.deviceId = device.deviceId;
-            child.channel = n;
-            addChannelItem(item, child, state);
-        }
-    };
-    addChildren(TreeNodeData::VideoChannel, device.videoInNum, QStringLiteral("-"));
-    addChildren(TreeNodeData::VideoOutput, device.videoOutNum, QStringLiteral("-"));
-    addChildren(TreeNodeData::AlarmInput, device.alarmInNum, QStringLiteral("-alarm"));
     placeTopLevel(item, position);
     m_topById.insert(device.deviceId, item);
+    const bool anyShown = (device.videoInNum > 0 && showsChildType(m_treeType, TreeNodeData::VideoChannel))
+        || (device.videoOutNum > 0 && showsChildType(m_treeType, TreeNodeData::VideoOutput))
+        || (device.alarmInNum > 0 && showsChildType(m_treeType, TreeNodeData::AlarmInput));
+    if (!anyShown)
+        return;
+    m_unbuiltDevices.insert(device.deviceId, device);
+    item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
 }
 
 void DeviceTree::addGroupItem(const DeviceTreeGroup &group, int position)
@@ -233,36 +266,166 @@ void DeviceTree::addGroupItem(const DeviceTreeGroup &group, int position)
     node.nodeType = TreeNodeData::Group;
     node.name = group.name;
     node.groupId = group.groupId;
-    const QString shown = fontMetrics().elidedText(group.name, Qt::ElideRight, 114);
-    QTreeWidgetItem *item = makeItem(TreeNodeData::Group, node, shown, m_icons.value(QStringLiteral(":/deviceTree/group")));
+    QTreeWidgetItem *item = new GroupItem(group.name, font());
+    initItem(item, node, m_icons.value(QStringLiteral(":/deviceTree/group")));
+    placeTopLevel(item, position);
+    m_topById.insert(group.groupId, item);
+    bool anyShown = false;
+    for (auto it = group.channels.constBegin(); it != group.channels.constEnd() && !anyShown; ++it)
+        for (const DeviceTreeChannel &entry : it.value())
+            anyShown = anyShown || showsChildType(m_treeType, entry.style);
+    if (!anyShown)
+        return;
+    m_unbuiltGroups.insert(group.groupId, group);
+    m_unbuiltIndexValid = false;
+    item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+}
 
+int DeviceTree::topId(const QTreeWidgetItem *top) const
+{
+    const TreeNodeData n = DeviceTreeChecks::nodeOf(top);
+    return isDeviceTree() ? n.deviceId : n.groupId;
+}
+
+QList<TreeNodeData> DeviceTree::unbuiltChildren(int id) const
+{
+    QList<TreeNodeData> out;
+    if (isDeviceTree()) {
+        const auto found = m_unbuiltDevices.constFind(id);
+        if (found == m_unbuiltDevices.constEnd())
+            return out;
+        const DeviceTreeDevice &device = found.value();
+        auto add = [&](int type, int count, const QString &infix) {
+            if (!showsChildType(m_treeType, type))
+                return;
+            for (int n = 1; n <= count; ++n) {
+                TreeNodeData child;
+                child.nodeType = type;
+                child.name = device.name + infix + QString::number(n);
+                child.groupId = device.myGroup;
+                child.deviceId = device.deviceId;
+                child.channel = n;
+                out.append(child);
+            }
+        };
+        add(TreeNodeData::VideoChannel, device.videoInNum, QStringLiteral("-"));
+        add(TreeNodeData::VideoOutput, device.videoOutNum, QStringLiteral("-"));
+        add(TreeNodeData::AlarmInput, device.alarmInNum, QStringLiteral("-alarm"));
+        return out;
+    }
+    const auto found = m_unbuiltGroups.constFind(id);
+    if (found == m_unbuiltGroups.constEnd())
+        return out;
+    const DeviceTreeGroup &group = found.value();
     for (auto it = group.channels.constBegin(); it != group.channels.constEnd(); ++it) {
-        DeviceTreeDevice device;
-        const bool online = m_source->device(it.key(), &device) && device.loginState == 1;
         for (const DeviceTreeChannel &entry : it.value()) {
+            if (!showsChildType(m_treeType, entry.style))
+                continue;
             TreeNodeData child;
             child.nodeType = entry.style;
             child.name = entry.name;
             child.groupId = group.groupId;
             child.deviceId = it.key();
             child.channel = entry.waynum;
-            // Asking the back end only for channels the tree will show.
-            if (!showsChildType(m_treeType, child.nodeType))
-                continue;
-            const int state = online ? m_source->channelState(it.key(), entry.waynum) : CHANNEL_STATE_OFFLINE;
-            addChannelItem(item, child, state);
-            m_channelsByDevice.insert(child.deviceId, item->child(item->childCount() - 1));
+            out.append(child);
         }
     }
-    placeTopLevel(item, position);
-    m_topById.insert(group.groupId, item);
+    return out;
 }
 
-void DeviceTree::addChannelItem(QTreeWidgetItem *parent, const TreeNodeData &node, int state)
+// The icon state of a group's channel node made now, from the directory as
+// it is, as the state notices since the login would have left it: talk-back,
+// playing and recording show on video inputs only, and playing in the groups
+// the live view names (without an answer from the live view the back end's
+// state stands).
+int DeviceTree::lateChannelState(const TreeNodeData &node)
 {
-    if (!parent || !showsChildType(m_treeType, node.nodeType))
+    DeviceTreeDevice device;
+    if (!m_source->device(node.deviceId, &device) || device.loginState != 1)
+        return CHANNEL_STATE_OFFLINE;
+    if (node.nodeType != TreeNodeData::VideoChannel)
+        return CHANNEL_STATE_ONLINE;
+    const int state = m_source->channelState(node.deviceId, node.channel);
+    if (state != CHANNEL_STATE_PLAY)
+        return state;
+    QMap<int, E_CHANNEL_STATE> playStates;
+    emit signalGetPlayState(node.deviceId, node.channel, playStates);
+    return playStates.isEmpty() ? state : playStates.value(node.groupId, CHANNEL_STATE_ONLINE);
+}
+
+bool DeviceTree::hasUnbuiltChildren(const QTreeWidgetItem *top) const
+{
+    if (!top || top->parent())
+        return false;
+    const int id = topId(top);
+    return isDeviceTree() ? m_unbuiltDevices.contains(id) : m_unbuiltGroups.contains(id);
+}
+
+void DeviceTree::buildChildren(QTreeWidgetItem *top)
+{
+    if (!hasUnbuiltChildren(top))
         return;
-    parent->addChild(makeItem(node.nodeType, node, node.name, stateIcon(node.nodeType, state)));
+    const int id = topId(top);
+    const QList<TreeNodeData> nodes = unbuiltChildren(id);
+    const bool deviceTree = isDeviceTree();
+    const int deviceState = deviceTree && m_unbuiltDevices.value(id).loginState == 1 ? CHANNEL_STATE_ONLINE
+                                                                                     : CHANNEL_STATE_OFFLINE;
+    if (deviceTree)
+        m_unbuiltDevices.remove(id);
+    else
+        m_unbuiltGroups.remove(id);
+    // A checked item only ever stands over made nodes; an unchecked one
+    // passes its state on.
+    const Qt::CheckState checks = m_checkable ? top->checkState(0) : Qt::Unchecked;
+    QList<QTreeWidgetItem *> made;
+    made.reserve(nodes.size());
+    for (const TreeNodeData &node : nodes) {
+        const int state = deviceTree ? deviceState : lateChannelState(node);
+        QTreeWidgetItem *child = makeItem(node.nodeType, node, node.name, stateIcon(node.nodeType, state));
+        if (m_checkable && checks == Qt::Checked)
+            child->setCheckState(0, Qt::Checked);
+        made.append(child);
+        if (!deviceTree)
+            m_channelsByDevice.insert(node.deviceId, child);
+    }
+    top->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+    top->addChildren(made);
+    // Only an item in a tree can be hidden.
+    for (QTreeWidgetItem *child : qAsConst(made))
+        if (!m_filterText.isEmpty() && !child->text(0).contains(m_filterText, Qt::CaseInsensitive))
+            child->setHidden(true);
+}
+
+void DeviceTree::buildChildrenOfDevice(int deviceId)
+{
+    if (isDeviceTree()) {
+        buildChildren(m_topById.value(deviceId));
+        return;
+    }
+    if (m_unbuiltGroups.isEmpty())
+        return;
+    if (!m_unbuiltIndexValid) {
+        m_unbuiltGroupsByDevice.clear();
+        for (auto g = m_unbuiltGroups.constBegin(); g != m_unbuiltGroups.constEnd(); ++g)
+            for (auto d = g.value().channels.constBegin(); d != g.value().channels.constEnd(); ++d)
+                m_unbuiltGroupsByDevice.insert(d.key(), g.key());
+        m_unbuiltIndexValid = true;
+    }
+    // Ids of groups made since stay in the index; building them again does nothing.
+    const QList<int> groups = m_unbuiltGroupsByDevice.values(deviceId);
+    for (int groupId : groups)
+        buildChildren(m_topById.value(groupId));
+}
+
+void DeviceTree::buildAllChildren()
+{
+    for (int t = 0; t < topLevelItemCount(); ++t)
+        buildChildren(topLevelItem(t));
+}
+
+void DeviceTree::onItemExpanded(QTreeWidgetItem *item)
+{
+    buildChildren(item);
 }
 
 int DeviceTree::removeTopLevel(QTreeWidgetItem *item)
@@ -284,12 +447,16 @@ int DeviceTree::removeTopLevel(QTreeWidgetItem *item)
 
 int DeviceTree::removeDeviceItem(int deviceId)
 {
-    return removeTopLevel(m_topById.take(deviceId));
+    const int index = removeTopLevel(m_topById.take(deviceId));
+    m_unbuiltDevices.remove(deviceId);
+    return index;
 }
 
 int DeviceTree::removeGroupItem(int groupId)
 {
-    return removeTopLevel(m_topById.take(groupId));
+    const int index = removeTopLevel(m_topById.take(groupId));
+    m_unbuiltGroups.remove(groupId);
+    return index;
 }
 
 void DeviceTree::selectAfterChange(int index, const TreeNodeData &emptyRecord)
@@ -434,8 +601,9 @@ void DeviceTree::onItemClicked(QTreeWidgetItem *item, int column)
     if (node.nodeType != TreeNodeData::Group && node.nodeType != TreeNodeData::Device) {
         DeviceTreeChecks::updateParentCheckState(item->parent());
         if (m_syncChecks)
-            DeviceTreeChecks::setChannelChecked(this, node.deviceId, node.channel, node.nodeType, checked);
+            setChannelChecked(node.deviceId, node.channel, node.nodeType, checked);
     } else {
+        buildChildren(item);
         for (int c = 0; c < item->childCount(); ++c) {
             QTreeWidgetItem *child = item->child(c);
             child->setCheckState(0, item->checkState(0));
@@ -443,7 +611,7 @@ void DeviceTree::onItemClicked(QTreeWidgetItem *item, int column)
                 const TreeNodeData n = DeviceTreeChecks::nodeOf(child);
                 // A channel of no device would tick the whole tree.
                 if (n.deviceId > 0)
-                    DeviceTreeChecks::setChannelChecked(this, n.deviceId, n.channel, n.nodeType, checked);
+                    setChannelChecked(n.deviceId, n.channel, n.nodeType, checked);
             }
         }
     }
@@ -457,8 +625,24 @@ TreeNodeData DeviceTree::currentNodeData() const
 
 void DeviceTree::filterByText(const QString &text)
 {
+    m_filterText = text;
     for (int t = 0; t < topLevelItemCount(); ++t) {
         QTreeWidgetItem *top = topLevelItem(t);
+        // Nodes not made yet are made only where one of them matches; the
+        // others are hidden as they are made.
+        if (hasUnbuiltChildren(top)) {
+            bool anyMatch = false;
+            for (const TreeNodeData &n : unbuiltChildren(topId(top)))
+                if (n.name.contains(text, Qt::CaseInsensitive)) {
+                    anyMatch = true;
+                    break;
+                }
+            if (anyMatch)
+                buildChildren(top);
+            else if (!top->text(0).contains(text, Qt::CaseInsensitive))
+                top->setHidden(true);
+            continue;
+        }
         bool anyChild = false;
         for (int c = 0; c < top->childCount(); ++c) {
             QTreeWidgetItem *child = top->child(c);
@@ -475,12 +659,19 @@ void DeviceTree::filterByText(const QString &text)
 
 void DeviceTree::showAllItems()
 {
+    m_filterText.clear();
     for (QTreeWidgetItemIterator it(this); *it; ++it)
         (*it)->setHidden(false);
 }
 
 void DeviceTree::setChannelChecked(int deviceId, int channel, int nodeType, bool checked)
 {
+    // A tick reaches nodes not made yet once they are: made ones are ticked
+    // here, and unticking all leaves the others as they will be made.
+    if (deviceId > 0)
+        buildChildrenOfDevice(deviceId);
+    else if (checked)
+        buildAllChildren();
     DeviceTreeChecks::setChannelChecked(this, deviceId, channel, nodeType, checked);
 }
 
@@ -490,6 +681,7 @@ void DeviceTree::setCurrentChannel(int groupId, int deviceId, int channel, int n
         QTreeWidgetItem *top = topLevelItem(t);
         if (DeviceTreeChecks::nodeOf(top).groupId != groupId)
             continue;
+        buildChildren(top);
         for (int c = 0; c < top->childCount(); ++c) {
             const TreeNodeData n = DeviceTreeChecks::nodeOf(top->child(c));
             if (n.deviceId == deviceId && n.channel == channel && n.nodeType == nodeType) {

@@ -18,6 +18,11 @@ class QMimeData;
 // Tree of devices or groups with their channels, state icons, optional check
 // boxes and "Drag-text" drags. It reads the device directory and follows its
 // change signals; it stays empty until setTreeType.
+//
+// A device's or group's channel nodes are made when they are first needed
+// (opened, searched, checked, looked up), not when the tree is filled: a site
+// of thousands of devices would otherwise build every node of every tree at
+// login. A node made late shows the channel states as they are then.
 class DeviceTree : public QTreeWidget
 {
     Q_OBJECT
@@ -59,6 +64,12 @@ public:
     void setChannelChecked(int deviceId, int channel, int nodeType, bool checked);
     void setCurrentChannel(int groupId, int deviceId, int channel, int nodeType);
 
+    // Makes the channel nodes of a top-level item if they are not made yet;
+    // code that walks the nodes itself calls it before reading children.
+    void buildChildren(QTreeWidgetItem *top);
+    // Whether the top-level item still waits for its channel nodes.
+    bool hasUnbuiltChildren(const QTreeWidgetItem *top) const;
+
     // Whether a node type appears as a child in a tree type.
     static bool showsChildType(int treeType, int nodeType);
     // Resource of the state icon for a node type and a channel state.
@@ -87,12 +98,19 @@ private slots:
     void slotDeviceChange(int nDev, int nMode);
     void slotGroupChange(int nGroup, int nMode);
     void slotChannelStateChange(int nDev, int nWay, int nState);
+    void onItemExpanded(QTreeWidgetItem *item);
 
 private:
     void addDeviceItem(const DeviceTreeDevice &device, int position);
     void addGroupItem(const DeviceTreeGroup &group, int position);
-    void addChannelItem(QTreeWidgetItem *parent, const TreeNodeData &node, int state);
+    int topId(const QTreeWidgetItem *top) const;
+    // The channel nodes a not yet built top-level item will get, in order.
+    QList<TreeNodeData> unbuiltChildren(int id) const;
+    int lateChannelState(const TreeNodeData &node);
+    void buildChildrenOfDevice(int deviceId);
+    void buildAllChildren();
     QTreeWidgetItem *makeItem(int type, const TreeNodeData &node, const QString &text, const QIcon &icon);
+    void initItem(QTreeWidgetItem *item, const TreeNodeData &node, const QIcon &icon);
     void placeTopLevel(QTreeWidgetItem *item, int position);
     void clearNodes();
     int removeDeviceItem(int deviceId);
@@ -116,4 +134,13 @@ private:
     // tree the channel nodes of each device.
     QHash<int, QTreeWidgetItem *> m_topById;
     QMultiHash<int, QTreeWidgetItem *> m_channelsByDevice;
+    // Top-level items whose channel nodes are not made yet, by id, with the
+    // record they are made from; and, made when first asked, the groups
+    // among them that hold each device.
+    QHash<int, DeviceTreeDevice> m_unbuiltDevices;
+    QHash<int, DeviceTreeGroup> m_unbuiltGroups;
+    QMultiHash<int, int> m_unbuiltGroupsByDevice;
+    bool m_unbuiltIndexValid = false;
+    // The text of the search shown, applied to nodes made while it is.
+    QString m_filterText;
 };

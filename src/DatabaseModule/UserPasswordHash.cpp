@@ -1,8 +1,9 @@
 #include "UserPasswordHash.h"
 
+#include "Pbkdf2Sha256.h"
+
 #include <QCryptographicHash>
 #include <QList>
-#include <QPasswordDigestor>
 
 #include <sodium.h>
 
@@ -13,8 +14,7 @@ const QByteArray::Base64Options B64 = QByteArray::Base64Encoding | QByteArray::O
 
 QByteArray derive(const QString &password, const QByteArray &salt, int iterations)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt,
-                                              iterations, UserPasswordHash::KeyBytes);
+    return Pbkdf2Sha256::derive(password.toUtf8(), salt, iterations, UserPasswordHash::KeyBytes);
 }
 
 bool sodiumReady()
@@ -35,6 +35,8 @@ QByteArray UserPasswordHash::make(const QString &password, int iterations)
     QByteArray salt(SaltBytes, '\0');
     randombytes_buf(salt.data(), size_t(salt.size()));
     const QByteArray key = derive(password, salt, iterations);
+    if (key.isEmpty())
+        return QByteArray();
     const QByteArray out = QByteArray(Tag) + '$' + QByteArray::number(iterations) + '$'
         + salt.toBase64(B64) + '$' + key.toBase64(B64);
     Q_ASSERT(out.size() <= MaxStoredBytes);
@@ -74,8 +76,10 @@ bool UserPasswordHash::verify(const QString &password, const QByteArray &stored,
         *legacy = false;
     int iterations = 0;
     QByteArray salt, key;
-    if (parse(stored, &iterations, &salt, &key))
-        return equalConstantTime(derive(password, salt, iterations), key);
+    if (parse(stored, &iterations, &salt, &key)) {
+        const QByteArray derived = derive(password, salt, iterations);
+        return !derived.isEmpty() && equalConstantTime(derived, key);
+    }
     // An old file holds the typed password itself; an empty value never matches.
     if (stored.isEmpty())
         return false;

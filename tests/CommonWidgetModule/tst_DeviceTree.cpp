@@ -48,6 +48,39 @@ struct GroupChannelLike
     int style = 1;
 };
 
+// Every node in tree order as text, check state and visibility, and the
+// pictures of the channel nodes' icons; unmade nodes are made first.
+QStringList nodesOf(DeviceTree &tree, QList<QImage> *icons)
+{
+    QStringList out;
+    for (int t = 0; t < tree.topLevelItemCount(); ++t) {
+        QTreeWidgetItem *top = tree.topLevelItem(t);
+        tree.buildChildren(top);
+        for (int c = -1; c < top->childCount(); ++c) {
+            QTreeWidgetItem *item = c < 0 ? top : top->child(c);
+            out << QStringLiteral("%1 %2 %3").arg(item->text(0)).arg(item->checkState(0)).arg(item->isHidden());
+            if (c >= 0)
+                icons->append(imageOf(item->icon(0)));
+        }
+    }
+    return out;
+}
+
+void openAll(DeviceTree &tree)
+{
+    for (int t = 0; t < tree.topLevelItemCount(); ++t)
+        tree.expandItem(tree.topLevelItem(t));
+}
+
+// The live view plays Cam-1 in Gate only.
+void answerPlayInGate(DeviceTree &tree)
+{
+    QObject::connect(&tree, &DeviceTree::signalGetPlayState, &tree, [](int dev, int way, QMap<int, E_CHANNEL_STATE> &map) {
+        if (dev == 1 && way == 1)
+            map.insert(20, CHANNEL_STATE_PLAY);
+    });
+}
+
 } // namespace
 
 class tst_DeviceTree : public QObject
@@ -56,6 +89,9 @@ class tst_DeviceTree : public QObject
 
 private:
     FakeDirectory *dir = nullptr;
+
+    // First in id order, with nothing to show: the groups after it stay unopened.
+    void addEmptyFirstGroup() { dir->addGroup(5, QStringLiteral("Atrium"), {}); }
 
 private slots:
     void init()
@@ -103,6 +139,7 @@ private slots:
 
         tree.setTreeType(2);
         QCOMPARE(tree.topLevelItem(0)->childCount(), 0); // an encoder in tree type 2
+        tree.buildChildren(tree.topLevelItem(2));
         QCOMPARE(texts(tree.topLevelItem(2)), QStringList({"Wall-1", "Wall-2"}));
         QVERIFY(!tree.topLevelItem(0)->isExpanded()); // expanded only the first time
     }
@@ -111,6 +148,7 @@ private slots:
     {
         DeviceTree tree;
         tree.setTreeType(1);
+        openAll(tree);
         QCOMPARE(imageOf(tree.topLevelItem(0)->icon(0)), picture(":/deviceTree/device_dvr"));
         QCOMPARE(imageOf(tree.topLevelItem(1)->icon(0)), picture(":/deviceTree/device"));
         QCOMPARE(imageOf(tree.topLevelItem(2)->icon(0)), picture(":/deviceTree/device_dvr"));
@@ -123,6 +161,7 @@ private slots:
         emit dir->signalDeviceChange(2, 1);
         QCOMPARE(topTexts(&tree), QStringList({"Cam", "Door", "Wall"}));
         QVERIFY(tree.topLevelItem(1) != before);
+        tree.buildChildren(tree.topLevelItem(1));
         QCOMPARE(imageOf(tree.topLevelItem(1)->child(0)->icon(0)), picture(":/deviceTree/channel"));
 
         // Channel states are not shown in a device tree.
@@ -204,10 +243,13 @@ private slots:
         QCOMPARE(topTexts(&tree), QStringList({"Lobby", "Gate"}));
         QCOMPARE(tree.topLevelItem(0)->childCount(), 0);
         tree.setTreeType(3);
+        openAll(tree);
         QCOMPARE(texts(tree.topLevelItem(0)), QStringList({"Cam-1", "Door-1"}));
         tree.setTreeType(4);
+        openAll(tree);
         QCOMPARE(texts(tree.topLevelItem(0)), QStringList({"Cam-alarm1"}));
         tree.setTreeType(5);
+        openAll(tree);
         QCOMPARE(texts(tree.topLevelItem(0)), QStringList({"Cam-1", "Cam-alarm1", "Door-1"}));
         const TreeNodeData door = DeviceTreeChecks::nodeOf(tree.topLevelItem(0)->child(2));
         QCOMPARE(door, (TreeNodeData{1, QStringLiteral("Door-1"), 10, 2, 1}));
@@ -215,6 +257,7 @@ private slots:
         QCOMPARE(imageOf(tree.topLevelItem(0)->child(2)->icon(0)), picture(":/deviceTree/channel_offline"));
         dir->stateCalls = 0;
         tree.setTreeType(3);
+        openAll(tree);
         QCOMPARE(dir->stateCalls, 3); // Cam-1 twice and Cam-2, not Door-1
     }
 
@@ -252,6 +295,7 @@ private slots:
     {
         DeviceTree tree;
         tree.setTreeType(3);
+        openAll(tree);
         QObject::connect(&tree, &DeviceTree::signalGetPlayState, &tree,
                          [](int dev, int way, QMap<int, E_CHANNEL_STATE> &map) {
                              if (dev == 1 && way == 1)
@@ -278,6 +322,7 @@ private slots:
         emit dir->signalGroupChange(10, 1);
         dir->groups.remove(20);
         emit dir->signalGroupChange(20, 2);
+        openAll(tree);
         QCOMPARE(topTexts(&tree), QStringList{"Lobby"});
         QCOMPARE(imageOf(tree.topLevelItem(0)->child(0)->icon(0)), picture(":/deviceTree/channel_offline"));
         emit dir->signalChannelStateChange(1, -1, CHANNEL_STATE_ONLINE);   // none of its nodes is left
@@ -288,12 +333,14 @@ private slots:
         dir->addGroup(20, QStringLiteral("Gate"), {FakeDirectory::channel(1, 1, QStringLiteral("Cam-1")),
                                                     FakeDirectory::channel(1, 2, QStringLiteral("Cam-2"))});
         emit dir->signalGroupChange(20, 0);
+        openAll(tree);
         emit dir->signalChannelStateChange(1, 2, CHANNEL_STATE_RECORD);
         QCOMPARE(imageOf(tree.topLevelItem(1)->child(0)->icon(0)), picture(":/deviceTree/channel"));
         QCOMPARE(imageOf(tree.topLevelItem(1)->child(1)->icon(0)), picture(":/deviceTree/record"));
 
         // A rebuild of the whole tree starts from the directory again.
         tree.setTreeType(3);
+        openAll(tree);
         emit dir->signalChannelStateChange(1, -1, CHANNEL_STATE_OFFLINE);
         QCOMPARE(imageOf(tree.topLevelItem(0)->child(0)->icon(0)), picture(":/deviceTree/channel_offline"));
         QCOMPARE(imageOf(tree.topLevelItem(1)->child(0)->icon(0)), picture(":/deviceTree/channel_offline"));
@@ -439,6 +486,7 @@ private slots:
         tree.setTreeType(3);
         tree.resize(300, 400);
         tree.show();
+        tree.expandItem(tree.topLevelItem(1));
         QTreeWidgetItem *cam2 = tree.topLevelItem(1)->child(1);
         tree.expandAll();
         const QPoint at = tree.visualItemRect(cam2).center();
@@ -491,6 +539,156 @@ private slots:
         emit tree.customContextMenuRequested(QPoint(150, 390)); // no item there
         QCOMPARE(menu.count(), 1);
         QCOMPARE(menu.at(0).at(0).value<TreeNodeData>().name, QStringLiteral("Lobby"));
+    }
+
+    // The channel nodes of a device or group are made when they are first
+    // needed, and then look and behave as if they had been made with the tree.
+    void madeWhenOpened()
+    {
+        addEmptyFirstGroup();
+        DeviceTree tree;
+        tree.setTreeType(5);
+        QTreeWidgetItem *lobby = tree.topLevelItem(1);
+        QCOMPARE(lobby->childCount(), 0);
+        QVERIFY(tree.hasUnbuiltChildren(lobby));
+        QVERIFY(!tree.hasUnbuiltChildren(tree.topLevelItem(0)));
+        QCOMPARE(lobby->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
+        QCOMPARE(dir->stateCalls, 0); // no channel state asked for nodes nobody sees
+        tree.expandItem(lobby);
+        QCOMPARE(texts(lobby), QStringList({"Cam-1", "Cam-alarm1", "Door-1"}));
+        QVERIFY(!tree.hasUnbuiltChildren(lobby));
+        QCOMPARE(DeviceTreeChecks::nodeOf(lobby->child(2)), (TreeNodeData{1, QStringLiteral("Door-1"), 10, 2, 1}));
+        tree.collapseItem(lobby);
+        tree.expandItem(lobby);
+        QCOMPARE(lobby->childCount(), 3);
+
+        // A device tree: the first device is opened with the tree, the others when asked.
+        DeviceTree devices;
+        devices.setTreeType(1);
+        QCOMPARE(texts(devices.topLevelItem(0)), QStringList({"Cam-1", "Cam-2", "Cam-alarm1"}));
+        QCOMPARE(devices.topLevelItem(1)->childCount(), 0);
+        devices.expandItem(devices.topLevelItem(1));
+        QCOMPARE(texts(devices.topLevelItem(1)), QStringList({"Door-1"}));
+        QCOMPARE(imageOf(devices.topLevelItem(1)->child(0)->icon(0)), picture(":/deviceTree/channel_offline"));
+    }
+
+    // A tree whose nodes were made before the state notices and one whose
+    // nodes are made after them show the same icons.
+    void madeLateShowTheStatesTheNoticesLeft_data()
+    {
+        QTest::addColumn<int>("device");
+        QTest::addColumn<int>("way");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("loginAfter");
+
+        QTest::newRow("logged out") << 1 << -1 << int(CHANNEL_STATE_OFFLINE) << 0;
+        QTest::newRow("logged in") << 2 << -1 << int(CHANNEL_STATE_ONLINE) << 1;
+        QTest::newRow("playing, shown where the live view plays it") << 1 << 1 << int(CHANNEL_STATE_PLAY) << 1;
+        QTest::newRow("recording") << 1 << 2 << int(CHANNEL_STATE_RECORD) << 1;
+        QTest::newRow("recording, not on the alarm input of that number") << 1 << 1 << int(CHANNEL_STATE_RECORD) << 1;
+        QTest::newRow("talk-back") << 1 << 2 << int(CHANNEL_STATE_TALK) << 1;
+    }
+
+    void madeLateShowTheStatesTheNoticesLeft()
+    {
+        addEmptyFirstGroup();
+        QFETCH(int, device);
+        QFETCH(int, way);
+        QFETCH(int, state);
+        QFETCH(int, loginAfter);
+        DeviceTree early;
+        early.setTreeType(5);
+        openAll(early);
+        answerPlayInGate(early);
+        DeviceTree late;
+        late.setTreeType(5);
+        answerPlayInGate(late);
+
+        dir->devices[device].loginState = loginAfter;
+        if (way > 0)
+            dir->states.insert(qMakePair(device, way), state);
+        emit dir->signalChannelStateChange(device, way, state);
+        QVERIFY(late.hasUnbuiltChildren(late.topLevelItem(1)));
+        QList<QImage> lateIcons;
+        QList<QImage> earlyIcons;
+        QCOMPARE(nodesOf(late, &lateIcons), nodesOf(early, &earlyIcons));
+        QCOMPARE(lateIcons, earlyIcons);
+    }
+
+    void searchFindsChannelsOfUnopenedGroups()
+    {
+        addEmptyFirstGroup();
+        CSearchTree search;
+        search.setTreeType(3);
+        DeviceTree *tree = search.tree();
+        QTreeWidgetItem *lobby = tree->topLevelItem(1);
+        QTreeWidgetItem *gate = tree->topLevelItem(2);
+        search.searchLine()->setText(QStringLiteral("cam-2"));
+        QTest::mouseClick(search.searchButton(), Qt::LeftButton);
+        QTRY_VERIFY(gate->childCount() == 2);
+        QVERIFY(!gate->isHidden());
+        QVERIFY(gate->child(0)->isHidden());
+        QVERIFY(!gate->child(1)->isHidden());
+        QVERIFY(lobby->isHidden());
+        QVERIFY(tree->hasUnbuiltChildren(lobby)); // nothing of it matched: still unmade
+        QTest::mouseClick(search.searchButton(), Qt::LeftButton);
+        QTRY_VERIFY(!lobby->isHidden());
+        QVERIFY(!gate->child(0)->isHidden());
+
+        // A group kept by its own name shows none of its channels, also when
+        // they are made during the search; once back, all of them.
+        tree->filterByText(QStringLiteral("lob"));
+        QVERIFY(!lobby->isHidden());
+        tree->expandItem(lobby);
+        QCOMPARE(lobby->childCount(), 2);
+        QVERIFY(lobby->child(0)->isHidden() && lobby->child(1)->isHidden());
+        tree->showAllItems();
+        QVERIFY(!lobby->child(0)->isHidden() && !lobby->child(1)->isHidden());
+    }
+
+    void checksReachUnopenedGroups()
+    {
+        addEmptyFirstGroup();
+        DeviceTree tree;
+        tree.setCheckOptions(true, true);
+        tree.setTreeType(3);
+        QTreeWidgetItem *lobby = tree.topLevelItem(1);
+        QTreeWidgetItem *gate = tree.topLevelItem(2);
+        QList<GroupChannelLike> channels;
+
+        // Ticked by the operator on an unopened group, carried to the same
+        // channel in another unopened one.
+        QSignalSpy checked(&tree, &DeviceTree::signalItemChecked);
+        lobby->setCheckState(0, Qt::Checked);
+        emit tree.itemClicked(lobby, 0);
+        QCOMPARE(texts(lobby), QStringList({"Cam-1", "Door-1"}));
+        QCOMPARE(gate->checkState(0), Qt::PartiallyChecked);
+        QCOMPARE(checked.count(), 1);
+        QCOMPARE(checked.at(0).at(0).value<QList<TreeNodeData>>().size(), 3);
+
+        // Ticked by the page: the channel wherever it stands.
+        tree.setChannelChecked(1, 2, 1, true);
+        QCOMPARE(gate->checkState(0), Qt::Checked);
+        tree.getCheckedChannels(channels, false);
+        QCOMPARE(channels.size(), 4);
+        QCOMPARE(channels.at(3).name, QStringLiteral("Cam-2"));
+
+        // Everything at once, then nothing.
+        DeviceTree all;
+        all.setCheckOptions(true, false);
+        all.setTreeType(3);
+        all.setChannelChecked(0, 0, 0, true);
+        all.getCheckedChannels(channels, false);
+        QCOMPARE(channels.size(), 4);
+        all.setChannelChecked(0, 0, 0, false);
+        all.getCheckedChannels(channels, false);
+        QVERIFY(channels.isEmpty());
+
+        // The current channel can be one of a group never opened.
+        DeviceTree current;
+        current.setTreeType(3);
+        current.setCurrentChannel(20, 1, 2, 1);
+        QCOMPARE(current.currentNodeData().name, QStringLiteral("Cam-2"));
     }
 };
 

@@ -186,6 +186,7 @@ private slots:
         // A login answer rebuilds the device in place with online channels.
         notify(LogicCode::LoginDevice, 1, 1);
         QCOMPARE(topTexts(tree), (QStringList{"Cam", "Door"}));
+        tree.buildChildren(tree.topLevelItem(0));
         QCOMPARE(iconOf(tree.topLevelItem(0)->child(0)), picture(":/deviceTree/channel"));
 
         // Added devices go to the end, deleted ones leave and select a neighbour.
@@ -227,6 +228,7 @@ private slots:
         QCOMPARE(iconOf(cam->child(2)), picture(":/deviceTree/istalk"));
         QCOMPARE(iconOf(cam->child(3)), picture(":/deviceTree/channel"));
         // The device that is not logged in is not asked about.
+        tree.buildChildren(tree.topLevelItem(1));
         QCOMPARE(iconOf(tree.topLevelItem(1)->child(0)), picture(":/deviceTree/channel_offline"));
         const QList<FakeLogicMdl::Call> calls = fake->callsNamed(QStringLiteral("getChannelState"));
         QCOMPARE(calls.size(), 4);

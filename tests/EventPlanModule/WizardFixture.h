@@ -106,13 +106,16 @@ public:
     static QTreeWidgetItem *item(CSearchTree *tree, int channel, int kind = TreeNodeData::VideoChannel)
     {
         QTreeWidget *t = tree->tree();
-        for (int g = 0; g < t->topLevelItemCount(); ++g)
+        for (int g = 0; g < t->topLevelItemCount(); ++g) {
+            // The operator opens the group: its channels are made then.
+            t->expandItem(t->topLevelItem(g));
             for (int c = 0; c < t->topLevelItem(g)->childCount(); ++c) {
                 QTreeWidgetItem *child = t->topLevelItem(g)->child(c);
                 const TreeNodeData n = DeviceTreeChecks::nodeOf(child);
                 if (n.deviceId == Device && n.channel == channel && n.nodeType == kind)
                     return child;
             }
+        }
         return nullptr;
     }
 

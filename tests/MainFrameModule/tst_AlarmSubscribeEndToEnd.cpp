@@ -47,12 +47,15 @@ const char *const kMonday = "2026-12-14 ";
 
 QTreeWidgetItem *videoChannel(QTreeWidget *tree, int channel)
 {
-    for (int g = 0; g < tree->topLevelItemCount(); ++g)
+    for (int g = 0; g < tree->topLevelItemCount(); ++g) {
+        // The operator opens the group: its channels are made then.
+        tree->expandItem(tree->topLevelItem(g));
         for (int c = 0; c < tree->topLevelItem(g)->childCount(); ++c) {
             const TreeNodeData n = DeviceTreeChecks::nodeOf(tree->topLevelItem(g)->child(c));
             if (n.deviceId == kGate && n.channel == channel && n.nodeType == TreeNodeData::VideoChannel)
                 return tree->topLevelItem(g)->child(c);
         }
+    }
     return nullptr;
 }
 

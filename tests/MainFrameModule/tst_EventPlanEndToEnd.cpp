@@ -77,7 +77,9 @@ DeviceDBInfo device(int id, const QString &ip, int devclass, const QString &styl
 bool clickChannel(CSearchTree *tree, int deviceId, int channel)
 {
     QTreeWidget *t = tree->tree();
-    for (int g = 0; g < t->topLevelItemCount(); ++g)
+    for (int g = 0; g < t->topLevelItemCount(); ++g) {
+        // The operator opens the group: its channels are made then.
+        t->expandItem(t->topLevelItem(g));
         for (int c = 0; c < t->topLevelItem(g)->childCount(); ++c) {
             QTreeWidgetItem *item = t->topLevelItem(g)->child(c);
             const TreeNodeData n = DeviceTreeChecks::nodeOf(item);
@@ -87,6 +89,7 @@ bool clickChannel(CSearchTree *tree, int deviceId, int channel)
                 return true;
             }
         }
+    }
     return false;
 }
 

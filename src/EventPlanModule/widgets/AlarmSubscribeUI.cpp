@@ -43,7 +43,7 @@ void AlarmSubscribeUI::showStoredSubscriptions()
 {
     // Once, and only over a tree that holds the channels: at start-up the
     // page may be built before the device directory is read.
-    QTreeWidget *tree = m_tree->tree();
+    DeviceTree *tree = m_tree->tree();
     if (m_storedShown || tree->topLevelItemCount() == 0)
         return;
     m_storedShown = true;
@@ -52,11 +52,15 @@ void AlarmSubscribeUI::showStoredSubscriptions()
         return;
     for (int g = 0; g < tree->topLevelItemCount(); ++g) {
         QTreeWidgetItem *group = tree->topLevelItem(g);
+        const auto subscribed = stored.constFind(DeviceTreeChecks::nodeOf(group).groupId);
+        if (subscribed == stored.constEnd())
+            continue;
+        tree->buildChildren(group);
         bool ticked = false;
         for (int c = 0; c < group->childCount(); ++c) {
             QTreeWidgetItem *item = group->child(c);
             const TreeNodeData n = DeviceTreeChecks::nodeOf(item);
-            for (const AlarmSubscribeRecord &r : stored.value(n.groupId)) {
+            for (const AlarmSubscribeRecord &r : subscribed.value()) {
                 if (r.PDevice == n.deviceId && r.WayNum == n.channel && r.Type == n.nodeType) {
                     item->setCheckState(0, Qt::Checked);
                     ticked = true;
