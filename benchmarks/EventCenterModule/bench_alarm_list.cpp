@@ -329,7 +329,8 @@ int main(int argc, char **argv)
         int steps = 0;
         QString error;
         const StoreUpgrade::Outcome upgrade = StoreUpgrade::run(
-            QDir(dir).filePath(QStringLiteral("db_alarm.db")), [&steps](int, int) { return ++steps > 0; }, &error);
+            QDir::current().absoluteFilePath(QStringLiteral("db_alarm.db")), [&steps](int, int) { return ++steps > 0; },
+            &error);
         report(QStringLiteral("upgrading the store found"), t.elapsed(),
                upgrade == StoreUpgrade::Upgraded ? QStringLiteral("indexes built")
                : upgrade == StoreUpgrade::Current ? QStringLiteral("nothing to build")
