@@ -6,15 +6,22 @@
 // and of the exporter; and the system-log list's search (a count and the
 // first page) with the client's peak memory during it, and its last page.
 //
-//   bench_alarm_list [--rows N] [--logs N] [--dir FOLDER]
+//   bench_alarm_list [--rows N] [--logs N] [--dir FOLDER] [--list-only]
 //
-// Without --dir the stores live in a temporary folder removed afterwards.
-// Rows are written outside the timed sections; times are in milliseconds.
+// Without --dir the stores live in a temporary folder removed afterwards; a
+// folder whose alarm store already holds alarms is used as it is (brought up
+// to the store's indexes first, timed), so a store of ten million alarms is
+// written once. --list-only stops after the stored-alarm list's pages. Rows
+// are written outside the timed sections; times are in milliseconds, each
+// with the GUI thread's processor time beside it. The list's counts and the
+// rows of every page timed are checked against the rows written: a wrong
+// one fails the run.
 #include "EventDBInfo.h"
 #include "LeftEventListWidget.h"
 #include "LeftLogListWidget.h"
 #include "SqlEventDatabase.h"
 #include "SqlLogDatabase.h"
+#include "StoreUpgrade.h"
 #include "Utf8Text.h"
 #include "ZMessageBox.h"
 
@@ -34,8 +41,10 @@
 #include <quazip.h>
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -82,6 +91,86 @@ void resetResidentPeak()
 double msSince(const QElapsedTimer &t)
 {
     return double(t.nsecsElapsed()) / 1e6;
+}
+
+// The processor time of the calling (GUI) thread, in milliseconds.
+double threadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+QString loadAverage()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("?");
+    return QString::fromLatin1(f.readAll()).section(QLatin1Char(' '), 0, 2);
+}
+
+// The ids the list must show for the alarms fillAlarms writes (ids 1 to
+// rows, alarm i with id i + 1): marked alarms (i % 100 == 0), then favoured
+// (i % 100 == 1), then the others, each newest first.
+struct ExpectedList
+{
+    long long rows = 0;
+    long long marked() const { return (rows + 99) / 100; }
+    long long favoured() const { return rows / 100 + (rows % 100 > 1 ? 1 : 0); }
+    long long others() const { return rows - marked() - favoured(); }
+    long long total() const { return rows; }
+
+    int idAt(long long place) const
+    {
+        if (place < marked())
+            return int(100 * (marked() - 1 - place) + 1);
+        place -= marked();
+        if (place < favoured())
+            return int(100 * (favoured() - 1 - place) + 2);
+        place -= favoured();
+        const long long ascending = others() - 1 - place;
+        return int(100 * (ascending / 98) + 2 + ascending % 98 + 1);
+    }
+};
+
+// Nothing when the list shows page's rows and counts, else what is wrong.
+QString checkPage(const LeftEventListWidget &list, const ExpectedList &expected, int page)
+{
+    if (list.total() != expected.total())
+        return QStringLiteral("total %1, %2 expected").arg(list.total()).arg(expected.total());
+    if (list.currentPage() != page)
+        return QStringLiteral("page %1 shown, %2 expected").arg(list.currentPage()).arg(page);
+    const long long first = 50LL * (page - 1);
+    const int rows = int(qMin<long long>(50, expected.total() - first));
+    if (list.table()->rowCount() != rows)
+        return QStringLiteral("%1 rows shown, %2 expected").arg(list.table()->rowCount()).arg(rows);
+    for (int r = 0; r < rows; ++r) {
+        const EventDBInfo *e = list.rowEvent(r);
+        const int id = expected.idAt(first + r);
+        if (!e || e->id != id)
+            return QStringLiteral("row %1 shows alarm %2, %3 expected").arg(r).arg(e ? e->id : -1).arg(id);
+    }
+    return QString();
+}
+
+// Times one step of the list (clock and GUI thread) and checks the page it
+// leaves; false when the page is wrong.
+bool timeStep(const QString &what, LeftEventListWidget &list, const ExpectedList &expected,
+              const std::function<void()> &step)
+{
+    QElapsedTimer t;
+    const double cpu = threadCpuMs();
+    t.start();
+    step();
+    const double ms = msSince(t);
+    const double cpuMs = threadCpuMs() - cpu;
+    const QString wrong = expected.rows > 0 ? checkPage(list, expected, list.currentPage()) : QString();
+    out() << what.leftJustified(44) << QString::number(ms, 'f', 1).rightJustified(8) << " ms  GUI thread "
+          << QString::number(cpuMs, 'f', 1) << " ms; page " << list.currentPage() << " of " << list.pageCount()
+          << ", total " << list.total() << "; load " << loadAverage() << Qt::endl;
+    if (!wrong.isEmpty())
+        out() << "  WRONG: " << wrong << Qt::endl;
+    return wrong.isEmpty();
 }
 
 // The store's share of the opening search: the marked alarms' count and
@@ -233,8 +322,42 @@ int main(int argc, char **argv)
 
     QElapsedTimer t;
     t.start();
-    fillAlarms(rows);
-    report(QStringLiteral("writing %1 alarms (not part of the list)").arg(rows), t.elapsed());
+    long long stored = 0;
+    if (QFileInfo::exists(QStringLiteral("db_alarm.db"))) {
+        // A store written before: brought up to the store's indexes as the
+        // client's start-up does, then used as it is.
+        int steps = 0;
+        QString error;
+        const StoreUpgrade::Outcome upgrade = StoreUpgrade::run(
+            QDir::current().absoluteFilePath(QStringLiteral("db_alarm.db")), [&steps](int, int) { return ++steps > 0; },
+            &error);
+        report(QStringLiteral("upgrading the store found"), t.elapsed(),
+               upgrade == StoreUpgrade::Upgraded ? QStringLiteral("indexes built")
+               : upgrade == StoreUpgrade::Current ? QStringLiteral("nothing to build")
+                                                 : QStringLiteral("failed: ") + error);
+        SqlEventDatabase::instance();
+        QSqlQuery q(QSqlDatabase::database(QStringLiteral("sqlite_event")));
+        if (q.exec(QStringLiteral("select count(*) from table_alarm")) && q.next())
+            stored = q.value(0).toLongLong();
+    }
+    if (stored > 0) {
+        out() << "using the " << stored << " alarms stored in " << dir << Qt::endl;
+    } else {
+        t.restart();
+        fillAlarms(rows);
+        stored = rows;
+        report(QStringLiteral("writing %1 alarms (not part of the list)").arg(rows), t.elapsed());
+    }
+    // Checked against the rows written when the store holds just those.
+    ExpectedList expected;
+    {
+        QSqlQuery q(QSqlDatabase::database(QStringLiteral("sqlite_event")));
+        if (q.exec(QStringLiteral("select min(id), max(id), count(*) from table_alarm")) && q.next()
+            && q.value(0).toLongLong() == 1 && q.value(1).toLongLong() == stored && q.value(2).toLongLong() == stored)
+            expected.rows = stored;
+        else
+            out() << "  (the store holds other rows: pages are timed, not checked)" << Qt::endl;
+    }
     measureOpening();
 
     LeftEventListWidget list;
@@ -242,19 +365,45 @@ int main(int argc, char **argv)
     all.tmbegin = QStringLiteral("2000-01-01 00:00:00");
     all.tmend = QStringLiteral("2099-12-31 23:59:59");
     all.dealtype = -1;
-    t.restart();
-    list.onClickedSearchLog(all);
-    report(QStringLiteral("search: three counts and page 1"), t.elapsed(),
-           QStringLiteral("total %1, %2 pages").arg(list.total()).arg(list.pageCount()));
-    t.restart();
-    list.TopFixedMarkedAlarm();
-    report(QStringLiteral("pinned marked alarms, page 1"), t.elapsed(), QStringLiteral("total %1").arg(list.total()));
-    list.onClickedSearchLog(all);
-    for (int page : {1, list.pageCount() / 2, list.pageCount()}) {
-        t.restart();
-        list.showPage(page);
-        report(QStringLiteral("page %1").arg(page), t.elapsed());
+    out() << "load average before the list: " << loadAverage() << Qt::endl;
+    bool right = timeStep(QStringLiteral("search: three counts and page 1"), list, expected,
+                          [&] { list.onClickedSearchLog(all); });
+    right = timeStep(QStringLiteral("search again (warm)"), list, expected, [&] { list.onClickedSearchLog(all); })
+            && right;
+    const int pages = list.pageCount();
+    const int farPage = qMin(10000, pages);
+    const std::pair<const char *, int> steps[] = {
+        {"Next: page 2", 2},
+        {"page 10,000 typed", farPage},
+        {"Next after it", farPage + 1},
+        {"Last", pages},
+        {"Prev from the last", pages - 1},
+        {"the middle page typed", pages / 2},
+        {"page 10,000 typed again", farPage},
+    };
+    for (const auto &step : steps) {
+        const int page = qBound(1, step.second, qMax(1, pages));
+        right = timeStep(QStringLiteral("%1 (page %2)").arg(QLatin1String(step.first)).arg(page), list, expected,
+                         [&] { list.showPage(page); })
+                && right;
     }
+    {
+        QElapsedTimer pinned;
+        pinned.start();
+        list.TopFixedMarkedAlarm();
+        report(QStringLiteral("pinned marked alarms, page 1"), pinned.elapsed(),
+               QStringLiteral("total %1").arg(list.total()));
+    }
+    if (!right) {
+        out() << "FAILED: a page showed the wrong rows" << Qt::endl;
+        SqlEventDatabase::release();
+        return 1;
+    }
+    if (args.contains(QStringLiteral("--list-only"))) {
+        SqlEventDatabase::release();
+        return 0;
+    }
+    list.onClickedSearchLog(all);
     const long clientBefore = peakKb(RUSAGE_SELF);
     const QString workbook = dir + QStringLiteral("/all.xlsx");
     t.restart();

@@ -25,7 +25,7 @@ QString text(const char (&field)[N])
 
 } // namespace
 
-AlarmSearchStatement::AlarmSearchStatement(const EventDBInfo &c, bool pageBound, int beforeId)
+AlarmSearchStatement::AlarmSearchStatement(const EventDBInfo &c, bool pageBound, int beforeId, int afterId)
 {
     // One upper bound only: given two, SQLite walks from the first one.
     SqlConditions bound;
@@ -38,6 +38,7 @@ AlarmSearchStatement::AlarmSearchStatement(const EventDBInfo &c, bool pageBound,
         bound.addIf(c.id >= 1, QStringLiteral("id=?"), c.id);
     if (beforeId >= 1 && !byMaxId)
         bound.add(QStringLiteral("id<?"), beforeId);
+    bound.addIf(afterId >= 1, QStringLiteral("id>?"), afterId);
 
     SqlConditions rest;
     rest.addIf(c.alarmSubType > 0, QStringLiteral("alarmsubtype=?"), c.alarmSubType);
@@ -86,6 +87,9 @@ AlarmSearchStatement::AlarmSearchStatement(const EventDBInfo &c, bool pageBound,
         all.append(rest);
         branches << QStringLiteral("select id from table_alarm") + all.where();
         m_values << all.values();
+        m_match += (m_match.isEmpty() ? QStringLiteral("(") : QStringLiteral(" or (")) + all.joined()
+                   + QLatin1Char(')');
+        m_matchValues << all.values();
     };
     SqlConditions deviceLevelType;
     deviceLevelType.addPlain(QStringLiteral("alarmtype in (20,21,22)"));
@@ -134,7 +138,17 @@ AlarmSearchStatement::AlarmSearchStatement(const EventDBInfo &c, bool pageBound,
 
 AlarmSearchStatement::Statement AlarmSearchStatement::newestFirst(int limit, int offset) const
 {
-    Statement s{m_sql + QStringLiteral(" order by id desc"), m_values};
+    return ordered(" order by id desc", limit, offset);
+}
+
+AlarmSearchStatement::Statement AlarmSearchStatement::oldestFirst(int limit, int offset) const
+{
+    return ordered(" order by id", limit, offset);
+}
+
+AlarmSearchStatement::Statement AlarmSearchStatement::ordered(const char *order, int limit, int offset) const
+{
+    Statement s{m_sql + QLatin1String(order), m_values};
     if (limit >= 1) {
         s.sql += QStringLiteral(" limit ? offset ?");
         s.values << limit << qMax(0, offset);

@@ -16,12 +16,17 @@ class AlarmSearchStatement
 {
 public:
     // pageBound: maxId (when 1 or more) bounds the ids in place of id.
-    // beforeId >= 1: only ids below it (the page after one that ended there).
-    AlarmSearchStatement(const EventDBInfo &condition, bool pageBound, int beforeId = 0);
+    // beforeId >= 1: only ids below it (the page after one that ended there);
+    // afterId >= 1: only ids above it (the page before one that began there).
+    AlarmSearchStatement(const EventDBInfo &condition, bool pageBound, int beforeId = 0, int afterId = 0);
 
     // "select id from table_alarm where ... union select id from ..."
     const QString &idsSql() const { return m_sql; }
     const QVariantList &values() const { return m_values; }
+    // The same selection as one expression over a row of table_alarm
+    // ("(...) or (...)"), for scans that test rows they read themselves.
+    const QString &matchSql() const { return m_match; }
+    const QVariantList &matchValues() const { return m_matchValues; }
 
     struct Statement
     {
@@ -31,10 +36,16 @@ public:
     // The ids newest first; with a limit of 1 or more only that many, from
     // offset on. The statement a page of the stored-alarm list runs.
     Statement newestFirst(int limit, int offset) const;
+    // The ids oldest first, so: a page counted from the end of the result.
+    Statement oldestFirst(int limit, int offset) const;
 
 private:
+    Statement ordered(const char *order, int limit, int offset) const;
+
     QString m_sql;
     QVariantList m_values;
+    QString m_match;
+    QVariantList m_matchValues;
 };
 
 #endif

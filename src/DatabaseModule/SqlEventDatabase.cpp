@@ -1,5 +1,6 @@
 #include "SqlEventDatabase.h"
 
+#include "AlarmSearchCount.h"
 #include "AlarmSearchStatement.h"
 #include "RecordArrayQuery.h"
 #include "SqlConditions.h"
@@ -184,7 +185,7 @@ void SqlEventDatabase::setChangeNotifier(ChangeNotifier n)
 
 bool SqlEventDatabase::open(const QString &fileName)
 {
-    m_lastPage = PageCursor();
+    m_places.clear();
     return m_conn.open(fileName);
 }
 
@@ -390,7 +391,7 @@ bool SqlEventDatabase::updateAlarm(EventDBInfo &info, bool raised)
              text(info.dealView), info.favorite, info.marked, info.id},
             "SqlEventDatabase::updateAlarm"))
         return false;
-    m_lastPage = PageCursor(); // the handling may move the alarm out of a search
+    m_places.clear(); // the handling may move the alarm out of a search
     if (q.numRowsAffected() < 1)
         return false;
     if (notifier())
@@ -409,7 +410,7 @@ bool SqlEventDatabase::deleteAlarm(const EventDBInfo &f)
     c.addIf(f.alarmType > 0, QStringLiteral("alarmtype=?"), f.alarmType);
     c.addIf(f.alarmSubType > 0, QStringLiteral("alarmsubtype=?"), f.alarmSubType);
     c.addIf(f.alarmTime[0] != '\0', QStringLiteral("alarmtime=?"), text(f.alarmTime));
-    m_lastPage = PageCursor(); // pages after a delete are counted afresh
+    m_places.clear(); // pages after a delete are counted afresh
     return SqlStatement::exec(m_conn.db(), QStringLiteral("delete from table_alarm") + c.where(), c.values(),
                               "SqlEventDatabase::deleteAlarm");
 }
@@ -555,7 +556,7 @@ int SqlEventDatabase::deleteDeviceAlarmRows(int deviceId, int limit)
         removeMediaFile(file, folders);
     if (!tx.commit())
         return -1;
-    m_lastPage = PageCursor(); // pages after a delete are counted afresh
+    m_places.clear(); // pages after a delete are counted afresh
     return gone;
 }
 
@@ -683,18 +684,73 @@ int SqlEventDatabase::getAlarmCount(const EventDBInfo &condition, int *count, in
         *count = 0;
     if (newestId)
         *newestId = 0;
-    const AlarmSearchStatement ids(condition, false);
-    QSqlQuery q(m_conn.db());
-    if (!SqlStatement::exec(q, QStringLiteral("select count(*), max(id) from (") + ids.idsSql() + QLatin1Char(')'),
-                            ids.values(), "SqlEventDatabase::getAlarmCount")
-        || !q.next())
+    const AlarmSearchCount::Result r = AlarmSearchCount::run(m_conn.db(), condition, m_searchBudget);
+    if (r.count < 0)
         return 0;
-    const int n = q.value(0).toInt();
+    const int n = int(qMin<long long>(r.count, INT_MAX));
     if (count)
         *count = n;
     if (newestId)
-        *newestId = q.value(1).toInt();
+        *newestId = r.newestId;
+    remember(condition, r);
     return n;
+}
+
+qint64 SqlEventDatabase::rowsChanged()
+{
+    QSqlQuery q(m_conn.db());
+    if (!q.exec(QStringLiteral("select total_changes()")) || !q.next())
+        return -1;
+    return q.value(0).toLongLong();
+}
+
+SqlEventDatabase::SearchPlaces &SqlEventDatabase::placesOf(const EventDBInfo &condition)
+{
+    EventDBInfo unbounded(condition);
+    unbounded.maxId = 0;
+    const AlarmSearchStatement ids(unbounded, false);
+    const qint64 changes = rowsChanged();
+    for (int i = 0; i < m_places.size(); ++i) {
+        if (m_places.at(i).sql == ids.idsSql() && m_places.at(i).values == ids.values()) {
+            m_places.move(i, 0);
+            if (m_places.first().changes != changes || changes < 0) {
+                m_places.first() = SearchPlaces{ids.idsSql(), ids.values(), changes, -1, 0, 0, 0, AlarmPageSeek()};
+            }
+            return m_places.first();
+        }
+    }
+    // Three categories of one search, and the pinned one.
+    if (m_places.size() >= 8)
+        m_places.removeLast();
+    m_places.prepend(SearchPlaces{ids.idsSql(), ids.values(), changes, -1, 0, 0, 0, AlarmPageSeek()});
+    return m_places.first();
+}
+
+void SqlEventDatabase::remember(const EventDBInfo &condition, const AlarmSearchCount::Result &counted)
+{
+    if (condition.id >= 1)
+        return; // a page replaces the id condition by its highest id
+    SearchPlaces &p = placesOf(condition);
+    p.count = counted.count;
+    p.newestId = counted.newestId;
+    p.highestId = counted.highestId;
+    p.maxId = 0;
+    p.seek.clear();
+}
+
+long long SqlEventDatabase::countBetween(const EventDBInfo &condition, int after, int upTo)
+{
+    if (upTo <= after)
+        return 0;
+    EventDBInfo bounded(condition);
+    bounded.maxId = upTo;
+    const AlarmSearchStatement ids(bounded, true, 0, qMax(0, after));
+    QSqlQuery q(m_conn.db());
+    if (!SqlStatement::exec(q, QStringLiteral("select count(*) from (") + ids.idsSql() + QLatin1Char(')'), ids.values(),
+                            "SqlEventDatabase::countBetween")
+        || !q.next())
+        return -1;
+    return q.value(0).toLongLong();
 }
 
 namespace {
@@ -738,15 +794,47 @@ int SqlEventDatabase::queryAlarmsByPage(const EventDBInfo &condition, EventDBInf
     }
     offset = qMax(0, offset);
     const bool paged = condition.maxId >= 1 && limit >= 1;
-    const AlarmSearchStatement whole(condition, true);
-    // The page right after the one delivered last, under the same condition
-    // and highest id, starts below the last id delivered instead of skipping
-    // offset rows again.
-    const bool follows = paged && m_lastPage.lastId >= 1 && m_lastPage.nextOffset == offset
-                         && m_lastPage.sql == whole.idsSql() && m_lastPage.values == whole.values();
-    const AlarmSearchStatement ids = follows ? AlarmSearchStatement(condition, true, m_lastPage.lastId) : whole;
-    const AlarmSearchStatement::Statement inner = ids.newestFirst(paged ? limit : 0, follows ? 0 : offset);
-    m_lastPage = PageCursor();
+    AlarmPageSeek::Walk walk{false, 0, 0, 0};
+    SearchPlaces *places = nullptr;
+    if (paged && condition.id < 1) {
+        places = &placesOf(condition);
+        if (places->maxId != condition.maxId) {
+            places->seek.clear();
+            places->maxId = condition.maxId;
+        }
+        walk = places->seek.plan(offset, limit);
+        // A page far from every known place: the count tells where the end is.
+        if (places->seek.total() < 0 && walk.skip > m_searchBudget) {
+            if (places->count < 0) {
+                const AlarmSearchCount::Result r = AlarmSearchCount::run(m_conn.db(), condition, m_searchBudget);
+                if (r.count >= 0) {
+                    places->count = r.count;
+                    places->newestId = r.newestId;
+                    places->highestId = r.highestId;
+                }
+            }
+            if (places->count >= 0) {
+                // The rows counted, all at or below the newest one; less
+                // those above the highest id, or plus those added up to it
+                // since the count (ids above every id there was).
+                const bool fewer = condition.maxId < places->newestId;
+                const long long between = fewer ? countBetween(condition, condition.maxId, places->newestId)
+                                                : countBetween(condition, places->highestId, condition.maxId);
+                if (between >= 0)
+                    places->seek.setTotal(places->count + (fewer ? -between : between));
+                walk = places->seek.plan(offset, limit);
+            }
+        }
+    } else if (paged) {
+        walk = AlarmPageSeek::Walk{false, 0, offset, limit};
+    }
+    if (paged && walk.limit < 1)
+        return 0;
+    const AlarmSearchStatement ids(condition, true, walk.fromOldest ? 0 : walk.boundId,
+                                   walk.fromOldest ? walk.boundId : 0);
+    const int skip = int(qMin<long long>(walk.skip, INT_MAX));
+    const AlarmSearchStatement::Statement inner = !paged ? ids.newestFirst(0, 0)
+        : walk.fromOldest ? ids.oldestFirst(walk.limit, skip) : ids.newestFirst(walk.limit, skip);
     QSqlQuery q(m_conn.db());
     q.setForwardOnly(true);
     // A whole page is ordered here (a sort of a few rows); without a limit
@@ -766,6 +854,7 @@ int SqlEventDatabase::queryAlarmsByPage(const EventDBInfo &condition, EventDBInf
         }
         ++n;
     }
+    q.finish();
     *found = n;
     if (rows.empty())
         return 0;
@@ -781,12 +870,8 @@ int SqlEventDatabase::queryAlarmsByPage(const EventDBInfo &condition, EventDBInf
         out[i] = rows[order[i]];
     *list = out;
     *delivered = int(m);
-    if (paged) {
-        m_lastPage.sql = whole.idsSql();
-        m_lastPage.values = whole.values();
-        m_lastPage.nextOffset = offset + *delivered;
-        m_lastPage.lastId = out[0].id;
-    }
+    if (places)
+        places->seek.note(offset, out[m - 1].id, out[0].id, int(m));
     return *delivered;
 }
 

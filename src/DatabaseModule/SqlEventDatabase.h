@@ -1,6 +1,8 @@
 #ifndef SQLEVENTDATABASE_H
 #define SQLEVENTDATABASE_H
 
+#include "AlarmPageSeek.h"
+#include "AlarmSearchCount.h"
 #include "DeviceAlarmRemoval.h"
 #include "EventDBInfo.h"
 #include "StoreConnection.h"
@@ -103,10 +105,17 @@ public:
     int getLastId(const QString &table);
 
     int getAlarmCount(const EventDBInfo &condition, int *count, int *newestId);
+    // Rows a count reads on one road before it tries the others (growing
+    // eightfold), and rows a page skips before it asks where the end lies.
+    void setSearchBudget(long long rows) { m_searchBudget = qMax(1LL, rows); }
     // Newest time first. *list must be null on entry.
     int queryAlarms(const EventDBInfo &condition, EventDBInfo **list, int *count);
     // Newest id first from offset (when maxId and limit are both 1 or more),
-    // delivered in ascending id order. *list must be null on entry.
+    // delivered in ascending id order. *list must be null on entry. A page
+    // starts reading next to the nearest row delivered before under the same
+    // search and highest id, or from the oldest row once the search was
+    // counted, so no page skips the rows of every page before it; a row this
+    // connection changes or deletes makes it start afresh.
     int queryAlarmsByPage(const EventDBInfo &condition, EventDBInfo **list, int *delivered, int *found, int offset,
                           int limit);
     // Every alarm that any of the conditions selects, each once, newest
@@ -135,16 +144,32 @@ private:
     // The first count queued records' files (every one when count < 0).
     void deletePendingFiles(int count = -1);
 
-    // Where the last page ended, so the page after it starts there.
-    struct PageCursor
+    // What the store learnt of a search while counting and paging it: its
+    // count and the places of the rows delivered, so a page starts next to
+    // the nearest of them. Valid while the connection has changed no row
+    // since (other threads only add alarms, whose ids lie above every
+    // highest id of a page).
+    struct SearchPlaces
     {
-        QString sql;
+        QString sql; // the search, without its id bounds
         QVariantList values;
-        int nextOffset = -1;
-        int lastId = 0;
+        qint64 changes = -1;
+        long long count = -1;
+        int newestId = 0;  // of the rows counted
+        int highestId = 0; // in the table at the count
+        int maxId = 0;     // the pages' highest id the places are for
+        AlarmPageSeek seek;
     };
 
-    PageCursor m_lastPage;
+    // The connection's count of rows changed; -1 when unknown.
+    qint64 rowsChanged();
+    SearchPlaces &placesOf(const EventDBInfo &condition);
+    void remember(const EventDBInfo &condition, const AlarmSearchCount::Result &counted);
+    // Rows of the condition with ids in (after, upTo]; -1 on failure.
+    long long countBetween(const EventDBInfo &condition, int after, int upTo);
+
+    QList<SearchPlaces> m_places; // most recent first
+    long long m_searchBudget = 20000;
     QList<EventDBInfo *> m_pending;
     mutable QMutex m_mutex;
     QStringList m_mediaFolders;

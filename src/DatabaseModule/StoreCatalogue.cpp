@@ -97,9 +97,15 @@ const std::vector<Entry> &entries()
             // Searches of one device channel or device-level type, walked in id order.
             "create index if not exists idx_alarm_dev_chan on table_alarm (dev, chan)",
             "create index if not exists idx_alarm_dev_type on table_alarm (dev, alarmtype)",
-            // The event-processing window's three category counts (marked,
-            // favoured, other) walk this one in id order.
-            "create index if not exists idx_alarm_marked_fav on table_alarm (marked, favorate, id)",
+            // The event-processing window's favoured and other alarms: paged
+            // newest first and counted from this index alone, with what its
+            // search tests of each row. It replaces (marked, favorate, id).
+            "create index if not exists idx_alarm_category on table_alarm "
+            "(marked, favorate, id, alarmtype, alarmtime, dealresult)",
+            "drop index if exists idx_alarm_marked_fav",
+            // Alarms of one type in a time range (and of type 5, which
+            // searches leave out, counted apart).
+            "create index if not exists idx_alarm_type_time on table_alarm (alarmtype, alarmtime)",
             // The pinned marked alarms, whatever their favourite flag: counted
             // and paged newest first from this index alone (alarmtype is read
             // from it too, so no row is fetched for the "every type but 5" test).

@@ -1,6 +1,9 @@
 // The alarm searches against the single-select form they replaced, on a
 // generated store: counts, exports and pages, walked in order, jumped at
-// random and interleaved with handling and deletes.
+// random and interleaved with handling, deletes and device removals. Each
+// runs with the store's search budget as shipped and with one of a few rows,
+// so the small store takes the roads a large one takes: counts from index
+// scans and from the rows outside a condition, pages read from the oldest.
 #include "AlarmSearchReference.h"
 #include "AlarmSearchStatement.h"
 #include "EventDBInfo.h"
@@ -9,6 +12,7 @@
 
 #include <QDir>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -114,6 +118,8 @@ private slots:
     void pagesFollowHandlingAndDeletes();
     void listPagesWalkAnIndex_data();
     void listPagesWalkAnIndex();
+    void removalBatchMovesLaterPages_data();
+    void removalBatchMovesLaterPages();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -162,16 +168,23 @@ void tst_AlarmSearchPaging::cleanupTestCase()
 void tst_AlarmSearchPaging::sameRowsAsSingleSelect_data()
 {
     QTest::addColumn<Filter>("filter");
-    auto row = [](const char *name, Filter f) { QTest::newRow(name) << f; };
-    row("everything but type 5", Filter());
+    QTest::addColumn<int>("budget");
+    // Conditions whose count or pages take other roads on a large store are
+    // also run with a budget of a few rows.
+    auto row = [](const char *name, Filter f, bool smallBudgetToo = false) {
+        QTest::newRow(name) << f << 20000;
+        if (smallBudgetToo)
+            QTest::addRow("%s, small budget", name) << f << 3;
+    };
+    row("everything but type 5", Filter(), true);
     Filter f;
     f.marked = 1;
-    row("marked (the window's opening search)", f);
+    row("marked (the window's opening search)", f, true);
     f = Filter();
     f.entries = {{3, -1}};
     row("one whole device", f);
     f.entries = {{3, 2}};
-    row("one channel", f);
+    row("one channel", f, true);
     f.entries = {{3, 0}};
     row("channel 0 finds the alarms stored with -1", f);
     f.entries = {{2, 1}, {3, -1}, {5, 4}};
@@ -179,17 +192,17 @@ void tst_AlarmSearchPaging::sameRowsAsSingleSelect_data()
     f.entries = {{3, 2}, {3, -1}, {3, 2}};
     row("overlapping and repeated entries", f);
     f.entries = {{0, 2}, {-4, 1}};
-    row("no entry with a device", f);
+    row("no entry with a device", f, true);
     f.entries = {{0, 2}, {4, 1}};
     row("entries without a device are skipped", f);
     f.entries = {{4, 1}, {6, 3}};
     f.type = 22;
-    row("device-level type: every channel", f);
+    row("device-level type: every channel", f, true);
     f.type = 7;
     row("other type: no device-level alarms", f);
     f = Filter();
     f.type = 5;
-    row("type 5 when asked for", f);
+    row("type 5 when asked for", f, true);
     f = Filter();
     f.entries = {{1, 2}, {4, -1}};
     f.level = 3;
@@ -209,16 +222,34 @@ void tst_AlarmSearchPaging::sameRowsAsSingleSelect_data()
     row("sub-type", f);
     f = Filter();
     f.id = 120;
-    row("one id", f);
+    row("one id", f, true);
     f = Filter();
     for (int i = 0; i < 250; ++i)
         f.entries << qMakePair(1 + i % 9, i % 6 - 1);
     row("a long device list", f);
+    f = Filter();
+    f.marked = 0;
+    f.favorite = 0;
+    f.begin = QStringLiteral("2026-01-02 00:00:00");
+    f.end = QStringLiteral("2026-01-08 23:59:59");
+    row("others in a time range (the list's category)", f, true);
+    f.favorite = -1;
+    f.type = 7;
+    row("one type in a time range", f, true);
+    f = Filter();
+    f.marked = 0;
+    f.favorite = 1;
+    row("favoured, any time", f, true);
+    f.entries = {{2, -1}, {5, 3}};
+    f.type = 0;
+    row("favoured of devices", f, true);
 }
 
 void tst_AlarmSearchPaging::sameRowsAsSingleSelect()
 {
     QFETCH(Filter, filter);
+    QFETCH(int, budget);
+    db->setSearchBudget(budget);
     EventDBInfo c = filter.condition();
     const SqlConditions where = AlarmSearchReference::conditions(c, false);
 
@@ -244,11 +275,13 @@ void tst_AlarmSearchPaging::sameRowsAsSingleSelect()
     db->freeAlarms(rows, n);
     QCOMPARE(exported, referenceIds(AlarmSearchReference::exportSql(where), where.values()));
 
-    // Pages walked in order under the newest id, one past the end.
+    // Pages walked in order under the newest id, one past the end; each
+    // compared with its slice of the single select's whole result.
     c.maxId = newest;
+    const QList<int> pages = referencePage(c, 0, -1);
     for (int offset = 0; offset <= count; offset += kPage) {
         int found = -1;
-        const QList<int> expected = referencePage(c, offset, kPage);
+        const QList<int> expected = pages.mid(offset, kPage);
         QCOMPARE(storePage(db, c, offset, kPage, &found), expected);
         QCOMPARE(found, expected.size());
     }
@@ -256,12 +289,12 @@ void tst_AlarmSearchPaging::sameRowsAsSingleSelect()
     QRandomGenerator random(7);
     for (int i = 0; i < 12; ++i) {
         const int offset = int(random.bounded(count + kPage));
-        QCOMPARE(storePage(db, c, offset, kPage), referencePage(c, offset, kPage));
+        QCOMPARE(storePage(db, c, offset, kPage), pages.mid(offset, kPage));
     }
     // The same page twice, and the page after a repeated one.
-    QCOMPARE(storePage(db, c, kPage, kPage), referencePage(c, kPage, kPage));
-    QCOMPARE(storePage(db, c, kPage, kPage), referencePage(c, kPage, kPage));
-    QCOMPARE(storePage(db, c, 2 * kPage, kPage), referencePage(c, 2 * kPage, kPage));
+    QCOMPARE(storePage(db, c, kPage, kPage), pages.mid(kPage, kPage));
+    QCOMPARE(storePage(db, c, kPage, kPage), pages.mid(kPage, kPage));
+    QCOMPARE(storePage(db, c, 2 * kPage, kPage), pages.mid(2 * kPage, kPage));
     // A lower highest id under the same condition starts afresh.
     c.maxId = newest / 2;
     QCOMPARE(storePage(db, c, 3 * kPage, kPage), referencePage(c, 3 * kPage, kPage));
@@ -271,10 +304,13 @@ void tst_AlarmSearchPaging::sameRowsAsSingleSelect()
     int found = -1;
     QCOMPARE(storePage(db, c, 3 * kPage, kPage, &found), refCount.at(0) ? referencePage(c, 0, kPage) : QList<int>{});
     QCOMPARE(found, count);
+    db->setSearchBudget(20000);
 }
 
 void tst_AlarmSearchPaging::pagesFollowHandlingAndDeletes()
 {
+    db->setSearchBudget(3);
+    const auto shippedBudget = qScopeGuard([this] { db->setSearchBudget(20000); });
     Filter f;
     f.entries = {{2, -1}, {3, 1}};
     f.marked = 1;
@@ -314,31 +350,49 @@ void tst_AlarmSearchPaging::pagesFollowHandlingAndDeletes()
     gone.id = referencePage(c, 3 * kPage, kPage).first();
     QVERIFY(db->deleteAlarm(gone));
     QCOMPARE(storePage(db, c, 5 * kPage, kPage), referencePage(c, 5 * kPage, kPage));
+    // The last page, read from the oldest after a count, then again once an
+    // alarm near the end went.
+    const int lastOffset = (count - 1) / kPage * kPage;
+    QVERIFY(db->getAlarmCount(c, &count, &newest) > 0);
+    QCOMPARE(storePage(db, c, lastOffset, kPage), referencePage(c, lastOffset, kPage));
+    gone.id = referencePage(c, lastOffset - kPage, kPage).last();
+    QVERIFY(db->deleteAlarm(gone));
+    QCOMPARE(storePage(db, c, lastOffset - kPage, kPage), referencePage(c, lastOffset - kPage, kPage));
+    QCOMPARE(storePage(db, c, lastOffset, kPage), referencePage(c, lastOffset, kPage));
 }
 
 void tst_AlarmSearchPaging::listPagesWalkAnIndex_data()
 {
     QTest::addColumn<EventDBInfo>("condition");
     QTest::addColumn<int>("beforeId"); // the page after one that ended there; 0 for the first
+    QTest::addColumn<int>("afterId");  // read upward: the page before one that began there
+    QTest::addColumn<bool>("fromOldest");
     const auto inRange = [](EventDBInfo c) {
         Utf8Text::copy(c.beginTime, QByteArray("2026-01-01 00:00:00"));
         Utf8Text::copy(c.endTime, QByteArray("2026-01-31 23:59:59"));
         return c;
     };
-    QTest::newRow("marked (opening)") << EventDBInfo::flagsOnly(1, -1) << 0;
-    QTest::newRow("marked, next page") << EventDBInfo::flagsOnly(1, -1) << 1500;
-    QTest::newRow("favoured in a time range") << inRange(EventDBInfo::flagsOnly(0, 1)) << 0;
-    QTest::newRow("others in a time range") << inRange(EventDBInfo::flagsOnly(0, 0)) << 0;
+    QTest::newRow("marked (opening)") << EventDBInfo::flagsOnly(1, -1) << 0 << 0 << false;
+    QTest::newRow("marked, next page") << EventDBInfo::flagsOnly(1, -1) << 1500 << 0 << false;
+    QTest::newRow("favoured in a time range") << inRange(EventDBInfo::flagsOnly(0, 1)) << 0 << 0 << false;
+    QTest::newRow("others in a time range") << inRange(EventDBInfo::flagsOnly(0, 0)) << 0 << 0 << false;
+    QTest::newRow("marked, the last page") << EventDBInfo::flagsOnly(1, -1) << 0 << 0 << true;
+    QTest::newRow("others, the last page") << inRange(EventDBInfo::flagsOnly(0, 0)) << 0 << 0 << true;
+    QTest::newRow("others, the page before") << inRange(EventDBInfo::flagsOnly(0, 0)) << 0 << 1500 << true;
 }
 
-// The stored-alarm list's pages walk an index newest first and stop after
-// the page: a sort of every match took most of a second on ten million alarms.
+// The stored-alarm list's pages walk an index, newest first or (for pages
+// counted from the end) oldest first, and stop after the page: a sort of
+// every match took most of a second on ten million alarms.
 void tst_AlarmSearchPaging::listPagesWalkAnIndex()
 {
     QFETCH(EventDBInfo, condition);
     QFETCH(int, beforeId);
+    QFETCH(int, afterId);
+    QFETCH(bool, fromOldest);
     condition.maxId = 2900;
-    const AlarmSearchStatement::Statement page = AlarmSearchStatement(condition, true, beforeId).newestFirst(kPage, 0);
+    const AlarmSearchStatement ids(condition, true, beforeId, afterId);
+    const AlarmSearchStatement::Statement page = fromOldest ? ids.oldestFirst(kPage, 0) : ids.newestFirst(kPage, 0);
     QSqlQuery q(connection());
     QVERIFY(q.prepare(QStringLiteral("explain query plan ") + page.sql));
     for (const QVariant &v : page.values)
@@ -350,6 +404,59 @@ void tst_AlarmSearchPaging::listPagesWalkAnIndex()
     const QString plan = steps.join(QStringLiteral("; "));
     QVERIFY2(plan.startsWith(QStringLiteral("SEARCH table_alarm USING")) && !plan.contains(QStringLiteral("TEMP B-TREE")),
              qPrintable(plan));
+}
+
+void tst_AlarmSearchPaging::removalBatchMovesLaterPages_data()
+{
+    QTest::addColumn<int>("budget");
+    QTest::addColumn<int>("device"); // each removed whole by the end of its row
+    QTest::newRow("as shipped") << 20000 << 4;
+    QTest::newRow("small budget: the last page read from the oldest") << 3 << 5;
+}
+
+// A batch of a device's removal takes rows out from under the pages the list
+// walked: the pages after it are counted on the rows left, never continued
+// from where the rows that went had put them.
+void tst_AlarmSearchPaging::removalBatchMovesLaterPages()
+{
+    QFETCH(int, budget);
+    QFETCH(int, device);
+    db->setSearchBudget(budget);
+    const auto shippedBudget = qScopeGuard([this] { db->setSearchBudget(20000); });
+    EventDBInfo c = Filter().condition();
+    int count = 0;
+    int newest = 0;
+    db->getAlarmCount(c, &count, &newest);
+    c.maxId = newest;
+    const int lastOffset = (count - 1) / kPage * kPage;
+
+    // The batch takes the device's oldest rows; the list stands on the page
+    // of one in their middle, so the newer half lies above where it stands.
+    const int batch = 40;
+    QList<int> going;
+    {
+        QSqlQuery q(connection());
+        QVERIFY(q.exec(QStringLiteral("select id from table_alarm where dev = %1 order by id limit %2").arg(device).arg(batch)));
+        while (q.next())
+            going << q.value(0).toInt();
+    }
+    QCOMPARE(going.size(), batch);
+    const int place = int(referencePage(c, 0, count).indexOf(going.at(batch / 2)));
+    const int standing = place / kPage * kPage;
+    QVERIFY(standing > kPage && standing + kPage <= lastOffset);
+    for (int offset : {0, lastOffset, standing - kPage, standing})
+        QCOMPARE(storePage(db, c, offset, kPage), referencePage(c, offset, kPage));
+
+    db->deviceRemovals().setBatchSize(batch);
+    db->removeDeviceAlarms(device, [](int, int) {}, [](bool) {});
+    QVERIFY(db->deviceRemovals().step());
+    QVERIFY(db->deviceRemovals().isBusy()); // more batches to come
+
+    for (int offset : {standing + kPage, standing, standing - kPage, lastOffset - kPage, lastOffset})
+        QCOMPARE(storePage(db, c, offset, kPage), referencePage(c, offset, kPage));
+    db->deviceRemovals().finish();
+    for (int offset : {standing - kPage, 0})
+        QCOMPARE(storePage(db, c, offset, kPage), referencePage(c, offset, kPage));
 }
 
 QTEST_GUILESS_MAIN(tst_AlarmSearchPaging)

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -123,6 +125,7 @@ private slots:
     void pagesRunOverTheCategories();
     void pagesListNewestFirstWithChannelsFromOne();
     void alarmsStoredAfterTheCountDoNotShiftPages();
+    void pagesAfterARemovalBatchShowTheRowsLeft();
     void alarmIgnoredElsewhereLeavesThePage();
     void markChangedElsewhereShowsOnItsRow_data();
     void markChangedElsewhereShowsOnItsRow();
@@ -212,6 +215,42 @@ void tst_LeftEventListWidget::pagesListNewestFirstWithChannelsFromOne()
     QCOMPARE(shownIds(list), newestFirst.mid(50, 50));
     list.showPage(3);
     QCOMPARE(shownIds(list), newestFirst.mid(100, 20));
+}
+
+// A batch of a removed device's alarms goes while the operator pages: the
+// next page shows the rows left at its place, not the rows that came after
+// the page shown before the batch.
+void tst_LeftEventListWidget::pagesAfterARemovalBatchShowTheRowsLeft()
+{
+    store(100, 0, 0, 1);
+    const QList<int> removed = store(60, 0, 0, 2).mid(0, 40); // the batch takes the oldest first
+    store(100, 0, 0, 1);
+    LeftEventListWidget list;
+    SearchEventInfo c = wholeDay();
+    list.onClickedSearchLog(c);
+    list.showPage(2);
+    list.showPage(3); // stands on rows of device 2, the batch's rows below it
+
+    SqlEventDatabase *db = SqlEventDatabase::instance();
+    db->deviceRemovals().setBatchSize(removed.size());
+    db->removeDeviceAlarms(2, [](int, int) {}, [](bool) {});
+    QVERIFY(db->deviceRemovals().step());
+
+    QList<int> left;
+    {
+        QSqlQuery q(QSqlDatabase::database(QStringLiteral("sqlite_event")));
+        QVERIFY(q.exec(QStringLiteral("select id from table_alarm order by id desc")));
+        while (q.next())
+            left << q.value(0).toInt();
+    }
+    QCOMPARE(left.size(), 220);
+    list.showPage(4);
+    QCOMPARE(shownIds(list), left.mid(150, 50));
+    list.showPage(2);
+    QCOMPARE(shownIds(list), left.mid(50, 50));
+    list.showPage(5);
+    QCOMPARE(shownIds(list), left.mid(200, 50));
+    db->deviceRemovals().finish();
 }
 
 void tst_LeftEventListWidget::alarmsStoredAfterTheCountDoNotShiftPages()

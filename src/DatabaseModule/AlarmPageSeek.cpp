@@ -1,0 +1,57 @@
+#include "AlarmPageSeek.h"
+
+#include <algorithm>
+
+namespace {
+
+// Places remembered; the list pages one search at a time, so a few hundred
+// hold every page visited in a long session.
+const std::size_t kMostKnown = 512;
+
+} // namespace
+
+void AlarmPageSeek::note(long long offset, int newestId, int oldestId, int delivered)
+{
+    if (delivered < 1 || offset < 0 || newestId < 1 || oldestId < 1)
+        return;
+    if (m_known.size() + 2 > kMostKnown)
+        m_known.clear();
+    m_known[offset] = newestId;
+    m_known[offset + delivered - 1] = oldestId;
+}
+
+void AlarmPageSeek::clear()
+{
+    m_known.clear();
+    m_total = -1;
+}
+
+AlarmPageSeek::Walk AlarmPageSeek::plan(long long offset, int limit) const
+{
+    offset = std::max(0LL, offset);
+    Walk best{false, 0, offset, limit};
+    if (m_total >= 0) {
+        if (offset >= m_total)
+            return Walk{false, 0, 0, 0};
+        // From the oldest row: the page's rows are the last ones read.
+        const long long end = std::min<long long>(offset + limit, m_total);
+        const long long skip = m_total - end;
+        if (skip < best.skip)
+            best = Walk{true, 0, skip, int(end - offset)};
+        limit = int(end - offset);
+        best.limit = limit;
+    }
+    for (const auto &known : m_known) {
+        const long long place = known.first;
+        if (place < offset) {
+            const long long skip = offset - place - 1;
+            if (skip < best.skip)
+                best = Walk{false, known.second, skip, limit};
+        } else if (place >= offset + limit) {
+            const long long skip = place - offset - limit;
+            if (skip < best.skip)
+                best = Walk{true, known.second, skip, limit};
+        }
+    }
+    return best;
+}

@@ -1,0 +1,36 @@
+#ifndef ALARMPAGESEEK_H
+#define ALARMPAGESEEK_H
+
+#include <map>
+
+// Where a page of a paged alarm search starts reading. The pages run newest
+// id first under a highest id; the ids of rows already delivered at known
+// places, and the number of rows when known, let a page start next to the
+// nearest of them (reading forward below an id, or backward above it or
+// from the oldest row) instead of skipping every row before it.
+class AlarmPageSeek
+{
+public:
+    struct Walk
+    {
+        bool fromOldest = false; // ascending ids, else descending
+        int boundId = 0;         // exclusive: below it (descending) or above it (ascending); 0: none
+        long long skip = 0;      // rows skipped from there
+        int limit = 0;           // rows read; 0: the page lies past the end
+    };
+
+    // Rows under the highest id; -1 while unknown.
+    void setTotal(long long total) { m_total = total; }
+    long long total() const { return m_total; }
+    // A page delivered at offset: its newest and its oldest id.
+    void note(long long offset, int newestId, int oldestId, int delivered);
+    void clear();
+
+    Walk plan(long long offset, int limit) const;
+
+private:
+    std::map<long long, int> m_known; // place (from 0, newest first) -> id
+    long long m_total = -1;
+};
+
+#endif

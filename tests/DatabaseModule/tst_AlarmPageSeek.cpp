@@ -1,0 +1,99 @@
+// Where a page of the alarm search starts reading: next to the nearest place
+// known, forward below an id or backward above it, or from the oldest row
+// once the number of rows is known.
+#include "AlarmPageSeek.h"
+
+#include <QtTest>
+
+namespace {
+
+struct Page
+{
+    long long offset;
+    int newestId;
+    int oldestId;
+    int delivered;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Page>)
+
+class tst_AlarmPageSeek : public QObject
+{
+    Q_OBJECT
+private slots:
+    void plan_data();
+    void plan();
+    void clearForgetsPlacesAndTotal();
+};
+
+void tst_AlarmPageSeek::plan_data()
+{
+    QTest::addColumn<QList<Page>>("delivered");
+    QTest::addColumn<long long>("total"); // -1: unknown
+    QTest::addColumn<long long>("offset");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<bool>("fromOldest");
+    QTest::addColumn<int>("boundId");
+    QTest::addColumn<long long>("skip");
+    QTest::addColumn<int>("rows");
+
+    // Rows 0-49 hold ids 1000 down to 951, rows 50-99 ids 940 down to 891.
+    const QList<Page> two{{0, 1000, 951, 50}, {50, 940, 891, 50}};
+    QTest::newRow("nothing known: skip from the newest") << QList<Page>() << -1LL << 500LL << 50 << false << 0 << 500LL << 50;
+    QTest::newRow("the next page starts below the last id") << two << -1LL << 100LL << 50 << false << 891 << 0LL << 50;
+    QTest::newRow("a later page skips from the nearest place") << two << -1LL << 130LL << 50 << false << 891 << 30LL << 50;
+    QTest::newRow("the previous page reads upward from its first id") << QList<Page>{{100, 890, 841, 50}} << -1LL
+                                                                      << 50LL << 50 << true << 890 << 0LL << 50;
+    QTest::newRow("the first page: from the newest") << QList<Page>{{50, 940, 891, 50}} << -1LL << 0LL << 50 << false
+                                                     << 0 << 0LL << 50;
+    QTest::newRow("a page between two known ones: the nearer") << QList<Page>{{0, 1000, 951, 50}, {300, 700, 651, 50}}
+                                                              << -1LL << 200LL << 50 << true << 700 << 50LL << 50;
+    QTest::newRow("a place inside the page itself is no start") << QList<Page>{{120, 800, 800, 1}} << -1LL << 100LL
+                                                                << 50 << false << 0 << 100LL << 50;
+    QTest::newRow("the last page read from the oldest") << QList<Page>() << 1000000LL << 999950LL << 50 << true << 0
+                                                        << 0LL << 50;
+    QTest::newRow("a short last page reads only what is left") << QList<Page>() << 1030LL << 1000LL << 50 << true
+                                                               << 0 << 0LL << 30;
+    QTest::newRow("near the end: from the oldest") << two << 10000LL << 9000LL << 50 << true << 0 << 950LL << 50;
+    QTest::newRow("near the start: from the newest") << QList<Page>() << 10000LL << 300LL << 50 << false << 0 << 300LL
+                                                     << 50;
+    QTest::newRow("past the end: nothing to read") << two << 100LL << 100LL << 50 << false << 0 << 0LL << 0;
+    QTest::newRow("nothing stored") << QList<Page>() << 0LL << 0LL << 50 << false << 0 << 0LL << 0;
+}
+
+void tst_AlarmPageSeek::plan()
+{
+    QFETCH(QList<Page>, delivered);
+    QFETCH(long long, total);
+    QFETCH(long long, offset);
+    QFETCH(int, limit);
+    AlarmPageSeek seek;
+    for (const Page &p : delivered)
+        seek.note(p.offset, p.newestId, p.oldestId, p.delivered);
+    seek.setTotal(total);
+    const AlarmPageSeek::Walk w = seek.plan(offset, limit);
+    QTEST(w.limit, "rows");
+    if (w.limit > 0) {
+        QTEST(w.fromOldest, "fromOldest");
+        QTEST(w.boundId, "boundId");
+        QTEST(w.skip, "skip");
+    }
+}
+
+void tst_AlarmPageSeek::clearForgetsPlacesAndTotal()
+{
+    AlarmPageSeek seek;
+    seek.note(0, 1000, 951, 50);
+    seek.setTotal(5000);
+    seek.clear();
+    QCOMPARE(seek.total(), -1LL);
+    const AlarmPageSeek::Walk w = seek.plan(50, 50);
+    QCOMPARE(w.fromOldest, false);
+    QCOMPARE(w.boundId, 0);
+    QCOMPARE(w.skip, 50LL);
+}
+
+QTEST_GUILESS_MAIN(tst_AlarmPageSeek)
+#include "tst_AlarmPageSeek.moc"
