@@ -306,10 +306,12 @@ void TestFaceMatchRules::deletion()
     records->setClock([&now] { return now; });
     VerifyAlarmInfo r;
     r.type = AlarmType::FaceCapture;
+    QVERIFY(!records->deletionRunning());  // nothing to drop yet
     for (const QDateTime &moment : added) {
         now = moment;
         records->addRecord(r);
     }
+    QVERIFY(records->deletionRunning());
     QSignalSpy announced(records, &VerifyRealtimeDataCenter::signalDeleteLabelRecord);
     for (const QDateTime &moment : ticks) {
         now = moment;
@@ -323,6 +325,7 @@ void TestFaceMatchRules::deletion()
     // Every tick announces the key expiring then, held or not.
     QVERIFY(keys.size() >= ticks.size());
     QCOMPARE(records->slotKeys().size(), left);
+    QCOMPARE(records->deletionRunning(), left > 0);
 }
 
 void TestFaceMatchRules::completionFromTheStore()
