@@ -1,17 +1,26 @@
 // How often the idle client wakes up: the real program over the simulated
-// back end, logged in, each page shown in turn and left alone; then 64 idle
-// and 64 playing live windows. A wake-up is a context switch of any thread of
-// the process (/proc/self/task/*/status), counted by a watcher thread while
-// the GUI thread's event loop really waits; the watcher's own are left out.
+// back end, logged in, each page shown in turn and left alone (the face-match
+// page first while the face server reports, then at rest); then 64 idle and
+// 64 playing live windows. A wake-up is a context switch of any thread of the
+// process (/proc/self/task/*/status), counted by a watcher thread while the
+// GUI thread's event loop really waits; the watcher's own are left out.
+// Beside them the processor time of the GUI thread and of the whole process,
+// and the load average. On the X display DISPLAY names (the xcb platform, as
+// the client runs), offscreen without one: painting costs wake-ups on X that
+// offscreen never sees. Exits with 1 when the run went wrong (devices not
+// logged in, a page not shown, no face report, windows not playing).
 // Run: bench_idle_wakeups [--seconds 5] [--settle 2] [--devices 4] [--threads]
 //   --devices  simulated encoders of 16 channels (at least 4: the 64 windows)
 //   --threads  also names the threads and GUI timers that woke up, per page.
+#include "AlarmSubscribeManage.h"
 #include "CCommon.h"
 #include "CDevManager.h"
 #include "DeviceDBInfo.h"
+#include "LogicMdlCodes.h"
 #include "LoginWindow.h"
 #include "MainWindow.h"
 #include "MonitorWidget.h"
+#include "NewRealtimeVerifyWidgetEx.h"
 #include "PageModules.h"
 #include "PageRegistry.h"
 #include "PageStateModel.h"
@@ -19,12 +28,16 @@
 #include "RealMonitorWidget.h"
 #include "RealTimeMonitor.h"
 #include "RealTimeScreen.h"
+#include "SimControl.h"
 #include "SimEncoderRecord.h"
+#include "SimFaceBindingFile.h"
 #include "SingleScreen.h"
 #include "SqlLogDatabase.h"
 #include "UserPasswordHash.h"
 #include "Utf8Text.h"
+#include "VerifyRealtimeWidget.h"
 #include "VmsResources.h"
+#include "WeeklySchedule.h"
 #include "ZMessageBox.h"
 
 #include <QApplication>
@@ -37,9 +50,11 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QListWidget>
 #include <QTimer>
 
 #include <sys/syscall.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -51,6 +66,11 @@
 namespace {
 
 const int ChannelsPerDevice = 16;
+// The face server analyses the first channel of the first encoder; with the
+// face-verification layout the face-match page takes its reports.
+const char kFaceChannel[] = "GATE-1";
+const int kVideoInput = 1;  // channel kind of the alarm subscriptions
+const int kReportEveryMs = 1000;
 
 QString deviceIp(int device)
 {
@@ -107,9 +127,25 @@ public:
     }
 };
 
+double cpuMs(clockid_t clock)
+{
+    timespec t{};
+    clock_gettime(clock, &t);
+    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+}
+
+QByteArray loadAverage()
+{
+    return readFile(QStringLiteral("/proc/loadavg")).split(' ').value(0);
+}
+
 struct Count
 {
     double perSecond = 0;
+    double wallSeconds = 0;
+    double guiMsPerSecond = 0;      // processor time of the GUI thread
+    double processMsPerSecond = 0;  // of every thread
+    QByteArray load;
     QList<QPair<double, QByteArray>> threads;  // wake-ups a second, thread name (busiest first)
     QList<QPair<double, QByteArray>> timers;   // timer events a second, receiver class
 };
@@ -125,6 +161,8 @@ Count countIdle(int settleSeconds, int seconds)
     qApp->installEventFilter(&timers);
     QMap<int, Thread> before, after;
     double wallSeconds = 1;
+    const double guiBefore = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+    const double processBefore = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
     std::thread watcher([&] {
         const int self = int(syscall(SYS_gettid));
         QElapsedTimer clock;
@@ -136,10 +174,16 @@ Count countIdle(int settleSeconds, int seconds)
         QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     });
     QCoreApplication::exec();
+    const double guiMs = cpuMs(CLOCK_THREAD_CPUTIME_ID) - guiBefore;
+    const double processMs = cpuMs(CLOCK_PROCESS_CPUTIME_ID) - processBefore;
     watcher.join();
     qApp->removeEventFilter(&timers);
 
     Count c;
+    c.wallSeconds = wallSeconds;
+    c.guiMsPerSecond = guiMs / wallSeconds;
+    c.processMsPerSecond = processMs / wallSeconds;
+    c.load = loadAverage();
     QMap<QByteArray, qint64> byName;
     qint64 total = 0;
     for (auto it = after.cbegin(); it != after.cend(); ++it) {
@@ -166,7 +210,8 @@ Count countIdle(int settleSeconds, int seconds)
 
 void report(const char *what, const Count &c, bool details)
 {
-    std::printf("%-22s %6.1f wake-ups/s\n", what, c.perSecond);
+    std::printf("%-24s %6.1f wake-ups/s   GUI thread %6.2f ms/s   process %6.2f ms/s   (%.1f s, load %s)\n", what,
+                c.perSecond, c.guiMsPerSecond, c.processMsPerSecond, c.wallSeconds, c.load.constData());
     if (!details)
         return;
     for (const auto &t : c.threads)
@@ -201,8 +246,9 @@ bool waitFor(const std::function<bool()> &done, int ms)
 int main(int argc, char **argv)
 {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The road the client takes: its windows on the X display when there is one.
+    const QByteArray display = qgetenv("DISPLAY");
+    qputenv("QT_QPA_PLATFORM", display.isEmpty() ? "offscreen" : "xcb");
     int seconds = 5;
     int settle = 2;
     bool details = false;
@@ -230,7 +276,15 @@ int main(int argc, char **argv)
     QDir::setCurrent(dir.path());
     qputenv("VMS_LOGICMDL_DIR", QFile::encodeName(QCoreApplication::applicationDirPath()));
     {
-        QByteArray site;
+        QByteArray site = "option face-bindings=face-bindings.dat\n"
+                          "face-server faces ip=192.168.250.60 port=8091 password=face123 latency=20ms\n"
+                          "face-library faces staff name=Staff\n"
+                          "face-person faces staff p1 name=\"Ann Lee\" address=\"1 Main St\"\n"
+                          "face-person faces staff p2 name=\"Bo Chen\"\n"
+                          "face-person faces staff p3 name=\"Cai Wen\"\n";
+        site += QStringLiteral("face-channel faces %1 ip=%2 port=37777 channel=1\n")
+                    .arg(QLatin1String(kFaceChannel), deviceIp(1))
+                    .toUtf8();
         for (int d = 1; d <= devices; ++d)
             site += QStringLiteral("device cam%1 encoder ip=%2 port=37777 password=pw1 channels=%3 maker=1\n")
                         .arg(d)
@@ -242,8 +296,22 @@ int main(int argc, char **argv)
         if (!f.open(QIODevice::WriteOnly) || !c.open(QIODevice::WriteOnly))
             return 1;
         f.write(site);
-        c.write("[sim]\nsite=site.txt\n");
+        c.write("[sim]\nsite=site.txt\n[system]\nsyslayout=2\n");
+        // The face server analyses the channel already, as after an earlier run.
+        SimFaceBindingFile::Entry analysed;
+        analysed.serverKey = QStringLiteral("faces");
+        analysed.binding.code = QLatin1String(kFaceChannel);
+        analysed.binding.address = deviceIp(1);
+        analysed.binding.port = 37777;
+        analysed.binding.channel = 1;
+        analysed.binding.sourceType = 2;
+        analysed.binding.libraries = QStringList{QStringLiteral("staff")};
+        analysed.binding.analysing = true;
+        if (!SimFaceBindingFile::write(dir.filePath(QStringLiteral("face-bindings.dat")), {analysed}))
+            return 1;
     }
+    std::printf("platform %s%s\n", qgetenv("QT_QPA_PLATFORM").constData(),
+                display.isEmpty() ? "" : qPrintable(QStringLiteral(" on display ") + QString::fromLocal8Bit(display)));
     ZMessageBox::setAnswerHook([](const QString &text, int, const QString &, int) {
         std::printf("message: %s\n", qPrintable(text));
         return int(ZMessageBox::Ok);
@@ -291,8 +359,24 @@ int main(int argc, char **argv)
                 return true;
             },
             10000 + 100 * devices);
-        if (!online)
-            std::printf("not every simulated device logged in\n");
+        if (!online) {
+            std::printf("FAILED: not every simulated device logged in\n");
+            code = 1;
+        }
+        SimControl *sim = SimControl::latest();
+        if (!sim) {
+            std::printf("FAILED: the simulated back end is not the one this program steers\n");
+            return 1;
+        }
+        // The face reports of the analysed channel pass the alarm subscription.
+        QMap<int, AlarmParameterRecord> faceAlarms;
+        for (int type : {int(AlarmType::FaceCapture), int(AlarmType::FaceCompare)})
+            faceAlarms.insert(type, AlarmParameterRecord{type, WeeklySchedule::allArmed()});
+        if (!AlarmSubscribeManage::instance()->setSubscription(directory->getAllDevices().value(1).myGroup, 1, 1,
+                                                                kVideoInput, 1, faceAlarms)) {
+            std::printf("FAILED: the face alarms could not be subscribed\n");
+            code = 1;
+        }
 
         std::printf("idle wake-ups of the whole process, %d devices of %d channels, %d s a page after %d s to settle\n",
                     devices, ChannelsPerDevice, seconds, settle);
@@ -308,7 +392,30 @@ int main(int argc, char **argv)
                 window.pageSwitcher()->openPage(p);
             QWidget *shown = window.page(page);
             if (!shown || window.pageStack()->currentWidget() != shown) {
-                std::printf("%-22s not shown\n", qPrintable(PageStateModel::key(page)));
+                std::printf("FAILED: %s not shown\n", qPrintable(PageStateModel::key(page)));
+                code = 1;
+                continue;
+            }
+            if (p == PageStateModel::VerifyRealtime) {
+                // Hits arriving, then at rest: what runs once the reports stop.
+                auto *faces = qobject_cast<VerifyRealtimeWidget *>(shown);
+                QListWidget *hits = faces ? faces->content()->hitList() : nullptr;
+                if (!hits || !faces->content()->isListening()) {
+                    std::printf("FAILED: the face-match page does not take face reports\n");
+                    code = 1;
+                    continue;
+                }
+                sim->setFaceReports(true, kReportEveryMs);
+                const int before = hits->count();
+                report("VerifyRealtime, reports", countIdle(settle, seconds), details);
+                sim->setFaceReports(false);
+                const int arrived = hits->count() - before;
+                std::printf("    %d hits arrived\n", arrived);
+                if (arrived <= 0) {
+                    std::printf("FAILED: no face report reached the face-match page\n");
+                    code = 1;
+                }
+                report("VerifyRealtime, at rest", countIdle(settle, seconds), details);
                 continue;
             }
             report(qPrintable(PageStateModel::key(page)), countIdle(settle, seconds), details);
@@ -317,10 +424,12 @@ int main(int argc, char **argv)
         // As its title tab brings it forward.
         window.pageSwitcher()->returnPage(PageStateModel::Real1);
         auto *live = qobject_cast<RealMonitorWidget *>(window.page(PageStateModel::Real1));
-        if (live && window.pageStack()->currentWidget() != live)
-            std::printf("the first live page did not come forward\n");
+        if (live && window.pageStack()->currentWidget() != live) {
+            std::printf("FAILED: the first live page did not come forward\n");
+            code = 1;
+        }
         if (!live) {
-            std::printf("the live page is a placeholder\n");
+            std::printf("FAILED: the live page is a placeholder\n");
             code = 1;
         } else {
             RealTimeScreen *grid = live->body()->panel()->screen();
@@ -343,8 +452,10 @@ int main(int argc, char **argv)
                     return true;
                 },
                 10000);
-            if (!playing)
-                std::printf("not every window plays\n");
+            if (!playing) {
+                std::printf("FAILED: not every window plays\n");
+                code = 1;
+            }
             report("64 playing windows", countIdle(settle, seconds), details);
         }
     }

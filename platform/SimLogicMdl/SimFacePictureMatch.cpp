@@ -85,18 +85,23 @@ SimFaceCapture::Feature SimFacePictureMatch::featureOf(const QByteArray &bytes, 
     if (bytes.isEmpty() || !picture.loadFromData(bytes))
         return SimFaceCapture::Feature();
     const quint32 seed = seedOf(bytes);
+    // Nearness alone would take any light picture (a page, a floor plan, a
+    // face of nobody here) for a look-alike of the palest library face: a
+    // look-alike must be that face lightened as the look-alike is drawn.
     int best = 256;
-    QString nearest;
+    QString nearest, alike;
     for (const SimFacePersonSpec &person : persons) {
         const int d = difference(picture, personPicture(person.id));
         if (d < best) {
             best = d;
             nearest = person.id;
         }
+        if (alike.isEmpty() && d <= AlikeAtMost && difference(picture, lookAlikePicture(person.id)) <= SameAtMost)
+            alike = person.id;
     }
     if (best <= SameAtMost)
         return SimFaceCapture::featureOf(nearest);
-    if (best <= AlikeAtMost)
-        return SimFaceCapture::seenFeature(nearest, seed, kAlikeSpread);
+    if (!alike.isEmpty())
+        return SimFaceCapture::seenFeature(alike, seed, kAlikeSpread);
     return strangerFeature(seed);
 }

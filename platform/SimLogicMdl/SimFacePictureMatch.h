@@ -1,8 +1,9 @@
 // The face feature a simulated face server derives from picture bytes, and
 // the pictures tests upload. The library picture of a person is the face
 // drawn from the person's feature (SimFaceCapture): that picture gives the
-// person's own feature; a look-alike (the same face, lighter) gives a
-// feature near it; anything else a feature unlike every library face.
+// person's own feature; a look-alike (the same face, lightened as
+// lookAlikePicture draws it) gives a feature near it; anything else (another
+// face, a page, a plan) a feature unlike every library face.
 // Shared by every search that starts from a picture.
 #pragma once
 
@@ -17,7 +18,8 @@ class SimFacePictureMatch
 {
 public:
     // Mean difference per colour channel (0 to 255) up to which a picture
-    // is the person's own, and up to which it is a look-alike.
+    // is the one drawn (the person's own, or the look-alike), and up to
+    // which a look-alike strays from the person's own.
     enum { SameAtMost = 10, AlikeAtMost = 64 };
 
     // Empty when the bytes do not decode.

@@ -133,13 +133,18 @@ void SimFaceReports::round(const QList<Channel> &channels, SimSite &site, SimCon
         comparison.time = QString::fromUtf8(SimFaceCapture::timeText(now));
         comparison.capturePath = capturePath;
         comparison.hits = hitsFor(c.persons, seen.id, number);
+        // Left to the client only what this channel's reports told it before:
+        // a person first seen on a third comparison (with three persons, the
+        // same one every time) is still named.
         const bool leftToClient = (number / 2) % 3 == 2;
+        QSet<QString> &named = m_named[counterKey];
         for (SimFaceHit &h : comparison.hits) {
-            if (leftToClient) {
+            if (leftToClient && named.contains(h.personId)) {
                 h.name.clear();
                 h.address.clear();
                 continue;
             }
+            named.insert(h.personId);
             for (const SimFacePersonSpec &p : c.persons) {
                 if (p.id == h.personId)
                     h.picturePath = libraryPicture(m_folder, p);

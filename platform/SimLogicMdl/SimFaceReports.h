@@ -3,8 +3,8 @@
 // comparison (804 of type 153) of the same person of its libraries, to every
 // login of the camera. A comparison carries one to five 1,080-byte hits, best
 // first: the library persons whose similarity to the captured face reaches
-// the threshold; every third comparison leaves names and pictures to the
-// client. Pictures are written under the comparison folder the client hands
+// the threshold; every third comparison leaves to the client the names and
+// pictures of the persons the channel's reports named before. Pictures are written under the comparison folder the client hands
 // over. Everything derives from the persons' ids and the report's number.
 // Not locked: the back end guards it with its own lock.
 #pragma once
@@ -14,6 +14,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 
 class SimContext;
@@ -48,15 +49,13 @@ public:
     // Writes the 153 record; the item block is allocated with new[].
     static void fillComparison(LogicMessage &m, const SimFaceComparison &c, int channel0);
 
-private:
-public:
     // The person's library picture under the comparison folder (written on
     // first use); empty without a folder.
     static QString libraryPicture(const QString &compareFolder, const SimFacePersonSpec &person);
 
 private:
-
     QString m_folder;
     QMap<QString, int> m_numbers;   // server key and channel code -> reports so far
+    QMap<QString, QSet<QString>> m_named;  // the same -> persons a report has named
     QList<SimFaceComparison> m_history;
 };

@@ -118,12 +118,26 @@ int SqlCompareDatabase::queryCompareTargets(const QString &targetId, FaceTargetI
 
 bool SqlCompareDatabase::firstCompareTarget(const QString &targetId, FaceTargetInfo *out)
 {
+    // Every hit adds a row: the id index finds the oldest without reading the others.
+    return first(m_firstTarget,
+                 QStringLiteral("select * from table_compare_target where szTargetId=? order by id limit 1"), targetId,
+                 out);
+}
+
+bool SqlCompareDatabase::firstNamedCompareTarget(const QString &targetId, FaceTargetInfo *out)
+{
+    return first(m_firstNamedTarget,
+                 QStringLiteral("select * from table_compare_target where szTargetId=? and szName<>'' "
+                                "order by id limit 1"),
+                 targetId, out);
+}
+
+bool SqlCompareDatabase::first(std::unique_ptr<QSqlQuery> &query, const QString &sql, const QString &targetId,
+                               FaceTargetInfo *out)
+{
     if (!out || targetId.isEmpty())
         return false;
-    // Every hit adds a row: the id index finds the oldest without reading the others.
-    QSqlQuery *q = kept(m_firstTarget,
-                        QStringLiteral("select * from table_compare_target where szTargetId=? order by id limit 1"),
-                        "SqlCompareDatabase::firstCompareTarget");
+    QSqlQuery *q = kept(query, sql, "SqlCompareDatabase::firstCompareTarget");
     if (!q)
         return false;
     q->bindValue(0, targetId);

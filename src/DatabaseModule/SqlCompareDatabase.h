@@ -34,6 +34,9 @@ public:
     // The first stored row of that target id (the one queryCompareTargets
     // lists first), read alone; false when there is none or the id is empty.
     bool firstCompareTarget(const QString &targetId, FaceTargetInfo *out);
+    // The same among the rows that have a name: a row stored from a hit
+    // that came without one names nobody.
+    bool firstNamedCompareTarget(const QString &targetId, FaceTargetInfo *out);
 
     // A burst of results written to the disk at once (see StoreBatch).
     StoreBatch &batch() { return m_batch; }
@@ -54,6 +57,8 @@ private:
     // Each hit of a face result runs both: prepared once, not per hit.
     std::unique_ptr<QSqlQuery> m_insertTarget;
     std::unique_ptr<QSqlQuery> m_firstTarget;
+    std::unique_ptr<QSqlQuery> m_firstNamedTarget;
+    bool first(std::unique_ptr<QSqlQuery> &query, const QString &sql, const QString &targetId, FaceTargetInfo *out);
 };
 
 #endif

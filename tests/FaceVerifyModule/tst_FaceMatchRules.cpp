@@ -306,10 +306,12 @@ void TestFaceMatchRules::deletion()
     records->setClock([&now] { return now; });
     VerifyAlarmInfo r;
     r.type = AlarmType::FaceCapture;
+    QVERIFY(!records->deletionRunning());  // nothing to drop yet
     for (const QDateTime &moment : added) {
         now = moment;
         records->addRecord(r);
     }
+    QVERIFY(records->deletionRunning());
     QSignalSpy announced(records, &VerifyRealtimeDataCenter::signalDeleteLabelRecord);
     for (const QDateTime &moment : ticks) {
         now = moment;
@@ -323,6 +325,7 @@ void TestFaceMatchRules::deletion()
     // Every tick announces the key expiring then, held or not.
     QVERIFY(keys.size() >= ticks.size());
     QCOMPARE(records->slotKeys().size(), left);
+    QCOMPARE(records->deletionRunning(), left > 0);
 }
 
 void TestFaceMatchRules::completionFromTheStore()
@@ -368,6 +371,25 @@ void TestFaceMatchRules::completionFromTheStore()
     completion.complete(anonymous);
     QCOMPARE(anonymous.name, QString());
     QCOMPARE(rows(nullptr).size(), 5);
+
+    // A target first reported without a name, then with one: the hits that
+    // come without it later take the name, and never blank the stored rows.
+    const struct
+    {
+        const char *name;
+        const char *picture;
+        const char *shown;  // the name the hit has once completed
+    } reports[] = {{"", "", ""}, {"Dee", "/lib/p4.jpg", "Dee"}, {"", "", "Dee"}, {"", "", "Dee"}};
+    for (const auto &r : reports) {
+        VerifyAlarmInfo::VerifyPersonInfo hit = VerifyAlarmInfo::VerifyPersonInfo::fromTarget(target("p4", 88, r.name, r.picture));
+        completion.complete(hit);
+        QCOMPARE(hit.name, QString::fromUtf8(r.shown));
+        QCOMPARE(hit.picturePath.isEmpty(), !*r.shown);
+    }
+    int namedRows = 0;
+    for (const FaceTargetInfo &t : rows("p4"))
+        namedRows += t.szName[0] != '\0';
+    QCOMPARE(namedRows, 3);
 
     SqlCompareDatabase::release();
     QDir::setCurrent(QDir::tempPath());

@@ -73,6 +73,8 @@ private slots:
     void labelCountsAndVisibility();
     void oneLabelPerTypeStaysSelected();
     void timeLineRunsOnlyWhileShown();
+    void clockRebuildsListsOnlyWhenTheSlotMoves_data();
+    void clockRebuildsListsOnlyWhenTheSlotMoves();
     void newRecordsGoOnTop();
     void clickedCountsListTheirSlot();
     void hitPanelsAreReusedAndShowTheirRow();
@@ -150,6 +152,44 @@ void TestFaceMatchView::labelCountsAndVisibility()
     QCOMPARE(line.tickOffset(), 89);
     line.onSlotMoveTimelineTimerFunc();
     QCOMPARE(line.tickOffset(), 30);
+}
+
+void TestFaceMatchView::clockRebuildsListsOnlyWhenTheSlotMoves_data()
+{
+    QTest::addColumn<QDateTime>("before");  // the clock's last tick
+    QTest::addColumn<QDateTime>("tick");
+    QTest::addColumn<int>("rebuilds");       // lists the view is asked to build again
+    QTest::newRow("the open slot moves on") << at("2026-12-14 12:39:59") << at("2026-12-14 12:40:00") << 2;
+    QTest::newRow("a second later, the same slot") << at("2026-12-14 12:40:00") << at("2026-12-14 12:40:01") << 0;
+    QTest::newRow("within the minute") << at("2026-12-14 12:40:30") << at("2026-12-14 12:40:31") << 0;
+    QTest::newRow("another minute") << at("2026-12-14 12:41:00") << at("2026-12-14 12:41:01") << 0;
+}
+
+// The clock ticks every second; the lists are built again from the cache
+// only when the open slot has moved on, while the labels count on.
+void TestFaceMatchView::clockRebuildsListsOnlyWhenTheSlotMoves()
+{
+    QFETCH(QDateTime, before);
+    QFETCH(QDateTime, tick);
+    QFETCH(int, rebuilds);
+    VerifyTimelineWidget line;
+    line.resize(274, 625);
+    m_now = before;
+    line.onSlotClockTimerFunc();
+    QCoreApplication::processEvents();
+    // Filed under the slot that ends now: label 1's from the minute it begins.
+    m_now = at("2026-12-14 12:40:00");
+    VerifyRealtimeDataCenter::instance()->addRecord(record(AlarmType::FaceCapture));
+    QSignalSpy asked(&line, &VerifyTimelineWidget::signalExpendTimeAlarm);
+    m_now = tick;
+    line.onSlotClockTimerFunc();
+    QCoreApplication::processEvents();
+    int built = 0;
+    for (const QList<QVariant> &a : asked)
+        built += a.at(0).toInt() == 1 ? 1 : 0;
+    QCOMPARE(built, rebuilds);
+    if (tick.time().minute() % 10 == 0)
+        QCOMPARE(line.label(1)->unknownButton()->text(), QStringLiteral("1"));
 }
 
 void TestFaceMatchView::timeLineRunsOnlyWhileShown()

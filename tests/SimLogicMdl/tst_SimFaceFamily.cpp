@@ -10,6 +10,7 @@
 
 #include <QImage>
 #include <QTemporaryDir>
+#include <QSet>
 #include <QtTest>
 
 #include <algorithm>
@@ -144,7 +145,7 @@ struct ReportRun : FaceRun
 {
     QTemporaryDir folder;
 
-    ReportRun() : FaceRun(kReportSite)
+    explicit ReportRun(const QByteArray &site = kReportSite) : FaceRun(site)
     {
         login();
         std::vector<unsigned char> entry = channelEntry("CH-1", "", 0, 0);
@@ -192,6 +193,8 @@ private slots:
     void reportsRepeatWithTheSameSettings();
     void hitsBestFirstAndBounded_data();
     void hitsBestFirstAndBounded();
+    void namesLeftToTheClientWereSentBefore_data();
+    void namesLeftToTheClientWereSentBefore();
 };
 
 void TestSimFaceFamily::siteStatements()
@@ -582,6 +585,52 @@ void TestSimFaceFamily::hitsBestFirstAndBounded()
         for (const SimFaceHit &h : hits)
             QVERIFY(h.rate >= 0 && h.rate <= 100);
     }
+}
+
+void TestSimFaceFamily::namesLeftToTheClientWereSentBefore_data()
+{
+    QTest::addColumn<int>("persons");
+    QTest::newRow("one person") << 1;
+    QTest::newRow("three") << 3;  // the person seen every third comparison was always the same
+    QTest::newRow("six") << 6;
+}
+
+// Some comparisons leave the hits' names and pictures to the client, which
+// completes them from what earlier reports told it: only a person the
+// channel's reports named before is left out.
+void TestSimFaceFamily::namesLeftToTheClientWereSentBefore()
+{
+    QFETCH(int, persons);
+    QByteArray site = "device gate encoder ip=10.0.0.5 channels=4 password=pw\n"
+                      "face-server face ip=10.0.1.9 port=8091 user=admin password=fpw latency=0ms\n"
+                      "face-library face L1 name=\"Staff\"\n"
+                      "face-channel face CH-1 ip=10.0.0.5 port=8000 channel=2\n";
+    for (int i = 1; i <= persons; ++i)
+        site += QByteArray("face-person face L1 p") + QByteArray::number(i) + " name=\"N" + QByteArray::number(i) + "\"\n";
+    ReportRun run(site);
+    run.family.setReports(true, 50, run.context);
+    for (int round = 0; round < 4 * 6 * persons; ++round)
+        run.next(50);
+    QSet<QString> named;
+    int left = 0, comparisons = 0;
+    for (const QByteArray &b : run.m_items1080) {
+        comparisons += b.isEmpty() ? 0 : 1;
+        for (int at = 0; at < b.size(); at += 1080) {
+            const QString id = textAt(b.constData(), at);
+            const QString name = textAt(b.constData(), at + 68);
+            const QString picture = textAt(b.constData(), at + 568);
+            QCOMPARE(name.isEmpty(), picture.isEmpty());
+            if (name.isEmpty()) {
+                QVERIFY2(named.contains(id), qPrintable(id));
+                ++left;
+            } else {
+                QCOMPARE(name, QStringLiteral("N") + id.mid(1));
+                named << id;
+            }
+        }
+    }
+    QCOMPARE(named.size(), persons);
+    QVERIFY2(left > 0 && left < comparisons, qPrintable(QStringLiteral("%1 of %2").arg(left).arg(comparisons)));
 }
 
 QTEST_MAIN(TestSimFaceFamily)

@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -174,27 +175,50 @@ private slots:
 
 void TestSimFaceSearch::pictureSearch_data()
 {
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("kind");       // of the picture the control writes, when no picture is given
+    QTest::addColumn<QImage>("picture");
     QTest::addColumn<int>("bestAtLeast");
     QTest::addColumn<int>("bestBelow");
     QTest::addColumn<bool>("bestIsP1");
-    QTest::newRow("the person's own face") << int(SimControl::PersonFace) << 95 << 101 << true;
-    QTest::newRow("a look-alike") << int(SimControl::LookAlikeFace) << 65 << 95 << true;
-    QTest::newRow("an unrelated picture") << int(SimControl::UnrelatedPicture) << 0 << 65 << false;
+    QTest::newRow("the person's own face") << int(SimControl::PersonFace) << QImage() << 95 << 101 << true;
+    QTest::newRow("a look-alike") << int(SimControl::LookAlikeFace) << QImage() << 65 << 95 << true;
+    QTest::newRow("an unrelated picture") << int(SimControl::UnrelatedPicture) << QImage() << 0 << 65 << false;
+    // Light pictures without the face: as near the pale library faces as a look-alike is.
+    QImage plan(400, 300, QImage::Format_RGB32);
+    plan.fill(Qt::white);
+    {
+        QPainter p(&plan);
+        p.setPen(QPen(Qt::black, 3));
+        p.drawRect(10, 10, 380, 280);
+        p.drawLine(200, 10, 200, 180);
+        p.drawLine(10, 150, 140, 150);
+        p.drawLine(260, 150, 390, 150);
+        p.drawRect(60, 40, 60, 40);  // a desk
+    }
+    QTest::newRow("a floor plan") << -1 << plan << 0 << 65 << false;
+    QImage page(120, 150, QImage::Format_RGB32);
+    page.fill(QColor(245, 245, 240));
+    QTest::newRow("a blank page") << -1 << page << 0 << 65 << false;
 }
 
 void TestSimFaceSearch::pictureSearch()
 {
     QFETCH(int, kind);
+    QFETCH(QImage, picture);
     QFETCH(int, bestAtLeast);
     QFETCH(int, bestBelow);
     QFETCH(bool, bestIsP1);
     SearchRun run;
-    const QString path = SimControl::writeFacePicture(SimControl::FacePicture(kind), QStringLiteral("p1"),
-                                                      run.dir.filePath(QStringLiteral("upload.jpg")));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QByteArray bytes = file.readAll();
+    QByteArray bytes;
+    if (picture.isNull()) {
+        const QString path = SimControl::writeFacePicture(SimControl::FacePicture(kind), QStringLiteral("p1"),
+                                                          run.dir.filePath(QStringLiteral("upload.jpg")));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        bytes = file.readAll();
+    } else {
+        bytes = jpeg(picture);
+    }
     LogicMessage answer = run.pictureSearch(bytes, 0, run.server);
     QCOMPARE(answer.code, int(LogicCode::ManuIntelCompare));
     QCOMPARE(answer.value1, 0);

@@ -42,12 +42,12 @@ namespace {
 
 // A face-capture alarm naming its picture, as the alarm road hands it over.
 void showCapture(VisitorRegisterWidget &page, const QString &picture, int type = AlarmType::FaceCapture,
-                 const QString &takenAt = QString())
+                 const QString &takenAt = QString(), int device = 12)
 {
     DEVICENOTICE n;
     n.code = LogicCode::ItemAlarm;
     n.subCode = type;
-    n.deviceId = QStringLiteral("12");
+    n.deviceId = QString::number(device);
     n.text = picture;
     n.timeText = takenAt;
     page.dispatchMessage(&n);
@@ -98,6 +98,9 @@ private slots:
     void captureShownBesideItsOwnResult();
     void capturesLabelledWithTheirOwnTime();
     void operatorDecisionsReachTheLog();
+    void decisionActsOnVisitorShownAtPress_data();
+    void decisionActsOnVisitorShownAtPress();
+    void unknownFaceAfterGuestShowsNoPhoto();
     void layoutSwitchesPageOff_data();
     void layoutSwitchesPageOff();
     void passTip_data();
@@ -118,7 +121,8 @@ private slots:
 private:
     std::unique_ptr<VisitorRegisterWidget> page(int layout = VisitorRegisterWidget::DeskLayout, int passTip = 0);
     // The page's last request answered with the candidates.
-    void answer(VisitorRegisterWidget &page, const std::vector<int> &ids, const std::vector<int> &similarities);
+    void answer(VisitorRegisterWidget &page, const std::vector<int> &ids, const std::vector<int> &similarities,
+                int device = 12);
 
     std::unique_ptr<PersonFixture> m_fx;
     FakePersonLibrary m_features;
@@ -152,10 +156,10 @@ std::unique_ptr<VisitorRegisterWidget> tst_VisitorDeskPages::page(int layout, in
 }
 
 void tst_VisitorDeskPages::answer(VisitorRegisterWidget &page, const std::vector<int> &ids,
-                                  const std::vector<int> &similarities)
+                                  const std::vector<int> &similarities, int device)
 {
     QVERIFY(!m_port.requests.empty());
-    MatchAnswer a(m_port.requests.back(), int(ids.size()), ids, similarities);
+    MatchAnswer a(m_port.requests.back(), int(ids.size()), ids, similarities, device);
     page.receiveSignalSlot(NoticeView(*a.n));
 }
 
@@ -288,6 +292,85 @@ void tst_VisitorDeskPages::operatorDecisionsReachTheLog()
     QCOMPARE(m_port.switches, QStringList{"12:1:on"});
     m_clock.ms += 2000;
     p->TurnOff();
+}
+
+void tst_VisitorDeskPages::decisionActsOnVisitorShownAtPress_data()
+{
+    QTest::addColumn<QVector<int>>("shownIds");  // the answer shown when the button is pressed (1 a guest)
+    QTest::addColumn<QVector<int>>("laterIds");  // the answer of a capture of device 13 while the dialog is open
+    QTest::addColumn<bool>("refuse");
+    QTest::addColumn<QString>("row");            // name|passReason|visitReason of the operator's row
+    QTest::addColumn<QStringList>("switches");
+    QTest::newRow("refusing the unknown face, a guest comes")
+        << QVector<int>{9} << QVector<int>{1} << true << "|4|no appointment" << QStringList{"13:1:on"};
+    QTest::newRow("refusing the guest, an unknown face comes")
+        << QVector<int>{1} << QVector<int>{9} << true << "Ann Lee|4|no appointment" << QStringList{"12:1:on"};
+    QTest::newRow("letting the unknown face in, a guest comes")
+        << QVector<int>{9} << QVector<int>{1} << false << "|2|" << QStringList{"13:1:on", "12:1:on"};
+    QTest::newRow("letting the guest in, an unknown face comes")
+        << QVector<int>{1} << QVector<int>{9} << false << "Ann Lee|2|" << QStringList{"12:1:on", "12:1:on"};
+}
+
+// A decision is taken on the visitor shown when its button was pressed,
+// whatever captures and answers come while its dialog is open.
+void tst_VisitorDeskPages::decisionActsOnVisitorShownAtPress()
+{
+    QFETCH(QVector<int>, shownIds);
+    QFETCH(QVector<int>, laterIds);
+    QFETCH(bool, refuse);
+    QFETCH(QString, row);
+    QFETCH(QStringList, switches);
+    auto p = page();
+    showCapture(*p, m_fx->capturePicture());
+    answer(*p, shownIds.toStdVector(), std::vector<int>(size_t(shownIds.size()), 93));
+    AccessOperatorWidget *buttons = p->decisionButtons();
+    (refuse ? buttons->rejectButton() : buttons->releaseButton())->click();
+    showCapture(*p, m_fx->capturePicture(), AlarmType::FaceCapture, QString(), 13);
+    answer(*p, laterIds.toStdVector(), std::vector<int>(size_t(laterIds.size()), 93), 13);
+    QSqlQuery clear(QSqlDatabase::database(QStringLiteral("sqlite_vistor")));
+    QVERIFY(clear.exec(QStringLiteral("delete from vistorInfoTable")));
+    if (refuse) {
+        buttons->refuseDialog()->reasonEdit()->setPlainText(QStringLiteral("no appointment"));
+        buttons->refuseDialog()->okButton()->click();
+    } else {
+        buttons->passDialog()->okButton()->click();
+    }
+    QSqlQuery q(QSqlDatabase::database(QStringLiteral("sqlite_vistor")));
+    QVERIFY(q.exec(QStringLiteral("select name, passReason, visitReason from vistorInfoTable")));
+    QStringList rows;
+    while (q.next())
+        rows << QStringLiteral("%1|%2|%3").arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
+    QCOMPARE(rows, QStringList{row});
+    QCOMPARE(m_port.switches, switches);
+    m_clock.ms += 2000;
+    p->TurnOff();
+}
+
+// An unknown face after a guest's shows the desk's picture beside "No record
+// was found!", not the guest's photo.
+void tst_VisitorDeskPages::unknownFaceAfterGuestShowsNoPhoto()
+{
+    initResources();
+    auto p = page();
+    p->resize(1200, 800);
+    p->show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.get()));
+    const auto deskPicture = [](const QSize &size) {
+        return QPixmap(QStringLiteral(":/vistor/match"))
+            .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .toImage();
+    };
+    showCapture(*p, m_fx->capturePicture());
+    answer(*p, {1}, {93});
+    const QImage guest = p->matchPanel()->shownPhoto().toImage();
+    QVERIFY(!guest.isNull());
+    QVERIFY(guest != deskPicture(guest.size()));
+    for (const QVector<int> &ids : {QVector<int>{9}, QVector<int>{}}) {
+        showCapture(*p, m_fx->capturePicture());
+        answer(*p, ids.toStdVector(), std::vector<int>(size_t(ids.size()), 93));
+        const QImage shown = p->matchPanel()->shownPhoto().toImage();
+        QCOMPARE(shown, deskPicture(shown.size()));
+    }
 }
 
 void tst_VisitorDeskPages::layoutSwitchesPageOff_data()

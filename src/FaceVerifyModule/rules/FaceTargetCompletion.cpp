@@ -21,16 +21,18 @@ void FaceTargetCompletion::complete(VerifyAlarmInfo::VerifyPersonInfo &hit) cons
         return;
     // An empty id would match every row, and so another person's name.
     if (!hit.targetId.isEmpty() && (hit.picturePath.isEmpty() || hit.name.isEmpty())) {
-        // Only the first stored row counts; the target may have thousands.
+        const QString id = Utf8Text::read(hit.toTarget().szTargetId);
+        // Only the first stored row with a name counts; the target may have
+        // thousands. Rows of hits that came without a name name nobody.
         FaceTargetInfo first;
-        if (m_store->firstCompareTarget(Utf8Text::read(hit.toTarget().szTargetId), &first)) {
-            if (first.szName[0] != '\0') {
-                hit.name = Utf8Text::read(first.szName);
-                hit.address = Utf8Text::read(first.szAddress);
-                hit.picturePath = Utf8Text::read(first.szTargetPath);
-            } else {
+        if (m_store->firstNamedCompareTarget(id, &first)) {
+            hit.name = Utf8Text::read(first.szName);
+            hit.address = Utf8Text::read(first.szAddress);
+            hit.picturePath = Utf8Text::read(first.szTargetPath);
+        } else if (m_store->firstCompareTarget(id, &first)) {
+            // A hit without a name has nothing to give the stored rows.
+            if (!hit.name.isEmpty())
                 m_store->updateCompareTarget(hit.toTarget());
-            }
         } else if (m_storeFolder) {
             TargetPictureFiles::remove(m_storeFolder(), hit.targetId);
         }

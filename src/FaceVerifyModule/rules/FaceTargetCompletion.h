@@ -1,8 +1,9 @@
 // Completes the hits of a comparison from the comparison-target store and
 // records every hit there: a hit without name or library picture takes them
-// from the store's first row of its target; a stored row without a name is
-// rewritten from the hit; a target the store does not know loses its old
-// pictures in the store folder. Every hit with a target id adds a row.
+// from the store's first named row of its target; stored rows without a name
+// are rewritten from a hit that has one (a hit without a name never blanks
+// them); a target the store does not know loses its old pictures in the
+// store folder. Every hit with a target id adds a row.
 #pragma once
 
 #include "VerifyAlarmInfo.h"

@@ -17,11 +17,12 @@ void VerifyRealtimeDataCenter::destroyInstance()
     s_instance = nullptr;
 }
 
+// The deletion runs only while records are held: an empty cache has nothing
+// to drop, and no label to blank.
 VerifyRealtimeDataCenter::VerifyRealtimeDataCenter()
 {
     m_timer.setInterval(DeleteIntervalMs);
     connect(&m_timer, &QTimer::timeout, this, &VerifyRealtimeDataCenter::onSlotTimerDeleteRecords);
-    m_timer.start();
 }
 
 VerifyRealtimeDataCenter::~VerifyRealtimeDataCenter()
@@ -48,6 +49,9 @@ void VerifyRealtimeDataCenter::addRecord(const VerifyAlarmInfo &record)
     Slot &slot = m_records[key];
     slot.records.append(record);
     ++slot.counts[record.type];
+    lock.unlock();
+    if (!m_timer.isActive())
+        QMetaObject::invokeMethod(&m_timer, qOverload<>(&QTimer::start));
 }
 
 int VerifyRealtimeDataCenter::getRecords(const QDateTime &key, int type, QList<VerifyAlarmInfo> &out, int &count) const
@@ -113,6 +117,8 @@ void VerifyRealtimeDataCenter::onSlotTimerDeleteRecords()
             dropped << m_records.firstKey();
             m_records.erase(m_records.begin());
         }
+        if (m_records.isEmpty())
+            m_timer.stop();
     }
     if (!dropped.contains(expired))
         dropped << expired;

@@ -42,6 +42,8 @@ public:
     bool getLatestRecord(const QDateTime &key, int type, VerifyAlarmInfo &out) const;
     void deleteRecords(const QDateTime &key);
     QList<QDateTime> slotKeys() const;
+    // The minute deletion runs only while records are held.
+    bool deletionRunning() const { return m_timer.isActive(); }
 
 signals:
     void signalDeleteLabelRecord(const QDateTime &key);

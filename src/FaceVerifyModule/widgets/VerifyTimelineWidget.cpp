@@ -69,10 +69,35 @@ void VerifyTimelineWidget::hideEvent(QHideEvent *event)
 
 void VerifyTimelineWidget::onSlotClockTimerFunc()
 {
+    const QDateTime slot = m_keys[0];
     setBase(VerifyRealtimeDataCenter::instance()->now());
-    if (m_base.time().minute() % 10 == 0)
+    const bool moved = m_keys[0] != slot;
+    // While the slots move on (a minute whose number is a multiple of ten)
+    // the labels count every second, as a record of its first seconds is
+    // filed under the slot before. The lists are built again only when the
+    // open slot has moved: between those moments its new records reach
+    // them one by one, so building them every second showed nothing new.
+    if (moved)
         onSlotAlarmCountUpdate(0, true);
-    update();
+    else if (m_base.time().minute() % 10 == 0)
+        recount();
+    // Only the time changes from one second to the next.
+    if (moved)
+        update();
+    else
+        update(clockRect());
+}
+
+void VerifyTimelineWidget::recount()
+{
+    for (int k = 0; k < LabelCount; ++k)
+        m_labels[k]->setData(m_keys[k], 0, true, false);
+}
+
+QRect VerifyTimelineWidget::clockRect() const
+{
+    const int f = fontMetrics().height();
+    return QRect(width() / 2 - 92, 15 - f / 2, 47, f);
 }
 
 void VerifyTimelineWidget::onSlotMoveTimelineTimerFunc()
@@ -126,7 +151,7 @@ void VerifyTimelineWidget::paintEvent(QPaintEvent *)
     p.setBrush(textColour);
     p.drawEllipse(QPoint(cx - 32, 15), 2, 2);
     p.drawLine(cx - 32, 15, cx, 15);
-    p.drawText(QRect(cx - 92, 15 - f / 2, 47, f), Qt::AlignCenter, m_base.toString(QStringLiteral("hh:mm:ss")));
+    p.drawText(clockRect(), Qt::AlignCenter, m_base.toString(QStringLiteral("hh:mm:ss")));
 
     for (int k = 0; k <= 6; ++k) {
         const int y = k * step() + m_offset;

@@ -45,6 +45,9 @@ protected:
 
 private:
     int step() const { return (height() - 86) / 6; }
+    // Every label counted again, none asking for its lists.
+    void recount();
+    QRect clockRect() const;
     void setBase(const QDateTime &base);
 
     QTimer m_clock;

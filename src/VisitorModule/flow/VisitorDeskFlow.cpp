@@ -154,20 +154,28 @@ VisitorDeskFlow::Match VisitorDeskFlow::answer(const NoticeView &notice)
     return m;
 }
 
-bool VisitorDeskFlow::manualRelease()
+VisitorDeskFlow::Visitor VisitorDeskFlow::shownVisitor() const
 {
-    const int door = m_doorDevice ? m_doorDevice : m_shownDevice;
+    Visitor v;
+    v.device = m_shownDevice;
+    v.person = m_shownPerson;
+    return v;
+}
+
+bool VisitorDeskFlow::manualRelease(const Visitor &visitor)
+{
+    const int door = m_doorDevice ? m_doorDevice : visitor.device;
     if (door <= 0)
         return false;
     m_door.release(door, now());
     return true;
 }
 
-bool VisitorDeskFlow::recordManualPass(const ManualPass &pass)
+bool VisitorDeskFlow::recordManualPass(const Visitor &visitor, const ManualPass &pass)
 {
     if (pass.reason != ManualPass::OutsideVisitor)
-        return store(shownVisit(OperatorRecognised,
-                                pass.reason == ManualPass::OperatorRecognised ? pass.memo : QString()));
+        return store(visitOf(visitor, OperatorRecognised,
+                             pass.reason == ManualPass::OperatorRecognised ? pass.memo : QString()));
     VisitorDBInfo v;
     Utf8Text::copy(v.name, pass.visitor);
     v.type = pass.credential + 1;
@@ -180,16 +188,16 @@ bool VisitorDeskFlow::recordManualPass(const ManualPass &pass)
     return store(v);
 }
 
-bool VisitorDeskFlow::recordRefusal(const QString &reason)
+bool VisitorDeskFlow::recordRefusal(const Visitor &visitor, const QString &reason)
 {
-    return store(shownVisit(Refused, reason));
+    return store(visitOf(visitor, Refused, reason));
 }
 
-VisitorDBInfo VisitorDeskFlow::shownVisit(int passReason, const QString &visitReason) const
+VisitorDBInfo VisitorDeskFlow::visitOf(const Visitor &visitor, int passReason, const QString &visitReason) const
 {
     VisitorDBInfo v;
-    if (m_shownPerson) {
-        v = visitOf(*m_shownPerson, now());
+    if (visitor.person) {
+        v = visitOf(*visitor.person, now());
     } else {
         stampTime(v, now());
     }

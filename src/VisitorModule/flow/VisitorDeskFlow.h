@@ -48,6 +48,13 @@ public:
         bool recorded = false;   // the visit row was stored
         int doorDevice = 0;      // the device whose output was switched on; 0 none
     };
+    // The visitor on show: the capture's device and the person its answer
+    // named (none while it is awaited, or when it named nobody known).
+    struct Visitor
+    {
+        int device = 0;
+        std::shared_ptr<const PersonDBInfo> person;
+    };
     // Milliseconds since the epoch: the visit time and the waits.
     using Clock = std::function<qint64()>;
 
@@ -58,14 +65,20 @@ public:
     // match request went out.
     bool capture(int deviceId, const QString &picturePath);
     Match answer(const NoticeView &notice);
-    // The door device, else the device of the capture shown; false (nothing
-    // switched) when neither is known.
-    bool manualRelease();
-    // The operator's decision on the visitor shown, as a visit row: the
-    // person the last answer named (when it named one) or the details typed.
-    // True when the row was stored.
-    bool recordManualPass(const ManualPass &pass);
-    bool recordRefusal(const QString &reason);
+    Visitor shownVisitor() const;
+    // The operator's decisions act on the visitor they were taken for (the
+    // one shown when the decision began), whatever came since; without one,
+    // on the visitor shown now.
+    // The door device, else the device of the visitor's capture; false
+    // (nothing switched) when neither is known.
+    bool manualRelease(const Visitor &visitor);
+    bool manualRelease() { return manualRelease(shownVisitor()); }
+    // The decision as a visit row: the visitor's person (when the answer
+    // named one) or the details typed. True when the row was stored.
+    bool recordManualPass(const Visitor &visitor, const ManualPass &pass);
+    bool recordManualPass(const ManualPass &pass) { return recordManualPass(shownVisitor(), pass); }
+    bool recordRefusal(const Visitor &visitor, const QString &reason);
+    bool recordRefusal(const QString &reason) { return recordRefusal(shownVisitor(), reason); }
 
     bool matchPending() const;
     DoorRelease &door() { return m_door; }
@@ -87,8 +100,8 @@ public:
 private:
     bool recordVisit(const PersonDBInfo &person);
     bool store(const VisitorDBInfo &visit);
-    // A row of the person shown (or of nobody) with the reason and time.
-    VisitorDBInfo shownVisit(int passReason, const QString &visitReason) const;
+    // A row of the visitor's person (or of nobody) with the reason and time.
+    VisitorDBInfo visitOf(const Visitor &visitor, int passReason, const QString &visitReason) const;
 
     PersonLibraryPort &m_features;
     VisitorDeskPort &m_desk;

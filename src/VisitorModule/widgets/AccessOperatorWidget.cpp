@@ -48,5 +48,14 @@ void AccessOperatorWidget::translateLanguage()
     m_refuse->translateLanguage();
 }
 
-void AccessOperatorWidget::accessManualSlot() { m_pass->showOver(this); }
-void AccessOperatorWidget::accessRejectSlot() { m_refuse->showOver(this); }
+void AccessOperatorWidget::accessManualSlot()
+{
+    emit passOpenedSignal();
+    m_pass->showOver(this);
+}
+
+void AccessOperatorWidget::accessRejectSlot()
+{
+    emit refuseOpenedSignal();
+    m_refuse->showOver(this);
+}

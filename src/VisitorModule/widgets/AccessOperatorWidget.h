@@ -25,6 +25,10 @@ public:
     QPushButton *rejectButton() const { return m_reject; }
 
 signals:
+    // A dialog is about to open: the decision it makes is on the visitor
+    // shown now.
+    void passOpenedSignal();
+    void refuseOpenedSignal();
     void passSignal(const ManualPass &pass);
     void refuseSignal(const QString &reason);
 

@@ -63,8 +63,17 @@ void MatchResultWidget::translateLanguage()
 void MatchResultWidget::setRegisteredPicture(const QString &picturePath)
 {
     m_photo = QPixmap::fromImage(PictureFile::read(picturePath, PictureFile::photos()));
-    if (!m_photo.isNull())
+    if (m_photo.isNull())
+        showDefaultPhoto();
+    else
         showPhoto();
+}
+
+// From the program's own pictures, which are no files.
+void MatchResultWidget::showDefaultPhoto()
+{
+    m_photo = QPixmap(QLatin1String(kDefaultPhoto));
+    showPhoto();
 }
 
 void MatchResultWidget::showPhoto()
@@ -80,6 +89,12 @@ void MatchResultWidget::showPhoto()
 QSize MatchResultWidget::photoSize() const
 {
     return m_photo.size();
+}
+
+QPixmap MatchResultWidget::shownPhoto() const
+{
+    const QPixmap *shown = m_photoLabel->pixmap();
+    return shown ? *shown : QPixmap();
 }
 
 void MatchResultWidget::resizeEvent(QResizeEvent *event)

@@ -20,7 +20,10 @@ public:
 
     MatchResultWidget(int passTip, QWidget *parent = nullptr);
 
+    // The person's photo; the desk's own picture when the file does not
+    // load, never the photo of the person shown before.
     void setRegisteredPicture(const QString &picturePath);
+    void showDefaultPhoto();
     void setPassTip(const QString &text, TipKind kind = Approval);
     void setSimilarityText(const QString &text);
     void setPerson(const PersonDBInfo &person);
@@ -30,6 +33,8 @@ public:
     PersonalInfoWidget *info() const { return m_info; }
     QLabel *passTipLabel() const { return m_tip; }
     QSize photoSize() const;
+    // The photo the label shows.
+    QPixmap shownPhoto() const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

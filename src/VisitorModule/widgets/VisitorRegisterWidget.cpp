@@ -21,7 +21,6 @@
 
 namespace {
 
-const char kDefaultPhoto[] = ":/vistor/match";
 const int kHiddenButtons = 1;
 
 bool isFaceCapture(int alarmType)
@@ -96,6 +95,9 @@ VisitorRegisterWidget::VisitorRegisterWidget(QWidget *parent, const Parts &parts
     if (m_layout == DeskLayout)
         MessageCenter::instance()->addListener(this);
     connect(VisitorAnswers::instance(), &VisitorAnswers::answered, this, &VisitorRegisterWidget::receiveSignalSlot);
+    connect(m_buttons, &AccessOperatorWidget::passOpenedSignal, this, [this] { m_passFor = m_flow->shownVisitor(); });
+    connect(m_buttons, &AccessOperatorWidget::refuseOpenedSignal, this,
+            [this] { m_refuseFor = m_flow->shownVisitor(); });
     connect(m_buttons, &AccessOperatorWidget::passSignal, this, &VisitorRegisterWidget::passSlot);
     connect(m_buttons, &AccessOperatorWidget::refuseSignal, this, &VisitorRegisterWidget::refuseSlot);
     translateLanguage();
@@ -133,7 +135,7 @@ void VisitorRegisterWidget::dispatchMessage(void *notice)
 
 void VisitorRegisterWidget::clearMatch()
 {
-    m_match->setRegisteredPicture(QLatin1String(kDefaultPhoto));
+    m_match->showDefaultPhoto();
     m_match->clearPerson();
     m_match->setPassTip(QString());
 }
@@ -168,10 +170,18 @@ void VisitorRegisterWidget::showMatch(const VisitorDeskFlow::Match &match)
     scheduleDoor();
 }
 
+VisitorDeskFlow::Visitor VisitorRegisterWidget::decidedOn(std::optional<VisitorDeskFlow::Visitor> &openedFor) const
+{
+    const VisitorDeskFlow::Visitor visitor = openedFor ? *openedFor : m_flow->shownVisitor();
+    openedFor.reset();
+    return visitor;
+}
+
 void VisitorRegisterWidget::passSlot(const ManualPass &pass)
 {
-    const bool recorded = m_flow->recordManualPass(pass);
-    if (!m_flow->manualRelease()) {
+    const VisitorDeskFlow::Visitor visitor = decidedOn(m_passFor);
+    const bool recorded = m_flow->recordManualPass(visitor, pass);
+    if (!m_flow->manualRelease(visitor)) {
         setStatus(tr("No door to open: no door device is set and no capture is shown."));
         return;
     }
@@ -181,7 +191,8 @@ void VisitorRegisterWidget::passSlot(const ManualPass &pass)
 
 void VisitorRegisterWidget::refuseSlot(const QString &reason)
 {
-    setStatus(m_flow->recordRefusal(reason) ? QString() : tr("The visit could not be recorded."));
+    setStatus(m_flow->recordRefusal(decidedOn(m_refuseFor), reason) ? QString()
+                                                                    : tr("The visit could not be recorded."));
 }
 
 void VisitorRegisterWidget::TurnOff()

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class AccessOperatorWidget;
 class MatchResultWidget;
@@ -70,6 +71,8 @@ private:
     void clearMatch();
     void setStatus(const QString &text);
     void scheduleDoor();
+    // The visitor a decision was opened for; the one shown now without one.
+    VisitorDeskFlow::Visitor decidedOn(std::optional<VisitorDeskFlow::Visitor> &openedFor) const;
 
     std::unique_ptr<PersonLibraryPort> m_ownFeatures;
     std::unique_ptr<VisitorDeskPort> m_ownDesk;
@@ -82,6 +85,9 @@ private:
     QTimer *m_doorTimer = nullptr;
     SqlVisitorDatabase m_store;
     std::unique_ptr<VisitorDeskFlow> m_flow;
+    // Whom each dialog decides on: the visitor shown when it opened.
+    std::optional<VisitorDeskFlow::Visitor> m_passFor;
+    std::optional<VisitorDeskFlow::Visitor> m_refuseFor;
 };
 
 #endif
