@@ -107,6 +107,9 @@ bool EMapGraphicsScene::showKeptLayer(int mapId, quint64 revision)
         dropLayer(layer, false);
         return false;
     }
+    // The whole scene is drawn anew: thousands of items shown or hidden
+    // need not each mark their own place.
+    update();
     if (m_shown)
         m_shown->setVisible(false);
     m_shown = layer;
@@ -372,6 +375,7 @@ void EMapGraphicsScene::clearItems(bool destroy)
         m_picture = nullptr;
     }
     if (!destroy) {
+        update();
         if (m_shown)
             m_shown->setVisible(false);
         m_shown = nullptr;
