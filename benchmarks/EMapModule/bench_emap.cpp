@@ -42,7 +42,8 @@ namespace {
 double threadCpuMs();
 
 // Times every event the GUI thread handles from its event loop: the
-// longest one is the longest the operator waits for an answer.
+// longest one is the longest the operator waits for an answer (on the
+// clock, and the most processor time one took).
 class StepTimingApp : public QApplication
 {
 public:
@@ -53,24 +54,29 @@ public:
         if (m_depth > 0)
             return QApplication::notify(receiver, event);
         ++m_depth;
+        const double cpu = threadCpuMs();
         QElapsedTimer t;
         t.start();
         const bool done = QApplication::notify(receiver, event);
         m_longestMs = qMax(m_longestMs, t.nsecsElapsed() / 1e6);
+        m_longestCpuMs = qMax(m_longestCpuMs, threadCpuMs() - cpu);
         --m_depth;
         return done;
     }
-    // The longest step since the last call.
-    double takeLongestMs()
+    // The longest step since the last call, and the most processor time
+    // one took.
+    QPair<double, double> takeLongestMs()
     {
-        const double longest = m_longestMs;
+        const QPair<double, double> longest(m_longestMs, m_longestCpuMs);
         m_longestMs = 0;
+        m_longestCpuMs = 0;
         return longest;
     }
 
 private:
     int m_depth = 0;
     double m_longestMs = 0;
+    double m_longestCpuMs = 0;
 };
 
 // What went wrong in the run; the program ends with 1 when anything did.
@@ -242,15 +248,15 @@ int main(int argc, char **argv)
     QCoreApplication::processEvents();
     const QPair<double, double> shown(t.nsecsElapsed() / 1e6, threadCpuMs() - cpuAt);
     const QPair<double, double> settled = untilSettled(view);
-    const double longestStep = app.takeLongestMs();
+    const QPair<double, double> longestStep = app.takeLongestMs();
     expect(shownIcons(view) == channels, QStringLiteral("the map shows %1 of its %2 icons").arg(shownIcons(view)).arg(channels));
     const QPair<double, double> first = frameMs(view.viewport());
     const QPair<double, double> firstGrab = grabMs(view.viewport());
     std::printf("%-28s %7.1f ms (processor time %.1f) view built with the map, shown in %.1f ms (%.1f), every icon "
-                "made %.1f ms (%.1f) later, the longest step after it %.1f ms; "
+                "made %.1f ms (%.1f) later, the longest step after it %.1f ms (%.1f); "
                 "the next frame %.1f ms (%.1f), then grabbed into a new picture %.1f ms (%.1f)\n",
                 "load", built.first, built.second, shown.first, shown.second, settled.first, settled.second,
-                longestStep, first.first, first.second, firstGrab.first, firstGrab.second);
+                longestStep.first, longestStep.second, first.first, first.second, firstGrab.first, firstGrab.second);
     // The hot zones' copies are read on a thread once the map shows.
     t.restart();
     view.readAhead()->waitForDone();
@@ -337,7 +343,8 @@ int main(int argc, char **argv)
     QVector<MapDevDBInfo> topRows(rows, rows + rowCount);
     fx.store->freeBuffer(rows, rowCount);
     QVector<QPair<double, double>> rebuildFirst, rebuildAll;
-    QVector<double> rebuildLongest, alarmBeforeMade;
+    QVector<QPair<double, double>> rebuildLongest;
+    QVector<double> alarmBeforeMade;
     for (int i = 0; i < rebuilds && !topRows.isEmpty(); ++i) {
         view.onSlotShowMapDetail(zoneIds.at(i % zoneIds.size()));
         untilSettled(view);
@@ -367,9 +374,7 @@ int main(int argc, char **argv)
         expect(shownIcons(view) == channels, QStringLiteral("the map made anew shows %1 of its %2 icons").arg(shownIcons(view)).arg(channels));
         printFrames("switch back after a move", rebuildFirst, "switches");
         printFrames("  until every icon is made", rebuildAll, "switches");
-        std::sort(rebuildLongest.begin(), rebuildLongest.end());
-        std::printf("%-28s median %7.2f ms, worst %7.2f ms\n", "  the longest step after it", rebuildLongest.at(rebuildLongest.size() / 2),
-                    rebuildLongest.last());
+        printFrames("  the longest step after it", rebuildLongest, "switches");
     }
     if (!alarmBeforeMade.isEmpty()) {
         std::sort(alarmBeforeMade.begin(), alarmBeforeMade.end());
