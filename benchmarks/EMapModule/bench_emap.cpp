@@ -1,13 +1,19 @@
-// bench_emap [--channels 1000] [--zones 50] [--switches 100]
+// bench_emap [--channels 1000] [--zones 50] [--switches 100] [--rebuilds 10]
 //
 // A map of 8,000 x 6,000 pixels with channels placed over it and hot zones
-// (each with a few channels of its own), shown in a 1280 x 800 view: the time
-// to load it, the frame time while panning and while zooming, the time from
-// an alarm to its icon's highlight (on the shown map, and on a hot zone the
-// view must switch to) and the memory after switching between maps.
-// Beside them, the plain forms the view once used: reading the picture on
-// every switch and drawing the full picture whatever the scale.
-// Run it offscreen: QT_QPA_PLATFORM=offscreen bench_emap
+// (each with a few channels of its own), shown in a 1280 x 800 view: the
+// view built with its map and the longest single step of the GUI thread
+// until every icon is made, the frame time while panning and while zooming,
+// the time from an alarm to its icon's highlight (on the shown map, and on a
+// hot zone the view must switch to), switches back to a map whose rows did
+// not change (its kept items show) and switches back after a channel of it
+// moved (its items are made anew), and the memory after switching between
+// maps. Beside them, the plain forms the view once used: reading the picture
+// on every switch and drawing the full picture whatever the scale.
+// It runs on the display it is given, as the client would (xvfb-run -a
+// bench_emap for a virtual X screen), offscreen when there is none. It ends
+// with 1 when the run went wrong (a switch landing elsewhere, an icon
+// missing, an alarm highlighting nothing).
 
 #include "EMapFixture.h"
 
@@ -20,6 +26,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGraphicsItem>
 #include <QFile>
 #include <QPainter>
 #include <QScrollBar>
@@ -31,6 +38,55 @@
 #include <ctime>
 
 namespace {
+
+double threadCpuMs();
+
+// Times every event the GUI thread handles from its event loop: the
+// longest one is the longest the operator waits for an answer (on the
+// clock, and the most processor time one took).
+class StepTimingApp : public QApplication
+{
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (m_depth > 0)
+            return QApplication::notify(receiver, event);
+        ++m_depth;
+        const double cpu = threadCpuMs();
+        QElapsedTimer t;
+        t.start();
+        const bool done = QApplication::notify(receiver, event);
+        m_longestMs = qMax(m_longestMs, t.nsecsElapsed() / 1e6);
+        m_longestCpuMs = qMax(m_longestCpuMs, threadCpuMs() - cpu);
+        --m_depth;
+        return done;
+    }
+    // The longest step since the last call, and the most processor time
+    // one took.
+    QPair<double, double> takeLongestMs()
+    {
+        const QPair<double, double> longest(m_longestMs, m_longestCpuMs);
+        m_longestMs = 0;
+        m_longestCpuMs = 0;
+        return longest;
+    }
+
+private:
+    int m_depth = 0;
+    double m_longestMs = 0;
+    double m_longestCpuMs = 0;
+};
+
+// What went wrong in the run; the program ends with 1 when anything did.
+QStringList g_faults;
+
+void expect(bool ok, const QString &what)
+{
+    if (!ok && g_faults.size() < 20)
+        g_faults << what;
+}
 
 int option(const QStringList &args, const char *name, int fallback)
 {
@@ -118,21 +174,46 @@ double alarmMs(EMapGraphicsView &view, int device, int channel)
     view.dispatchMessage(&n);
     const double ms = t.nsecsElapsed() / 1e6;
     jtMoveItem *icon = view.mapScene()->deviceIcon(device, channel);
-    if (!icon || !icon->isHighLighted())
-        std::printf("  (the alarm of %d/%d highlighted nothing)\n", device, channel);
+    expect(icon && icon->isHighLighted(), QStringLiteral("the alarm of %1/%2 highlighted nothing").arg(device).arg(channel));
     return ms;
+}
+
+// The icons the shown map draws once every one is made.
+int shownIcons(EMapGraphicsView &view)
+{
+    int n = 0;
+    for (QGraphicsItem *item : view.mapScene()->items())
+        if (item->isVisible() && qgraphicsitem_cast<jtMoveItem *>(item))
+            ++n;
+    return n;
+}
+
+// Turns of the event loop until the shown map has every icon and the old
+// items are gone: how long that took in all, on the clock and in processor
+// time.
+QPair<double, double> untilSettled(EMapGraphicsView &view)
+{
+    const double cpu = threadCpuMs();
+    QElapsedTimer t;
+    t.start();
+    while (view.mapScene()->iconsWaiting() > 0 || view.mapScene()->itemsPutAside() > 0)
+        QCoreApplication::processEvents();
+    return {t.nsecsElapsed() / 1e6, threadCpuMs() - cpu};
 }
 
 }  // namespace
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    StepTimingApp app(argc, argv);
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     const QStringList args = app.arguments();
     const int channels = option(args, "--channels", 1000);
     const int zones = option(args, "--zones", 50);
     const int switches = option(args, "--switches", 100);
+    const int rebuilds = option(args, "--rebuilds", 10);
     QElapsedTimer total;
     total.start();
 
@@ -148,26 +229,34 @@ int main(int argc, char **argv)
     }
     for (int i = 0; i < channels; ++i)
         fx.place(top.id, 100 + i / 16, i % 16 + 1, 40 + (i % 40) * 198, 40 + (i / 40) * 230, (i * 37) % 360);
-    std::printf("map 8000 x 6000, %d channels, %d hot zones (4 channels each), stored in %.1f s\n", channels, zones,
-                total.nsecsElapsed() / 1e9);
+    std::printf("map 8000 x 6000, %d channels, %d hot zones (4 channels each), stored in %.1f s, on %s\n", channels,
+                zones, total.nsecsElapsed() / 1e9, qPrintable(QGuiApplication::platformName()));
 
+    // The view built with its map is one step; the icons not made in it
+    // follow in the steps after it, each timed.
     QElapsedTimer t;
+    double cpuAt = threadCpuMs();
     t.start();
     EMapGraphicsView view;
-    const double buildMs = t.nsecsElapsed() / 1e6;
+    const QPair<double, double> built(t.nsecsElapsed() / 1e6, threadCpuMs() - cpuAt);
+    expect(!view.isMapNull() && view.currentMap().id == top.id, QStringLiteral("the view did not show the map"));
     view.resize(1280, 800);
-    // The turn that shows the map first draws every icon's label anew.
-    const double shownCpu = threadCpuMs();
+    app.takeLongestMs();
+    cpuAt = threadCpuMs();
     t.restart();
     view.show();
     QCoreApplication::processEvents();
-    const QPair<double, double> shown(t.nsecsElapsed() / 1e6, threadCpuMs() - shownCpu);
+    const QPair<double, double> shown(t.nsecsElapsed() / 1e6, threadCpuMs() - cpuAt);
+    const QPair<double, double> settled = untilSettled(view);
+    const QPair<double, double> longestStep = app.takeLongestMs();
+    expect(shownIcons(view) == channels, QStringLiteral("the map shows %1 of its %2 icons").arg(shownIcons(view)).arg(channels));
     const QPair<double, double> first = frameMs(view.viewport());
     const QPair<double, double> firstGrab = grabMs(view.viewport());
-    std::printf("%-28s %7.1f ms (view built with the map), shown in %.1f ms (processor time %.1f), "
+    std::printf("%-28s %7.1f ms (processor time %.1f) view built with the map, shown in %.1f ms (%.1f), every icon "
+                "made %.1f ms (%.1f) later, the longest step after it %.1f ms (%.1f); "
                 "the next frame %.1f ms (%.1f), then grabbed into a new picture %.1f ms (%.1f)\n",
-                "load", buildMs, shown.first, shown.second, first.first, first.second, firstGrab.first,
-                firstGrab.second);
+                "load", built.first, built.second, shown.first, shown.second, settled.first, settled.second,
+                longestStep.first, longestStep.second, first.first, first.second, firstGrab.first, firstGrab.second);
     // The hot zones' copies are read on a thread once the map shows.
     t.restart();
     view.readAhead()->waitForDone();
@@ -201,13 +290,15 @@ int main(int argc, char **argv)
                 here.last());
     const double away = alarmMs(view, 2000 + zones / 2, 1);
     std::printf("%-28s %7.2f ms (switch and highlight)\n", "alarm on a hot zone", away);
+    expect(view.currentMap().id == zoneIds.value(zones / 2), QStringLiteral("the alarm on a hot zone did not show it"));
     t.restart();
     view.readAhead()->waitForDone();
     QCoreApplication::processEvents();
     std::printf("%-28s %7.1f ms later on a thread (the copy stands in meanwhile)\n", "hot zone's picture",
                 t.nsecsElapsed() / 1e6);
+    // Shown anew: every icon made before the switches are timed.
     view.onSlotResetMap();
-    QCoreApplication::processEvents();
+    untilSettled(view);
 
     // A switch: the new map's items and its first frame, one turn of the
     // event loop; the old items are deleted over the turns that follow.
@@ -232,7 +323,9 @@ int main(int argc, char **argv)
     QVector<QPair<double, double>> there, back;
     for (int i = 0; i < switches; ++i) {
         there << switchMs([&] { view.onSlotShowMapDetail(zoneIds.at(i % zoneIds.size())); });
+        expect(view.currentMap().id == zoneIds.at(i % zoneIds.size()), QStringLiteral("a switch missed its hot zone"));
         back << switchMs([&] { view.onSlotGotoMap(); });
+        expect(view.currentMap().id == top.id, QStringLiteral("a switch back missed the map"));
     }
     const long after = residentKb();
     std::printf("%-28s %ld kB before, %ld kB after %d switches there and back (%+ld kB), %d items put aside\n",
@@ -241,6 +334,53 @@ int main(int argc, char **argv)
     printFrames("switch back to the map", back, "switches");
     if (!later.isEmpty())
         printFrames("  later turns (old items go)", later, "turns");
+    expect(shownIcons(view) == channels, QStringLiteral("the map shown again shows %1 of its %2 icons").arg(shownIcons(view)).arg(channels));
+
+    // A channel of the map moved while a hot zone shows: the store's
+    // revision of the map moves, and the switch back makes its items anew.
+    MapDevDBInfo *rows = nullptr;
+    const int rowCount = fx.store->queryMapDevices(top.id, &rows);
+    QVector<MapDevDBInfo> topRows(rows, rows + rowCount);
+    fx.store->freeBuffer(rows, rowCount);
+    QVector<QPair<double, double>> rebuildFirst, rebuildAll;
+    QVector<QPair<double, double>> rebuildLongest;
+    QVector<double> alarmBeforeMade;
+    for (int i = 0; i < rebuilds && !topRows.isEmpty(); ++i) {
+        view.onSlotShowMapDetail(zoneIds.at(i % zoneIds.size()));
+        untilSettled(view);
+        MapDevDBInfo moved = topRows.at((i * 7919) % topRows.size());
+        moved.posx = 60 + (i * 131) % 7000;
+        moved.posy = 60 + (i * 71) % 5000;
+        expect(fx.store->updateMapDevice(moved), QStringLiteral("a channel could not be moved"));
+        app.takeLongestMs();
+        cpuAt = threadCpuMs();
+        t.restart();
+        view.onSlotGotoMap();
+        rebuildFirst << qMakePair(t.nsecsElapsed() / 1e6, threadCpuMs() - cpuAt);
+        // Every other round an alarm of the last row's channel comes before
+        // its icon's turn.
+        if (i % 2 == 1) {
+            const MapDevDBInfo &last = topRows.last();
+            alarmBeforeMade << alarmMs(view, last.devid, last.chanid);
+            view.zoomSlider()->setValue(1);
+        }
+        rebuildAll << untilSettled(view);
+        rebuildLongest << app.takeLongestMs();
+        expect(view.currentMap().id == top.id, QStringLiteral("a switch back after a move missed the map"));
+        jtMoveItem *icon = view.mapScene()->deviceIcon(moved.devid, moved.chanid);
+        expect(icon && icon->pos() == QPointF(moved.posx, moved.posy), QStringLiteral("a moved channel shows elsewhere"));
+    }
+    if (!rebuildFirst.isEmpty()) {
+        expect(shownIcons(view) == channels, QStringLiteral("the map made anew shows %1 of its %2 icons").arg(shownIcons(view)).arg(channels));
+        printFrames("switch back after a move", rebuildFirst, "switches");
+        printFrames("  until every icon is made", rebuildAll, "switches");
+        printFrames("  the longest step after it", rebuildLongest, "switches");
+    }
+    if (!alarmBeforeMade.isEmpty()) {
+        std::sort(alarmBeforeMade.begin(), alarmBeforeMade.end());
+        std::printf("%-28s median %7.2f ms, worst %7.2f ms (its icon made at once)\n", "alarm before its icon's turn",
+                    alarmBeforeMade.at(alarmBeforeMade.size() / 2), alarmBeforeMade.last());
+    }
 
     const QString url = QString::fromUtf8(top.url);
     t.restart();
@@ -257,5 +397,11 @@ int main(int argc, char **argv)
     }
     printFrames("far out, full picture", fullDraw);
     printFrames("far out, fitting copy", levelDraw);
+    if (!g_faults.isEmpty()) {
+        std::printf("the run went wrong:\n");
+        for (const QString &fault : qAsConst(g_faults))
+            std::printf("  %s\n", qPrintable(fault));
+        return 1;
+    }
     return 0;
 }

@@ -5,6 +5,7 @@
 
 #include "BridgeTestSupport.h"
 #include "CDevManager.h"
+#include "EMapGraphicsScene.h"
 #include "EMapGraphicsView.h"
 #include "GlobalDataCenter.h"
 #include "MessageCenter.h"
@@ -37,6 +38,7 @@ public:
     ~EMapFixture()
     {
         EMapGraphicsView::setEditorRunner(nullptr);
+        EMapGraphicsScene::setIconsPerTurn(0);
         ZMessageBox::setAnswerHook(nullptr);
         SqlEMapDatabase::release();
         m_bridge.bridge->StopBackEnd();

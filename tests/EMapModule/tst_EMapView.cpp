@@ -180,6 +180,8 @@ private slots:
     void pictureCheckLeavesTheGuiThreadFree();
     void largeMapShowsAStandInWhileRead();
     void pictureCacheKeepsWithinItsBytes();
+    void iconsMadeOverTurns_data();
+    void iconsMadeOverTurns();
 
 private:
     std::unique_ptr<EMapFixture> m_fx;
@@ -1206,6 +1208,7 @@ void tst_EMapView::everyLabelShowsOnAMapZoomedOut()
     };
     // The frames follow by themselves: a look now and then (which paints
     // too) would hide labels left out until something else repaints.
+    QTRY_COMPARE(view.mapScene()->iconsWaiting(), 0);
     QTest::qWait(1500);
     QVERIFY(labelled());
 }
@@ -1490,6 +1493,85 @@ void tst_EMapView::pictureCacheKeepsWithinItsBytes()
     QVERIFY(!cache.holds(QStringLiteral("b")) && !cache.holds(QStringLiteral("c")) && !cache.holds(QStringLiteral("d")));
     cache.put(QStringLiteral("e"), picture(100));
     QVERIFY(cache.holds(QStringLiteral("e")) && !cache.holds(QStringLiteral("large")));
+}
+
+namespace {
+
+enum WhileWaiting { JustWait, AlarmHere, AlarmFromAway, DeviceLeaves, DroppedAgain, AwayAndBack };
+
+}  // namespace
+
+void tst_EMapView::iconsMadeOverTurns_data()
+{
+    QTest::addColumn<int>("meanwhile");
+    QTest::newRow("nothing") << int(JustWait);
+    QTest::newRow("an alarm of a channel not yet made") << int(AlarmHere);
+    QTest::newRow("that alarm while a hot zone shows") << int(AlarmFromAway);
+    QTest::newRow("a device leaves") << int(DeviceLeaves);
+    QTest::newRow("a waiting channel dropped again") << int(DroppedAgain);
+    QTest::newRow("a hot zone shown and left") << int(AwayAndBack);
+}
+
+// A map's icons made a few a turn: whatever happens before the last one is
+// made, the map ends up with exactly its rows, and an alarm or a drop of a
+// channel whose icon waits is answered as if it were there.
+void tst_EMapView::iconsMadeOverTurns()
+{
+    QFETCH(int, meanwhile);
+    EMapGraphicsScene::setIconsPerTurn(3);
+    const MapDBInfo a = m_fx->addMap(QStringLiteral("A"), 0, QSize(1600, 1200));
+    const MapDBInfo b = m_fx->addMap(QStringLiteral("B"), a.id, QSize(800, 600), 700, 500);
+    m_fx->place(b.id, 12, 1, 100, 100);
+    for (int i = 0; i < 12; ++i)
+        m_fx->place(a.id, 100 + i, 1, 100 + i * 100, 100);
+    m_fx->place(a.id, 13, 1, 400, 400);
+    m_fx->place(a.id, 13, 2, 500, 400);
+    m_fx->place(a.id, 12, 4, 702, 502);  // made last, under B's marker
+    EMapGraphicsView view;
+    view.resize(500, 400);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    EMapGraphicsScene *scene = view.mapScene();
+    QVERIFY(scene->iconsWaiting() > 0);
+
+    switch (meanwhile) {
+    case AlarmFromAway:
+        view.onSlotShowMapDetail(b.id);
+        QCOMPARE(view.currentMap().id, b.id);
+        Q_FALLTHROUGH();
+    case AlarmHere: {
+        raiseAlarm(view, 12, 4);
+        QCOMPARE(view.currentMap().id, a.id);
+        const jtMoveItem *icon = scene->deviceIcon(12, 4);
+        QVERIFY(icon && icon->isHighLighted() && icon->isVisible());
+        QCOMPARE(view.zoomSlider()->value(), 134);
+        break;
+    }
+    case DeviceLeaves:
+        CDevManager::instance()->deleteDevice(13, false);
+        QTRY_VERIFY(m_fx->store->getMapIdsOfChannel(13, 1).isEmpty());
+        break;
+    case DroppedAgain:
+        scene->setEditMode(true);
+        QVERIFY(!scene->dropChannel(dragText(12, 4), QPointF(900, 900)));
+        QCOMPARE(m_fx->messages, QStringList{QStringLiteral("Device exists already!")});
+        break;
+    case AwayAndBack:
+        view.onSlotShowMapDetail(b.id);
+        QCoreApplication::processEvents();
+        QCOMPARE(shownItems(view), storedItems(m_fx->store, b.id));
+        view.onSlotGotoMap();
+        break;
+    default:
+        break;
+    }
+    QTRY_COMPARE(scene->iconsWaiting(), 0);
+    QCOMPARE(view.currentMap().id, a.id);
+    QCOMPARE(shownItems(view), storedItems(m_fx->store, a.id));
+    // The marker of a hot zone stays above an icon made after it.
+    const QList<QGraphicsItem *> atMarker = scene->items(QPointF(710, 510));
+    QVERIFY(!atMarker.isEmpty());
+    QVERIFY(dynamic_cast<jtHotZoneItem *>(atMarker.first()));
 }
 
 QTEST_MAIN(tst_EMapView)

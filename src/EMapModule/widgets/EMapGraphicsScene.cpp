@@ -15,7 +15,9 @@
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsSceneMouseEvent>
+#include <QElapsedTimer>
 #include <QMimeData>
+#include <QTimer>
 
 namespace {
 
@@ -31,9 +33,24 @@ bool directoryName(int deviceId, int channel, QString *name)
 
 int kindOf(const QGraphicsItem *item) { return item->data(MapItemKeys::Kind).toInt(); }
 
+// Once the first icons of a turn are made, the turn ends after this long:
+// the frames between turns show the map and take the operator's input.
+const qint64 kBuildTurnNs = 20 * 1000 * 1000;
+
+int g_iconsPerTurn = 0;
+
+// Hot-zone markers lie above the icons however late an icon was made.
+const qreal kHotZoneZ = 1;
+
 }  // namespace
 
-EMapGraphicsScene::EMapGraphicsScene(QObject *parent) : QGraphicsScene(parent), m_directory(directoryName) {}
+EMapGraphicsScene::EMapGraphicsScene(QObject *parent) : QGraphicsScene(parent), m_directory(directoryName)
+{
+    m_buildTimer = new QTimer(this);
+    m_buildTimer->setSingleShot(true);
+    m_buildTimer->setInterval(0);
+    connect(m_buildTimer, &QTimer::timeout, this, &EMapGraphicsScene::buildWaiting);
+}
 
 EMapGraphicsScene::~EMapGraphicsScene()
 {
@@ -90,6 +107,9 @@ bool EMapGraphicsScene::showKeptLayer(int mapId, quint64 revision)
         dropLayer(layer, false);
         return false;
     }
+    // The whole scene is drawn anew: thousands of items shown or hidden
+    // need not each mark their own place.
+    update();
     if (m_shown)
         m_shown->setVisible(false);
     m_shown = layer;
@@ -100,6 +120,7 @@ bool EMapGraphicsScene::showKeptLayer(int mapId, quint64 revision)
             icon->setHighLightFlag(false);
     if (layer->area() != m_mapArea)
         keepIconsOnMap();
+    scheduleBuild();
     return true;
 }
 
@@ -155,6 +176,7 @@ jtHotZoneItem *EMapGraphicsScene::addHotZone(MapDBInfo &map)
     item->setData(MapItemKeys::Id, map.id);
     item->setData(MapItemKeys::Kind, MapItemKeys::MapKind);
     item->setData(MapItemKeys::Second, map.parent);
+    item->setZValue(kHotZoneZ);
     addItem(item);
     item->setPos(map.posx, map.posy);
     shownLayer()->add(item);
@@ -180,6 +202,47 @@ jtMoveItem *EMapGraphicsScene::addDevice(const MapDevDBInfo &dev)
     connect(item, &jtMoveItem::showChanVideo, this, &EMapGraphicsScene::previewChanVideo);
     connect(item, &jtMoveItem::refreshSceneXYWH, this, [this] { update(); });
     return item;
+}
+
+void EMapGraphicsScene::addDevices(QVector<MapDevDBInfo> rows)
+{
+    shownLayer()->setWaiting(std::move(rows));
+    buildWaiting();
+}
+
+void EMapGraphicsScene::setIconsPerTurn(int most) { g_iconsPerTurn = qMax(0, most); }
+
+int EMapGraphicsScene::iconsWaiting() const { return m_shown ? m_shown->waitingCount() : 0; }
+
+void EMapGraphicsScene::buildWaiting()
+{
+    // Only the shown layer: a hidden one goes on once it shows again.
+    MapLayer *layer = m_shown;
+    if (!layer)
+        return;
+    QElapsedTimer turn;
+    turn.start();
+    for (int made = 0; layer->waitingCount() > 0; ++made) {
+        if ((g_iconsPerTurn > 0 && made >= g_iconsPerTurn)
+            || (made >= IconsAtOnce && turn.nsecsElapsed() > kBuildTurnNs))
+            break;
+        addDevice(layer->takeNextWaiting());
+    }
+    scheduleBuild();
+}
+
+void EMapGraphicsScene::buildWaitingOf(int devId, int chanId)
+{
+    if (!m_shown)
+        return;
+    for (const MapDevDBInfo &row : m_shown->takeWaiting(devId, chanId))
+        addDevice(row);
+}
+
+void EMapGraphicsScene::scheduleBuild()
+{
+    if (m_shown && m_shown->waitingCount() > 0)
+        m_buildTimer->start();
 }
 
 bool EMapGraphicsScene::dropChannel(const QByteArray &dragText, const QPointF &at)
@@ -255,6 +318,7 @@ void EMapGraphicsScene::removeHotZone(int mapId)
 void EMapGraphicsScene::removeDeviceIcons(int deviceId)
 {
     for (MapLayer *layer : qAsConst(m_layers)) {
+        layer->dropWaitingOfDevice(deviceId);
         for (jtMoveItem *icon : layer->icons()) {
             if (icon->deviceId() == deviceId) {
                 if (icon == m_held)
@@ -311,6 +375,7 @@ void EMapGraphicsScene::clearItems(bool destroy)
         m_picture = nullptr;
     }
     if (!destroy) {
+        update();
         if (m_shown)
             m_shown->setVisible(false);
         m_shown = nullptr;
@@ -363,12 +428,15 @@ void EMapGraphicsScene::highlightDevice(int devId, int chanId)
 {
     if (!m_shown)
         return;
+    buildWaitingOf(devId, chanId);
     for (jtMoveItem *icon : m_shown->icons())
         icon->setHighLightFlag(icon->deviceId() == devId && icon->channel() == chanId);
 }
 
-jtMoveItem *EMapGraphicsScene::deviceIcon(int devId, int chanId) const
+jtMoveItem *EMapGraphicsScene::deviceIcon(int devId, int chanId)
 {
+    // An alarm or a drop does not wait for the turn of the channel's icon.
+    buildWaitingOf(devId, chanId);
     return m_shown ? m_shown->icon(devId, chanId) : nullptr;
 }
 

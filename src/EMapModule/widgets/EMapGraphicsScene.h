@@ -7,10 +7,12 @@
 #include <QGraphicsScene>
 #include <QHash>
 #include <QList>
+#include <QVector>
 
 #include <functional>
 
 class MapLayer;
+class QTimer;
 class jtHotZoneItem;
 class jtMoveItem;
 
@@ -52,6 +54,17 @@ public:
     jtHotZoneItem *addHotZone(MapDBInfo &map);
     // A stored row's icon.
     jtMoveItem *addDevice(const MapDevDBInfo &dev);
+    // The icons of the shown layer's rows, in store order: the first at once,
+    // the rest over the turns of the event loop that follow while the layer
+    // shows (some 20 ms of them a turn). An icon asked for by
+    // deviceIcon or highlightDevice meanwhile is made at once.
+    enum { IconsAtOnce = 64 };
+    void addDevices(QVector<MapDevDBInfo> rows);
+    // At most this many icons a turn (tests make the turns small); 0: as
+    // many as the turn's time allows.
+    static void setIconsPerTurn(int most);
+    // Rows of the shown layer not yet made into icons.
+    int iconsWaiting() const;
     void removeHotZone(int mapId);
     // Removes every icon of a device, on kept maps too.
     void removeDeviceIcons(int deviceId);
@@ -65,7 +78,7 @@ public:
     int itemsPutAside() const { return m_putAside.size(); }
     void highlightDevice(int devId, int chanId);
     // The topmost icon of the channel on the shown map, null when none.
-    jtMoveItem *deviceIcon(int devId, int chanId) const;
+    jtMoveItem *deviceIcon(int devId, int chanId);
 
     // Places a "Drag-text" channel at a scene point, or says why not.
     // True when an icon was placed and its row stored.
@@ -96,6 +109,9 @@ protected:
 
 private:
     MapLayer *shownLayer();
+    void buildWaiting();
+    void buildWaitingOf(int devId, int chanId);
+    void scheduleBuild();
     void dropLayer(MapLayer *layer, bool now);
     void keepIconsOnMap();
     void deletePutAside();
@@ -116,6 +132,7 @@ private:
     QHash<int, MapLayer *> m_layers;  // by map id, the shown one too
     QList<QGraphicsItem *> m_putAside;
     bool m_deletionQueued = false;
+    QTimer *m_buildTimer = nullptr;
     ChannelDrop::ChannelName m_directory;
     int m_uses = 0;
 };

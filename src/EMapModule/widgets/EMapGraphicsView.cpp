@@ -229,8 +229,7 @@ void EMapGraphicsView::loadMap(int mapId, int parentCondition, bool destroy)
         m_scene->beginLayer();
         MapDevDBInfo *devices = nullptr;
         const int deviceCount = store->queryMapDevices(m_map.id, &devices);
-        for (int i = 0; i < deviceCount; ++i)
-            m_scene->addDevice(devices[i]);
+        m_scene->addDevices(QVector<MapDevDBInfo>(devices, devices + deviceCount));
         store->freeBuffer(devices, deviceCount);
         MapDBInfo filter;
         filter.parent = m_map.id;

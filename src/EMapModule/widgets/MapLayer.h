@@ -1,10 +1,15 @@
 #ifndef MAPLAYER_H
 #define MAPLAYER_H
 
+#include "MapDBInfo.h"
+
 #include <QGraphicsObject>
 #include <QList>
 #include <QPointer>
 #include <QRectF>
+#include <QVector>
+
+#include <functional>
 
 class jtHotZoneItem;
 class jtMoveItem;
@@ -14,7 +19,9 @@ class jtMoveItem;
 // map seen before builds no item. They stay items of the scene's own (not
 // children of one item), so the scene's index still finds the few in view.
 // The layer remembers the store's revision of the map it was built from;
-// once the store says otherwise it is built anew.
+// once the store says otherwise it is built anew. A map of thousands of
+// channels gets its icons over several turns of the event loop: the rows
+// read and not yet made into icons wait here, in store order.
 class MapLayer
 {
 public:
@@ -33,17 +40,30 @@ public:
     // forgets them.
     QList<QGraphicsObject *> takeItems();
 
+    void setWaiting(QVector<MapDevDBInfo> rows);
+    int waitingCount() const { return m_waiting.size() - m_nextWaiting; }
+    // The next row in store order; only while waitingCount() > 0.
+    MapDevDBInfo takeNextWaiting();
+    // Takes the waiting rows of the channel out of turn, in store order.
+    QVector<MapDevDBInfo> takeWaiting(int devId, int chanId);
+    // Rows of a device that left wait no longer.
+    void dropWaitingOfDevice(int deviceId);
+
     // The topmost icon of the channel, null when none.
     jtMoveItem *icon(int devId, int chanId) const;
     QList<jtMoveItem *> icons() const;
     QList<jtHotZoneItem *> hotZones() const;
 
 private:
+    void dropWaitingIf(const std::function<bool(const MapDevDBInfo &)> &drop);
+
     int m_mapId;
     quint64 m_revision = 0;
     QRectF m_area;
     // An item deleted elsewhere (a deleted channel) leaves a null here.
     QList<QPointer<QGraphicsObject>> m_items;
+    QVector<MapDevDBInfo> m_waiting;
+    int m_nextWaiting = 0;  // rows before it are made (or taken out of turn)
 };
 
 #endif
