@@ -34,6 +34,9 @@ private slots:
     void failuresAreReported_data();
     void failuresAreReported();
     void failuresAreSaidInTheCurrentLanguage();
+    void aFailedTemporaryWriteFailsTheExport();
+    void foldersOfKilledExportersAreCleared_data();
+    void foldersOfKilledExportersAreCleared();
     void suffixIsAddedOnlyWhenMissing_data();
     void suffixIsAddedOnlyWhenMissing();
 };
@@ -396,6 +399,80 @@ void tst_SheetExporter::failuresAreSaidInTheCurrentLanguage()
     QVERIFY(!silent.finish());
     QCOMPARE(silent.errorString(), QStringLiteral("<The exporter stopped.>"));
     QCoreApplication::removeTranslator(&marking);
+}
+
+// The writer's temporary files cannot grow past a small size (a file-size
+// limit on the exporter, whose signal is ignored, so writes fail as on a full
+// disk): the export fails and says so; no workbook with the rows that were
+// written is left as if it were whole.
+void tst_SheetExporter::aFailedTemporaryWriteFailsTheExport()
+{
+    const QString wrapper = path(QStringLiteral("limited.sh"));
+    {
+        QFile script(wrapper);
+        QVERIFY(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        script.write("#!/bin/sh\ntrap '' XFSZ\nulimit -f 128\nexec '"
+                     + SheetExporter::defaultProgram().toUtf8() + "' \"$@\"\n");
+        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    const QString file = path(QStringLiteral("limited.xlsx"));
+    SheetExporter sheet;
+    sheet.setProgram(wrapper);
+    QVERIFY(sheet.start(file));
+    sheet.setHeader({QStringLiteral("Order"), QStringLiteral("Text")});
+    for (int i = 1; i <= 20000; ++i)
+        sheet.addRow({QString::number(i), QStringLiteral("a row long enough to fill the pipe %1").arg(i)});
+    QVERIFY(!sheet.finish());
+    QVERIFY2(sheet.errorString().contains(QStringLiteral("cannot be written in the chosen folder")),
+             qPrintable(sheet.errorString()));
+    QVERIFY(!QFile::exists(file));
+    QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("limited.xlsx*")}, QDir::AllEntries), QStringList());
+}
+
+// An exporter killed half way leaves its work folder beside the target: the
+// next export to that target clears it, but never the folder of an exporter
+// still writing, which finishes its own workbook.
+void tst_SheetExporter::foldersOfKilledExportersAreCleared_data()
+{
+    QTest::addColumn<bool>("killed");
+    QTest::newRow("killed") << true;
+    QTest::newRow("still writing") << false;
+}
+
+void tst_SheetExporter::foldersOfKilledExportersAreCleared()
+{
+    QFETCH(bool, killed);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("kept.xlsx"));
+    const auto workFolders = [&dir] {
+        return QDir(dir.path()).entryList({QStringLiteral("kept.xlsx.*")}, QDir::Dirs | QDir::NoDotAndDotDot);
+    };
+    QProcess first;
+    first.start(SheetExporter::defaultProgram(), {file});
+    QVERIFY(first.waitForStarted());
+    first.write("R\t0\tfirst\n");
+    QVERIFY(first.waitForBytesWritten());
+    QTRY_COMPARE(workFolders().size(), 1);
+    if (killed) {
+        first.kill();
+        QVERIFY(first.waitForFinished());
+        QCOMPARE(workFolders().size(), 1);
+    }
+
+    SheetExporter second;
+    QVERIFY(second.start(file));
+    second.addRow({QStringLiteral("second")});
+    QVERIFY2(second.finish(), qPrintable(second.errorString()));
+    QCOMPARE(readXlsxSheet(file).rows, (QVector<QStringList>{{QStringLiteral("second")}}));
+    QCOMPARE(workFolders().size(), killed ? 0 : 1);
+    if (!killed) {
+        first.write("END\n");
+        first.closeWriteChannel();
+        QVERIFY(first.waitForFinished());
+        QCOMPARE(first.exitCode(), 0);
+        QCOMPARE(readXlsxSheet(file).rows, (QVector<QStringList>{{QStringLiteral("first")}}));
+        QVERIFY(workFolders().isEmpty());
+    }
 }
 
 void tst_SheetExporter::suffixIsAddedOnlyWhenMissing_data()
