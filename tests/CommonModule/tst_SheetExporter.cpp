@@ -262,7 +262,8 @@ void tst_SheetExporter::numberColumnHoldsWholeNumbersOnly()
 }
 
 // A table longer than a sheet goes on over further sheets: every row once, in
-// order, the header (always text) and its height on top of each sheet.
+// order, the header (always text) and its height on top of each sheet, and
+// each sheet with the first one's column widths.
 void tst_SheetExporter::longTablesGoOnOverFurtherSheets_data()
 {
     QTest::addColumn<int>("sheetRows");
@@ -297,11 +298,15 @@ void tst_SheetExporter::longTablesGoOnOverFurtherSheets()
     QVERIFY2(sheet.finish(), qPrintable(sheet.errorString()));
 
     QCOMPARE(xlsxSheetCount(file), rowsPerSheet.size());
+    const QMap<int, double> widths = readXlsxSheet(file, 1).columnWidths;
+    QCOMPARE(widths.keys(), QList<int>{1});
+    QVERIFY(widths.value(1) >= 20 && widths.value(1) < 21);
     QVector<QStringList> written;
     for (int n = 1; n <= rowsPerSheet.size(); ++n) {
         const XlsxSheet read = readXlsxSheet(file, n);
         QVERIFY(read.readable);
         QCOMPARE(read.rows.size(), rowsPerSheet.at(n - 1));
+        QCOMPARE(read.columnWidths, widths);
         const int first = header ? 1 : 0;
         if (header) {
             QCOMPARE(read.rows.first(), head);
