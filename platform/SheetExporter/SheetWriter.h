@@ -58,7 +58,7 @@ private:
     };
 
     lxw_workbook *m_workbook = nullptr;
-    std::string m_tempFolder; // the library keeps a pointer to its text
+    std::string m_tempFolder; // lives as long as the workbook, which may keep its text
     lxw_worksheet *m_sheet = nullptr;
     std::vector<lxw_worksheet *> m_allSheets;
     lxw_format *m_textFormat = nullptr;

@@ -33,26 +33,36 @@ bool isWorkFolderName(const std::string &entry, const std::string &name)
     return true;
 }
 
-// Unlinks the files directly in the open folder; folders inside stay, and
-// so does the folder then.
-void removeFiles(int folder)
+// The names in the open folder, "." and ".." left out; false when it cannot be read.
+bool entriesOf(int folder, std::vector<std::string> &names)
 {
     const int listFd = ::dup(folder);
     DIR *list = listFd >= 0 ? ::fdopendir(listFd) : nullptr;
     if (!list) {
         if (listFd >= 0)
             ::close(listFd);
-        return;
+        return false;
     }
-    std::vector<std::string> files;
     while (const dirent *e = ::readdir(list)) {
-        struct stat st;
-        if (::fstatat(folder, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode))
-            files.emplace_back(e->d_name);
+        const std::string name = e->d_name;
+        if (name != "." && name != "..")
+            names.push_back(name);
     }
     ::closedir(list);
-    for (const std::string &f : files)
-        ::unlinkat(folder, f.c_str(), 0);
+    return true;
+}
+
+// Unlinks the files directly in the open folder; folders inside stay, and
+// so does the folder then.
+void removeFiles(int folder)
+{
+    std::vector<std::string> names;
+    entriesOf(folder, names);
+    for (const std::string &name : names) {
+        struct stat st;
+        if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode))
+            ::unlinkat(folder, name.c_str(), 0);
+    }
 }
 
 } // namespace
@@ -89,28 +99,24 @@ void WorkFolder::clearLeftOvers(const std::string &target)
     const int parent = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (parent < 0)
         return;
-    const int listFd = ::dup(parent);
-    DIR *list = listFd >= 0 ? ::fdopendir(listFd) : nullptr;
-    std::vector<std::string> found;
-    while (list) {
-        const dirent *e = ::readdir(list);
-        if (!e)
-            break;
-        if (isWorkFolderName(e->d_name, name))
-            found.emplace_back(e->d_name);
-    }
-    if (list)
-        ::closedir(list);
-    else if (listFd >= 0)
-        ::close(listFd);
-    for (const std::string &entry : found) {
+    std::vector<std::string> entries;
+    entriesOf(parent, entries);
+    for (const std::string &entry : entries) {
+        if (!isWorkFolderName(entry, name))
+            continue;
         const int fd = ::openat(parent, entry.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0)
             continue;
         struct stat st;
+        std::vector<std::string> inside;
         // A lock that can be taken has no exporter behind it any more.
-        if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            removeFiles(fd);
+        if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 07777) == 0700
+            && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && entriesOf(fd, inside)
+            && (inside.empty() || (inside.size() == 1 && inside.front() == workbookName()))) {
+            struct stat file;
+            if (inside.empty()
+                || (::fstatat(fd, workbookName(), &file, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(file.st_mode)))
+                removeFiles(fd);
             ::unlinkat(parent, entry.c_str(), AT_REMOVEDIR);
         }
         ::close(fd);

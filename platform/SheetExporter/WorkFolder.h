@@ -18,12 +18,17 @@ public:
 
     bool isOpen() const { return m_lock >= 0; }
     const std::string &path() const { return m_path; }
+    // Where the workbook is written before it is moved over the target.
+    std::string workbookPath() const { return m_path + "/" + workbookName(); }
 
-    // Removes the folders of target that no running exporter holds, with the
-    // files in them; folders of other users, links and anything else stay.
+    // Removes the folders of target that no running exporter holds and that
+    // look as an exporter leaves them (this user's, owner-only, holding at
+    // most the half-written workbook); anything else of that name stays.
     static void clearLeftOvers(const std::string &target);
 
 private:
+    static const char *workbookName() { return "sheet.xlsx"; }
+
     std::string m_path;
     int m_lock = -1;
 };

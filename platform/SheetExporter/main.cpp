@@ -147,7 +147,7 @@ int main(int argc, char **argv)
         WorkFolder folder(target);
         if (!folder.isOpen())
             return fail("cannot write " + target);
-        const std::string partial = folder.path() + "/sheet.xlsx";
+        const std::string partial = folder.workbookPath();
         std::ios::sync_with_stdio(false);
         {
             SheetWriter writer(partial, static_cast<unsigned>(rowsPerSheet), folder.path());

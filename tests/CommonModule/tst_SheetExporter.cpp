@@ -37,6 +37,8 @@ private slots:
     void aFailedTemporaryWriteFailsTheExport();
     void foldersOfKilledExportersAreCleared_data();
     void foldersOfKilledExportersAreCleared();
+    void otherFoldersOfThatNameStay_data();
+    void otherFoldersOfThatNameStay();
     void suffixIsAddedOnlyWhenMissing_data();
     void suffixIsAddedOnlyWhenMissing();
 };
@@ -478,6 +480,44 @@ void tst_SheetExporter::foldersOfKilledExportersAreCleared()
         QCOMPARE(readXlsxSheet(file).rows, (QVector<QStringList>{{QStringLiteral("first")}}));
         QVERIFY(workFolders().isEmpty());
     }
+}
+
+// Only what an exporter leaves is cleared: a folder of the same form of name
+// that holds anything else, is open to others or is a link stays as it is.
+void tst_SheetExporter::otherFoldersOfThatNameStay_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::newRow("holding other files") << "files";
+    QTest::newRow("open to others") << "open";
+    QTest::newRow("a link") << "link";
+}
+
+void tst_SheetExporter::otherFoldersOfThatNameStay()
+{
+    QFETCH(QString, form);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("mine.xlsx.backup"));
+    const QString elsewhere = dir.filePath(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkdir(form == QLatin1String("link") ? elsewhere : folder));
+    if (form == QLatin1String("link"))
+        QVERIFY(QFile::link(elsewhere, folder));
+    QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    QVERIFY(QFile::setPermissions(form == QLatin1String("link") ? elsewhere : folder,
+                                  form == QLatin1String("open") ? ownerOnly | QFile::ReadOther | QFile::ExeOther
+                                                                : ownerOnly));
+    if (form == QLatin1String("files")) {
+        QFile notes(folder + QStringLiteral("/notes.txt"));
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+    }
+
+    SheetExporter sheet;
+    QVERIFY(sheet.start(dir.filePath(QStringLiteral("mine.xlsx"))));
+    sheet.addRow({QStringLiteral("a")});
+    QVERIFY2(sheet.finish(), qPrintable(sheet.errorString()));
+    QVERIFY(QFileInfo::exists(folder));
+    QCOMPARE(QFileInfo(folder).isSymLink(), form == QLatin1String("link"));
+    if (form == QLatin1String("files"))
+        QVERIFY(QFile::exists(folder + QStringLiteral("/notes.txt")));
 }
 
 void tst_SheetExporter::suffixIsAddedOnlyWhenMissing_data()
