@@ -172,7 +172,9 @@ void tst_LeftLogListWidget::longStoredTimesPageAsStored()
     }
     // The last row of page 1 is deleted: page 2 is counted from the newest end.
     QSqlQuery gone(db);
-    QVERIFY(gone.exec(QStringLiteral("delete from table_log where log='%1'").arg(expected.at(49))));
+    QVERIFY(gone.prepare(QStringLiteral("delete from table_log where log=?")));
+    gone.addBindValue(expected.at(49));
+    QVERIFY(gone.exec());
     expected.removeAt(49);
     list.showPage(2);
     QCOMPARE(shownEntries(list), expected.mid(50, 50));
