@@ -2,6 +2,8 @@
 
 #include <xlsxwriter.h>
 
+#include <cstdio>
+
 namespace {
 
 // The longest text one cell may hold, in UTF-16 units as spreadsheet
@@ -99,11 +101,13 @@ bool isWholeNumber(const std::string &text)
 
 } // namespace
 
-SheetWriter::SheetWriter(const std::string &path, unsigned rowsPerSheet)
-    : m_rowsPerSheet(rowsPerSheet >= 2 && rowsPerSheet < LXW_ROW_MAX ? rowsPerSheet : LXW_ROW_MAX)
+SheetWriter::SheetWriter(const std::string &path, unsigned rowsPerSheet, const std::string &tempFolder)
+    : m_tempFolder(tempFolder),
+      m_rowsPerSheet(rowsPerSheet >= 2 && rowsPerSheet < LXW_ROW_MAX ? rowsPerSheet : LXW_ROW_MAX)
 {
     lxw_workbook_options options = {};
     options.constant_memory = LXW_TRUE;
+    options.tmpdir = m_tempFolder.empty() ? nullptr : &m_tempFolder[0];
     m_workbook = workbook_new_opt(path.c_str(), &options);
     if (!m_workbook)
         return;
@@ -135,6 +139,7 @@ bool SheetWriter::startSheet(std::string &error)
         return false;
     }
     ++m_sheets;
+    m_allSheets.push_back(m_sheet);
     m_nextRow = 0;
     for (const Width &w : m_widths) {
         const lxw_error rc = worksheet_set_column(m_sheet, w.column, w.column, w.width, nullptr);
@@ -212,15 +217,43 @@ bool SheetWriter::writeRow(double height, const std::vector<std::string> &cells,
             return false;
         }
     }
+    // The library writes the row before this one now, and says nothing when
+    // that write fails.
+    if (!tempWritten(m_sheet)) {
+        m_tempWriteFailed = true;
+        error = where + "row " + std::to_string(row + 1) + ": a temporary file cannot be written";
+        return false;
+    }
     return true;
+}
+
+bool SheetWriter::tempWritten(lxw_worksheet *sheet)
+{
+    return !sheet->optimize_tmpfile || !std::ferror(sheet->optimize_tmpfile);
 }
 
 bool SheetWriter::close(std::string &error)
 {
     if (!m_workbook)
         return true;
+    // Each sheet's last row still waits in memory: written and flushed here,
+    // every row's write is checked before the library assembles the sheets.
+    bool tempOk = true;
+    for (lxw_worksheet *sheet : m_allSheets) {
+        lxw_worksheet_write_single_row(sheet);
+        if (sheet->optimize_tmpfile && std::fflush(sheet->optimize_tmpfile) != 0)
+            tempOk = false;
+        tempOk = tempOk && tempWritten(sheet);
+    }
     const lxw_error rc = workbook_close(m_workbook);
     m_workbook = nullptr;
+    m_sheet = nullptr;
+    m_allSheets.clear();
+    if (!tempOk) {
+        m_tempWriteFailed = true;
+        error = "a temporary file cannot be written";
+        return false;
+    }
     if (rc != LXW_NO_ERROR) {
         error = lxw_strerror(rc);
         return false;

@@ -13,10 +13,14 @@
 // Exit status 0 when the workbook was written, with the line
 // "vmsxlsx: cut N cells" on standard error when N texts were longer than a
 // cell holds and were cut; otherwise 1 with one line saying why on standard
-// error, and no file is left at OUTPUT. Characters the sheet's XML cannot
+// error ("vmsxlsx: cannot write OUTPUT..." when a file beside OUTPUT, the
+// workbook or a temporary one, could not be written), and no file is left at
+// OUTPUT. The work is done in a folder OUTPUT.XXXXXX; one that a killed run
+// left behind is removed by the next run for the same OUTPUT. Characters the sheet's XML cannot
 // carry are left out of every text.
 #include "SheetLineDecoder.h"
 #include "SheetWriter.h"
+#include "WorkFolder.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -24,8 +28,6 @@
 #include <iostream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace {
 
@@ -130,41 +132,43 @@ int main(int argc, char **argv)
     if (argc != next + 1 || argv[next][0] == '\0')
         return fail(usage);
     const std::string target = argv[next];
-    // Written in a folder of its own beside the target and moved over it only
-    // when complete, so a failed export never leaves a half file under the
-    // chosen name. The folder is made afresh, readable by this user only, so
-    // no one can plant a link where the workbook is written; the rename then
-    // replaces whatever the target's name is, a link included, and never
-    // writes through it.
-    std::string folder = target + ".XXXXXX";
-    if (!::mkdtemp(&folder[0]))
-        return fail("cannot write " + target);
-    const std::string partial = folder + "/sheet.xlsx";
-    std::ios::sync_with_stdio(false);
-
+    // Written in a folder of its own beside the target, together with the
+    // writer's temporary files, and moved over the target only when complete,
+    // so a failed export never leaves a half file under the chosen name. The
+    // folder is made afresh, readable by this user only, so no one can plant
+    // a link where the workbook is written; the rename then replaces whatever
+    // the target's name is, a link included, and never writes through it.
+    // Folders that killed exporters left for this target go first.
+    WorkFolder::clearLeftOvers(target);
     std::string error;
     bool ok = false;
     unsigned long cutCells = 0;
     {
-        SheetWriter writer(partial, static_cast<unsigned>(rowsPerSheet));
-        if (!writer.isOpen()) {
-            ::rmdir(folder.c_str());
-            return fail("cannot create " + target);
+        WorkFolder folder(target);
+        if (!folder.isOpen())
+            return fail("cannot write " + target);
+        const std::string partial = folder.workbookPath();
+        std::ios::sync_with_stdio(false);
+        {
+            SheetWriter writer(partial, static_cast<unsigned>(rowsPerSheet), folder.path());
+            if (!writer.isOpen())
+                return fail("cannot create " + target);
+            ok = readTable(std::cin, writer, error);
+            std::string closeError;
+            const bool closed = writer.close(closeError);
+            if (ok && !closed) {
+                ok = false;
+                error = "cannot write " + target + ": " + closeError;
+            } else if (!ok && writer.tempWriteFailed()) {
+                error = "cannot write " + target + ": " + error;
+            }
+            cutCells = writer.cutCells();
         }
-        ok = readTable(std::cin, writer, error);
-        std::string closeError;
-        if (!writer.close(closeError) && ok) {
+        if (ok && std::rename(partial.c_str(), target.c_str()) != 0) {
             ok = false;
-            error = "cannot write " + target + ": " + closeError;
+            error = "cannot write " + target;
         }
-        cutCells = writer.cutCells();
     }
-    if (ok && std::rename(partial.c_str(), target.c_str()) != 0) {
-        ok = false;
-        error = "cannot write " + target;
-    }
-    std::remove(partial.c_str());
-    ::rmdir(folder.c_str());
     if (!ok)
         return fail(error);
     if (cutCells > 0)

@@ -147,7 +147,9 @@ void readLog(const SqlRowReader &row, LogDBInfo &r)
 // the time is a single condition, so SQLite walks the time index from the
 // page's place on; the id terms are written "+id" so it never prefers the
 // table's own order, which would read and sort every match.
-SqlConditions logSearch(const LogDBInfo &f, int upToId, const SqlLogDatabase::LogStretch *stretch = nullptr)
+// afterTime: the stored time of the stretch's place row, whole.
+SqlConditions logSearch(const LogDBInfo &f, int upToId, const SqlLogDatabase::LogStretch *stretch = nullptr,
+                        const QString &afterTime = QString())
 {
     SqlConditions c;
     c.addIf(f.id >= 1, QStringLiteral("id=?"), f.id);
@@ -157,15 +159,15 @@ SqlConditions logSearch(const LogDBInfo &f, int upToId, const SqlLogDatabase::Lo
     QString from = RecordText::of(f.beginTime);
     QString to = RecordText::of(f.endTime);
     if (stretch && stretch->after.id >= 1) {
-        const SqlLogDatabase::LogPlace &after = stretch->after;
+        const int afterId = stretch->after.id;
         if (stretch->fromOldest) {
-            if (from.isEmpty() || after.time > from)
-                from = after.time;
-            c.add(QStringLiteral("(alarmtime>? or +id>?)"), QVariantList{after.time, after.id});
+            if (from.isEmpty() || afterTime > from)
+                from = afterTime;
+            c.add(QStringLiteral("(alarmtime>? or +id>?)"), QVariantList{afterTime, afterId});
         } else {
-            if (to.isEmpty() || after.time < to)
-                to = after.time;
-            c.add(QStringLiteral("(alarmtime<? or +id<?)"), QVariantList{after.time, after.id});
+            if (to.isEmpty() || afterTime < to)
+                to = afterTime;
+            c.add(QStringLiteral("(alarmtime<? or +id<?)"), QVariantList{afterTime, afterId});
         }
     }
     c.addIf(!from.isEmpty(), QStringLiteral("alarmtime>=?"), from);
@@ -234,7 +236,19 @@ bool SqlLogDatabase::readLogs(const LogDBInfo &filter, int upToId, const LogStre
 {
     if (!m_conn.isOpen())
         return false;
-    const SqlConditions c = logSearch(filter, upToId, &stretch);
+    // The place's time as stored: a record's copy holds 31 bytes of it, and
+    // a cut time would skip or repeat the rows of its second.
+    QString afterTime;
+    if (stretch.after.id >= 1) {
+        QSqlQuery q(m_conn.db());
+        if (!SqlStatement::exec(q, QStringLiteral("select alarmtime from table_log where id=?"), {stretch.after.id},
+                                "SqlLogDatabase::readLogs"))
+            return false;
+        if (!q.next())
+            return true;
+        afterTime = q.value(0).toString();
+    }
+    const SqlConditions c = logSearch(filter, upToId, &stretch, afterTime);
     QVariantList values = c.values();
     values << (stretch.limit < 0 ? -1 : stretch.limit) << qMax(0, stretch.offset);
     const QString order = stretch.fromOldest ? QStringLiteral(" order by alarmtime, id limit ? offset ?")

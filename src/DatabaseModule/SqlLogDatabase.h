@@ -34,15 +34,15 @@ public:
     // id) without reading them all: the filter's type and time range, ids up
     // to upToId only (0: any), so the pages keep their rows while new entries
     // come in.
-    struct LogPlace // a row's place in that order
-    {
-        QString time;
+    struct LogPlace // a row's place in that order, by its id: the store reads
+    {               // the row's time itself, never cut as a record's copy may be
         int id = 0;
     };
     struct LogStretch
     {
         bool fromOldest = false; // read from the oldest end, going back
         LogPlace after;          // when its id is 1 or more: only rows past it in the reading direction
+                                 // (none when that row is gone)
         int offset = 0;          // rows skipped first
         int limit = -1;          // -1: every row
     };

@@ -2,6 +2,7 @@
 
 // Reads a written workbook's sheets back as texts, for tests that check what
 // an export put into the file.
+#include <QMap>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,7 @@ struct XlsxSheet
     bool readable = false;
     QVector<QStringList> rows;   // every row from sheet row 1, cells from column A
     QVector<double> rowHeights;  // 0 where the row keeps the default height
+    QMap<int, double> columnWidths; // the columns given a width (from 0), as stored
     bool hasFormula = false;
     bool everyCellText = true;   // each cell stored as an inline or shared text
     QStringList nonTextCells;    // references ("A2") of the cells not stored as text (numbers), in order
@@ -81,6 +83,11 @@ inline XlsxSheet readXlsxSheet(const QString &path, int number = 1)
             }
             if (xml.attributes().hasAttribute(QStringLiteral("ht")))
                 sheet.rowHeights[r - 1] = xml.attributes().value(QStringLiteral("ht")).toDouble();
+        } else if (name == QLatin1String("col")) {
+            const int first = xml.attributes().value(QStringLiteral("min")).toInt();
+            const int last = xml.attributes().value(QStringLiteral("max")).toInt();
+            for (int c = first; c >= 1 && c <= last; ++c)
+                sheet.columnWidths[c - 1] = xml.attributes().value(QStringLiteral("width")).toDouble();
         } else if (name == QLatin1String("c")) {
             column = xlsxColumnOf(xml.attributes().value(QStringLiteral("r")).toString());
             const auto type = xml.attributes().value(QStringLiteral("t"));

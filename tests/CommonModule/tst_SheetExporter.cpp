@@ -34,6 +34,11 @@ private slots:
     void failuresAreReported_data();
     void failuresAreReported();
     void failuresAreSaidInTheCurrentLanguage();
+    void aFailedTemporaryWriteFailsTheExport();
+    void foldersOfKilledExportersAreCleared_data();
+    void foldersOfKilledExportersAreCleared();
+    void otherFoldersOfThatNameStay_data();
+    void otherFoldersOfThatNameStay();
     void suffixIsAddedOnlyWhenMissing_data();
     void suffixIsAddedOnlyWhenMissing();
 };
@@ -259,7 +264,8 @@ void tst_SheetExporter::numberColumnHoldsWholeNumbersOnly()
 }
 
 // A table longer than a sheet goes on over further sheets: every row once, in
-// order, the header (always text) and its height on top of each sheet.
+// order, the header (always text) and its height on top of each sheet, and
+// each sheet with the first one's column widths.
 void tst_SheetExporter::longTablesGoOnOverFurtherSheets_data()
 {
     QTest::addColumn<int>("sheetRows");
@@ -294,11 +300,15 @@ void tst_SheetExporter::longTablesGoOnOverFurtherSheets()
     QVERIFY2(sheet.finish(), qPrintable(sheet.errorString()));
 
     QCOMPARE(xlsxSheetCount(file), rowsPerSheet.size());
+    const QMap<int, double> widths = readXlsxSheet(file, 1).columnWidths;
+    QCOMPARE(widths.keys(), QList<int>{1});
+    QVERIFY(widths.value(1) >= 20 && widths.value(1) < 21);
     QVector<QStringList> written;
     for (int n = 1; n <= rowsPerSheet.size(); ++n) {
         const XlsxSheet read = readXlsxSheet(file, n);
         QVERIFY(read.readable);
         QCOMPARE(read.rows.size(), rowsPerSheet.at(n - 1));
+        QCOMPARE(read.columnWidths, widths);
         const int first = header ? 1 : 0;
         if (header) {
             QCOMPARE(read.rows.first(), head);
@@ -396,6 +406,118 @@ void tst_SheetExporter::failuresAreSaidInTheCurrentLanguage()
     QVERIFY(!silent.finish());
     QCOMPARE(silent.errorString(), QStringLiteral("<The exporter stopped.>"));
     QCoreApplication::removeTranslator(&marking);
+}
+
+// The writer's temporary files cannot grow past a small size (a file-size
+// limit on the exporter, whose signal is ignored, so writes fail as on a full
+// disk): the export fails and says so; no workbook with the rows that were
+// written is left as if it were whole.
+void tst_SheetExporter::aFailedTemporaryWriteFailsTheExport()
+{
+    const QString wrapper = path(QStringLiteral("limited.sh"));
+    {
+        QFile script(wrapper);
+        QVERIFY(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        script.write("#!/bin/sh\ntrap '' XFSZ\nulimit -f 128\nexec '"
+                     + SheetExporter::defaultProgram().toUtf8() + "' \"$@\"\n");
+        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    const QString file = path(QStringLiteral("limited.xlsx"));
+    SheetExporter sheet;
+    sheet.setProgram(wrapper);
+    QVERIFY(sheet.start(file));
+    sheet.setHeader({QStringLiteral("Order"), QStringLiteral("Text")});
+    for (int i = 1; i <= 20000; ++i)
+        sheet.addRow({QString::number(i), QStringLiteral("a row long enough to fill the pipe %1").arg(i)});
+    QVERIFY(!sheet.finish());
+    QVERIFY2(sheet.errorString().contains(QStringLiteral("cannot be written in the chosen folder")),
+             qPrintable(sheet.errorString()));
+    QVERIFY(!QFile::exists(file));
+    QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("limited.xlsx*")}, QDir::AllEntries), QStringList());
+}
+
+// An exporter killed half way leaves its work folder beside the target: the
+// next export to that target clears it, but never the folder of an exporter
+// still writing, which finishes its own workbook.
+void tst_SheetExporter::foldersOfKilledExportersAreCleared_data()
+{
+    QTest::addColumn<bool>("killed");
+    QTest::newRow("killed") << true;
+    QTest::newRow("still writing") << false;
+}
+
+void tst_SheetExporter::foldersOfKilledExportersAreCleared()
+{
+    QFETCH(bool, killed);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("kept.xlsx"));
+    const auto workFolders = [&dir] {
+        return QDir(dir.path()).entryList({QStringLiteral("kept.xlsx.*")}, QDir::Dirs | QDir::NoDotAndDotDot);
+    };
+    QProcess first;
+    first.start(SheetExporter::defaultProgram(), {file});
+    QVERIFY(first.waitForStarted());
+    first.write("R\t0\tfirst\n");
+    QVERIFY(first.waitForBytesWritten());
+    QTRY_COMPARE(workFolders().size(), 1);
+    if (killed) {
+        first.kill();
+        QVERIFY(first.waitForFinished());
+        QCOMPARE(workFolders().size(), 1);
+    }
+
+    SheetExporter second;
+    QVERIFY(second.start(file));
+    second.addRow({QStringLiteral("second")});
+    QVERIFY2(second.finish(), qPrintable(second.errorString()));
+    QCOMPARE(readXlsxSheet(file).rows, (QVector<QStringList>{{QStringLiteral("second")}}));
+    QCOMPARE(workFolders().size(), killed ? 0 : 1);
+    if (!killed) {
+        first.write("END\n");
+        first.closeWriteChannel();
+        QVERIFY(first.waitForFinished());
+        QCOMPARE(first.exitCode(), 0);
+        QCOMPARE(readXlsxSheet(file).rows, (QVector<QStringList>{{QStringLiteral("first")}}));
+        QVERIFY(workFolders().isEmpty());
+    }
+}
+
+// Only what an exporter leaves is cleared: a folder of the same form of name
+// that holds anything else, is open to others or is a link stays as it is.
+void tst_SheetExporter::otherFoldersOfThatNameStay_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::newRow("holding other files") << "files";
+    QTest::newRow("open to others") << "open";
+    QTest::newRow("a link") << "link";
+}
+
+void tst_SheetExporter::otherFoldersOfThatNameStay()
+{
+    QFETCH(QString, form);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("mine.xlsx.backup"));
+    const QString elsewhere = dir.filePath(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkdir(form == QLatin1String("link") ? elsewhere : folder));
+    if (form == QLatin1String("link"))
+        QVERIFY(QFile::link(elsewhere, folder));
+    QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    QVERIFY(QFile::setPermissions(form == QLatin1String("link") ? elsewhere : folder,
+                                  form == QLatin1String("open") ? ownerOnly | QFile::ReadOther | QFile::ExeOther
+                                                                : ownerOnly));
+    if (form == QLatin1String("files")) {
+        QFile notes(folder + QStringLiteral("/notes.txt"));
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+    }
+
+    SheetExporter sheet;
+    QVERIFY(sheet.start(dir.filePath(QStringLiteral("mine.xlsx"))));
+    sheet.addRow({QStringLiteral("a")});
+    QVERIFY2(sheet.finish(), qPrintable(sheet.errorString()));
+    QVERIFY(QFileInfo::exists(folder));
+    QCOMPARE(QFileInfo(folder).isSymLink(), form == QLatin1String("link"));
+    if (form == QLatin1String("files"))
+        QVERIFY(QFile::exists(folder + QStringLiteral("/notes.txt")));
 }
 
 void tst_SheetExporter::suffixIsAddedOnlyWhenMissing_data()

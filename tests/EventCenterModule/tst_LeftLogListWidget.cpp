@@ -8,11 +8,13 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QSqlQuery>
 #include <QSqlDatabase>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 // The system-log list over a real log store in a scratch folder: its pages
@@ -85,6 +87,7 @@ private slots:
 
     void pagesShowTheirRecords_data();
     void pagesShowTheirRecords();
+    void longStoredTimesPageAsStored();
     void laterRecordsWaitForTheNextSearch();
     void exportAllGoesOnOverASecondSheet();
 };
@@ -126,6 +129,55 @@ void tst_LeftLogListWidget::pagesShowTheirRecords()
         QCOMPARE(list.pageLabelText(),
                  QStringLiteral("page %1 of %2, total %3").arg(page).arg(list.pageCount()).arg(expected.size()));
     }
+}
+
+// Times stored longer than a record's copy holds (an older or imported log):
+// paging to the next and the previous page goes by the stored time, so no
+// row is skipped or shown twice; a page whose neighbour's row has gone since
+// is still read in full.
+void tst_LeftLogListWidget::longStoredTimesPageAsStored()
+{
+    SqlLogDatabase::instance();
+    QSqlDatabase db = QSqlDatabase::database(QStringLiteral("sqlite_logs"));
+    QVector<QPair<QString, int>> stored; // (time, number), every third time long
+    {
+        SqlTransaction batch(db);
+        QSqlQuery q(db);
+        QVERIFY(q.prepare(QStringLiteral("insert into table_log (devid, chanid, type, alarmtime, user, log) "
+                                         "values (0, 0, 1001, ?, '', ?)")));
+        for (int i = 0; i < 160; ++i) {
+            QString time = QStringLiteral("2026-12-14 08:%1:00").arg(i / 40, 2, 10, QLatin1Char('0'));
+            if (i % 3 == 0)
+                time += QStringLiteral(".%1 +08:00 (imported)").arg(i % 7, 6, 10, QLatin1Char('0'));
+            q.addBindValue(time);
+            q.addBindValue(QStringLiteral("entry %1").arg(i));
+            QVERIFY(q.exec());
+            stored.append({time, i});
+        }
+        QVERIFY(batch.commit());
+    }
+    std::sort(stored.begin(), stored.end(), [](const auto &a, const auto &b) {
+        return a.first != b.first ? a.first > b.first : a.second > b.second;
+    });
+    QStringList expected;
+    for (const auto &row : qAsConst(stored))
+        expected << QStringLiteral("entry %1").arg(row.second);
+
+    LeftLogListWidget list;
+    list.searchLogs(wholeDay());
+    QCOMPARE(list.total(), expected.size());
+    for (int page : {1, 2, 3, 4, 3, 2, 1}) {
+        list.showPage(page);
+        QCOMPARE(shownEntries(list), expected.mid((page - 1) * 50, 50));
+    }
+    // The last row of page 1 is deleted: page 2 is counted from the newest end.
+    QSqlQuery gone(db);
+    QVERIFY(gone.prepare(QStringLiteral("delete from table_log where log=?")));
+    gone.addBindValue(expected.at(49));
+    QVERIFY(gone.exec());
+    expected.removeAt(49);
+    list.showPage(2);
+    QCOMPARE(shownEntries(list), expected.mid(50, 50));
 }
 
 // A search keeps its records while new ones are logged: its count and pages

@@ -25,6 +25,7 @@
 #include "WindowLogInfoWidget.h"
 #include "ZMessageBox.h"
 
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -152,8 +153,12 @@ private slots:
     void startFromThePickedTime();
     void pauseAndResumeFields();
     void aStartAnsweredAfterAPauseKeepsThePause();
+    void aStartAnsweredAfterASpeedChangeKeepsTheSpeed_data();
+    void aStartAnsweredAfterASpeedChangeKeepsTheSpeed();
     void stallWatchThroughThePage_data();
     void stallWatchThroughThePage();
+    void aPausedOrSteppedWindowIsNotStalled_data();
+    void aPausedOrSteppedWindowIsNotStalled();
     void localRefreshFollowsTheRate();
     void playTimeTimerRunsOnlyWhilePlaying();
     void synchronousStartTimes();
@@ -409,6 +414,41 @@ void tst_PlaybackWidget::aStartAnsweredAfterAPauseKeepsThePause()
     QCOMPARE(pauses.last().args.last(), 0);
 }
 
+// A speed change sent before the device answered the start is kept as a
+// pause is: the late answer leaves the rate the operator chose on the bar.
+void tst_PlaybackWidget::aStartAnsweredAfterASpeedChangeKeepsTheSpeed_data()
+{
+    QTest::addColumn<int>("change"); // 0 faster, 1 slower, 2 normal
+    QTest::addColumn<int>("rate");   // as the back end then reports it
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("faster") << 0 << 75 << "2";
+    QTest::newRow("slower") << 1 << 12 << "-1";
+    QTest::newRow("normal") << 2 << 50 << "1";
+}
+
+void tst_PlaybackWidget::aStartAnsweredAfterASpeedChangeKeepsTheSpeed()
+{
+    QFETCH(int, change);
+    QFETCH(int, rate);
+    QFETCH(QString, shown);
+    Page p;
+    p.searchOne();
+    p.page->onSlotStartPlayback();
+    const int h = p.handle(1);
+    p.backEnd->setPlaying(IPlaybackBackEnd::DevicePlayback, h, rate);
+    if (change == 0)
+        p.page->onSlotSpeedAddPlayback();
+    else if (change == 1)
+        p.page->onSlotSpeedSubPlayback();
+    else
+        p.page->onSlotPlaybackNormal();
+    RealCtrlBar *bar = p.panel()->ctrlBar();
+    QCOMPARE(bar->rateLabel()->text(), shown);
+    p.notice(503, h);
+    QCOMPARE(bar->rateLabel()->text(), shown);
+    QCOMPARE(p.backEnd->starts.size(), 1);
+}
+
 void tst_PlaybackWidget::stallWatchThroughThePage_data()
 {
     QTest::addColumn<int>("seconds");
@@ -440,6 +480,46 @@ void tst_PlaybackWidget::stallWatchThroughThePage()
         p.page->onSlotPlayTimeUpdate();
         QVERIFY(!p.backEnd->callsNamed("stop").isEmpty());
     }
+}
+
+// The operator's pause or step stops the play time on purpose: however long
+// the window stands, it is not stopped; once it plays again the watch counts
+// its 30 s afresh from then.
+void tst_PlaybackWidget::aPausedOrSteppedWindowIsNotStalled_data()
+{
+    QTest::addColumn<bool>("stepped");
+    QTest::newRow("paused") << false;
+    QTest::newRow("stepped") << true;
+}
+
+void tst_PlaybackWidget::aPausedOrSteppedWindowIsNotStalled()
+{
+    QFETCH(bool, stepped);
+    Page p;
+    p.searchOne();
+    p.page->onSlotStartPlayback();
+    const int h = p.handle(1);
+    p.backEnd->setPlaying(IPlaybackBackEnd::DevicePlayback, h);
+    p.backEnd->playTimes.insert(h, at(10, 5));
+    p.page->onSlotPlayTimeUpdate();
+    PlayState standing;
+    standing.rate = 50;
+    (stepped ? standing.stepping : standing.paused) = 1;
+    p.backEnd->states.insert(qMakePair(int(IPlaybackBackEnd::DevicePlayback), h), standing);
+    for (int tick = 0; tick < 6; ++tick) {
+        p.nowMs += 10000;
+        p.page->onSlotPlayTimeUpdate();
+    }
+    QVERIFY(p.backEnd->callsNamed("stop").isEmpty());
+    // Playing again with the time still standing: 30 s from the resume.
+    p.backEnd->setPlaying(IPlaybackBackEnd::DevicePlayback, h);
+    p.page->onSlotPlayTimeUpdate();
+    p.nowMs += 30000;
+    p.page->onSlotPlayTimeUpdate();
+    QVERIFY(p.backEnd->callsNamed("stop").isEmpty());
+    p.nowMs += 1000;
+    p.page->onSlotPlayTimeUpdate();
+    QCOMPARE(p.backEnd->callsNamed("stop").size(), 1);
 }
 
 void tst_PlaybackWidget::localRefreshFollowsTheRate()

@@ -112,14 +112,22 @@ void LeftLogListWidget::showPage(int page)
         return;
     QVector<LogDBInfo> rows;
     if (m_pageCount > 0) {
-        const SqlLogDatabase::LogStretch stretch = LogPagePlan::stretch(page, m_total, m_shown);
-        rows.reserve(kPageSize);
-        SqlLogDatabase::instance()->readLogs(m_filter, m_upToId, stretch, [&rows](const LogDBInfo &r) {
-            rows.append(r);
-            return rows.size() < kPageSize;
-        });
-        if (stretch.fromOldest)
-            std::reverse(rows.begin(), rows.end());
+        const auto read = [this, page, &rows](const LogPagePlan::Shown &shown) {
+            const SqlLogDatabase::LogStretch stretch = LogPagePlan::stretch(page, m_total, shown);
+            rows.clear();
+            rows.reserve(kPageSize);
+            SqlLogDatabase::instance()->readLogs(m_filter, m_upToId, stretch, [&rows](const LogDBInfo &r) {
+                rows.append(r);
+                return rows.size() < kPageSize;
+            });
+            if (stretch.fromOldest)
+                std::reverse(rows.begin(), rows.end());
+            return stretch.limit;
+        };
+        // A neighbour whose row has gone since (the log emptied by an
+        // import) gives no place: the page is counted from an end then.
+        if (read(m_shown) > rows.size() && m_shown.page >= 1)
+            read(LogPagePlan::Shown());
         m_currentPage = page;
     }
     m_table->setRowCount(0);
@@ -128,8 +136,8 @@ void LeftLogListWidget::showPage(int page)
     m_shown = LogPagePlan::Shown();
     if (!m_page.isEmpty()) {
         m_shown.page = page;
-        m_shown.first = {text(m_page.first().alarmtime), m_page.first().id};
-        m_shown.last = {text(m_page.last().alarmtime), m_page.last().id};
+        m_shown.first.id = m_page.first().id;
+        m_shown.last.id = m_page.last().id;
     }
     for (int i = 0; i < m_page.size(); ++i)
         insertLogRow(i, &m_page.at(i));

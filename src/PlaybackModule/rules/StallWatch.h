@@ -1,5 +1,7 @@
-// Stops a device playback whose play time has not moved for more than 30 s.
-// Devices of the ONVIF maker report no play time and are never watched.
+// Stops a device playback whose play time has not moved for more than 30 s
+// while it plays: the page restarts the watch instead while the operator has
+// the window paused or stepped. Devices of the ONVIF maker report no play
+// time and are never watched.
 #pragma once
 
 #include <QtGlobal>

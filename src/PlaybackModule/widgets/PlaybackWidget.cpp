@@ -951,7 +951,8 @@ void PlaybackWidget::showPlayTime()
         m_panel->setTotalTimeText(total);
         return;
     }
-    if (!m_backEnd->playState(IPlaybackBackEnd::DevicePlayback, handle).plays())
+    const PlayState s = m_backEnd->playState(IPlaybackBackEnd::DevicePlayback, handle);
+    if (!s.plays())
         return;
     const qint64 playTime = m_backEnd->playTimeOf(handle);
     if (playTime <= 0)
@@ -959,11 +960,17 @@ void PlaybackWidget::showPlayTime()
     const QDateTime t = QDateTime::fromSecsSinceEpoch(playTime);
     if (t.date() == m_timeLine->shownDay())
         m_timeLine->setPlayCursor(window, t);
-    m_stall.observe(playTime, now());
-    const auto b = m_session.binding(window);
-    if (m_stall.stalled(now(), m_backEnd->manufacturer(b.deviceId))) {
-        onSlotStopPlayback();
-        return;
+    if (s.paused > 0 || s.stepping > 0) {
+        // Paused or stepped by the operator, the time stands still by
+        // choice: the watch counts afresh once the window plays again.
+        m_stall.restart(now());
+    } else {
+        m_stall.observe(playTime, now());
+        const auto b = m_session.binding(window);
+        if (m_stall.stalled(now(), m_backEnd->manufacturer(b.deviceId))) {
+            onSlotStopPlayback();
+            return;
+        }
     }
     if (!m_session.hasSegmentAt(window, t))
         onSlotStopPlayback();

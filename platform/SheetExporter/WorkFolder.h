@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+// The exporter's own folder beside its target ("TARGET.XXXXXX", this user
+// only): the workbook and the writer's temporary files are written there, so
+// a full or refused target folder is the only place a write can fail, and
+// the workbook is moved over the target only when complete. The folder stays
+// locked while its exporter runs, so a later export can tell a folder left
+// by a killed exporter from one still in use.
+class WorkFolder
+{
+public:
+    explicit WorkFolder(const std::string &target);
+    ~WorkFolder();
+    WorkFolder(const WorkFolder &) = delete;
+    WorkFolder &operator=(const WorkFolder &) = delete;
+
+    bool isOpen() const { return m_lock >= 0; }
+    const std::string &path() const { return m_path; }
+    // Where the workbook is written before it is moved over the target.
+    std::string workbookPath() const { return m_path + "/" + workbookName(); }
+
+    // Removes the folders of target that no running exporter holds and that
+    // look as an exporter leaves them (this user's, owner-only, holding at
+    // most the half-written workbook); anything else of that name stays.
+    static void clearLeftOvers(const std::string &target);
+
+private:
+    static const char *workbookName() { return "sheet.xlsx"; }
+
+    std::string m_path;
+    int m_lock = -1;
+};
