@@ -188,6 +188,10 @@ RealMonitorWidget *tst_LiveEndToEnd::openMonitor(int n)
 QTreeWidgetItem *tst_LiveEndToEnd::channelItem(RealMonitorWidget *page, int device, int channel) const
 {
     DeviceTree *tree = page->body()->videoTab()->tree()->tree();
+    // As the operator opens the groups: a tree makes a group's channel nodes
+    // when it is first opened.
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        tree->buildChildren(tree->topLevelItem(i));
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
         const TreeNodeData node = (*it)->data(0, Qt::UserRole).value<TreeNodeData>();
         if (node.nodeType == TreeNodeData::VideoChannel && node.deviceId == device && node.channel == channel)

@@ -7633,6 +7633,10 @@ please enter another!</translation>
 <context>
     <name>VirtualScreen</name>
     <message>
+        <source>Unknow device!</source>
+        <translation>Unknown device!</translation>
+    </message>
+    <message>
         <source>timeout</source>
         <translation>Timed out</translation>
     </message>

@@ -7637,6 +7637,10 @@ Move it aside and start with a new, empty user store? Choose No to quit.</source
 <context>
     <name>VirtualScreen</name>
     <message>
+        <source>Unknow device!</source>
+        <translation>未知设备！</translation>
+    </message>
+    <message>
         <source>timeout</source>
         <translation>超时</translation>
     </message>
