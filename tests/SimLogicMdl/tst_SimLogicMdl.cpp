@@ -508,7 +508,13 @@ private slots:
         };
         for (int c = 0; c < channels; ++c)
             send(recordSearch(c, from, to));
-        const QList<Received> got = settle(200);   // the device's latency: all due at once
+        // The device's latency: all due at once. Four years of segments on
+        // eight channels take longer than a plain settle waits on a busy
+        // machine, so the back end is given until it is idle.
+        QVERIFY(m_ctl->waitIdle(120000));
+        m_ctl->advanceClock(200);
+        QVERIFY(m_ctl->waitIdle(120000));
+        const QList<Received> got = takeReceived();
         g_hook = nullptr;
         QCOMPARE(wrong.load(), 0);
         int ended = 0;
