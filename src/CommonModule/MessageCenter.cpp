@@ -33,6 +33,9 @@ MessageCenter::MessageCenter()
         if (CCommon *bridge = CCommon::existingInstance())
             bridge->TakePendingAlarms(out);
     };
+    // The round falls on the whole second, as the pages' clocks do: one
+    // wake-up a second serves them all.
+    m_timer.setTimerType(Qt::VeryCoarseTimer);
     connect(&m_timer, &QTimer::timeout, this, &MessageCenter::onSlotDispatchAlarmMessage);
 }
 

@@ -75,6 +75,7 @@ private slots:
     void timeLineRunsOnlyWhileShown();
     void clockRebuildsListsOnlyWhenTheSlotMoves_data();
     void clockRebuildsListsOnlyWhenTheSlotMoves();
+    void clockPaintsOnlyWhenItsSecondTurns();
     void newRecordsGoOnTop();
     void clickedCountsListTheirSlot();
     void hitPanelsAreReusedAndShowTheirRow();
@@ -152,6 +153,9 @@ void TestFaceMatchView::labelCountsAndVisibility()
     QCOMPARE(line.tickOffset(), 89);
     line.onSlotMoveTimelineTimerFunc();
     QCOMPARE(line.tickOffset(), 30);
+    // The labels follow their ticks at once, painted or not.
+    QCOMPARE(line.label(1)->pos(), QPoint(274 / 2 + 18, 30 - 15));
+    QCOMPARE(line.label(7)->pos(), QPoint(274 / 2 + 18, 6 * 89 + 30 - 15));
 }
 
 void TestFaceMatchView::clockRebuildsListsOnlyWhenTheSlotMoves_data()
@@ -190,6 +194,58 @@ void TestFaceMatchView::clockRebuildsListsOnlyWhenTheSlotMoves()
     QCOMPARE(built, rebuilds);
     if (tick.time().minute() % 10 == 0)
         QCOMPARE(line.label(1)->unknownButton()->text(), QStringLiteral("1"));
+}
+
+namespace {
+
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        paints += e->type() == QEvent::Paint ? 1 : 0;
+        return QObject::eventFilter(o, e);
+    }
+};
+
+} // namespace
+
+// Each paint of the page costs a round trip to the X server: the clock
+// paints when the second it shows turns, and only then.
+void TestFaceMatchView::clockPaintsOnlyWhenItsSecondTurns()
+{
+    VerifyTimelineWidget line;
+    line.resize(274, 625);
+    m_now = at("2026-12-14 12:39:58");
+    line.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&line));
+    line.stopTimers();  // the ticks come from here
+    QCoreApplication::processEvents();
+    PaintCounter painted;
+    line.installEventFilter(&painted);
+    struct Tick
+    {
+        const char *now;
+        const char *shown;
+        int paints;
+    };
+    const Tick ticks[] = {
+        {"2026-12-14 12:39:59", "12:39:59", 1},
+        {"2026-12-14 12:39:59", "12:39:59", 0},  // the timer fell before the second turned
+        {"2026-12-14 12:40:00", "12:40:00", 1},  // a new minute and a new slot
+        {"2026-12-14 12:40:00", "12:40:00", 0},
+        {"2026-12-14 12:40:01", "12:40:01", 1},
+    };
+    for (const Tick &t : ticks) {
+        painted.paints = 0;
+        m_now = at(t.now);
+        line.onSlotClockTimerFunc();
+        QCoreApplication::processEvents();
+        QCOMPARE(line.clockText(), QLatin1String(t.shown));
+        QCOMPARE(painted.paints, t.paints);
+    }
+    QCOMPARE(line.label(0)->key(), at("2026-12-14 12:50:00"));
 }
 
 void TestFaceMatchView::timeLineRunsOnlyWhileShown()

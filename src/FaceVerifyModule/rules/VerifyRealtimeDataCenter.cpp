@@ -22,6 +22,8 @@ void VerifyRealtimeDataCenter::destroyInstance()
 VerifyRealtimeDataCenter::VerifyRealtimeDataCenter()
 {
     m_timer.setInterval(DeleteIntervalMs);
+    // On the whole second, with the time line's clock: no wake-up of its own.
+    m_timer.setTimerType(Qt::VeryCoarseTimer);
     connect(&m_timer, &QTimer::timeout, this, &VerifyRealtimeDataCenter::onSlotTimerDeleteRecords);
 }
 

@@ -12,6 +12,10 @@ VerifyTimelineWidget::VerifyTimelineWidget(QWidget *parent) : QWidget(parent)
     setBase(VerifyRealtimeDataCenter::instance()->now());
     m_clock.setInterval(ClockMs);
     m_move.setInterval(MoveMs);
+    // Both on the whole second, where the alarm dispatch's round falls too:
+    // the page at rest wakes once a second for all of them, not once each.
+    m_clock.setTimerType(Qt::VeryCoarseTimer);
+    m_move.setTimerType(Qt::VeryCoarseTimer);
     connect(&m_clock, &QTimer::timeout, this, &VerifyTimelineWidget::onSlotClockTimerFunc);
     connect(&m_move, &QTimer::timeout, this, &VerifyTimelineWidget::onSlotMoveTimelineTimerFunc);
     for (int k = 0; k < LabelCount; ++k) {
@@ -22,6 +26,7 @@ VerifyTimelineWidget::VerifyTimelineWidget(QWidget *parent) : QWidget(parent)
     }
     m_labels[0]->setChecked(AlarmType::FaceCapture | AlarmType::FaceCompare, true);
     m_labels[0]->setData(m_keys[0], 0, false, false);
+    placeLabels();
 }
 
 VerifyTimelineWidget::~VerifyTimelineWidget()
@@ -34,6 +39,7 @@ void VerifyTimelineWidget::setBase(const QDateTime &base)
     // Each record asks for the open slot's key: worked out once a second,
     // as local time arithmetic reads the time zone each time.
     m_base = base;
+    m_clockText = base.toString(QStringLiteral("hh:mm:ss"));
     for (int k = 0; k < LabelCount; ++k)
         m_keys[k] = RealtimeSlotKey::labelKey(base, k);
 }
@@ -70,6 +76,7 @@ void VerifyTimelineWidget::hideEvent(QHideEvent *event)
 void VerifyTimelineWidget::onSlotClockTimerFunc()
 {
     const QDateTime slot = m_keys[0];
+    const QString shown = m_clockText;
     setBase(VerifyRealtimeDataCenter::instance()->now());
     const bool moved = m_keys[0] != slot;
     // While the slots move on (a minute whose number is a multiple of ten)
@@ -81,10 +88,12 @@ void VerifyTimelineWidget::onSlotClockTimerFunc()
         onSlotAlarmCountUpdate(0, true);
     else if (m_base.time().minute() % 10 == 0)
         recount();
-    // Only the time changes from one second to the next.
+    // Only the time changes from one second to the next; a tick that shows
+    // the same second again (the timer fell just before the second turned)
+    // paints nothing, as each paint on X costs a round trip to the server.
     if (moved)
         update();
-    else
+    else if (m_clockText != shown)
         update(clockRect());
 }
 
@@ -106,7 +115,17 @@ void VerifyTimelineWidget::onSlotMoveTimelineTimerFunc()
     ++m_offset;
     if (before >= step())
         m_offset = StartOffset;
+    placeLabels();
     update();
+}
+
+// Labels 1 to 7 stand beside their ticks; moved when the ticks move, not
+// while painting, where a move would ask for a second paint.
+void VerifyTimelineWidget::placeLabels()
+{
+    const int cx = width() / 2;
+    for (int k = 0; k <= 6; ++k)
+        m_labels[k + 1]->move(cx + 18, k * step() + m_offset - 15);
 }
 
 void VerifyTimelineWidget::onSlotAlarmCountUpdate(int alarmtype, bool all)
@@ -134,6 +153,7 @@ void VerifyTimelineWidget::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     m_labels[0]->move(width() / 2 + 18, 0);
     m_labels[0]->raise();
+    placeLabels();
 }
 
 void VerifyTimelineWidget::paintEvent(QPaintEvent *)
@@ -151,7 +171,7 @@ void VerifyTimelineWidget::paintEvent(QPaintEvent *)
     p.setBrush(textColour);
     p.drawEllipse(QPoint(cx - 32, 15), 2, 2);
     p.drawLine(cx - 32, 15, cx, 15);
-    p.drawText(clockRect(), Qt::AlignCenter, m_base.toString(QStringLiteral("hh:mm:ss")));
+    p.drawText(clockRect(), Qt::AlignCenter, m_clockText);
 
     for (int k = 0; k <= 6; ++k) {
         const int y = k * step() + m_offset;
@@ -167,6 +187,5 @@ void VerifyTimelineWidget::paintEvent(QPaintEvent *)
         p.setPen(Qt::NoPen);
         p.setBrush(tick);
         p.drawEllipse(QPoint(cx, y), minute % 30 == 0 ? 10 : 6, minute % 30 == 0 ? 10 : 6);
-        m_labels[k + 1]->move(cx + 18, y - 15);
     }
 }

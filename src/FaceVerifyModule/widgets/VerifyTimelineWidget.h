@@ -22,6 +22,7 @@ public:
 
     VerifyAlarmLabelWidget *label(int k) const { return m_labels[k]; }
     QDateTime baseTime() const { return m_base; }
+    QString clockText() const { return m_clockText; }
     int tickOffset() const { return m_offset; }
     bool timersRunning() const { return m_clock.isActive(); }
     // For good (the program ends): showing the line does not start them again.
@@ -48,6 +49,7 @@ private:
     // Every label counted again, none asking for its lists.
     void recount();
     QRect clockRect() const;
+    void placeLabels();
     void setBase(const QDateTime &base);
 
     QTimer m_clock;
@@ -55,6 +57,7 @@ private:
     int m_offset = StartOffset;
     bool m_stopped = false;
     QDateTime m_base;
+    QString m_clockText;  // m_base as the clock shows it
     QDateTime m_keys[LabelCount];  // each label's slot key at m_base
     VerifyAlarmLabelWidget *m_labels[LabelCount] = {};
 };
