@@ -1,7 +1,8 @@
 // Pictures from outside at and just inside their bounds: what a decode
 // costs on each road (face detail, alarm card, map) in time and peak memory,
 // and what the GUI thread spends while a large map is shown or chosen in the
-// editor. Each case runs in a process of its own, so its peak memory is its
+// editor, while a face detail panel or an alarm card shows a large picture,
+// and while a hot zone opens with its parent's thumbnail. Each case runs in a process of its own, so its peak memory is its
 // own; the pictures are made once in a scratch folder.
 //
 //   bench_pictures [--keep FOLDER]   all cases
@@ -13,14 +14,23 @@
 #include "MapPicture.h"
 #include "MapPictureItem.h"
 #include "MapPictureReadAhead.h"
+#include "EventDBInfo.h"
+#include "LayoutLabel.h"
+#include "NewVerifyDetailWidget.h"
 #include "PictureFile.h"
+#include "PictureLoader.h"
+#include "PreviewEventWidget.h"
+#include "ShownPicture.h"
+#include "VerifyAlarmInfo.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <cstdio>
@@ -75,6 +85,7 @@ const Picture kPictures[] = {
     {"deep.png", {10000, 5000}, QImage::Format_RGBA64, "PNG", 0},
     {"photo.png", {10000, 5000}, QImage::Format_RGB32, "PNG", 0},
     {"scans.jpg", {6000, 4000}, QImage::Format_RGB32, "JPG", 300},
+    {"scans-ok.jpg", {6000, 4000}, QImage::Format_RGB32, "JPG", 0},
     {"plan.png", {8192, 8192}, QImage::Format_RGB32, "PNG", 0},
     {"deepplan.png", {8192, 8192}, QImage::Format_RGBA64, "PNG", 0},
 };
@@ -113,6 +124,48 @@ QByteArray fileBytes(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// A widget asked to show a large picture: the GUI thread's processor time
+// until the ask returns, then until the picture shows, with the turns of a
+// 10 ms timer it served meanwhile.
+void reportShown(QWidget &widget, const char *name, const std::function<void()> &ask,
+                 const std::function<bool()> &shown, const std::function<QSize()> &kept)
+{
+    // Shown and painted once before: the first paint's fonts and style are
+    // not the picture's cost.
+    widget.show();
+    QTest::qWaitForWindowExposed(&widget);
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    int turns = 0;
+    QTimer ticker;
+    ticker.setInterval(10);
+    QObject::connect(&ticker, &QTimer::timeout, [&turns] { ++turns; });
+    ticker.start();
+    const double cpu = threadCpuMs();
+    QElapsedTimer t;
+    t.start();
+    ask();
+    const double askMs = t.nsecsElapsed() / 1e6;
+    const double askCpu = threadCpuMs() - cpu;
+    // An event loop that sleeps while nothing comes (a loop of
+    // processEvents would keep this thread busy).
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (shown() || t.elapsed() > 120000)
+            loop.quit();
+    });
+    poll.start();
+    if (!shown())
+        loop.exec();
+    const QSize size = kept();
+    std::printf("%-34s %8.0f ms clock %8.0f ms GUI processor to ask; shown after %.0f ms clock, %.0f ms GUI "
+                "processor, %d turns of 10 ms served; keeps %d x %d  peak %5ld MiB  (load %.1f)\n",
+                name, askMs, askCpu, t.nsecsElapsed() / 1e6, threadCpuMs() - cpu, turns, size.width(),
+                size.height(), peakKb() / 1024, loadAverage());
+}
+
 int runCase(const QString &name, const QString &folder)
 {
     const auto path = [&folder](const char *file) { return folder + QLatin1Char('/') + QLatin1String(file); };
@@ -130,14 +183,75 @@ int runCase(const QString &name, const QString &folder)
     else if (name == QLatin1String("face-scans"))
         report("face detail, JPEG 6000x4000, 300 scans",
                [&] { return PictureFile::read(path("scans.jpg"), PictureFile::photos(), panel).size(); });
-    else if (name == QLatin1String("map-plan"))
+    else if (name == QLatin1String("alarm-photo")) {
+        // What an alarm card did on the GUI thread before: the whole picture.
+        const QByteArray bytes = fileBytes(path("photo.png"));
+        report("alarm card, 8-bit PNG, whole", [&] {
+            return QPixmap::fromImage(PictureFile::decode(bytes, PictureFile::photos())).size();
+        });
+    } else if (name == QLatin1String("face-panel")) {
+        NewVerifyDetailWidget panel;
+        panel.resize(700, 172);
+        panel.show();
+        VerifyAlarmInfo record;
+        record.type = 153;
+        record.picturePath = path("photo.png");
+        VerifyAlarmInfo::VerifyPersonInfo hit;
+        hit.rate = 96;
+        hit.picturePath = path("scans-ok.jpg");
+        record.hits << hit;
+        reportShown(
+            panel, "face detail panel, 8-bit PNG", [&] { panel.setData(record); },
+            [&] { return !panel.capturedLoad()->isLoading() && !panel.libraryLoad()->isLoading(); },
+            [&] { return panel.capturedLoad()->pixmap().size(); });
+    } else if (name == QLatin1String("alarm-card")) {
+        PreviewEventWidget card;
+        card.resize(300, 255);
+        card.resizeParts(300, 255);
+        card.show();
+        const QByteArray bytes = fileBytes(path("photo.png"));
+        EventDBInfo event;
+        event.id = 1;
+        event.setPictureData(bytes.constData(), bytes.size());
+        reportShown(
+            card, "alarm card, 8-bit PNG",
+            [&] {
+                card.setEventInfo(event);
+                card.repaint();
+            },
+            [&] {
+                return card.picture()->hasPicture()
+                       || card.picture()->pictureLoad()->state() == ShownPicture::State::Failed;
+            },
+            [&] { return card.picture()->pictureLoad()->pixmap().size(); });
+    } else if (name == QLatin1String("map-plan"))
         report("map, 8-bit PNG 8192x8192 + copies",
                [&] { return MapPicture::levelsOf(PictureFile::read(path("plan.png"), PictureFile::maps())).value(0).size(); });
     else if (name == QLatin1String("map-deep"))
         report("map, 16-bit PNG 8192x8192 + copies", [&] {
             return MapPicture::levelsOf(PictureFile::read(path("deepplan.png"), PictureFile::maps())).value(0).size();
         });
-    else if (name == QLatin1String("view-plan") || name == QLatin1String("editor-plan")) {
+    else if (name == QLatin1String("hotzone-parent")) {
+        // A hot zone opened from another map: its parent's thumbnail.
+        EMapFixture fx;
+        fx.addMap(QStringLiteral("Gate"), 0, QSize(400, 300));
+        MapDBInfo plant;
+        Utf8Text::copy(plant.name, QStringLiteral("Plant"));
+        Utf8Text::copy(plant.url, path("plan.png"));
+        plant.parent = 0;
+        fx.store->addMap(plant);
+        const int hall = fx.addMap(QStringLiteral("Hall"), plant.id, QSize(400, 300), 500, 500).id;
+        EMapGraphicsView view;
+        view.resize(800, 600);
+        view.show();
+        reportShown(
+            view, "hot zone opened, parent 8192x8192", [&] { view.onSlotShowMapDetail(hall); },
+            [&] {
+                const QPixmap *p = view.thumbnail()->pixmap();
+                return p && !p->isNull() && p->toImage().pixel(100, 75) != ShownPicture::placeholder(QSize(1, 1)).toImage().pixel(0, 0);
+            },
+            [&] { return view.thumbnail()->pixmap() ? view.thumbnail()->pixmap()->size() : QSize(); });
+    } else if (name == QLatin1String("view-plan") || name == QLatin1String("editor-plan")) {
         // The GUI thread's share: a timer of 10 ms counts the turns it served.
         EMapFixture fx;
         int turns = 0;
@@ -202,8 +316,8 @@ int main(int argc, char **argv)
     const QString folder = keep > 0 && keep + 1 < args.size() ? args.at(keep + 1) : scratch.path();
     QDir().mkpath(folder);
     makePictures(folder);
-    for (const char *name : {"face-deep", "alarm-deep", "face-photo", "face-scans", "map-plan", "map-deep", "view-plan",
-                             "editor-plan"}) {
+    for (const char *name : {"face-deep", "alarm-deep", "face-photo", "face-scans", "alarm-photo", "face-panel",
+                             "alarm-card", "map-plan", "map-deep", "view-plan", "editor-plan", "hotzone-parent"}) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedChannels);
         child.start(app.applicationFilePath(), {QStringLiteral("--case"), QLatin1String(name), folder});

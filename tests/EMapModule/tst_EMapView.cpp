@@ -14,6 +14,7 @@
 #include "MapPictureCache.h"
 #include "MapPictureItem.h"
 #include "MapPictureReadAhead.h"
+#include "ShownPicture.h"
 #include "OverView.h"
 #include "PushButton.h"
 #include "RotateWidget.h"
@@ -167,6 +168,8 @@ private slots:
     void pictureDrawnWholeAtEveryScale();
     void parentPictureKeptWhileAHotZoneShows_data();
     void parentPictureKeptWhileAHotZoneShows();
+    void hotZoneOpenedDirectlyReadsItsParentOnTheThread_data();
+    void hotZoneOpenedDirectlyReadsItsParentOnTheThread();
     void hotZoneShowsAtOnceFromItsCopy_data();
     void hotZoneShowsAtOnceFromItsCopy();
     void everyLabelShowsOnAMapZoomedOut();
@@ -1131,6 +1134,64 @@ void tst_EMapView::parentPictureKeptWhileAHotZoneShows()
     view.onSlotGotoMap();
     QCOMPARE(view.currentMap().id, a.id);
     QCOMPARE(view.mapScene()->sceneRect().width(), changed ? 800.0 : 1600.0);
+}
+
+enum ParentPicture { ParentReadable, ParentUnreadable, LeftBeforeRead };
+
+void tst_EMapView::hotZoneOpenedDirectlyReadsItsParentOnTheThread_data()
+{
+    QTest::addColumn<int>("parent");
+    QTest::newRow("the parent's picture replaces the stand-in") << int(ParentReadable);
+    QTest::newRow("a parent picture that cannot be read: an empty thumbnail") << int(ParentUnreadable);
+    QTest::newRow("the hot zone left before the read ends") << int(LeftBeforeRead);
+}
+
+// A hot zone opened by an alarm while another map shows: its parent's
+// picture is not kept, so the thumbnail shows a stand-in and the parent's
+// picture is read on the read-ahead thread at the thumbnail's size.
+void tst_EMapView::hotZoneOpenedDirectlyReadsItsParentOnTheThread()
+{
+    QFETCH(int, parent);
+    const MapDBInfo c = m_fx->addMap(QStringLiteral("C"), 0, QSize(400, 300));
+    const MapDBInfo a = m_fx->addMap(QStringLiteral("A"), 0, QSize(1600, 1200));
+    const MapDBInfo b = m_fx->addMap(QStringLiteral("B"), a.id, QSize(400, 300), 500, 500);
+    m_fx->place(b.id, 12, 2, 100, 100);
+    if (parent == ParentUnreadable) {
+        QFile file(QString::fromUtf8(a.url));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a picture any more");
+    }
+    EMapGraphicsView view;
+    view.resize(500, 400);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCOMPARE(view.currentMap().id, c.id);
+    raiseAlarm(view, 12, 2);
+    QCOMPARE(view.currentMap().id, b.id);
+    QVERIFY(view.thumbnail()->isVisible());
+    const QImage standIn = view.thumbnail()->pixmap()->toImage();
+    QCOMPARE(standIn.size(), view.thumbnail()->size());
+    QCOMPARE(standIn.pixel(100, 75), ShownPicture::placeholder(QSize(4, 4)).toImage().pixel(1, 1));
+    if (parent == LeftBeforeRead)
+        view.onSlotShowMapDetail(c.id);
+    view.readAhead()->waitForDone();
+    QCoreApplication::processEvents();
+    const QPixmap *shown = view.thumbnail()->pixmap();
+    switch (parent) {
+    case ParentReadable:
+        QVERIFY(shown && !shown->isNull());
+        QCOMPARE(shown->toImage().pixel(100, 75), QColor(Qt::gray).rgb());
+        break;
+    case ParentUnreadable:
+        QVERIFY(!shown || shown->isNull());
+        QVERIFY(view.thumbnail()->isVisible());
+        break;
+    case LeftBeforeRead:
+        QCOMPARE(view.currentMap().id, c.id);
+        QVERIFY(!view.thumbnail()->isVisible());
+        QVERIFY(!shown || shown->isNull());
+        break;
+    }
 }
 
 void tst_EMapView::hotZoneShowsAtOnceFromItsCopy_data()

@@ -2,12 +2,19 @@
 #include "EventCardGrid.h"
 #include "EventTestRecords.h"
 #include "FakeEventStore.h"
+#include "HeldPictureReads.h"
 #include "LayoutLabel.h"
+#include "PictureLoader.h"
 #include "PreviewEventWidget.h"
 #include "RWBellaPrivate.h"
+#include "ShownPicture.h"
 #include "VmsResources.h"
 
+#include <QBuffer>
+#include <QPixmapCache>
 #include <QPushButton>
+#include <QSemaphore>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -25,6 +32,20 @@ private:
     {
         for (int id = from; id <= to; ++id)
             panel.addWidgetInfo(makeEvent(id, level));
+    }
+
+    QString writePicture(const QString &name, const QColor &colour, const char *format = "PNG")
+    {
+        QImage image(640, 480, QImage::Format_RGB32);
+        image.fill(colour);
+        const QString path = m_dir.filePath(name);
+        image.save(path, format);
+        return path;
+    }
+    static QRgb centreOf(LayoutLabel *label)
+    {
+        const QImage shown = label->grab().toImage();
+        return shown.pixel(shown.width() / 2, 5);  // above the type text
     }
 
 private slots:
@@ -282,7 +303,8 @@ private slots:
         QCOMPARE(card.typeText().endsWith(QStringLiteral("(New Protocol)")), newProtocol);
         if (picture.isEmpty()) {
             QCOMPARE(card.picture()->picturePath(), QStringLiteral(":/event/alarm-test"));
-            QVERIFY(card.picture()->hasPicture());
+            card.show();
+            QTRY_VERIFY(card.picture()->hasPicture());
         }
     }
 
@@ -300,6 +322,106 @@ private slots:
         QCOMPARE(panel.cards().first()->eventId(), 2);
         panel.removeDeviceCards(0, true);
         QCOMPARE(panel.cards().size(), 1);
+    }
+
+    // A card reused for a newer event while the older event's picture is
+    // still being decoded: the GUI thread serves on, a dark field stands in,
+    // and only the newer event's picture shows, at the card's size.
+    void cardShowsOnlyItsNewestEventsPicture()
+    {
+        QPixmapCache::clear();
+        const QString slow = writePicture(QStringLiteral("slow.png"), Qt::red);
+        const QString newer = writePicture(QStringLiteral("newer.png"), Qt::blue);
+        HeldPictureReads reads(PictureLoader::shared(), slow);
+        PreviewEventWidget card;
+        card.resize(300, 255);
+        card.resizeParts(300, 255);
+        card.show();
+        int ticks = 0;
+        QTimer timer;
+        timer.setInterval(10);
+        connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+        timer.start();
+        EventDBInfo first = makeEvent(1, 2);
+        Utf8Text::copy(first.picture, slow);
+        card.setEventInfo(first);
+        QTRY_VERIFY(reads.started.available() > 0);  // asked for once the card paints
+        QTRY_VERIFY(ticks >= 5);
+        QVERIFY(card.picture()->pictureLoad()->isLoading());
+        QVERIFY(!card.picture()->hasPicture());
+        QCOMPARE(centreOf(card.picture()), qRgb(0x40, 0x40, 0x40));
+
+        EventDBInfo second = makeEvent(2, 2);
+        Utf8Text::copy(second.picture, newer);
+        card.setEventInfo(second);
+        QTRY_VERIFY(card.picture()->hasPicture());
+        QCOMPARE(centreOf(card.picture()), QColor(Qt::blue).rgb());
+        reads.release.release();
+        PictureLoader::shared()->waitForDone();
+        QCoreApplication::processEvents();
+        QCOMPARE(centreOf(card.picture()), QColor(Qt::blue).rgb());
+        QCOMPARE(card.picture()->pictureLoad()->pixmap().size(), card.picture()->size());
+    }
+
+    // The event's bytes first, else the file it names, else the built-in
+    // picture; a card without any picture is black under its texts.
+    void cardPictureSources_data()
+    {
+        QTest::addColumn<QString>("bytes");  // "good", "bad" or none
+        QTest::addColumn<QString>("file");   // "good", "missing", "bad" or none
+        QTest::addColumn<QRgb>("shown");
+        QTest::newRow("bytes") << "good" << "good" << QColor(Qt::green).rgb();
+        QTest::newRow("bad bytes, the file") << "bad" << "good" << QColor(Qt::blue).rgb();
+        QTest::newRow("bad bytes, no file named") << "bad" << QString() << 0u;
+        QTest::newRow("file missing") << QString() << "missing" << qRgb(0, 0, 0);
+        QTest::newRow("file no picture") << QString() << "bad" << qRgb(0, 0, 0);
+        QTest::newRow("nothing") << QString() << QString() << 0u;
+    }
+    void cardPictureSources()
+    {
+        QFETCH(QString, bytes);
+        QFETCH(QString, file);
+        QFETCH(QRgb, shown);
+        QPixmapCache::clear();
+        EventDBInfo e = makeEvent(1, 2);
+        if (!bytes.isEmpty()) {
+            QByteArray data("not a picture");
+            if (bytes == QLatin1String("good")) {
+                QImage image(640, 480, QImage::Format_RGB32);
+                image.fill(Qt::green);
+                QBuffer buffer(&data);
+                buffer.open(QIODevice::WriteOnly);
+                image.save(&buffer, "PNG");
+            }
+            e.setPictureData(data.constData(), data.size());
+        }
+        if (file == QLatin1String("good"))
+            Utf8Text::copy(e.picture, writePicture(QStringLiteral("file.png"), Qt::blue));
+        else if (file == QLatin1String("missing"))
+            Utf8Text::copy(e.picture, m_dir.filePath(QStringLiteral("none.png")));
+        else if (file == QLatin1String("bad")) {
+            QFile f(m_dir.filePath(QStringLiteral("bad.png")));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("not a picture");
+            f.close();
+            Utf8Text::copy(e.picture, f.fileName());
+        }
+        PreviewEventWidget card;
+        card.resize(300, 255);
+        card.resizeParts(300, 255);
+        card.show();
+        card.setEventInfo(e);
+        LayoutLabel *label = card.picture();
+        QTRY_VERIFY(!label->pictureLoad()->isLoading() && label->pictureLoad()->state() != ShownPicture::State::Empty);
+        PictureLoader::shared()->waitForDone();
+        QTRY_VERIFY(label->hasPicture() || label->pictureLoad()->state() == ShownPicture::State::Failed);
+        if (shown == 0u) {  // the built-in picture
+            QCOMPARE(label->picturePath(), QStringLiteral(":/event/alarm-test"));
+            QTRY_VERIFY(label->hasPicture());
+        } else {
+            QTRY_COMPARE(centreOf(label), shown);
+            QCOMPARE(label->hasPicture(), shown != qRgb(0, 0, 0));
+        }
     }
 };
 

@@ -5,6 +5,7 @@
 #include "DEVICENOTICE.h"
 #include "FacePictureLoader.h"
 #include "FacePictures.h"
+#include "HeldPictureReads.h"
 #include "HostilePictures.h"
 #include "GlobalDataCenter.h"
 #include "LogicMdlCodes.h"
@@ -12,6 +13,8 @@
 #include "MoreDetailWidget.h"
 #include "NewRealtimeVerifyWidgetEx.h"
 #include "NewVerifyDetailWidget.h"
+#include "PictureLoader.h"
+#include "ShownPicture.h"
 #include "SingleDetailWidget.h"
 #include "SqlCompareDatabase.h"
 #include "VerifyAlarmLabelWidget.h"
@@ -22,7 +25,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QPixmapCache>
 #include <QSemaphore>
+#include <QTimer>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -61,6 +66,22 @@ VerifyAlarmInfo record(int type, int hits = 0, const QString &picture = QString(
 
 const int kBoth = AlarmType::FaceCapture | AlarmType::FaceCompare;
 
+QString writeFace(const QTemporaryDir &dir, const QString &name, const QColor &colour)
+{
+    QImage face(400, 460, QImage::Format_RGB32);
+    face.fill(colour);
+    const QString path = dir.filePath(name);
+    face.save(path, "PNG");
+    return path;
+}
+
+QRgb centreOf(const QPixmap *pixmap)
+{
+    const QImage image = pixmap ? pixmap->toImage() : QImage();
+    return image.isNull() ? 0 : image.pixel(image.width() / 2, image.height() / 2);
+}
+
+
 } // namespace
 
 class TestFaceMatchView : public QObject
@@ -84,6 +105,9 @@ private slots:
     void detail_data();
     void detail();
     void pictureWrittenAgainIsReadAgain();
+    void detailShowsOnlyTheNewestRecordsPictures();
+    void detailPicturesThatFail_data();
+    void detailPicturesThatFail();
     void loaderPassesOverWhatIsNoPicture();
     void capturesClearedWhilePicturesAreRead();
     void hitsReachTheDiskAfterTheirRound();
@@ -524,6 +548,83 @@ void TestFaceMatchView::pictureWrittenAgainIsReadAgain()
 // The operator picks the slot again while capture pictures are still being
 // read: the reads under way end into nothing, the others are dropped, and the
 // rows made again get their own pictures.
+// A panel moves on to another record while the first record's capture is
+// still being decoded: the GUI thread serves on meanwhile, a placeholder
+// shows, and only the second record's pictures are shown.
+void TestFaceMatchView::detailShowsOnlyTheNewestRecordsPictures()
+{
+    QPixmapCache::clear();
+    const QString slow = writeFace(*m_dir, QStringLiteral("slow.png"), Qt::red);
+    const QString library = writeFace(*m_dir, QStringLiteral("library.png"), Qt::green);
+    const QString second = writeFace(*m_dir, QStringLiteral("second.png"), Qt::blue);
+    HeldPictureReads reads(PictureLoader::shared(), slow);
+    NewVerifyDetailWidget panel;
+    panel.resize(700, 172);
+    panel.show();
+    int ticks = 0;
+    QTimer timer;
+    timer.setInterval(10);
+    connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.start();
+
+    VerifyAlarmInfo first = record(AlarmType::FaceCompare, 1, library);
+    first.picturePath = slow;
+    panel.setData(first);
+    QVERIFY(reads.started.tryAcquire(1, 5000));
+    QTRY_VERIFY(ticks >= 5);
+    QVERIFY(panel.capturedLoad()->isLoading());
+    QCOMPARE(panel.capturedPicture()->pixmap()->size(), FacePictures::panelSize());  // the placeholder
+    QTRY_COMPARE(centreOf(panel.libraryPicture()->pixmap()), QColor(Qt::green).rgb());
+
+    panel.setData(record(AlarmType::FaceCompare, 1, second));
+    QTRY_COMPARE(centreOf(panel.capturedPicture()->pixmap()), QColor(Qt::blue).rgb());
+    QTRY_COMPARE(centreOf(panel.libraryPicture()->pixmap()), QColor(Qt::blue).rgb());
+    reads.release.release();
+    PictureLoader::shared()->waitForDone();
+    QCoreApplication::processEvents();
+    QCOMPARE(centreOf(panel.capturedPicture()->pixmap()), QColor(Qt::blue).rgb());
+    QVERIFY(panel.capturedPicture()->pixmap()->width() <= FacePictures::panelSize().width());
+}
+
+void TestFaceMatchView::detailPicturesThatFail_data()
+{
+    QTest::addColumn<QString>("captured");
+    QTest::addColumn<QString>("library");
+    QTest::addColumn<bool>("capturedShown");
+    QTest::addColumn<bool>("libraryShown");
+    QTest::newRow("capture missing") << "missing.png" << "face.png" << false << true;
+    QTest::newRow("capture no picture") << "text.png" << "face.png" << false << true;
+    QTest::newRow("library missing") << "face.png" << "missing.png" << true << false;
+    QTest::newRow("library no picture") << "face.png" << "text.png" << true << false;
+}
+
+// A capture that cannot be read shows the stand-in person, a library
+// picture that cannot leaves its place empty.
+void TestFaceMatchView::detailPicturesThatFail()
+{
+    QFETCH(QString, captured);
+    QFETCH(QString, library);
+    QFETCH(bool, capturedShown);
+    QFETCH(bool, libraryShown);
+    QFile text(m_dir->filePath(QStringLiteral("text.png")));
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write("no picture");
+    text.close();
+    writeFace(*m_dir, QStringLiteral("face.png"), Qt::darkCyan);
+    NewVerifyDetailWidget panel;
+    panel.resize(700, 172);
+    VerifyAlarmInfo r = record(AlarmType::FaceCompare, 1, m_dir->filePath(library));
+    r.picturePath = m_dir->filePath(captured);
+    panel.setData(r);
+    QTRY_VERIFY(!panel.capturedLoad()->isLoading() && !panel.libraryLoad()->isLoading());
+    const QImage person = QPixmap(QStringLiteral(":/common/demo-person")).toImage();
+    QVERIFY(!person.isNull());
+    QCOMPARE(panel.capturedPicture()->pixmap()->toImage() == person, !capturedShown);
+    QCOMPARE(centreOf(panel.capturedPicture()->pixmap()) == QColor(Qt::darkCyan).rgb(), capturedShown);
+    const QPixmap *shown = panel.libraryPicture()->pixmap();
+    QCOMPARE(shown && !shown->isNull(), libraryShown);
+}
+
 void TestFaceMatchView::capturesClearedWhilePicturesAreRead()
 {
     NewRealtimeVerifyWidgetEx view;

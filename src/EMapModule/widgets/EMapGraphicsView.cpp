@@ -9,6 +9,7 @@
 #include "MapItemKeys.h"
 #include "MapPictureItem.h"
 #include "MapPictureReadAhead.h"
+#include "ShownPicture.h"
 #include "MapZoom.h"
 #include "MessageCenter.h"
 #include "OverView.h"
@@ -91,6 +92,7 @@ EMapGraphicsView::EMapGraphicsView(QWidget *parent) : QGraphicsView(parent)
 
     m_readAhead = new MapPictureReadAhead(this);
     connect(m_readAhead, &MapPictureReadAhead::pictureRead, this, &EMapGraphicsView::onPictureRead);
+    connect(m_readAhead, &MapPictureReadAhead::thumbnailRead, this, &EMapGraphicsView::onThumbnailRead);
     m_scene = new EMapGraphicsScene(this);
     connect(m_scene, &EMapGraphicsScene::showSelectedMap, this, &EMapGraphicsView::onSlotShowMapDetail,
             Qt::QueuedConnection);
@@ -251,12 +253,22 @@ void EMapGraphicsView::loadMap(int mapId, int parentCondition, bool destroy)
     if (!zones.isEmpty() && m_pictures.holds(url))
         thumbnailOf(url);
 
+    m_thumbnailUrl.clear();
     if (m_map.parent != 0) {
         MapDBInfo parentMap;
         if (queryMap(m_map.parent, -1, &parentMap) > 0) {
-            const QPixmap parentPicture = thumbnailOf(Utf8Text::read(parentMap.url));
-            if (!parentPicture.isNull())
+            // A parent not kept is read on the thread; a stand-in shows meanwhile.
+            const QString parentUrl = Utf8Text::read(parentMap.url);
+            const QPixmap parentPicture = thumbnailOf(parentUrl);
+            if (!parentPicture.isNull()) {
                 m_thumbnail->setPixmap(parentPicture);
+            } else {
+                m_thumbnailUrl = parentUrl;
+                const MapPicture copy = m_readAhead->standIn(parentUrl);
+                m_thumbnail->setPixmap(copy.isNull() ? ShownPicture::placeholder(m_thumbnail->size())
+                                                     : copy.atLeast(m_thumbnail->size()));
+                m_readAhead->readThumbnail(parentUrl, m_thumbnail->size());
+            }
         }
         m_thumbnail->show();
     } else {
@@ -274,16 +286,39 @@ QPixmap EMapGraphicsView::thumbnailOf(const QString &url)
     auto it = m_thumbnails.constFind(key);
     if (it != m_thumbnails.constEnd())
         return it.value();
-    // The parent's picture stays kept while its hot zone is shown.
+    // Made from the picture only while it is kept: reading it would hold
+    // this thread.
+    if (!m_pictures.holds(url))
+        return QPixmap();
     const MapPicture picture = m_pictures.picture(url);
     if (picture.isNull())
         return QPixmap();
-    if (m_thumbnails.size() >= kKeptThumbnails)
-        m_thumbnails.clear();
     const QPixmap small = picture.atLeast(m_thumbnail->size())
                               .scaled(m_thumbnail->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    m_thumbnails.insert(key, small);
+    keepThumbnail(key, small);
     return small;
+}
+
+void EMapGraphicsView::keepThumbnail(const QString &key, const QPixmap &thumbnail)
+{
+    if (m_thumbnails.size() >= kKeptThumbnails)
+        m_thumbnails.clear();
+    m_thumbnails.insert(key, thumbnail);
+}
+
+void EMapGraphicsView::onThumbnailRead(const QString &path, const QImage &thumbnail)
+{
+    const QPixmap small = QPixmap::fromImage(thumbnail);
+    if (!small.isNull())
+        keepThumbnail(MapPictureCache::keyOf(path), small);
+    // Shown only while a hot zone of that parent is.
+    if (path != m_thumbnailUrl)
+        return;
+    m_thumbnailUrl.clear();
+    if (thumbnail.isNull())
+        m_thumbnail->clear();  // not the stand-in, nor another map's picture
+    else
+        m_thumbnail->setPixmap(small);
 }
 
 bool EMapGraphicsView::setMapPicture(const QString &path)

@@ -98,6 +98,7 @@ private:
     bool setMapPicture(const QString &path);
     void showPicture(const MapPicture &picture);
     void onPictureRead(const QString &path, const MapPicture &picture);
+    void onThumbnailRead(const QString &path, const QImage &thumbnail);
     int queryMap(int mapId, int parentCondition, MapDBInfo *out);
     void updateOverviewFrame();
     void scrollByDirection(int direction);
@@ -113,6 +114,7 @@ private:
     void onDeviceChange(int deviceId, int mode);
     QGraphicsItem *selectedOfKind(int kind) const;
     QPixmap thumbnailOf(const QString &url);
+    void keepThumbnail(const QString &key, const QPixmap &thumbnail);
 
     MapDBInfo m_map;
     bool m_mapNull = false;
@@ -139,6 +141,7 @@ private:
     bool m_hasPendingAlarm = false;
     QPoint m_pendingAlarm;  // device, channel
     QHash<QString, QPixmap> m_thumbnails;
+    QString m_thumbnailUrl;  // the parent picture read on the thread for the thumbnail
     MapPictureCache m_pictures;
     MapPictureReadAhead *m_readAhead = nullptr;
 };

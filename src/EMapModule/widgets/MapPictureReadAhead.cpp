@@ -86,6 +86,26 @@ void MapPictureReadAhead::readFull(const QString &path)
         kFullReadPriority);
 }
 
+void MapPictureReadAhead::readThumbnail(const QString &path, const QSize &size)
+{
+    const QString key = MapPictureCache::keyOf(path);
+    if (m_thumbnailReads.contains(key))
+        return;
+    m_thumbnailReads.insert(key);
+    m_pool.start(
+        [this, path, key, size] {
+            const QImage thumbnail = PictureFile::read(path, PictureFile::maps(), size, Qt::IgnoreAspectRatio);
+            QMetaObject::invokeMethod(
+                this,
+                [this, path, key, thumbnail] {
+                    m_thumbnailReads.remove(key);
+                    emit thumbnailRead(path, thumbnail);
+                },
+                Qt::QueuedConnection);
+        },
+        kFullReadPriority);
+}
+
 void MapPictureReadAhead::waitForDone()
 {
     m_pool.waitForDone();

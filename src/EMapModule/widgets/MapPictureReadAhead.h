@@ -29,12 +29,17 @@ public:
     MapPicture standIn(const QString &path) const;
     // Reads the whole picture; pictureRead follows on this object's thread.
     void readFull(const QString &path);
+    // Reads the picture scaled to 'size' (a parent map's thumbnail, shown
+    // by a hot zone opened directly); thumbnailRead follows on this
+    // object's thread, with a null image when it cannot be read.
+    void readThumbnail(const QString &path, const QSize &size);
     // Waits for every read started (tests and measurements); the answers
     // of full reads still come through the event loop.
     void waitForDone();
 
 signals:
     void pictureRead(const QString &path, const MapPicture &picture);
+    void thumbnailRead(const QString &path, const QImage &thumbnail);
 
 private:
     struct Copy
@@ -47,5 +52,6 @@ private:
     QHash<QString, Copy> m_copies;  // by MapPictureCache::keyOf, under m_lock
     QStringList m_asked;            // keys of copies read or being read, oldest first
     QSet<QString> m_fullReads;      // keys being read whole
+    QSet<QString> m_thumbnailReads; // keys being read as thumbnails
     QThreadPool m_pool;
 };

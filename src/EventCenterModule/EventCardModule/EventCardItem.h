@@ -3,15 +3,11 @@
 
 #include "EventDBInfo.h"
 
-#include <QPixmap>
-#include <QString>
-
-// An event on its way to the card lists with its picture, decoded once.
+// An event on its way to the card lists; its card decodes the picture
+// when it is shown.
 struct EventCardItem
 {
     EventDBInfo event;
-    QPixmap picture;
-    QString source;
 };
 
 #endif

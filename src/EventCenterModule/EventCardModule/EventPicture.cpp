@@ -1,7 +1,6 @@
 #include "EventPicture.h"
 
 #include "EventDBInfo.h"
-#include "PictureFile.h"
 #include "Utf8Text.h"
 
 const QString &EventPicture::placeholder()
@@ -10,21 +9,13 @@ const QString &EventPicture::placeholder()
     return name;
 }
 
-QPixmap EventPicture::load(const EventDBInfo &event, QString *source)
+QByteArray EventPicture::bytes(const EventDBInfo &event)
 {
-    // The back end's picture, in memory or in a file: bounded like any
-    // picture from outside.
-    if (event.pictureLen > 0 && event.pictureData) {
-        const QImage picture = PictureFile::decode(QByteArray::fromRawData(event.pictureData, event.pictureLen),
-                                                   PictureFile::photos());
-        if (!picture.isNull()) {
-            if (source)
-                source->clear();
-            return QPixmap::fromImage(picture);
-        }
-    }
+    return event.pictureLen > 0 && event.pictureData ? QByteArray(event.pictureData, event.pictureLen) : QByteArray();
+}
+
+QString EventPicture::file(const EventDBInfo &event)
+{
     const QString file = Utf8Text::read(event.picture);
-    if (source)
-        *source = file.isEmpty() ? placeholder() : file;
-    return file.isEmpty() ? QPixmap(placeholder()) : QPixmap::fromImage(PictureFile::read(file, PictureFile::photos()));
+    return file.isEmpty() ? placeholder() : file;
 }

@@ -1,20 +1,21 @@
 #ifndef EVENTPICTURE_H
 #define EVENTPICTURE_H
 
-#include <QPixmap>
+#include <QByteArray>
 #include <QString>
 
 class EventDBInfo;
 
-// The picture of an event: its JPEG bytes when it carries them, else the
-// file it names, else the built-in placeholder. Decoded once; the lists
-// that show the same event share the pixmap.
+// Where the picture of an event comes from: its JPEG bytes when it carries
+// them, else the file it names, else the built-in placeholder.
 class EventPicture
 {
 public:
     static const QString &placeholder();
-    // source receives the file or resource the picture came from.
-    static QPixmap load(const EventDBInfo &event, QString *source = nullptr);
+    // A copy of the bytes the event carries; empty without any.
+    static QByteArray bytes(const EventDBInfo &event);
+    // The file named, or the placeholder when none is.
+    static QString file(const EventDBInfo &event);
 };
 
 #endif

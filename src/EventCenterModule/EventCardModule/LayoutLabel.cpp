@@ -2,24 +2,28 @@
 
 #include "AlarmTypeCatalogue.h"
 #include "EventDBInfo.h"
-#include "PictureFile.h"
+#include "EventPicture.h"
+#include "ShownPicture.h"
 #include "Utf8Text.h"
 
-#include <QFileInfo>
 #include <QPainter>
 
 LayoutLabel::LayoutLabel(QWidget *parent) : QLabel(parent)
 {
     setMinimumSize(220, 110);
+    m_shown = new ShownPicture(this);
+    connect(m_shown, &ShownPicture::changed, this, &LayoutLabel::takePicture);
 }
 
-void LayoutLabel::setEventInfo(const EventDBInfo &event, const QPixmap &picture, const QString &source)
+void LayoutLabel::setEventInfo(const EventDBInfo &event)
 {
     m_timeText = Utf8Text::read(event.alarmTime);
     m_sourceText = AlarmTypeCatalogue::sourceName(event.dev, event.chan, event.alarmSubType);
     setToolTip(m_sourceText);
-    m_picturePath = source;
-    m_loaded = picture;
+    m_bytes = EventPicture::bytes(event);
+    m_picturePath = EventPicture::file(event);
+    m_shown->clear();  // a decode for the event before is dropped
+    m_loaded = QPixmap();
     m_typeText = AlarmTypeCatalogue::name(event.alarmSubType);
     update();
 }
@@ -32,24 +36,50 @@ void LayoutLabel::resizeTo(const QSize &size)
     update();
 }
 
+void LayoutLabel::askForPicture()
+{
+    if (!m_bytes.isEmpty()) {
+        if (m_shown->state() == ShownPicture::State::Empty || m_shown->shownSize() != size())
+            m_shown->showBytes(m_bytes, size(), Qt::IgnoreAspectRatio);
+        return;
+    }
+    // A file missing now is asked for again once it has been written.
+    m_shown->ask(m_picturePath, size(), Qt::IgnoreAspectRatio);
+}
+
+void LayoutLabel::takePicture()
+{
+    switch (m_shown->state()) {
+    case ShownPicture::State::Shown:
+        m_loaded = m_shown->pixmap();
+        break;
+    case ShownPicture::State::Failed:
+        // Bytes that are no picture: the file the event names, if any.
+        if (!m_bytes.isEmpty() && m_shown->path().isEmpty()) {
+            m_bytes.clear();
+            m_shown->clear();
+        }
+        break;
+    case ShownPicture::State::Empty:
+    case ShownPicture::State::Loading:
+        return;
+    }
+    update();
+}
+
 void LayoutLabel::paintEvent(QPaintEvent *event)
 {
     QLabel::paintEvent(event);
+    askForPicture();
     QPainter painter(this);
-    // Scaled while painting: a flood replaces cards faster than they are
-    // shown, and only the shown ones need their picture at this size.
-    if (!m_loaded.isNull()) {
-        painter.drawPixmap(rect(), m_loaded);
-    } else {
-        // The picture may have been written since the alarm came.
-        if (!m_picturePath.isEmpty() && QFileInfo::exists(m_picturePath))
-            m_loaded = QPixmap::fromImage(PictureFile::read(m_picturePath, PictureFile::photos(), size(),
-                                                            Qt::IgnoreAspectRatio));
-        if (!m_loaded.isNull())
-            painter.drawPixmap(rect(), m_loaded);
-        else
-            painter.fillRect(rect(), Qt::black);
-    }
+    if (m_shown->state() == ShownPicture::State::Shown)
+        painter.drawPixmap(rect(), m_shown->pixmap());
+    else if (!m_loaded.isNull())
+        painter.drawPixmap(rect(), m_loaded);  // at the size before, until decoded at this one
+    else if (m_shown->isLoading())
+        painter.fillRect(rect(), QColor(0x40, 0x40, 0x40));
+    else
+        painter.fillRect(rect(), Qt::black);
     const QFontMetrics fm(font());
     const int y = rect().bottom() - fm.height() / 2;
     painter.setPen(QColor(0xff, 0xff, 0xff));

@@ -1,7 +1,6 @@
 #include "PreviewEventWidget.h"
 
 #include "AlarmTypeCatalogue.h"
-#include "EventPicture.h"
 #include "LayoutLabel.h"
 #include "Utf8Text.h"
 
@@ -73,20 +72,13 @@ void PreviewEventWidget::translateLanguage()
 
 void PreviewEventWidget::setEventInfo(const EventDBInfo &event)
 {
-    QString source;
-    const QPixmap picture = EventPicture::load(event, &source);
-    setEventInfo(event, picture, source);
-}
-
-void PreviewEventWidget::setEventInfo(const EventDBInfo &event, const QPixmap &picture, const QString &source)
-{
     m_event = event;
     m_typeIcon->setPixmap(QPixmap(AlarmTypeCatalogue::icon(event.alarmType, event.alarmLevel)));
     QString type = AlarmTypeCatalogue::name(event.alarmType);
     if (event.alarmType < FirstIntelligentType && event.picture[0] != '\0')
         type += tr("(New Protocol)");
     m_typeText->setText(type);
-    m_picture->setEventInfo(event, picture, source);
+    m_picture->setEventInfo(event);
     m_markFlag->setVisible(event.marked > 0);
     update();
 }

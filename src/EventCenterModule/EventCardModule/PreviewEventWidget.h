@@ -24,7 +24,6 @@ public:
 
     void setEventInfo(const EventDBInfo &event);
     // With the event's picture decoded once for every list that shows it.
-    void setEventInfo(const EventDBInfo &event, const QPixmap &picture, const QString &source);
     void eventInfo(EventDBInfo &out) const { out = m_event; }
     const EventDBInfo &event() const { return m_event; }
     int eventId() const { return m_event.id; }

@@ -2,7 +2,6 @@
 
 #include "EventCardGrid.h"
 #include "EventNoticeRules.h"
-#include "EventPicture.h"
 #include "EventStorePort.h"
 #include "PreviewEventWidget.h"
 
@@ -83,7 +82,7 @@ void RWBellaPrivate::addWidgetInfos(const QList<EventCardItem> &items)
             QMutexLocker lock(&m_cardMutex);
             m_cards.prepend(card);
         }
-        card->setEventInfo(item.event, item.picture, item.source);
+        card->setEventInfo(item.event);
         card->setUnselected();
     }
     relayoutCards();
@@ -93,7 +92,6 @@ void RWBellaPrivate::addWidgetInfo(const EventDBInfo &event)
 {
     EventCardItem item;
     item.event = event;
-    item.picture = EventPicture::load(event, &item.source);
     addWidgetInfos({item});
 }
 

@@ -7,7 +7,6 @@
 #include "EventDetailWidget.h"
 #include "EventListWidget.h"
 #include "EventNoticeRules.h"
-#include "EventPicture.h"
 #include "EventPlanLookup.h"
 #include "EventViewWidget.h"
 #include "MessageCenter.h"
@@ -182,8 +181,7 @@ void EventCenterWidget::showStored(const QList<EventDBInfo> &stored)
 {
     if (stored.isEmpty() || m_paused)
         return;
-    // Only events that reach a list (its newest 24) become cards, and each
-    // picture is decoded once for both lists that show it.
+    // Only events that reach a list (its newest 24) become cards.
     int perTab[EventViewWidget::TabCount] = {};
     QList<EventCardItem> items;
     for (int i = stored.size() - 1; i >= 0; --i) {
@@ -195,7 +193,6 @@ void EventCenterWidget::showStored(const QList<EventDBInfo> &stored)
             continue;
         EventCardItem item;
         item.event = event;
-        item.picture = EventPicture::load(item.event, &item.source);
         items.prepend(item);
     }
     m_view->addEvents(items);

@@ -3,7 +3,7 @@
 #include "AlarmTypeCatalogue.h"
 #include "CDevManager.h"
 #include "DeviceDBInfo.h"
-#include "PictureFile.h"
+#include "ShownPicture.h"
 #include "SqlEventStore.h"
 #include "Utf8Text.h"
 #include "WidgetTools.h"
@@ -96,6 +96,8 @@ EventDealwithWidget::EventDealwithWidget(QWidget *parent) : QWidget(parent)
     m_picture->setStyleSheet(QStringLiteral("QLabel{ background-color:#000; }"));
     m_picture->setMinimumSize(280, 180);
     m_picture->installEventFilter(this);
+    m_shownPicture = new ShownPicture(this);
+    connect(m_shownPicture, &ShownPicture::changed, m_picture, qOverload<>(&QWidget::update));
     auto *detailsColumn = new QVBoxLayout;
     QLabel *detailsCaption = caption();
     detailsCaption->setStyleSheet(QStringLiteral("QLabel{ font-size:12px; }"));
@@ -271,11 +273,12 @@ void EventDealwithWidget::onClickedCancel()
 bool EventDealwithWidget::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_picture && event->type() == QEvent::Paint) {
-        const QString path = Utf8Text::read(m_event.picture);
-        const QImage picture = PictureFile::read(path, PictureFile::photos(), m_picture->size(), Qt::IgnoreAspectRatio);
+        // Decoded once on a worker at the label's size; painted again once read.
+        m_shownPicture->ask(Utf8Text::read(m_event.picture), m_picture->size(), Qt::IgnoreAspectRatio);
+        const QPixmap picture = m_shownPicture->shownOr(QPixmap());
         if (!picture.isNull()) {
             QPainter p(m_picture);
-            p.drawImage(m_picture->rect(), picture);
+            p.drawPixmap(m_picture->rect(), picture);
             return true;
         }
     }

@@ -12,6 +12,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class ShownPicture;
 
 // The "Handle" tab of the alarm pop-up: one stored alarm with its picture,
 // who handled it, a contact, an opinion and the dispose status; "Update"
@@ -47,6 +48,7 @@ public:
     QLabel *typeValue() const { return m_type; }
     QLabel *detailsValue() const { return m_details; }
     QLabel *pictureLabel() const { return m_picture; }
+    ShownPicture *pictureLoad() const { return m_shownPicture; }
     QPushButton *updateButton() const { return m_update; }
     QPushButton *okButton() const { return m_ok; }
     QPushButton *cancelButton() const { return m_cancel; }
@@ -75,6 +77,7 @@ private:
     QLabel *m_time = nullptr;
     QLabel *m_type = nullptr;
     QLabel *m_picture = nullptr;
+    ShownPicture *m_shownPicture = nullptr;
     QLabel *m_details = nullptr;
     QLineEdit *m_person = nullptr;
     QLineEdit *m_contact = nullptr;

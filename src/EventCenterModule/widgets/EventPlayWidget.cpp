@@ -1,6 +1,7 @@
 #include "EventPlayWidget.h"
 
 #include "IrRegularButton.h"
+#include "ShownPicture.h"
 #include "VideoSurfaceRegistry.h"
 
 #include <QHBoxLayout>
@@ -16,6 +17,12 @@ EventPlayWidget::EventPlayWidget(QWidget *parent) : QWidget(parent)
     m_video->setStyleSheet(QStringLiteral("QLabel{ background-color:#000; color:#ffffff;}"));
     m_video->setMinimumSize(244, 172);
     m_video->setGeometry(1, 1, 244, 172);
+    // The alarm's picture is decoded on a worker; playback started meanwhile keeps the pane.
+    m_shownPicture = new ShownPicture(this);
+    connect(m_shownPicture, &ShownPicture::changed, this, [this] {
+        if (!m_playing)
+            m_video->setPixmap(m_shownPicture->shownOr(QPixmap()));
+    });
     m_handle = VideoSurfaceRegistry::instance().registerSurface(m_video);
 
     // Ordinary children over the video: no native windows.
@@ -152,8 +159,7 @@ void EventPlayWidget::showIdle(bool hideIndicator)
 void EventPlayWidget::setPicture(const QString &path)
 {
     m_picturePath = path;
-    const QPixmap picture(path);
-    m_video->setPixmap(picture.isNull() ? QPixmap() : picture.scaled(m_video->size()));
+    m_shownPicture->showFile(path, m_video->size(), Qt::IgnoreAspectRatio);
 }
 
 void EventPlayWidget::setControlsEnabled(bool on)

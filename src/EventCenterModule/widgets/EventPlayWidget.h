@@ -7,6 +7,7 @@ class IrRegularButton;
 class QLabel;
 class QPushButton;
 class QTimer;
+class ShownPicture;
 
 // The detail pane's small video pane: the alarm's picture, and on request
 // its recording, with play, close, snapshot and download buttons and the
@@ -34,6 +35,7 @@ public:
     bool isPlaying() const { return m_playing; }
     bool isSaving() const { return m_saving; }
     QLabel *videoLabel() const { return m_video; }
+    ShownPicture *pictureLoad() const { return m_shownPicture; }
     QPushButton *playButton() const { return m_play; }
     QPushButton *closeButton() const { return m_close; }
     QPushButton *captureButton() const { return m_capture; }
@@ -65,6 +67,7 @@ private:
 
     QString m_picturePath;
     QLabel *m_video = nullptr;
+    ShownPicture *m_shownPicture = nullptr;
     int m_handle = 0;
     QPushButton *m_play = nullptr;
     QPushButton *m_close = nullptr;

@@ -1,9 +1,8 @@
 #include "FacePictures.h"
 
 #include "PictureFile.h"
+#include "ShownPicture.h"
 
-#include <QDateTime>
-#include <QFileInfo>
 #include <QPixmapCache>
 
 QImage FacePictures::read(const QString &path, const QSize &shown, Qt::AspectRatioMode mode)
@@ -15,17 +14,9 @@ QPixmap FacePictures::pixmap(const QString &path, const QSize &shown, Qt::Aspect
 {
     if (path.isEmpty())
         return QPixmap();
-    // A picture written again under the same name is read again.
-    const QFileInfo file(path);
-    if (!file.exists())
+    const QString key = ShownPicture::cacheKeyOf(path, shown, mode);
+    if (key.isEmpty())
         return QPixmap();
-    const QString key = QStringLiteral("face:%1x%2:%3:%4:%5:%6")
-                            .arg(shown.width())
-                            .arg(shown.height())
-                            .arg(int(mode))
-                            .arg(file.lastModified().toMSecsSinceEpoch())
-                            .arg(file.size())
-                            .arg(path);
     QPixmap picture;
     if (QPixmapCache::find(key, &picture))
         return picture;

@@ -1,7 +1,7 @@
 #include "ShortListLabel.h"
 
-#include "FacePictures.h"
 #include "PictureFile.h"
+#include "ShownPicture.h"
 
 #include <QFile>
 #include <QImage>
@@ -14,6 +14,8 @@ ShortListLabel::ShortListLabel(QWidget *parent) : QLabel(parent)
     setAlignment(Qt::AlignCenter);
     setStyleSheet(QStringLiteral("QLabel{ border:1px solid #dce4eb; }"));
     setPixmap(QPixmap(QStringLiteral(":/common/demo-person")));
+    m_shown = new ShownPicture(this);
+    connect(m_shown, &ShownPicture::changed, this, qOverload<>(&QWidget::update));
     m_delete = new QPushButton(this);
     m_delete->setFixedSize(12, 12);
     m_delete->setFlat(true);
@@ -85,7 +87,8 @@ void ShortListLabel::paintEvent(QPaintEvent *event)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     if (!m_path.isEmpty()) {
-        const QPixmap picture = FacePictures::pixmap(m_path, size(), Qt::IgnoreAspectRatio);
+        m_shown->ask(m_path, size(), Qt::IgnoreAspectRatio);
+        const QPixmap picture = m_shown->shownOr(QPixmap());
         if (!picture.isNull())
             p.drawPixmap(rect(), picture);
     }

@@ -5,6 +5,7 @@
 #include <QLabel>
 
 class QPushButton;
+class ShownPicture;
 
 class ShortListLabel : public QLabel
 {
@@ -35,6 +36,7 @@ protected:
 
 private:
     QString m_path;
+    ShownPicture *m_shown = nullptr;  // the picture decoded on a worker at this size
     bool m_selected = false;
     QPushButton *m_delete = nullptr;
 };

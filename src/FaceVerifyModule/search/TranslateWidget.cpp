@@ -1,7 +1,7 @@
 #include "TranslateWidget.h"
 
-#include "FacePictures.h"
 #include "FaceTargetDownload.h"
+#include "ShownPicture.h"
 #include "SqlCompareDatabase.h"
 
 #include <QEvent>
@@ -25,6 +25,8 @@ TranslateWidget::TranslateWidget(Mode mode, const QueryAlamrResult &record, QWid
     m_picture = new QLabel(this);
     m_picture->setFixedSize(120, 76);
     m_picture->installEventFilter(this);
+    m_shownPicture = new ShownPicture(this);
+    connect(m_shownPicture, &ShownPicture::changed, m_picture, qOverload<>(&QWidget::update));
     m_button = new QPushButton(this);
     m_button->setFixedSize(72, 24);
     m_button->setStyleSheet(QStringLiteral("QPushButton{ border:1px solid #bbbbbb;background-color:#ffffff; }"
@@ -48,7 +50,9 @@ void TranslateWidget::translateLanguage()
 bool TranslateWidget::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_picture && event->type() == QEvent::Paint) {
-        const QPixmap picture = FacePictures::pixmap(m_record.capturePath(), m_picture->size(), Qt::IgnoreAspectRatio);
+        // Decoded on a worker as the cell first paints; painted again once read.
+        m_shownPicture->ask(m_record.capturePath(), m_picture->size(), Qt::IgnoreAspectRatio);
+        const QPixmap picture = m_shownPicture->shownOr(QPixmap());
         if (!picture.isNull()) {
             QPainter p(m_picture);
             p.drawPixmap(m_picture->rect(), picture);

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QLabel;
+class ShownPicture;
 class QPushButton;
 
 class TranslateWidget : public QWidget
@@ -38,5 +39,6 @@ private:
     QueryAlamrResult m_record;
     int m_row = 0;
     QLabel *m_picture = nullptr;
+    ShownPicture *m_shownPicture = nullptr;
     QPushButton *m_button = nullptr;
 };

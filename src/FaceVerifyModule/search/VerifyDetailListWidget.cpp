@@ -1,7 +1,7 @@
 #include "VerifyDetailListWidget.h"
 
-#include "FacePictures.h"
 #include "FaceTargetDownload.h"
+#include "ShownPicture.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -33,6 +33,9 @@ VerifyDetailListWidget::VerifyDetailListWidget(QWidget *parent) : QWidget(parent
         label->setFixedSize(kNormal);
         label->setStyleSheet(QStringLiteral("QLabel{ background-color:#dcdcdc; }"));
         label->installEventFilter(this);
+        auto *picture = new ShownPicture(this);
+        connect(picture, &ShownPicture::changed, label, qOverload<>(&QWidget::update));
+        m_pictures << picture;
         m_labels << label;
         row->addWidget(label);
     }
@@ -91,8 +94,8 @@ bool VerifyDetailListWidget::eventFilter(QObject *watched, QEvent *event)
         QPainter p(label);
         p.fillRect(label->rect(), QColor(QStringLiteral("#dcdcdc")));
         if (index < m_record.targetCount()) {
-            const QPixmap picture =
-                FacePictures::pixmap(pathOf(m_record.targets[index]), label->size(), Qt::IgnoreAspectRatio);
+            m_pictures[index]->ask(pathOf(m_record.targets[index]), label->size(), Qt::IgnoreAspectRatio);
+            const QPixmap picture = m_pictures[index]->shownOr(QPixmap());
             if (!picture.isNull())
                 p.drawPixmap(label->rect(), picture);
         }

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class QLabel;
+class ShownPicture;
 
 class VerifyDetailListWidget : public QWidget
 {
@@ -24,6 +25,8 @@ public:
     void resetSizes();
     int currentIndex() const { return m_current; }
     QLabel *pictureLabel(int index) const { return m_labels.value(index); }
+    // Label k's picture as it is decoded.
+    ShownPicture *pictureLoad(int index) const { return m_pictures.value(index); }
 
 signals:
     void signalPicChanged(const FaceTargetInfo &target);
@@ -39,5 +42,6 @@ protected:
 private:
     QueryAlamrResult m_record;
     QList<QLabel *> m_labels;
+    QList<ShownPicture *> m_pictures;  // one per label
     int m_current = 0;
 };

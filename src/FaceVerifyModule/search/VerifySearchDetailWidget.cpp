@@ -1,6 +1,6 @@
 #include "VerifySearchDetailWidget.h"
 
-#include "FacePictures.h"
+#include "ShownPicture.h"
 #include "SimilarityBand.h"
 #include "SqlCompareDatabase.h"
 #include "Utf8Text.h"
@@ -84,6 +84,11 @@ VerifySearchDetailWidget::VerifySearchDetailWidget(QWidget *parent) : QWidget(pa
     m_libraryCaption = caption(panel, 110);
     m_captured = new QLabel(panel);
     m_library = new QLabel(panel);
+    // Decoded on a worker as the areas first paint; painted again once read.
+    m_capturedPicture = new ShownPicture(this);
+    m_libraryPicture = new ShownPicture(this);
+    connect(m_capturedPicture, &ShownPicture::changed, m_captured, qOverload<>(&QWidget::update));
+    connect(m_libraryPicture, &ShownPicture::changed, m_library, qOverload<>(&QWidget::update));
     for (QLabel *l : {m_capturedCaption, m_libraryCaption}) {
         l->setFixedHeight(34);
         l->setAlignment(Qt::AlignCenter);
@@ -204,7 +209,8 @@ bool VerifySearchDetailWidget::paintLibraryFace()
 {
     if (!m_targetPath.isEmpty()) {
         QPainter p(m_library);
-        const QPixmap picture = FacePictures::pixmap(m_targetPath, m_library->size(), Qt::IgnoreAspectRatio);
+        m_libraryPicture->ask(m_targetPath, m_library->size(), Qt::IgnoreAspectRatio);
+        const QPixmap picture = m_libraryPicture->shownOr(QPixmap());
         if (!picture.isNull())
             p.drawPixmap(m_library->rect(), picture);
         return true;
@@ -233,7 +239,8 @@ bool VerifySearchDetailWidget::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Paint) {
         if (watched == m_captured && !m_capturePath.isEmpty()) {
             QPainter p(m_captured);
-            const QPixmap picture = FacePictures::pixmap(m_capturePath, m_captured->size(), Qt::IgnoreAspectRatio);
+            m_capturedPicture->ask(m_capturePath, m_captured->size(), Qt::IgnoreAspectRatio);
+            const QPixmap picture = m_capturedPicture->shownOr(QPixmap());
             if (!picture.isNull())
                 p.drawPixmap(m_captured->rect(), picture);
             return true;

@@ -9,6 +9,7 @@
 
 class QLabel;
 class QPushButton;
+class ShownPicture;
 class VerifyDetailListWidget;
 
 class VerifySearchDetailWidget : public QWidget
@@ -26,6 +27,8 @@ public:
     QPushButton *rightArrow() const { return m_right; }
     QString shownTargetPicture() const { return m_targetPath; }
     QString capturedPicture() const { return m_capturePath; }
+    ShownPicture *capturedLoad() const { return m_capturedPicture; }
+    ShownPicture *libraryLoad() const { return m_libraryPicture; }
     void translateLanguage();
 
 public slots:
@@ -54,6 +57,8 @@ private:
     QPushButton *m_right = nullptr;
     QLabel *m_captured = nullptr;
     QLabel *m_library = nullptr;
+    ShownPicture *m_capturedPicture = nullptr;
+    ShownPicture *m_libraryPicture = nullptr;
     QLabel *m_capturedCaption = nullptr;
     QLabel *m_libraryCaption = nullptr;
     QLabel *m_similarity = nullptr;

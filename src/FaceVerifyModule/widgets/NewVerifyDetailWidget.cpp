@@ -3,6 +3,7 @@
 #include "FaceMatchNames.h"
 #include "FacePictures.h"
 #include "MoreDetailWidget.h"
+#include "ShownPicture.h"
 #include "SimilarityBand.h"
 
 #include <QGridLayout>
@@ -33,6 +34,16 @@ NewVerifyDetailWidget::NewVerifyDetailWidget(QWidget *parent) : QWidget(parent)
     m_library = new QLabel(this);
     m_captured->setScaledContents(true);
     m_library->setScaledContents(true);
+    // Decoded on a worker: a large capture holds no row of the list.
+    m_capturedPicture = new ShownPicture(this);
+    m_libraryPicture = new ShownPicture(this);
+    // A capture that cannot be read shows the stand-in person; a library
+    // picture that cannot leaves its place empty.
+    connect(m_capturedPicture, &ShownPicture::changed, this, [this] {
+        m_captured->setPixmap(m_capturedPicture->shownOr(QPixmap(QStringLiteral(":/common/demo-person"))));
+    });
+    connect(m_libraryPicture, &ShownPicture::changed, this,
+            [this] { m_library->setPixmap(m_libraryPicture->shownOr(QPixmap())); });
     m_similarity = new QLabel(this);
     m_similarity->setFixedSize(97, 17);
     m_similarity->setAlignment(Qt::AlignCenter);
@@ -109,24 +120,17 @@ void NewVerifyDetailWidget::setData(const VerifyAlarmInfo &record)
     m_timeValue->setText(record.time.toString(tr("yyyy-MM-dd hh:mm:ss")));
     m_deviceValue->setText(FaceMatchNames::deviceName(record.deviceId));
     m_channelValue->setText(FaceMatchNames::channelName(record.deviceId, record.channel));
-    const QPixmap captured = FacePictures::pixmap(record.picturePath, FacePictures::panelSize(), Qt::KeepAspectRatio);
-    m_captured->setPixmap(captured.isNull() ? FacePictures::pixmap(QStringLiteral(":/common/demo-person"), FacePictures::panelSize(),
-                                                                  Qt::KeepAspectRatio)
-                                            : captured);
+    m_capturedPicture->showFile(record.picturePath, FacePictures::panelSize(), Qt::KeepAspectRatio);
     int rate = 100;
     QString others;
     if (record.hits.isEmpty()) {
-        m_library->clear();
+        m_libraryPicture->clear();
         m_similarity->clear();
         m_nameValue->clear();
         m_addressValue->clear();
     } else {
         const VerifyAlarmInfo::VerifyPersonInfo &best = record.hits.first();
-        const QPixmap library = FacePictures::pixmap(best.picturePath, FacePictures::panelSize(), Qt::KeepAspectRatio);
-        if (library.isNull())
-            m_library->clear();
-        else
-            m_library->setPixmap(library);
+        m_libraryPicture->showFile(best.picturePath, FacePictures::panelSize(), Qt::KeepAspectRatio);
         rate = best.rate;
         m_similarity->setText(SimilarityBand::textOf(rate));
         m_nameValue->setText(best.name);

@@ -7,6 +7,7 @@
 class MoreDetailWidget;
 class QLabel;
 class QToolButton;
+class ShownPicture;
 
 // One comparison in the hit list: the captured face beside the best match's
 // library picture and similarity, time, channel and device of the capture,
@@ -26,6 +27,9 @@ public:
     QLabel *timeValue() const { return m_timeValue; }
     QLabel *capturedPicture() const { return m_captured; }
     QLabel *libraryPicture() const { return m_library; }
+    // The two pictures as they are decoded (a placeholder shows meanwhile).
+    ShownPicture *capturedLoad() const { return m_capturedPicture; }
+    ShownPicture *libraryLoad() const { return m_libraryPicture; }
     QLabel *similarityLabel() const { return m_similarity; }
     QLabel *channelValue() const { return m_channelValue; }
     QLabel *deviceValue() const { return m_deviceValue; }
@@ -50,6 +54,8 @@ private:
     QLabel *m_timeValue = nullptr;
     QLabel *m_captured = nullptr;
     QLabel *m_library = nullptr;
+    ShownPicture *m_capturedPicture = nullptr;
+    ShownPicture *m_libraryPicture = nullptr;
     QLabel *m_similarity = nullptr;
     QLabel *m_channelCaption = nullptr;
     QLabel *m_channelValue = nullptr;

@@ -1,6 +1,7 @@
 #include "SingleDetailWidget.h"
 
 #include "FacePictures.h"
+#include "ShownPicture.h"
 #include "SimilarityBand.h"
 
 #include <QHBoxLayout>
@@ -18,6 +19,8 @@ SingleDetailWidget::SingleDetailWidget(QWidget *parent) : QWidget(parent)
     m_name = new QLabel(this);
     m_picture = new QLabel(this);
     m_picture->setScaledContents(true);
+    m_shown = new ShownPicture(this);
+    connect(m_shown, &ShownPicture::changed, this, [this] { m_picture->setPixmap(m_shown->shownOr(QPixmap())); });
     m_similarity = new QLabel(this);
     m_similarity->setAlignment(Qt::AlignCenter);
     m_similarity->setStyleSheet(SimilarityBand::styleOf(100));
@@ -35,7 +38,7 @@ void SingleDetailWidget::setData(const VerifyAlarmInfo::VerifyPersonInfo &hit)
 {
     m_name->setText(hit.name);
     m_name->setToolTip(hit.name);
-    m_picture->setPixmap(FacePictures::pixmap(hit.picturePath, FacePictures::panelSize(), Qt::KeepAspectRatio));
+    m_shown->showFile(hit.picturePath, FacePictures::panelSize(), Qt::KeepAspectRatio);
     m_similarity->setText(SimilarityBand::textOf(hit.rate));
 }
 

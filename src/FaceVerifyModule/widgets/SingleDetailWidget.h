@@ -6,6 +6,7 @@
 
 class QLabel;
 class QVBoxLayout;
+class ShownPicture;
 
 // One further person of a comparison in the more panel: name, library
 // picture and similarity (always on the top band's colour).
@@ -18,6 +19,7 @@ public:
 
     QLabel *nameLabel() const { return m_name; }
     QLabel *pictureLabel() const { return m_picture; }
+    ShownPicture *pictureLoad() const { return m_shown; }
     QLabel *similarityLabel() const { return m_similarity; }
 
 protected:
@@ -29,4 +31,5 @@ private:
     QLabel *m_name = nullptr;
     QLabel *m_picture = nullptr;
     QLabel *m_similarity = nullptr;
+    ShownPicture *m_shown = nullptr;
 };

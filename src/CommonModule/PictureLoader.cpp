@@ -1,0 +1,74 @@
+#include "PictureLoader.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QPointer<PictureLoader> s_shared;
+
+}  // namespace
+
+PictureLoader::PictureLoader(QObject *parent)
+    : QObject(parent),
+      m_read([](const QString &path, const QSize &shown, Qt::AspectRatioMode mode) {
+          return PictureFile::read(path, PictureFile::photos(), shown, mode);
+      })
+{
+    m_pool.setMaxThreadCount(Threads);
+}
+
+PictureLoader::~PictureLoader()
+{
+    // No decode may answer an object that has gone.
+    m_pool.clear();
+    m_pool.waitForDone();
+}
+
+PictureLoader *PictureLoader::shared()
+{
+    if (!s_shared) {
+        s_shared = new PictureLoader(QCoreApplication::instance());
+        // Before the application tears down what the decoders use.
+        qAddPostRoutine([] { delete s_shared.data(); });
+    }
+    return s_shared;
+}
+
+quint64 PictureLoader::load(QObject *receiver, const QString &path, const QSize &shown, Qt::AspectRatioMode mode,
+                            Done done)
+{
+    return run(receiver, [read = m_read, path, shown, mode] { return read(path, shown, mode); }, std::move(done));
+}
+
+quint64 PictureLoader::decode(QObject *receiver, const QByteArray &bytes, const QSize &shown,
+                              Qt::AspectRatioMode mode, Done done)
+{
+    return run(
+        receiver, [bytes, shown, mode] { return PictureFile::decode(bytes, PictureFile::photos(), shown, mode); },
+        std::move(done));
+}
+
+quint64 PictureLoader::run(QObject *receiver, Job job, Done done)
+{
+    const quint64 ticket = ++m_lastTicket;
+    m_waiting.insert(ticket, Waiting{receiver, std::move(done)});
+    m_pool.start([this, ticket, job = std::move(job)] {
+        const QImage picture = job();
+        // Posted to the loader, which waits for its workers before it goes.
+        QMetaObject::invokeMethod(
+            this, [this, ticket, picture] { finish(ticket, picture); }, Qt::QueuedConnection);
+    });
+    return ticket;
+}
+
+void PictureLoader::finish(quint64 ticket, const QImage &picture)
+{
+    const Waiting waiting = m_waiting.take(ticket);
+    if (waiting.receiver && waiting.done)
+        waiting.done(ticket, picture);
+}
+
+void PictureLoader::waitForDone()
+{
+    m_pool.waitForDone();
+}

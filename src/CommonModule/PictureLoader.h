@@ -1,0 +1,65 @@
+#pragma once
+
+#include "PictureFile.h"
+
+#include <QHash>
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QThreadPool>
+
+#include <functional>
+
+// Decodes pictures from outside on worker threads, so a large capture or
+// alarm picture costs the GUI thread nothing but showing the result. Each
+// request names the object it is for; its answer comes back on the
+// loader's thread and is dropped when that object has gone. The pictures
+// are QImages: nothing the GUI thread owns crosses over. The shared loader
+// waits for the decodes under way when the application ends.
+class PictureLoader : public QObject
+{
+    Q_OBJECT
+public:
+    enum { Threads = 2 };
+    // The work of one request, run on a worker thread.
+    using Job = std::function<QImage()>;
+    // What a file request decodes with (tests hold decodes under way with it).
+    using Reader = std::function<QImage(const QString &path, const QSize &shown, Qt::AspectRatioMode mode)>;
+    // Called with the request's ticket and its picture, null when refused.
+    using Done = std::function<void(quint64 ticket, const QImage &picture)>;
+
+    explicit PictureLoader(QObject *parent = nullptr);
+    ~PictureLoader() override;
+
+    // The loader the pages share, made on first use and ended with the
+    // application; GUI thread only.
+    static PictureLoader *shared();
+
+    // A photo file (PictureFile::photos) decoded at the size shown, as
+    // PictureFile::read takes it. Returns the request's ticket, never 0.
+    quint64 load(QObject *receiver, const QString &path, const QSize &shown, Qt::AspectRatioMode mode, Done done);
+    // Photo bytes handed over in memory.
+    quint64 decode(QObject *receiver, const QByteArray &bytes, const QSize &shown, Qt::AspectRatioMode mode,
+                   Done done);
+    quint64 run(QObject *receiver, Job job, Done done);
+
+    // Each file request decodes with the reader set when it was made.
+    void setReader(Reader reader) { m_read = std::move(reader); }
+    Reader reader() const { return m_read; }
+    // Waits for every request started; their answers still come through the
+    // event loop (tests and measurements).
+    void waitForDone();
+
+private:
+    struct Waiting
+    {
+        QPointer<QObject> receiver;
+        Done done;
+    };
+    void finish(quint64 ticket, const QImage &picture);
+
+    Reader m_read;
+    quint64 m_lastTicket = 0;
+    QHash<quint64, Waiting> m_waiting;  // GUI thread only
+    QThreadPool m_pool;
+};

@@ -1,0 +1,36 @@
+// Holds a picture loader's decodes of one file until released, so a test
+// can act while a decode is under way; the loader reads as before once this
+// goes (also when a test fails half way), after the held decode has ended.
+#pragma once
+
+#include "PictureLoader.h"
+
+#include <QSemaphore>
+
+class HeldPictureReads
+{
+public:
+    HeldPictureReads(PictureLoader *loader, const QString &held) : m_loader(loader), m_real(loader->reader())
+    {
+        m_loader->setReader([this, held](const QString &path, const QSize &shown, Qt::AspectRatioMode mode) {
+            if (path == held) {
+                started.release();
+                release.acquire();
+            }
+            return m_real(path, shown, mode);
+        });
+    }
+    ~HeldPictureReads()
+    {
+        release.release(100);
+        m_loader->waitForDone();
+        m_loader->setReader(m_real);
+    }
+
+    QSemaphore started;  // one a held decode begun
+    QSemaphore release;  // one a held decode let go
+
+private:
+    PictureLoader *m_loader;
+    const PictureLoader::Reader m_real;
+};

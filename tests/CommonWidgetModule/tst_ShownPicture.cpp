@@ -1,0 +1,198 @@
+// Pictures decoded off the GUI thread: the newest request wins, refusals
+// show as failures, and neither a loader nor a receiver that goes while a
+// decode runs leaves anything behind.
+#include "HeldPictureReads.h"
+#include "PictureLoader.h"
+#include "ShownPicture.h"
+
+#include <QBuffer>
+#include <QPixmapCache>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <QtTest>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+QString writePicture(const QTemporaryDir &dir, const QString &name, const QColor &colour, const QSize &size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    const QString path = dir.filePath(name);
+    image.save(path, "PNG");
+    return path;
+}
+
+QRgb centreOf(const QPixmap &pixmap)
+{
+    const QImage image = pixmap.toImage();
+    return image.pixel(image.width() / 2, image.height() / 2);
+}
+
+}  // namespace
+
+class tst_ShownPicture : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QPixmapCache::clear(); }
+
+    // A record shown, then another before the first decode ends: only the
+    // second's picture shows, whichever answer comes first.
+    void newerRequestWins()
+    {
+        QTemporaryDir dir;
+        const QString first = writePicture(dir, QStringLiteral("first.png"), Qt::red, QSize(400, 300));
+        const QString second = writePicture(dir, QStringLiteral("second.png"), Qt::blue, QSize(400, 300));
+        PictureLoader loader;
+        HeldPictureReads reads(&loader, first);
+        ShownPicture shown;
+        shown.setLoader(&loader);
+        shown.showFile(first, QSize(80, 60), Qt::KeepAspectRatio);
+        QTRY_VERIFY(reads.started.available() > 0);
+        QVERIFY(shown.isLoading());
+        QCOMPARE(shown.shownOr(QPixmap()).size(), QSize(80, 60));  // the placeholder meanwhile
+        shown.showFile(second, QSize(80, 60), Qt::KeepAspectRatio);
+        QTRY_COMPARE(shown.state(), ShownPicture::State::Shown);
+        QCOMPARE(centreOf(shown.pixmap()), QColor(Qt::blue).rgb());
+        QSignalSpy changed(&shown, &ShownPicture::changed);
+        reads.release.release();
+        loader.waitForDone();
+        QCoreApplication::processEvents();
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(centreOf(shown.pixmap()), QColor(Qt::blue).rgb());
+        QCOMPARE(shown.pixmap().size(), QSize(80, 60));  // decoded at the size shown
+    }
+
+    void failuresShowAsSuch_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("contents");
+        QTest::newRow("missing") << QStringLiteral("none.png") << QByteArray();
+        QTest::newRow("not a picture") << QStringLiteral("text.png") << QByteArray("no picture here");
+        QTest::newRow("a folder") << QStringLiteral("folder") << QByteArray();
+        QTest::newRow("no name") << QString() << QByteArray();
+    }
+    void failuresShowAsSuch()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, contents);
+        QTemporaryDir dir;
+        QString path = name.isEmpty() ? QString() : dir.filePath(name);
+        if (!contents.isEmpty()) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(contents);
+        }
+        if (name == QLatin1String("folder"))
+            QVERIFY(QDir(dir.path()).mkdir(name));
+        PictureLoader loader;
+        ShownPicture shown;
+        shown.setLoader(&loader);
+        shown.showFile(path, QSize(80, 60), Qt::KeepAspectRatio);
+        QTRY_COMPARE(shown.state(), ShownPicture::State::Failed);
+        QVERIFY(shown.pixmap().isNull());
+        QPixmap otherwise(4, 4);
+        QCOMPARE(shown.shownOr(otherwise).cacheKey(), otherwise.cacheKey());
+    }
+
+    // Bytes in memory go the same road; a file missing when asked for is
+    // asked for again once it has been written.
+    void bytesAndLateFiles()
+    {
+        QTemporaryDir dir;
+        PictureLoader loader;
+        ShownPicture shown;
+        shown.setLoader(&loader);
+        QImage image(640, 480, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "JPG");
+        shown.showBytes(jpeg, QSize(64, 48), Qt::IgnoreAspectRatio);
+        QTRY_COMPARE(shown.state(), ShownPicture::State::Shown);
+        QCOMPARE(shown.pixmap().size(), QSize(64, 48));
+        shown.showBytes(QByteArray("garbage"), QSize(64, 48), Qt::IgnoreAspectRatio);
+        QTRY_COMPARE(shown.state(), ShownPicture::State::Failed);
+
+        const QString late = dir.filePath(QStringLiteral("late.png"));
+        shown.ask(late, QSize(64, 48), Qt::IgnoreAspectRatio);
+        QCOMPARE(shown.state(), ShownPicture::State::Failed);
+        shown.ask(late, QSize(64, 48), Qt::IgnoreAspectRatio);  // still missing: nothing asked
+        QCOMPARE(shown.state(), ShownPicture::State::Failed);
+        writePicture(dir, QStringLiteral("late.png"), Qt::yellow, QSize(64, 48));
+        shown.ask(late, QSize(64, 48), Qt::IgnoreAspectRatio);
+        QTRY_COMPARE(shown.state(), ShownPicture::State::Shown);
+    }
+
+    // While a decode runs the GUI thread keeps serving its events.
+    void guiThreadServesDuringADecode()
+    {
+        QTemporaryDir dir;
+        const QString large = writePicture(dir, QStringLiteral("large.png"), Qt::gray, QSize(4000, 3000));
+        PictureLoader loader;
+        HeldPictureReads reads(&loader, large);
+        ShownPicture shown;
+        shown.setLoader(&loader);
+        int ticks = 0;
+        QTimer timer;
+        timer.setInterval(10);
+        connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+        timer.start();
+        shown.showFile(large, QSize(158, 182), Qt::KeepAspectRatio);
+        QTRY_VERIFY(reads.started.available() > 0);
+        QTRY_VERIFY(ticks >= 5);
+        QVERIFY(shown.isLoading());
+        reads.release.release();
+        QTRY_COMPARE(shown.state(), ShownPicture::State::Shown);
+        QCOMPARE(shown.pixmap().size(), QSize(158, 118));  // fitted, never enlarged
+    }
+
+    // A receiver gone before its answer is not called; a loader destroyed
+    // while a decode runs waits for it and answers nobody.
+    void goneWhileDecoding()
+    {
+        QTemporaryDir dir;
+        const QString path = writePicture(dir, QStringLiteral("p.png"), Qt::red, QSize(400, 300));
+        auto *loader = new PictureLoader;
+        QSemaphore started, release;
+        loader->setReader([&](const QString &p, const QSize &shown, Qt::AspectRatioMode mode) {
+            started.release();
+            release.acquire();
+            return PictureFile::read(p, PictureFile::photos(), shown, mode);
+        });
+        std::atomic<int> answered{0};
+        auto *receiver = new QObject;
+        loader->load(receiver, path, QSize(40, 30), Qt::KeepAspectRatio,
+                     [&answered](quint64, const QImage &) { ++answered; });
+        QVERIFY(started.tryAcquire(1, 5000));
+        delete receiver;
+        release.release();
+        loader->waitForDone();
+        QCoreApplication::processEvents();
+        QCOMPARE(answered.load(), 0);
+
+        QObject kept;
+        loader->load(&kept, path, QSize(40, 30), Qt::KeepAspectRatio,
+                     [&answered](quint64, const QImage &) { ++answered; });
+        QVERIFY(started.tryAcquire(1, 5000));
+        std::thread releaser([&release] {
+            QThread::msleep(50);
+            release.release();
+        });
+        delete loader;  // waits for the decode under way
+        releaser.join();
+        QCoreApplication::processEvents();
+        QCOMPARE(answered.load(), 0);
+    }
+};
+
+QTEST_MAIN(tst_ShownPicture)
+#include "tst_ShownPicture.moc"
