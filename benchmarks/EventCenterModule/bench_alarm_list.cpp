@@ -11,7 +11,9 @@
 // Without --dir the stores live in a temporary folder removed afterwards; a
 // folder whose alarm store already holds alarms is used as it is (brought up
 // to the store's indexes first, timed), so a store of ten million alarms is
-// written once. --list-only stops after the stored-alarm list's pages. Rows
+// written once. --list-only stops after the stored-alarm list's pages (typed
+// far from every page seen also once the search's places were walked in the
+// background). Rows
 // are written outside the timed sections; times are in milliseconds, each
 // with the GUI thread's processor time beside it. The list's counts and the
 // rows of every page timed are checked against the rows written: a wrong
@@ -98,6 +100,14 @@ double threadCpuMs()
 {
     timespec ts{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+// The whole process's processor time (every thread), in milliseconds.
+double processCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
     return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
 }
 
@@ -393,6 +403,41 @@ int main(int argc, char **argv)
         list.TopFixedMarkedAlarm();
         report(QStringLiteral("pinned marked alarms, page 1"), pinned.elapsed(),
                QStringLiteral("total %1").arg(list.total()));
+    }
+    // Pages typed far from every page seen once the search's places are kept:
+    // the search again with its places walked afresh, the wait for the walk
+    // (the whole process's processor time beside it, the GUI thread's
+    // included), then pages each the first since the search.
+    {
+        SqlEventDatabase *store = SqlEventDatabase::instance();
+        store->keepPlaces({});
+        QElapsedTimer walk;
+        const double processCpu = processCpuMs();
+        walk.start();
+        right = timeStep(QStringLiteral("search, its places walked afresh"), list, expected,
+                         [&] { list.onClickedSearchLog(all); })
+                && right;
+        store->placeKeeper().wait();
+        out() << QStringLiteral("the search and the walk of its places").leftJustified(44)
+              << QString::number(msSince(walk), 'f', 1).rightJustified(8) << " ms  process "
+              << QString::number(processCpuMs() - processCpu, 'f', 1) << " ms; "
+              << store->placeKeeper().placeCount() << " places; load " << loadAverage() << Qt::endl;
+        for (const int page : {pages / 2, pages / 4, pages * 3 / 4, pages / 3 + 7}) {
+            const int p = qBound(1, page, qMax(1, pages));
+            right = timeStep(QStringLiteral("far page typed, places kept (page %1)").arg(p), list, expected,
+                             [&] { list.showPage(p); })
+                    && right;
+        }
+        // What an operator sees who types at once: the walk under way.
+        store->keepPlaces({});
+        right = timeStep(QStringLiteral("search, its places walked afresh"), list, expected,
+                         [&] { list.onClickedSearchLog(all); })
+                && right;
+        const int p = qBound(1, pages * 2 / 5, qMax(1, pages));
+        right = timeStep(QStringLiteral("far page typed at once (page %1)").arg(p), list, expected,
+                         [&] { list.showPage(p); })
+                && right;
+        out() << "  (" << store->placeKeeper().placeCount() << " places kept by then)" << Qt::endl;
     }
     if (!right) {
         out() << "FAILED: a page showed the wrong rows" << Qt::endl;

@@ -1,6 +1,7 @@
 #include "AlarmPageSeek.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -23,6 +24,7 @@ void AlarmPageSeek::note(long long offset, int newestId, int oldestId, int deliv
 void AlarmPageSeek::clear()
 {
     m_known.clear();
+    m_kept.clear();
     m_total = -1;
 }
 
@@ -41,17 +43,29 @@ AlarmPageSeek::Walk AlarmPageSeek::plan(long long offset, int limit) const
         limit = int(end - offset);
         best.limit = limit;
     }
-    for (const auto &known : m_known) {
-        const long long place = known.first;
+    const auto from = [&](long long place, int id) {
         if (place < offset) {
             const long long skip = offset - place - 1;
             if (skip < best.skip)
-                best = Walk{false, known.second, skip, limit};
+                best = Walk{false, id, skip, limit};
         } else if (place >= offset + limit) {
             const long long skip = place - offset - limit;
             if (skip < best.skip)
-                best = Walk{true, known.second, skip, limit};
+                best = Walk{true, id, skip, limit};
         }
-    }
+    };
+    for (const auto &known : m_known)
+        from(known.first, known.second);
+    // Of the kept places, the nearest before the page and after it.
+    const auto firstAt = [this](long long place) {
+        return std::lower_bound(m_kept.begin(), m_kept.end(), place,
+                                [](const std::pair<long long, int> &p, long long at) { return p.first < at; });
+    };
+    const auto before = firstAt(offset);
+    if (before != m_kept.begin())
+        from(std::prev(before)->first, std::prev(before)->second);
+    const auto after = firstAt(offset + limit);
+    if (after != m_kept.end())
+        from(after->first, after->second);
     return best;
 }

@@ -2,6 +2,8 @@
 #define ALARMPAGESEEK_H
 
 #include <map>
+#include <utility>
+#include <vector>
 
 // Where a page of a paged alarm search starts reading. The pages run newest
 // id first under a highest id; the ids of rows already delivered at known
@@ -24,12 +26,16 @@ public:
     long long total() const { return m_total; }
     // A page delivered at offset: its newest and its oldest id.
     void note(long long offset, int newestId, int oldestId, int delivered);
+    // Places found apart from the pages (place, id), ascending places; they
+    // replace the ones set before and stay however many pages are noted.
+    void setKept(std::vector<std::pair<long long, int>> kept) { m_kept = std::move(kept); }
     void clear();
 
     Walk plan(long long offset, int limit) const;
 
 private:
     std::map<long long, int> m_known; // place (from 0, newest first) -> id
+    std::vector<std::pair<long long, int>> m_kept;
     long long m_total = -1;
 };
 

@@ -111,6 +111,7 @@ SqlEventDatabase::SqlEventDatabase()
     : m_conn(QStringLiteral("sqlite_event"), QLatin1String(kAlarmFile), StoreConnection::Shared)
     , m_removals([this](int deviceId) { return countDeviceAlarmRows(deviceId); },
                  [this](int deviceId, int limit) { return deleteDeviceAlarmRows(deviceId, limit); })
+    , m_keeper(threadGate())
 {
     if (open())
         createTables();
@@ -118,6 +119,7 @@ SqlEventDatabase::SqlEventDatabase()
 
 SqlEventDatabase::~SqlEventDatabase()
 {
+    m_keeper.stop();
     m_conn.release();
     // Files still queued go now rather than stay behind.
     deletePendingFiles();
@@ -158,6 +160,10 @@ StoreThreadGate::Closed SqlEventDatabase::releaseStore(bool finishRemovals)
 {
     if (s_instance && finishRemovals)
         s_instance->m_removals.finish();
+    // The walk of kept places goes before the gate closes: it would wait
+    // at the closed gate for the thread that waits for it.
+    if (s_instance)
+        s_instance->m_keeper.stop();
     StoreThreadGate::Closed hold = threadGate().close();
     delete s_instance;
     s_instance = nullptr;
@@ -186,6 +192,8 @@ void SqlEventDatabase::setChangeNotifier(ChangeNotifier n)
 bool SqlEventDatabase::open(const QString &fileName)
 {
     m_places.clear();
+    m_kept.clear();
+    m_keeper.stop();
     return m_conn.open(fileName);
 }
 
@@ -802,6 +810,10 @@ int SqlEventDatabase::queryAlarmsByPage(const EventDBInfo &condition, EventDBInf
             places->seek.clear();
             places->maxId = condition.maxId;
         }
+        // The kept places, walked afresh once this connection changed a row.
+        if (!m_kept.isEmpty() && places->changes >= 0 && m_keeper.stamp() != places->changes)
+            m_keeper.keep(m_kept, m_searchBudget, places->changes);
+        places->seek.setKept(m_keeper.places(condition, places->changes));
         walk = places->seek.plan(offset, limit);
         // A page far from every known place: the count tells where the end is.
         if (places->seek.total() < 0 && walk.skip > m_searchBudget) {
@@ -873,6 +885,21 @@ int SqlEventDatabase::queryAlarmsByPage(const EventDBInfo &condition, EventDBInf
     if (places)
         places->seek.note(offset, out[m - 1].id, out[0].id, int(m));
     return *delivered;
+}
+
+void SqlEventDatabase::keepPlaces(const QList<EventDBInfo> &conditions)
+{
+    // The walks read the file the thread gate opens.
+    const QString file = QDir::current().absoluteFilePath(QLatin1String(kAlarmFile));
+    if (!m_conn.isOpen() || QFileInfo(m_conn.fileName()).absoluteFilePath() != file) {
+        m_kept.clear();
+        m_keeper.stop();
+        return;
+    }
+    m_kept = conditions;
+    const qint64 stamp = rowsChanged();
+    if (stamp >= 0)
+        m_keeper.keep(m_kept, m_searchBudget, stamp);
 }
 
 bool SqlEventDatabase::streamAlarms(const QList<EventDBInfo> &conditions, int batchSize, const AlarmBatch &take)

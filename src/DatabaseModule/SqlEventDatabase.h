@@ -2,6 +2,7 @@
 #define SQLEVENTDATABASE_H
 
 #include "AlarmPageSeek.h"
+#include "AlarmPlaceKeeper.h"
 #include "AlarmSearchCount.h"
 #include "DeviceAlarmRemoval.h"
 #include "EventDBInfo.h"
@@ -106,7 +107,8 @@ public:
 
     int getAlarmCount(const EventDBInfo &condition, int *count, int *newestId);
     // Rows a count reads on one road before it tries the others (growing
-    // eightfold), and rows a page skips before it asks where the end lies.
+    // eightfold), rows a page skips before it asks where the end lies, and
+    // the rows between two places kept in the background.
     void setSearchBudget(long long rows) { m_searchBudget = qMax(1LL, rows); }
     // Newest time first. *list must be null on entry.
     int queryAlarms(const EventDBInfo &condition, EventDBInfo **list, int *count);
@@ -118,6 +120,14 @@ public:
     // connection changes or deletes makes it start afresh.
     int queryAlarmsByPage(const EventDBInfo &condition, EventDBInfo **list, int *delivered, int *found, int offset,
                           int limit);
+    // Walks the paged searches (each under its maxId) in the background and
+    // keeps a place every search budget rows, so that a page far from every
+    // page seen starts next to one; replaces the searches kept before. Once
+    // this connection has changed a row, the next page walks them afresh.
+    // A page asked for before the walk got there skips from the nearest
+    // place known, as it always did.
+    void keepPlaces(const QList<EventDBInfo> &conditions);
+    AlarmPlaceKeeper &placeKeeper() { return m_keeper; }
     // Every alarm that any of the conditions selects, each once, newest
     // first (time, then id), handed to take in batches of at most batchSize;
     // take returns false to stop. Rows are read one at a time, so the whole
@@ -169,12 +179,14 @@ private:
     long long countBetween(const EventDBInfo &condition, int after, int upTo);
 
     QList<SearchPlaces> m_places; // most recent first
+    QList<EventDBInfo> m_kept;    // the searches whose places are walked
     long long m_searchBudget = 20000;
     QList<EventDBInfo *> m_pending;
     mutable QMutex m_mutex;
     QStringList m_mediaFolders;
     StoreConnection m_conn;
     DeviceAlarmRemoval m_removals;
+    AlarmPlaceKeeper m_keeper;
 
     static SqlEventDatabase *s_instance;
 };

@@ -25,6 +25,8 @@ class tst_AlarmPageSeek : public QObject
 private slots:
     void plan_data();
     void plan();
+    void keptPlaces_data();
+    void keptPlaces();
     void clearForgetsPlacesAndTotal();
 };
 
@@ -82,10 +84,52 @@ void tst_AlarmPageSeek::plan()
     }
 }
 
+void tst_AlarmPageSeek::keptPlaces_data()
+{
+    QTest::addColumn<QList<Page>>("delivered");
+    QTest::addColumn<long long>("offset");
+    QTest::addColumn<bool>("fromOldest");
+    QTest::addColumn<int>("boundId");
+    QTest::addColumn<long long>("skip");
+
+    // Kept every 1,000 rows: places 999, 1999 ... 9999; place p holds id 100,000 - p.
+    QTest::newRow("just past a kept place: below its id") << QList<Page>() << 5000LL << false << 95001 << 0LL;
+    QTest::newRow("short of the next one: above its id") << QList<Page>() << 5900LL << true << 94001 << 49LL;
+    QTest::newRow("a kept place inside the page is no start")
+        << QList<Page>() << 4990LL << true << 94001 << 959LL;
+    QTest::newRow("a page seen nearer than every kept place")
+        << QList<Page>{{5050, 94950, 94901, 50}} << 5100LL << false << 94901 << 0LL;
+    QTest::newRow("before the first kept place: from the newest") << QList<Page>() << 300LL << false << 0 << 300LL;
+    // Pages noted past the cap of remembered places forget those, never the kept ones.
+    QList<Page> many;
+    for (int i = 0; i < 400; ++i)
+        many << Page{20000LL + 50 * i, 80000 - 50 * i, 79951 - 50 * i, 50};
+    QTest::newRow("many pages seen") << many << 7001LL << false << 93001 << 1LL;
+}
+
+void tst_AlarmPageSeek::keptPlaces()
+{
+    QFETCH(QList<Page>, delivered);
+    QFETCH(long long, offset);
+    AlarmPageSeek seek;
+    std::vector<std::pair<long long, int>> kept;
+    for (long long place = 999; place < 10000; place += 1000)
+        kept.emplace_back(place, int(100000 - place));
+    seek.setKept(kept);
+    for (const Page &p : delivered)
+        seek.note(p.offset, p.newestId, p.oldestId, p.delivered);
+    const AlarmPageSeek::Walk w = seek.plan(offset, 50);
+    QCOMPARE(w.limit, 50);
+    QTEST(w.fromOldest, "fromOldest");
+    QTEST(w.boundId, "boundId");
+    QTEST(w.skip, "skip");
+}
+
 void tst_AlarmPageSeek::clearForgetsPlacesAndTotal()
 {
     AlarmPageSeek seek;
     seek.note(0, 1000, 951, 50);
+    seek.setKept({{9, 991}, {19, 981}});
     seek.setTotal(5000);
     seek.clear();
     QCOMPARE(seek.total(), -1LL);

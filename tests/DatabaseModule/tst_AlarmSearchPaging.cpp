@@ -4,6 +4,7 @@
 // runs with the store's search budget as shipped and with one of a few rows,
 // so the small store takes the roads a large one takes: counts from index
 // scans and from the rows outside a condition, pages read from the oldest.
+#include "AlarmPlaceKeeper.h"
 #include "AlarmSearchReference.h"
 #include "AlarmSearchStatement.h"
 #include "EventDBInfo.h"
@@ -120,6 +121,8 @@ private slots:
     void listPagesWalkAnIndex();
     void removalBatchMovesLaterPages_data();
     void removalBatchMovesLaterPages();
+    void keptPlacesGiveThePlainRows_data();
+    void keptPlacesGiveThePlainRows();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -457,6 +460,114 @@ void tst_AlarmSearchPaging::removalBatchMovesLaterPages()
     db->deviceRemovals().finish();
     for (int offset : {standing - kPage, 0})
         QCOMPARE(storePage(db, c, offset, kPage), referencePage(c, offset, kPage));
+}
+
+void tst_AlarmSearchPaging::keptPlacesGiveThePlainRows_data()
+{
+    QTest::addColumn<Filter>("filter");
+    QTest::addColumn<int>("every"); // rows between two kept places (the search budget)
+    QTest::addColumn<int>("device"); // a batch of its removal goes midway
+    Filter others;
+    others.marked = 0;
+    others.favorite = 0;
+    others.begin = QStringLiteral("2026-01-02 00:00:00");
+    others.end = QStringLiteral("2026-01-08 23:59:59");
+    QTest::newRow("others in a time range (the list's category)") << others << 5 << 1;
+    Filter all;
+    QTest::newRow("everything, a place every 40 rows") << all << 40 << 2;
+    Filter devices;
+    devices.entries = {{2, -1}, {3, 1}, {6, 2}};
+    QTest::newRow("several devices") << devices << 3 << 3;
+}
+
+// Places walked in the background are the rows' own places, and a page typed
+// from them shows the rows the plain walk shows: as walked, after alarms
+// arrive through another connection, after a favourite moves a row out of the
+// category and after a removal batch.
+void tst_AlarmSearchPaging::keptPlacesGiveThePlainRows()
+{
+    QFETCH(Filter, filter);
+    QFETCH(int, every);
+    QFETCH(int, device);
+    db->setSearchBudget(every);
+    const auto shippedBudget = qScopeGuard([this] { db->setSearchBudget(20000); });
+    AlarmPlaceKeeper &keeper = db->placeKeeper();
+    EventDBInfo c = filter.condition();
+    int count = 0;
+    int newest = 0;
+    db->getAlarmCount(c, &count, &newest);
+    QVERIFY(count > 10 * every);
+    c.maxId = newest;
+    db->keepPlaces({c});
+    keeper.wait();
+
+    const auto checkKept = [&] {
+        const QList<int> ids = referencePage(c, 0, -1);
+        const std::vector<AlarmPlaceKeeper::Place> kept = keeper.places(c, keeper.stamp());
+        QCOMPARE(int(kept.size()), ids.size() / every);
+        for (const AlarmPlaceKeeper::Place &p : kept)
+            QCOMPARE(p.second, ids.at(int(p.first)));
+        // Typed pages far from one another, each the first since the places
+        // were kept, so none continues from a page seen.
+        QRandomGenerator random(every);
+        for (int i = 0; i < 10; ++i) {
+            const int offset = int(random.bounded(ids.size()));
+            QCOMPARE(storePage(db, c, offset, kPage), ids.mid(offset, kPage));
+        }
+    };
+    checkKept();
+
+    // Alarms arriving through another connection lie above the highest id:
+    // the places hold.
+    QList<EventDBInfo> arriving;
+    for (int i = 0; i < 3 * every; ++i) {
+        EventDBInfo e;
+        Utf8Text::copy(e.alarmTime, QStringLiteral("2026-01-05 11:00:00"));
+        e.alarmType = 1;
+        e.dev = 2;
+        e.chan = 1 + i % 5;
+        arriving << e;
+    }
+    const qint64 stamp = keeper.stamp();
+    QVERIFY(SqlEventDatabase::storeAlarmBatch(arriving));
+    const int offset = count / 2;
+    QCOMPARE(storePage(db, c, offset, kPage), referencePage(c, offset, kPage));
+    QCOMPARE(keeper.stamp(), stamp);
+    checkKept();
+
+    // A favourite moves a row of the middle out of the others: the pages
+    // below it move up, and the places are walked afresh.
+    const int moved = referencePage(c, count / 3, 1).value(0);
+    QVERIFY(moved > 0);
+    QSqlQuery q(connection());
+    QVERIFY(q.exec(QStringLiteral("select * from table_alarm where id = %1").arg(moved)) && q.next());
+    EventDBInfo starred;
+    starred.id = moved;
+    starred.alarmLevel = q.value(QStringLiteral("alarmlevel")).toInt();
+    starred.dealResult = q.value(QStringLiteral("dealresult")).toInt();
+    starred.marked = q.value(QStringLiteral("marked")).toInt();
+    starred.favorite = 1 - q.value(QStringLiteral("favorate")).toInt();
+    q.finish();
+    QVERIFY(db->updateAlarm(starred, false));
+    for (int at : {count / 2, count / 3 + every, count - 2 * kPage})
+        QCOMPARE(storePage(db, c, at, kPage), referencePage(c, at, kPage));
+    keeper.wait();
+    QVERIFY(keeper.stamp() != stamp);
+    checkKept();
+
+    // A removal batch takes rows out from under the places.
+    db->deviceRemovals().setBatchSize(30);
+    db->removeDeviceAlarms(device, [](int, int) {}, [](bool) {});
+    QVERIFY(db->deviceRemovals().step());
+    for (int at : {count / 2, count / 4, count - 3 * kPage})
+        QCOMPARE(storePage(db, c, at, kPage), referencePage(c, at, kPage));
+    keeper.wait();
+    checkKept();
+    db->deviceRemovals().finish();
+    QCOMPARE(storePage(db, c, count / 3, kPage), referencePage(c, count / 3, kPage));
+    keeper.wait();
+    checkKept();
+    db->keepPlaces({});
 }
 
 QTEST_GUILESS_MAIN(tst_AlarmSearchPaging)

@@ -125,6 +125,7 @@ private slots:
     void pagesRunOverTheCategories();
     void pagesListNewestFirstWithChannelsFromOne();
     void alarmsStoredAfterTheCountDoNotShiftPages();
+    void typedPagesFromKeptPlaces();
     void pagesAfterARemovalBatchShowTheRowsLeft();
     void alarmIgnoredElsewhereLeavesThePage();
     void markChangedElsewhereShowsOnItsRow_data();
@@ -266,6 +267,53 @@ void tst_LeftEventListWidget::alarmsStoredAfterTheCountDoNotShiftPages()
     list.showPage(2);
     QCOMPARE(shownIds(list), before);
     QCOMPARE(list.pageLabelText(), QStringLiteral("page 2 of 3, total 120"));
+}
+
+// The search has the store walk its categories' places in the background; a
+// page typed afterwards starts from them and shows the rows the plain walk
+// shows, also once alarms arrived and after a removal batch.
+void tst_LeftEventListWidget::typedPagesFromKeptPlaces()
+{
+    store(30, 1, 0, 1);
+    store(200, 0, 0, 1);
+    const QList<int> removed = store(60, 0, 0, 2).mid(0, 40);
+    store(300, 0, 0, 1);
+    SqlEventDatabase *db = SqlEventDatabase::instance();
+    db->setSearchBudget(7);
+    LeftEventListWidget list;
+    SearchEventInfo c = wholeDay();
+    list.onClickedSearchLog(c);
+    db->placeKeeper().wait();
+    QVERIFY(db->placeKeeper().placeCount() >= (30 + 560) / 7 - 2);
+
+    const int newest = db->getLastId(QStringLiteral("table_alarm"));
+    const auto rowsLeft = [newest] {
+        QList<int> ids;
+        QSqlQuery q(QSqlDatabase::database(QStringLiteral("sqlite_event")));
+        q.exec(QStringLiteral("select id from table_alarm where id <= %1 order by marked desc, id desc").arg(newest));
+        while (q.next())
+            ids << q.value(0).toInt();
+        return ids;
+    };
+    for (int page : {7, 3, 11, 5}) {
+        list.showPage(page);
+        QCOMPARE(shownIds(list), rowsLeft().mid(50 * (page - 1), 50));
+    }
+
+    store(20, 0, 0, 1); // stored after the count: outside the pages
+    db->deviceRemovals().setBatchSize(removed.size());
+    db->removeDeviceAlarms(2, [](int, int) {}, [](bool) {});
+    QVERIFY(db->deviceRemovals().step());
+    for (int page : {8, 4, 10}) {
+        list.showPage(page);
+        QCOMPARE(shownIds(list), rowsLeft().mid(50 * (page - 1), 50));
+    }
+    db->placeKeeper().wait();
+    QVERIFY(db->placeKeeper().placeCount() > 0);
+    list.showPage(6);
+    QCOMPARE(shownIds(list), rowsLeft().mid(250, 50));
+    db->deviceRemovals().finish();
+    db->setSearchBudget(20000);
 }
 
 void tst_LeftEventListWidget::alarmIgnoredElsewhereLeavesThePage()

@@ -155,6 +155,13 @@ EventDBInfo LeftEventListWidget::conditionRecord(Category category) const
     return c;
 }
 
+EventDBInfo LeftEventListWidget::pageCondition(Category category) const
+{
+    EventDBInfo c = conditionRecord(category);
+    c.maxId = m_newestId;
+    return c;
+}
+
 void LeftEventListWidget::countCategories()
 {
     SqlEventDatabase *store = SqlEventDatabase::instance();
@@ -171,6 +178,14 @@ void LeftEventListWidget::countCategories()
             m_newestId = qMax(m_newestId, newest);
         }
     }
+    // A page typed far from every page seen starts next to a place the store
+    // walks to in the background meanwhile.
+    QList<EventDBInfo> paged;
+    for (Category c : categories) {
+        if (m_counts[c] > 0)
+            paged << pageCondition(c);
+    }
+    store->keepPlaces(paged);
 }
 
 void LeftEventListWidget::onClickedSearchLog(SearchEventInfo &condition)
@@ -219,8 +234,7 @@ void LeftEventListWidget::fillCategory(Category category, int page, long long be
     const AlarmPagePlan::Share share = AlarmPagePlan::share(page, before, size);
     if (share.count < 1)
         return;
-    EventDBInfo query = conditionRecord(category);
-    query.maxId = m_newestId;
+    const EventDBInfo query = pageCondition(category);
     SqlEventDatabase *store = SqlEventDatabase::instance();
     EventDBInfo *list = nullptr;
     int delivered = 0;

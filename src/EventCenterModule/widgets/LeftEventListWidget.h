@@ -94,6 +94,8 @@ private:
     void updatePagingTexts();
     void jumpTo(int page);
     EventDBInfo conditionRecord(Category category) const;
+    // The category's condition under the newest id the pages run below.
+    EventDBInfo pageCondition(Category category) const;
     QStringList sheetRow(int number, const EventDBInfo &event) const;
     EventGradeWidget *gradeCell(int row) const;
     void showHandlingPopup(const EventDBInfo &event);
