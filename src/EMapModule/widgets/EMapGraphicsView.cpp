@@ -128,9 +128,6 @@ EMapGraphicsView::EMapGraphicsView(QWidget *parent) : QGraphicsView(parent)
     m_plus->move(cw / 2 - m_plus->width() / 2, ch + gap);
     m_slider->setGeometry(cw / 2 - 9, m_plus->geometry().bottom() + 1 + gap, 20, 120);
     m_minus->move(cw / 2 - m_minus->width() / 2, m_slider->geometry().bottom() + 1 + gap);
-    m_video = new VideoDisplayWidget(this);
-    m_video->setDisplayType(VideoDisplayWidget::LivePage);
-    m_video->hide();
 
     m_slider->setStyleSheet(QStringLiteral("QSlider{ background:transparent;border:none; }"));
     m_thumbnail->setStyleSheet(QStringLiteral("QWidget{ background:transparent; }"));
@@ -224,13 +221,16 @@ void EMapGraphicsView::loadMap(int mapId, int parentCondition, bool destroy)
     SqlEMapDatabase *store = SqlEMapDatabase::instance();
     m_scene->dropStaleLayers(&SqlEMapDatabase::revisionOf);
     // The map seen before shows its kept items; otherwise they are built
-    // from the rows read here, without asking the store again per item.
+    // from its rows, read in slices, without asking the store again per item.
     if (!m_scene->showKeptLayer(m_map.id, SqlEMapDatabase::revisionOf(m_map.id))) {
         m_scene->beginLayer();
-        MapDevDBInfo *devices = nullptr;
-        const int deviceCount = store->queryMapDevices(m_map.id, &devices);
-        m_scene->addDevices(QVector<MapDevDBInfo>(devices, devices + deviceCount));
-        store->freeBuffer(devices, deviceCount);
+        // Read a slice at a time as the icons are made; a channel placed
+        // later (a drop) has its icon already.
+        const int mapId = m_map.id;
+        const int upToId = store->lastMapDeviceId(mapId);
+        m_scene->readDevices([mapId, upToId](int afterId, int most, int devId, int chanId) {
+            return SqlEMapDatabase::instance()->queryMapDeviceSlice(mapId, afterId, upToId, most, devId, chanId);
+        });
         MapDBInfo filter;
         filter.parent = m_map.id;
         MapDBInfo *zones = nullptr;
@@ -251,10 +251,12 @@ void EMapGraphicsView::loadMap(int mapId, int parentCondition, bool destroy)
     if (!zones.isEmpty() && m_pictures.holds(url))
         thumbnailOf(url);
 
+    m_parentUrl.clear();
     if (m_map.parent != 0) {
         MapDBInfo parentMap;
         if (queryMap(m_map.parent, -1, &parentMap) > 0) {
-            const QPixmap parentPicture = thumbnailOf(Utf8Text::read(parentMap.url));
+            m_parentUrl = Utf8Text::read(parentMap.url);
+            const QPixmap parentPicture = thumbnailOf(m_parentUrl);
             if (!parentPicture.isNull())
                 m_thumbnail->setPixmap(parentPicture);
         }
@@ -274,6 +276,12 @@ QPixmap EMapGraphicsView::thumbnailOf(const QString &url)
     auto it = m_thumbnails.constFind(key);
     if (it != m_thumbnails.constEnd())
         return it.value();
+    // A large picture not read yet is read on the thread; its thumbnail
+    // follows once it is read.
+    if (!m_pictures.holds(url) && !MapPicture::waitingFor(url).isNull()) {
+        m_readAhead->readFull(url);
+        return QPixmap();
+    }
     // The parent's picture stays kept while its hot zone is shown.
     const MapPicture picture = m_pictures.picture(url);
     if (picture.isNull())
@@ -314,10 +322,21 @@ void EMapGraphicsView::showPicture(const MapPicture &picture)
 void EMapGraphicsView::onPictureRead(const QString &path, const MapPicture &picture)
 {
     // Pictures of hot zones passed by, read after the view moved on, are not
-    // kept: a few of them would push the shown map's picture out.
+    // kept: a few of them would push the shown map's picture out. The
+    // parent's shows as the thumbnail.
+    if (!m_parentUrl.isEmpty() && path == m_parentUrl) {
+        m_pictures.put(path, picture);
+        const QPixmap parentPicture = thumbnailOf(path);
+        if (!parentPicture.isNull())
+            m_thumbnail->setPixmap(parentPicture);
+        return;
+    }
     if (Utf8Text::read(m_map.url) != path)
         return;
     m_pictures.put(path, picture);
+    // A hot zone's switch shows it as the thumbnail.
+    if (!m_scene->hotZones().isEmpty())
+        thumbnailOf(path);
     if (!m_pictureItem || !m_pictureItem->picture().isStandIn() || picture.size() != m_pictureSize)
         return;
     m_pictureItem->setPicture(picture);
@@ -604,6 +623,12 @@ void EMapGraphicsView::onSlotShowMapDetail(int mapid) { loadMap(mapid, -1, false
 void EMapGraphicsView::onSlotPreviewChannel(int devid, int chanid)
 {
     m_lastPreview = QPoint(devid, chanid);
+    // Made on the first preview: it takes a good part of building the view.
+    if (!m_video) {
+        m_video = new VideoDisplayWidget(this);
+        m_video->setDisplayType(VideoDisplayWidget::LivePage);
+        m_video->hide();
+    }
     WidgetTools::MoveToScreenCentre(m_video);
     m_video->playChannel(devid, chanid);
     m_video->setVisible(!m_video->isVisible());

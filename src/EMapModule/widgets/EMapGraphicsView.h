@@ -55,6 +55,7 @@ public:
     QLabel *thumbnail() const { return m_thumbnail; }
     PushButton *plusButton() const { return m_plus; }
     PushButton *minusButton() const { return m_minus; }
+    // The preview's dialog, null until the first preview.
     VideoDisplayWidget *videoDialog() const { return m_video; }
     MapPictureItem *pictureItem() const { return m_pictureItem; }
     MapPictureReadAhead *readAhead() const { return m_readAhead; }
@@ -138,6 +139,7 @@ private:
     QPoint m_lastPreview;
     bool m_hasPendingAlarm = false;
     QPoint m_pendingAlarm;  // device, channel
+    QString m_parentUrl;  // the shown hot zone's map's picture
     QHash<QString, QPixmap> m_thumbnails;
     MapPictureCache m_pictures;
     MapPictureReadAhead *m_readAhead = nullptr;
