@@ -248,27 +248,71 @@ int SqlEMapDatabase::queryMaps(const MapDBInfo &filter, MapDBInfo **out, int *co
                                         mapConditions(filter), out, count, "SqlEMapDatabase::queryMaps", readMap);
 }
 
+namespace {
+
+void readMapDevice(const SqlRowReader &row, MapDevDBInfo &r)
+{
+    r.id = row.toInt("id");
+    row.copyText("name", r.name);
+    r.devid = row.toInt("devid");
+    r.chanid = row.toInt("chanid");
+    r.mapid = row.toInt("mapid");
+    r.posx = row.toDouble("posx");
+    r.posy = row.toDouble("posy");
+    r.angle = row.toDouble("angle");
+    row.copyText("mark", r.mark);
+}
+
+}  // namespace
+
 int SqlEMapDatabase::queryMapDevices(int mapId, MapDevDBInfo **out, int *count)
 {
     SqlConditions c;
     c.addIf(mapId >= 0, QStringLiteral("mapid=?"), mapId);
     int n = 0;
     const int got = RecordArrayQuery::runForward(m_conn.db(), QStringLiteral("select * from table_emap_device"), c,
-                                                 out, &n, "SqlEMapDatabase::queryMapDevices",
-                                          [](const SqlRowReader &row, MapDevDBInfo &r) {
-                                              r.id = row.toInt("id");
-                                              row.copyText("name", r.name);
-                                              r.devid = row.toInt("devid");
-                                              r.chanid = row.toInt("chanid");
-                                              r.mapid = row.toInt("mapid");
-                                              r.posx = row.toDouble("posx");
-                                              r.posy = row.toDouble("posy");
-                                              r.angle = row.toDouble("angle");
-                                              row.copyText("mark", r.mark);
-                                          });
+                                                 out, &n, "SqlEMapDatabase::queryMapDevices", readMapDevice);
     if (count)
         *count = got;
     return got;
+}
+
+QVector<MapDevDBInfo> SqlEMapDatabase::queryMapDeviceSlice(int mapId, int afterId, int upToId, int most, int devid,
+                                                           int chanid)
+{
+    QVector<MapDevDBInfo> rows;
+    if (!m_conn.isOpen() || most < 1 || upToId <= afterId)
+        return rows;
+    SqlConditions c;
+    c.add(QStringLiteral("mapid=?"), mapId);
+    c.add(QStringLiteral("id>?"), afterId);
+    c.add(QStringLiteral("id<=?"), upToId);
+    c.addIf(devid > 0, QStringLiteral("devid=?"), devid);
+    c.addIf(devid > 0, QStringLiteral("chanid=?"), chanid);
+    QSqlQuery q(m_conn.db());
+    q.setForwardOnly(true);
+    if (!SqlStatement::exec(q, QStringLiteral("select * from table_emap_device") + c.where()
+                                   + QStringLiteral(" order by id limit ?"),
+                            c.values() << most, "SqlEMapDatabase::queryMapDeviceSlice"))
+        return rows;
+    const SqlRowReader reader(q);
+    while (rows.size() < most && q.next()) {
+        rows.append(MapDevDBInfo());
+        readMapDevice(reader, rows.last());
+    }
+    return rows;
+}
+
+int SqlEMapDatabase::lastMapDeviceId(int mapId)
+{
+    if (!m_conn.isOpen())
+        return 0;
+    QSqlQuery q(m_conn.db());
+    if (!SqlStatement::exec(q, QStringLiteral("select max(id) from table_emap_device where mapid=?"), {mapId},
+                            "SqlEMapDatabase::lastMapDeviceId")
+        || !q.next())
+        return 0;
+    return q.value(0).toInt();
 }
 
 QSet<int> SqlEMapDatabase::getMapIdsOfChannel(int devid, int chanid)

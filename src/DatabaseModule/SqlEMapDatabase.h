@@ -7,6 +7,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QVector>
 
 // The store of "db_emap.db": maps, hot zones and the channels placed on them.
 // Process-wide; GUI thread only.
@@ -40,6 +41,13 @@ public:
     int queryMaps(const MapDBInfo &filter, MapDBInfo **out, int *count);
     // A negative map id selects the channels of every map.
     int queryMapDevices(int mapId, MapDevDBInfo **out, int *count = nullptr);
+    // A slice of the map's channels in id order: ids above afterId and at
+    // most upToId, at most `most` rows, of one channel when devid > 0. A map
+    // of thousands of channels is read a slice at a time.
+    QVector<MapDevDBInfo> queryMapDeviceSlice(int mapId, int afterId, int upToId, int most, int devid = 0,
+                                              int chanid = 0);
+    // The highest id of a channel placed on the map (0: none).
+    int lastMapDeviceId(int mapId);
     QSet<int> getMapIdsOfChannel(int devid, int chanid);
     bool updateMap(const MapDBInfo &map);
     // Stores an edit that gave the map another picture: the previous copy

@@ -55,6 +55,7 @@ private slots:
 
     void mapRoundTripAndFilters();
     void placedChannelsRoundTripAndFilters();
+    void slicesReadAMapsChannelsOnceInOrder();
     void zeroFiltersDeleteNothing();
     void deleteMapPictureRules();
     void pictureKeptUnderAnotherSpellingOrALinkedFolder_data();
@@ -184,6 +185,42 @@ void tst_SqlEMapDatabase::placedChannelsRoundTripAndFilters()
     rows = nullptr;
     QCOMPARE(m_db->queryMapDevices(-1, &rows, &n), 2);
     m_db->freeBuffer(rows, n);
+}
+
+// A map read a slice at a time gets each of its rows once, in id order, up to
+// the last id it was given; one channel's rows can be read out of turn.
+void tst_SqlEMapDatabase::slicesReadAMapsChannelsOnceInOrder()
+{
+    QList<int> onMap;
+    for (int i = 0; i < 7; ++i) {
+        MapDevDBInfo d = makeDev(QByteArray("Cam ").append(QByteArray::number(i)).constData(), 20 + i % 3, i + 1, 3);
+        MapDevDBInfo other = makeDev(QByteArray("Other ").append(QByteArray::number(i)).constData(), 20, i + 1, 4);
+        QVERIFY(m_db->addMapDevice(d) && m_db->addMapDevice(other));
+        onMap << d.id;
+    }
+    QCOMPARE(m_db->lastMapDeviceId(3), onMap.last());
+    QCOMPARE(m_db->lastMapDeviceId(99), 0);
+    const int upTo = onMap.at(5);
+    QList<int> read;
+    int after = 0;
+    for (int slices = 0; slices < 10; ++slices) {
+        const QVector<MapDevDBInfo> slice = m_db->queryMapDeviceSlice(3, after, upTo, 2);
+        QVERIFY(slice.size() <= 2);
+        for (const MapDevDBInfo &row : slice) {
+            QCOMPARE(row.mapid, 3);
+            read << row.id;
+        }
+        if (slice.isEmpty())
+            break;
+        after = slice.last().id;
+    }
+    QCOMPARE(read, onMap.mid(0, 6));
+    const QVector<MapDevDBInfo> one = m_db->queryMapDeviceSlice(3, onMap.at(1), upTo, 100, 21, 5);
+    QCOMPARE(one.size(), 1);
+    QCOMPARE(one.first().id, onMap.at(4));
+    QCOMPARE(QByteArray(one.first().name), QByteArray("Cam 4"));
+    QCOMPARE(one.first().posy, 200.75);
+    QVERIFY(m_db->queryMapDeviceSlice(3, onMap.at(4), upTo, 100, 21, 5).isEmpty());
 }
 
 void tst_SqlEMapDatabase::zeroFiltersDeleteNothing()

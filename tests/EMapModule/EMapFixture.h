@@ -39,6 +39,7 @@ public:
     {
         EMapGraphicsView::setEditorRunner(nullptr);
         EMapGraphicsScene::setIconsPerTurn(0);
+        EMapGraphicsScene::setRowsPerRead(0);
         ZMessageBox::setAnswerHook(nullptr);
         SqlEMapDatabase::release();
         m_bridge.bridge->StopBackEnd();

@@ -182,6 +182,7 @@ private slots:
     void damagedPictureKeepsTheOldOne();
     void pictureCheckLeavesTheGuiThreadFree();
     void largeMapShowsAStandInWhileRead();
+    void hotZoneOfALargeMapWaitsForItsThumbnail();
     void pictureCacheKeepsWithinItsBytes();
     void iconsMadeOverTurns_data();
     void iconsMadeOverTurns();
@@ -1532,6 +1533,21 @@ void tst_EMapView::largeMapShowsAStandInWhileRead()
     QCOMPARE(view.pictureItem()->picture().full().size(), large);
 }
 
+// A hot zone shown before its large map's picture is read reads nothing on
+// the GUI thread: the map's thumbnail follows once the thread has read it.
+void tst_EMapView::hotZoneOfALargeMapWaitsForItsThumbnail()
+{
+    const MapDBInfo a = m_fx->addMap(QStringLiteral("A"), 0, QSize(2048, MapPicture::ReadAside / 2048));
+    const MapDBInfo b = m_fx->addMap(QStringLiteral("B"), a.id, QSize(800, 600), 300, 300);
+    EMapGraphicsView view;
+    view.onSlotShowMapDetail(b.id);
+    QCOMPARE(view.currentMap().id, b.id);
+    QVERIFY(view.thumbnail()->isVisibleTo(&view));
+    view.readAhead()->waitForDone();
+    QCoreApplication::processEvents();
+    QCOMPARE(view.thumbnail()->pixmap(Qt::ReturnByValue).size(), view.thumbnail()->size());
+}
+
 // The latest picture is kept whatever its size; the older ones go while the
 // bytes kept pass the bound.
 void tst_EMapView::pictureCacheKeepsWithinItsBytes()
@@ -1573,13 +1589,15 @@ void tst_EMapView::iconsMadeOverTurns_data()
     QTest::newRow("a hot zone shown and left") << int(AwayAndBack);
 }
 
-// A map's icons made a few a turn: whatever happens before the last one is
-// made, the map ends up with exactly its rows, and an alarm or a drop of a
-// channel whose icon waits is answered as if it were there.
+// A map's icons made a few a turn from rows read a few at a time: whatever
+// happens before the last one is made, the map ends up with exactly its rows,
+// and an alarm or a drop of a channel whose icon waits (its row read or not)
+// is answered as if it were there.
 void tst_EMapView::iconsMadeOverTurns()
 {
     QFETCH(int, meanwhile);
     EMapGraphicsScene::setIconsPerTurn(3);
+    EMapGraphicsScene::setRowsPerRead(4);
     const MapDBInfo a = m_fx->addMap(QStringLiteral("A"), 0, QSize(1600, 1200));
     const MapDBInfo b = m_fx->addMap(QStringLiteral("B"), a.id, QSize(800, 600), 700, 500);
     m_fx->place(b.id, 12, 1, 100, 100);

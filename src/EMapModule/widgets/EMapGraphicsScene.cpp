@@ -38,6 +38,7 @@ int kindOf(const QGraphicsItem *item) { return item->data(MapItemKeys::Kind).toI
 const qint64 kBuildTurnNs = 20 * 1000 * 1000;
 
 int g_iconsPerTurn = 0;
+int g_rowsPerRead = EMapGraphicsScene::RowsPerRead;
 
 // Hot-zone markers lie above the icons however late an icon was made.
 const qreal kHotZoneZ = 1;
@@ -204,15 +205,22 @@ jtMoveItem *EMapGraphicsScene::addDevice(const MapDevDBInfo &dev)
     return item;
 }
 
-void EMapGraphicsScene::addDevices(QVector<MapDevDBInfo> rows)
+void EMapGraphicsScene::readDevices(MapLayer::RowReader reader)
 {
-    shownLayer()->setWaiting(std::move(rows));
+    shownLayer()->setReader(std::move(reader));
     buildWaiting();
 }
 
 void EMapGraphicsScene::setIconsPerTurn(int most) { g_iconsPerTurn = qMax(0, most); }
 
-int EMapGraphicsScene::iconsWaiting() const { return m_shown ? m_shown->waitingCount() : 0; }
+void EMapGraphicsScene::setRowsPerRead(int most) { g_rowsPerRead = most > 0 ? most : int(RowsPerRead); }
+
+int EMapGraphicsScene::iconsWaiting() const
+{
+    if (!m_shown)
+        return 0;
+    return m_shown->waitingCount() + (m_shown->allRead() ? 0 : 1);
+}
 
 void EMapGraphicsScene::buildWaiting()
 {
@@ -222,9 +230,13 @@ void EMapGraphicsScene::buildWaiting()
         return;
     QElapsedTimer turn;
     turn.start();
-    for (int made = 0; layer->waitingCount() > 0; ++made) {
+    for (int made = 0;; ++made) {
         if ((g_iconsPerTurn > 0 && made >= g_iconsPerTurn)
             || (made >= IconsAtOnce && turn.nsecsElapsed() > kBuildTurnNs))
+            break;
+        if (layer->waitingCount() == 0)
+            layer->readMore(g_rowsPerRead);
+        if (layer->waitingCount() == 0)
             break;
         addDevice(layer->takeNextWaiting());
     }
@@ -241,7 +253,7 @@ void EMapGraphicsScene::buildWaitingOf(int devId, int chanId)
 
 void EMapGraphicsScene::scheduleBuild()
 {
-    if (m_shown && m_shown->waitingCount() > 0)
+    if (m_shown && (m_shown->waitingCount() > 0 || !m_shown->allRead()))
         m_buildTimer->start();
 }
 

@@ -3,6 +3,7 @@
 
 #include "ChannelDrop.h"
 #include "MapDBInfo.h"
+#include "MapLayer.h"
 
 #include <QGraphicsScene>
 #include <QHash>
@@ -11,7 +12,6 @@
 
 #include <functional>
 
-class MapLayer;
 class QTimer;
 class jtHotZoneItem;
 class jtMoveItem;
@@ -56,14 +56,17 @@ public:
     jtMoveItem *addDevice(const MapDevDBInfo &dev);
     // The icons of the shown layer's rows, in store order: the first at once,
     // the rest over the turns of the event loop that follow while the layer
-    // shows (some 20 ms of them a turn). An icon asked for by
-    // deviceIcon or highlightDevice meanwhile is made at once.
-    enum { IconsAtOnce = 64 };
-    void addDevices(QVector<MapDevDBInfo> rows);
-    // At most this many icons a turn (tests make the turns small); 0: as
-    // many as the turn's time allows.
+    // shows (some 20 ms of them a turn); the rows are read through the
+    // reader RowsPerRead at a time, as the icons are made. An icon asked for
+    // by deviceIcon or highlightDevice meanwhile is made at once.
+    enum { IconsAtOnce = 64, RowsPerRead = 500 };
+    void readDevices(MapLayer::RowReader reader);
+    // At most this many icons a turn and rows a read (tests make them
+    // small); 0: as many as the turn's time allows, RowsPerRead.
     static void setIconsPerTurn(int most);
-    // Rows of the shown layer not yet made into icons.
+    static void setRowsPerRead(int most);
+    // Rows of the shown layer not yet made into icons (at least 1 while
+    // rows are left to read).
     int iconsWaiting() const;
     void removeHotZone(int mapId);
     // Removes every icon of a device, on kept maps too.

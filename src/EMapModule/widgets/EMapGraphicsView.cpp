@@ -130,9 +130,6 @@ EMapGraphicsView::EMapGraphicsView(QWidget *parent) : QGraphicsView(parent)
     m_plus->move(cw / 2 - m_plus->width() / 2, ch + gap);
     m_slider->setGeometry(cw / 2 - 9, m_plus->geometry().bottom() + 1 + gap, 20, 120);
     m_minus->move(cw / 2 - m_minus->width() / 2, m_slider->geometry().bottom() + 1 + gap);
-    m_video = new VideoDisplayWidget(this);
-    m_video->setDisplayType(VideoDisplayWidget::LivePage);
-    m_video->hide();
 
     m_slider->setStyleSheet(QStringLiteral("QSlider{ background:transparent;border:none; }"));
     m_thumbnail->setStyleSheet(QStringLiteral("QWidget{ background:transparent; }"));
@@ -226,13 +223,16 @@ void EMapGraphicsView::loadMap(int mapId, int parentCondition, bool destroy)
     SqlEMapDatabase *store = SqlEMapDatabase::instance();
     m_scene->dropStaleLayers(&SqlEMapDatabase::revisionOf);
     // The map seen before shows its kept items; otherwise they are built
-    // from the rows read here, without asking the store again per item.
+    // from its rows, read in slices, without asking the store again per item.
     if (!m_scene->showKeptLayer(m_map.id, SqlEMapDatabase::revisionOf(m_map.id))) {
         m_scene->beginLayer();
-        MapDevDBInfo *devices = nullptr;
-        const int deviceCount = store->queryMapDevices(m_map.id, &devices);
-        m_scene->addDevices(QVector<MapDevDBInfo>(devices, devices + deviceCount));
-        store->freeBuffer(devices, deviceCount);
+        // Read a slice at a time as the icons are made; a channel placed
+        // later (a drop) has its icon already.
+        const int mapId = m_map.id;
+        const int upToId = store->lastMapDeviceId(mapId);
+        m_scene->readDevices([mapId, upToId](int afterId, int most, int devId, int chanId) {
+            return SqlEMapDatabase::instance()->queryMapDeviceSlice(mapId, afterId, upToId, most, devId, chanId);
+        });
         MapDBInfo filter;
         filter.parent = m_map.id;
         MapDBInfo *zones = nullptr;
@@ -353,6 +353,9 @@ void EMapGraphicsView::onPictureRead(const QString &path, const MapPicture &pict
     if (Utf8Text::read(m_map.url) != path)
         return;
     m_pictures.put(path, picture);
+    // A hot zone's switch shows it as the thumbnail.
+    if (!m_scene->hotZones().isEmpty())
+        thumbnailOf(path);
     if (!m_pictureItem || !m_pictureItem->picture().isStandIn() || picture.size() != m_pictureSize)
         return;
     m_pictureItem->setPicture(picture);
@@ -639,6 +642,12 @@ void EMapGraphicsView::onSlotShowMapDetail(int mapid) { loadMap(mapid, -1, false
 void EMapGraphicsView::onSlotPreviewChannel(int devid, int chanid)
 {
     m_lastPreview = QPoint(devid, chanid);
+    // Made on the first preview: it takes a good part of building the view.
+    if (!m_video) {
+        m_video = new VideoDisplayWidget(this);
+        m_video->setDisplayType(VideoDisplayWidget::LivePage);
+        m_video->hide();
+    }
     WidgetTools::MoveToScreenCentre(m_video);
     m_video->playChannel(devid, chanid);
     m_video->setVisible(!m_video->isVisible());

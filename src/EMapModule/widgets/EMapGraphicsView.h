@@ -55,6 +55,7 @@ public:
     QLabel *thumbnail() const { return m_thumbnail; }
     PushButton *plusButton() const { return m_plus; }
     PushButton *minusButton() const { return m_minus; }
+    // The preview's dialog, null until the first preview.
     VideoDisplayWidget *videoDialog() const { return m_video; }
     MapPictureItem *pictureItem() const { return m_pictureItem; }
     MapPictureReadAhead *readAhead() const { return m_readAhead; }

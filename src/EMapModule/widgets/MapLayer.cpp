@@ -4,6 +4,7 @@
 #include "jtMoveItem.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -27,10 +28,32 @@ void MapLayer::setVisible(bool visible)
             item->setVisible(visible);
 }
 
-void MapLayer::setWaiting(QVector<MapDevDBInfo> rows)
+void MapLayer::setReader(RowReader reader)
 {
-    m_waiting = std::move(rows);
+    m_waiting.clear();
     m_nextWaiting = 0;
+    m_reader = std::move(reader);
+    m_readAfter = 0;
+    m_readEarly.clear();
+}
+
+void MapLayer::readMore(int most)
+{
+    if (!m_reader)
+        return;
+    const QVector<MapDevDBInfo> rows = m_reader(m_readAfter, most, 0, 0);
+    if (rows.size() < most)
+        m_reader = nullptr;
+    if (m_nextWaiting > 0) {
+        m_waiting.erase(m_waiting.begin(), m_waiting.begin() + m_nextWaiting);
+        m_nextWaiting = 0;
+    }
+    for (const MapDevDBInfo &row : rows) {
+        m_readAfter = qMax(m_readAfter, row.id);
+        // Made already, out of turn.
+        if (!m_readEarly.remove(row.id))
+            m_waiting.append(row);
+    }
 }
 
 MapDevDBInfo MapLayer::takeNextWaiting()
@@ -52,6 +75,15 @@ QVector<MapDevDBInfo> MapLayer::takeWaiting(int devId, int chanId)
         taken << row;
         return true;
     });
+    if (m_reader) {
+        for (const MapDevDBInfo &row : m_reader(m_readAfter, std::numeric_limits<int>::max(), devId, chanId)) {
+            // Taken before already.
+            if (m_readEarly.contains(row.id))
+                continue;
+            m_readEarly.insert(row.id);
+            taken << row;
+        }
+    }
     return taken;
 }
 
@@ -74,6 +106,7 @@ QList<QGraphicsObject *> MapLayer::takeItems()
 {
     m_waiting.clear();
     m_nextWaiting = 0;
+    m_reader = nullptr;
     QList<QGraphicsObject *> left;
     for (const QPointer<QGraphicsObject> &item : qAsConst(m_items))
         if (item)

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPointer>
 #include <QRectF>
+#include <QSet>
 #include <QVector>
 
 #include <functional>
@@ -20,8 +21,9 @@ class jtMoveItem;
 // children of one item), so the scene's index still finds the few in view.
 // The layer remembers the store's revision of the map it was built from;
 // once the store says otherwise it is built anew. A map of thousands of
-// channels gets its icons over several turns of the event loop: the rows
-// read and not yet made into icons wait here, in store order.
+// channels gets its icons over several turns of the event loop: its rows are
+// read a slice at a time, and those read and not yet made into icons wait
+// here, in store order.
 class MapLayer
 {
 public:
@@ -40,11 +42,20 @@ public:
     // forgets them.
     QList<QGraphicsObject *> takeItems();
 
-    void setWaiting(QVector<MapDevDBInfo> rows);
+    // Where the rows come from: those with ids above afterId in store order,
+    // at most `most` of them, of one channel when devId > 0.
+    using RowReader = std::function<QVector<MapDevDBInfo>(int afterId, int most, int devId, int chanId)>;
+    // The rows to make into icons are read through the reader from now on.
+    void setReader(RowReader reader);
     int waitingCount() const { return m_waiting.size() - m_nextWaiting; }
+    // Every row has been read (the waiting ones may still be made).
+    bool allRead() const { return !m_reader; }
+    // Reads the next slice of at most `most` rows into the waiting ones.
+    void readMore(int most);
     // The next row in store order; only while waitingCount() > 0.
     MapDevDBInfo takeNextWaiting();
-    // Takes the waiting rows of the channel out of turn, in store order.
+    // Takes the rows of the channel not yet made out of turn, in store
+    // order, reading those not yet read.
     QVector<MapDevDBInfo> takeWaiting(int devId, int chanId);
     // Rows of a device that left wait no longer.
     void dropWaitingOfDevice(int deviceId);
@@ -64,6 +75,9 @@ private:
     QList<QPointer<QGraphicsObject>> m_items;
     QVector<MapDevDBInfo> m_waiting;
     int m_nextWaiting = 0;  // rows before it are made (or taken out of turn)
+    RowReader m_reader;     // null once every row is read
+    int m_readAfter = 0;    // the id of the last row read in turn
+    QSet<int> m_readEarly;  // ids of rows not yet read in turn but taken out of it
 };
 
 #endif

@@ -28,11 +28,11 @@ QVector<QImage> MapPicture::readLevels(const QString &path, PictureFile::Refusal
     return levelsOf(PictureFile::read(path, PictureFile::maps(), QSize(), Qt::KeepAspectRatio, why));
 }
 
-MapPicture MapPicture::fromLevels(const QVector<QImage> &levels)
+MapPicture MapPicture::fromLevels(QVector<QImage> levels)
 {
     MapPicture picture;
-    for (const QImage &level : levels)
-        picture.m_levels.append(QPixmap::fromImage(level));
+    for (QImage &level : levels)
+        picture.m_levels.append(QPixmap::fromImage(std::move(level)));
     if (!picture.isNull())
         picture.m_size = picture.m_levels.first().size();
     return picture;

@@ -22,7 +22,8 @@ public:
     // The full picture and its copies as images (any thread may make them).
     static QVector<QImage> levelsOf(QImage full);
     static QVector<QImage> readLevels(const QString &path, PictureFile::Refusal *why = nullptr);
-    static MapPicture fromLevels(const QVector<QImage> &levels);
+    // Images given up (moved in) become the pictures without a copy.
+    static MapPicture fromLevels(QVector<QImage> levels);
     // A smaller copy standing for a picture of this size until the picture
     // itself is read: drawn over the picture's whole area at every scale.
     static MapPicture standIn(const QImage &copy, const QSize &size);

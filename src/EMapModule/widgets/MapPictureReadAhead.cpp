@@ -72,12 +72,14 @@ void MapPictureReadAhead::readFull(const QString &path)
     m_fullReads.insert(key);
     m_pool.start(
         [this, path, key] {
-            const QVector<QImage> levels = MapPicture::readLevels(path);
+            QVector<QImage> levels = MapPicture::readLevels(path);
+            // Moved on, the decoded images become the pictures without a
+            // copy of a few hundred megabytes on the GUI thread.
             QMetaObject::invokeMethod(
                 this,
-                [this, path, key, levels] {
+                [this, path, key, levels = std::move(levels)]() mutable {
                     m_fullReads.remove(key);
-                    const MapPicture picture = MapPicture::fromLevels(levels);
+                    const MapPicture picture = MapPicture::fromLevels(std::move(levels));
                     if (!picture.isNull())
                         emit pictureRead(path, picture);
                 },
