@@ -132,7 +132,8 @@ void tst_PersonLibraryEndToEnd::guestTakenFromTheFaceCameraJoinsTheFaceLibrary()
     QVERIFY(QFileInfo(QString::fromUtf8(stored->picturePath)).isFile());
     QCOMPARE(SimFacePictures::faceOf(QImage(QString::fromUtf8(stored->picturePath))), 2);
     QPointer<Picwindow> photo = guests->table()->lookPicOfRow(0);
-    QVERIFY(photo && !photo->picture().isNull());
+    QVERIFY(photo);
+    QTRY_VERIFY(!photo->picture().isNull());
     photo->close();
 
     // The simulated face library holds the same feature under the guest's id,

@@ -366,7 +366,9 @@ void tst_GuestPages::lookPicShowsThePhoto()
     table.showOrg(1);
     QPointer<Picwindow> window = table.lookPicOfRow(0);
     QVERIFY(window);
-    QCOMPARE(window->picture().size(), QSize(16, 16));
+    // Decoded on a worker, stretched over the window.
+    QTRY_VERIFY(!window->picture().isNull());
+    QCOMPARE(window->picture().size(), QSize(160, 200));
     QCOMPARE(window->size(), QSize(160, 200));
     window->close();
     QTRY_VERIFY(!window);

@@ -4,6 +4,7 @@
 // person details), the manual-pass and refusal dialogs, and the desk window.
 #include "NoticeView.h"
 #include "AccessDialog.h"
+#include "HeldPictureReads.h"
 #include "AccessOperatorWidget.h"
 #include "Label.h"
 #include "AccessRegisterWidget.h"
@@ -11,8 +12,10 @@
 #include "MatchResultWidget.h"
 #include "MessageCenter.h"
 #include "PersonalInfoWidget.h"
+#include "PictureLoader.h"
 #include "RefuseAccessWidget.h"
 #include "RegisterIcon.h"
+#include "ShownPicture.h"
 #include "VisitorCaptureWidget.h"
 #include "VisitorCtrlBar.h"
 #include "VisitorDeskSupport.h"
@@ -84,6 +87,25 @@ QStringList cutInPopup(QComboBox *box)
     return cut;
 }
 
+// A one-coloured picture on disk, in the format its name gives.
+QString writePicture(const QString &path, const QColor &colour, const QSize &size = QSize(160, 200))
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture.save(path) ? path : QString();
+}
+
+// The centre of a picture is near a colour (JPEG moves the colours a little).
+bool centreIs(const QPixmap &pixmap, const QColor &colour)
+{
+    const QImage image = pixmap.toImage();
+    if (image.isNull())
+        return false;
+    const QColor c = image.pixelColor(image.width() / 2, image.height() / 2);
+    return qAbs(c.red() - colour.red()) < 24 && qAbs(c.green() - colour.green()) < 24
+           && qAbs(c.blue() - colour.blue()) < 24;
+}
+
 } // namespace
 
 class tst_VisitorDeskPages : public QObject
@@ -101,6 +123,8 @@ private slots:
     void decisionActsOnVisitorShownAtPress_data();
     void decisionActsOnVisitorShownAtPress();
     void unknownFaceAfterGuestShowsNoPhoto();
+    void newerVisitorsPhotoWinsOverSlowerDecode();
+    void newerCaptureWinsOverSlowerDecode();
     void layoutSwitchesPageOff_data();
     void layoutSwitchesPageOff();
     void passTip_data();
@@ -231,6 +255,7 @@ void tst_VisitorDeskPages::captureShownBesideItsOwnResult()
     QVERIFY(other.save(second, "JPG"));
     VisitorCaptureWidget expected;
     expected.setCaptureFile(first);
+    QTRY_VERIFY(!expected.pictureLoad()->isLoading());
 
     showCapture(*p, first);
     showCapture(*p, second);
@@ -238,11 +263,13 @@ void tst_VisitorDeskPages::captureShownBesideItsOwnResult()
     QCOMPARE(int(m_port.requests.size()), 1);
     answer(*p, {2}, {95});
     QCOMPARE(p->matchPanel()->info()->nameText(), QStringLiteral("Eve"));
+    QTRY_VERIFY(!p->capturePanel()->pictureLoad()->isLoading());
     QCOMPARE(p->capturePanel()->picture().toImage(), expected.picture().toImage());
 
     // The next face matched replaces both; its result is not the last one's.
     showCapture(*p, second);
     QCOMPARE(int(m_port.requests.size()), 2);
+    QTRY_VERIFY(!p->capturePanel()->pictureLoad()->isLoading());
     QVERIFY(p->capturePanel()->picture().toImage() != expected.picture().toImage());
     QCOMPARE(p->matchPanel()->info()->nameText(), QString());
     QCOMPARE(p->matchPanel()->passTipLabel()->text(), QString());
@@ -362,6 +389,7 @@ void tst_VisitorDeskPages::unknownFaceAfterGuestShowsNoPhoto()
     };
     showCapture(*p, m_fx->capturePicture());
     answer(*p, {1}, {93});
+    QTRY_VERIFY(!p->matchPanel()->photoLoad()->isLoading());
     const QImage guest = p->matchPanel()->shownPhoto().toImage();
     QVERIFY(!guest.isNull());
     QVERIFY(guest != deskPicture(guest.size()));
@@ -371,6 +399,66 @@ void tst_VisitorDeskPages::unknownFaceAfterGuestShowsNoPhoto()
         const QImage shown = p->matchPanel()->shownPhoto().toImage();
         QCOMPARE(shown, deskPicture(shown.size()));
     }
+}
+
+// A guest's photo is still being decoded when the next visitor, a black-list
+// person, is matched: the GUI thread serves on, a placeholder shows, and the
+// guest's photo, decoded last, never replaces the newer visitor's.
+void tst_VisitorDeskPages::newerVisitorsPhotoWinsOverSlowerDecode()
+{
+    initResources();
+    std::unique_ptr<PersonDBInfo> person(new PersonDBInfo);
+    QVERIFY(m_fx->store->getPersonById(*person, 1));
+    const QString guestPhoto = writePicture(QString::fromUtf8(person->picturePath), Qt::red);
+    QVERIFY(m_fx->store->getPersonById(*person, 2));
+    QVERIFY(!writePicture(QString::fromUtf8(person->picturePath), Qt::blue).isEmpty());
+    QVERIFY(!guestPhoto.isEmpty());
+    HeldPictureReads reads(PictureLoader::shared(), guestPhoto);
+    auto p = page();
+    p->resize(1200, 800);
+    p->show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.get()));
+    MatchResultWidget *panel = p->matchPanel();
+
+    showCapture(*p, m_fx->capturePicture());
+    answer(*p, {1}, {93});
+    QVERIFY(reads.started.tryAcquire(1, 5000));
+    QVERIFY(panel->photoLoad()->isLoading());
+    QCOMPARE(panel->shownPhoto().toImage(), ShownPicture::placeholder(panel->photoSize()).toImage());
+    QCOMPARE(panel->info()->nameText(), QStringLiteral("Ann Lee"));
+
+    showCapture(*p, m_fx->capturePicture());
+    answer(*p, {2}, {95});
+    QTRY_VERIFY(centreIs(panel->shownPhoto(), Qt::blue));
+    reads.release.release();
+    PictureLoader::shared()->waitForDone();
+    QCoreApplication::processEvents();
+    QVERIFY(centreIs(panel->shownPhoto(), Qt::blue));
+    QCOMPARE(panel->info()->nameText(), QStringLiteral("Eve"));
+    QCOMPARE(panel->passTipLabel()->text(), QStringLiteral("BLACK!"));
+    const int side = qMax(200, panel->width() / 4);
+    QCOMPARE(panel->photoSize(), QSize(side, side * 3 / 4));
+}
+
+// The same for the capture panel: an earlier capture decoded last leaves the
+// newer one shown, and a placeholder stands in while a capture is decoded.
+void tst_VisitorDeskPages::newerCaptureWinsOverSlowerDecode()
+{
+    const QString slow = writePicture(m_fx->dir.filePath(QStringLiteral("slow.png")), Qt::red);
+    const QString newer = writePicture(m_fx->dir.filePath(QStringLiteral("newer.png")), Qt::blue);
+    HeldPictureReads reads(PictureLoader::shared(), slow);
+    VisitorCaptureWidget panel;
+    panel.setCaptureFile(slow);
+    QVERIFY(reads.started.tryAcquire(1, 5000));
+    QVERIFY(panel.pictureLoad()->isLoading());
+    QCOMPARE(panel.shownPicture().toImage(), ShownPicture::placeholder(QSize(300, 225)).toImage());
+    panel.setCaptureFile(newer);
+    QTRY_VERIFY(centreIs(panel.shownPicture(), Qt::blue));
+    reads.release.release();
+    PictureLoader::shared()->waitForDone();
+    QCoreApplication::processEvents();
+    QVERIFY(centreIs(panel.shownPicture(), Qt::blue));
+    QVERIFY(centreIs(panel.picture(), Qt::blue));
 }
 
 void tst_VisitorDeskPages::layoutSwitchesPageOff_data()
@@ -461,9 +549,13 @@ void tst_VisitorDeskPages::captureColumnKeepsTwenty()
     QVERIFY(!list.entries().last()->hasPicture());
     QCOMPARE(list.entries()[1]->pos(), QPoint(6, 195));
 
+    QTRY_VERIFY(list.entries().first()->hasPicture());
+
     VisitorCaptureWidget capture;
     capture.setCaptureFile(picture);
+    QTRY_VERIFY(!capture.pictureLoad()->isLoading());
     const QImage shown = capture.picture().toImage();
+    QCOMPARE(shown.size(), QSize(300, 225));
     capture.setCaptureFile(m_fx->dir.filePath("missing.jpg"));
     QCOMPARE(capture.picture().toImage(), shown);
 }
@@ -484,7 +576,10 @@ void tst_VisitorDeskPages::photoFollowsPanelWidth()
     panel.setMinimumSize(0, 0);
     panel.resize(width, 600);
     panel.setRegisteredPicture(m_fx->capturePicture());
+    QCOMPARE(panel.photoSize(), photo);  // the placeholder meanwhile
+    QTRY_COMPARE(panel.photoLoad()->state(), ShownPicture::State::Shown);
     QCOMPARE(panel.photoSize(), photo);
+    QVERIFY(centreIs(panel.shownPhoto(), QColor(200, 160, 120)));
 }
 
 void tst_VisitorDeskPages::personDetails_data()

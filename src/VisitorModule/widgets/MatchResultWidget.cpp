@@ -1,8 +1,7 @@
 #include "MatchResultWidget.h"
 
-#include "PictureFile.h"
-
 #include "PersonalInfoWidget.h"
+#include "ShownPicture.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,6 +11,13 @@ namespace {
 const char kDefaultPhoto[] = ":/vistor/match";
 const int kHiddenTip = 1;
 const char kTipStyle[] = "background-color:#edf1f7;color:%1;border-style:hidden;";
+
+// The photo follows the panel's width, four photos to it, never smaller than 200 by 150.
+QSize photoSizeFor(int panelWidth)
+{
+    const int side = qMax(200, panelWidth / 4);
+    return QSize(side, side * 3 / 4);
+}
 } // namespace
 
 MatchResultWidget::MatchResultWidget(int passTip, QWidget *parent) : QWidget(parent)
@@ -20,7 +26,6 @@ MatchResultWidget::MatchResultWidget(int passTip, QWidget *parent) : QWidget(par
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(12);
     setFont(f);
-    m_photo = QPixmap(QLatin1String(kDefaultPhoto)).scaled(200, 150);
     m_title = new QLabel(this);
     m_title->setFixedSize(100, 20);
     m_title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -28,7 +33,9 @@ MatchResultWidget::MatchResultWidget(int passTip, QWidget *parent) : QWidget(par
     m_photoLabel->setMinimumSize(200, 150);
     m_photoLabel->setStyleSheet(QStringLiteral("border-style:solid;border-width:1px;border-color:#dce4eb;"));
     m_photoLabel->setAlignment(Qt::AlignCenter);
-    m_photoLabel->setPixmap(m_photo);
+    m_shown = new ShownPicture(this);
+    connect(m_shown, &ShownPicture::changed, this, &MatchResultWidget::showPhoto);
+    showDefaultPhoto();
     m_info = new PersonalInfoWidget(this);
     m_tip = new QLabel(this);
     m_tip->setAlignment(Qt::AlignCenter);
@@ -62,26 +69,37 @@ void MatchResultWidget::translateLanguage()
 
 void MatchResultWidget::setRegisteredPicture(const QString &picturePath)
 {
-    m_photo = QPixmap::fromImage(PictureFile::read(picturePath, PictureFile::photos()));
-    if (m_photo.isNull())
-        showDefaultPhoto();
-    else
-        showPhoto();
+    m_shown->showFile(picturePath, photoSizeFor(width()), Qt::IgnoreAspectRatio);
 }
 
-// From the program's own pictures, which are no files.
+// From the program's own pictures, which are no files: shown at once.
 void MatchResultWidget::showDefaultPhoto()
 {
-    m_photo = QPixmap(QLatin1String(kDefaultPhoto));
-    showPhoto();
+    m_shown->showFile(QLatin1String(kDefaultPhoto), photoSizeFor(width()), Qt::IgnoreAspectRatio);
 }
 
 void MatchResultWidget::showPhoto()
 {
-    if (m_photo.isNull())
+    const QSize size = m_shown->shownSize();
+    switch (m_shown->state()) {
+    case ShownPicture::State::Empty:
         return;
-    const int side = qMax(200, width() / 4);
-    m_photo = m_photo.scaled(side, side * 3 / 4, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    case ShownPicture::State::Failed:
+        // A photo that does not load never leaves the last person's shown.
+        if (m_shown->path() != QLatin1String(kDefaultPhoto))
+            showDefaultPhoto();
+        return;
+    case ShownPicture::State::Loading:
+        // The same photo read again at a new panel width stays meanwhile.
+        m_photo = m_photoPath == m_shown->path() && !m_photo.isNull()
+                      ? m_photo.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                      : ShownPicture::placeholder(size);
+        break;
+    case ShownPicture::State::Shown:
+        m_photo = m_shown->pixmap();
+        m_photoPath = m_shown->path();
+        break;
+    }
     m_photoLabel->resize(m_photo.size());
     m_photoLabel->setPixmap(m_photo);
 }
@@ -100,7 +118,10 @@ QPixmap MatchResultWidget::shownPhoto() const
 void MatchResultWidget::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    showPhoto();
+    const QSize size = photoSizeFor(width());
+    const ShownPicture::State state = m_shown->state();
+    if (size != m_shown->shownSize() && (state == ShownPicture::State::Shown || state == ShownPicture::State::Loading))
+        m_shown->showFile(m_shown->path(), size, Qt::IgnoreAspectRatio);
 }
 
 void MatchResultWidget::setPassTip(const QString &text, TipKind kind)

@@ -4,7 +4,10 @@
 #include <QPixmap>
 #include <QWidget>
 
-// A person's photo in a small modal window of its own, closed with "X".
+class ShownPicture;
+
+// A person's photo in a small modal window of its own, closed with "X". The
+// photo is decoded on a worker at the window's size, a placeholder meanwhile.
 class Picwindow : public QWidget
 {
     Q_OBJECT
@@ -12,13 +15,15 @@ public:
     Picwindow();
 
     void setPicture(const QString &path);
-    const QPixmap &picture() const { return m_picture; }
+    // The photo once decoded, stretched to the window; null otherwise.
+    QPixmap picture() const;
+    ShownPicture *pictureLoad() const { return m_shown; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPixmap m_picture;
+    ShownPicture *m_shown = nullptr;
 };
 
 #endif

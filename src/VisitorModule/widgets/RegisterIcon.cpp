@@ -1,9 +1,13 @@
 #include "RegisterIcon.h"
 
-#include "PictureFile.h"
+#include "ShownPicture.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
+
+namespace {
+const QSize kShown(200, 150);
+} // namespace
 
 RegisterIcon::RegisterIcon(const QString &timeText, const QString &picturePath, QWidget *parent) : QWidget(parent)
 {
@@ -14,20 +18,36 @@ RegisterIcon::RegisterIcon(const QString &timeText, const QString &picturePath, 
     m_caption = new QLabel(tr("Time:") + timeText, this);
     m_caption->setFixedSize(200, 20);
     m_picture = new QLabel(this);
-    m_picture->setFixedSize(200, 150);
+    m_picture->setFixedSize(kShown);
     auto *column = new QVBoxLayout(this);
     column->setSpacing(5);
     column->setContentsMargins(5, 5, 5, 5);
     column->addWidget(m_caption);
     column->addWidget(m_picture);
-    setPicture(QPixmap::fromImage(PictureFile::read(picturePath, PictureFile::photos(), m_picture->size(),
-                                                    Qt::IgnoreAspectRatio)));
+    m_shown = new ShownPicture(this);
+    connect(m_shown, &ShownPicture::changed, this, &RegisterIcon::showPicture);
+    if (!picturePath.isEmpty())
+        m_shown->showFile(picturePath, kShown, Qt::IgnoreAspectRatio);
+}
+
+void RegisterIcon::showPicture()
+{
+    // A picture that does not load leaves the place empty.
+    m_picture->setPixmap(m_shown->shownOr(QPixmap()));
 }
 
 void RegisterIcon::setPicture(const QPixmap &picture)
 {
-    if (!picture.isNull())
-        m_picture->setPixmap(picture.scaled(200, 150, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    if (picture.isNull())
+        return;
+    m_shown->clear();  // a decode under way is no longer wanted
+    m_picture->setPixmap(picture.scaled(kShown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+void RegisterIcon::setPictureData(const QByteArray &jpeg)
+{
+    if (!jpeg.isEmpty())
+        m_shown->showBytes(jpeg, kShown, Qt::IgnoreAspectRatio);
 }
 
 void RegisterIcon::setTimeText(const QString &text)
@@ -42,5 +62,5 @@ QString RegisterIcon::caption() const
 
 bool RegisterIcon::hasPicture() const
 {
-    return m_picture->pixmap() && !m_picture->pixmap()->isNull();
+    return !m_shown->isLoading() && m_picture->pixmap() && !m_picture->pixmap()->isNull();
 }

@@ -1,9 +1,13 @@
 #include "VisitorCaptureWidget.h"
 
-#include "PictureFile.h"
+#include "ShownPicture.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
+
+namespace {
+const QSize kShown(300, 225);
+} // namespace
 
 VisitorCaptureWidget::VisitorCaptureWidget(QWidget *parent) : QWidget(parent)
 {
@@ -15,10 +19,12 @@ VisitorCaptureWidget::VisitorCaptureWidget(QWidget *parent) : QWidget(parent)
     m_title->setFixedSize(100, 20);
     m_title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_pictureLabel = new QLabel(this);
-    m_pictureLabel->setFixedSize(300, 225);
+    m_pictureLabel->setFixedSize(kShown);
     m_pictureLabel->setStyleSheet(QStringLiteral("border-style:solid;border-width:1px;border-color:#dce4eb;"));
-    m_picture = QPixmap(QStringLiteral(":/vistor/match")).scaled(300, 225);
+    m_picture = QPixmap(QStringLiteral(":/vistor/match")).scaled(kShown);
     m_pictureLabel->setPixmap(m_picture);
+    m_shown = new ShownPicture(this);
+    connect(m_shown, &ShownPicture::changed, this, &VisitorCaptureWidget::showPicture);
     m_info = new QLabel(this);
     m_info->setFixedSize(250, 20);
     m_info->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -35,26 +41,33 @@ void VisitorCaptureWidget::translateLanguage()
     m_title->setText(tr("Capture:"));
 }
 
-void VisitorCaptureWidget::show(const QPixmap &picture)
+void VisitorCaptureWidget::showPicture()
 {
-    if (picture.isNull())
+    switch (m_shown->state()) {
+    case ShownPicture::State::Loading:
+        m_pictureLabel->setPixmap(ShownPicture::placeholder(kShown));
         return;
-    m_picture = picture.scaled(300, 225, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    case ShownPicture::State::Shown:
+        m_picture = m_shown->pixmap();
+        break;
+    case ShownPicture::State::Empty:
+    case ShownPicture::State::Failed:
+        break;  // the picture before stays
+    }
     m_pictureLabel->setPixmap(m_picture);
 }
 
 void VisitorCaptureWidget::setCaptureFile(const QString &picturePath)
 {
     if (!picturePath.isEmpty())
-        show(QPixmap::fromImage(PictureFile::read(picturePath, PictureFile::photos(), QSize(300, 225),
-                                                  Qt::IgnoreAspectRatio)));
+        m_shown->showFile(picturePath, kShown, Qt::IgnoreAspectRatio);
 }
 
 void VisitorCaptureWidget::setCaptureData(const char *jpeg, int bytes)
 {
+    // A copy: the decode outlives the caller's buffer.
     if (jpeg && bytes > 0)
-        show(QPixmap::fromImage(PictureFile::decode(QByteArray::fromRawData(jpeg, bytes), PictureFile::photos(),
-                                                    QSize(300, 225), Qt::IgnoreAspectRatio)));
+        m_shown->showBytes(QByteArray(jpeg, bytes), kShown, Qt::IgnoreAspectRatio);
 }
 
 void VisitorCaptureWidget::setCaptureInfo(const QString &timeText, const QString &typeText)
@@ -65,4 +78,10 @@ void VisitorCaptureWidget::setCaptureInfo(const QString &timeText, const QString
 QString VisitorCaptureWidget::infoText() const
 {
     return m_info->text();
+}
+
+QPixmap VisitorCaptureWidget::shownPicture() const
+{
+    const QPixmap *shown = m_pictureLabel->pixmap();
+    return shown ? *shown : QPixmap();
 }

@@ -5,8 +5,12 @@
 #include <QWidget>
 
 class QLabel;
+class ShownPicture;
 
-// The latest capture: its picture and a line with its time and type.
+// The latest capture: its picture and a line with its time and type. The
+// picture is decoded on a worker at the size shown, a placeholder meanwhile;
+// a capture that does not load leaves the picture before it shown, and a
+// later capture's picture is never replaced by an earlier one still decoded.
 class VisitorCaptureWidget : public QWidget
 {
     Q_OBJECT
@@ -19,11 +23,15 @@ public:
     void translateLanguage();
 
     QString infoText() const;
+    // The last capture shown whole (not the placeholder).
     const QPixmap &picture() const { return m_picture; }
+    ShownPicture *pictureLoad() const { return m_shown; }
+    QPixmap shownPicture() const;
 
 private:
-    void show(const QPixmap &picture);
+    void showPicture();
 
+    ShownPicture *m_shown = nullptr;
     QPixmap m_picture;
     QLabel *m_title = nullptr;
     QLabel *m_pictureLabel = nullptr;

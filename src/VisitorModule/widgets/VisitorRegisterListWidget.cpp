@@ -28,8 +28,9 @@ void VisitorRegisterListWidget::addCaptureFile(const QString &timeText, const QS
 void VisitorRegisterListWidget::addCaptureData(const QString &timeText, const char *jpeg, int bytes)
 {
     auto *icon = new RegisterIcon(QString(), QString(), m_content);
+    // A copy: the decode outlives the caller's buffer.
     if (jpeg && bytes > 0)
-        icon->setPicture(QPixmap::fromImage(QImage::fromData(reinterpret_cast<const uchar *>(jpeg), bytes, "jpg")));
+        icon->setPictureData(QByteArray(jpeg, bytes));
     icon->setTimeText(timeText);
     append(icon);
 }
