@@ -2,6 +2,7 @@
 // answer names and what follows (visit row, door), answers that are lost,
 // late or malformed (every block freed once: run under AddressSanitizer),
 // and the door's timing on a clock the test moves.
+#include "HostilePictures.h"
 #include "NoticeView.h"
 #include "SqlVisitorDatabase.h"
 #include "VisitorDeskFlow.h"
@@ -27,6 +28,8 @@ private slots:
     void matchTable();
     void lostAnswerDoesNotStopMatching();
     void captureWhilePendingIsNotMatched();
+    void capturesThatAreNoPhotoAreNotMatched_data();
+    void capturesThatAreNoPhotoAreNotMatched();
     void foreignAnswerIsLeftAlone();
     void visitRow();
     void failedVisitKeepsDoorDecision();
@@ -175,6 +178,34 @@ void tst_VisitorDeskFlow::captureWhilePendingIsNotMatched()
     m_features.extractResult = 0;
     QVERIFY(!m_flow->capture(Device, m_picture));  // no face, feature freed
     QCOMPARE(m_port.requests.size(), size_t(1));
+}
+
+void tst_VisitorDeskFlow::capturesThatAreNoPhotoAreNotMatched_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a pipe") << "pipe";  // reading it would hold the GUI thread
+    QTest::newRow("claims too many pixels") << "claims";
+    QTest::newRow("no picture") << "text";
+}
+
+// A capture is measured from its header, never decoded on the GUI thread
+// (the back end decodes it): what is no photo sends no request.
+void tst_VisitorDeskFlow::capturesThatAreNoPhotoAreNotMatched()
+{
+    QFETCH(QString, kind);
+    const QString path = m_fx->dir.filePath(QStringLiteral("capture-") + kind + QStringLiteral(".png"));
+    if (kind == QLatin1String("pipe"))
+        QVERIFY(HostilePictures::makeFifo(path));
+    else
+        QVERIFY(HostilePictures::writeFile(path, kind == QLatin1String("claims")
+                                                     ? HostilePictures::claimingPng(60000, 60000)
+                                                     : QByteArray("no picture")));
+    QVERIFY(!m_flow->capture(Device, path));
+    QCOMPARE(m_features.extractCalls, 0);
+    QVERIFY(m_port.requests.empty());
+    QVERIFY(captureOne());  // a photo after it is matched
+    MatchAnswer a(m_port.requests.back(), 0, {}, {});
+    m_flow->answer(NoticeView(*a.n));
 }
 
 void tst_VisitorDeskFlow::foreignAnswerIsLeftAlone()

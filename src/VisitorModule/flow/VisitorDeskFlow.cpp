@@ -2,13 +2,14 @@
 
 #include "LogicBlock.h"
 #include "PersonLibraryPort.h"
+#include "PictureFile.h"
 #include "SqlVisitorDatabase.h"
 #include "Utf8Text.h"
 #include "VisitorDeskPort.h"
 #include "VisitorMatchView.h"
 
 #include <QDateTime>
-#include <QImage>
+#include <QSize>
 
 #include <cstring>
 
@@ -74,8 +75,9 @@ bool VisitorDeskFlow::capture(int deviceId, const QString &picturePath)
     const int words = m_features.featureWords();
     if (words <= 0 || words > PersonDBInfo::FeatureWords)
         return false;
-    const QImage picture(picturePath);
-    if (picture.isNull())
+    // Its size from its header: the back end decodes the capture itself.
+    const QSize picture = PictureFile::probe(picturePath, PictureFile::photos());
+    if (!picture.isValid() || picture.isEmpty())
         return false;
     void *feature = LogicBlock::AllocBlock(size_t(words) * sizeof(float));
     if (!feature)
