@@ -186,10 +186,11 @@ void tst_VisitorDeskFlow::capturesThatAreNoPhotoAreNotMatched_data()
     QTest::newRow("a pipe") << "pipe";  // reading it would hold the GUI thread
     QTest::newRow("claims too many pixels") << "claims";
     QTest::newRow("no picture") << "text";
+    QTest::newRow("a sound header, damaged data") << "damaged";
 }
 
-// A capture is measured from its header, never decoded on the GUI thread
-// (the back end decodes it): what is no photo sends no request.
+// Only a capture that loads within the photo bounds is matched; what is no
+// photo sends no request and holds nothing.
 void tst_VisitorDeskFlow::capturesThatAreNoPhotoAreNotMatched()
 {
     QFETCH(QString, kind);
@@ -199,6 +200,8 @@ void tst_VisitorDeskFlow::capturesThatAreNoPhotoAreNotMatched()
     else
         QVERIFY(HostilePictures::writeFile(path, kind == QLatin1String("claims")
                                                      ? HostilePictures::claimingPng(60000, 60000)
+                                                 : kind == QLatin1String("damaged")
+                                                     ? HostilePictures::damagedPng(QSize(500, 200))
                                                      : QByteArray("no picture")));
     QVERIFY(!m_flow->capture(Device, path));
     QCOMPARE(m_features.extractCalls, 0);

@@ -9,7 +9,7 @@
 #include "VisitorMatchView.h"
 
 #include <QDateTime>
-#include <QSize>
+#include <QImage>
 
 #include <cstring>
 
@@ -75,9 +75,10 @@ bool VisitorDeskFlow::capture(int deviceId, const QString &picturePath)
     const int words = m_features.featureWords();
     if (words <= 0 || words > PersonDBInfo::FeatureWords)
         return false;
-    // Its size from its header: the back end decodes the capture itself.
-    const QSize picture = PictureFile::probe(picturePath, PictureFile::photos());
-    if (!picture.isValid() || picture.isEmpty())
+    // Only a capture that loads is matched; read within the photo bounds, so
+    // a pipe or a picture too large to decode is refused instead of held.
+    const QImage picture = PictureFile::read(picturePath, PictureFile::photos());
+    if (picture.isNull())
         return false;
     void *feature = LogicBlock::AllocBlock(size_t(words) * sizeof(float));
     if (!feature)
