@@ -161,8 +161,17 @@ void tst_FaceServerEndToEnd::cameraBoundToAFaceLibraryIsAnalysed()
     // server once more.
     const int before = sim->requests(LogicCode::AddDevToFaceServer).size();
     const int started = sim->requests(LogicCode::StartFaceServerAnalyze).size();
+    // Watched as it happens: on a busy machine the next login may come back
+    // before a look at the device's state could see it offline.
+    bool wentOffline = false;
+    const QMetaObject::Connection offline =
+        connect(devices, &CDevManager::signalChannelStateChange, this,
+                [&wentOffline](int deviceId, int, E_CHANNEL_STATE state) {
+                    wentOffline = wentOffline || (deviceId == 1 && state == CHANNEL_STATE_OFFLINE);
+                });
     QVERIFY(sim->fireAlarm(QStringLiteral("gate"), AlarmType::DeviceOffline));
-    QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().value(1).loginState == 1, false, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(wentOffline, kRelogin);
+    disconnect(offline);
     QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().value(1).loginState, 1, kRelogin);
     QTRY_VERIFY_WITH_TIMEOUT(sim->requests(LogicCode::AddDevToFaceServer).size() == before + 1, kWait);
     QTRY_COMPARE_WITH_TIMEOUT(sim->requests(LogicCode::StartFaceServerAnalyze).size(), started + 1, kWait);
