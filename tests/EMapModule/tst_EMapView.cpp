@@ -1269,9 +1269,18 @@ void tst_EMapView::everyLabelShowsOnAMapZoomedOut()
         return all > 0 && drawn == all;
     };
     // The frames follow by themselves: a look now and then (which paints
-    // too) would hide labels left out until something else repaints.
+    // too) would hide labels left out until something else repaints, so the
+    // wait asks only whether every label was made, however busy the machine.
+    const auto made = [&view] {
+        for (QGraphicsItem *item : view.mapScene()->items()) {
+            auto *icon = dynamic_cast<jtMoveItem *>(item);
+            if (icon && !icon->labelMade())
+                return false;
+        }
+        return true;
+    };
     QTRY_COMPARE(view.mapScene()->iconsWaiting(), 0);
-    QTest::qWait(1500);
+    QTRY_VERIFY_WITH_TIMEOUT(made(), 60000);
     QVERIFY(labelled());
 }
 

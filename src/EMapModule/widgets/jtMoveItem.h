@@ -31,6 +31,8 @@ public:
     void setRotate(double angle, bool save);
     void setHighLightFlag(bool on);
     bool isHighLighted() const { return m_labelColor != QColor(Qt::black); }
+    // Whether the label drawn zoomed out has been made (frames make them a few at a time).
+    bool labelMade() const { return !m_face.isNull(); }
     void updateBoundingRect();
     // The rotation dialog the context menu opens (null when none is open).
     QWidget *rotateDialog() const;
