@@ -194,9 +194,13 @@ void tst_ViewPlanEndToEnd::savedViewRunsOnMonitorOne()
     RealVideoWidget *tab = page->body()->videoTab();
     tab->viewRadio()->click();
     ViewWidget *views = tab->viewList();
+    QTRY_VERIFY_WITH_TIMEOUT(views->isVisible(), kWait);
     QTreeWidgetItem *item = views->itemForView(m_viewId);
     QVERIFY2(item && !item->isHidden(), "the saved view is not listed");
     views->scrollToItem(item);
+    // The list lays its rows out on a later turn once shown: the click waits
+    // until the row stands where it will be drawn.
+    QTRY_VERIFY_WITH_TIMEOUT(views->viewport()->rect().contains(views->visualItemRect(item).center()), kWait);
     const QPoint at = views->visualItemRect(item).center();
     QTest::mouseClick(views->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseDClick(views->viewport(), Qt::LeftButton, Qt::NoModifier, at);
