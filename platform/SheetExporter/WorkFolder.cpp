@@ -13,6 +13,20 @@
 namespace {
 
 constexpr std::size_t kSuffixLength = 6; // mkdtemp's "XXXXXX"
+// The writer library makes its temporary files as "tmp." and ten letters or
+// digits and unlinks each at once; an exporter killed between the two
+// leaves one behind.
+constexpr char kTempPrefix[] = "tmp.";
+constexpr std::size_t kTempSuffixLength = 10;
+
+bool isAlnumFrom(const std::string &text, std::size_t from)
+{
+    for (std::size_t i = from; i < text.size(); ++i) {
+        if (!std::isalnum(static_cast<unsigned char>(text[i])))
+            return false;
+    }
+    return true;
+}
 
 void splitPath(const std::string &target, std::string &folder, std::string &name)
 {
@@ -26,11 +40,14 @@ bool isWorkFolderName(const std::string &entry, const std::string &name)
     if (entry.size() != name.size() + 1 + kSuffixLength || entry.compare(0, name.size(), name) != 0
         || entry[name.size()] != '.')
         return false;
-    for (std::size_t i = name.size() + 1; i < entry.size(); ++i) {
-        if (!std::isalnum(static_cast<unsigned char>(entry[i])))
-            return false;
-    }
-    return true;
+    return isAlnumFrom(entry, name.size() + 1);
+}
+
+bool isTempFileName(const std::string &entry)
+{
+    const std::size_t prefix = sizeof(kTempPrefix) - 1;
+    return entry.size() == prefix + kTempSuffixLength && entry.compare(0, prefix, kTempPrefix) == 0
+           && isAlnumFrom(entry, prefix);
 }
 
 // The names in the open folder, "." and ".." left out; false when it cannot be read.
@@ -43,6 +60,9 @@ bool entriesOf(int folder, std::vector<std::string> &names)
             ::close(listFd);
         return false;
     }
+    // The copy shares the folder's read position with the original: a
+    // second listing of the same folder starts from the end without this.
+    ::rewinddir(list);
     while (const dirent *e = ::readdir(list)) {
         const std::string name = e->d_name;
         if (name != "." && name != "..")
@@ -63,6 +83,22 @@ void removeFiles(int folder)
         if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode))
             ::unlinkat(folder, name.c_str(), 0);
     }
+}
+
+// True when the open folder holds only regular files an exporter leaves:
+// the half-written workbook and the writer's temporary files.
+bool holdsOnlyExporterFiles(int folder, const std::string &workbook)
+{
+    std::vector<std::string> inside;
+    if (!entriesOf(folder, inside))
+        return false;
+    for (const std::string &entry : inside) {
+        struct stat file;
+        if ((entry != workbook && !isTempFileName(entry))
+            || ::fstatat(folder, entry.c_str(), &file, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(file.st_mode))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -108,15 +144,10 @@ void WorkFolder::clearLeftOvers(const std::string &target)
         if (fd < 0)
             continue;
         struct stat st;
-        std::vector<std::string> inside;
         // A lock that can be taken has no exporter behind it any more.
         if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 07777) == 0700
-            && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && entriesOf(fd, inside)
-            && (inside.empty() || (inside.size() == 1 && inside.front() == workbookName()))) {
-            struct stat file;
-            if (inside.empty()
-                || (::fstatat(fd, workbookName(), &file, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(file.st_mode)))
-                removeFiles(fd);
+            && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && holdsOnlyExporterFiles(fd, workbookName())) {
+            removeFiles(fd);
             ::unlinkat(parent, entry.c_str(), AT_REMOVEDIR);
         }
         ::close(fd);

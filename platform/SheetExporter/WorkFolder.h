@@ -23,7 +23,8 @@ public:
 
     // Removes the folders of target that no running exporter holds and that
     // look as an exporter leaves them (this user's, owner-only, holding at
-    // most the half-written workbook); anything else of that name stays.
+    // most the half-written workbook and the writer's temporary files);
+    // anything else of that name stays.
     static void clearLeftOvers(const std::string &target);
 
 private:

@@ -438,17 +438,24 @@ void tst_SheetExporter::aFailedTemporaryWriteFailsTheExport()
 
 // An exporter killed half way leaves its work folder beside the target: the
 // next export to that target clears it, but never the folder of an exporter
-// still writing, which finishes its own workbook.
+// still writing, which finishes its own workbook. The workbook is written
+// when the sheets are assembled at the end, and the writer library unlinks
+// each temporary file just after making it: a kill at those moments leaves
+// that file in the folder.
 void tst_SheetExporter::foldersOfKilledExportersAreCleared_data()
 {
     QTest::addColumn<bool>("killed");
-    QTest::newRow("killed") << true;
-    QTest::newRow("still writing") << false;
+    QTest::addColumn<QString>("leftBehind");
+    QTest::newRow("killed") << true << QString();
+    QTest::newRow("killed assembling the workbook") << true << "sheet.xlsx";
+    QTest::newRow("killed beside a temporary file") << true << "tmp.Iaz0iMa83t";
+    QTest::newRow("still writing") << false << QString();
 }
 
 void tst_SheetExporter::foldersOfKilledExportersAreCleared()
 {
     QFETCH(bool, killed);
+    QFETCH(QString, leftBehind);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("kept.xlsx"));
     const auto workFolders = [&dir] {
@@ -464,6 +471,11 @@ void tst_SheetExporter::foldersOfKilledExportersAreCleared()
         first.kill();
         QVERIFY(first.waitForFinished());
         QCOMPARE(workFolders().size(), 1);
+    }
+    if (!leftBehind.isEmpty()) {
+        QFile half(dir.filePath(workFolders().value(0) + QLatin1Char('/') + leftBehind));
+        QVERIFY(half.open(QIODevice::WriteOnly));
+        half.write("half a sheet");
     }
 
     SheetExporter second;
