@@ -3,7 +3,9 @@
 
 #include "CCommon.h"
 #include "CDevManager.h"
+#include "DEVICENOTICE.h"
 #include "DeviceDBInfo.h"
+#include "LogicMdlCodes.h"
 #include "LoginWindow.h"
 #include "MainWindow.h"
 #include "SqlLogDatabase.h"
@@ -205,23 +207,45 @@ public:
         return addLoggedIn(QList<DeviceDBInfo>{device}, waitMs);
     }
 
-    // Adds the devices together, then waits until each is logged in.
+    // Adds the devices together, then waits until each is logged in and every
+    // login sent for them has had its answer. The re-login timer may send a
+    // second login while the first is on its way; that answer, coming later,
+    // would restart or stop a view the test has just started with the device.
     static bool addLoggedIn(const QList<DeviceDBInfo> &added, int waitMs)
     {
         CDevManager *devices = CDevManager::existingInstance();
         if (!devices)
             return false;
         devices->setShutdownWaitMs(0);
+        QHash<int, int> sent, answered;
+        const DeviceDirectoryLinks kept = devices->links();
+        devices->links().login = [&sent, login = kept.login](const DeviceDBInfo &device, bool test) {
+            if (!test)
+                ++sent[device.deviceId];
+            if (login)
+                login(device, test);
+        };
+        QObject counter;
+        if (CCommon *bridge = CCommon::existingInstance())
+            QObject::connect(bridge, &CCommon::signalDeviceNotice, &counter, [&answered](void *p) {
+                const auto *notice = static_cast<const DEVICENOTICE *>(p);
+                if (notice
+                    && (notice->code == LogicCode::LoginDevice || notice->code == LogicCode::ReloginDevice))
+                    ++answered[notice->deviceId.trimmed().toInt()];
+            });
+        bool ok = true;
         for (DeviceDBInfo device : added)
-            if (!devices->addDevice(device, true))
-                return false;
-        return QTest::qWaitFor([&] {
+            ok = ok && devices->addDevice(device, true);
+        ok = ok && QTest::qWaitFor([&] {
             const auto all = devices->getAllDevices();
             for (const DeviceDBInfo &device : added)
-                if (all.value(device.deviceId).loginState != 1)
+                if (all.value(device.deviceId).loginState != 1
+                    || answered.value(device.deviceId) < sent.value(device.deviceId))
                     return false;
             return true;
         }, waitMs);
+        devices->links().login = kept.login;
+        return ok;
     }
 
     static void writeFile(const QString &path, const QByteArray &bytes)
