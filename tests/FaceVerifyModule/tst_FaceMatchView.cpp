@@ -527,22 +527,29 @@ void TestFaceMatchView::loaderPassesOverWhatIsNoPicture()
     for (quint64 i = 0; i < 3; ++i)
         QVERIFY(answers.value(i).isNull());
     QCOMPARE(answers.value(3).size(), QSize(79, 91));
-    QVERIFY(FacePictures::pixmap(fifos[0], FacePictures::panelSize(), Qt::KeepAspectRatio).isNull());
-    QVERIFY(FacePictures::pixmap(huge, FacePictures::panelSize(), Qt::KeepAspectRatio).isNull());
 }
 
+// A library person's picture comes back with each of their hits from the
+// pixmap cache, until the target's picture is downloaded again under its name.
 void TestFaceMatchView::pictureWrittenAgainIsReadAgain()
 {
-    const QSize shown = FacePictures::panelSize();
-    const QPixmap before = FacePictures::pixmap(m_picture, shown, Qt::KeepAspectRatio);
+    QPixmapCache::clear();
+    NewVerifyDetailWidget panel;
+    panel.resize(700, 172);
+    panel.setData(record(AlarmType::FaceCompare, 1, m_picture));
+    QTRY_VERIFY(!panel.libraryLoad()->isLoading());
+    const QPixmap before = panel.libraryLoad()->pixmap();
     QCOMPARE(before.size(), QSize(79, 91));
-    QCOMPARE(FacePictures::pixmap(m_picture, shown, Qt::KeepAspectRatio).cacheKey(), before.cacheKey());
-    // The target's picture downloaded again under its name.
+    panel.setData(record(AlarmType::FaceCompare, 1, m_picture));
+    QVERIFY(!panel.libraryLoad()->isLoading());
+    QCOMPARE(panel.libraryLoad()->pixmap().cacheKey(), before.cacheKey());
     QImage larger(316, 364, QImage::Format_RGB32);
     larger.fill(Qt::darkRed);
     QVERIFY(larger.save(m_picture));
     QFile(m_picture).setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
-    QCOMPARE(FacePictures::pixmap(m_picture, shown, Qt::KeepAspectRatio).size(), QSize(158, 182));
+    panel.setData(record(AlarmType::FaceCompare, 1, m_picture));
+    QTRY_VERIFY(!panel.libraryLoad()->isLoading());
+    QCOMPARE(panel.libraryLoad()->pixmap().size(), QSize(158, 182));
 }
 
 // The operator picks the slot again while capture pictures are still being
