@@ -535,18 +535,20 @@ void TestFaceMatchView::pictureWrittenAgainIsReadAgain()
     QPixmapCache::clear();
     NewVerifyDetailWidget panel;
     panel.resize(700, 172);
-    panel.setData(record(AlarmType::FaceCompare, 1, m_picture));
+    VerifyAlarmInfo hit = record(AlarmType::FaceCompare, 1, m_picture);
+    hit.picturePath.clear();  // the capture would race the library picture into the cache
+    panel.setData(hit);
     QTRY_VERIFY(!panel.libraryLoad()->isLoading());
     const QPixmap before = panel.libraryLoad()->pixmap();
     QCOMPARE(before.size(), QSize(79, 91));
-    panel.setData(record(AlarmType::FaceCompare, 1, m_picture));
+    panel.setData(hit);
     QVERIFY(!panel.libraryLoad()->isLoading());
     QCOMPARE(panel.libraryLoad()->pixmap().cacheKey(), before.cacheKey());
     QImage larger(316, 364, QImage::Format_RGB32);
     larger.fill(Qt::darkRed);
     QVERIFY(larger.save(m_picture));
     QFile(m_picture).setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
-    panel.setData(record(AlarmType::FaceCompare, 1, m_picture));
+    panel.setData(hit);
     QTRY_VERIFY(!panel.libraryLoad()->isLoading());
     QCOMPARE(panel.libraryLoad()->pixmap().size(), QSize(158, 182));
 }
