@@ -1,9 +1,9 @@
 #include "SimDecoderStateFile.h"
 
+#include "SimKeptFile.h"
+
 #include <QDataStream>
-#include <QFile>
 #include <QList>
-#include <QSaveFile>
 #include <QtEndian>
 
 namespace {
@@ -150,19 +150,14 @@ void writeTasks(QDataStream &out, const QList<SimWallTask> &tasks)
 bool SimDecoderStateFile::read(const QString &file, Content *out, QString *error)
 {
     *out = Content();
-    QFile f(file);
-    if (!f.exists())
-        return true;
-    if (!f.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("cannot read the decoder state %1: %2").arg(file, f.errorString());
+    SimKeptFile kept(file, kMagic, QStringLiteral("the decoder state"));
+    qint32 matrices = 0;
+    if (!kept.openToRead(kMaxDecoders, &matrices, error))
         return false;
-    }
-    QDataStream in(&f);
-    in.setVersion(QDataStream::Qt_5_0);
-    quint32 magic = 0;
-    qint32 matrices = -1;
-    in >> magic >> matrices;
-    bool ok = in.status() == QDataStream::Ok && magic == kMagic && inRange(matrices, kMaxDecoders);
+    if (!kept.found())
+        return true;
+    QDataStream &in = kept.stream();
+    bool ok = true;
     Content read;
     for (qint32 i = 0; ok && i < matrices; ++i) {
         QString key;
@@ -182,22 +177,18 @@ bool SimDecoderStateFile::read(const QString &file, Content *out, QString *error
         ok = readState(in, &st);
         read.states.insert(key, st);
     }
-    if (!ok || !in.atEnd()) {
-        *error = QStringLiteral("the decoder state %1 is not one this back end wrote").arg(file);
+    if (!kept.endRead(ok, error))
         return false;
-    }
     *out = read;
     return true;
 }
 
 bool SimDecoderStateFile::write(const QString &file, const Content &content)
 {
-    QSaveFile f(file);
-    if (!f.open(QIODevice::WriteOnly))
+    SimKeptFile kept(file, kMagic, QStringLiteral("the decoder state"));
+    if (!kept.openToWrite(qint32(content.matrices.size())))
         return false;
-    QDataStream out(&f);
-    out.setVersion(QDataStream::Qt_5_0);
-    out << kMagic << qint32(content.matrices.size());
+    QDataStream &out = kept.stream();
     for (auto it = content.matrices.cbegin(); it != content.matrices.cend(); ++it)
         out << it.key() << qCompress(it.value());
     out << qint32(content.states.size());
@@ -221,5 +212,5 @@ bool SimDecoderStateFile::write(const QString &file, const Content &content)
             writeTasks(out, p.value());
         }
     }
-    return out.status() == QDataStream::Ok && f.commit();
+    return kept.commit();
 }

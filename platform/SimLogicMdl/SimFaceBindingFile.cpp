@@ -1,8 +1,6 @@
 #include "SimFaceBindingFile.h"
 
-#include <QDataStream>
-#include <QFile>
-#include <QSaveFile>
+#include "SimKeptFile.h"
 
 namespace {
 
@@ -16,19 +14,12 @@ const qint32 kMaxLibraries = 1000;
 bool SimFaceBindingFile::read(const QString &file, QList<Entry> *out, QString *error)
 {
     out->clear();
-    QFile f(file);
-    if (!f.exists())
-        return true;
-    if (!f.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("cannot read the face bindings %1: %2").arg(file, f.errorString());
+    SimKeptFile kept(file, kMagic, QStringLiteral("the face bindings"));
+    qint32 count = 0;
+    if (!kept.openToRead(kMaxEntries, &count, error))
         return false;
-    }
-    QDataStream in(&f);
-    in.setVersion(QDataStream::Qt_5_0);
-    quint32 magic = 0;
-    qint32 count = -1;
-    in >> magic >> count;
-    bool ok = in.status() == QDataStream::Ok && magic == kMagic && count >= 0 && count <= kMaxEntries;
+    QDataStream &in = kept.stream();
+    bool ok = true;
     QList<Entry> read;
     for (qint32 i = 0; ok && i < count; ++i) {
         Entry e;
@@ -49,22 +40,18 @@ bool SimFaceBindingFile::read(const QString &file, QList<Entry> *out, QString *e
         e.binding.analysing = analysing;
         read << e;
     }
-    if (!ok || !in.atEnd()) {
-        *error = QStringLiteral("the face bindings %1 are not ones this back end wrote").arg(file);
+    if (!kept.endRead(ok, error))
         return false;
-    }
     *out = read;
     return true;
 }
 
 bool SimFaceBindingFile::write(const QString &file, const QList<Entry> &entries)
 {
-    QSaveFile f(file);
-    if (!f.open(QIODevice::WriteOnly))
+    SimKeptFile kept(file, kMagic, QStringLiteral("the face bindings"));
+    if (!kept.openToWrite(qint32(entries.size())))
         return false;
-    QDataStream out(&f);
-    out.setVersion(QDataStream::Qt_5_0);
-    out << kMagic << qint32(entries.size());
+    QDataStream &out = kept.stream();
     for (const Entry &e : entries) {
         const SimFaceBinding &b = e.binding;
         out << e.serverKey << b.code << b.address << qint32(b.port) << qint32(b.channel) << qint32(b.sourceType)
@@ -72,5 +59,5 @@ bool SimFaceBindingFile::write(const QString &file, const QList<Entry> &entries)
         for (const QString &id : b.libraries)
             out << id;
     }
-    return out.status() == QDataStream::Ok && f.commit();
+    return kept.commit();
 }

@@ -2,11 +2,9 @@
 
 #include "SimContext.h"
 #include "SimFacePictures.h"
+#include "SimKeptFile.h"
 
-#include <QDataStream>
-#include <QFile>
 #include <QImage>
-#include <QSaveFile>
 
 #include <cstring>
 
@@ -58,23 +56,14 @@ bool SimPersonLibrary::keepIn(const QString &file, QString *error)
     // A file that cannot be read is left as it is, never overwritten.
     m_file.clear();
     m_features.clear();
-    QFile f(file);
-    if (!f.exists()) {
-        m_file = file;
-        return true;
-    }
-    if (!f.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("cannot read the face library %1: %2").arg(file, f.errorString());
+    SimKeptFile kept(file, kMagic, QStringLiteral("the face library"));
+    qint32 count = 0;
+    if (!kept.openToRead(kMaxPersons, &count, error))
         return false;
-    }
-    QDataStream in(&f);
-    in.setVersion(QDataStream::Qt_5_0);
+    QDataStream &in = kept.stream();
     in.setFloatingPointPrecision(QDataStream::SinglePrecision);
-    quint32 magic = 0;
-    qint32 count = -1;
-    in >> magic >> count;
     QMap<int, QVector<float>> read;
-    bool ok = in.status() == QDataStream::Ok && magic == kMagic && count >= 0 && count <= kMaxPersons;
+    bool ok = true;
     for (qint32 i = 0; ok && i < count; ++i) {
         qint32 id = 0, words = -1;
         in >> id >> words;
@@ -86,10 +75,8 @@ bool SimPersonLibrary::keepIn(const QString &file, QString *error)
         if (ok)
             read.insert(id, feature);
     }
-    if (!ok || !in.atEnd()) {
-        *error = QStringLiteral("the face library %1 is not one this back end wrote").arg(file);
+    if (!kept.endRead(ok, error))
         return false;
-    }
     m_features = read;
     m_file = file;
     return true;
@@ -99,17 +86,15 @@ bool SimPersonLibrary::save() const
 {
     if (m_file.isEmpty())
         return true;
-    QSaveFile f(m_file);
-    if (!f.open(QIODevice::WriteOnly))
+    SimKeptFile kept(m_file, kMagic, QStringLiteral("the face library"));
+    if (!kept.openToWrite(qint32(m_features.size())))
         return false;
-    QDataStream out(&f);
-    out.setVersion(QDataStream::Qt_5_0);
+    QDataStream &out = kept.stream();
     out.setFloatingPointPrecision(QDataStream::SinglePrecision);
-    out << kMagic << qint32(m_features.size());
     for (auto it = m_features.cbegin(); it != m_features.cend(); ++it) {
         out << qint32(it.key()) << qint32(it.value().size());
         for (float w : it.value())
             out << w;
     }
-    return out.status() == QDataStream::Ok && f.commit();
+    return kept.commit();
 }

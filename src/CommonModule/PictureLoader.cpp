@@ -51,14 +51,29 @@ quint64 PictureLoader::decode(QObject *receiver, const QByteArray &bytes, const 
 quint64 PictureLoader::run(QObject *receiver, Job job, Done done)
 {
     const quint64 ticket = ++m_lastTicket;
-    m_waiting.insert(ticket, Waiting{receiver, std::move(done)});
-    m_pool.start([this, ticket, job = std::move(job)] {
+    auto cancelled = std::make_shared<std::atomic_bool>(false);
+    m_waiting.insert(ticket, Waiting{receiver, std::move(done), cancelled});
+    m_pool.start([this, ticket, cancelled, job = std::move(job)] {
+        if (*cancelled)
+            return;
         const QImage picture = job();
         // Posted to the loader, which waits for its workers before it goes.
         QMetaObject::invokeMethod(
             this, [this, ticket, picture] { finish(ticket, picture); }, Qt::QueuedConnection);
     });
     return ticket;
+}
+
+void PictureLoader::cancel(QObject *receiver)
+{
+    for (auto it = m_waiting.begin(); it != m_waiting.end();) {
+        if (it->receiver == receiver) {
+            *it->cancelled = true;
+            it = m_waiting.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void PictureLoader::finish(quint64 ticket, const QImage &picture)

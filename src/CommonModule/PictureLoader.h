@@ -8,7 +8,9 @@
 #include <QPointer>
 #include <QThreadPool>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 
 // Decodes pictures from outside on worker threads, so a large capture or
 // alarm picture costs the GUI thread nothing but showing the result. Each
@@ -42,6 +44,9 @@ public:
     quint64 decode(QObject *receiver, const QByteArray &bytes, const QSize &shown, Qt::AspectRatioMode mode,
                    Done done);
     quint64 run(QObject *receiver, Job job, Done done);
+    // Drops the receiver's requests: those not started are never run, and
+    // the answers of those under way are dropped (a list built anew).
+    void cancel(QObject *receiver);
 
     // Each file request decodes with the reader set when it was made.
     void setReader(Reader reader) { m_read = std::move(reader); }
@@ -55,6 +60,7 @@ private:
     {
         QPointer<QObject> receiver;
         Done done;
+        std::shared_ptr<std::atomic_bool> cancelled;  // read by the worker
     };
     void finish(quint64 ticket, const QImage &picture);
 

@@ -1,11 +1,16 @@
 // Holds a picture loader's decodes of one file until released, so a test
 // can act while a decode is under way; the loader reads as before once this
 // goes (also when a test fails half way), after the held decode has ended.
+// It counts every decode, and those run on the GUI thread, which none should be.
 #pragma once
 
 #include "PictureLoader.h"
 
+#include <QCoreApplication>
 #include <QSemaphore>
+#include <QThread>
+
+#include <atomic>
 
 class HeldPictureReads
 {
@@ -13,6 +18,9 @@ public:
     HeldPictureReads(PictureLoader *loader, const QString &held) : m_loader(loader), m_real(loader->reader())
     {
         m_loader->setReader([this, held](const QString &path, const QSize &shown, Qt::AspectRatioMode mode) {
+            ++reads;
+            if (QThread::currentThread() == QCoreApplication::instance()->thread())
+                ++guiThreadReads;
             if (path == held) {
                 started.release();
                 release.acquire();
@@ -29,6 +37,8 @@ public:
 
     QSemaphore started;  // one a held decode begun
     QSemaphore release;  // one a held decode let go
+    std::atomic<int> reads{0};
+    std::atomic<int> guiThreadReads{0};
 
 private:
     PictureLoader *m_loader;

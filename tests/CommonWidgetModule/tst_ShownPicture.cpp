@@ -1,6 +1,7 @@
 // Pictures decoded off the GUI thread: the newest request wins, refusals
-// show as failures, and neither a loader nor a receiver that goes while a
-// decode runs leaves anything behind.
+// show as failures, a receiver's requests are dropped when it asks, and
+// neither a loader nor a receiver that goes while a decode runs leaves
+// anything behind.
 #include "HeldPictureReads.h"
 #include "PictureLoader.h"
 #include "ShownPicture.h"
@@ -191,6 +192,33 @@ private slots:
         releaser.join();
         QCoreApplication::processEvents();
         QCOMPARE(answered.load(), 0);
+    }
+
+    // A list built anew drops its requests: those waiting for a worker are
+    // never decoded, those under way answer nothing; another receiver's
+    // requests go on.
+    void cancelledRequestsAreDropped()
+    {
+        QTemporaryDir dir;
+        const QString held = writePicture(dir, QStringLiteral("held.png"), Qt::red, QSize(40, 30));
+        const QString other = writePicture(dir, QStringLiteral("other.png"), Qt::blue, QSize(40, 30));
+        PictureLoader loader;
+        HeldPictureReads reads(&loader, held);
+        QObject list, panel;
+        QList<quint64> answered;
+        auto note = [&answered](quint64 ticket, const QImage &) { answered << ticket; };
+        for (int i = 0; i < PictureLoader::Threads; ++i)
+            loader.load(&list, held, QSize(40, 30), Qt::KeepAspectRatio, note);
+        QTRY_COMPARE(reads.started.available(), int(PictureLoader::Threads));
+        for (int i = 0; i < 3; ++i)
+            loader.load(&list, other, QSize(40, 30), Qt::KeepAspectRatio, note);
+        const quint64 kept = loader.load(&panel, other, QSize(40, 30), Qt::KeepAspectRatio, note);
+        loader.cancel(&list);
+        reads.release.release(10);
+        loader.waitForDone();
+        QCoreApplication::processEvents();
+        QCOMPARE(answered, QList<quint64>{kept});
+        QCOMPARE(reads.reads.load(), int(PictureLoader::Threads) + 1);
     }
 };
 

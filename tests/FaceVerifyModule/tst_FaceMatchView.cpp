@@ -3,7 +3,6 @@
 // the record cache (queued, new records at the top), the detail panel of a
 // comparison with none, one and three hits, and which notices it takes.
 #include "DEVICENOTICE.h"
-#include "FacePictureLoader.h"
 #include "FacePictures.h"
 #include "HeldPictureReads.h"
 #include "HostilePictures.h"
@@ -515,39 +514,45 @@ void TestFaceMatchView::loaderPassesOverWhatIsNoPicture()
     const QString huge = m_dir->filePath(QStringLiteral("huge.jpg"));
     QVERIFY(HostilePictures::writeFile(huge, HostilePictures::claimingJpeg(65000, 65000)));
     QHash<quint64, QImage> answers;
+    QList<quint64> tickets;
     {
-        FacePictureLoader loader;
-        connect(&loader, &FacePictureLoader::ready, this,
-                [&answers](quint64 ticket, const QImage &picture) { answers.insert(ticket, picture); });
-        const QStringList paths{fifos[0], fifos[1], huge, m_picture};
-        for (int i = 0; i < paths.size(); ++i)
-            loader.request(quint64(i), paths[i], FacePictures::panelSize(), Qt::KeepAspectRatio);
-        QTRY_COMPARE(answers.size(), paths.size());
+        PictureLoader loader;
+        for (const QString &path : {fifos[0], fifos[1], huge, m_picture}) {
+            tickets << loader.load(this, path, FacePictures::panelSize(), Qt::KeepAspectRatio,
+                                   [&answers](quint64 ticket, const QImage &picture) { answers.insert(ticket, picture); });
+        }
+        QTRY_COMPARE(answers.size(), tickets.size());
     }
-    for (quint64 i = 0; i < 3; ++i)
-        QVERIFY(answers.value(i).isNull());
-    QCOMPARE(answers.value(3).size(), QSize(79, 91));
-    QVERIFY(FacePictures::pixmap(fifos[0], FacePictures::panelSize(), Qt::KeepAspectRatio).isNull());
-    QVERIFY(FacePictures::pixmap(huge, FacePictures::panelSize(), Qt::KeepAspectRatio).isNull());
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(answers.value(tickets[i]).isNull());
+    QCOMPARE(answers.value(tickets[3]).size(), QSize(79, 91));
 }
 
+// A library person's picture comes back with each of their hits from the
+// pixmap cache, until the target's picture is downloaded again under its name.
 void TestFaceMatchView::pictureWrittenAgainIsReadAgain()
 {
-    const QSize shown = FacePictures::panelSize();
-    const QPixmap before = FacePictures::pixmap(m_picture, shown, Qt::KeepAspectRatio);
+    QPixmapCache::clear();
+    NewVerifyDetailWidget panel;
+    panel.resize(700, 172);
+    VerifyAlarmInfo hit = record(AlarmType::FaceCompare, 1, m_picture);
+    hit.picturePath.clear();  // the capture would race the library picture into the cache
+    panel.setData(hit);
+    QTRY_VERIFY(!panel.libraryLoad()->isLoading());
+    const QPixmap before = panel.libraryLoad()->pixmap();
     QCOMPARE(before.size(), QSize(79, 91));
-    QCOMPARE(FacePictures::pixmap(m_picture, shown, Qt::KeepAspectRatio).cacheKey(), before.cacheKey());
-    // The target's picture downloaded again under its name.
+    panel.setData(hit);
+    QVERIFY(!panel.libraryLoad()->isLoading());
+    QCOMPARE(panel.libraryLoad()->pixmap().cacheKey(), before.cacheKey());
     QImage larger(316, 364, QImage::Format_RGB32);
     larger.fill(Qt::darkRed);
     QVERIFY(larger.save(m_picture));
     QFile(m_picture).setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
-    QCOMPARE(FacePictures::pixmap(m_picture, shown, Qt::KeepAspectRatio).size(), QSize(158, 182));
+    panel.setData(hit);
+    QTRY_VERIFY(!panel.libraryLoad()->isLoading());
+    QCOMPARE(panel.libraryLoad()->pixmap().size(), QSize(158, 182));
 }
 
-// The operator picks the slot again while capture pictures are still being
-// read: the reads under way end into nothing, the others are dropped, and the
-// rows made again get their own pictures.
 // A panel moves on to another record while the first record's capture is
 // still being decoded: the GUI thread serves on meanwhile, a placeholder
 // shows, and only the second record's pictures are shown.
@@ -625,34 +630,33 @@ void TestFaceMatchView::detailPicturesThatFail()
     QCOMPARE(shown && !shown->isNull(), libraryShown);
 }
 
+// The operator picks the slot again while capture pictures are still being
+// read: the reads under way end into nothing, the others are never decoded,
+// and the rows made again get their own pictures.
 void TestFaceMatchView::capturesClearedWhilePicturesAreRead()
 {
+    HeldPictureReads reads(PictureLoader::shared(), m_picture);
     NewRealtimeVerifyWidgetEx view;
     view.resize(1200, 700);
-    QSemaphore reading, goOn;
-    view.pictureLoader()->setReader([&](const QString &path, const QSize &shown, Qt::AspectRatioMode mode) {
-        reading.release();
-        goOn.acquire();
-        return FacePictures::read(path, shown, mode);
-    });
-    QSignalSpy read(view.pictureLoader(), &FacePictureLoader::ready);
     for (int i = 0; i < 6; ++i)
         view.takeRecord(record(AlarmType::FaceCapture, 0, m_picture));
     QTRY_COMPARE(view.captureList()->count(), 6);
-    QVERIFY(reading.tryAcquire(FacePictureLoader::Threads, 5000));  // both workers hold a read
+    QTRY_COMPARE(reads.started.available(), int(PictureLoader::Threads));  // both workers hold a read
 
     const QDateTime slot = at("2026-12-14 12:40:00");
     view.onSlotClickedExpendAlarmListFunc(1, slot, AlarmType::FaceCapture, false);
     QCOMPARE(view.captureList()->count(), 0);
-    goOn.release(1000);
-    QTRY_COMPARE(read.count(), int(FacePictureLoader::Threads));
+    reads.release.release(1000);
+    PictureLoader::shared()->waitForDone();
+    QCOMPARE(reads.reads.load(), int(PictureLoader::Threads));
     QCoreApplication::processEvents();
 
     view.onSlotClickedExpendAlarmListFunc(1, slot, AlarmType::FaceCapture, true);
     QCOMPARE(view.captureList()->count(), 6);
     for (int row = 0; row < 6; ++row)
         QTRY_VERIFY(!view.captureList()->item(row)->icon().isNull());
-    QCOMPARE(read.count(), int(FacePictureLoader::Threads) + 6);
+    QCOMPARE(reads.reads.load(), int(PictureLoader::Threads) + 6);
+    QCOMPARE(reads.guiThreadReads.load(), 0);
 }
 
 // Every hit adds a row to the comparison-target store; a round's rows are

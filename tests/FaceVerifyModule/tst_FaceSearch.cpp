@@ -3,11 +3,13 @@
 // up while the picture bytes stay with the bridge), the comparison history
 // (pages, cache, rows, the wait, every record array handed back once) and
 // the comparison detail (strip, arrows, targets completed from the store and
-// from the server).
+// from the server), and the result tiles' pictures decoded off the GUI thread.
 #include "FaceTestSupport.h"
 
 #include "ComparePageCache.h"
+#include "HeldPictureReads.h"
 #include "InFlightPictures.h"
+#include "PictureLoader.h"
 #include "PushButton.h"
 #include "QueryAlamrResult.h"
 #include "SearchServerCheck.h"
@@ -28,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -201,6 +204,8 @@ private slots:
     void answerFilteredByThresholdNow_data();
     void answerFilteredByThresholdNow();
     void tileSize();
+    void tilePicturesDecodedOffThePaint();
+    void tileOfAListBuiltAnewTakesNoOldPicture();
     void waitGivesUpAndPictureStaysForLateAnswer();
     void historyPaging();
     void historyRows_data();
@@ -379,6 +384,116 @@ void TestFaceSearch::tileSize()
     t.tab.resultList()->resize(800, 400);
     t.tab.showResults({target({QStringLiteral("a"), 90, QStringLiteral("A"), QString()})});
     QCOMPARE(t.tab.resultList()->item(0)->sizeHint(), QSize(196, 150));
+}
+
+namespace {
+
+// The picture tab shown with a result list of the given library pictures.
+struct ShownResults
+{
+    explicit ShownResults(SearchFixture &f) : tab(f)
+    {
+        QPixmapCache::clear();
+        tab.tab.resize(900, 600);
+        tab.tab.show();
+    }
+    void show(const QStringList &pictures)
+    {
+        QList<FaceTargetInfo> items;
+        for (const QString &p : pictures)
+            items << target({p, 90, QStringLiteral("N"), p});
+        tab.tab.showResults(items);
+    }
+    // The middle of a tile's picture as the list shows it now.
+    QRgb faceOf(int row) const
+    {
+        QListWidget *list = tab.tab.resultList();
+        const QRect tile = list->visualItemRect(list->item(row));
+        return list->viewport()->grab().toImage().pixel(tile.left() + 60, tile.top() + 68);
+    }
+
+    PictureTab tab;
+};
+
+const QRgb kPlaceholder = qRgb(0xdc, 0xdc, 0xdc);
+const QRgb kTile = qRgb(0xf2, 0xf7, 0xfc);
+
+} // namespace
+
+// The library pictures of the result tiles come from outside: a tile paints
+// the placeholder while its picture is decoded on a worker thread, asked for
+// once however often it is painted meanwhile, and the list repaints the tile
+// when the picture is in. A picture written again under its name is decoded
+// again; one that cannot be decoded is not asked for at each paint.
+void TestFaceSearch::tilePicturesDecodedOffThePaint()
+{
+    SearchFixture f;
+    const QString held = f.picture(QStringLiteral("held.png"), Qt::red);
+    QFile text(QDir::current().filePath(QStringLiteral("text.png")));
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write("no picture");
+    text.close();
+    HeldPictureReads reads(PictureLoader::shared(), held);
+    ShownResults r(f);
+    QVERIFY(QTest::qWaitForWindowExposed(&r.tab.tab));
+    r.show({held});
+    QTRY_COMPARE(reads.started.available(), 1);
+    for (int paint = 0; paint < 3; ++paint)
+        QCOMPARE(r.faceOf(0), kPlaceholder);
+    PaintCounter painted;
+    r.tab.tab.resultList()->viewport()->installEventFilter(&painted);
+    QCoreApplication::processEvents();
+    painted.paints = 0;
+    reads.release.release(10);
+    PictureLoader::shared()->waitForDone();
+    QTRY_VERIFY(painted.paints > 0);
+    QCOMPARE(r.faceOf(0), QColor(Qt::red).rgb());
+    PictureLoader::shared()->waitForDone();
+    QCOMPARE(reads.started.available(), 1);  // one decode for all those paints
+    QCOMPARE(reads.reads.load(), 1);
+
+    // The target's picture downloaded again under its name.
+    f.picture(QStringLiteral("held.png"), Qt::yellow);
+    QFile(held).setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
+    r.tab.tab.resultList()->viewport()->update();
+    QTRY_COMPARE(r.faceOf(0), QColor(Qt::yellow).rgb());
+
+    r.show({text.fileName()});
+    QTRY_COMPARE(r.faceOf(0), kTile);
+    PictureLoader::shared()->waitForDone();
+    const int decoded = reads.reads;
+    for (int paint = 0; paint < 3; ++paint)
+        QCOMPARE(r.faceOf(0), kTile);
+    QCoreApplication::processEvents();
+    PictureLoader::shared()->waitForDone();
+    QCOMPARE(reads.reads.load(), decoded);
+    QCOMPARE(reads.guiThreadReads.load(), 0);
+}
+
+// The list is built anew while a tile's picture is decoded: the answer
+// repaints nothing of the new list, whose rows show their own pictures, and
+// waits in the cache for the next list that shows it.
+void TestFaceSearch::tileOfAListBuiltAnewTakesNoOldPicture()
+{
+    SearchFixture f;
+    const QString slow = f.picture(QStringLiteral("slow.png"), Qt::green);
+    const QString other = f.picture(QStringLiteral("other.png"), Qt::blue);
+    HeldPictureReads reads(PictureLoader::shared(), slow);
+    ShownResults r(f);
+    QVERIFY(QTest::qWaitForWindowExposed(&r.tab.tab));
+    r.show({slow, other});
+    QTRY_COMPARE(reads.started.available(), 1);
+    r.show({other});
+    QTRY_COMPARE(r.faceOf(0), QColor(Qt::blue).rgb());
+    reads.release.release(10);
+    PictureLoader::shared()->waitForDone();
+    QCoreApplication::processEvents();
+    QCOMPARE(r.faceOf(0), QColor(Qt::blue).rgb());
+    r.show({slow});
+    QCOMPARE(r.faceOf(0), QColor(Qt::green).rgb());
+    PictureLoader::shared()->waitForDone();
+    QCOMPARE(reads.started.available(), 1);
+    QCOMPARE(reads.guiThreadReads.load(), 0);
 }
 
 void TestFaceSearch::waitGivesUpAndPictureStaysForLateAnswer()

@@ -1,9 +1,10 @@
 // The operator's road through the face search page, headless, over the
 // simulated back end the program loads: a stored face server logged in, the
 // picture the back end drew for a library person uploaded and searched, the
-// person found first at 95 % or more; in the history tab a comparison the
-// server recorded earlier is listed and opened in the detail window with its
-// library face, and its record array goes back to the back end.
+// person found first at 95 % or more with the library picture on its tile;
+// in the history tab a comparison the server recorded earlier is listed and
+// opened in the detail window with its library face, and its record array
+// goes back to the back end.
 #include "LoginTestSupport.h"
 
 #include "CCommon.h"
@@ -121,6 +122,15 @@ void tst_FaceSearchEndToEnd::uploadedFaceIsFoundAndHistoryOpensInDetail()
     QCOMPARE(first.targetId, QStringLiteral("p1"));
     QVERIFY2(first.rate >= 95, qPrintable(QString::number(first.rate)));
     QCOMPARE(first.name, QStringLiteral("Ann Lee"));
+    // Its tile shows the library picture once decoded, in place of the grey field.
+    QVERIFY(QFileInfo::exists(first.picturePath));
+    QListWidget *tiles = pictures->resultList();
+    const QRect tile = tiles->visualItemRect(tiles->item(0));
+    const auto faceShown = [tiles, tile] {
+        const QRgb c = tiles->viewport()->grab().toImage().pixel(tile.left() + 60, tile.top() + 68);
+        return c != qRgb(0xdc, 0xdc, 0xdc) && c != qRgb(0xf2, 0xf7, 0xfc);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(faceShown(), kWait);
 
     // A comparison the server recorded a minute ago, its person left to the client.
     SimFaceComparison earlier;

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QImage>
-#include <QPixmap>
 #include <QSize>
 #include <QString>
 
 // Face pictures read at the size they are shown: a JPEG decoded scaled costs
-// a fraction of the whole picture, and the pixmaps stay in the pixmap cache,
-// as a library person's picture comes back with each of their hits.
+// a fraction of the whole picture. The pages have them decoded on worker
+// threads (ShownPicture, PictureLoader) and keep them in the pixmap cache, as
+// a library person's picture comes back with each of their hits.
 class FacePictures
 {
 public:
@@ -19,6 +19,4 @@ public:
     // Qt::IgnoreAspectRatio, else to fit it keeping its shape (never
     // enlarged). A null image when the file is missing or unreadable.
     static QImage read(const QString &path, const QSize &shown, Qt::AspectRatioMode mode);
-    // As read, through the pixmap cache; GUI thread only.
-    static QPixmap pixmap(const QString &path, const QSize &shown, Qt::AspectRatioMode mode);
 };

@@ -1,13 +1,16 @@
 #include "VerifyResultItemDelegate.h"
 
-#include "FacePictures.h"
+#include "PictureLoader.h"
+#include "ShownPicture.h"
 #include "SimilarityBand.h"
 #include "SqlCompareDatabase.h"
 #include "Utf8Text.h"
 #include "VerifyAlarmInfo.h"
 
+#include <QAbstractItemView>
 #include <QImage>
 #include <QPainter>
+#include <QPixmapCache>
 
 namespace {
 
@@ -40,7 +43,7 @@ void VerifyResultItemDelegate::paint(QPainter *painter, const QStyleOptionViewIt
     painter->drawRect(r.adjusted(2, 2, -2, -2));
 
     const QRect face = corners(x + 10, y + 10, x + 109, y + 125);
-    const QPixmap picture = FacePictures::pixmap(person.picturePath, face.size(), Qt::IgnoreAspectRatio);
+    const QPixmap picture = pictureOf(index, person.picturePath, face.size());
     if (!picture.isNull())
         painter->drawPixmap(face, picture);
 
@@ -68,4 +71,43 @@ void VerifyResultItemDelegate::paint(QPainter *painter, const QStyleOptionViewIt
     painter->drawText(corners(x + 134 + w, y + 30, right - 12, y + 50), flags, name);
     painter->drawText(corners(x + 134 + w, y + 50, right - 12, y + 90), flags, address);
     painter->restore();
+}
+
+QPixmap VerifyResultItemDelegate::pictureOf(const QModelIndex &index, const QString &path, const QSize &shown) const
+{
+    const QString key = path.isEmpty() ? QString() : ShownPicture::cacheKeyOf(path, shown, Qt::IgnoreAspectRatio);
+    if (key.isEmpty() || m_refused.contains(key))
+        return QPixmap();
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture))
+        return picture;
+    auto waiting = m_decoding.find(key);
+    if (waiting == m_decoding.end()) {
+        waiting = m_decoding.insert(key, {});
+        PictureLoader::shared()->load(const_cast<VerifyResultItemDelegate *>(this), path, shown,
+                                      Qt::IgnoreAspectRatio,
+                                      [this, key](quint64, const QImage &decoded) { take(key, decoded); });
+    }
+    if (!waiting->contains(index))
+        waiting->append(index);
+    return ShownPicture::placeholder(shown);
+}
+
+void VerifyResultItemDelegate::take(const QString &key, const QImage &picture) const
+{
+    const QList<QPersistentModelIndex> rows = m_decoding.take(key);
+    if (picture.isNull()) {
+        // Not asked for again while the file stays as it is.
+        if (m_refused.size() >= KeptRefusals)
+            m_refused.clear();
+        m_refused.insert(key);
+    } else {
+        QPixmapCache::insert(key, QPixmap::fromImage(picture));
+    }
+    // Rows of a list built anew since have gone with it.
+    auto *view = qobject_cast<QAbstractItemView *>(parent());
+    for (const QPersistentModelIndex &row : rows) {
+        if (view && row.isValid())
+            view->update(row);
+    }
 }

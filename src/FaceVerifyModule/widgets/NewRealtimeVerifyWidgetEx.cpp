@@ -8,6 +8,7 @@
 #include "MessageCenter.h"
 #include "NewVerifyDetailWidget.h"
 #include "PageRegistry.h"
+#include "PictureLoader.h"
 #include "SqlCompareDatabase.h"
 #include "VerifyAlarmLabelWidget.h"
 #include "VerifyRealtimeDataCenter.h"
@@ -92,7 +93,6 @@ NewRealtimeVerifyWidgetEx::NewRealtimeVerifyWidgetEx(QWidget *parent)
     m_storeTimer.setSingleShot(true);
     m_storeTimer.setInterval(0);
     connect(&m_storeTimer, &QTimer::timeout, this, &NewRealtimeVerifyWidgetEx::commitStoreBatch);
-    connect(&m_pictures, &FacePictureLoader::ready, this, &NewRealtimeVerifyWidgetEx::takeCapturePicture);
     connect(m_hits->verticalScrollBar(), &QScrollBar::valueChanged, this, &NewRealtimeVerifyWidgetEx::placeHitPanels);
     m_hits->viewport()->installEventFilter(this);
     layout->addWidget(m_timeline);
@@ -157,7 +157,7 @@ void NewRealtimeVerifyWidgetEx::clearList(QListWidget *list)
         m_newHits.clear();
         m_panelOf.clear();
     } else {
-        m_pictures.cancelWaiting();
+        PictureLoader::shared()->cancel(this);
         m_waitingIcons.clear();
     }
     list->clear();
@@ -180,9 +180,10 @@ QListWidgetItem *NewRealtimeVerifyWidgetEx::captureItem(const VerifyAlarmInfo &r
     auto *item = new QListWidgetItem;
     // Read off the GUI thread: the icon follows when the picture is in.
     if (!record.picturePath.isEmpty()) {
-        const quint64 ticket = ++m_lastTicket;
+        const quint64 ticket = PictureLoader::shared()->load(
+            this, record.picturePath, m_captures->iconSize(), Qt::IgnoreAspectRatio,
+            [this](quint64 t, const QImage &picture) { takeCapturePicture(t, picture); });
         m_waitingIcons.insert(ticket, item);
-        m_pictures.request(ticket, record.picturePath, m_captures->iconSize(), Qt::IgnoreAspectRatio);
     }
     item->setSizeHint(QSize((m_captures->width() - 25) / 4, m_captures->iconSize().height() + 25));
     const QString channel = FaceMatchNames::channelName(record.deviceId, record.channel);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "FacePictureLoader.h"
 #include "FaceTargetCompletion.h"
 #include "MessageDispatcher.h"
 #include "VerifyAlarmInfo.h"
@@ -30,7 +29,9 @@ class VerifyTimelineWidget;
 // the round is over, and only the hit rows in view (and a few beside them)
 // carry a panel, however many rows the list holds; the panels are a few,
 // made once and moved over the rows in view, each showing the row under it.
-// Capture pictures are read on worker threads and reach their rows after.
+// Capture pictures are read at the size shown on the shared loader's worker
+// threads (PictureLoader) and reach their rows after; a list emptied drops
+// the reads it asked for.
 class NewRealtimeVerifyWidgetEx : public QWidget, public MessageDispatcher
 {
     Q_OBJECT
@@ -50,7 +51,6 @@ public:
     QListWidget *hitList() const { return m_hits; }
     // The panel showing the hit row, when the row is in or near the view.
     NewVerifyDetailWidget *hitPanel(int row) const;
-    FacePictureLoader *pictureLoader() { return &m_pictures; }
     bool isExiting() const { return m_exiting; }
     bool isListening() const { return m_listening; }
 
@@ -88,9 +88,7 @@ private:
     QList<VerifyAlarmInfo> m_newHits;     // waiting for takeNewHits, oldest first
     QVector<NewVerifyDetailWidget *> m_panels;  // every panel made, on the list's viewport
     QHash<QListWidgetItem *, NewVerifyDetailWidget *> m_panelOf;  // hit rows near the view
-    FacePictureLoader m_pictures;
-    QHash<quint64, QListWidgetItem *> m_waitingIcons;  // capture rows whose picture is being read
-    quint64 m_lastTicket = 0;
+    QHash<quint64, QListWidgetItem *> m_waitingIcons;  // by ticket: capture rows whose picture is being read
     QTimer m_newHitTimer;
     QTimer m_storeTimer;
 };
