@@ -2,6 +2,8 @@
 // can act while a decode is under way; the loader reads as before once this
 // goes (also when a test fails half way), after the held decode has ended.
 // It counts every decode, and those run on the GUI thread, which none should be.
+// WholeOnly holds only the decodes of the whole picture (no size shown), so a
+// thumbnail of the same file still comes through.
 #pragma once
 
 #include "PictureLoader.h"
@@ -15,13 +17,16 @@
 class HeldPictureReads
 {
 public:
-    HeldPictureReads(PictureLoader *loader, const QString &held) : m_loader(loader), m_real(loader->reader())
+    enum Which { AnySize, WholeOnly };
+
+    HeldPictureReads(PictureLoader *loader, const QString &held, Which which = AnySize)
+        : m_loader(loader), m_real(loader->reader())
     {
-        m_loader->setReader([this, held](const QString &path, const QSize &shown, Qt::AspectRatioMode mode) {
+        m_loader->setReader([this, held, which](const QString &path, const QSize &shown, Qt::AspectRatioMode mode) {
             ++reads;
             if (QThread::currentThread() == QCoreApplication::instance()->thread())
                 ++guiThreadReads;
-            if (path == held) {
+            if (path == held && (which == AnySize || !shown.isValid())) {
                 started.release();
                 release.acquire();
             }

@@ -27,12 +27,14 @@ public:
     int words = 8;
     int extractResult = 1;
     int extractCalls = 0;
+    QStringList extractedFrom;  // the pictures, oldest first
     std::vector<std::pair<int, float *>> added;  // person id, copy
 
     int featureWords() override { return words; }
-    int extractFeature(const QString &, int, int, int, float *feature) override
+    int extractFeature(const QString &picture, int, int, int, float *feature) override
     {
         ++extractCalls;
+        extractedFrom << picture;
         if (extractResult == 1) {
             for (int i = 0; i < words; ++i)
                 feature[i] = float(i + 1);

@@ -6,6 +6,8 @@
 #include "DEVICENOTICE.h"
 #include "FeatureCopies.h"
 #include "GuestEditWindow.h"
+#include "HeldPictureReads.h"
+#include "PictureLoader.h"
 #include "GuestInfoWindow.h"
 #include "GuestTable.h"
 #include "LogicMdlCodes.h"
@@ -61,7 +63,7 @@ QStringList numbers(int from, int to)
 }
 
 // A face capture as the alarm road hands it to the editor.
-void hearCapture(GuestEditWindow &editor, const QString &picture, int type = AlarmType::FaceCapture)
+void handCapture(GuestEditWindow &editor, const QString &picture, int type = AlarmType::FaceCapture)
 {
     auto *n = new DEVICENOTICE;
     n->AddRef();
@@ -72,6 +74,13 @@ void hearCapture(GuestEditWindow &editor, const QString &picture, int type = Ala
     n->extraText = picture;
     editor.dispatchMessage(n);
     n->Release();
+}
+
+// The same, once what it became is shown: that follows its decode.
+void hearCapture(GuestEditWindow &editor, const QString &picture, int type = AlarmType::FaceCapture)
+{
+    handCapture(editor, picture, type);
+    QTRY_VERIFY(!editor.flow().isDecoding());
 }
 
 void fillForm(GuestEditWindow &editor)
@@ -118,6 +127,7 @@ private slots:
     void editorCaptureAndSave();
     void editorMenuNamesThePressedOrganisation();
     void editorKeepsTheFormWhenTheSaveFails();
+    void editorClosedDuringDecode();
     void newGuestShowsAtOnce();
     void blackListEditorAndRefresh();
     void profileWindow();
@@ -597,6 +607,30 @@ void tst_GuestPages::editorKeepsTheFormWhenTheSaveFails()
     QVERIFY(editor);
     QCOMPARE(editor->nameEdit()->text(), QStringLiteral("Ann Lee"));
     editor->closeEditor();
+}
+
+// The editor is closed while its capture's picture is decoded on a worker:
+// the decode answers nobody, and the GUI thread decoded nothing.
+void tst_GuestPages::editorClosedDuringDecode()
+{
+    PersonFixture fx;
+    FakePersonLibrary library;
+    const QString picture = fx.capturePicture();
+    HeldPictureReads reads(PictureLoader::shared(), picture);
+    QPointer<GuestEditWindow> editor = new GuestEditWindow(&library, fx.photos());
+    editor->takePicButton()->click();
+    handCapture(*editor, picture);
+    QVERIFY(reads.started.tryAcquire(1, 5000));
+    QVERIFY(editor->flow().isDecoding());
+    QVERIFY(fx.messages.isEmpty());
+    editor->closeEditor();
+    QTRY_VERIFY(!editor);
+    reads.release.release();
+    PictureLoader::shared()->waitForDone();
+    QCoreApplication::processEvents();
+    QCOMPARE(library.extractCalls, 0);
+    QVERIFY(fx.messages.isEmpty());
+    QCOMPARE(reads.guiThreadReads.load(), 0);
 }
 
 void tst_GuestPages::newGuestShowsAtOnce()

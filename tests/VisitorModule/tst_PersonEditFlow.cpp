@@ -4,10 +4,12 @@
 #include "NoticeView.h"
 #include "DEVICENOTICE.h"
 #include "FeatureCopies.h"
+#include "HeldPictureReads.h"
 #include "LogicMdlCodes.h"
 #include "OrgKey.h"
 #include "PersonEditFlow.h"
 #include "PersonTestSupport.h"
+#include "PictureLoader.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -30,10 +32,19 @@ PersonEditFlow::Form fullForm()
     return f;
 }
 
-// Hands the flow one face capture of the picture.
-PersonEditFlow::Capture capture(PersonEditFlow &flow, const QString &picture)
+// Hands the flow one notice naming the picture; what it became once its
+// picture was decoded.
+PersonEditFlow::Capture capture(PersonEditFlow &flow, const QString &picture, int code = LogicCode::ItemAlarm,
+                                int alarmType = AlarmType::FaceCapture)
 {
-    return flow.takeCapture(LogicCode::ItemAlarm, AlarmType::FaceCapture, picture);
+    PersonEditFlow::Capture outcome = flow.takeCapture(code, alarmType, picture);
+    if (outcome != PersonEditFlow::Decoding)
+        return outcome;
+    flow.setCaptureDone([&outcome](PersonEditFlow::Capture done) { outcome = done; });
+    // Still Decoding when the decode never ends: the caller's comparison fails.
+    static_cast<void>(QTest::qWaitFor([&outcome] { return outcome != PersonEditFlow::Decoding; }, 5000));
+    flow.setCaptureDone(nullptr);
+    return outcome;
 }
 
 // The answer of request 903 as the bridge broadcasts it.
@@ -61,6 +72,8 @@ private slots:
     void captureArming_data();
     void captureArming();
     void twoCapturesFirstWins();
+    void captureDecodedOffTheGuiThread();
+    void flowGoneDuringDecode();
     void saveStoresPhotoRowAndSendsOnce();
     void failedSaveSendsNothing_data();
     void failedSaveSendsNothing();
@@ -184,7 +197,7 @@ void tst_PersonEditFlow::captureArming()
     if (armed)
         QVERIFY(flow.toggleCapture());
     const QString picture = readable ? fx.capturePicture() : QStringLiteral("/nonexistent/capture.jpg");
-    QCOMPARE(flow.takeCapture(LogicCode::ItemAlarm, alarmType, picture), outcome);
+    QCOMPARE(capture(flow, picture, LogicCode::ItemAlarm, alarmType), outcome);
     const bool taken = outcome == PersonEditFlow::Taken;
     QCOMPARE(flow.hasFeature(), taken);
     // Only a taken capture disarms.
@@ -212,6 +225,71 @@ void tst_PersonEditFlow::twoCapturesFirstWins()
     // Arming again forgets the feature until the next capture.
     flow.toggleCapture();
     QVERIFY(!flow.hasFeature());
+}
+
+// The capture's picture is decoded on a worker; a newer capture while it is
+// decoded is the one taken (the older, answered last, is dropped), and one
+// decoded across a new arming is not taken.
+void tst_PersonEditFlow::captureDecodedOffTheGuiThread()
+{
+    PersonFixture fx;
+    FakePersonLibrary library;
+    PersonEditFlow flow(fx.store, &library, fx.photos());
+    QList<PersonEditFlow::Capture> outcomes;
+    flow.setCaptureDone([&outcomes](PersonEditFlow::Capture c) { outcomes << c; });
+    const QString older = fx.capturePicture(QStringLiteral("older.jpg"));
+    const QString newer = fx.capturePicture(QStringLiteral("newer.jpg"));
+    HeldPictureReads reads(PictureLoader::shared(), older);
+    flow.toggleCapture();
+    QCOMPARE(flow.takeCapture(LogicCode::ItemAlarm, AlarmType::FaceCapture, older), PersonEditFlow::Decoding);
+    QVERIFY(reads.started.tryAcquire(1, 5000));
+    QVERIFY(flow.isDecoding());
+    QCOMPARE(flow.takeCapture(LogicCode::ItemAlarm, AlarmType::FaceCapture, newer), PersonEditFlow::Decoding);
+    QTRY_COMPARE(outcomes, QList<PersonEditFlow::Capture>{PersonEditFlow::Taken});
+    reads.release.release();
+    PictureLoader::shared()->waitForDone();
+    QCoreApplication::processEvents();
+    QCOMPARE(outcomes.size(), 1);
+    QCOMPARE(library.extractedFrom, QStringList{newer});
+    QCOMPARE(reads.guiThreadReads.load(), 0);
+    QVERIFY(flow.hasFeature());
+    QCOMPARE(flow.photo().format(), QImage::Format_RGB888);
+
+    // Arming anew while a capture is decoded: that capture is not taken.
+    flow.toggleCapture();
+    QCOMPARE(flow.takeCapture(LogicCode::ItemAlarm, AlarmType::FaceCapture, older), PersonEditFlow::Decoding);
+    QVERIFY(reads.started.tryAcquire(1, 5000));
+    flow.toggleCapture();
+    flow.toggleCapture();
+    reads.release.release();
+    PictureLoader::shared()->waitForDone();
+    QCoreApplication::processEvents();
+    QCOMPARE(outcomes.size(), 1);
+    QVERIFY(flow.isArmed());
+    QVERIFY(!flow.hasFeature());
+    QCOMPARE(library.extractCalls, 1);
+}
+
+// The editor goes while a capture is decoded: its decode answers nobody.
+void tst_PersonEditFlow::flowGoneDuringDecode()
+{
+    PersonFixture fx;
+    FakePersonLibrary library;
+    const QString picture = fx.capturePicture();
+    HeldPictureReads reads(PictureLoader::shared(), picture);
+    bool told = false;
+    {
+        PersonEditFlow flow(fx.store, &library, fx.photos());
+        flow.setCaptureDone([&told](PersonEditFlow::Capture) { told = true; });
+        flow.toggleCapture();
+        QCOMPARE(flow.takeCapture(LogicCode::ItemAlarm, AlarmType::FaceCapture, picture), PersonEditFlow::Decoding);
+        QVERIFY(reads.started.tryAcquire(1, 5000));
+    }
+    reads.release.release();
+    PictureLoader::shared()->waitForDone();
+    QCoreApplication::processEvents();
+    QVERIFY(!told);
+    QCOMPARE(library.extractCalls, 0);
 }
 
 void tst_PersonEditFlow::saveStoresPhotoRowAndSendsOnce()

@@ -1,9 +1,12 @@
 // The visitor desk's decisions without a window: which candidate a match
 // answer names and what follows (visit row, door), answers that are lost,
 // late or malformed (every block freed once: run under AddressSanitizer),
-// and the door's timing on a clock the test moves.
+// and the door's timing on a clock the test moves. Captures are decoded on
+// the shared picture loader's workers; tests hold a decode under way.
+#include "HeldPictureReads.h"
 #include "HostilePictures.h"
 #include "NoticeView.h"
+#include "PictureLoader.h"
 #include "SqlVisitorDatabase.h"
 #include "VisitorDeskFlow.h"
 #include "VisitorDeskSupport.h"
@@ -30,6 +33,9 @@ private slots:
     void captureWhilePendingIsNotMatched();
     void capturesThatAreNoPhotoAreNotMatched_data();
     void capturesThatAreNoPhotoAreNotMatched();
+    void captureDecodedOffTheGuiThread();
+    void newerCaptureWinsOverOlderDecode();
+    void flowGoneDuringDecode();
     void foreignAnswerIsLeftAlone();
     void visitRow();
     void failedVisitKeepsDoorDecision();
@@ -39,6 +45,9 @@ private slots:
     void doorTiming();
 
 private:
+    // Hands over one capture of the picture and waits for its decode; true
+    // when a match request went out.
+    bool decodeOne(const QString &picture, int device = Device);
     // Sends one capture; the feature the desk sent with it.
     void *captureOne();
 
@@ -69,12 +78,19 @@ void tst_VisitorDeskFlow::cleanup()
     m_fx.reset();
 }
 
-void *tst_VisitorDeskFlow::captureOne()
+bool tst_VisitorDeskFlow::decodeOne(const QString &picture, int device)
 {
     const size_t before = m_port.requests.size();
-    if (!m_flow->capture(Device, m_picture) || m_port.requests.size() != before + 1)
-        return nullptr;
-    return m_port.requests.back();
+    if (!m_flow->capture(device, picture))
+        return false;
+    if (!QTest::qWaitFor([this] { return !m_flow->decoding(); }, 5000))
+        return false;
+    return m_port.requests.size() == before + 1;
+}
+
+void *tst_VisitorDeskFlow::captureOne()
+{
+    return decodeOne(m_picture) ? m_port.requests.back() : nullptr;
 }
 
 void tst_VisitorDeskFlow::matchTable_data()
@@ -174,9 +190,9 @@ void tst_VisitorDeskFlow::captureWhilePendingIsNotMatched()
     QVERIFY(!m_flow->capture(Device, m_fx->dir.filePath("missing.jpg")));
     MatchAnswer a(feature, 0, {}, {});
     m_flow->answer(NoticeView(*a.n));
-    QVERIFY(!m_flow->capture(Device, m_fx->dir.filePath("missing.jpg")));  // no picture, no request
+    QVERIFY(!decodeOne(m_fx->dir.filePath("missing.jpg")));  // no picture, no request
     m_features.extractResult = 0;
-    QVERIFY(!m_flow->capture(Device, m_picture));  // no face, feature freed
+    QVERIFY(!decodeOne(m_picture));  // no face, feature freed
     QCOMPARE(m_port.requests.size(), size_t(1));
 }
 
@@ -203,12 +219,68 @@ void tst_VisitorDeskFlow::capturesThatAreNoPhotoAreNotMatched()
                                                  : kind == QLatin1String("damaged")
                                                      ? HostilePictures::damagedPng(QSize(500, 200))
                                                      : QByteArray("no picture")));
-    QVERIFY(!m_flow->capture(Device, path));
+    QVERIFY(!decodeOne(path));
     QCOMPARE(m_features.extractCalls, 0);
     QVERIFY(m_port.requests.empty());
     QVERIFY(captureOne());  // a photo after it is matched
     MatchAnswer a(m_port.requests.back(), 0, {}, {});
     m_flow->answer(NoticeView(*a.n));
+}
+
+// The capture's whole picture is decoded on a worker: while it is, the GUI
+// thread serves on and nothing is sent; the match follows its decode.
+void tst_VisitorDeskFlow::captureDecodedOffTheGuiThread()
+{
+    HeldPictureReads reads(PictureLoader::shared(), m_picture);
+    QVERIFY(m_flow->capture(Device, m_picture));
+    QVERIFY(reads.started.tryAcquire(1, 5000));
+    QVERIFY(m_flow->decoding());
+    QCOMPARE(m_flow->shownVisitor().device, Device);
+    QCoreApplication::processEvents();
+    QVERIFY(m_port.requests.empty());
+    reads.release.release();
+    QTRY_COMPARE(m_port.requests.size(), size_t(1));
+    QVERIFY(!m_flow->decoding());
+    QVERIFY(m_flow->matchPending());
+    QCOMPARE(m_features.extractedFrom, QStringList{m_picture});
+    QCOMPARE(reads.guiThreadReads.load(), 0);
+    MatchAnswer a(m_port.requests.back(), 0, {}, {});
+    QCOMPARE(int(m_flow->answer(NoticeView(*a.n)).verdict), int(VisitorDeskFlow::NoCandidate));
+}
+
+// A capture of another device comes while the first is still decoded: the
+// newer one is matched and shown, the older decode, answered last, is dropped.
+void tst_VisitorDeskFlow::newerCaptureWinsOverOlderDecode()
+{
+    const QString older = m_fx->capturePicture(QStringLiteral("older.jpg"));
+    HeldPictureReads reads(PictureLoader::shared(), older);
+    QVERIFY(m_flow->capture(Device, older));
+    QVERIFY(reads.started.tryAcquire(1, 5000));
+    QVERIFY(decodeOne(m_picture, Device + 1));
+    QCOMPARE(m_flow->shownVisitor().device, Device + 1);
+    reads.release.release();
+    PictureLoader::shared()->waitForDone();
+    QCoreApplication::processEvents();
+    QCOMPARE(m_port.requests.size(), size_t(1));
+    QCOMPARE(m_features.extractedFrom, QStringList{m_picture});
+    QCOMPARE(m_flow->shownVisitor().device, Device + 1);
+    QVERIFY(m_flow->matchPending());
+    MatchAnswer a(m_port.requests.back(), 0, {}, {}, Device + 1);
+    QCOMPARE(int(m_flow->answer(NoticeView(*a.n)).verdict), int(VisitorDeskFlow::NoCandidate));
+}
+
+// The desk goes while a capture is decoded: its decode answers nobody.
+void tst_VisitorDeskFlow::flowGoneDuringDecode()
+{
+    HeldPictureReads reads(PictureLoader::shared(), m_picture);
+    QVERIFY(m_flow->capture(Device, m_picture));
+    QVERIFY(reads.started.tryAcquire(1, 5000));
+    m_flow.reset();
+    reads.release.release();
+    PictureLoader::shared()->waitForDone();
+    QCoreApplication::processEvents();
+    QCOMPARE(m_features.extractCalls, 0);
+    QVERIFY(m_port.requests.empty());
 }
 
 void tst_VisitorDeskFlow::foreignAnswerIsLeftAlone()

@@ -43,8 +43,9 @@
 
 namespace {
 
-// A face-capture alarm naming its picture, as the alarm road hands it over.
-void showCapture(VisitorRegisterWidget &page, const QString &picture, int type = AlarmType::FaceCapture,
+// A face-capture alarm naming its picture, as the alarm road hands it over
+// (several in one batch come one after the other, their decodes under way).
+void handCapture(VisitorRegisterWidget &page, const QString &picture, int type = AlarmType::FaceCapture,
                  const QString &takenAt = QString(), int device = 12)
 {
     DEVICENOTICE n;
@@ -54,6 +55,14 @@ void showCapture(VisitorRegisterWidget &page, const QString &picture, int type =
     n.text = picture;
     n.timeText = takenAt;
     page.dispatchMessage(&n);
+}
+
+// The same, once its picture is decoded (and its match request sent).
+void showCapture(VisitorRegisterWidget &page, const QString &picture, int type = AlarmType::FaceCapture,
+                 const QString &takenAt = QString(), int device = 12)
+{
+    handCapture(page, picture, type, takenAt, device);
+    QTRY_VERIFY(!page.flow().decoding());
 }
 
 // Pixels of the label's text drawn red and drawn green.
@@ -125,6 +134,8 @@ private slots:
     void unknownFaceAfterGuestShowsNoPhoto();
     void newerVisitorsPhotoWinsOverSlowerDecode();
     void newerCaptureWinsOverSlowerDecode();
+    void newerCaptureMatchedOverSlowerDecode();
+    void pageGoneDuringDecode();
     void layoutSwitchesPageOff_data();
     void layoutSwitchesPageOff();
     void passTip_data();
@@ -242,9 +253,9 @@ void tst_VisitorDeskPages::failedVisitShown()
     QCOMPARE(m_port.switches, QStringList{"12:1:on"});  // the door decision stands
 }
 
-// Two faces in one dispatch: the second is listed while the first one's
-// answer is awaited, and the capture panel keeps the face whose result it
-// shows beside it.
+// Two faces in one dispatch: both are listed, the second replaces the first
+// while that is still decoded, and the capture panel keeps the face whose
+// result it shows beside it, also when a later face is only listed.
 void tst_VisitorDeskPages::captureShownBesideItsOwnResult()
 {
     auto p = page();
@@ -254,12 +265,17 @@ void tst_VisitorDeskPages::captureShownBesideItsOwnResult()
     const QString second = m_fx->dir.filePath(QStringLiteral("second.jpg"));
     QVERIFY(other.save(second, "JPG"));
     VisitorCaptureWidget expected;
-    expected.setCaptureFile(first);
+    expected.setCaptureFile(second);
     QTRY_VERIFY(!expected.pictureLoad()->isLoading());
 
-    showCapture(*p, first);
+    handCapture(*p, first);
     showCapture(*p, second);
     QCOMPARE(p->captureList()->entries().size(), 2);
+    QCOMPARE(int(m_port.requests.size()), 1);
+    QCOMPARE(m_features.extractedFrom, QStringList{second});
+    // A face while the answer is awaited is only listed.
+    showCapture(*p, first);
+    QCOMPARE(p->captureList()->entries().size(), 3);
     QCOMPARE(int(m_port.requests.size()), 1);
     answer(*p, {2}, {95});
     QCOMPARE(p->matchPanel()->info()->nameText(), QStringLiteral("Eve"));
@@ -267,7 +283,7 @@ void tst_VisitorDeskPages::captureShownBesideItsOwnResult()
     QCOMPARE(p->capturePanel()->picture().toImage(), expected.picture().toImage());
 
     // The next face matched replaces both; its result is not the last one's.
-    showCapture(*p, second);
+    showCapture(*p, first);
     QCOMPARE(int(m_port.requests.size()), 2);
     QTRY_VERIFY(!p->capturePanel()->pictureLoad()->isLoading());
     QVERIFY(p->capturePanel()->picture().toImage() != expected.picture().toImage());
@@ -282,16 +298,17 @@ void tst_VisitorDeskPages::capturesLabelledWithTheirOwnTime()
 {
     auto p = page();
     const QString picture = m_fx->capturePicture();
-    showCapture(*p, picture, AlarmType::FaceCapture, QStringLiteral("2025-02-01 08:59:40"));
-    showCapture(*p, picture, AlarmType::FaceCapture, QStringLiteral("2025-02-01 09:01:15"));
+    handCapture(*p, picture, AlarmType::FaceCapture, QStringLiteral("2025-02-01 08:59:40"));
+    handCapture(*p, picture, AlarmType::FaceCapture, QStringLiteral("2025-02-01 09:01:15"));
     showCapture(*p, picture, AlarmType::FaceCapture, QStringLiteral("garbled"));
     const QString desk = QDateTime::fromMSecsSinceEpoch(m_clock.ms).toString(QStringLiteral("yyyy:MM:dd:HH:mm:ss"));
     QStringList captions;
     for (const RegisterIcon *icon : p->captureList()->entries())
         captions << icon->caption();
     QCOMPARE(captions, (QStringList{"Time:2025:02:01:08:59:40", "Time:2025:02:01:09:01:15", "Time:" + desk}));
-    // The panel shows the first, whose answer is awaited.
-    QCOMPARE(p->capturePanel()->infoText(), QStringLiteral("Time:2025:02:01:08:59:40 Type:Go out"));
+    // The panel shows the newest, whose decode replaced the others' and whose answer is awaited.
+    QCOMPARE(p->capturePanel()->infoText(), "Time:" + desk + " Type:Go out");
+    QCOMPARE(int(m_port.requests.size()), 1);
     answer(*p, {}, {});
 }
 
@@ -459,6 +476,56 @@ void tst_VisitorDeskPages::newerCaptureWinsOverSlowerDecode()
     QCoreApplication::processEvents();
     QVERIFY(centreIs(panel.shownPicture(), Qt::blue));
     QVERIFY(centreIs(panel.picture(), Qt::blue));
+}
+
+// The page's match of a capture waits for its whole picture, decoded on a
+// worker: a newer capture of another device meanwhile is the one shown,
+// matched and released, and the older decode, answered last, is dropped.
+void tst_VisitorDeskPages::newerCaptureMatchedOverSlowerDecode()
+{
+    const QString slow = writePicture(m_fx->dir.filePath(QStringLiteral("slow.png")), Qt::red);
+    const QString newer = writePicture(m_fx->dir.filePath(QStringLiteral("newer.png")), Qt::blue);
+    HeldPictureReads reads(PictureLoader::shared(), slow, HeldPictureReads::WholeOnly);
+    auto p = page();
+    handCapture(*p, slow);
+    QVERIFY(reads.started.tryAcquire(1, 5000));
+    QVERIFY(p->flow().decoding());
+    QVERIFY(m_port.requests.empty());
+    QCOMPARE(p->flow().shownVisitor().device, 12);
+
+    showCapture(*p, newer, AlarmType::FaceCapture, QString(), 13);
+    QCOMPARE(int(m_port.requests.size()), 1);
+    QCOMPARE(p->flow().shownVisitor().device, 13);
+    QTRY_VERIFY(centreIs(p->capturePanel()->picture(), Qt::blue));
+    reads.release.release();
+    PictureLoader::shared()->waitForDone();
+    QCoreApplication::processEvents();
+    QCOMPARE(int(m_port.requests.size()), 1);
+    QCOMPARE(m_features.extractedFrom, QStringList{newer});
+    QVERIFY(centreIs(p->capturePanel()->picture(), Qt::blue));
+    answer(*p, {1}, {93}, 13);
+    QCOMPARE(p->matchPanel()->info()->nameText(), QStringLiteral("Ann Lee"));
+    QCOMPARE(m_port.switches, QStringList{"13:1:on"});
+    QCOMPARE(reads.guiThreadReads.load(), 0);
+    m_clock.ms += 2000;
+    p->TurnOff();
+}
+
+// The page goes while a capture is decoded: nothing answers it.
+void tst_VisitorDeskPages::pageGoneDuringDecode()
+{
+    const QString picture = m_fx->capturePicture();
+    HeldPictureReads reads(PictureLoader::shared(), picture);
+    auto p = page();
+    handCapture(*p, picture);
+    QVERIFY(reads.started.tryAcquire(1, 5000));
+    p.reset();
+    reads.release.release(2);
+    PictureLoader::shared()->waitForDone();
+    QCoreApplication::processEvents();
+    QCOMPARE(m_features.extractCalls, 0);
+    QVERIFY(m_port.requests.empty());
+    QCOMPARE(reads.guiThreadReads.load(), 0);
 }
 
 void tst_VisitorDeskPages::layoutSwitchesPageOff_data()

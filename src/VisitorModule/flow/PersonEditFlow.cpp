@@ -3,19 +3,35 @@
 #include "FeatureCopies.h"
 #include "LogicMdlCodes.h"
 #include "PersonLibraryPort.h"
-#include "PictureFile.h"
+#include "PictureLoader.h"
 #include "SqlVisitorDatabase.h"
 #include "Utf8Text.h"
 
 #include <cstring>
 #include <vector>
 
-PersonEditFlow::PersonEditFlow(SqlVisitorDatabase *store, PersonLibraryPort *library, const PersonPhotos &photos)
-    : m_store(store), m_library(library), m_photos(photos), m_person(new PersonDBInfo)
+PersonEditFlow::PersonEditFlow(SqlVisitorDatabase *store, PersonLibraryPort *library, const PersonPhotos &photos,
+                               PictureLoader *loader)
+    : m_store(store),
+      m_library(library),
+      m_photos(photos),
+      m_person(new PersonDBInfo),
+      m_loader(loader ? loader : PictureLoader::shared())
 {
 }
 
-PersonEditFlow::~PersonEditFlow() = default;
+// A decode under way answers nobody: its receiver goes with the flow.
+PersonEditFlow::~PersonEditFlow()
+{
+    dropDecode();
+}
+
+void PersonEditFlow::dropDecode()
+{
+    if (m_decoding && m_loader)
+        m_loader->cancel(&m_decodes);
+    m_decoding = 0;
+}
 
 void PersonEditFlow::setBlack(bool black)
 {
@@ -26,6 +42,8 @@ void PersonEditFlow::setBlack(bool black)
 
 bool PersonEditFlow::toggleCapture()
 {
+    // A capture of the arming before is not taken.
+    dropDecode();
     m_armed = !m_armed;
     if (m_armed)
         m_hasFeature = false;
@@ -36,10 +54,33 @@ PersonEditFlow::Capture PersonEditFlow::takeCapture(int code, int alarmType, con
 {
     if (!m_armed || code != LogicCode::ItemAlarm || alarmType != AlarmType::FaceCapture)
         return Ignored;
-    QImage picture = PictureFile::read(picturePath, PictureFile::photos());
+    // The newest capture is the one taken.
+    dropDecode();
+    if (!m_loader)
+        return PictureUnreadable;
+    // Decoded whole within the photo bounds, and converted, away from the GUI thread.
+    m_decoding = m_loader->run(
+        &m_decodes,
+        [read = m_loader->reader(), picturePath] {
+            return read(picturePath, QSize(), Qt::IgnoreAspectRatio).convertToFormat(QImage::Format_RGB888);
+        },
+        [this, picturePath](quint64 ticket, const QImage &picture) {
+            if (ticket != m_decoding)
+                return;  // a capture since, or a new arming, has replaced it
+            m_decoding = 0;
+            const Capture outcome = takeDecoded(picturePath, picture);
+            // Last: the listener may end the editor.
+            const CaptureDone done = m_captureDone;
+            if (done)
+                done(outcome);
+        });
+    return Decoding;
+}
+
+PersonEditFlow::Capture PersonEditFlow::takeDecoded(const QString &picturePath, const QImage &picture)
+{
     if (picture.isNull())
         return PictureUnreadable;
-    picture = picture.convertToFormat(QImage::Format_RGB888);
     const int words = m_library->featureWords();
     if (words <= 0)
         return NoFeature;
@@ -128,5 +169,6 @@ void PersonEditFlow::resetForNext()
         m_person->org = -1;
     m_hasFeature = false;
     m_armed = false;
+    dropDecode();
     m_photo = QImage();
 }

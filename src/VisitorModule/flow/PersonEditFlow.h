@@ -6,21 +6,30 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class PersonLibraryPort;
+class PictureLoader;
 class SqlVisitorDatabase;
 
 // The decisions of the person editor, without a window: arming the capture,
 // taking the face of the next capture, checking the form and saving the
 // person (photo, row, then the feature to the back end's face library).
+// A capture's picture is decoded on the loader's worker threads; the newest
+// capture's decode is the one taken, and one under way when the flow goes,
+// or when the arming changes, is dropped.
 class PersonEditFlow
 {
     Q_DECLARE_TR_FUNCTIONS(GuestEditWindow)
 public:
-    enum Capture { Ignored, PictureUnreadable, NoFeature, FeatureTooLong, Taken };
+    enum Capture { Ignored, Decoding, PictureUnreadable, NoFeature, FeatureTooLong, Taken };
+    // Told the outcome of a capture once its picture is decoded.
+    using CaptureDone = std::function<void(Capture)>;
     enum Save { Refused, PhotoFailed, InsertFailed, Saved };
 
     struct Form
@@ -35,7 +44,9 @@ public:
     // Limits of the record's text fields, in bytes of UTF-8.
     enum { NameBytes = 63, NumberBytes = 63, UnitBytes = 255 };
 
-    PersonEditFlow(SqlVisitorDatabase *store, PersonLibraryPort *library, const PersonPhotos &photos);
+    // loader: the shared one when none is given.
+    PersonEditFlow(SqlVisitorDatabase *store, PersonLibraryPort *library, const PersonPhotos &photos,
+                   PictureLoader *loader = nullptr);
     ~PersonEditFlow();
 
     void setBlack(bool black);
@@ -48,7 +59,11 @@ public:
     bool isArmed() const { return m_armed; }
     bool hasFeature() const { return m_hasFeature; }
     // A notice from the alarm road: only a face capture while armed counts.
+    // Ignored, or Decoding while its picture is decoded; the outcome goes to
+    // the CaptureDone set.
     Capture takeCapture(int code, int alarmType, const QString &picturePath);
+    void setCaptureDone(CaptureDone done) { m_captureDone = std::move(done); }
+    bool isDecoding() const { return m_decoding != 0; }
     const QImage &photo() const { return m_photo; }
     int featureWords() const { return m_words; }
 
@@ -63,6 +78,9 @@ public:
     const PersonDBInfo &person() const { return *m_person; }
 
 private:
+    Capture takeDecoded(const QString &picturePath, const QImage &picture);
+    void dropDecode();
+
     SqlVisitorDatabase *m_store;
     PersonLibraryPort *m_library;
     PersonPhotos m_photos;
@@ -72,6 +90,10 @@ private:
     int m_words = 0;
     QImage m_photo;
     std::unique_ptr<PersonDBInfo> m_person;  // 17 kB: kept off the stack
+    QPointer<PictureLoader> m_loader;
+    QObject m_decodes;       // the receiver of this flow's decodes: they end with it
+    quint64 m_decoding = 0;  // the ticket of the capture being decoded
+    CaptureDone m_captureDone;
 };
 
 #endif

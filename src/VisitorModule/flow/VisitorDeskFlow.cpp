@@ -2,7 +2,7 @@
 
 #include "LogicBlock.h"
 #include "PersonLibraryPort.h"
-#include "PictureFile.h"
+#include "PictureLoader.h"
 #include "SqlVisitorDatabase.h"
 #include "Utf8Text.h"
 #include "VisitorDeskPort.h"
@@ -46,15 +46,25 @@ void stampTime(VisitorDBInfo &v, qint64 whenMs)
 } // namespace
 
 VisitorDeskFlow::VisitorDeskFlow(PersonLibraryPort &features, VisitorDeskPort &desk, SqlVisitorDatabase &store,
-                                 Clock clock)
-    : m_features(features), m_desk(desk), m_store(store), m_clock(std::move(clock)), m_door(desk)
+                                 Clock clock, PictureLoader *loader)
+    : m_features(features),
+      m_desk(desk),
+      m_store(store),
+      m_clock(std::move(clock)),
+      m_door(desk),
+      m_loader(loader ? loader : PictureLoader::shared())
 {
     m_store.close();  // open only while an answer is looked up
 }
 
 // Features still in flight stay with their requests: the back end hands
-// them back in answers nobody here will read.
-VisitorDeskFlow::~VisitorDeskFlow() = default;
+// them back in answers nobody here will read. A decode under way answers
+// nobody: its receiver goes with the flow.
+VisitorDeskFlow::~VisitorDeskFlow()
+{
+    if (m_loader)
+        m_loader->cancel(&m_decodes);
+}
 
 bool VisitorDeskFlow::matchPending() const
 {
@@ -72,26 +82,43 @@ bool VisitorDeskFlow::capture(int deviceId, const QString &picturePath)
         m_abandoned.insert(m_pending);
         m_pending = nullptr;
     }
+    // The newest capture is the one matched.
+    if (m_decoding && m_loader)
+        m_loader->cancel(&m_decodes);
+    m_decoding = 0;
     const int words = m_features.featureWords();
-    if (words <= 0 || words > PersonDBInfo::FeatureWords)
+    if (words <= 0 || words > PersonDBInfo::FeatureWords || !m_loader)
         return false;
-    // Only a capture that loads is matched; read within the photo bounds, so
-    // a pipe or a picture too large to decode is refused instead of held.
-    const QImage picture = PictureFile::read(picturePath, PictureFile::photos());
+    // Only a capture that loads whole is matched; decoded within the photo
+    // bounds, so a pipe or a picture too large to decode is refused instead
+    // of held, and away from the GUI thread.
+    m_decodingWords = words;
+    m_decoding = m_loader->load(&m_decodes, picturePath, QSize(), Qt::IgnoreAspectRatio,
+                                [this, picturePath](quint64 ticket, const QImage &picture) {
+                                    decoded(ticket, picturePath, picture);
+                                });
+    return true;
+}
+
+void VisitorDeskFlow::decoded(quint64 ticket, const QString &picturePath, const QImage &picture)
+{
+    if (ticket != m_decoding)
+        return;  // a capture since has replaced it
+    m_decoding = 0;
     if (picture.isNull())
-        return false;
+        return;
+    const int words = m_decodingWords;
     void *feature = LogicBlock::AllocBlock(size_t(words) * sizeof(float));
     if (!feature)
-        return false;
+        return;
     if (m_features.extractFeature(picturePath, picture.width(), picture.height(), 0, static_cast<float *>(feature))
         != 1) {
         LogicBlock::FreeBlock(feature);
-        return false;
+        return;
     }
     m_pending = feature;
     m_sentAt = now();
-    m_desk.requestMatch(deviceId, static_cast<float *>(feature));
-    return true;
+    m_desk.requestMatch(m_shownDevice, static_cast<float *>(feature));
 }
 
 int VisitorDeskFlow::bestCandidate(const int *ids, const int *similarities, int count, int *similarity)

@@ -5,6 +5,8 @@
 #include "ManualPass.h"
 #include "PersonDBInfo.h"
 
+#include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 
@@ -13,6 +15,8 @@
 
 class NoticeView;
 class PersonLibraryPort;
+class PictureLoader;
+class QImage;
 class SqlVisitorDatabase;
 class VisitorDeskPort;
 
@@ -21,7 +25,9 @@ class VisitorDeskPort;
 // record and a door release; the operator's manual passes and refusals are
 // recorded too. An answer is known by the feature its request carried: one that does not come within AnswerWaitMs no longer blocks the
 // next capture, and when it comes late it is freed and ignored. The blocks
-// of every answer to this desk are freed here exactly once.
+// of every answer to this desk are freed here exactly once. A capture's
+// picture is decoded on the loader's worker threads: the newest capture's
+// decode is the one matched, and one under way when the flow goes is dropped.
 class VisitorDeskFlow
 {
 public:
@@ -58,12 +64,18 @@ public:
     // Milliseconds since the epoch: the visit time and the waits.
     using Clock = std::function<qint64()>;
 
-    VisitorDeskFlow(PersonLibraryPort &features, VisitorDeskPort &desk, SqlVisitorDatabase &store, Clock clock);
+    // loader: the shared one when none is given.
+    VisitorDeskFlow(PersonLibraryPort &features, VisitorDeskPort &desk, SqlVisitorDatabase &store, Clock clock,
+                    PictureLoader *loader = nullptr);
     ~VisitorDeskFlow();
 
-    // A face captured by the device, its picture in the file. True when a
-    // match request went out.
+    // A face captured by the device, its picture in the file: the capture
+    // shown from now on, and one whose picture is still being decoded is
+    // forgotten. True when its picture is being decoded; the match request
+    // goes out when it loads and yields a feature.
     bool capture(int deviceId, const QString &picturePath);
+    // A capture's picture is being decoded.
+    bool decoding() const { return m_decoding != 0; }
     Match answer(const NoticeView &notice);
     Visitor shownVisitor() const;
     // The operator's decisions act on the visitor they were taken for (the
@@ -98,6 +110,8 @@ public:
     static VisitorDBInfo visitOf(const PersonDBInfo &person, qint64 whenMs);
 
 private:
+    // Continues the capture of the ticket with its decoded picture.
+    void decoded(quint64 ticket, const QString &picturePath, const QImage &picture);
     bool recordVisit(const PersonDBInfo &person);
     bool store(const VisitorDBInfo &visit);
     // A row of the visitor's person (or of nobody) with the reason and time.
@@ -108,6 +122,10 @@ private:
     SqlVisitorDatabase &m_store;
     Clock m_clock;
     DoorRelease m_door;
+    QPointer<PictureLoader> m_loader;
+    QObject m_decodes;           // the receiver of this flow's decodes: they end with it
+    quint64 m_decoding = 0;      // the ticket of the capture being decoded
+    int m_decodingWords = 0;
     void *m_pending = nullptr;  // the feature of the request in flight
     qint64 m_sentAt = 0;
     QSet<void *> m_abandoned;   // features of requests given up on

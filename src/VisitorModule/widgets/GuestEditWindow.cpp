@@ -168,6 +168,7 @@ void GuestEditWindow::connectSignals()
     connect(m_saveContinue, &QPushButton::clicked, this, &GuestEditWindow::saveAndContinue);
     connect(m_close, &QPushButton::clicked, this, &GuestEditWindow::closeEditor);
     connect(m_takePic, &QPushButton::clicked, this, &GuestEditWindow::toggleCapture);
+    m_flow.setCaptureDone([this](PersonEditFlow::Capture outcome) { showCapture(outcome); });
     connect(m_orgMenu, &ZMenu::signalPressed, this, &GuestEditWindow::onOrganisationPressed);
 }
 
@@ -203,7 +204,13 @@ void GuestEditWindow::dispatchMessage(void *notice)
     if (!notice)
         return;
     const AlarmNoticeView capture(*static_cast<DEVICENOTICE *>(notice));
-    switch (m_flow.takeCapture(capture.code(), capture.alarmType(), capture.picturePath())) {
+    // Its outcome comes once its picture is decoded.
+    m_flow.takeCapture(capture.code(), capture.alarmType(), capture.picturePath());
+}
+
+void GuestEditWindow::showCapture(PersonEditFlow::Capture outcome)
+{
+    switch (outcome) {
     case PersonEditFlow::PictureUnreadable:
         ZMessageBox::showMessage(tr("picture load fail!"), ZMessageBox::Ok);
         break;
@@ -217,6 +224,7 @@ void GuestEditWindow::dispatchMessage(void *notice)
         ZMessageBox::showMessage(tr("Recognition Successfull!"), ZMessageBox::Ok);
         break;
     case PersonEditFlow::Ignored:
+    case PersonEditFlow::Decoding:
     case PersonEditFlow::NoFeature:
         break;
     }

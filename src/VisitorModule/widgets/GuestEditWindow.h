@@ -64,6 +64,8 @@ private:
     void addOrgMenus(ZMenu *menu, int parentId, QSet<int> ancestors);
     void connectSignals();
     void leaveAlarmRoad();
+    // What a capture became once its picture was decoded.
+    void showCapture(PersonEditFlow::Capture outcome);
     PersonEditFlow::Form form() const;
 
     PersonEditFlow m_flow;
