@@ -3,7 +3,8 @@
 // goes (also when a test fails half way), after the held decode has ended.
 // It counts every decode, and those run on the GUI thread, which none should be.
 // WholeOnly holds only the decodes of the whole picture (no size shown), so a
-// thumbnail of the same file still comes through.
+// thumbnail of the same file still comes through; AnyWhole those of any file
+// (for pictures whose name the test does not know).
 #pragma once
 
 #include "PictureLoader.h"
@@ -17,7 +18,7 @@
 class HeldPictureReads
 {
 public:
-    enum Which { AnySize, WholeOnly };
+    enum Which { AnySize, WholeOnly, AnyWhole };
 
     HeldPictureReads(PictureLoader *loader, const QString &held, Which which = AnySize)
         : m_loader(loader), m_real(loader->reader())
@@ -26,7 +27,10 @@ public:
             ++reads;
             if (QThread::currentThread() == QCoreApplication::instance()->thread())
                 ++guiThreadReads;
-            if (path == held && (which == AnySize || !shown.isValid())) {
+            const bool whole = !shown.isValid();
+            if (whole)
+                ++wholeReads;
+            if (which == AnyWhole ? whole : path == held && (which == AnySize || whole)) {
                 started.release();
                 release.acquire();
             }
@@ -44,6 +48,7 @@ public:
     QSemaphore release;  // one a held decode let go
     std::atomic<int> reads{0};
     std::atomic<int> guiThreadReads{0};
+    std::atomic<int> wholeReads{0};  // of the whole picture, no size shown
 
 private:
     PictureLoader *m_loader;

@@ -4,11 +4,14 @@
 // the camera's device goes on and off again in the back end's log, and the
 // visit log lists the visit and exports it to a workbook. After a restart
 // over the same data folder the back end's face library still knows the
-// guest, and the operator's refusal is logged beside the visits.
+// guest, and the operator's refusal is logged beside the visits. Captures
+// are decoded on the picture loader's workers, never on the GUI thread, and
+// the program may end while one is.
 #include "LoginTestSupport.h"
 
 #include "CDevManager.h"
 #include "FeatureCopies.h"
+#include "HeldPictureReads.h"
 #include "IAlarmSubscriptionFilter.h"
 #include "LocalFileSaver.h"
 #include "MainWindow.h"
@@ -17,6 +20,7 @@
 #include "PageRegistry.h"
 #include "PersonDBInfo.h"
 #include "PersonalInfoWidget.h"
+#include "PictureLoader.h"
 #include "RefuseAccessWidget.h"
 #include "AccessOperatorWidget.h"
 #include "SimControl.h"
@@ -138,11 +142,15 @@ void tst_VisitorEndToEnd::registeredGuestIsLetInAndLogged()
     VisitorRegisterWidget *registration = desk->registerPage();
 
     // The guest at the entrance: shown with the similarity, the door opens
-    // and closes again.
+    // and closes again. The capture's whole picture is decoded off the GUI
+    // thread (no picture is held here).
+    const HeldPictureReads reads(PictureLoader::shared(), QString());
     sim->clearLog();
     QVERIFY(sim->showFace(QStringLiteral("gate"), 2, 0));
     PersonalInfoWidget *info = registration->matchPanel()->info();
     QTRY_COMPARE_WITH_TIMEOUT(info->nameText(), QStringLiteral("Ann Lee"), kWait);
+    QVERIFY(reads.wholeReads.load() > 0);
+    QCOMPARE(reads.guiThreadReads.load(), 0);
     // "similarity:%93" as the desk words it (translations may move the sign).
     const QRegularExpressionMatch similarity = QRegularExpression(QStringLiteral("(\\d+)")).match(info->memoText());
     QVERIFY2(similarity.hasMatch() && similarity.captured(1).toInt() >= 81, qPrintable(info->memoText()));
@@ -180,8 +188,17 @@ void tst_VisitorEndToEnd::registeredGuestIsLetInAndLogged()
 void tst_VisitorEndToEnd::guestIsRecognisedAfterARestart()
 {
     QVERIFY(m_window);
-    // The program ends and starts again over the same data folder.
-    delete m_window.data();
+    {   // The program ends while a capture of the guest is decoded: nothing
+        // answers it (the visit log below holds no visit of it).
+        HeldPictureReads reads(PictureLoader::shared(), QString(), HeldPictureReads::AnyWhole);
+        SimControl *sim = SimControl::latest();
+        QVERIFY(sim);
+        QVERIFY(sim->showFace(QStringLiteral("gate"), 2, 0));
+        QTRY_VERIFY_WITH_TIMEOUT(reads.started.available() > 0, kWait);
+        delete m_window.data();
+    }
+    QCoreApplication::processEvents();
+    // The program starts again over the same data folder.
     m_window = LoginFixture::showThroughLogin(QStringLiteral("admin"), QStringLiteral("Adm1n-pass"));
     QVERIFY(m_window);
     CCommon::SetAlarmSubscriptionFilter(&m_allAlarms);
