@@ -16,22 +16,12 @@ PersonEditFlow::PersonEditFlow(SqlVisitorDatabase *store, PersonLibraryPort *lib
       m_library(library),
       m_photos(photos),
       m_person(new PersonDBInfo),
-      m_loader(loader ? loader : PictureLoader::shared())
+      m_decode(loader)
 {
 }
 
-// A decode under way answers nobody: its receiver goes with the flow.
-PersonEditFlow::~PersonEditFlow()
-{
-    dropDecode();
-}
-
-void PersonEditFlow::dropDecode()
-{
-    if (m_decoding && m_loader)
-        m_loader->cancel(&m_decodes);
-    m_decoding = 0;
-}
+// A decode under way answers nobody: it goes with the flow.
+PersonEditFlow::~PersonEditFlow() = default;
 
 void PersonEditFlow::setBlack(bool black)
 {
@@ -43,7 +33,7 @@ void PersonEditFlow::setBlack(bool black)
 bool PersonEditFlow::toggleCapture()
 {
     // A capture of the arming before is not taken.
-    dropDecode();
+    m_decode.drop();
     m_armed = !m_armed;
     if (m_armed)
         m_hasFeature = false;
@@ -55,19 +45,15 @@ PersonEditFlow::Capture PersonEditFlow::takeCapture(int code, int alarmType, con
     if (!m_armed || code != LogicCode::ItemAlarm || alarmType != AlarmType::FaceCapture)
         return Ignored;
     // The newest capture is the one taken.
-    dropDecode();
-    if (!m_loader)
+    PictureLoader *loader = m_decode.loader();
+    if (!loader)
         return PictureUnreadable;
     // Decoded whole within the photo bounds, and converted, away from the GUI thread.
-    m_decoding = m_loader->run(
-        &m_decodes,
-        [read = m_loader->reader(), picturePath] {
+    m_decode.start(
+        [read = loader->reader(), picturePath] {
             return read(picturePath, QSize(), Qt::IgnoreAspectRatio).convertToFormat(QImage::Format_RGB888);
         },
-        [this, picturePath](quint64 ticket, const QImage &picture) {
-            if (ticket != m_decoding)
-                return;  // a capture since, or a new arming, has replaced it
-            m_decoding = 0;
+        [this, picturePath](const QImage &picture) {
             const Capture outcome = takeDecoded(picturePath, picture);
             // Last: the listener may end the editor.
             const CaptureDone done = m_captureDone;
@@ -169,6 +155,6 @@ void PersonEditFlow::resetForNext()
         m_person->org = -1;
     m_hasFeature = false;
     m_armed = false;
-    dropDecode();
+    m_decode.drop();
     m_photo = QImage();
 }

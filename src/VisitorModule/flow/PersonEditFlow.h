@@ -1,13 +1,12 @@
 #ifndef PERSONEDITFLOW_H
 #define PERSONEDITFLOW_H
 
+#include "NewestDecode.h"
 #include "PersonDBInfo.h"
 #include "PersonPhotos.h"
 
 #include <QCoreApplication>
 #include <QImage>
-#include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -63,7 +62,7 @@ public:
     // the CaptureDone set.
     Capture takeCapture(int code, int alarmType, const QString &picturePath);
     void setCaptureDone(CaptureDone done) { m_captureDone = std::move(done); }
-    bool isDecoding() const { return m_decoding != 0; }
+    bool isDecoding() const { return m_decode.isBusy(); }
     const QImage &photo() const { return m_photo; }
     int featureWords() const { return m_words; }
 
@@ -79,7 +78,6 @@ public:
 
 private:
     Capture takeDecoded(const QString &picturePath, const QImage &picture);
-    void dropDecode();
 
     SqlVisitorDatabase *m_store;
     PersonLibraryPort *m_library;
@@ -90,9 +88,7 @@ private:
     int m_words = 0;
     QImage m_photo;
     std::unique_ptr<PersonDBInfo> m_person;  // 17 kB: kept off the stack
-    QPointer<PictureLoader> m_loader;
-    QObject m_decodes;       // the receiver of this flow's decodes: they end with it
-    quint64 m_decoding = 0;  // the ticket of the capture being decoded
+    NewestDecode m_decode;
     CaptureDone m_captureDone;
 };
 

@@ -2,7 +2,6 @@
 
 #include "LogicBlock.h"
 #include "PersonLibraryPort.h"
-#include "PictureLoader.h"
 #include "SqlVisitorDatabase.h"
 #include "Utf8Text.h"
 #include "VisitorDeskPort.h"
@@ -52,19 +51,15 @@ VisitorDeskFlow::VisitorDeskFlow(PersonLibraryPort &features, VisitorDeskPort &d
       m_store(store),
       m_clock(std::move(clock)),
       m_door(desk),
-      m_loader(loader ? loader : PictureLoader::shared())
+      m_decode(loader)
 {
     m_store.close();  // open only while an answer is looked up
 }
 
 // Features still in flight stay with their requests: the back end hands
 // them back in answers nobody here will read. A decode under way answers
-// nobody: its receiver goes with the flow.
-VisitorDeskFlow::~VisitorDeskFlow()
-{
-    if (m_loader)
-        m_loader->cancel(&m_decodes);
-}
+// nobody: it goes with the flow.
+VisitorDeskFlow::~VisitorDeskFlow() = default;
 
 bool VisitorDeskFlow::matchPending() const
 {
@@ -83,31 +78,22 @@ bool VisitorDeskFlow::capture(int deviceId, const QString &picturePath)
         m_pending = nullptr;
     }
     // The newest capture is the one matched.
-    if (m_decoding && m_loader)
-        m_loader->cancel(&m_decodes);
-    m_decoding = 0;
+    m_decode.drop();
     const int words = m_features.featureWords();
-    if (words <= 0 || words > PersonDBInfo::FeatureWords || !m_loader)
+    if (words <= 0 || words > PersonDBInfo::FeatureWords)
         return false;
     // Only a capture that loads whole is matched; decoded within the photo
     // bounds, so a pipe or a picture too large to decode is refused instead
     // of held, and away from the GUI thread.
-    m_decodingWords = words;
-    m_decoding = m_loader->load(&m_decodes, picturePath, QSize(), Qt::IgnoreAspectRatio,
-                                [this, picturePath](quint64 ticket, const QImage &picture) {
-                                    decoded(ticket, picturePath, picture);
-                                });
-    return true;
+    return m_decode.startFile(picturePath, [this, picturePath, words](const QImage &picture) {
+        decoded(picturePath, words, picture);
+    });
 }
 
-void VisitorDeskFlow::decoded(quint64 ticket, const QString &picturePath, const QImage &picture)
+void VisitorDeskFlow::decoded(const QString &picturePath, int words, const QImage &picture)
 {
-    if (ticket != m_decoding)
-        return;  // a capture since has replaced it
-    m_decoding = 0;
     if (picture.isNull())
         return;
-    const int words = m_decodingWords;
     void *feature = LogicBlock::AllocBlock(size_t(words) * sizeof(float));
     if (!feature)
         return;

@@ -3,10 +3,9 @@
 
 #include "DoorRelease.h"
 #include "ManualPass.h"
+#include "NewestDecode.h"
 #include "PersonDBInfo.h"
 
-#include <QObject>
-#include <QPointer>
 #include <QSet>
 #include <QString>
 
@@ -75,7 +74,7 @@ public:
     // goes out when it loads and yields a feature.
     bool capture(int deviceId, const QString &picturePath);
     // A capture's picture is being decoded.
-    bool decoding() const { return m_decoding != 0; }
+    bool decoding() const { return m_decode.isBusy(); }
     Match answer(const NoticeView &notice);
     Visitor shownVisitor() const;
     // The operator's decisions act on the visitor they were taken for (the
@@ -110,8 +109,8 @@ public:
     static VisitorDBInfo visitOf(const PersonDBInfo &person, qint64 whenMs);
 
 private:
-    // Continues the capture of the ticket with its decoded picture.
-    void decoded(quint64 ticket, const QString &picturePath, const QImage &picture);
+    // Continues the newest capture with its decoded picture.
+    void decoded(const QString &picturePath, int words, const QImage &picture);
     bool recordVisit(const PersonDBInfo &person);
     bool store(const VisitorDBInfo &visit);
     // A row of the visitor's person (or of nobody) with the reason and time.
@@ -122,10 +121,7 @@ private:
     SqlVisitorDatabase &m_store;
     Clock m_clock;
     DoorRelease m_door;
-    QPointer<PictureLoader> m_loader;
-    QObject m_decodes;           // the receiver of this flow's decodes: they end with it
-    quint64 m_decoding = 0;      // the ticket of the capture being decoded
-    int m_decodingWords = 0;
+    NewestDecode m_decode;
     void *m_pending = nullptr;  // the feature of the request in flight
     qint64 m_sentAt = 0;
     QSet<void *> m_abandoned;   // features of requests given up on
