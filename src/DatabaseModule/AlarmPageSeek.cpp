@@ -21,10 +21,18 @@ void AlarmPageSeek::note(long long offset, int newestId, int oldestId, int deliv
     m_known[offset + delivered - 1] = oldestId;
 }
 
+void AlarmPageSeek::setBounds(std::vector<std::pair<long long, int>> bounds)
+{
+    m_bounds = std::move(bounds);
+    m_boundsTried = true;
+}
+
 void AlarmPageSeek::clear()
 {
     m_known.clear();
     m_kept.clear();
+    m_bounds.clear();
+    m_boundsTried = false;
     m_total = -1;
 }
 
@@ -67,5 +75,15 @@ AlarmPageSeek::Walk AlarmPageSeek::plan(long long offset, int limit) const
     const auto after = firstAt(offset + limit);
     if (after != m_kept.end())
         from(after->first, after->second);
+    // Of the block starts, the nearest at or before the page (read below its
+    // id) and at or after its end (read from above the id before it).
+    const auto bound = std::upper_bound(m_bounds.begin(), m_bounds.end(), offset,
+                                        [](long long at, const std::pair<long long, int> &b) { return at < b.first; });
+    if (bound != m_bounds.begin() && offset - std::prev(bound)->first < best.skip)
+        best = Walk{false, std::prev(bound)->second, offset - std::prev(bound)->first, limit};
+    const auto next = std::lower_bound(m_bounds.begin(), m_bounds.end(), offset + limit,
+                                       [](const std::pair<long long, int> &b, long long at) { return b.first < at; });
+    if (next != m_bounds.end() && next->first - offset - limit < best.skip)
+        best = Walk{true, next->second - 1, next->first - offset - limit, limit};
     return best;
 }

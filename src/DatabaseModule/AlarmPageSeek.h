@@ -29,6 +29,10 @@ public:
     // Places found apart from the pages (place, id), ascending places; they
     // replace the ones set before and stay however many pages are noted.
     void setKept(std::vector<std::pair<long long, int>> kept) { m_kept = std::move(kept); }
+    // Counted block starts (n, id): n rows lie at or above the id, ascending
+    // n. Set once per highest id, even when none could be counted.
+    void setBounds(std::vector<std::pair<long long, int>> bounds);
+    bool boundsTried() const { return m_boundsTried; }
     void clear();
 
     Walk plan(long long offset, int limit) const;
@@ -36,6 +40,8 @@ public:
 private:
     std::map<long long, int> m_known; // place (from 0, newest first) -> id
     std::vector<std::pair<long long, int>> m_kept;
+    std::vector<std::pair<long long, int>> m_bounds;
+    bool m_boundsTried = false;
     long long m_total = -1;
 };
 

@@ -1,5 +1,6 @@
 #include "SqlEventDatabase.h"
 
+#include "AlarmBlockCounts.h"
 #include "AlarmSearchCount.h"
 #include "AlarmSearchStatement.h"
 #include "RecordArrayQuery.h"
@@ -201,7 +202,10 @@ bool SqlEventDatabase::createTables()
 {
     if (!m_conn.isOpen())
         return false;
-    return StoreSchema::create(m_conn.db(), StoreCatalogue::statements("db_alarm.db"), "SqlEventDatabase::createTables");
+    const bool made = StoreSchema::create(m_conn.db(), StoreCatalogue::statements("db_alarm.db"),
+                                          "SqlEventDatabase::createTables");
+    // Made once per file (the start-up upgrade makes them for a large one).
+    return AlarmBlockCounts::make(m_conn.db()) && made;
 }
 
 void SqlEventDatabase::setMediaFolders(const QStringList &folders)
@@ -815,6 +819,13 @@ int SqlEventDatabase::queryAlarmsByPage(const EventDBInfo &condition, EventDBInf
             m_keeper.keep(m_kept, m_searchBudget, places->changes);
         places->seek.setKept(m_keeper.places(condition, places->changes));
         walk = places->seek.plan(offset, limit);
+        // Still far: the counts of the id blocks tell where each block starts.
+        if (walk.skip > m_searchBudget && !places->seek.boundsTried()) {
+            places->seek.setBounds(AlarmBlockCounts::bounds(
+                m_conn.db(), condition, condition.maxId,
+                [&](int after, int upTo) { return countBetween(condition, after, upTo); }));
+            walk = places->seek.plan(offset, limit);
+        }
         // A page far from every known place: the count tells where the end is.
         if (places->seek.total() < 0 && walk.skip > m_searchBudget) {
             if (places->count < 0) {

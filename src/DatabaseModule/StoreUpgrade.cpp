@@ -1,5 +1,6 @@
 #include "StoreUpgrade.h"
 
+#include "AlarmBlockCounts.h"
 #include "SqlStatement.h"
 #include "StoreCatalogue.h"
 #include "StoreConnection.h"
@@ -94,10 +95,12 @@ StoreUpgrade::Outcome StoreUpgrade::run(const QString &path, const Progress &pro
         if (m.hasMatch() && tables.contains(m.captured(2).toLower()) && !indexes.contains(m.captured(1).toLower()))
             missing.push_back(QLatin1String(sql));
     }
-    if (missing.empty())
+    // The alarm store's block counts, made from its rows like an index.
+    const bool blocks = tables.contains(QStringLiteral("table_alarm")) && !AlarmBlockCounts::isKept(conn.db());
+    if (missing.empty() && !blocks)
         return Current;
 
-    Watch watch{progress, 0, int(missing.size()), QElapsedTimer(), false};
+    Watch watch{progress, 0, int(missing.size()) + (blocks ? 1 : 0), QElapsedTimer(), false};
     sqlite3 *handle = handleOf(conn.db());
     if (handle)
         sqlite3_progress_handler(handle, 10000, &onProgress, &watch);
@@ -120,6 +123,16 @@ StoreUpgrade::Outcome StoreUpgrade::run(const QString &path, const Progress &pro
             break;
         }
         ++watch.done;
+    }
+    if (outcome == Upgraded && blocks) {
+        watch.sinceLastCall.start();
+        QString why;
+        if (!progress(watch.done, watch.total))
+            outcome = Cancelled;
+        else if (!AlarmBlockCounts::make(conn.db(), &why))
+            outcome = watch.stopped ? Cancelled : fail(QStringLiteral("the alarm counts cannot be made: %1").arg(why));
+        else
+            ++watch.done;
     }
     if (handle)
         sqlite3_progress_handler(handle, 0, nullptr, nullptr);

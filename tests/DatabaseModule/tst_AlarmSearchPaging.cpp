@@ -4,6 +4,7 @@
 // runs with the store's search budget as shipped and with one of a few rows,
 // so the small store takes the roads a large one takes: counts from index
 // scans and from the rows outside a condition, pages read from the oldest.
+#include "AlarmPageReference.h"
 #include "AlarmPlaceKeeper.h"
 #include "AlarmSearchReference.h"
 #include "AlarmSearchStatement.h"
@@ -63,46 +64,7 @@ struct Filter
     }
 };
 
-QSqlDatabase connection()
-{
-    return QSqlDatabase::database(QStringLiteral("sqlite_event"));
-}
-
-QList<int> referenceIds(const QString &sql, const QVariantList &values)
-{
-    QSqlQuery q(connection());
-    q.prepare(sql);
-    for (const QVariant &v : values)
-        q.addBindValue(v);
-    QList<int> ids;
-    if (!q.exec())
-        return {-1};
-    while (q.next())
-        ids << q.value(0).toInt();
-    return ids;
-}
-
-QList<int> referencePage(const EventDBInfo &c, int offset, int limit)
-{
-    const SqlConditions where = AlarmSearchReference::conditions(c, true);
-    return referenceIds(AlarmSearchReference::pageSql(where), where.values() + QVariantList{limit, offset});
-}
-
-// A page as the store delivers it, turned back to newest first.
-QList<int> storePage(SqlEventDatabase *db, const EventDBInfo &c, int offset, int limit, int *found = nullptr)
-{
-    EventDBInfo *rows = nullptr;
-    int delivered = 0;
-    int f = 0;
-    db->queryAlarmsByPage(c, &rows, &delivered, &f, offset, limit);
-    QList<int> ids;
-    for (int i = delivered - 1; i >= 0; --i)
-        ids << rows[i].id;
-    db->freeAlarms(rows, delivered);
-    if (found)
-        *found = f;
-    return ids;
-}
+using namespace AlarmPageReference;
 
 } // namespace
 
@@ -276,7 +238,7 @@ void tst_AlarmSearchPaging::sameRowsAsSingleSelect()
     for (int i = 0; i < n; ++i)
         exported << rows[i].id;
     db->freeAlarms(rows, n);
-    QCOMPARE(exported, referenceIds(AlarmSearchReference::exportSql(where), where.values()));
+    QCOMPARE(exported, ids(AlarmSearchReference::exportSql(where), where.values()));
 
     // Pages walked in order under the newest id, one past the end; each
     // compared with its slice of the single select's whole result.

@@ -1,6 +1,7 @@
 // A store file written before an index was added to its store gets the
-// index once, before the store opens it, keeping every row; a stop or a
+// index (and an alarm store its block counts) once, before the store opens it, keeping every row; a stop or a
 // damaged file leaves the rows as they were and says what happened.
+#include "AlarmBlockCounts.h"
 #include "StoreCatalogue.h"
 #include "StoreSchema.h"
 #include "StoreUpgrade.h"
@@ -132,7 +133,9 @@ void tst_StoreUpgrade::earlierStoreGetsItsIndexOnce()
     QString error;
     QCOMPARE(StoreUpgrade::run(m_file, record, &error), StoreUpgrade::Upgraded);
     QCOMPARE(error, QString());
-    QCOMPARE(calls.first(), qMakePair(0, 1));
+    // The index and the alarms' block counts.
+    QCOMPARE(calls.first(), qMakePair(0, 2));
+    QCOMPARE(calls.last(), qMakePair(1, 2));
     QVERIFY(hasIndex(m_file, QLatin1String(kLaterIndex)));
     QCOMPARE(rowsOf(m_file), rows);
 
@@ -148,15 +151,18 @@ void tst_StoreUpgrade::earlierStoreGetsItsIndexOnce()
 void tst_StoreUpgrade::stopKeepsRows_data()
 {
     QTest::addColumn<int>("rows");
-    QTest::addColumn<int>("stopAtCall"); // the progress call that answers false, counted from 1
-    QTest::newRow("before the index") << 3000 << 1;
+    QTest::addColumn<int>("step");       // 0: the index, 1: the alarms' block counts
+    QTest::addColumn<int>("stopAtCall"); // the progress call of that step that answers false, counted from 1
+    QTest::newRow("before the index") << 3000 << 0 << 1;
     // Large enough for the build to report while it runs.
-    QTest::newRow("while the index is built") << 1000000 << 2;
+    QTest::newRow("while the index is built") << 1000000 << 0 << 2;
+    QTest::newRow("while the alarm counts are made") << 1000000 << 1 << 2;
 }
 
 void tst_StoreUpgrade::stopKeepsRows()
 {
     QFETCH(int, rows);
+    QFETCH(int, step);
     QFETCH(int, stopAtCall);
     writeEarlierStore(m_file, rows);
     const QString before = rowsOf(m_file);
@@ -164,17 +170,19 @@ void tst_StoreUpgrade::stopKeepsRows()
     QElapsedTimer took;
     took.start();
     const StoreUpgrade::Outcome outcome =
-        StoreUpgrade::run(m_file, [&](int, int) { return ++calls < stopAtCall; });
+        StoreUpgrade::run(m_file, [&](int done, int) { return done != step || ++calls < stopAtCall; });
     // A build this long reports while it runs.
     if (outcome == StoreUpgrade::Upgraded && calls < stopAtCall && took.elapsed() < 100)
         QSKIP("the index was built before its first report");
     QCOMPARE(outcome, StoreUpgrade::Cancelled);
     QCOMPARE(calls, stopAtCall);
-    QVERIFY(!hasIndex(m_file, QLatin1String(kLaterIndex)));
+    QCOMPARE(hasIndex(m_file, QLatin1String(kLaterIndex)), step > 0);
+    withFile(m_file, [](QSqlDatabase &db) { QVERIFY(!AlarmBlockCounts::isKept(db)); });
     QCOMPARE(rowsOf(m_file), before);
     // The next start builds it.
     QCOMPARE(StoreUpgrade::run(m_file, [](int, int) { return true; }), StoreUpgrade::Upgraded);
     QVERIFY(hasIndex(m_file, QLatin1String(kLaterIndex)));
+    withFile(m_file, [](QSqlDatabase &db) { QVERIFY(AlarmBlockCounts::isKept(db)); });
 }
 
 void tst_StoreUpgrade::damagedFileIsToldAndKept_data()

@@ -1,4 +1,5 @@
 #include "ArchiveStoreFile.h"
+#include "AlarmBlockCounts.h"
 
 #include "ConfigKinds.h"
 #include "SqlRowReader.h"
@@ -55,7 +56,12 @@ bool ArchiveStoreFile::snapshot(const QString &source, const QString &target)
     if (!conn.open(source))
         return false;
     // The target is a bound value, never SQL text.
-    return SqlStatement::exec(conn.db(), QStringLiteral("vacuum into ?"), {target}, "ArchiveStoreFile::snapshot");
+    if (!SqlStatement::exec(conn.db(), QStringLiteral("vacuum into ?"), {target}, "ArchiveStoreFile::snapshot"))
+        return false;
+    // An archive holds no trigger (its check refuses them): the alarm
+    // store's block counts are made anew where it is opened.
+    StoreConnection copy(QStringLiteral("archive_snapshot_copy"), target);
+    return copy.open(target) && AlarmBlockCounts::drop(copy.db());
 }
 
 bool ArchiveStoreFile::makeEmpty(const QString &target)
@@ -100,6 +106,14 @@ QString ArchiveStoreFile::check(const QString &file, int kind)
     if (!StoreFileCheck::columnsMatch(conn.db(), name))
         return tr("%1 does not hold the tables of its store.").arg(name);
     return QString();
+}
+
+bool ArchiveStoreFile::completeChecked(const QString &file, int kind)
+{
+    if (kind != ConfigKinds::AlarmEvent)
+        return true;
+    StoreConnection conn(QStringLiteral("archive_complete"), file);
+    return conn.open(file) && AlarmBlockCounts::make(conn.db());
 }
 
 bool ArchiveStoreFile::readUsers(const QString &file, QVector<UserDBInfo> *users)

@@ -1,0 +1,169 @@
+#include "AlarmBlockCounts.h"
+
+#include "EventDBInfo.h"
+#include "SqlConditions.h"
+#include "SqlStatement.h"
+#include "SqlTransaction.h"
+#include "Utf8Text.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <algorithm>
+
+namespace {
+
+const char kContext[] = "AlarmBlockCounts";
+
+// The key of a row's block; a flag left empty counts as -1, which no search
+// asks for but every search free of that flag takes.
+#define ALARM_BLOCK_KEY(row) \
+    "ifnull(" row ".marked,-1), ifnull(" row ".favorate,-1), " row ".id>>14, " row ".alarmtype, " row ".dealresult"
+
+const char *const kDropStatements[] = {
+    "drop trigger if exists alarm_block_insert",
+    "drop trigger if exists alarm_block_delete",
+    "drop trigger if exists alarm_block_update",
+    "drop table if exists table_alarm_block",
+};
+
+const char *const kMakeStatements[] = {
+    "create table table_alarm_block (marked integer not null, favorate integer not null, blk integer not null, "
+    "alarmtype integer not null, dealresult integer not null, rows integer not null, mintime text, maxtime text, "
+    "primary key (marked, favorate, blk, alarmtype, dealresult)) without rowid",
+    "insert into table_alarm_block select " ALARM_BLOCK_KEY("table_alarm")
+    ", count(*), min(alarmtime), max(alarmtime) from table_alarm group by 1, 2, 3, 4, 5",
+    "create trigger alarm_block_insert after insert on table_alarm begin "
+    "insert into table_alarm_block values (" ALARM_BLOCK_KEY("new") ", 1, new.alarmtime, new.alarmtime) "
+    "on conflict (marked, favorate, blk, alarmtype, dealresult) do update set rows = rows + 1, "
+    "mintime = min(mintime, excluded.mintime), maxtime = max(maxtime, excluded.maxtime); end",
+    "create trigger alarm_block_delete after delete on table_alarm begin "
+    "update table_alarm_block set rows = rows - 1 where (marked, favorate, blk, alarmtype, dealresult) = "
+    "(" ALARM_BLOCK_KEY("old") "); end",
+    "create trigger alarm_block_update after update of id, marked, favorate, alarmtype, dealresult, alarmtime "
+    "on table_alarm when (" ALARM_BLOCK_KEY("old") ", old.alarmtime) is not (" ALARM_BLOCK_KEY("new")
+    ", new.alarmtime) begin "
+    "update table_alarm_block set rows = rows - 1 where (marked, favorate, blk, alarmtype, dealresult) = "
+    "(" ALARM_BLOCK_KEY("old") "); "
+    "insert into table_alarm_block values (" ALARM_BLOCK_KEY("new") ", 1, new.alarmtime, new.alarmtime) "
+    "on conflict (marked, favorate, blk, alarmtype, dealresult) do update set rows = rows + 1, "
+    "mintime = min(mintime, excluded.mintime), maxtime = max(maxtime, excluded.maxtime); end",
+};
+
+#undef ALARM_BLOCK_KEY
+
+template <std::size_t N>
+QByteArray text(const char (&field)[N])
+{
+    return Utf8Text::read(field, N).toUtf8();
+}
+
+} // namespace
+
+bool AlarmBlockCounts::isKept(QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("select count(*) from sqlite_master where (type='table' and name='table_alarm_block') "
+                               "or (type='trigger' and name in "
+                               "('alarm_block_insert','alarm_block_delete','alarm_block_update'))"))
+        || !q.next())
+        return false;
+    return q.value(0).toInt() == 4;
+}
+
+bool AlarmBlockCounts::make(QSqlDatabase &db, QString *error)
+{
+    if (isKept(db))
+        return true;
+    SqlTransaction tx(db);
+    const auto fail = [&](const QSqlQuery &q) {
+        SqlStatement::logError(kContext, q);
+        if (error)
+            *error = q.lastError().databaseText().isEmpty() ? q.lastError().text() : q.lastError().databaseText();
+        return false;
+    };
+    if (!tx.isActive())
+        return fail(QSqlQuery(db));
+    QSqlQuery q(db);
+    for (const char *sql : kDropStatements) {
+        if (!q.exec(QLatin1String(sql)))
+            return fail(q);
+    }
+    for (const char *sql : kMakeStatements) {
+        if (!q.exec(QLatin1String(sql)))
+            return fail(q);
+    }
+    return tx.commit();
+}
+
+bool AlarmBlockCounts::drop(QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    for (const char *sql : kDropStatements) {
+        if (!q.exec(QLatin1String(sql))) {
+            SqlStatement::logError(kContext, q);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool AlarmBlockCounts::serves(const EventDBInfo &c)
+{
+    return c.id < 1 && !(c.listCount > 0 && c.devList && c.chanList) && c.alarmSubType <= 0 && c.alarmLevel <= 0
+           && c.dealMan[0] == '\0';
+}
+
+std::vector<AlarmBlockCounts::Bound> AlarmBlockCounts::bounds(QSqlDatabase &db, const EventDBInfo &c, int maxId,
+                                                              const ExactCount &exact, int mostExact)
+{
+    if (maxId < 1 || !serves(c) || !isKept(db))
+        return {};
+    // The same tests of a row's kind as the search's own statement.
+    SqlConditions key;
+    key.addIf(c.marked >= 0, QStringLiteral("marked=?"), c.marked);
+    key.addIf(c.favorite >= 0, QStringLiteral("favorate=?"), c.favorite);
+    key.addIf(c.dealResult >= 0, QStringLiteral("dealresult=?"), c.dealResult);
+    if (c.alarmType > 0)
+        key.add(QStringLiteral("alarmtype=?"), c.alarmType);
+    else
+        key.addPlain(QStringLiteral("alarmtype<>5"));
+    key.add(QStringLiteral("blk<=?"), maxId >> kBlockShift);
+    key.addPlain(QStringLiteral("rows>0"));
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!SqlStatement::exec(q,
+                            QStringLiteral("select blk, sum(rows), min(mintime), max(maxtime) from table_alarm_block")
+                                + key.where() + QStringLiteral(" group by blk order by blk desc"),
+                            key.values(), kContext))
+        return {};
+    // Times compare as SQLite compares text: byte by byte.
+    const QByteArray begin = text(c.beginTime);
+    const QByteArray end = text(c.endTime);
+    std::vector<Bound> out;
+    long long n = 0;
+    int exacts = 0;
+    while (q.next()) {
+        const int blk = q.value(0).toInt();
+        const int first = blk << kBlockShift;
+        const int last = first + (1 << kBlockShift) - 1;
+        const int upTo = std::min(maxId, last);
+        const QByteArray earliest = q.value(2).toString().toUtf8();
+        const QByteArray latest = q.value(3).toString().toUtf8();
+        long long here = 0;
+        if ((!begin.isEmpty() && latest < begin) || (!end.isEmpty() && earliest > end)) {
+            here = 0;
+        } else if (upTo == last && (begin.isEmpty() || earliest >= begin) && (end.isEmpty() || latest <= end)) {
+            here = q.value(1).toLongLong();
+        } else {
+            if (++exacts > mostExact)
+                return {};
+            here = exact(first - 1, upTo);
+            if (here < 0)
+                return {};
+        }
+        n += here;
+        out.emplace_back(n, std::max(1, first));
+    }
+    return out;
+}

@@ -1,0 +1,330 @@
+// The alarm store's counts of each id block: kept right through every kind of
+// write (inserts on the store's own and another connection, flag and handling
+// changes, ids moved, deletes, a device removal), made for a store written
+// before them, and giving the same pages as the plain select when a page far
+// from every page seen starts from a block.
+#include "AlarmBlockCounts.h"
+#include "AlarmPageReference.h"
+#include "EventDBInfo.h"
+#include "SqlEventDatabase.h"
+#include "StoreConnection.h"
+#include "StoreUpgrade.h"
+#include "Utf8Text.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+const int kPage = 9;
+
+using namespace AlarmPageReference;
+
+QStringList rowsOf(const QString &sql)
+{
+    QSqlQuery q(connection());
+    QStringList rows;
+    if (!q.exec(sql))
+        return {QStringLiteral("failed: ") + sql};
+    while (q.next()) {
+        QStringList cells;
+        for (int i = 0; i < q.record().count(); ++i)
+            cells << q.value(i).toString();
+        rows << cells.join(QLatin1Char(','));
+    }
+    return rows;
+}
+
+const char kKey[] = "ifnull(marked,-1), ifnull(favorate,-1), id>>14, alarmtype, dealresult";
+
+// The kept counts against a count of the rows now, and the kept times as
+// bounds of the rows' times.
+void checkCounts()
+{
+    const QStringList kept = rowsOf(QStringLiteral("select marked, favorate, blk, alarmtype, dealresult, rows "
+                                                   "from table_alarm_block where rows<>0 order by 1, 2, 3, 4, 5"));
+    const QStringList counted = rowsOf(QStringLiteral("select %1, count(*) from table_alarm group by 1, 2, 3, 4, 5 "
+                                                      "order by 1, 2, 3, 4, 5").arg(QLatin1String(kKey)));
+    QVERIFY(!counted.isEmpty());
+    QCOMPARE(kept, counted);
+    QCOMPARE(rowsOf(QStringLiteral("select count(*) from table_alarm a join table_alarm_block b on "
+                                   "(b.marked, b.favorate, b.blk, b.alarmtype, b.dealresult) = "
+                                   "(ifnull(a.marked,-1), ifnull(a.favorate,-1), a.id>>14, a.alarmtype, a.dealresult) "
+                                   "where a.alarmtime < b.mintime or a.alarmtime > b.maxtime")),
+             QStringList{QStringLiteral("0")});
+}
+
+QString timeAt(int minute)
+{
+    return QDateTime(QDate(2026, 3, 1), QTime(0, 0), Qt::UTC).addSecs(60LL * minute).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
+
+QList<EventDBInfo> alarms(int first, int count, QRandomGenerator &random)
+{
+    static const int types[] = {1, 5, 7, 20, 50};
+    QList<EventDBInfo> list;
+    for (int i = 0; i < count; ++i) {
+        EventDBInfo e;
+        // Times rise with the ids, a few minutes out of order here and there.
+        Utf8Text::copy(e.alarmTime, timeAt(first + i - int(random.bounded(4))));
+        e.alarmType = types[random.bounded(5)];
+        e.alarmSubType = 1;
+        e.alarmLevel = 1;
+        e.dev = 1 + int(random.bounded(4));
+        e.chan = 1;
+        list << e;
+    }
+    return list;
+}
+
+struct Search
+{
+    int marked = -1;
+    int favorite = -1;
+    int type = 0;
+    int dealResult = -1;
+    int beginMinute = -1;
+    int endMinute = -1;
+    int device = 0;
+
+    EventDBInfo condition() const
+    {
+        EventDBInfo c = EventDBInfo::flagsOnly(marked, favorite);
+        c.alarmType = type;
+        c.dealResult = dealResult;
+        if (beginMinute >= 0)
+            Utf8Text::copy(c.beginTime, timeAt(beginMinute));
+        if (endMinute >= 0)
+            Utf8Text::copy(c.endTime, timeAt(endMinute));
+        if (device > 0) {
+            const int chan = -1;
+            c.setDeviceList(&device, &chan, 1);
+        }
+        return c;
+    }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Search)
+
+class tst_AlarmBlockCounts : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void countsFollowEveryWrite();
+    void farPagesStartFromBlocks_data();
+    void farPagesStartFromBlocks();
+    void madeForAStoreWrittenBefore();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_oldCwd;
+    SqlEventDatabase *db = nullptr;
+};
+
+void tst_AlarmBlockCounts::initTestCase()
+{
+    m_oldCwd = QDir::currentPath();
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    db = SqlEventDatabase::instance();
+    QRandomGenerator random(77);
+    for (int batch = 0; batch < 20; ++batch) {
+        QList<EventDBInfo> list = alarms(batch * 150, 150, random);
+        QVERIFY(db->addAlarmsWithMedia(list));
+    }
+    // Ids spread over some 90 blocks (moved through negative ids so that no
+    // two meet), flags and handling results set by statements of their own.
+    QSqlQuery q(connection());
+    QVERIFY(q.exec(QStringLiteral("update table_alarm set id = -id")));
+    QVERIFY(q.exec(QStringLiteral("update table_alarm set id = -id * 487")));
+    // Alarms on the first and last id of blocks, where a page read from a
+    // block's start goes wrong by one.
+    for (int blk = 1; blk < 85; blk += 2) {
+        for (int id : {blk << AlarmBlockCounts::kBlockShift, (blk << AlarmBlockCounts::kBlockShift) - 1}) {
+            q.prepare(QStringLiteral("insert into table_alarm (id, alarmtime, alarmtype, alarmsubtype, alarmlevel) "
+                                     "values (?, ?, ?, 1, 1)"));
+            q.addBindValue(id);
+            q.addBindValue(timeAt(id / 487));
+            q.addBindValue(blk % 3 ? 1 : 5);
+            QVERIFY(q.exec());
+        }
+    }
+    QVERIFY(q.exec(QStringLiteral("update table_alarm set marked = (id % 7 < 2), favorate = (id % 3 = 1), "
+                                  "dealresult = case id % 4 when 0 then 1001 when 1 then 0 else 100 end")));
+    QVERIFY(q.exec(QStringLiteral("update table_alarm set marked = null where id % 11 = 0")));
+    QVERIFY(q.exec(QStringLiteral("update table_alarm set favorate = null where id % 13 = 0")));
+    checkCounts();
+}
+
+void tst_AlarmBlockCounts::cleanupTestCase()
+{
+    SqlEventDatabase::release();
+    QDir::setCurrent(m_oldCwd);
+}
+
+void tst_AlarmBlockCounts::countsFollowEveryWrite()
+{
+    QRandomGenerator random(5);
+    QSqlQuery q(connection());
+    QVERIFY(q.exec(QStringLiteral("select max(id) from table_alarm")) && q.next());
+    const int highest = q.value(0).toInt();
+    q.finish();
+    QVERIFY(q.exec(QStringLiteral("update sqlite_sequence set seq = %1 where name = 'table_alarm'").arg(highest)));
+
+    // Alarms arriving on the writer's own connection and on the store's.
+    QList<EventDBInfo> arriving = alarms(3000, 200, random);
+    QVERIFY(SqlEventDatabase::storeAlarmBatch(arriving));
+    QList<EventDBInfo> more = alarms(3200, 50, random);
+    QVERIFY(db->addAlarmsWithMedia(more));
+    checkCounts();
+
+    // Handled, starred and unmarked alarms; a time put earlier.
+    for (int i = 0; i < 40; ++i) {
+        EventDBInfo e = arriving.at(i * 5);
+        e.dealResult = 1001;
+        e.favorite = i % 2;
+        e.marked = i % 3 == 0;
+        QVERIFY(db->updateAlarm(e, false));
+    }
+    QVERIFY(q.exec(QStringLiteral("update table_alarm set alarmtime = '2020-01-01 00:00:00' where id % 1999 = 3")));
+    checkCounts();
+
+    // Deletes by condition and a device's removal in batches.
+    EventDBInfo gone;
+    gone.alarmType = 7;
+    gone.dev = 2;
+    QVERIFY(db->deleteAlarm(gone));
+    db->deviceRemovals().setBatchSize(100);
+    bool ended = false;
+    db->removeDeviceAlarms(3, [](int, int) {}, [&ended](bool) { ended = true; });
+    QVERIFY(db->deviceRemovals().step());
+    checkCounts();
+    db->deviceRemovals().finish();
+    QVERIFY(ended);
+    checkCounts();
+}
+
+void tst_AlarmBlockCounts::farPagesStartFromBlocks_data()
+{
+    QTest::addColumn<Search>("search");
+    QTest::addColumn<bool>("served");
+    const auto add = [](const char *name, Search s, bool served) { QTest::newRow(name) << s << served; };
+    Search s;
+    s.marked = 1;
+    add("marked", s, true);
+    s = Search();
+    s.marked = 0;
+    s.favorite = 1;
+    add("favoured", s, true);
+    s.favorite = 0;
+    add("others", s, true);
+    s.type = 5;
+    add("others of the type searches leave out", s, true);
+    s.type = 0;
+    s.dealResult = 100;
+    add("others of one handling result", s, true);
+    s.dealResult = -1;
+    s.beginMinute = 700;
+    s.endMinute = 2395; // inside block 71, whose first id holds one of these alarms
+    add("others in a time range", s, true);
+    s = Search();
+    add("flags free, a flag left empty counting", s, true);
+    s.beginMinute = 1500;
+    add("from a time on", s, true);
+    s = Search();
+    s.marked = 0;
+    s.favorite = 0;
+    s.device = 1;
+    add("others of one device: walked", s, false);
+}
+
+void tst_AlarmBlockCounts::farPagesStartFromBlocks()
+{
+    QFETCH(Search, search);
+    QFETCH(bool, served);
+    // A budget of a few rows: every page but the first is far.
+    db->setSearchBudget(3);
+    const auto shippedBudget = qScopeGuard([this] { db->setSearchBudget(20000); });
+    EventDBInfo c = search.condition();
+    int count = 0;
+    int newest = 0;
+    db->getAlarmCount(c, &count, &newest);
+    QVERIFY(count > 20 * kPage);
+    c.maxId = newest;
+    const QList<int> all = referencePage(c, 0, -1);
+    QSqlDatabase conn = connection();
+    const std::vector<AlarmBlockCounts::Bound> bounds
+        = AlarmBlockCounts::bounds(conn, c, c.maxId, [&all](int after, int upTo) {
+              return (long long)std::count_if(all.begin(), all.end(),
+                                              [=](int id) { return id > after && id <= upTo; });
+          });
+    QCOMPARE(!bounds.empty(), served);
+    for (const AlarmBlockCounts::Bound &b : bounds) {
+        // n rows at or above the id.
+        int above = 0;
+        for (int id : all)
+            above += id >= b.second;
+        QCOMPARE(qint64(above), qint64(b.first));
+    }
+    QRandomGenerator random{quint32(count)};
+    for (int i = 0; i < 12; ++i) {
+        const int offset = int(random.bounded(count + kPage));
+        QCOMPARE(storePage(db, c, offset, kPage), all.mid(offset, kPage));
+    }
+    QCOMPARE(storePage(db, c, count - 2, kPage), all.mid(count - 2, kPage));
+}
+
+void tst_AlarmBlockCounts::madeForAStoreWrittenBefore()
+{
+    const QString path = QDir::current().absoluteFilePath(QStringLiteral("db_alarm.db"));
+    SqlEventDatabase::release();
+    {
+        StoreConnection conn(QStringLiteral("before_counts"), path);
+        QVERIFY(conn.open());
+        QVERIFY(AlarmBlockCounts::isKept(conn.db()));
+        QVERIFY(AlarmBlockCounts::drop(conn.db()));
+        QVERIFY(!AlarmBlockCounts::isKept(conn.db()));
+        QSqlQuery q(conn.db());
+        QVERIFY(q.exec(QStringLiteral("insert into table_alarm (alarmtime, alarmtype, alarmsubtype, alarmlevel) "
+                                      "values ('2026-04-01 00:00:00', 1, 1, 1)")));
+    }
+    int calls = 0;
+    QCOMPARE(StoreUpgrade::run(path, [&calls](int, int) { return ++calls > 0; }), StoreUpgrade::Upgraded);
+    QVERIFY(calls > 0);
+    QCOMPARE(StoreUpgrade::run(path, [](int, int) { return true; }), StoreUpgrade::Current);
+    db = SqlEventDatabase::instance();
+    checkCounts();
+
+    // Stopped while counting: nothing kept, made on the next try.
+    SqlEventDatabase::release();
+    {
+        StoreConnection conn(QStringLiteral("before_counts"), path);
+        QVERIFY(conn.open());
+        QVERIFY(AlarmBlockCounts::drop(conn.db()));
+    }
+    QCOMPARE(StoreUpgrade::run(path, [](int done, int) { return done < 0; }), StoreUpgrade::Cancelled);
+    {
+        StoreConnection conn(QStringLiteral("before_counts"), path);
+        QVERIFY(conn.open());
+        QVERIFY(!AlarmBlockCounts::isKept(conn.db()));
+    }
+    db = SqlEventDatabase::instance();
+    checkCounts();
+}
+
+QTEST_GUILESS_MAIN(tst_AlarmBlockCounts)
+#include "tst_AlarmBlockCounts.moc"
