@@ -342,7 +342,7 @@ int main(int argc, char **argv)
             QDir::current().absoluteFilePath(QStringLiteral("db_alarm.db")), [&steps](int, int) { return ++steps > 0; },
             &error);
         report(QStringLiteral("upgrading the store found"), t.elapsed(),
-               upgrade == StoreUpgrade::Upgraded ? QStringLiteral("indexes built")
+               upgrade == StoreUpgrade::Upgraded ? QStringLiteral("indexes and counts built")
                : upgrade == StoreUpgrade::Current ? QStringLiteral("nothing to build")
                                                  : QStringLiteral("failed: ") + error);
         SqlEventDatabase::instance();
