@@ -439,6 +439,25 @@ int main(int argc, char **argv)
                 && right;
         out() << "  (" << store->placeKeeper().placeCount() << " places kept by then)" << Qt::endl;
     }
+    // The client's own road: its search carries the channels checked in the
+    // device tree; here the whole site's (the store's 200 devices of 16
+    // channels), which every alarm stored matches.
+    {
+        SearchEventInfo site = all;
+        for (int dev = 1; dev <= 200; ++dev) {
+            for (int chan = 1; chan <= 16; ++chan)
+                site.channels << qMakePair(dev, chan);
+        }
+        right = timeStep(QStringLiteral("every channel checked: counts and page 1"), list, expected,
+                         [&] { list.onClickedSearchLog(site); })
+                && right;
+        for (const auto &step : steps) {
+            const int page = qBound(1, step.second, qMax(1, pages));
+            right = timeStep(QStringLiteral("  %1 (page %2)").arg(QLatin1String(step.first)).arg(page), list, expected,
+                             [&] { list.showPage(page); })
+                    && right;
+        }
+    }
     if (!right) {
         out() << "FAILED: a page showed the wrong rows" << Qt::endl;
         SqlEventDatabase::release();

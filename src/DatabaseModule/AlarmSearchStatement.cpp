@@ -11,6 +11,8 @@ namespace {
 // SQLite allows 500 selects in one compound; a longer device list is asked
 // as one select with an OR (correct, only not walked by index).
 const int kMostBranches = 200;
+// Stored channels (from -1) of one device within one number, dev * span + chan + 1.
+const int kChannelKeySpan = 65536;
 
 bool isDeviceLevelType(int type)
 {
@@ -59,6 +61,9 @@ AlarmSearchStatement::AlarmSearchStatement(const EventDBInfo &c, bool pageBound,
     // The device-channel entries, each once.
     QList<SqlConditions> members;
     QList<int> devices;
+    QSet<int> deviceSet;
+    QList<int> wholeDevices;
+    QList<QPair<int, int>> channels; // device, channel as stored
     QSet<QPair<int, int>> seen;
     if (c.listCount > 0 && c.devList && c.chanList) {
         for (int i = 0; i < c.listCount; ++i) {
@@ -73,8 +78,14 @@ AlarmSearchStatement::AlarmSearchStatement(const EventDBInfo &c, bool pageBound,
             m.add(QStringLiteral("dev=?"), dev);
             m.addIf(chan >= 0, QStringLiteral("chan=?"), chan - 1);
             members << m;
-            if (!devices.contains(dev))
+            if (chan >= 0)
+                channels << qMakePair(dev, chan - 1);
+            else
+                wholeDevices << dev;
+            if (!deviceSet.contains(dev)) {
+                deviceSet.insert(dev);
                 devices << dev;
+            }
         }
     }
     const bool deviceLevel = !devices.isEmpty() && c.alarmType == 0;
@@ -111,14 +122,40 @@ AlarmSearchStatement::AlarmSearchStatement(const EventDBInfo &c, bool pageBound,
             }
         }
     } else {
-        QStringList exprs;
+        // A list, not a chain of ORs: SQLite refuses an expression nested
+        // over 1,000 deep (every channel of a large site checked). A channel
+        // is one value (device and stored channel in one number), so a
+        // statement holds some 30,000 of them within SQLite's bound.
+        QStringList parts;
         QVariantList values;
-        for (const SqlConditions &m : members) {
-            exprs << QLatin1Char('(') + m.joined() + QLatin1Char(')');
-            values << m.values();
+        const auto listOf = [](int n) {
+            QStringList marks;
+            marks.reserve(n);
+            for (int i = 0; i < n; ++i)
+                marks << QStringLiteral("?");
+            return QLatin1Char('(') + marks.join(QLatin1Char(',')) + QLatin1Char(')');
+        };
+        if (!wholeDevices.isEmpty()) {
+            parts << QStringLiteral("dev in ") + listOf(wholeDevices.size());
+            for (int dev : qAsConst(wholeDevices))
+                values << dev;
+        }
+        QList<qint64> keys;
+        for (const auto &ch : qAsConst(channels)) {
+            if (ch.second + 1 >= 0 && ch.second + 1 < kChannelKeySpan) {
+                keys << qint64(ch.first) * kChannelKeySpan + ch.second + 1;
+            } else {
+                parts << QStringLiteral("(dev=? and chan=?)");
+                values << ch.first << ch.second;
+            }
+        }
+        if (!keys.isEmpty()) {
+            parts << QStringLiteral("dev*%1+chan+1 in ").arg(kChannelKeySpan) + listOf(keys.size());
+            for (qint64 key : qAsConst(keys))
+                values << key;
         }
         SqlConditions any;
-        any.add(QLatin1Char('(') + exprs.join(QStringLiteral(" or ")) + QLatin1Char(')'), values);
+        any.add(QLatin1Char('(') + parts.join(QStringLiteral(" or ")) + QLatin1Char(')'), values);
         addBranch(any, type);
         if (deviceLevel) {
             QStringList marks;

@@ -78,6 +78,7 @@ private slots:
     void cleanupTestCase();
     void sameRowsAsSingleSelect_data();
     void sameRowsAsSingleSelect();
+    void aListOfOverAThousandChannels();
     void pagesFollowHandlingAndDeletes();
     void listPagesWalkAnIndex_data();
     void listPagesWalkAnIndex();
@@ -269,6 +270,46 @@ void tst_AlarmSearchPaging::sameRowsAsSingleSelect()
     int found = -1;
     QCOMPARE(storePage(db, c, 3 * kPage, kPage, &found), refCount.at(0) ? referencePage(c, 0, kPage) : QList<int>{});
     QCOMPARE(found, count);
+    db->setSearchBudget(20000);
+}
+
+void tst_AlarmSearchPaging::aListOfOverAThousandChannels()
+{
+    // Every channel of a large site checked: 1,200 entries, of which the
+    // stored alarms' channels (0 to 4 of each device) are the same as a short
+    // list's; SQLite refuses an expression nested over 1,000 deep.
+    Filter site;
+    Filter stored;
+    for (int dev = 1; dev <= 6; ++dev) {
+        for (int chan = 0; chan < 200; ++chan) {
+            site.entries << qMakePair(dev, chan);
+            if (chan <= 4)
+                stored.entries << qMakePair(dev, chan);
+        }
+    }
+    for (int budget : {20000, 3}) {
+        db->setSearchBudget(budget);
+        EventDBInfo c = site.condition();
+        EventDBInfo s = stored.condition();
+        int count = -1;
+        int newest = -1;
+        int storedCount = -1;
+        int storedNewest = -1;
+        db->getAlarmCount(c, &count, &newest);
+        db->getAlarmCount(s, &storedCount, &storedNewest);
+        QVERIFY(storedCount > 100);
+        QCOMPARE(count, storedCount);
+        QCOMPARE(newest, storedNewest);
+        EventDBInfo *rows = nullptr;
+        int n = 0;
+        db->queryAlarms(c, &rows, &n);
+        QCOMPARE(n, storedCount);
+        db->freeAlarms(rows, n);
+        c.maxId = newest;
+        s.maxId = newest;
+        for (int offset : {0, kPage, count / 2, count - 3})
+            QCOMPARE(storePage(db, c, offset, kPage), referencePage(s, offset, kPage));
+    }
     db->setSearchBudget(20000);
 }
 
