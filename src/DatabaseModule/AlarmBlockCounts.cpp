@@ -1,5 +1,6 @@
 #include "AlarmBlockCounts.h"
 
+#include "AlarmSearchStatement.h"
 #include "EventDBInfo.h"
 #include "SqlConditions.h"
 #include "SqlStatement.h"
@@ -7,6 +8,7 @@
 #include "Utf8Text.h"
 
 #include <QSqlError>
+#include <QSet>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -24,7 +26,9 @@ const char *const kDropStatements[] = {
     "drop trigger if exists alarm_block_insert",
     "drop trigger if exists alarm_block_delete",
     "drop trigger if exists alarm_block_update",
+    "drop trigger if exists alarm_channel_update",
     "drop table if exists table_alarm_block",
+    "drop table if exists table_alarm_channel",
 };
 
 const char *const kMakeStatements[] = {
@@ -33,13 +37,24 @@ const char *const kMakeStatements[] = {
     "primary key (marked, favorate, blk, alarmtype, dealresult)) without rowid",
     "insert into table_alarm_block select " ALARM_BLOCK_KEY("table_alarm")
     ", count(*), min(alarmtime), max(alarmtime) from table_alarm group by 1, 2, 3, 4, 5",
+    "create table table_alarm_channel (dev integer not null, chan integer not null, rows integer not null, "
+    "primary key (dev, chan)) without rowid",
+    "insert into table_alarm_channel select dev, chan, count(*) from table_alarm group by dev, chan",
     "create trigger alarm_block_insert after insert on table_alarm begin "
     "insert into table_alarm_block values (" ALARM_BLOCK_KEY("new") ", 1, new.alarmtime, new.alarmtime) "
     "on conflict (marked, favorate, blk, alarmtype, dealresult) do update set rows = rows + 1, "
-    "mintime = min(mintime, excluded.mintime), maxtime = max(maxtime, excluded.maxtime); end",
+    "mintime = min(mintime, excluded.mintime), maxtime = max(maxtime, excluded.maxtime); "
+    "insert into table_alarm_channel values (new.dev, new.chan, 1) "
+    "on conflict (dev, chan) do update set rows = rows + 1; ""end",
     "create trigger alarm_block_delete after delete on table_alarm begin "
     "update table_alarm_block set rows = rows - 1 where (marked, favorate, blk, alarmtype, dealresult) = "
-    "(" ALARM_BLOCK_KEY("old") "); end",
+    "(" ALARM_BLOCK_KEY("old") "); "
+    "update table_alarm_channel set rows = rows - 1 where (dev, chan) = (old.dev, old.chan); ""end",
+    "create trigger alarm_channel_update after update of dev, chan on table_alarm "
+    "when (old.dev, old.chan) is not (new.dev, new.chan) begin "
+    "update table_alarm_channel set rows = rows - 1 where (dev, chan) = (old.dev, old.chan); "
+    "insert into table_alarm_channel values (new.dev, new.chan, 1) "
+    "on conflict (dev, chan) do update set rows = rows + 1; ""end",
     "create trigger alarm_block_update after update of id, marked, favorate, alarmtype, dealresult, alarmtime "
     "on table_alarm when (" ALARM_BLOCK_KEY("old") ", old.alarmtime) is not (" ALARM_BLOCK_KEY("new")
     ", new.alarmtime) begin "
@@ -63,12 +78,13 @@ QByteArray text(const char (&field)[N])
 bool AlarmBlockCounts::isKept(QSqlDatabase &db)
 {
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("select count(*) from sqlite_master where (type='table' and name='table_alarm_block') "
-                               "or (type='trigger' and name in "
-                               "('alarm_block_insert','alarm_block_delete','alarm_block_update'))"))
+    if (!q.exec(QStringLiteral("select count(*) from sqlite_master where (type='table' and name in "
+                               "('table_alarm_block','table_alarm_channel')) or (type='trigger' and name in "
+                               "('alarm_block_insert','alarm_block_delete','alarm_block_update',"
+                               "'alarm_channel_update'))"))
         || !q.next())
         return false;
-    return q.value(0).toInt() == 4;
+    return q.value(0).toInt() == 6;
 }
 
 bool AlarmBlockCounts::make(QSqlDatabase &db, QString *error)
@@ -106,6 +122,31 @@ bool AlarmBlockCounts::drop(QSqlDatabase &db)
         }
     }
     return true;
+}
+
+bool AlarmBlockCounts::listTakesEveryChannel(QSqlDatabase &db, const EventDBInfo &c)
+{
+    const QList<QPair<int, int>> entries = AlarmSearchStatement::entries(c);
+    if (entries.isEmpty() || !isKept(db))
+        return false;
+    QSet<int> whole;
+    QSet<QPair<int, int>> channels;
+    for (const QPair<int, int> &e : entries) {
+        if (e.second == AlarmSearchStatement::kWholeDevice)
+            whole.insert(e.first);
+        else
+            channels.insert(e);
+    }
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("select dev, chan from table_alarm_channel where rows>0")))
+        return false;
+    while (q.next()) {
+        const int dev = q.value(0).toInt();
+        if (!whole.contains(dev) && !channels.contains(qMakePair(dev, q.value(1).toInt())))
+            return false;
+    }
+    return q.lastError().type() == QSqlError::NoError;
 }
 
 bool AlarmBlockCounts::serves(const EventDBInfo &c)

@@ -11,7 +11,7 @@ class EventDBInfo;
 class QSqlDatabase;
 
 // How many alarms of each kind every block of 16,384 ids holds, with the
-// block's earliest and latest alarm time: a paged search of a category
+// block's earliest and latest alarm time (and how many each channel holds): a paged search of a category
 // (its flags, type, handling result and time range) finds from these where
 // each block starts among its pages, so a page far from every page seen
 // starts within one block of its rows. SQLite keeps no rank in its indexes,
@@ -40,6 +40,12 @@ public:
     // Drops the counts and their triggers (a copy of the file leaving the
     // client holds no trigger); a later open makes them anew.
     static bool drop(QSqlDatabase &db);
+
+    // Whether the search's device list takes in every channel that holds an
+    // alarm (every channel of the site checked): then it selects just what
+    // the same search without the list selects. The channels holding alarms
+    // are counted by the same triggers.
+    static bool listTakesEveryChannel(QSqlDatabase &db, const EventDBInfo &condition);
 
     // Whether the counts tell the places of this search: no device list,
     // sub-type, level or handler among its conditions.

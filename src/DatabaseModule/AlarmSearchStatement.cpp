@@ -64,28 +64,20 @@ AlarmSearchStatement::AlarmSearchStatement(const EventDBInfo &c, bool pageBound,
     QSet<int> deviceSet;
     QList<int> wholeDevices;
     QList<QPair<int, int>> channels; // device, channel as stored
-    QSet<QPair<int, int>> seen;
-    if (c.listCount > 0 && c.devList && c.chanList) {
-        for (int i = 0; i < c.listCount; ++i) {
-            const int dev = c.devList[i];
-            if (dev <= 0)
-                continue;
-            const int chan = c.chanList[i] >= 0 && !isDeviceLevelType(c.alarmType) ? c.chanList[i] : -1;
-            if (seen.contains({dev, chan}))
-                continue;
-            seen.insert({dev, chan});
-            SqlConditions m;
-            m.add(QStringLiteral("dev=?"), dev);
-            m.addIf(chan >= 0, QStringLiteral("chan=?"), chan - 1);
-            members << m;
-            if (chan >= 0)
-                channels << qMakePair(dev, chan - 1);
-            else
-                wholeDevices << dev;
-            if (!deviceSet.contains(dev)) {
-                deviceSet.insert(dev);
-                devices << dev;
-            }
+    for (const QPair<int, int> &e : entries(c)) {
+        const int dev = e.first;
+        SqlConditions m;
+        m.add(QStringLiteral("dev=?"), dev);
+        if (e.second != kWholeDevice) {
+            m.add(QStringLiteral("chan=?"), e.second);
+            channels << e;
+        } else {
+            wholeDevices << dev;
+        }
+        members << m;
+        if (!deviceSet.contains(dev)) {
+            deviceSet.insert(dev);
+            devices << dev;
         }
     }
     const bool deviceLevel = !devices.isEmpty() && c.alarmType == 0;
@@ -171,6 +163,27 @@ AlarmSearchStatement::AlarmSearchStatement(const EventDBInfo &c, bool pageBound,
     }
     // union, not union all: entries of one device may select the same alarm.
     m_sql = branches.join(QStringLiteral(" union "));
+}
+
+QList<QPair<int, int>> AlarmSearchStatement::entries(const EventDBInfo &c)
+{
+    QList<QPair<int, int>> out;
+    QSet<QPair<int, int>> seen;
+    if (c.listCount <= 0 || !c.devList || !c.chanList)
+        return out;
+    for (int i = 0; i < c.listCount; ++i) {
+        const int dev = c.devList[i];
+        if (dev <= 0)
+            continue;
+        // Channels count from 1 in the list and from 0 (-1 for 0) as stored;
+        // a device-level type is the whole device's.
+        const int chan = c.chanList[i] >= 0 && !isDeviceLevelType(c.alarmType) ? c.chanList[i] - 1 : kWholeDevice;
+        if (seen.contains({dev, chan}))
+            continue;
+        seen.insert({dev, chan});
+        out << qMakePair(dev, chan);
+    }
+    return out;
 }
 
 AlarmSearchStatement::Statement AlarmSearchStatement::newestFirst(int limit, int offset) const

@@ -1,6 +1,8 @@
 #ifndef ALARMSEARCHSTATEMENT_H
 #define ALARMSEARCHSTATEMENT_H
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -27,6 +29,12 @@ public:
     // ("(...) or (...)"), for scans that test rows they read themselves.
     const QString &matchSql() const { return m_match; }
     const QVariantList &matchValues() const { return m_matchValues; }
+
+    // The search's device entries as every statement takes them, each once
+    // in the order given: a device with a channel as stored (from -1), or a
+    // whole device (channel kWholeDevice).
+    static const int kWholeDevice = -2;
+    static QList<QPair<int, int>> entries(const EventDBInfo &condition);
 
     struct Statement
     {

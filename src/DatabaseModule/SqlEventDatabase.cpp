@@ -696,7 +696,8 @@ int SqlEventDatabase::getAlarmCount(const EventDBInfo &condition, int *count, in
         *count = 0;
     if (newestId)
         *newestId = 0;
-    const AlarmSearchCount::Result r = AlarmSearchCount::run(m_conn.db(), condition, m_searchBudget);
+    const EventDBInfo search = searchedAs(condition);
+    const AlarmSearchCount::Result r = AlarmSearchCount::run(m_conn.db(), search, m_searchBudget);
     if (r.count < 0)
         return 0;
     const int n = int(qMin<long long>(r.count, INT_MAX));
@@ -704,8 +705,16 @@ int SqlEventDatabase::getAlarmCount(const EventDBInfo &condition, int *count, in
         *count = n;
     if (newestId)
         *newestId = r.newestId;
-    remember(condition, r);
+    remember(search, r);
     return n;
+}
+
+EventDBInfo SqlEventDatabase::searchedAs(const EventDBInfo &condition)
+{
+    EventDBInfo search(condition);
+    if (condition.listCount > 0 && AlarmBlockCounts::listTakesEveryChannel(m_conn.db(), condition))
+        search.setDeviceList(nullptr, nullptr, 0);
+    return search;
 }
 
 qint64 SqlEventDatabase::rowsChanged()
@@ -780,14 +789,14 @@ QString alarmRowsOf(const QString &idsSubquery, const QString &orderBy)
 
 } // namespace
 
-int SqlEventDatabase::queryAlarms(const EventDBInfo &condition, EventDBInfo **list, int *count)
+int SqlEventDatabase::queryAlarms(const EventDBInfo &asked, EventDBInfo **list, int *count)
 {
-    const AlarmSearchStatement ids(condition, false);
+    const AlarmSearchStatement ids(searchedAs(asked), false);
     return RecordArrayQuery::run(m_conn.db(), alarmRowsOf(ids.idsSql(), QStringLiteral("a.alarmtime desc, a.id desc")),
                                  ids.values(), list, count, "SqlEventDatabase::queryAlarms", readAlarm);
 }
 
-int SqlEventDatabase::queryAlarmsByPage(const EventDBInfo &condition, EventDBInfo **list, int *delivered, int *found,
+int SqlEventDatabase::queryAlarmsByPage(const EventDBInfo &asked, EventDBInfo **list, int *delivered, int *found,
                                         int offset, int limit)
 {
     if (delivered)
@@ -804,6 +813,7 @@ int SqlEventDatabase::queryAlarmsByPage(const EventDBInfo &condition, EventDBInf
         qDebug() << "database is not prepared ok";
         return 0;
     }
+    const EventDBInfo condition = searchedAs(asked);
     offset = qMax(0, offset);
     const bool paged = condition.maxId >= 1 && limit >= 1;
     AlarmPageSeek::Walk walk{false, 0, 0, 0};
@@ -907,7 +917,9 @@ void SqlEventDatabase::keepPlaces(const QList<EventDBInfo> &conditions)
         m_keeper.stop();
         return;
     }
-    m_kept = conditions;
+    m_kept.clear();
+    for (const EventDBInfo &c : conditions)
+        m_kept << searchedAs(c);
     const qint64 stamp = rowsChanged();
     if (stamp >= 0)
         m_keeper.keep(m_kept, m_searchBudget, stamp);
@@ -927,7 +939,7 @@ bool SqlEventDatabase::streamAlarms(const QList<EventDBInfo> &conditions, int ba
     QStringList parts;
     QVariantList values;
     for (const EventDBInfo &c : conditions) {
-        const AlarmSearchStatement ids(c, false);
+        const AlarmSearchStatement ids(searchedAs(c), false);
         parts << QStringLiteral("select id from (") + ids.idsSql() + QLatin1Char(')');
         values << ids.values();
     }

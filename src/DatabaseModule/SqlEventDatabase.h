@@ -173,6 +173,9 @@ private:
 
     // The connection's count of rows changed; -1 when unknown.
     qint64 rowsChanged();
+    // The search as the store runs it: without a device list that takes in
+    // every channel holding an alarm, which selects the same rows slower.
+    EventDBInfo searchedAs(const EventDBInfo &condition);
     SearchPlaces &placesOf(const EventDBInfo &condition);
     void remember(const EventDBInfo &condition, const AlarmSearchCount::Result &counted);
     // Rows of the condition with ids in (after, upTo]; -1 on failure.

@@ -57,6 +57,8 @@ void checkCounts()
                                                       "order by 1, 2, 3, 4, 5").arg(QLatin1String(kKey)));
     QVERIFY(!counted.isEmpty());
     QCOMPARE(kept, counted);
+    QCOMPARE(rowsOf(QStringLiteral("select dev, chan, rows from table_alarm_channel where rows<>0 order by 1, 2")),
+             rowsOf(QStringLiteral("select dev, chan, count(*) from table_alarm group by 1, 2 order by 1, 2")));
     QCOMPARE(rowsOf(QStringLiteral("select count(*) from table_alarm a join table_alarm_block b on "
                                    "(b.marked, b.favorate, b.blk, b.alarmtype, b.dealresult) = "
                                    "(ifnull(a.marked,-1), ifnull(a.favorate,-1), a.id>>14, a.alarmtype, a.dealresult) "
@@ -81,7 +83,7 @@ QList<EventDBInfo> alarms(int first, int count, QRandomGenerator &random)
         e.alarmSubType = 1;
         e.alarmLevel = 1;
         e.dev = 1 + int(random.bounded(4));
-        e.chan = 1;
+        e.chan = 1 + int(random.bounded(3));
         list << e;
     }
     return list;
@@ -127,6 +129,7 @@ private slots:
     void countsFollowEveryWrite();
     void farPagesStartFromBlocks_data();
     void farPagesStartFromBlocks();
+    void aListOfEveryChannelIsLeftOut();
     void madeForAStoreWrittenBefore();
 
 private:
@@ -155,8 +158,8 @@ void tst_AlarmBlockCounts::initTestCase()
     // block's start goes wrong by one.
     for (int blk = 1; blk < 85; blk += 2) {
         for (int id : {blk << AlarmBlockCounts::kBlockShift, (blk << AlarmBlockCounts::kBlockShift) - 1}) {
-            q.prepare(QStringLiteral("insert into table_alarm (id, alarmtime, alarmtype, alarmsubtype, alarmlevel) "
-                                     "values (?, ?, ?, 1, 1)"));
+            q.prepare(QStringLiteral("insert into table_alarm (id, alarmtime, alarmtype, alarmsubtype, alarmlevel, dev) "
+                                     "values (?, ?, ?, 1, 1, 1)"));
             q.addBindValue(id);
             q.addBindValue(timeAt(id / 487));
             q.addBindValue(blk % 3 ? 1 : 5);
@@ -286,6 +289,63 @@ void tst_AlarmBlockCounts::farPagesStartFromBlocks()
         QCOMPARE(storePage(db, c, offset, kPage), all.mid(offset, kPage));
     }
     QCOMPARE(storePage(db, c, count - 2, kPage), all.mid(count - 2, kPage));
+}
+
+void tst_AlarmBlockCounts::aListOfEveryChannelIsLeftOut()
+{
+    // The channels holding alarms, as a list gives them (from 1).
+    QList<QPair<int, int>> held;
+    for (const QString &row : rowsOf(QStringLiteral("select dev, chan from table_alarm_channel where rows>0"))) {
+        const QStringList cells = row.split(QLatin1Char(','));
+        held << qMakePair(cells.at(0).toInt(), cells.at(1).toInt() + 1);
+    }
+    QVERIFY(held.size() >= 4);
+    const auto withList = [](const QList<QPair<int, int>> &entries, int type = 0) {
+        EventDBInfo c = EventDBInfo::flagsOnly(0, 0);
+        c.alarmType = type;
+        QVector<int> devs;
+        QVector<int> chans;
+        for (const auto &e : entries) {
+            devs << e.first;
+            chans << e.second;
+        }
+        c.setDeviceList(devs.constData(), chans.constData(), devs.size());
+        return c;
+    };
+    QSqlDatabase conn = connection();
+    QList<QPair<int, int>> wholeDevices;
+    for (const auto &e : held) {
+        if (!wholeDevices.contains(qMakePair(e.first, -1)))
+            wholeDevices << qMakePair(e.first, -1);
+    }
+    QList<QPair<int, int>> withOthers = held;
+    withOthers << qMakePair(99, 3) << qMakePair(held.first().first, 77);
+    const struct
+    {
+        const char *name;
+        EventDBInfo condition;
+        bool takesAll;
+    } cases[] = {
+        {"every channel held", withList(held), true},
+        {"every device whole", withList(wholeDevices), true},
+        {"and channels holding nothing", withList(withOthers), true},
+        {"one channel left out", withList(held.mid(1)), false},
+        {"a device-level type: the whole devices", withList(held.mid(0, 1) + wholeDevices.mid(1), 21), true},
+        {"no list", withList({}), false},
+    };
+    for (const auto &test : cases) {
+        QVERIFY2(AlarmBlockCounts::listTakesEveryChannel(conn, test.condition) == test.takesAll, test.name);
+        // Either way the search finds what its own statement selects.
+        int count = -1;
+        int newest = -1;
+        db->getAlarmCount(test.condition, &count, &newest);
+        QCOMPARE(count, referencePage(test.condition, 0, -1).size());
+    }
+    // An alarm on a channel no list entry names.
+    QList<EventDBInfo> arriving = alarms(5000, 1, *QRandomGenerator::global());
+    arriving.first().dev = 98;
+    QVERIFY(SqlEventDatabase::storeAlarmBatch(arriving));
+    QVERIFY(!AlarmBlockCounts::listTakesEveryChannel(conn, withList(held)));
 }
 
 void tst_AlarmBlockCounts::madeForAStoreWrittenBefore()

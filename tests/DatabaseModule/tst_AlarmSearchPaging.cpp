@@ -275,13 +275,16 @@ void tst_AlarmSearchPaging::sameRowsAsSingleSelect()
 
 void tst_AlarmSearchPaging::aListOfOverAThousandChannels()
 {
-    // Every channel of a large site checked: 1,200 entries, of which the
-    // stored alarms' channels (0 to 4 of each device) are the same as a short
-    // list's; SQLite refuses an expression nested over 1,000 deep.
+    // Most channels of a large site checked: 1,199 entries, of which the
+    // stored alarms' channels (0 to 4 of each device, one left out) are the
+    // same as a short list's; SQLite refuses an expression nested over 1,000
+    // deep. (A list taking in every channel is searched without it.)
     Filter site;
     Filter stored;
     for (int dev = 1; dev <= 6; ++dev) {
         for (int chan = 0; chan < 200; ++chan) {
+            if (dev == 6 && chan == 2)
+                continue;
             site.entries << qMakePair(dev, chan);
             if (chan <= 4)
                 stored.entries << qMakePair(dev, chan);
