@@ -774,9 +774,9 @@ bool EMapGraphicsView::frameMayBeKept(const QRegion &exposed) const
 {
     // Only the map as a switch shows it (fitted, every icon made) and only
     // a frame drawn whole.
-    return g_framesKept && !m_mapNull && m_addMap->isHidden() && m_pictureItem && m_slider->value() == MapZoom::Minimum
-           && m_scene->shownItemsAdded() >= KeptMapFrames::FromItems && m_scene->iconsWaiting() == 0
-           && exposed.contains(viewport()->rect());
+    return g_framesKept && !m_mapNull && m_addMap->isHidden() && m_pictureItem
+           && m_slider->value() == MapZoom::Minimum && m_scene->shownItemsAdded() >= KeptMapFrames::FromItems
+           && m_scene->iconsWaiting() == 0 && exposed.contains(viewport()->rect());
 }
 
 void EMapGraphicsView::addFrameLook(FrameLook &look) const
