@@ -1668,7 +1668,16 @@ void tst_EMapView::iconsMadeOverTurns()
 
 namespace {
 
-enum LookChange { SameLook, HighlightedBefore, IconMovedAway, IconTurnedAway, IconGoneAway, ZoneRenamedAway, ResizedAway };
+enum LookChange {
+    SameLook,
+    ZoomedBefore,
+    HighlightedBefore,
+    IconMovedAway,
+    IconTurnedAway,
+    IconGoneAway,
+    ZoneRenamedAway,
+    ResizedAway
+};
 
 // Frames follow until every icon of the shown map is made and has its label.
 bool settled(EMapGraphicsView &view)
@@ -1698,6 +1707,7 @@ void tst_EMapView::mapShownAgainLooksAsDrawn_data()
 {
     QTest::addColumn<int>("change");
     QTest::newRow("nothing changed") << int(SameLook);
+    QTest::newRow("zoomed in and out before the switch") << int(ZoomedBefore);
     QTest::newRow("an icon highlighted before the switch") << int(HighlightedBefore);
     QTest::newRow("an icon moved while another map showed") << int(IconMovedAway);
     QTest::newRow("an icon turned while another map showed") << int(IconTurnedAway);
@@ -1725,6 +1735,11 @@ void tst_EMapView::mapShownAgainLooksAsDrawn()
     if (change == HighlightedBefore) {
         view.setHighLightDevice(100, 1);
         QVERIFY(settled(view));
+    }
+    if (change == ZoomedBefore) {
+        view.zoomSlider()->setValue(60);
+        view.viewport()->grab();
+        view.zoomSlider()->setValue(1);
     }
     // Drawn whole and fitted: the frame the way back may paint.
     const QImage left = view.viewport()->grab().toImage();
@@ -1761,7 +1776,7 @@ void tst_EMapView::mapShownAgainLooksAsDrawn()
     const QImage drawn = view.viewport()->grab().toImage();
     EMapGraphicsView::setFramesKept(true);
     QVERIFY(back == drawn);
-    if (change == SameLook) {
+    if (change == SameLook || change == ZoomedBefore) {
         // The kept frame was painted, and it is the map as it was.
         QVERIFY(view.keptFramesPainted() > keptBefore);
         QVERIFY(back == left);

@@ -749,8 +749,11 @@ void EMapGraphicsView::paintEvent(QPaintEvent *event)
     // A map zoomed out draws thousands of icons a frame. The last whole
     // frame of a map fitted into the view is kept with all it was drawn
     // from, so a switch back to the map, which fits it again, paints that
-    // frame as long as nothing that shows has changed since.
+    // frame as long as nothing that shows has changed since. Its items
+    // remember where they were drawn last (to clear that place when they
+    // move): once the map is drawn otherwise, its kept frame goes.
     if (!frameMayBeKept(event->region())) {
+        m_frames.forget(m_map.id);
         QGraphicsView::paintEvent(event);
         return;
     }
@@ -768,6 +771,8 @@ void EMapGraphicsView::paintEvent(QPaintEvent *event)
     // A frame that left labels for the next one is not the map as it shows.
     if (jtMoveItem::labelsPutOff() == putOff)
         keepFrame(lookOfNow);
+    else
+        m_frames.forget(m_map.id);
 }
 
 bool EMapGraphicsView::frameMayBeKept(const QRegion &exposed) const
@@ -802,15 +807,18 @@ void EMapGraphicsView::keepFrame(const KeptMapFrames::LookOfNow &lookOfNow)
     // a picture the view is drawn into): nothing is drawn twice.
     QPainter painter(viewport());
     QPaintDevice *drawnInto = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
-    if (!drawnInto || drawnInto->devType() != QInternal::Image)
+    if (!drawnInto || drawnInto->devType() != QInternal::Image) {
+        m_frames.forget(m_map.id);
         return;
+    }
     const auto *image = static_cast<const QImage *>(drawnInto);
-    if (painter.deviceTransform().type() > QTransform::TxScale)
-        return;
     const QRect at = painter.deviceTransform().mapRect(viewport()->rect());
     const double ratio = image->devicePixelRatioF();
-    if (!image->rect().contains(at) || at.size() != viewport()->size() * ratio)
+    if (painter.deviceTransform().type() > QTransform::TxScale || !image->rect().contains(at)
+        || at.size() != viewport()->size() * ratio) {
+        m_frames.forget(m_map.id);
         return;
+    }
     m_frames.keep(m_map.id, lookOfNow, *image, at);
 }
 

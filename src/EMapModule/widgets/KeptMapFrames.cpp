@@ -24,6 +24,16 @@ void KeptMapFrames::keep(int mapId, const LookOfNow &lookOfNow, const QImage &dr
         m_kept.removeLast();
 }
 
+void KeptMapFrames::forget(int mapId)
+{
+    for (int i = 0; i < m_kept.size(); ++i) {
+        if (m_kept.at(i).mapId == mapId) {
+            m_kept.removeAt(i);
+            return;
+        }
+    }
+}
+
 QImage KeptMapFrames::frame(int mapId, const LookOfNow &lookOfNow) const
 {
     for (const Kept &kept : m_kept) {

@@ -29,6 +29,7 @@ public:
     // The map's frame when it was drawn from exactly the look of now; null
     // otherwise.
     QImage frame(int mapId, const LookOfNow &lookOfNow) const;
+    void forget(int mapId);
     int count() const { return m_kept.size(); }
 
 private:
