@@ -21,6 +21,7 @@
 #include "EMapGraphicsScene.h"
 #include "LogicMdlCodes.h"
 #include "MapPicture.h"
+#include "MapPictureItem.h"
 #include "MapPictureReadAhead.h"
 #include "jtMoveItem.h"
 
@@ -201,6 +202,28 @@ QPair<double, double> untilSettled(EMapGraphicsView &view)
     return {t.nsecsElapsed() / 1e6, threadCpuMs() - cpu};
 }
 
+// Frames follow until every icon shown has its label made (a frame makes
+// labels for a few milliseconds and asks for the next), as they do while
+// the operator looks at the map.
+void untilLabelsMade(EMapGraphicsView &view)
+{
+    const auto waiting = [&view] {
+        for (QGraphicsItem *item : view.mapScene()->items()) {
+            auto *icon = qgraphicsitem_cast<jtMoveItem *>(item);
+            if (icon && icon->isVisible() && !icon->labelMade())
+                return true;
+        }
+        return false;
+    };
+    QElapsedTimer t;
+    t.start();
+    while (waiting() && t.elapsed() < 20000) {
+        view.viewport()->update();
+        QCoreApplication::processEvents();
+    }
+    expect(!waiting(), QStringLiteral("labels still missing after 20 s of frames"));
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -296,9 +319,16 @@ int main(int argc, char **argv)
     QCoreApplication::processEvents();
     std::printf("%-28s %7.1f ms later on a thread (the copy stands in meanwhile)\n", "hot zone's picture",
                 t.nsecsElapsed() / 1e6);
-    // Shown anew: every icon made before the switches are timed.
+    // Shown anew: every icon made, the map's picture read on the thread and
+    // every label drawn before the switches are timed, as when the operator
+    // has looked at the map for a moment.
     view.onSlotResetMap();
     untilSettled(view);
+    view.readAhead()->waitForDone();
+    QCoreApplication::processEvents();
+    expect(view.pictureItem() && !view.pictureItem()->picture().isStandIn(),
+           QStringLiteral("the map's picture was not read before the switches"));
+    untilLabelsMade(view);
 
     // A switch: the new map's items and its first frame, one turn of the
     // event loop; the old items are deleted over the turns that follow.

@@ -38,6 +38,7 @@ public:
     ~EMapFixture()
     {
         EMapGraphicsView::setEditorRunner(nullptr);
+        EMapGraphicsView::setFramesKept(true);
         EMapGraphicsScene::setIconsPerTurn(0);
         EMapGraphicsScene::setRowsPerRead(0);
         ZMessageBox::setAnswerHook(nullptr);

@@ -1,6 +1,7 @@
 #include "EMapFixture.h"
 
 #include "HostilePictures.h"
+#include "KeptMapFrames.h"
 #include "PictureFile.h"
 
 #include "CSearchTree.h"
@@ -22,6 +23,7 @@
 #include "jtHotZoneItem.h"
 #include "jtMoveItem.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QPainter>
@@ -186,6 +188,8 @@ private slots:
     void pictureCacheKeepsWithinItsBytes();
     void iconsMadeOverTurns_data();
     void iconsMadeOverTurns();
+    void mapShownAgainLooksAsDrawn_data();
+    void mapShownAgainLooksAsDrawn();
 
 private:
     std::unique_ptr<EMapFixture> m_fx;
@@ -1660,6 +1664,125 @@ void tst_EMapView::iconsMadeOverTurns()
     const QList<QGraphicsItem *> atMarker = scene->items(QPointF(710, 510));
     QVERIFY(!atMarker.isEmpty());
     QVERIFY(dynamic_cast<jtHotZoneItem *>(atMarker.first()));
+}
+
+namespace {
+
+enum LookChange {
+    SameLook,
+    ZoomedBefore,
+    HighlightedBefore,
+    IconMovedAway,
+    IconTurnedAway,
+    IconGoneAway,
+    ZoneRenamedAway,
+    ResizedAway
+};
+
+// Frames follow until every icon of the shown map is made and has its label.
+bool settled(EMapGraphicsView &view)
+{
+    const auto waiting = [&view] {
+        if (view.mapScene()->iconsWaiting() > 0)
+            return true;
+        for (QGraphicsItem *item : view.mapScene()->items()) {
+            auto *icon = dynamic_cast<jtMoveItem *>(item);
+            if (icon && icon->isVisible() && !icon->labelMade())
+                return true;
+        }
+        return false;
+    };
+    QElapsedTimer t;
+    t.start();
+    while (waiting() && t.elapsed() < 60000) {
+        view.viewport()->grab();
+        QTest::qWait(1);
+    }
+    return !waiting();
+}
+
+}  // namespace
+
+void tst_EMapView::mapShownAgainLooksAsDrawn_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::newRow("nothing changed") << int(SameLook);
+    QTest::newRow("zoomed in and out before the switch") << int(ZoomedBefore);
+    QTest::newRow("an icon highlighted before the switch") << int(HighlightedBefore);
+    QTest::newRow("an icon moved while another map showed") << int(IconMovedAway);
+    QTest::newRow("an icon turned while another map showed") << int(IconTurnedAway);
+    QTest::newRow("an icon gone while another map showed") << int(IconGoneAway);
+    QTest::newRow("a hot zone renamed while another map showed") << int(ZoneRenamedAway);
+    QTest::newRow("the view resized while another map showed") << int(ResizedAway);
+}
+
+// A map of many icons shown again paints its last frame when nothing that
+// shows has changed: what the switch back shows is exactly what drawing
+// each item shows, whatever changed while the map was away.
+void tst_EMapView::mapShownAgainLooksAsDrawn()
+{
+    QFETCH(int, change);
+    const MapDBInfo a = m_fx->addMap(QStringLiteral("A"), 0, QSize(1600, 1200));
+    const MapDBInfo b = m_fx->addMap(QStringLiteral("B"), a.id, QSize(800, 600), 700, 500);
+    MapDBInfo c = m_fx->addMap(QStringLiteral("C"), a.id, QSize(800, 600), 300, 900);
+    for (int i = 0; i < KeptMapFrames::FromItems; ++i)
+        m_fx->place(a.id, 100 + i / 16, i % 16 + 1, 20 + (i % 25) * 62, 20 + (i / 25) * 58, (i * 37) % 360);
+    EMapGraphicsView view;
+    view.resize(500, 400);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(settled(view));
+    if (change == HighlightedBefore) {
+        view.setHighLightDevice(100, 1);
+        QVERIFY(settled(view));
+    }
+    if (change == ZoomedBefore) {
+        view.zoomSlider()->setValue(60);
+        view.viewport()->grab();
+        view.zoomSlider()->setValue(1);
+    }
+    // Drawn whole and fitted: the frame the way back may paint.
+    const QImage left = view.viewport()->grab().toImage();
+    QPointer<jtMoveItem> icon = view.mapScene()->deviceIcon(100, 1);
+    QVERIFY(icon);
+    view.onSlotShowMapDetail(b.id);
+    QCOMPARE(view.currentMap().id, b.id);
+    switch (change) {
+    case IconMovedAway:
+        icon->setPos(icon->pos() + QPointF(300, 200));
+        break;
+    case IconTurnedAway:
+        icon->setRotate(90, false);
+        break;
+    case IconGoneAway:
+        delete icon;
+        break;
+    case ZoneRenamedAway:
+        Utf8Text::copy(c.name, QStringLiteral("Cellar and yard"));
+        QVERIFY(m_fx->store->updateMap(c));
+        break;
+    case ResizedAway:
+        view.resize(560, 420);
+        break;
+    default:
+        break;
+    }
+    const int keptBefore = view.keptFramesPainted();
+    view.onSlotGotoMap();
+    QCOMPARE(view.currentMap().id, a.id);
+    QVERIFY(settled(view));
+    const QImage back = view.viewport()->grab().toImage();
+    EMapGraphicsView::setFramesKept(false);
+    const QImage drawn = view.viewport()->grab().toImage();
+    EMapGraphicsView::setFramesKept(true);
+    QVERIFY(back == drawn);
+    if (change == SameLook || change == ZoomedBefore) {
+        // The kept frame was painted, and it is the map as it was.
+        QVERIFY(view.keptFramesPainted() > keptBefore);
+        QVERIFY(back == left);
+    } else {
+        QVERIFY(back != left);
+    }
 }
 
 QTEST_MAIN(tst_EMapView)

@@ -3,9 +3,11 @@
 #include "CDevManager.h"
 #include "ChannelKey.h"
 #include "DragText.h"
+#include "FrameLook.h"
 #include "GroupChannelRecord.h"
 #include "MapItemKeys.h"
 #include "MapLayer.h"
+#include "MapPictureItem.h"
 #include "Utf8Text.h"
 #include "ZMessageBox.h"
 #include "jtHotZoneItem.h"
@@ -162,6 +164,28 @@ QList<jtHotZoneItem *> EMapGraphicsScene::hotZones() const
     return m_shown ? m_shown->hotZones() : QList<jtHotZoneItem *>();
 }
 
+void EMapGraphicsScene::addShownLook(FrameLook &look) const
+{
+    if (m_picture) {
+        look.addItem(m_picture);
+        if (auto *picture = dynamic_cast<const MapPictureItem *>(m_picture))
+            picture->addLook(look);
+    }
+    if (!m_shown)
+        return;
+    const QList<QGraphicsObject *> items = m_shown->items();
+    look.add(items.size());
+    for (const QGraphicsObject *item : items) {
+        if (look.differs())
+            return;
+        look.addItem(item);
+        if (auto *icon = qgraphicsitem_cast<const jtMoveItem *>(item))
+            icon->addLook(look);
+        else if (auto *zone = qgraphicsitem_cast<const jtHotZoneItem *>(item))
+            zone->addLook(look);
+    }
+}
+
 jtHotZoneItem *EMapGraphicsScene::addHotZone(MapDBInfo &map)
 {
     auto *item = new jtHotZoneItem(Utf8Text::read(map.name));
@@ -208,7 +232,9 @@ jtMoveItem *EMapGraphicsScene::addDevice(const MapDevDBInfo &dev)
 void EMapGraphicsScene::readDevices(MapLayer::RowReader reader)
 {
     shownLayer()->setReader(std::move(reader));
-    buildWaiting();
+    // The switch that reads them makes the first icons only: the rest
+    // follow in turns of their own.
+    makeWaiting(0);
 }
 
 void EMapGraphicsScene::setIconsPerTurn(int most) { g_iconsPerTurn = qMax(0, most); }
@@ -222,17 +248,24 @@ int EMapGraphicsScene::iconsWaiting() const
     return m_shown->waitingCount() + (m_shown->allRead() ? 0 : 1);
 }
 
-void EMapGraphicsScene::buildWaiting()
+void EMapGraphicsScene::buildWaiting() { makeWaiting(kBuildTurnNs); }
+
+void EMapGraphicsScene::makeWaiting(qint64 turnNs)
 {
     // Only the shown layer: a hidden one goes on once it shows again.
     MapLayer *layer = m_shown;
     if (!layer)
         return;
+    // The icons of a turn lie all over the map: the whole scene is drawn
+    // anew rather than each of a thousand new icons marking its own place
+    // (the marks add up slower than drawing them all).
+    if (layer->waitingCount() > 0 || !layer->allRead())
+        update();
     QElapsedTimer turn;
     turn.start();
     for (int made = 0;; ++made) {
         if ((g_iconsPerTurn > 0 && made >= g_iconsPerTurn)
-            || (made >= IconsAtOnce && turn.nsecsElapsed() > kBuildTurnNs))
+            || (made >= IconsAtOnce && turn.nsecsElapsed() >= turnNs))
             break;
         if (layer->waitingCount() == 0)
             layer->readMore(g_rowsPerRead);

@@ -12,6 +12,7 @@
 
 #include <functional>
 
+class FrameLook;
 class QTimer;
 class jtHotZoneItem;
 class jtMoveItem;
@@ -50,15 +51,21 @@ public:
     // Kept layers whose map's rows changed since they were built go.
     void dropStaleLayers(const std::function<quint64(int mapId)> &revisionOf);
     QList<jtHotZoneItem *> hotZones() const;
+    // Adds how the shown map's items look: its picture, then the items of
+    // its layer in stacking order. Nothing else in the scene shows.
+    void addShownLook(FrameLook &look) const;
+    // Items of the shown map's layer, deleted ones too.
+    int shownItemsAdded() const { return m_shown ? m_shown->itemsAdded() : 0; }
 
     jtHotZoneItem *addHotZone(MapDBInfo &map);
     // A stored row's icon.
     jtMoveItem *addDevice(const MapDevDBInfo &dev);
-    // The icons of the shown layer's rows, in store order: the first at once,
-    // the rest over the turns of the event loop that follow while the layer
-    // shows (some 20 ms of them a turn); the rows are read through the
-    // reader RowsPerRead at a time, as the icons are made. An icon asked for
-    // by deviceIcon or highlightDevice meanwhile is made at once.
+    // The icons of the shown layer's rows, in store order: the first
+    // IconsAtOnce at once, the rest over the turns of the event loop that
+    // follow while the layer shows (some 20 ms of them a turn); the rows are
+    // read through the reader RowsPerRead at a time, as the icons are made.
+    // An icon asked for by deviceIcon or highlightDevice meanwhile is made
+    // at once.
     enum { IconsAtOnce = 64, RowsPerRead = 500 };
     void readDevices(MapLayer::RowReader reader);
     // At most this many icons a turn and rows a read (tests make them
@@ -113,6 +120,9 @@ protected:
 private:
     MapLayer *shownLayer();
     void buildWaiting();
+    // Makes waiting icons: IconsAtOnce, then more while the turn has
+    // lasted less than turnNs.
+    void makeWaiting(qint64 turnNs);
     void buildWaitingOf(int devId, int chanId);
     void scheduleBuild();
     void dropLayer(MapLayer *layer, bool now);

@@ -29,6 +29,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEngine>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
@@ -37,6 +40,7 @@
 namespace {
 
 EMapGraphicsView::EditorRunner g_editorRunner;
+bool g_framesKept = true;
 
 // The directory's removal of a device (signalDeviceChange's mode).
 const int kDeviceRemoved = 2;
@@ -57,6 +61,8 @@ private:
 }  // namespace
 
 void EMapGraphicsView::setEditorRunner(EditorRunner runner) { g_editorRunner = std::move(runner); }
+
+void EMapGraphicsView::setFramesKept(bool on) { g_framesKept = on; }
 
 EMapGraphicsView::EMapGraphicsView(QWidget *parent) : QGraphicsView(parent)
 {
@@ -736,6 +742,84 @@ void EMapGraphicsView::drawBackground(QPainter *, const QRectF &)
     } else {
         m_addMap->hide();
     }
+}
+
+void EMapGraphicsView::paintEvent(QPaintEvent *event)
+{
+    // A map zoomed out draws thousands of icons a frame. The last whole
+    // frame of a map fitted into the view is kept with all it was drawn
+    // from, so a switch back to the map, which fits it again, paints that
+    // frame as long as nothing that shows has changed since. Its items
+    // remember where they were drawn last (to clear that place when they
+    // move): once the map is drawn otherwise, its kept frame goes.
+    if (!frameMayBeKept(event->region())) {
+        m_frames.forget(m_map.id);
+        QGraphicsView::paintEvent(event);
+        return;
+    }
+    const auto lookOfNow = [this](FrameLook &look) { addFrameLook(look); };
+    const QImage kept = m_frames.frame(m_map.id, lookOfNow);
+    if (!kept.isNull()) {
+        QPainter painter(viewport());
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(0, 0, kept);
+        ++m_keptFramesPainted;
+        return;
+    }
+    const int putOff = jtMoveItem::labelsPutOff();
+    QGraphicsView::paintEvent(event);
+    // A frame that left labels for the next one is not the map as it shows.
+    if (jtMoveItem::labelsPutOff() == putOff)
+        keepFrame(lookOfNow);
+    else
+        m_frames.forget(m_map.id);
+}
+
+bool EMapGraphicsView::frameMayBeKept(const QRegion &exposed) const
+{
+    // Only the map as a switch shows it (fitted, every icon made) and only
+    // a frame drawn whole.
+    return g_framesKept && !m_mapNull && m_addMap->isHidden() && m_pictureItem
+           && m_slider->value() == MapZoom::Minimum && m_scene->shownItemsAdded() >= KeptMapFrames::FromItems
+           && m_scene->iconsWaiting() == 0 && exposed.contains(viewport()->rect());
+}
+
+void EMapGraphicsView::addFrameLook(FrameLook &look) const
+{
+    look.add(m_map.id);
+    const QTransform t = viewportTransform();
+    for (const qreal v : {t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(), t.m33()})
+        look.add(v);
+    look.add(viewport()->width());
+    look.add(viewport()->height());
+    look.add(viewport()->devicePixelRatioF());
+    look.add(int(renderHints()));
+    look.add(viewport()->font().key());
+    look.add(viewport()->palette().cacheKey());
+    look.add(int(m_scene->backgroundBrush().style()));
+    look.add(int(m_scene->foregroundBrush().style()));
+    m_scene->addShownLook(look);
+}
+
+void EMapGraphicsView::keepFrame(const KeptMapFrames::LookOfNow &lookOfNow)
+{
+    // Copied from where the frame was just drawn (the window's picture, or
+    // a picture the view is drawn into): nothing is drawn twice.
+    QPainter painter(viewport());
+    QPaintDevice *drawnInto = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    if (!drawnInto || drawnInto->devType() != QInternal::Image) {
+        m_frames.forget(m_map.id);
+        return;
+    }
+    const auto *image = static_cast<const QImage *>(drawnInto);
+    const QRect at = painter.deviceTransform().mapRect(viewport()->rect());
+    const double ratio = image->devicePixelRatioF();
+    if (painter.deviceTransform().type() > QTransform::TxScale || !image->rect().contains(at)
+        || at.size() != viewport()->size() * ratio) {
+        m_frames.forget(m_map.id);
+        return;
+    }
+    m_frames.keep(m_map.id, lookOfNow, *image, at);
 }
 
 void EMapGraphicsView::mousePressEvent(QMouseEvent *event)

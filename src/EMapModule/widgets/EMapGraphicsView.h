@@ -1,6 +1,7 @@
 #ifndef EMAPGRAPHICSVIEW_H
 #define EMAPGRAPHICSVIEW_H
 
+#include "KeptMapFrames.h"
 #include "MapDBInfo.h"
 #include "MapPictureCache.h"
 #include "MessageDispatcher.h"
@@ -45,6 +46,10 @@ public:
     // Runs the editor dialog modally; tests answer it instead (true: accepted).
     using EditorRunner = std::function<bool(EMapEditWidget &)>;
     static void setEditorRunner(EditorRunner runner);
+    // Off, every frame is drawn item by item (tests compare the two).
+    static void setFramesKept(bool on);
+    // Frames painted from a kept frame so far.
+    int keptFramesPainted() const { return m_keptFramesPainted; }
 
     MapDBInfo currentMap() const { return m_map; }
     EMapGraphicsScene *mapScene() const { return m_scene; }
@@ -86,6 +91,7 @@ public slots:
 
 protected:
     void drawBackground(QPainter *painter, const QRectF &rect) override;
+    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -115,6 +121,9 @@ private:
     void onDeviceChange(int deviceId, int mode);
     QGraphicsItem *selectedOfKind(int kind) const;
     QPixmap thumbnailOf(const QString &url);
+    bool frameMayBeKept(const QRegion &exposed) const;
+    void addFrameLook(FrameLook &look) const;
+    void keepFrame(const KeptMapFrames::LookOfNow &lookOfNow);
     void keepThumbnail(const QString &key, const QPixmap &thumbnail);
 
     MapDBInfo m_map;
@@ -145,6 +154,8 @@ private:
     QString m_thumbnailUrl;  // the parent picture read on the thread for the thumbnail
     MapPictureCache m_pictures;
     MapPictureReadAhead *m_readAhead = nullptr;
+    KeptMapFrames m_frames;
+    int m_keptFramesPainted = 0;
 };
 
 #endif

@@ -126,6 +126,8 @@ jtMoveItem *MapLayer::icon(int devId, int chanId) const
     return nullptr;
 }
 
+QList<QGraphicsObject *> MapLayer::items() const { return alive<QGraphicsObject>(m_items); }
+
 QList<jtMoveItem *> MapLayer::icons() const { return alive<jtMoveItem>(m_items); }
 
 QList<jtHotZoneItem *> MapLayer::hotZones() const { return alive<jtHotZoneItem>(m_items); }

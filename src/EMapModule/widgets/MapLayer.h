@@ -37,6 +37,8 @@ public:
     void setArea(const QRectF &area) { m_area = area; }
 
     void add(QGraphicsObject *item) { m_items.append(item); }
+    // Items added, deleted ones too.
+    int itemsAdded() const { return m_items.size(); }
     void setVisible(bool visible);
     // The items still alive, in the order they were added; the layer
     // forgets them.
@@ -64,6 +66,8 @@ public:
     jtMoveItem *icon(int devId, int chanId) const;
     QList<jtMoveItem *> icons() const;
     QList<jtHotZoneItem *> hotZones() const;
+    // Its items still alive, in the order they were added.
+    QList<QGraphicsObject *> items() const;
 
 private:
     void dropWaitingIf(const std::function<bool(const MapDevDBInfo &)> &drop);

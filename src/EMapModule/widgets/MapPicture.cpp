@@ -1,5 +1,7 @@
 #include "MapPicture.h"
 
+#include <QPixmapCache>
+
 #include <cmath>
 
 MapPicture::MapPicture(QImage full) : MapPicture(fromLevels(levelsOf(std::move(full)))) {}
@@ -53,9 +55,20 @@ MapPicture MapPicture::waitingFor(const QString &path)
     const QSize size = PictureFile::probe(path, PictureFile::maps());
     if (!size.isValid() || qint64(size.width()) * size.height() < ReadAside)
         return MapPicture();
-    QImage plain(1, 1, QImage::Format_RGB32);
-    plain.fill(QColor(0xd8, 0xd8, 0xd8));
-    return standIn(plain, size);
+    // One plain pixel shared by every picture waiting: a map shown again
+    // while its picture is still read draws from the same stand-in.
+    const QString key = QStringLiteral("emap-plain-stand-in");
+    QPixmap plain;
+    if (!QPixmapCache::find(key, &plain)) {
+        QImage pixel(1, 1, QImage::Format_RGB32);
+        pixel.fill(QColor(0xd8, 0xd8, 0xd8));
+        plain = QPixmap::fromImage(pixel);
+        QPixmapCache::insert(key, plain);
+    }
+    MapPicture picture;
+    picture.m_levels.append(plain);
+    picture.m_size = size;
+    return picture;
 }
 
 MapPicture MapPicture::read(const QString &path)

@@ -1,5 +1,7 @@
 #include "MapPictureItem.h"
 
+#include "FrameLook.h"
+
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 
@@ -13,6 +15,17 @@ void MapPictureItem::setPicture(const MapPicture &picture)
     prepareGeometryChange();
     m_picture = picture;
     setPixmap(picture.full());
+}
+
+void MapPictureItem::addLook(FrameLook &look) const
+{
+    look.add(m_picture.full());
+    look.add(m_picture.levelCount());
+    look.add(m_picture.size().width());
+    look.add(m_picture.size().height());
+    look.add(offset().x());
+    look.add(offset().y());
+    look.add(transformationMode());
 }
 
 // The picture's own size, whatever the size of the copy drawn.

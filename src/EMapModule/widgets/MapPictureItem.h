@@ -6,6 +6,8 @@
 
 #include <QGraphicsPixmapItem>
 
+class FrameLook;
+
 class MapPictureItem : public QGraphicsPixmapItem
 {
 public:
@@ -14,6 +16,8 @@ public:
     const MapPicture &picture() const { return m_picture; }
     // The picture read in full in place of the copy standing in for it.
     void setPicture(const MapPicture &picture);
+    // What its drawing depends on beyond what every item's does.
+    void addLook(FrameLook &look) const;
 
     QRectF boundingRect() const override;
     QPainterPath shape() const override;

@@ -1,5 +1,6 @@
 #include "jtHotZoneItem.h"
 
+#include "FrameLook.h"
 #include "LabelWidth.h"
 #include "MapItemKeys.h"
 #include "SqlEMapDatabase.h"
@@ -53,6 +54,13 @@ void jtHotZoneItem::updateBoundingRect()
 }
 
 QRectF jtHotZoneItem::boundingRect() const { return m_rect; }
+
+void jtHotZoneItem::addLook(FrameLook &look) const
+{
+    look.add(m_picture);
+    look.add(m_selectedPicture);
+    look.add(m_name);
+}
 
 void jtHotZoneItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {

@@ -6,6 +6,8 @@
 #include <QGraphicsObject>
 #include <QPixmap>
 
+class FrameLook;
+
 // The marker of a hot zone on its parent map: a picture and the hot zone's
 // name; a double-click opens the hot zone's own map.
 class jtHotZoneItem : public QGraphicsObject
@@ -25,6 +27,8 @@ public:
     QPointF getMapPos() const { return QPointF(m_map.posx, m_map.posy); }
     void setMapPos(double x, double y);
     void updateBoundingRect();
+    // What its drawing depends on beyond what every item's does.
+    void addLook(FrameLook &look) const;
 
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;

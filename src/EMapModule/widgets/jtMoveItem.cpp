@@ -1,6 +1,7 @@
 #include "jtMoveItem.h"
 
 #include "EMapGraphicsScene.h"
+#include "FrameLook.h"
 #include "LabelWidth.h"
 #include "MapItemKeys.h"
 #include "RotateWidget.h"
@@ -89,6 +90,8 @@ const qint64 kLabelBudgetNs = 6000000;
 // Frames further apart than this (ms) share no budget.
 const qint64 kLabelBudgetWindowMs = 100;
 
+int g_labelsPutOff = 0;
+
 LabelBudget &labelBudget()
 {
     static LabelBudget budget;
@@ -168,6 +171,15 @@ void jtMoveItem::setHighLightFlag(bool on)
 
 QRectF jtMoveItem::boundingRect() const { return m_rect; }
 
+int jtMoveItem::labelsPutOff() { return g_labelsPutOff; }
+
+void jtMoveItem::addLook(FrameLook &look) const
+{
+    look.add(m_shown);
+    look.add(m_labelColor.rgba());
+    look.add(m_name);
+}
+
 void jtMoveItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
 {
     // Drawn smaller than its size, the label comes from a picture of it made
@@ -206,16 +218,19 @@ void jtMoveItem::drawSmall(QPainter *painter)
             making.start();
             m_face = keptLabel(painter->font(), &m_faceAt);
             budget.spentNs += making.nsecsElapsed();
-        } else if (!budget.refreshQueued && scene()) {
-            budget.refreshQueued = true;
-            QTimer::singleShot(0, scene(), [shown = scene()] {
-                LabelBudget &next = labelBudget();
-                next.since.start();
-                next.spentNs = 0;
-                next.refreshQueued = false;
-                for (QGraphicsView *view : shown->views())
-                    view->viewport()->update();
-            });
+        } else {
+            ++g_labelsPutOff;
+            if (!budget.refreshQueued && scene()) {
+                budget.refreshQueued = true;
+                QTimer::singleShot(0, scene(), [shown = scene()] {
+                    LabelBudget &next = labelBudget();
+                    next.since.start();
+                    next.spentNs = 0;
+                    next.refreshQueued = false;
+                    for (QGraphicsView *view : shown->views())
+                        view->viewport()->update();
+                });
+            }
         }
     }
     // Edges smoothed when the label was made; scaled without it, both

@@ -7,6 +7,8 @@
 #include <QGraphicsObject>
 #include <QPixmap>
 
+class FrameLook;
+
 // The icon of one channel placed on a map: a camera picture turned by the
 // record's angle, the channel's name beside it, red while its alarm is shown.
 class jtMoveItem : public QGraphicsObject
@@ -33,6 +35,11 @@ public:
     bool isHighLighted() const { return m_labelColor != QColor(Qt::black); }
     // Whether the label drawn zoomed out has been made (frames make them a few at a time).
     bool labelMade() const { return !m_face.isNull(); }
+    // How many labels frames have left out so far (drawn in a later frame):
+    // a frame that left one out is not the whole map.
+    static int labelsPutOff();
+    // What its drawing depends on beyond what every item's does.
+    void addLook(FrameLook &look) const;
     void updateBoundingRect();
     // The rotation dialog the context menu opens (null when none is open).
     QWidget *rotateDialog() const;
