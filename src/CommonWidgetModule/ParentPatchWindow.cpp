@@ -2,9 +2,10 @@
 
 #include "X11ImagePut.h"
 
+#include <QPainter>
 #include <QTimer>
 
-ParentPatchWindow::ParentPatchWindow(QWidget *parent) : QWidget(parent)
+ParentPatchWindow::ParentPatchWindow(QWidget *parent, Paint paint) : QWidget(parent), m_paint(std::move(paint))
 {
     m_direct = X11ImagePut::instance() != nullptr;
     if (!m_direct) {
@@ -55,7 +56,18 @@ void ParentPatchWindow::paintEvent(QPaintEvent *)
         m_image = QImage(pixels, m_format);
     m_image.setDevicePixelRatio(ratio);
     m_image.fill(parent->palette().color(parent->backgroundRole()));
-    parent->render(&m_image, QPoint(), QRegion(geometry()), QWidget::DrawWindowBackground);
+    {
+        // The parent's own painting, on a painter set up as one on the parent
+        // would be. Not QWidget::render: that first brings every widget of
+        // the window up to date, milliseconds each time on a full window.
+        QPainter p(&m_image);
+        p.setFont(parent->font());
+        p.setPen(parent->palette().color(parent->foregroundRole()));
+        p.setBackground(parent->palette().brush(parent->backgroundRole()));
+        p.translate(-pos());
+        p.setClipRect(geometry());
+        m_paint(p);
+    }
     if (!x->put(quint32(m_window), m_image))
         fallBack();
 }

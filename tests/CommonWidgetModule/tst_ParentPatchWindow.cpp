@@ -77,7 +77,7 @@ void TestParentPatchWindow::offXTheParentRepaintsThePart()
 {
     Painted parent;
     parent.resize(200, 100);
-    auto *patch = new ParentPatchWindow(&parent);
+    auto *patch = new ParentPatchWindow(&parent, [](QPainter &) {});
     patch->setGeometry(40, 7, 47, 17);
     parent.show();
     QVERIFY(QTest::qWaitForWindowExposed(&parent));

@@ -27,7 +27,7 @@ VerifyTimelineWidget::VerifyTimelineWidget(QWidget *parent) : QWidget(parent)
     }
     m_labels[0]->setChecked(AlarmType::FaceCapture | AlarmType::FaceCompare, true);
     m_labels[0]->setData(m_keys[0], 0, false, false);
-    m_clockPatch = new ParentPatchWindow(this);
+    m_clockPatch = new ParentPatchWindow(this, [this](QPainter &p) { paintLine(p); });
     placeLabels();
 }
 
@@ -169,6 +169,11 @@ void VerifyTimelineWidget::resizeEvent(QResizeEvent *event)
 void VerifyTimelineWidget::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    paintLine(p);
+}
+
+void VerifyTimelineWidget::paintLine(QPainter &p) const
+{
     p.fillRect(rect(), QColor(QStringLiteral("#fdfdfd")));
     p.setRenderHint(QPainter::Antialiasing);
     const int cx = width() / 2;

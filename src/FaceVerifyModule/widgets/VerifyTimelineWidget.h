@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class ParentPatchWindow;
+class QPainter;
 class VerifyAlarmLabelWidget;
 
 // The clock and time line of the face-match view: the current time, ticks
@@ -54,6 +55,7 @@ private:
     void repaintAll();
     void placeLabels();
     void setBase(const QDateTime &base);
+    void paintLine(QPainter &p) const;
 
     QTimer m_clock;
     QTimer m_move;
