@@ -1,9 +1,12 @@
 // How often the idle client wakes up: the real program over the simulated
 // back end, logged in, each page shown in turn and left alone (the face-match
 // page first while the face server reports, then at rest); then 64 idle and
-// 64 playing live windows. A wake-up is a context switch of any thread of the
-// process (/proc/self/task/*/status), counted by a watcher thread while the
-// GUI thread's event loop really waits; the watcher's own are left out.
+// 64 playing live windows. A wake-up is a voluntary context switch of any
+// thread of the process (/proc/self/task/*/status: it slept and something woke
+// it), counted by a watcher thread while the GUI thread's event loop really
+// waits; the watcher's own are left out. The involuntary ones (a busy thread
+// the scheduler set aside for another, which a loaded machine forces) are
+// given beside them as preemptions, not counted as wake-ups.
 // Beside them the processor time of the GUI thread and of the whole process,
 // and the load average. On the X display DISPLAY names (the xcb platform, as
 // the client runs), offscreen without one: painting costs wake-ups on X that
@@ -83,11 +86,12 @@ QByteArray readFile(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Context switches (voluntary and not) of every thread but one, by thread id.
+// Context switches of every thread but one, by thread id.
 struct Thread
 {
     QByteArray name;
-    qint64 switches = 0;
+    qint64 wakeUps = 0;      // voluntary: it waited and was woken
+    qint64 preemptions = 0;  // involuntary
 };
 
 QMap<int, Thread> threadSwitches(int skipTid)
@@ -100,8 +104,11 @@ QMap<int, Thread> threadSwitches(int skipTid)
         Thread t;
         t.name = readFile(tasks.filePath(tid + QStringLiteral("/comm"))).trimmed();
         for (const QByteArray &line : readFile(tasks.filePath(tid + QStringLiteral("/status"))).split('\n')) {
-            if (line.startsWith("voluntary_ctxt_switches:") || line.startsWith("nonvoluntary_ctxt_switches:"))
-                t.switches += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+            const qint64 n = line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+            if (line.startsWith("voluntary_ctxt_switches:"))
+                t.wakeUps = n;
+            else if (line.startsWith("nonvoluntary_ctxt_switches:"))
+                t.preemptions = n;
         }
         out.insert(tid.toInt(), t);
     }
@@ -141,7 +148,8 @@ QByteArray loadAverage()
 
 struct Count
 {
-    double perSecond = 0;
+    double perSecond = 0;           // wake-ups
+    double preemptedPerSecond = 0;  // involuntary switches
     double wallSeconds = 0;
     double guiMsPerSecond = 0;      // processor time of the GUI thread
     double processMsPerSecond = 0;  // of every thread
@@ -185,15 +193,18 @@ Count countIdle(int settleSeconds, int seconds)
     c.processMsPerSecond = processMs / wallSeconds;
     c.load = loadAverage();
     QMap<QByteArray, qint64> byName;
-    qint64 total = 0;
+    qint64 total = 0, preempted = 0;
     for (auto it = after.cbegin(); it != after.cend(); ++it) {
         // A thread born during the period counts from zero.
-        const qint64 n = it->switches - before.value(it.key()).switches;
+        const Thread was = before.value(it.key());
+        const qint64 n = it->wakeUps - was.wakeUps;
         total += n;
+        preempted += it->preemptions - was.preemptions;
         byName[it->name] += n;
     }
     // The quit the watcher posted woke the GUI thread once.
     c.perSecond = qMax<qint64>(0, total - 1) / wallSeconds;
+    c.preemptedPerSecond = preempted / wallSeconds;
     for (auto it = byName.cbegin(); it != byName.cend(); ++it) {
         if (it.value() > 0)
             c.threads.append({it.value() / wallSeconds, it.key()});
@@ -210,8 +221,10 @@ Count countIdle(int settleSeconds, int seconds)
 
 void report(const char *what, const Count &c, bool details)
 {
-    std::printf("%-24s %6.1f wake-ups/s   GUI thread %6.2f ms/s   process %6.2f ms/s   (%.1f s, load %s)\n", what,
-                c.perSecond, c.guiMsPerSecond, c.processMsPerSecond, c.wallSeconds, c.load.constData());
+    std::printf("%-24s %6.1f wake-ups/s (+%4.1f preempted)   GUI thread %6.2f ms/s   process %6.2f ms/s   (%.1f s, "
+                "load %s)\n",
+                what, c.perSecond, c.preemptedPerSecond, c.guiMsPerSecond, c.processMsPerSecond, c.wallSeconds,
+                c.load.constData());
     if (!details)
         return;
     for (const auto &t : c.threads)
