@@ -7,8 +7,8 @@
 #include "SqlTransaction.h"
 #include "Utf8Text.h"
 
-#include <QSqlError>
 #include <QSet>
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -19,8 +19,22 @@ const char kContext[] = "AlarmBlockCounts";
 
 // The key of a row's block; a flag left empty counts as -1, which no search
 // asks for but every search free of that flag takes.
+static_assert(AlarmBlockCounts::kBlockShift == 14, "the triggers' statements shift ids by 14");
 #define ALARM_BLOCK_KEY(row) \
     "ifnull(" row ".marked,-1), ifnull(" row ".favorate,-1), " row ".id>>14, " row ".alarmtype, " row ".dealresult"
+// A row counted in, or out of, its block and its channel.
+#define ALARM_BLOCK_ADD(row) \
+    "insert into table_alarm_block values (" ALARM_BLOCK_KEY(row) ", 1, " row ".alarmtime, " row ".alarmtime) " \
+    "on conflict (marked, favorate, blk, alarmtype, dealresult) do update set rows = rows + 1, " \
+    "mintime = min(mintime, excluded.mintime), maxtime = max(maxtime, excluded.maxtime); "
+#define ALARM_BLOCK_REMOVE(row) \
+    "update table_alarm_block set rows = rows - 1 where (marked, favorate, blk, alarmtype, dealresult) = (" \
+    ALARM_BLOCK_KEY(row) "); "
+#define ALARM_CHANNEL_ADD(row) \
+    "insert into table_alarm_channel values (" row ".dev, " row ".chan, 1) " \
+    "on conflict (dev, chan) do update set rows = rows + 1; "
+#define ALARM_CHANNEL_REMOVE(row) \
+    "update table_alarm_channel set rows = rows - 1 where (dev, chan) = (" row ".dev, " row ".chan); "
 
 const char *const kDropStatements[] = {
     "drop trigger if exists alarm_block_insert",
@@ -41,30 +55,22 @@ const char *const kMakeStatements[] = {
     "primary key (dev, chan)) without rowid",
     "insert into table_alarm_channel select dev, chan, count(*) from table_alarm group by dev, chan",
     "create trigger alarm_block_insert after insert on table_alarm begin "
-    "insert into table_alarm_block values (" ALARM_BLOCK_KEY("new") ", 1, new.alarmtime, new.alarmtime) "
-    "on conflict (marked, favorate, blk, alarmtype, dealresult) do update set rows = rows + 1, "
-    "mintime = min(mintime, excluded.mintime), maxtime = max(maxtime, excluded.maxtime); "
-    "insert into table_alarm_channel values (new.dev, new.chan, 1) "
-    "on conflict (dev, chan) do update set rows = rows + 1; ""end",
+    ALARM_BLOCK_ADD("new") ALARM_CHANNEL_ADD("new") "end",
     "create trigger alarm_block_delete after delete on table_alarm begin "
-    "update table_alarm_block set rows = rows - 1 where (marked, favorate, blk, alarmtype, dealresult) = "
-    "(" ALARM_BLOCK_KEY("old") "); "
-    "update table_alarm_channel set rows = rows - 1 where (dev, chan) = (old.dev, old.chan); ""end",
+    ALARM_BLOCK_REMOVE("old") ALARM_CHANNEL_REMOVE("old") "end",
     "create trigger alarm_channel_update after update of dev, chan on table_alarm "
     "when (old.dev, old.chan) is not (new.dev, new.chan) begin "
-    "update table_alarm_channel set rows = rows - 1 where (dev, chan) = (old.dev, old.chan); "
-    "insert into table_alarm_channel values (new.dev, new.chan, 1) "
-    "on conflict (dev, chan) do update set rows = rows + 1; ""end",
+    ALARM_CHANNEL_REMOVE("old") ALARM_CHANNEL_ADD("new") "end",
     "create trigger alarm_block_update after update of id, marked, favorate, alarmtype, dealresult, alarmtime "
     "on table_alarm when (" ALARM_BLOCK_KEY("old") ", old.alarmtime) is not (" ALARM_BLOCK_KEY("new")
     ", new.alarmtime) begin "
-    "update table_alarm_block set rows = rows - 1 where (marked, favorate, blk, alarmtype, dealresult) = "
-    "(" ALARM_BLOCK_KEY("old") "); "
-    "insert into table_alarm_block values (" ALARM_BLOCK_KEY("new") ", 1, new.alarmtime, new.alarmtime) "
-    "on conflict (marked, favorate, blk, alarmtype, dealresult) do update set rows = rows + 1, "
-    "mintime = min(mintime, excluded.mintime), maxtime = max(maxtime, excluded.maxtime); end",
+    ALARM_BLOCK_REMOVE("old") ALARM_BLOCK_ADD("new") "end",
 };
 
+#undef ALARM_CHANNEL_REMOVE
+#undef ALARM_CHANNEL_ADD
+#undef ALARM_BLOCK_REMOVE
+#undef ALARM_BLOCK_ADD
 #undef ALARM_BLOCK_KEY
 
 template <std::size_t N>

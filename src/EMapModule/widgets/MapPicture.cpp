@@ -42,10 +42,15 @@ MapPicture MapPicture::fromLevels(QVector<QImage> levels)
 
 MapPicture MapPicture::standIn(const QImage &copy, const QSize &size)
 {
+    return standIn(copy.isNull() ? QPixmap() : QPixmap::fromImage(copy), size);
+}
+
+MapPicture MapPicture::standIn(const QPixmap &copy, const QSize &size)
+{
     MapPicture picture;
     if (copy.isNull() || size.isEmpty())
         return picture;
-    picture.m_levels.append(QPixmap::fromImage(copy));
+    picture.m_levels.append(copy);
     picture.m_size = size;
     return picture;
 }
@@ -65,10 +70,7 @@ MapPicture MapPicture::waitingFor(const QString &path)
         plain = QPixmap::fromImage(pixel);
         QPixmapCache::insert(key, plain);
     }
-    MapPicture picture;
-    picture.m_levels.append(plain);
-    picture.m_size = size;
-    return picture;
+    return standIn(plain, size);
 }
 
 MapPicture MapPicture::read(const QString &path)

@@ -27,6 +27,8 @@ public:
     // A smaller copy standing for a picture of this size until the picture
     // itself is read: drawn over the picture's whole area at every scale.
     static MapPicture standIn(const QImage &copy, const QSize &size);
+    // The same of a copy already made (shared, so drawn from the same pixmap).
+    static MapPicture standIn(const QPixmap &copy, const QSize &size);
     // A plain stand-in for a picture whose file is large enough to be read
     // on a thread (ReadAside pixels or more, as its header gives them);
     // null for a smaller one, read at once, or a file that is refused.

@@ -1,6 +1,6 @@
 #include "ArchiveStoreFile.h"
-#include "AlarmBlockCounts.h"
 
+#include "AlarmBlockCounts.h"
 #include "ConfigKinds.h"
 #include "SqlRowReader.h"
 #include "SqlStatement.h"
