@@ -121,25 +121,48 @@ QString loadAverage()
 
 // The ids the list must show for the alarms fillAlarms writes (ids 1 to
 // rows, alarm i with id i + 1): marked alarms (i % 100 == 0), then favoured
-// (i % 100 == 1), then the others, each newest first.
+// (i % 100 == 1), then the others, each newest first; without the alarms of
+// one device channel when the search leaves it out (alarm i is device
+// 1 + i % 200's, stored channel i % 16, so those are i % 400 == leftOut).
 struct ExpectedList
 {
+    static const int kPeriod = 400;
     long long rows = 0;
-    long long marked() const { return (rows + 99) / 100; }
-    long long favoured() const { return rows / 100 + (rows % 100 > 1 ? 1 : 0); }
-    long long others() const { return rows - marked() - favoured(); }
-    long long total() const { return rows; }
+    int leftOut = -1;
+
+    enum Category { Marked, Favoured, Others };
+    static Category categoryOf(int i) { return i % 100 == 0 ? Marked : i % 100 == 1 ? Favoured : Others; }
+    // The category's alarms of one period, ascending.
+    std::vector<int> residues(Category c) const
+    {
+        std::vector<int> out;
+        for (int i = 0; i < kPeriod; ++i) {
+            if (categoryOf(i) == c && i != leftOut)
+                out.push_back(i);
+        }
+        return out;
+    }
+    long long count(Category c) const
+    {
+        const std::vector<int> r = residues(c);
+        return rows / kPeriod * static_cast<long long>(r.size())
+               + std::count_if(r.begin(), r.end(), [this](int i) { return i < rows % kPeriod; });
+    }
+    long long total() const { return count(Marked) + count(Favoured) + count(Others); }
 
     int idAt(long long place) const
     {
-        if (place < marked())
-            return int(100 * (marked() - 1 - place) + 1);
-        place -= marked();
-        if (place < favoured())
-            return int(100 * (favoured() - 1 - place) + 2);
-        place -= favoured();
-        const long long ascending = others() - 1 - place;
-        return int(100 * (ascending / 98) + 2 + ascending % 98 + 1);
+        for (Category c : {Marked, Favoured, Others}) {
+            const long long n = count(c);
+            if (place < n) {
+                const std::vector<int> r = residues(c);
+                const long long ascending = n - 1 - place;
+                const long long period = static_cast<long long>(r.size());
+                return int(kPeriod * (ascending / period) + r[std::size_t(ascending % period)] + 1);
+            }
+            place -= n;
+        }
+        return -1;
     }
 };
 
@@ -380,17 +403,20 @@ int main(int argc, char **argv)
                           [&] { list.onClickedSearchLog(all); });
     right = timeStep(QStringLiteral("search again (warm)"), list, expected, [&] { list.onClickedSearchLog(all); })
             && right;
-    const int pages = list.pageCount();
-    const int farPage = qMin(10000, pages);
-    const std::pair<const char *, int> steps[] = {
-        {"Next: page 2", 2},
-        {"page 10,000 typed", farPage},
-        {"Next after it", farPage + 1},
-        {"Last", pages},
-        {"Prev from the last", pages - 1},
-        {"the middle page typed", pages / 2},
-        {"page 10,000 typed again", farPage},
+    const auto stepsOver = [](int pages) {
+        const int farPage = qMin(10000, pages);
+        return std::vector<std::pair<const char *, int>>{
+            {"Next: page 2", 2},
+            {"page 10,000 typed", farPage},
+            {"Next after it", farPage + 1},
+            {"Last", pages},
+            {"Prev from the last", pages - 1},
+            {"the middle page typed", pages / 2},
+            {"page 10,000 typed again", farPage},
+        };
     };
+    const int pages = list.pageCount();
+    const auto steps = stepsOver(pages);
     for (const auto &step : steps) {
         const int page = qBound(1, step.second, qMax(1, pages));
         right = timeStep(QStringLiteral("%1 (page %2)").arg(QLatin1String(step.first)).arg(page), list, expected,
@@ -454,6 +480,21 @@ int main(int argc, char **argv)
         for (const auto &step : steps) {
             const int page = qBound(1, step.second, qMax(1, pages));
             right = timeStep(QStringLiteral("  %1 (page %2)").arg(QLatin1String(step.first)).arg(page), list, expected,
+                             [&] { list.showPage(page); })
+                    && right;
+        }
+        // Every channel but one (device 3's channel 3, whose alarms are all
+        // among the others): a list that selects most but not all alarms.
+        site.channels.removeAll(qMakePair(3, 3));
+        ExpectedList butOne = expected;
+        butOne.leftOut = 2;
+        right = timeStep(QStringLiteral("every channel but one: counts and page 1"), list, butOne,
+                         [&] { list.onClickedSearchLog(site); })
+                && right;
+        const int fewerPages = list.pageCount();
+        for (const auto &step : stepsOver(fewerPages)) {
+            const int page = qBound(1, step.second, qMax(1, fewerPages));
+            right = timeStep(QStringLiteral("  %1 (page %2)").arg(QLatin1String(step.first)).arg(page), list, butOne,
                              [&] { list.showPage(page); })
                     && right;
         }

@@ -1,13 +1,12 @@
 #include "AlarmBlockCounts.h"
 
-#include "AlarmSearchStatement.h"
+#include "AlarmListComplement.h"
 #include "EventDBInfo.h"
 #include "SqlConditions.h"
 #include "SqlStatement.h"
 #include "SqlTransaction.h"
 #include "Utf8Text.h"
 
-#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -130,31 +129,6 @@ bool AlarmBlockCounts::drop(QSqlDatabase &db)
     return true;
 }
 
-bool AlarmBlockCounts::listTakesEveryChannel(QSqlDatabase &db, const EventDBInfo &c)
-{
-    const QList<QPair<int, int>> entries = AlarmSearchStatement::entries(c);
-    if (entries.isEmpty() || !isKept(db))
-        return false;
-    QSet<int> whole;
-    QSet<QPair<int, int>> channels;
-    for (const QPair<int, int> &e : entries) {
-        if (e.second == AlarmSearchStatement::kWholeDevice)
-            whole.insert(e.first);
-        else
-            channels.insert(e);
-    }
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("select dev, chan from table_alarm_channel where rows>0")))
-        return false;
-    while (q.next()) {
-        const int dev = q.value(0).toInt();
-        if (!whole.contains(dev) && !channels.contains(qMakePair(dev, q.value(1).toInt())))
-            return false;
-    }
-    return q.lastError().type() == QSqlError::NoError;
-}
-
 bool AlarmBlockCounts::serves(const EventDBInfo &c)
 {
     return c.id < 1 && !(c.listCount > 0 && c.devList && c.chanList) && c.alarmSubType <= 0 && c.alarmLevel <= 0
@@ -164,8 +138,16 @@ bool AlarmBlockCounts::serves(const EventDBInfo &c)
 std::vector<AlarmBlockCounts::Bound> AlarmBlockCounts::bounds(QSqlDatabase &db, const EventDBInfo &c, int maxId,
                                                               const ExactCount &exact, int mostExact)
 {
-    if (maxId < 1 || !serves(c) || !isKept(db))
+    if (maxId < 1 || !isKept(db))
         return {};
+    // A list leaving out a few channels: the blocks of the search without
+    // it (the same kinds and times), less the rows left out in each.
+    std::vector<int> leftOut;
+    if (!serves(c)) {
+        const AlarmListComplement complement = AlarmListComplement::of(db, c);
+        if (!complement.applies() || !serves(complement.whole()) || !complement.leftOutIds(db, maxId, &leftOut))
+            return {};
+    }
     // The same tests of a row's kind as the search's own statement.
     SqlConditions key;
     key.addIf(c.marked >= 0, QStringLiteral("marked=?"), c.marked);
@@ -201,7 +183,9 @@ std::vector<AlarmBlockCounts::Bound> AlarmBlockCounts::bounds(QSqlDatabase &db, 
         if ((!begin.isEmpty() && latest < begin) || (!end.isEmpty() && earliest > end)) {
             here = 0;
         } else if (upTo == last && (begin.isEmpty() || earliest >= begin) && (end.isEmpty() || latest <= end)) {
-            here = q.value(1).toLongLong();
+            here = q.value(1).toLongLong()
+                   - (std::upper_bound(leftOut.begin(), leftOut.end(), last)
+                      - std::lower_bound(leftOut.begin(), leftOut.end(), first));
         } else {
             if (++exacts > mostExact)
                 return {};

@@ -41,19 +41,15 @@ public:
     // client holds no trigger); a later open makes them anew.
     static bool drop(QSqlDatabase &db);
 
-    // Whether the search's device list takes in every channel that holds an
-    // alarm (every channel of the site checked): then it selects just what
-    // the same search without the list selects. The channels holding alarms
-    // are counted by the same triggers.
-    static bool listTakesEveryChannel(QSqlDatabase &db, const EventDBInfo &condition);
-
     // Whether the counts tell the places of this search: no device list,
     // sub-type, level or handler among its conditions.
     static bool serves(const EventDBInfo &condition);
     // The block starts of the search under maxId, newest first; blocks
     // straddling the time range or holding maxId are counted exactly through
-    // `exact`. Empty when the counts are not kept, do not serve the search,
-    // or more than `mostExact` blocks would have to be counted exactly.
+    // `exact`. A device list leaving out a few channels is served as the
+    // search without it less their rows (AlarmListComplement). Empty when the
+    // counts are not kept, do not serve the search, or more than `mostExact`
+    // blocks would have to be counted exactly.
     static std::vector<Bound> bounds(QSqlDatabase &db, const EventDBInfo &condition, int maxId,
                                      const ExactCount &exact, int mostExact = 8);
 };

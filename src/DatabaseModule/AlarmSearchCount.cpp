@@ -1,5 +1,6 @@
 #include "AlarmSearchCount.h"
 
+#include "AlarmListComplement.h"
 #include "AlarmSearchStatement.h"
 #include "EventDBInfo.h"
 #include "SqlConditions.h"
@@ -179,19 +180,11 @@ QList<Range> rangesOf(const EventDBInfo &c)
     return ranges;
 }
 
-} // namespace
-
-AlarmSearchCount::Result AlarmSearchCount::run(QSqlDatabase &db, const EventDBInfo &c, long long firstBudget)
+// The count and the newest id, within the caller's read transaction.
+AlarmSearchCount::Result countWithin(QSqlDatabase &db, const EventDBInfo &c, long long firstBudget)
 {
-    Result result;
-    SqlTransaction snapshot(db); // every statement below sees the same rows
-    if (!snapshot.isActive())
-        return result;
+    AlarmSearchCount::Result result;
     QVariantList row;
-    if (!numbers(db, QStringLiteral("select max(id) from table_alarm"), {}, &row))
-        return result;
-    result.highestId = row.at(0).toInt();
-
     const AlarmSearchStatement ids(c, false);
     const std::vector<Atom> atoms = atomsOf(c);
     const QList<Range> ranges = rangesOf(c);
@@ -232,7 +225,7 @@ AlarmSearchCount::Result AlarmSearchCount::run(QSqlDatabase &db, const EventDBIn
                 if (result.count > 0) {
                     const AlarmSearchStatement::Statement newest = ids.newestFirst(1, 0);
                     if (!numbers(db, newest.sql, newest.values, &row))
-                        return result = Result();
+                        return result = AlarmSearchCount::Result();
                     result.newestId = row.at(0).toInt();
                 }
                 return result;
@@ -262,4 +255,38 @@ AlarmSearchCount::Result AlarmSearchCount::run(QSqlDatabase &db, const EventDBIn
             return result;
         }
     }
+}
+
+} // namespace
+
+AlarmSearchCount::Result AlarmSearchCount::run(QSqlDatabase &db, const EventDBInfo &c, long long firstBudget)
+{
+    Result result;
+    SqlTransaction snapshot(db); // every statement below sees the same rows
+    if (!snapshot.isActive())
+        return result;
+    QVariantList row;
+    if (!numbers(db, QStringLiteral("select max(id) from table_alarm"), {}, &row))
+        return result;
+    const int highestId = row.at(0).toInt();
+    // A list leaving out a few channels: the search without it, less their rows.
+    const AlarmListComplement complement = AlarmListComplement::of(db, c);
+    if (!complement.applies()) {
+        result = countWithin(db, c, firstBudget);
+        result.highestId = highestId;
+        return result;
+    }
+    const Result whole = countWithin(db, complement.whole(), firstBudget);
+    std::vector<int> leftOut;
+    if (whole.count < 0 || !complement.leftOutIds(db, highestId, &leftOut))
+        return result;
+    result.count = whole.count - static_cast<long long>(leftOut.size());
+    result.highestId = highestId;
+    if (result.count > 0) {
+        const AlarmSearchStatement::Statement newest = AlarmSearchStatement(c, false).newestFirst(1, 0);
+        if (!numbers(db, newest.sql, newest.values, &row))
+            return Result();
+        result.newestId = row.at(0).toInt();
+    }
+    return result;
 }

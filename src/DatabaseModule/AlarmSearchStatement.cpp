@@ -42,15 +42,21 @@ AlarmSearchStatement::AlarmSearchStatement(const EventDBInfo &c, bool pageBound,
         bound.add(QStringLiteral("id<?"), beforeId);
     bound.addIf(afterId >= 1, QStringLiteral("id>?"), afterId);
 
-    SqlConditions rest;
-    rest.addIf(c.alarmSubType > 0, QStringLiteral("alarmsubtype=?"), c.alarmSubType);
-    rest.addIf(c.alarmLevel > 0, QStringLiteral("alarmlevel=?"), c.alarmLevel);
-    rest.addIf(c.dealResult >= 0, QStringLiteral("dealresult=?"), c.dealResult);
-    rest.addIf(c.beginTime[0] != '\0', QStringLiteral("alarmtime>=?"), text(c.beginTime));
-    rest.addIf(c.endTime[0] != '\0', QStringLiteral("alarmtime<=?"), text(c.endTime));
-    rest.addIf(c.dealMan[0] != '\0', QStringLiteral("deal_man=?"), text(c.dealMan));
-    rest.addIf(c.marked >= 0, QStringLiteral("marked=?"), c.marked);
-    rest.addIf(c.favorite >= 0, QStringLiteral("favorate=?"), c.favorite);
+    // flags: "marked" and "favorate", or "+marked" and "+favorate", which
+    // keep SQLite from walking the flags' index for them.
+    const auto restOf = [&c](const QString &marked, const QString &favorite) {
+        SqlConditions rest;
+        rest.addIf(c.alarmSubType > 0, QStringLiteral("alarmsubtype=?"), c.alarmSubType);
+        rest.addIf(c.alarmLevel > 0, QStringLiteral("alarmlevel=?"), c.alarmLevel);
+        rest.addIf(c.dealResult >= 0, QStringLiteral("dealresult=?"), c.dealResult);
+        rest.addIf(c.beginTime[0] != '\0', QStringLiteral("alarmtime>=?"), text(c.beginTime));
+        rest.addIf(c.endTime[0] != '\0', QStringLiteral("alarmtime<=?"), text(c.endTime));
+        rest.addIf(c.dealMan[0] != '\0', QStringLiteral("deal_man=?"), text(c.dealMan));
+        rest.addIf(c.marked >= 0, marked + QStringLiteral("=?"), c.marked);
+        rest.addIf(c.favorite >= 0, favorite + QStringLiteral("=?"), c.favorite);
+        return rest;
+    };
+    const SqlConditions rest = restOf(QStringLiteral("marked"), QStringLiteral("favorate"));
 
     SqlConditions type;
     if (c.alarmType > 0)
@@ -83,11 +89,11 @@ AlarmSearchStatement::AlarmSearchStatement(const EventDBInfo &c, bool pageBound,
     const bool deviceLevel = !devices.isEmpty() && c.alarmType == 0;
 
     QStringList branches;
-    auto addBranch = [&](const SqlConditions &own, const SqlConditions &kind) {
+    auto addBranch = [&](const SqlConditions &own, const SqlConditions &kind, const SqlConditions &others) {
         SqlConditions all = bound;
         all.append(own);
         all.append(kind);
-        all.append(rest);
+        all.append(others);
         branches << QStringLiteral("select id from table_alarm") + all.where();
         m_values << all.values();
         m_match += (m_match.isEmpty() ? QStringLiteral("(") : QStringLiteral(" or (")) + all.joined()
@@ -98,10 +104,10 @@ AlarmSearchStatement::AlarmSearchStatement(const EventDBInfo &c, bool pageBound,
     deviceLevelType.addPlain(QStringLiteral("alarmtype in (20,21,22)"));
 
     if (members.isEmpty()) {
-        addBranch(SqlConditions(), type);
+        addBranch(SqlConditions(), type, rest);
     } else if (members.size() + (deviceLevel ? 3 * devices.size() : 0) <= kMostBranches) {
         for (const SqlConditions &m : members)
-            addBranch(m, type);
+            addBranch(m, type, rest);
         // One walk per device and type: most devices have none of these
         // alarms, and an empty walk of the (dev, alarmtype) index costs one seek.
         for (int dev : deviceLevel ? devices : QList<int>()) {
@@ -110,27 +116,29 @@ AlarmSearchStatement::AlarmSearchStatement(const EventDBInfo &c, bool pageBound,
                 d.add(QStringLiteral("dev=?"), dev);
                 SqlConditions t;
                 t.addPlain(QLatin1String(levelType));
-                addBranch(d, t);
+                addBranch(d, t, rest);
             }
         }
     } else {
         // A list, not a chain of ORs: SQLite refuses an expression nested
         // over 1,000 deep (every channel of a large site checked). A channel
-        // is one value (device and stored channel in one number), so a
-        // statement holds some 30,000 of them within SQLite's bound.
+        // is one value (device and stored channel in one number), and each
+        // list is one bound array: the driver gives SQLite its placeholders
+        // by name, each looked up among those before it, so thousands of
+        // them cost more than the search.
         QStringList parts;
         QVariantList values;
-        const auto listOf = [](int n) {
-            QStringList marks;
-            marks.reserve(n);
-            for (int i = 0; i < n; ++i)
-                marks << QStringLiteral("?");
-            return QLatin1Char('(') + marks.join(QLatin1Char(',')) + QLatin1Char(')');
+        const QString inArray = QStringLiteral(" in (select value from json_each(?))");
+        const auto arrayOf = [](const QList<qint64> &numbers) {
+            QStringList items;
+            items.reserve(numbers.size());
+            for (qint64 n : numbers)
+                items << QString::number(n);
+            return QLatin1Char('[') + items.join(QLatin1Char(',')) + QLatin1Char(']');
         };
         if (!wholeDevices.isEmpty()) {
-            parts << QStringLiteral("dev in ") + listOf(wholeDevices.size());
-            for (int dev : qAsConst(wholeDevices))
-                values << dev;
+            parts << QStringLiteral("dev") + inArray;
+            values << arrayOf(QList<qint64>(wholeDevices.begin(), wholeDevices.end()));
         }
         QList<qint64> keys;
         for (const auto &ch : qAsConst(channels)) {
@@ -142,23 +150,19 @@ AlarmSearchStatement::AlarmSearchStatement(const EventDBInfo &c, bool pageBound,
             }
         }
         if (!keys.isEmpty()) {
-            parts << QStringLiteral("dev*%1+chan+1 in ").arg(kChannelKeySpan) + listOf(keys.size());
-            for (qint64 key : qAsConst(keys))
-                values << key;
+            parts << QStringLiteral("dev*%1+chan+1").arg(kChannelKeySpan) + inArray;
+            values << arrayOf(keys);
         }
         SqlConditions any;
         any.add(QLatin1Char('(') + parts.join(QStringLiteral(" or ")) + QLatin1Char(')'), values);
-        addBranch(any, type);
+        addBranch(any, type, rest);
         if (deviceLevel) {
-            QStringList marks;
-            QVariantList ids;
-            for (int dev : devices) {
-                marks << QStringLiteral("?");
-                ids << dev;
-            }
             SqlConditions d;
-            d.add(QStringLiteral("dev in (") + marks.join(QLatin1Char(',')) + QLatin1Char(')'), ids);
-            addBranch(d, deviceLevelType);
+            d.add(QStringLiteral("dev") + inArray, arrayOf(QList<qint64>(devices.begin(), devices.end())));
+            // Walked through the (dev, alarmtype) index: few devices hold
+            // such alarms, and a walk of the flags' index in id order would
+            // read every row of the category to find none.
+            addBranch(d, deviceLevelType, restOf(QStringLiteral("+marked"), QStringLiteral("+favorate")));
         }
     }
     // union, not union all: entries of one device may select the same alarm.

@@ -1,6 +1,7 @@
 #include "SqlEventDatabase.h"
 
 #include "AlarmBlockCounts.h"
+#include "AlarmListComplement.h"
 #include "AlarmSearchCount.h"
 #include "AlarmSearchStatement.h"
 #include "RecordArrayQuery.h"
@@ -712,7 +713,7 @@ int SqlEventDatabase::getAlarmCount(const EventDBInfo &condition, int *count, in
 EventDBInfo SqlEventDatabase::searchedAs(const EventDBInfo &condition)
 {
     EventDBInfo search(condition);
-    if (condition.listCount > 0 && AlarmBlockCounts::listTakesEveryChannel(m_conn.db(), condition))
+    if (condition.listCount > 0 && AlarmListComplement::of(m_conn.db(), condition).takesEveryChannel())
         search.setDeviceList(nullptr, nullptr, 0);
     return search;
 }

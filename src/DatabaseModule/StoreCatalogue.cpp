@@ -94,8 +94,13 @@ const std::vector<Entry> &entries()
             // Duplicate checks, device removal and the media look-up of every search row.
             "create index if not exists idx_alarm_time on table_alarm (alarmtime)",
             "create index if not exists idx_alarm_dev on table_alarm (dev)",
-            // Searches of one device channel or device-level type, walked in id order.
-            "create index if not exists idx_alarm_dev_chan on table_alarm (dev, chan)",
+            // Searches of one device channel or device-level type, walked in
+            // id order; a channel's alarms are counted and tested from the
+            // channel index alone, with what a search tests of each row (the
+            // channels a long device list leaves out). It replaces (dev, chan).
+            "create index if not exists idx_alarm_channel_id on table_alarm "
+            "(dev, chan, id, marked, favorate, alarmtype, dealresult, alarmtime)",
+            "drop index if exists idx_alarm_dev_chan",
             "create index if not exists idx_alarm_dev_type on table_alarm (dev, alarmtype)",
             // The event-processing window's favoured and other alarms: paged
             // newest first and counted from this index alone, with what its

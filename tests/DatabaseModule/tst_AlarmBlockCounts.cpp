@@ -1,9 +1,11 @@
 // The alarm store's counts of each id block: kept right through every kind of
 // write (inserts on the store's own and another connection, flag and handling
 // changes, ids moved, deletes, a device removal), made for a store written
-// before them, and giving the same pages as the plain select when a page far
-// from every page seen starts from a block.
+// before them, and giving the same counts and pages as the plain select when a
+// page far from every page seen starts from a block, also for a device list
+// leaving out a few channels.
 #include "AlarmBlockCounts.h"
+#include "AlarmListComplement.h"
 #include "AlarmPageReference.h"
 #include "EventDBInfo.h"
 #include "SqlEventDatabase.h"
@@ -98,11 +100,13 @@ struct Search
     int beginMinute = -1;
     int endMinute = -1;
     int device = 0;
+    int level = 0;
 
     EventDBInfo condition() const
     {
         EventDBInfo c = EventDBInfo::flagsOnly(marked, favorite);
         c.alarmType = type;
+        c.alarmLevel = level;
         c.dealResult = dealResult;
         if (beginMinute >= 0)
             Utf8Text::copy(c.beginTime, timeAt(beginMinute));
@@ -129,7 +133,7 @@ private slots:
     void countsFollowEveryWrite();
     void farPagesStartFromBlocks_data();
     void farPagesStartFromBlocks();
-    void aListOfEveryChannelIsLeftOut();
+    void aListLeavingOutAFewChannels();
     void madeForAStoreWrittenBefore();
 
 private:
@@ -252,7 +256,10 @@ void tst_AlarmBlockCounts::farPagesStartFromBlocks_data()
     s.marked = 0;
     s.favorite = 0;
     s.device = 1;
-    add("others of one device: walked", s, false);
+    add("others of one device, the few others left out", s, true);
+    s.device = 0;
+    s.level = 1;
+    add("others of one level: walked", s, false);
 }
 
 void tst_AlarmBlockCounts::farPagesStartFromBlocks()
@@ -291,7 +298,7 @@ void tst_AlarmBlockCounts::farPagesStartFromBlocks()
     QCOMPARE(storePage(db, c, count - 2, kPage), all.mid(count - 2, kPage));
 }
 
-void tst_AlarmBlockCounts::aListOfEveryChannelIsLeftOut()
+void tst_AlarmBlockCounts::aListLeavingOutAFewChannels()
 {
     // The channels holding alarms, as a list gives them (from 1).
     QList<QPair<int, int>> held;
@@ -300,9 +307,31 @@ void tst_AlarmBlockCounts::aListOfEveryChannelIsLeftOut()
         held << qMakePair(cells.at(0).toInt(), cells.at(1).toInt() + 1);
     }
     QVERIFY(held.size() >= 4);
-    const auto withList = [](const QList<QPair<int, int>> &entries, int type = 0) {
-        EventDBInfo c = EventDBInfo::flagsOnly(0, 0);
+    // Channels holding nothing, which make a list long (one list of values
+    // in place of a select per entry).
+    QList<QPair<int, int>> empty;
+    for (int dev = 10; dev < 90; ++dev) {
+        for (int chan = 1; chan <= 3; ++chan)
+            empty << qMakePair(dev, chan);
+    }
+    QList<QPair<int, int>> wholeDevices;
+    for (const auto &e : held) {
+        if (!wholeDevices.contains(qMakePair(e.first, -1)))
+            wholeDevices << qMakePair(e.first, -1);
+    }
+    // Every channel of held.first()'s device but that one: its device-level
+    // alarms there are still the list's.
+    QList<QPair<int, int>> butADevice;
+    for (const auto &e : held) {
+        if (e.first != held.at(1).first)
+            butADevice << e;
+    }
+    const auto withList = [](const QList<QPair<int, int>> &entries, int type, int marked, int favorite,
+                             int beginMinute) {
+        EventDBInfo c = EventDBInfo::flagsOnly(marked, favorite);
         c.alarmType = type;
+        if (beginMinute >= 0)
+            Utf8Text::copy(c.beginTime, timeAt(beginMinute));
         QVector<int> devs;
         QVector<int> chans;
         for (const auto &e : entries) {
@@ -312,40 +341,69 @@ void tst_AlarmBlockCounts::aListOfEveryChannelIsLeftOut()
         c.setDeviceList(devs.constData(), chans.constData(), devs.size());
         return c;
     };
-    QSqlDatabase conn = connection();
-    QList<QPair<int, int>> wholeDevices;
-    for (const auto &e : held) {
-        if (!wholeDevices.contains(qMakePair(e.first, -1)))
-            wholeDevices << qMakePair(e.first, -1);
-    }
-    QList<QPair<int, int>> withOthers = held;
-    withOthers << qMakePair(99, 3) << qMakePair(held.first().first, 77);
     const struct
     {
         const char *name;
-        EventDBInfo condition;
+        QList<QPair<int, int>> entries;
+        int type;
         bool takesAll;
+        bool leavesFew;
     } cases[] = {
-        {"every channel held", withList(held), true},
-        {"every device whole", withList(wholeDevices), true},
-        {"and channels holding nothing", withList(withOthers), true},
-        {"one channel left out", withList(held.mid(1)), false},
-        {"a device-level type: the whole devices", withList(held.mid(0, 1) + wholeDevices.mid(1), 21), true},
-        {"no list", withList({}), false},
+        {"every channel held", held, 0, true, true},
+        {"every device whole", wholeDevices, 0, true, true},
+        {"and channels holding nothing", held + empty, 0, true, true},
+        {"a device-level type: the whole devices", held.mid(0, 1) + wholeDevices.mid(1), 20, true, true},
+        {"one channel left out", held.mid(1), 0, false, true},
+        {"one channel left out, a long list", held.mid(1) + empty, 0, false, true},
+        {"a device left out, a long list", butADevice + empty, 0, false, true},
+        {"one channel and type left out, a long list", held.mid(1) + empty, 7, false, true},
+        {"no list", {}, 0, false, false},
     };
+    db->setSearchBudget(3); // every page but the first is far
+    const auto shippedBudget = qScopeGuard([this] { db->setSearchBudget(20000); });
+    QSqlDatabase conn = connection();
     for (const auto &test : cases) {
-        QVERIFY2(AlarmBlockCounts::listTakesEveryChannel(conn, test.condition) == test.takesAll, test.name);
-        // Either way the search finds what its own statement selects.
-        int count = -1;
-        int newest = -1;
-        db->getAlarmCount(test.condition, &count, &newest);
-        QCOMPARE(count, referencePage(test.condition, 0, -1).size());
+        for (const QPair<int, int> &flags : {qMakePair(0, 0), qMakePair(-1, -1), qMakePair(1, -1)}) {
+            const QByteArray name = QByteArray(test.name) + " flags " + QByteArray::number(flags.first) + ","
+                                    + QByteArray::number(flags.second);
+            EventDBInfo c = withList(test.entries, test.type, flags.first, flags.second, flags.first == 1 ? -1 : 900);
+            const AlarmListComplement complement = AlarmListComplement::of(conn, c);
+            QVERIFY2(complement.takesEveryChannel() == test.takesAll, name);
+            QVERIFY2(complement.applies() == test.leavesFew, name);
+            // Counts, the newest alarm and far pages are what the search's own statement selects.
+            int count = -1;
+            int newest = -1;
+            db->getAlarmCount(c, &count, &newest);
+            const QList<int> all = referencePage(c, 0, -1);
+            QVERIFY2(count == all.size(), name);
+            QVERIFY2(!all.isEmpty() && newest == all.first(), name);
+            c.maxId = newest;
+            const std::vector<AlarmBlockCounts::Bound> bounds = AlarmBlockCounts::bounds(
+                conn, c, c.maxId, [&all](int after, int upTo) {
+                    return (long long)std::count_if(all.begin(), all.end(),
+                                                    [=](int id) { return id > after && id <= upTo; });
+                });
+            QVERIFY2(!bounds.empty(), name);
+            for (const AlarmBlockCounts::Bound &b : bounds) {
+                const long long above = std::count_if(all.begin(), all.end(), [&b](int id) { return id >= b.second; });
+                QVERIFY2(above == b.first, name);
+            }
+            QRandomGenerator random{quint32(count)};
+            for (int i = 0; i < 6; ++i) {
+                const int offset = int(random.bounded(count + kPage));
+                QVERIFY2(storePage(db, c, offset, kPage) == all.mid(offset, kPage), name);
+            }
+        }
     }
+    // More alarms left out than are worth reading: the list's own statement.
+    const EventDBInfo fewer = withList(held.mid(1), 0, 0, 0, -1);
+    QVERIFY(!AlarmListComplement::of(conn, fewer, 10).applies());
+    QVERIFY(AlarmListComplement::of(conn, fewer).applies());
     // An alarm on a channel no list entry names.
     QList<EventDBInfo> arriving = alarms(5000, 1, *QRandomGenerator::global());
     arriving.first().dev = 98;
     QVERIFY(SqlEventDatabase::storeAlarmBatch(arriving));
-    QVERIFY(!AlarmBlockCounts::listTakesEveryChannel(conn, withList(held)));
+    QVERIFY(!AlarmListComplement::of(conn, withList(held, 0, 0, 0, -1)).takesEveryChannel());
 }
 
 void tst_AlarmBlockCounts::madeForAStoreWrittenBefore()
