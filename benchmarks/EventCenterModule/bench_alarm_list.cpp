@@ -121,14 +121,15 @@ QString loadAverage()
 
 // The ids the list must show for the alarms fillAlarms writes (ids 1 to
 // rows, alarm i with id i + 1): marked alarms (i % 100 == 0), then favoured
-// (i % 100 == 1), then the others, each newest first; without the alarms of
-// one device channel when the search leaves it out (alarm i is device
-// 1 + i % 200's, stored channel i % 16, so those are i % 400 == leftOut).
+// (i % 100 == 1), then the others, each newest first; the favoured and the
+// others only of the device channels the search takes in (alarm i is device
+// 1 + i % 200's, stored channel i % 16: which is told by i % 400), the marked
+// ones pinned whatever the channels.
 struct ExpectedList
 {
     static const int kPeriod = 400;
     long long rows = 0;
-    int leftOut = -1;
+    std::vector<bool> taken = std::vector<bool>(kPeriod, true);
 
     enum Category { Marked, Favoured, Others };
     static Category categoryOf(int i) { return i % 100 == 0 ? Marked : i % 100 == 1 ? Favoured : Others; }
@@ -137,7 +138,7 @@ struct ExpectedList
     {
         std::vector<int> out;
         for (int i = 0; i < kPeriod; ++i) {
-            if (categoryOf(i) == c && i != leftOut)
+            if (categoryOf(i) == c && (c == Marked || taken[std::size_t(i)]))
                 out.push_back(i);
         }
         return out;
@@ -466,39 +467,40 @@ int main(int argc, char **argv)
         out() << "  (" << store->placeKeeper().placeCount() << " places kept by then)" << Qt::endl;
     }
     // The client's own road: its search carries the channels checked in the
-    // device tree; here the whole site's (the store's 200 devices of 16
-    // channels), which every alarm stored matches.
-    {
-        SearchEventInfo site = all;
-        for (int dev = 1; dev <= 200; ++dev) {
-            for (int chan = 1; chan <= 16; ++chan)
-                site.channels << qMakePair(dev, chan);
+    // device tree. A search with the devices' channels, then its pages.
+    const auto searchChannels = [&](const QString &what, int fromDevice, int toDevice,
+                                     const QList<QPair<int, int>> &leftOut, const ExpectedList &shown) {
+        SearchEventInfo checked = all;
+        for (int dev = fromDevice; dev <= toDevice; ++dev) {
+            for (int chan = 1; chan <= 16; ++chan) {
+                if (!leftOut.contains(qMakePair(dev, chan)))
+                    checked.channels << qMakePair(dev, chan);
+            }
         }
-        right = timeStep(QStringLiteral("every channel checked: counts and page 1"), list, expected,
-                         [&] { list.onClickedSearchLog(site); })
+        right = timeStep(what + QStringLiteral(": counts and page 1"), list, shown,
+                         [&] { list.onClickedSearchLog(checked); })
                 && right;
-        for (const auto &step : steps) {
-            const int page = qBound(1, step.second, qMax(1, pages));
-            right = timeStep(QStringLiteral("  %1 (page %2)").arg(QLatin1String(step.first)).arg(page), list, expected,
+        const int listPages = list.pageCount();
+        for (const auto &step : stepsOver(listPages)) {
+            const int page = qBound(1, step.second, qMax(1, listPages));
+            right = timeStep(QStringLiteral("  %1 (page %2)").arg(QLatin1String(step.first)).arg(page), list, shown,
                              [&] { list.showPage(page); })
                     && right;
         }
-        // Every channel but one (device 3's channel 3, whose alarms are all
-        // among the others): a list that selects most but not all alarms.
-        site.channels.removeAll(qMakePair(3, 3));
-        ExpectedList butOne = expected;
-        butOne.leftOut = 2;
-        right = timeStep(QStringLiteral("every channel but one: counts and page 1"), list, butOne,
-                         [&] { list.onClickedSearchLog(site); })
-                && right;
-        const int fewerPages = list.pageCount();
-        for (const auto &step : stepsOver(fewerPages)) {
-            const int page = qBound(1, step.second, qMax(1, fewerPages));
-            right = timeStep(QStringLiteral("  %1 (page %2)").arg(QLatin1String(step.first)).arg(page), list, butOne,
-                             [&] { list.showPage(page); })
-                    && right;
-        }
-    }
+    };
+    // The whole site's (the store's 200 devices of 16 channels), which every
+    // alarm stored matches.
+    searchChannels(QStringLiteral("every channel checked"), 1, 200, {}, expected);
+    // Every channel but one (device 3's channel 3, whose alarms are all among
+    // the others): a list that selects most but not all alarms.
+    ExpectedList butOne = expected;
+    butOne.taken[2] = false;
+    searchChannels(QStringLiteral("every channel but one"), 1, 200, {qMakePair(3, 3)}, butOne);
+    // Ten devices of the 200 (160 channels): each channel walked on its own.
+    ExpectedList tenDevices = expected;
+    for (int i = 0; i < ExpectedList::kPeriod; ++i)
+        tenDevices.taken[std::size_t(i)] = i % 200 < 10;
+    searchChannels(QStringLiteral("ten devices checked"), 1, 10, {}, tenDevices);
     if (!right) {
         out() << "FAILED: a page showed the wrong rows" << Qt::endl;
         SqlEventDatabase::release();

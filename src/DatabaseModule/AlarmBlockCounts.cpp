@@ -145,7 +145,8 @@ std::vector<AlarmBlockCounts::Bound> AlarmBlockCounts::bounds(QSqlDatabase &db, 
     std::vector<int> leftOut;
     if (!serves(c)) {
         const AlarmListComplement complement = AlarmListComplement::of(db, c);
-        if (!complement.applies() || !serves(complement.whole()) || !complement.leftOutIds(db, maxId, &leftOut))
+        if (!complement.isKnown() || complement.leftOutRows() > AlarmListComplement::kMostLeftOutForPlaces
+            || !serves(complement.whole()) || !complement.leftOutIds(db, maxId, &leftOut))
             return {};
     }
     // The same tests of a row's kind as the search's own statement.

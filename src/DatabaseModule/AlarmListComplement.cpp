@@ -16,7 +16,7 @@ const char kContext[] = "AlarmListComplement";
 
 } // namespace
 
-AlarmListComplement AlarmListComplement::of(QSqlDatabase &db, const EventDBInfo &c, long long mostLeftOut)
+AlarmListComplement AlarmListComplement::of(QSqlDatabase &db, const EventDBInfo &c)
 {
     AlarmListComplement out;
     const QList<QPair<int, int>> entries = AlarmSearchStatement::entries(c);
@@ -34,19 +34,19 @@ AlarmListComplement AlarmListComplement::of(QSqlDatabase &db, const EventDBInfo 
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("select dev, chan, rows from table_alarm_channel where rows>0")))
         return out;
-    long long leftOutRows = 0;
     while (q.next()) {
         const QPair<int, int> channel(q.value(0).toInt(), q.value(1).toInt());
-        if (whole.contains(channel.first) || channels.contains(channel))
-            continue;
-        leftOutRows += q.value(2).toLongLong();
-        if (leftOutRows > mostLeftOut)
-            return out;
-        out.m_leftOut << channel;
+        const long long rows = q.value(2).toLongLong();
+        if (whole.contains(channel.first) || channels.contains(channel)) {
+            out.m_listedRows += rows;
+        } else {
+            out.m_leftOutRows += rows;
+            out.m_leftOut << channel;
+        }
     }
     if (q.lastError().type() != QSqlError::NoError)
-        return out;
-    out.m_applies = true;
+        return AlarmListComplement();
+    out.m_known = true;
     out.m_condition = c;
     out.m_whole = c;
     out.m_whole.setDeviceList(nullptr, nullptr, 0);
@@ -56,8 +56,8 @@ AlarmListComplement AlarmListComplement::of(QSqlDatabase &db, const EventDBInfo 
 bool AlarmListComplement::leftOutIds(QSqlDatabase &db, int upTo, std::vector<int> *ids) const
 {
     ids->clear();
-    if (!m_applies || m_leftOut.isEmpty() || upTo < 1)
-        return m_applies;
+    if (!m_known || m_leftOut.isEmpty() || upTo < 1)
+        return m_known;
     // Each channel's rows walked through its index; the list may still take
     // some of them in (a device-level alarm of a device it names).
     EventDBInfo unbounded(m_condition);

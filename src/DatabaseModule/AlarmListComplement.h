@@ -20,16 +20,22 @@ class QSqlDatabase;
 class AlarmListComplement
 {
 public:
-    // Beyond this many alarms left out, reading them costs more than the list saves.
-    static const long long kMostLeftOut = 100000;
+    // A far page of the search needs every id left out in memory.
+    static const long long kMostLeftOutForPlaces = 100000;
 
-    static AlarmListComplement of(QSqlDatabase &db, const EventDBInfo &condition, long long mostLeftOut = kMostLeftOut);
+    static AlarmListComplement of(QSqlDatabase &db, const EventDBInfo &condition);
 
-    // Whether the condition has a list that leaves out at most mostLeftOut alarms.
-    bool applies() const { return m_applies; }
+    // Whether the condition has a list and the channels holding alarms are known.
+    bool isKnown() const { return m_known; }
     // The list takes in every channel holding an alarm: it selects what the
     // search without it selects.
-    bool takesEveryChannel() const { return m_applies && m_leftOut.isEmpty(); }
+    bool takesEveryChannel() const { return m_known && m_leftOut.isEmpty(); }
+    // Alarms of every kind on the channels the list leaves out, and on those it takes in.
+    long long leftOutRows() const { return m_leftOutRows; }
+    long long listedRows() const { return m_listedRows; }
+    // Whether the rows left out are no more than the list's own: then
+    // counting them reads fewer index entries than counting the list's.
+    bool leavesFewer() const { return m_known && m_leftOutRows <= m_listedRows; }
     // The condition without its list.
     const EventDBInfo &whole() const { return m_whole; }
     // The ids up to upTo that the search without the list selects and the
@@ -37,7 +43,9 @@ public:
     bool leftOutIds(QSqlDatabase &db, int upTo, std::vector<int> *ids) const;
 
 private:
-    bool m_applies = false;
+    bool m_known = false;
+    long long m_leftOutRows = 0;
+    long long m_listedRows = 0;
     EventDBInfo m_condition;
     EventDBInfo m_whole;
     QList<QPair<int, int>> m_leftOut; // device, channel as stored

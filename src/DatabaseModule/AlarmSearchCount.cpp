@@ -188,8 +188,12 @@ AlarmSearchCount::Result countWithin(QSqlDatabase &db, const EventDBInfo &c, lon
     const AlarmSearchStatement ids(c, false);
     const std::vector<Atom> atoms = atomsOf(c);
     const QList<Range> ranges = rangesOf(c);
+    // A device list's parts: each counted from a device's index alone, as
+    // far as the budget, none gathered with another (SQLite gathers every
+    // select of a union before it hands out a row).
+    const std::vector<AlarmSearchStatement::Statement> &parts = ids.disjointParts();
     // The planner's own road walks one of the ranges above unless devices are listed.
-    const bool plannersRoad = ranges.isEmpty() || hasDevices(c);
+    const bool plannersRoad = (ranges.isEmpty() || hasDevices(c)) && parts.empty();
     long long everyRow = -1;
     for (long long budget = qMax(1LL, firstBudget);; budget *= 8) {
         if (!atoms.empty()) {
@@ -231,6 +235,24 @@ AlarmSearchCount::Result countWithin(QSqlDatabase &db, const EventDBInfo &c, lon
                 return result;
             }
         }
+        long long listed = 0;
+        int newest = 0;
+        bool complete = !parts.empty();
+        for (const AlarmSearchStatement::Statement &part : parts) {
+            if (!numbers(db, QStringLiteral("select count(*), max(id) from (") + part.sql + QStringLiteral(" limit ?)"),
+                         QVariantList(part.values) << budget, &row))
+                return result;
+            complete = row.at(0).toLongLong() < budget;
+            if (!complete)
+                break;
+            listed += row.at(0).toLongLong();
+            newest = qMax(newest, row.at(1).toInt());
+        }
+        if (complete) {
+            result.count = listed;
+            result.newestId = newest;
+            return result;
+        }
         for (const Range &range : ranges) {
             const Tally t = scan(db, range.where, ids.matchSql(), ids.matchValues(), range.budget(budget));
             if (!t.ok)
@@ -269,9 +291,10 @@ AlarmSearchCount::Result AlarmSearchCount::run(QSqlDatabase &db, const EventDBIn
     if (!numbers(db, QStringLiteral("select max(id) from table_alarm"), {}, &row))
         return result;
     const int highestId = row.at(0).toInt();
-    // A list leaving out a few channels: the search without it, less their rows.
+    // A list leaving out fewer alarms than it takes in: the search without
+    // it, less the rows left out.
     const AlarmListComplement complement = AlarmListComplement::of(db, c);
-    if (!complement.applies()) {
+    if (!complement.leavesFewer()) {
         result = countWithin(db, c, firstBudget);
         result.highestId = highestId;
         return result;

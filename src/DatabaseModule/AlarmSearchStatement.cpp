@@ -6,10 +6,13 @@
 
 #include <QSet>
 
+#include <vector>
+
 namespace {
 
 // SQLite allows 500 selects in one compound; a longer device list is asked
-// as one select with an OR (correct, only not walked by index).
+// as one select testing each row against the list (correct, only not walked
+// by the channels' index).
 const int kMostBranches = 200;
 // Stored channels (from -1) of one device within one number, dev * span + chan + 1.
 const int kChannelKeySpan = 65536;
@@ -23,6 +26,77 @@ template <std::size_t N>
 QString text(const char (&field)[N])
 {
     return Utf8Text::read(field, N);
+}
+
+// A list of numbers bound as one value: a JSON array that json_each reads.
+const char kInArray[] = " in (select value from json_each(?))";
+
+QString arrayOf(const QList<qint64> &numbers)
+{
+    QStringList items;
+    items.reserve(numbers.size());
+    for (qint64 n : numbers)
+        items << QString::number(n);
+    return QLatin1Char('[') + items.join(QLatin1Char(',')) + QLatin1Char(']');
+}
+
+QString idsOf(const SqlConditions &where)
+{
+    return QStringLiteral("select id from table_alarm") + where.where();
+}
+
+// The search's device list as selects that share no row, each walked
+// through a device's index alone: the listed channels' alarms (those of
+// devices listed whole left to the next), the whole devices' alarms, and the
+// device-level alarms of the other listed devices on channels not listed.
+// Empty when a channel lies outside the keys.
+std::vector<AlarmSearchStatement::Statement> partsOf(const QList<QPair<int, int>> &channels,
+                                                    const QList<int> &wholeDevices, bool deviceLevel,
+                                                    const SqlConditions &bound, const SqlConditions &type,
+                                                    const SqlConditions &rest)
+{
+    QList<qint64> keys;
+    QList<qint64> partly; // devices with channels listed, not whole
+    for (const auto &ch : channels) {
+        if (ch.second + 1 < 0 || ch.second + 1 >= kChannelKeySpan)
+            return {};
+        if (wholeDevices.contains(ch.first))
+            continue;
+        keys << qint64(ch.first) * kChannelKeySpan + ch.second + 1;
+        if (!partly.contains(ch.first))
+            partly << ch.first;
+    }
+    std::vector<AlarmSearchStatement::Statement> parts;
+    const auto add = [&](const SqlConditions &own, const SqlConditions &kind) {
+        SqlConditions all = bound;
+        all.append(own);
+        all.append(kind);
+        all.append(rest);
+        parts.push_back({idsOf(all), all.values()});
+    };
+    const QString listedChannel = QStringLiteral("(dev, chan) %1 (select value >> 16, (value & 65535) - 1 "
+                                                 "from json_each(?))");
+    static_assert(kChannelKeySpan == 1 << 16, "a channel key keeps its device above 16 bits");
+    if (!keys.isEmpty()) {
+        SqlConditions own;
+        own.add(listedChannel.arg(QLatin1String("in")), arrayOf(keys));
+        add(own, type);
+    }
+    if (!wholeDevices.isEmpty()) {
+        SqlConditions own;
+        own.add(QStringLiteral("dev") + QLatin1String(kInArray),
+                arrayOf(QList<qint64>(wholeDevices.begin(), wholeDevices.end())));
+        add(own, type);
+    }
+    if (deviceLevel && !partly.isEmpty()) {
+        SqlConditions own;
+        own.add(QStringLiteral("dev") + QLatin1String(kInArray), arrayOf(partly));
+        own.add(listedChannel.arg(QLatin1String("not in")), arrayOf(keys));
+        SqlConditions kind;
+        kind.addPlain(QStringLiteral("alarmtype in (20,21,22)"));
+        add(own, kind);
+    }
+    return parts;
 }
 
 } // namespace
@@ -42,27 +116,34 @@ AlarmSearchStatement::AlarmSearchStatement(const EventDBInfo &c, bool pageBound,
         bound.add(QStringLiteral("id<?"), beforeId);
     bound.addIf(afterId >= 1, QStringLiteral("id>?"), afterId);
 
-    // flags: "marked" and "favorate", or "+marked" and "+favorate", which
-    // keep SQLite from walking the flags' index for them.
-    const auto restOf = [&c](const QString &marked, const QString &favorite) {
+    // prefix "+" keeps SQLite from walking an index for these columns.
+    const auto restOf = [&c](const QString &prefix) {
         SqlConditions rest;
-        rest.addIf(c.alarmSubType > 0, QStringLiteral("alarmsubtype=?"), c.alarmSubType);
-        rest.addIf(c.alarmLevel > 0, QStringLiteral("alarmlevel=?"), c.alarmLevel);
-        rest.addIf(c.dealResult >= 0, QStringLiteral("dealresult=?"), c.dealResult);
-        rest.addIf(c.beginTime[0] != '\0', QStringLiteral("alarmtime>=?"), text(c.beginTime));
-        rest.addIf(c.endTime[0] != '\0', QStringLiteral("alarmtime<=?"), text(c.endTime));
-        rest.addIf(c.dealMan[0] != '\0', QStringLiteral("deal_man=?"), text(c.dealMan));
-        rest.addIf(c.marked >= 0, marked + QStringLiteral("=?"), c.marked);
-        rest.addIf(c.favorite >= 0, favorite + QStringLiteral("=?"), c.favorite);
+        rest.addIf(c.alarmSubType > 0, prefix + QStringLiteral("alarmsubtype=?"), c.alarmSubType);
+        rest.addIf(c.alarmLevel > 0, prefix + QStringLiteral("alarmlevel=?"), c.alarmLevel);
+        rest.addIf(c.dealResult >= 0, prefix + QStringLiteral("dealresult=?"), c.dealResult);
+        rest.addIf(c.beginTime[0] != '\0', prefix + QStringLiteral("alarmtime>=?"), text(c.beginTime));
+        rest.addIf(c.endTime[0] != '\0', prefix + QStringLiteral("alarmtime<=?"), text(c.endTime));
+        rest.addIf(c.dealMan[0] != '\0', prefix + QStringLiteral("deal_man=?"), text(c.dealMan));
+        rest.addIf(c.marked >= 0, prefix + QStringLiteral("marked=?"), c.marked);
+        rest.addIf(c.favorite >= 0, prefix + QStringLiteral("favorate=?"), c.favorite);
         return rest;
     };
-    const SqlConditions rest = restOf(QStringLiteral("marked"), QStringLiteral("favorate"));
+    const SqlConditions rest = restOf(QString());
+    // A device's own alarms and a device-level type's are walked through
+    // the device's indexes: a walk of the flags' index in id order would read
+    // the whole category to find them.
+    const SqlConditions deviceRest = restOf(QStringLiteral("+"));
 
-    SqlConditions type;
-    if (c.alarmType > 0)
-        type.add(QStringLiteral("alarmtype=?"), c.alarmType);
-    else
-        type.addPlain(QStringLiteral("alarmtype<>5"));
+    const auto typeOf = [&c](const QString &prefix) {
+        SqlConditions type;
+        if (c.alarmType > 0)
+            type.add(prefix + QStringLiteral("alarmtype=?"), c.alarmType);
+        else
+            type.addPlain(prefix + QStringLiteral("alarmtype<>5"));
+        return type;
+    };
+    const SqlConditions type = typeOf(QString());
 
     // The device-channel entries, each once.
     QList<SqlConditions> members;
@@ -89,13 +170,19 @@ AlarmSearchStatement::AlarmSearchStatement(const EventDBInfo &c, bool pageBound,
     const bool deviceLevel = !devices.isEmpty() && c.alarmType == 0;
 
     QStringList branches;
-    auto addBranch = [&](const SqlConditions &own, const SqlConditions &kind, const SqlConditions &others) {
+    const auto addBranch = [&](const SqlConditions &own, const SqlConditions &kind, const SqlConditions &others) {
         SqlConditions all = bound;
         all.append(own);
         all.append(kind);
         all.append(others);
         branches << QStringLiteral("select id from table_alarm") + all.where();
         m_values << all.values();
+    };
+    const auto addMatch = [&](const SqlConditions &own, const SqlConditions &kind, const SqlConditions &others) {
+        SqlConditions all = bound;
+        all.append(own);
+        all.append(kind);
+        all.append(others);
         m_match += (m_match.isEmpty() ? QStringLiteral("(") : QStringLiteral(" or (")) + all.joined()
                    + QLatin1Char(')');
         m_matchValues << all.values();
@@ -105,7 +192,47 @@ AlarmSearchStatement::AlarmSearchStatement(const EventDBInfo &c, bool pageBound,
 
     if (members.isEmpty()) {
         addBranch(SqlConditions(), type, rest);
-    } else if (members.size() + (deviceLevel ? 3 * devices.size() : 0) <= kMostBranches) {
+        addMatch(SqlConditions(), type, rest);
+        m_sql = branches.first();
+        return;
+    }
+    // The list as one condition over a row, not a chain of ORs: SQLite
+    // refuses an expression nested over 1,000 deep (every channel of a large
+    // site checked), and a row tested against a chain tests every entry. A
+    // channel is one value (device and stored channel in one number), and
+    // each list is one bound array: the driver gives SQLite its placeholders
+    // by name, each looked up among those before it, so thousands of them
+    // cost more than the search.
+    QStringList parts;
+    QVariantList values;
+    const QString inArray = QLatin1String(kInArray);
+    if (!wholeDevices.isEmpty()) {
+        parts << QStringLiteral("dev") + inArray;
+        values << arrayOf(QList<qint64>(wholeDevices.begin(), wholeDevices.end()));
+    }
+    QList<qint64> keys;
+    for (const auto &ch : qAsConst(channels)) {
+        if (ch.second + 1 >= 0 && ch.second + 1 < kChannelKeySpan) {
+            keys << qint64(ch.first) * kChannelKeySpan + ch.second + 1;
+        } else {
+            parts << QStringLiteral("(dev=? and chan=?)");
+            values << ch.first << ch.second;
+        }
+    }
+    if (!keys.isEmpty()) {
+        parts << QStringLiteral("dev*%1+chan+1").arg(kChannelKeySpan) + inArray;
+        values << arrayOf(keys);
+    }
+    SqlConditions listed;
+    listed.add(QLatin1Char('(') + parts.join(QStringLiteral(" or ")) + QLatin1Char(')'), values);
+    SqlConditions listedDevices;
+    listedDevices.add(QStringLiteral("dev") + inArray, arrayOf(QList<qint64>(devices.begin(), devices.end())));
+    addMatch(listed, type, rest);
+    if (deviceLevel)
+        addMatch(listedDevices, deviceLevelType, deviceRest);
+    m_parts = partsOf(channels, wholeDevices, deviceLevel, bound, typeOf(QStringLiteral("+")), deviceRest);
+
+    if (members.size() + (deviceLevel ? 3 * devices.size() : 0) <= kMostBranches) {
         for (const SqlConditions &m : members)
             addBranch(m, type, rest);
         // One walk per device and type: most devices have none of these
@@ -116,54 +243,13 @@ AlarmSearchStatement::AlarmSearchStatement(const EventDBInfo &c, bool pageBound,
                 d.add(QStringLiteral("dev=?"), dev);
                 SqlConditions t;
                 t.addPlain(QLatin1String(levelType));
-                addBranch(d, t, rest);
+                addBranch(d, t, deviceRest);
             }
         }
     } else {
-        // A list, not a chain of ORs: SQLite refuses an expression nested
-        // over 1,000 deep (every channel of a large site checked). A channel
-        // is one value (device and stored channel in one number), and each
-        // list is one bound array: the driver gives SQLite its placeholders
-        // by name, each looked up among those before it, so thousands of
-        // them cost more than the search.
-        QStringList parts;
-        QVariantList values;
-        const QString inArray = QStringLiteral(" in (select value from json_each(?))");
-        const auto arrayOf = [](const QList<qint64> &numbers) {
-            QStringList items;
-            items.reserve(numbers.size());
-            for (qint64 n : numbers)
-                items << QString::number(n);
-            return QLatin1Char('[') + items.join(QLatin1Char(',')) + QLatin1Char(']');
-        };
-        if (!wholeDevices.isEmpty()) {
-            parts << QStringLiteral("dev") + inArray;
-            values << arrayOf(QList<qint64>(wholeDevices.begin(), wholeDevices.end()));
-        }
-        QList<qint64> keys;
-        for (const auto &ch : qAsConst(channels)) {
-            if (ch.second + 1 >= 0 && ch.second + 1 < kChannelKeySpan) {
-                keys << qint64(ch.first) * kChannelKeySpan + ch.second + 1;
-            } else {
-                parts << QStringLiteral("(dev=? and chan=?)");
-                values << ch.first << ch.second;
-            }
-        }
-        if (!keys.isEmpty()) {
-            parts << QStringLiteral("dev*%1+chan+1").arg(kChannelKeySpan) + inArray;
-            values << arrayOf(keys);
-        }
-        SqlConditions any;
-        any.add(QLatin1Char('(') + parts.join(QStringLiteral(" or ")) + QLatin1Char(')'), values);
-        addBranch(any, type, rest);
-        if (deviceLevel) {
-            SqlConditions d;
-            d.add(QStringLiteral("dev") + inArray, arrayOf(QList<qint64>(devices.begin(), devices.end())));
-            // Walked through the (dev, alarmtype) index: few devices hold
-            // such alarms, and a walk of the flags' index in id order would
-            // read every row of the category to find none.
-            addBranch(d, deviceLevelType, restOf(QStringLiteral("+marked"), QStringLiteral("+favorate")));
-        }
+        addBranch(listed, type, rest);
+        if (deviceLevel)
+            addBranch(listedDevices, deviceLevelType, deviceRest);
     }
     // union, not union all: entries of one device may select the same alarm.
     m_sql = branches.join(QStringLiteral(" union "));

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <vector>
+
 class EventDBInfo;
 
 // The ids of the alarms a search condition selects (see SqlEventDatabase), as
@@ -25,8 +27,9 @@ public:
     // "select id from table_alarm where ... union select id from ..."
     const QString &idsSql() const { return m_sql; }
     const QVariantList &values() const { return m_values; }
-    // The same selection as one expression over a row of table_alarm
-    // ("(...) or (...)"), for scans that test rows they read themselves.
+    // The same selection as one expression over a row of table_alarm (at
+    // most "(...) or (...)": a device list is tested as lists of values), for
+    // scans that test rows they read themselves.
     const QString &matchSql() const { return m_match; }
     const QVariantList &matchValues() const { return m_matchValues; }
 
@@ -41,6 +44,11 @@ public:
         QString sql;
         QVariantList values;
     };
+    // With a device list, the same selection as selects that share no row,
+    // each walked through a device's index alone (counted part by part, none
+    // gathered into one result); empty without a list.
+    const std::vector<Statement> &disjointParts() const { return m_parts; }
+
     // The ids newest first; with a limit of 1 or more only that many, from
     // offset on. The statement a page of the stored-alarm list runs.
     Statement newestFirst(int limit, int offset) const;
@@ -51,6 +59,7 @@ private:
     Statement ordered(const char *order, int limit, int offset) const;
 
     QString m_sql;
+    std::vector<Statement> m_parts;
     QVariantList m_values;
     QString m_match;
     QVariantList m_matchValues;

@@ -357,6 +357,8 @@ void tst_AlarmBlockCounts::aListLeavingOutAFewChannels()
         {"one channel left out, a long list", held.mid(1) + empty, 0, false, true},
         {"a device left out, a long list", butADevice + empty, 0, false, true},
         {"one channel and type left out, a long list", held.mid(1) + empty, 7, false, true},
+        {"two channels, the rest left out", held.mid(0, 2), 0, false, false},
+        {"one device whole and another's channel", {qMakePair(held.last().first, -1), held.at(1)}, 0, false, false},
         {"no list", {}, 0, false, false},
     };
     db->setSearchBudget(3); // every page but the first is far
@@ -369,7 +371,7 @@ void tst_AlarmBlockCounts::aListLeavingOutAFewChannels()
             EventDBInfo c = withList(test.entries, test.type, flags.first, flags.second, flags.first == 1 ? -1 : 900);
             const AlarmListComplement complement = AlarmListComplement::of(conn, c);
             QVERIFY2(complement.takesEveryChannel() == test.takesAll, name);
-            QVERIFY2(complement.applies() == test.leavesFew, name);
+            QVERIFY2(complement.leavesFewer() == test.leavesFew, name);
             // Counts, the newest alarm and far pages are what the search's own statement selects.
             int count = -1;
             int newest = -1;
@@ -395,10 +397,10 @@ void tst_AlarmBlockCounts::aListLeavingOutAFewChannels()
             }
         }
     }
-    // More alarms left out than are worth reading: the list's own statement.
-    const EventDBInfo fewer = withList(held.mid(1), 0, 0, 0, -1);
-    QVERIFY(!AlarmListComplement::of(conn, fewer, 10).applies());
-    QVERIFY(AlarmListComplement::of(conn, fewer).applies());
+    // Every alarm on a channel either taken in or left out.
+    const AlarmListComplement some = AlarmListComplement::of(conn, withList(held.mid(0, 2), 0, 0, 0, -1));
+    QCOMPARE(some.leftOutRows() + some.listedRows(), rowsOf(QStringLiteral("select count(*) from table_alarm")).first().toLongLong());
+    QVERIFY(some.listedRows() > 0 && some.leftOutRows() > some.listedRows());
     // An alarm on a channel no list entry names.
     QList<EventDBInfo> arriving = alarms(5000, 1, *QRandomGenerator::global());
     arriving.first().dev = 98;
