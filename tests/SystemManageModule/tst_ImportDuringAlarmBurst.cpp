@@ -2,7 +2,9 @@
 // centre's writer stores a burst of alarms on its thread: the import waits
 // for the batch under way, which stays with the file it began in (the old
 // store, replaced as a whole), and every alarm not stored by then goes to
-// the store in place after the import. None is lost, none is in both.
+// the store in place after the import. None is lost, none is in both. An
+// archive's store of an earlier version gets this version's indexes and
+// alarm counts before it is put in place.
 #include "ArchiveTestSupport.h"
 #include "ConfigExport.h"
 #include "ConfigImport.h"
@@ -74,6 +76,22 @@ QMap<QString, int> alarmsIn(const QString &file, int *withoutMedia)
     return out;
 }
 
+// The names of the file's tables and indexes; with a statement run first when given.
+QStringList namesIn(const QString &file, const QString &first = QString())
+{
+    QStringList out;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("burst_names"));
+        db.setDatabaseName(file);
+        QSqlQuery q(db);
+        if (db.open() && (first.isEmpty() || q.exec(first)) && q.exec(QStringLiteral("select name from sqlite_master")))
+            while (q.next())
+                out << q.value(0).toString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("burst_names"));
+    return out;
+}
+
 QMap<QString, int> timesOf(int from, int to)
 {
     QMap<QString, int> out;
@@ -124,6 +142,9 @@ private slots:
         QList<EventDBInfo> imported{alarmAt(90000, 900), alarmAt(90001, 900), alarmAt(90002, 900)};
         QVERIFY(SqlEventDatabase::instance()->addAlarmsWithMedia(imported));
         SqlEventDatabase::release();
+        // As an earlier version left it: without the channels' index.
+        QVERIFY(!namesIn(source.filePath(QStringLiteral("db_alarm.db")), QStringLiteral("drop index idx_alarm_channel_id"))
+                     .contains(QStringLiteral("idx_alarm_channel_id")));
         QVERIFY(ConfigExport::run(source.path(), archive, kAlarmEvents, QString()).ok);
 
         // This installation's store holds two; the file it is in is kept
@@ -166,11 +187,13 @@ private slots:
         // Once the old file is out of the way and before the new one is in,
         // the writer asks to store what came meanwhile.
         bool askedInTheGap = false;
+        QStringList putInPlace;
         import.setStepHook([&](int) {
             const bool gap = !QFileInfo::exists(target) && QFileInfo::exists(target + QStringLiteral(".import-new"));
             if (!gap || askedInTheGap)
                 return true;
             askedInTheGap = true;
+            putInPlace = namesIn(target + QStringLiteral(".import-new"));
             serveUntil([&] { return !writer.isDraining(); });
             writer.drain();
             serveUntil([&] { return gate.waitingWork() > 0 || !writer.isDraining(); });
@@ -183,6 +206,8 @@ private slots:
         }
         QVERIFY2(replaced, qPrintable(error));
         QVERIFY(askedInTheGap);
+        QVERIFY(putInPlace.contains(QStringLiteral("idx_alarm_channel_id")));
+        QVERIFY(putInPlace.contains(QStringLiteral("table_alarm_block")));
         QVERIFY(serveUntil([&] { return !writer.isDraining(); }));
         writer.finish();
 

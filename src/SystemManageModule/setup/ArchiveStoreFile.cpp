@@ -8,6 +8,7 @@
 #include "StoreConnection.h"
 #include "StoreFileCheck.h"
 #include "StoreSchema.h"
+#include "StoreUpgrade.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -108,12 +109,10 @@ QString ArchiveStoreFile::check(const QString &file, int kind)
     return QString();
 }
 
-bool ArchiveStoreFile::completeChecked(const QString &file, int kind)
+bool ArchiveStoreFile::completeChecked(const QString &file)
 {
-    if (kind != ConfigKinds::AlarmEvent)
-        return true;
-    StoreConnection conn(QStringLiteral("archive_complete"), file);
-    return conn.open(file) && AlarmBlockCounts::make(conn.db());
+    // The store is told by the file's name, as at start-up.
+    return StoreUpgrade::run(file, [](int, int) { return true; }) != StoreUpgrade::Failed;
 }
 
 bool ArchiveStoreFile::readUsers(const QString &file, QVector<UserDBInfo> *users)

@@ -26,9 +26,10 @@ public:
     static QString check(const QString &file, int kind);
 
     // What the client keeps beside a checked store's rows and an archive
-    // never carries (the alarm store's block counts), made before the file
-    // replaces the live one, so that opening it is quick.
-    static bool completeChecked(const QString &file, int kind);
+    // never carries (the alarm store's block counts), and the indexes an
+    // archive of an earlier version lacks, made before the file replaces the
+    // live one, so that opening it is quick.
+    static bool completeChecked(const QString &file);
 
     // The users of a user store file (name, stored password, rights).
     static bool readUsers(const QString &file, QVector<UserDBInfo> *users);

@@ -61,7 +61,7 @@ bool ConfigImport::read(const QString &archive, QString *error)
             return fail(error, tr("invalid config file!") + QLatin1Char(' ') + problem);
         if (kind == ConfigKinds::User && !checkUsers(stage.filePath(entry), error))
             return false;
-        if (!ArchiveStoreFile::completeChecked(stage.filePath(entry), kind))
+        if (!ArchiveStoreFile::completeChecked(stage.filePath(entry)))
             return fail(error, tr("invalid config file!"));
     }
     m_flags = flags;
