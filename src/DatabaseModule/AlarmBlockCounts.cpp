@@ -1,6 +1,7 @@
 #include "AlarmBlockCounts.h"
 
 #include "AlarmListComplement.h"
+#include "AlarmSearchStatement.h"
 #include "EventDBInfo.h"
 #include "SqlConditions.h"
 #include "SqlStatement.h"
@@ -11,6 +12,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -78,6 +80,44 @@ QByteArray text(const char (&field)[N])
     return Utf8Text::read(field, N).toUtf8();
 }
 
+// A list's rows counted block by block from the channels' index cost some
+// 0.2 microseconds each: at most this many are read for a far page.
+const long long kMostListedForPlaces = 4000000;
+
+// The block starts of a search with a long device list, from its own rows:
+// each part of the list counted block by block, exact. A short list's pages
+// walk each entry's index in step and skip rows cheaply; a long list's test
+// the category's rows one by one, so a far page needs a block start.
+std::vector<AlarmBlockCounts::Bound> listBounds(QSqlDatabase &db, const EventDBInfo &c, int maxId)
+{
+    EventDBInfo bounded(c);
+    bounded.maxId = maxId;
+    const AlarmSearchStatement ids(bounded, true);
+    if (ids.walksEachEntry() || ids.disjointParts().empty())
+        return {};
+    std::map<int, long long> perBlock;
+    for (const AlarmSearchStatement::Statement &part : ids.disjointParts()) {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!SqlStatement::exec(q,
+                                QStringLiteral("select id >> %1, count(*) from (").arg(AlarmBlockCounts::kBlockShift)
+                                    + part.sql + QStringLiteral(") group by 1"),
+                                part.values, kContext))
+            return {};
+        while (q.next())
+            perBlock[q.value(0).toInt()] += q.value(1).toLongLong();
+        if (q.lastError().type() != QSqlError::NoError)
+            return {};
+    }
+    std::vector<AlarmBlockCounts::Bound> out;
+    long long n = 0;
+    for (auto block = perBlock.rbegin(); block != perBlock.rend(); ++block) {
+        n += block->second;
+        out.emplace_back(n, std::max(1, block->first << AlarmBlockCounts::kBlockShift));
+    }
+    return out;
+}
+
 } // namespace
 
 bool AlarmBlockCounts::isKept(QSqlDatabase &db)
@@ -141,12 +181,16 @@ std::vector<AlarmBlockCounts::Bound> AlarmBlockCounts::bounds(QSqlDatabase &db, 
     if (maxId < 1 || !isKept(db))
         return {};
     // A list leaving out a few channels: the blocks of the search without
-    // it (the same kinds and times), less the rows left out in each.
+    // it (the same kinds and times), less the rows left out in each. Any
+    // other list not too long: its own rows, block by block.
     std::vector<int> leftOut;
     if (!serves(c)) {
         const AlarmListComplement complement = AlarmListComplement::of(db, c);
-        if (!complement.isKnown() || complement.leftOutRows() > AlarmListComplement::kMostLeftOutForPlaces
-            || !serves(complement.whole()) || !complement.leftOutIds(db, maxId, &leftOut))
+        if (!complement.isKnown())
+            return {};
+        if (complement.leftOutRows() > AlarmListComplement::kMostLeftOutForPlaces || !serves(complement.whole()))
+            return complement.listedRows() <= kMostListedForPlaces ? listBounds(db, c, maxId) : std::vector<Bound>();
+        if (!complement.leftOutIds(db, maxId, &leftOut))
             return {};
     }
     // The same tests of a row's kind as the search's own statement.

@@ -47,9 +47,10 @@ public:
     // The block starts of the search under maxId, newest first; blocks
     // straddling the time range or holding maxId are counted exactly through
     // `exact`. A device list leaving out a few channels is served as the
-    // search without it less their rows (AlarmListComplement). Empty when the
-    // counts are not kept, do not serve the search, or more than `mostExact`
-    // blocks would have to be counted exactly.
+    // search without it less their rows (AlarmListComplement); another list
+    // of at most a few million alarms by its own rows, block by block. Empty
+    // when the counts are not kept, do not serve the search, or more than
+    // `mostExact` blocks would have to be counted exactly.
     static std::vector<Bound> bounds(QSqlDatabase &db, const EventDBInfo &condition, int maxId,
                                      const ExactCount &exact, int mostExact = 8);
 };

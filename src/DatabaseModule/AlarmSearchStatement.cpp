@@ -232,7 +232,8 @@ AlarmSearchStatement::AlarmSearchStatement(const EventDBInfo &c, bool pageBound,
         addMatch(listedDevices, deviceLevelType, deviceRest);
     m_parts = partsOf(channels, wholeDevices, deviceLevel, bound, typeOf(QStringLiteral("+")), deviceRest);
 
-    if (members.size() + (deviceLevel ? 3 * devices.size() : 0) <= kMostBranches) {
+    m_eachEntry = members.size() + (deviceLevel ? 3 * devices.size() : 0) <= kMostBranches;
+    if (m_eachEntry) {
         for (const SqlConditions &m : members)
             addBranch(m, type, rest);
         // One walk per device and type: most devices have none of these

@@ -44,6 +44,9 @@ public:
         QString sql;
         QVariantList values;
     };
+    // Whether the ids are a union of one select per device entry, each
+    // walked in id order (a short list); else a long list is tested row by row.
+    bool walksEachEntry() const { return m_eachEntry; }
     // With a device list, the same selection as selects that share no row,
     // each walked through a device's index alone (counted part by part, none
     // gathered into one result); empty without a list.
@@ -60,6 +63,7 @@ private:
 
     QString m_sql;
     std::vector<Statement> m_parts;
+    bool m_eachEntry = false;
     QVariantList m_values;
     QString m_match;
     QVariantList m_matchValues;

@@ -364,11 +364,15 @@ void tst_AlarmBlockCounts::aListLeavingOutAFewChannels()
     db->setSearchBudget(3); // every page but the first is far
     const auto shippedBudget = qScopeGuard([this] { db->setSearchBudget(20000); });
     QSqlDatabase conn = connection();
+    // Every alarm is of level 1: a search by it selects the same rows, and
+    // the block counts do not serve it.
     for (const auto &test : cases) {
-        for (const QPair<int, int> &flags : {qMakePair(0, 0), qMakePair(-1, -1), qMakePair(1, -1)}) {
+        for (const QPair<int, int> &flags : {qMakePair(0, 0), qMakePair(-1, -1), qMakePair(1, -1), qMakePair(0, 1)}) {
+            const int level = flags.second == 1 ? 1 : 0;
             const QByteArray name = QByteArray(test.name) + " flags " + QByteArray::number(flags.first) + ","
-                                    + QByteArray::number(flags.second);
+                                    + QByteArray::number(flags.second) + " level " + QByteArray::number(level);
             EventDBInfo c = withList(test.entries, test.type, flags.first, flags.second, flags.first == 1 ? -1 : 900);
+            c.alarmLevel = level;
             const AlarmListComplement complement = AlarmListComplement::of(conn, c);
             QVERIFY2(complement.takesEveryChannel() == test.takesAll, name);
             QVERIFY2(complement.leavesFewer() == test.leavesFew, name);
@@ -385,7 +389,9 @@ void tst_AlarmBlockCounts::aListLeavingOutAFewChannels()
                     return (long long)std::count_if(all.begin(), all.end(),
                                                     [=](int id) { return id > after && id <= upTo; });
                 });
-            QVERIFY2(!bounds.empty(), name);
+            // A short list's pages walk each entry in step; a long one's
+            // start from its own rows counted block by block.
+            QVERIFY2(!bounds.empty() || (level > 0 && test.entries.size() < 200), name);
             for (const AlarmBlockCounts::Bound &b : bounds) {
                 const long long above = std::count_if(all.begin(), all.end(), [&b](int id) { return id >= b.second; });
                 QVERIFY2(above == b.first, name);
