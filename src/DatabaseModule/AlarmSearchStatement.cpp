@@ -45,6 +45,33 @@ QString idsOf(const SqlConditions &where)
     return QStringLiteral("select id from table_alarm") + where.where();
 }
 
+// A select's conditions: the id bound, its own, the alarm kind and the rest.
+SqlConditions joined(const SqlConditions &bound, const SqlConditions &own, const SqlConditions &kind,
+                     const SqlConditions &rest)
+{
+    SqlConditions all = bound;
+    all.append(own);
+    all.append(kind);
+    all.append(rest);
+    return all;
+}
+
+// A stored channel (device, channel from -1) as one number; -1 when the
+// channel lies outside the keys.
+qint64 channelKey(const QPair<int, int> &channel)
+{
+    if (channel.second + 1 < 0 || channel.second + 1 >= kChannelKeySpan)
+        return -1;
+    return qint64(channel.first) * kChannelKeySpan + channel.second + 1;
+}
+
+SqlConditions deviceLevelTypes()
+{
+    SqlConditions types;
+    types.addPlain(QStringLiteral("alarmtype in (20,21,22)"));
+    return types;
+}
+
 // The search's device list as selects that share no row, each walked
 // through a device's index alone: the listed channels' alarms (those of
 // devices listed whole left to the next), the whole devices' alarms, and the
@@ -58,20 +85,18 @@ std::vector<AlarmSearchStatement::Statement> partsOf(const QList<QPair<int, int>
     QList<qint64> keys;
     QList<qint64> partly; // devices with channels listed, not whole
     for (const auto &ch : channels) {
-        if (ch.second + 1 < 0 || ch.second + 1 >= kChannelKeySpan)
+        const qint64 key = channelKey(ch);
+        if (key < 0)
             return {};
         if (wholeDevices.contains(ch.first))
             continue;
-        keys << qint64(ch.first) * kChannelKeySpan + ch.second + 1;
+        keys << key;
         if (!partly.contains(ch.first))
             partly << ch.first;
     }
     std::vector<AlarmSearchStatement::Statement> parts;
     const auto add = [&](const SqlConditions &own, const SqlConditions &kind) {
-        SqlConditions all = bound;
-        all.append(own);
-        all.append(kind);
-        all.append(rest);
+        const SqlConditions all = joined(bound, own, kind, rest);
         parts.push_back({idsOf(all), all.values()});
     };
     const QString listedChannel = QStringLiteral("(dev, chan) %1 (select value >> 16, (value & 65535) - 1 "
@@ -92,9 +117,7 @@ std::vector<AlarmSearchStatement::Statement> partsOf(const QList<QPair<int, int>
         SqlConditions own;
         own.add(QStringLiteral("dev") + QLatin1String(kInArray), arrayOf(partly));
         own.add(listedChannel.arg(QLatin1String("not in")), arrayOf(keys));
-        SqlConditions kind;
-        kind.addPlain(QStringLiteral("alarmtype in (20,21,22)"));
-        add(own, kind);
+        add(own, deviceLevelTypes());
     }
     return parts;
 }
@@ -171,24 +194,17 @@ AlarmSearchStatement::AlarmSearchStatement(const EventDBInfo &c, bool pageBound,
 
     QStringList branches;
     const auto addBranch = [&](const SqlConditions &own, const SqlConditions &kind, const SqlConditions &others) {
-        SqlConditions all = bound;
-        all.append(own);
-        all.append(kind);
-        all.append(others);
-        branches << QStringLiteral("select id from table_alarm") + all.where();
+        const SqlConditions all = joined(bound, own, kind, others);
+        branches << idsOf(all);
         m_values << all.values();
     };
     const auto addMatch = [&](const SqlConditions &own, const SqlConditions &kind, const SqlConditions &others) {
-        SqlConditions all = bound;
-        all.append(own);
-        all.append(kind);
-        all.append(others);
+        const SqlConditions all = joined(bound, own, kind, others);
         m_match += (m_match.isEmpty() ? QStringLiteral("(") : QStringLiteral(" or (")) + all.joined()
                    + QLatin1Char(')');
         m_matchValues << all.values();
     };
-    SqlConditions deviceLevelType;
-    deviceLevelType.addPlain(QStringLiteral("alarmtype in (20,21,22)"));
+    const SqlConditions deviceLevelType = deviceLevelTypes();
 
     if (members.isEmpty()) {
         addBranch(SqlConditions(), type, rest);
@@ -212,8 +228,9 @@ AlarmSearchStatement::AlarmSearchStatement(const EventDBInfo &c, bool pageBound,
     }
     QList<qint64> keys;
     for (const auto &ch : qAsConst(channels)) {
-        if (ch.second + 1 >= 0 && ch.second + 1 < kChannelKeySpan) {
-            keys << qint64(ch.first) * kChannelKeySpan + ch.second + 1;
+        const qint64 key = channelKey(ch);
+        if (key >= 0) {
+            keys << key;
         } else {
             parts << QStringLiteral("(dev=? and chan=?)");
             values << ch.first << ch.second;
