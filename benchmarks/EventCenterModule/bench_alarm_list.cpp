@@ -501,6 +501,12 @@ int main(int argc, char **argv)
     for (int i = 0; i < ExpectedList::kPeriod; ++i)
         tenDevices.taken[std::size_t(i)] = i % 200 < 10;
     searchChannels(QStringLiteral("ten devices checked"), 1, 10, {}, tenDevices);
+    // Fifty devices (800 channels): one list of values, neither most of the
+    // site nor a few channels.
+    ExpectedList fiftyDevices = expected;
+    for (int i = 0; i < ExpectedList::kPeriod; ++i)
+        fiftyDevices.taken[std::size_t(i)] = i % 200 < 50;
+    searchChannels(QStringLiteral("fifty devices checked"), 1, 50, {}, fiftyDevices);
     if (!right) {
         out() << "FAILED: a page showed the wrong rows" << Qt::endl;
         SqlEventDatabase::release();

@@ -1,6 +1,7 @@
 #include "AlarmBlockCounts.h"
 
 #include "AlarmListComplement.h"
+#include "AlarmListCounts.h"
 #include "AlarmSearchStatement.h"
 #include "EventDBInfo.h"
 #include "SqlConditions.h"
@@ -12,7 +13,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
-#include <map>
+#include <climits>
 
 namespace {
 
@@ -36,14 +37,28 @@ static_assert(AlarmBlockCounts::kBlockShift == 14, "the triggers' statements shi
     "on conflict (dev, chan) do update set rows = rows + 1; "
 #define ALARM_CHANNEL_REMOVE(row) \
     "update table_alarm_channel set rows = rows - 1 where (dev, chan) = (" row ".dev, " row ".chan); "
+// A channel's alarms of each kind in every span of eight blocks.
+static_assert(AlarmBlockCounts::kSpanShift == 17, "the triggers' statements shift ids by 17");
+#define ALARM_SPAN_KEY(row) \
+    row ".dev, " row ".chan, ifnull(" row ".marked,-1), ifnull(" row ".favorate,-1), " row ".id>>17, " \
+    row ".alarmtype, " row ".dealresult"
+#define ALARM_SPAN_ADD(row) \
+    "insert into table_alarm_span values (" ALARM_SPAN_KEY(row) ", 1, " row ".alarmtime, " row ".alarmtime) " \
+    "on conflict (dev, chan, marked, favorate, span, alarmtype, dealresult) do update set rows = rows + 1, " \
+    "mintime = min(mintime, excluded.mintime), maxtime = max(maxtime, excluded.maxtime); "
+#define ALARM_SPAN_REMOVE(row) \
+    "update table_alarm_span set rows = rows - 1 where (dev, chan, marked, favorate, span, alarmtype, dealresult) = (" \
+    ALARM_SPAN_KEY(row) "); "
 
 const char *const kDropStatements[] = {
     "drop trigger if exists alarm_block_insert",
     "drop trigger if exists alarm_block_delete",
     "drop trigger if exists alarm_block_update",
     "drop trigger if exists alarm_channel_update",
+    "drop trigger if exists alarm_span_update",
     "drop table if exists table_alarm_block",
     "drop table if exists table_alarm_channel",
+    "drop table if exists table_alarm_span",
 };
 
 const char *const kMakeStatements[] = {
@@ -55,10 +70,16 @@ const char *const kMakeStatements[] = {
     "create table table_alarm_channel (dev integer not null, chan integer not null, rows integer not null, "
     "primary key (dev, chan)) without rowid",
     "insert into table_alarm_channel select dev, chan, count(*) from table_alarm group by dev, chan",
+    "create table table_alarm_span (dev integer not null, chan integer not null, marked integer not null, "
+    "favorate integer not null, span integer not null, alarmtype integer not null, dealresult integer not null, "
+    "rows integer not null, mintime text, maxtime text, "
+    "primary key (dev, chan, marked, favorate, span, alarmtype, dealresult)) without rowid",
+    "insert into table_alarm_span select " ALARM_SPAN_KEY("table_alarm")
+    ", count(*), min(alarmtime), max(alarmtime) from table_alarm group by 1, 2, 3, 4, 5, 6, 7",
     "create trigger alarm_block_insert after insert on table_alarm begin "
-    ALARM_BLOCK_ADD("new") ALARM_CHANNEL_ADD("new") "end",
+    ALARM_BLOCK_ADD("new") ALARM_CHANNEL_ADD("new") ALARM_SPAN_ADD("new") "end",
     "create trigger alarm_block_delete after delete on table_alarm begin "
-    ALARM_BLOCK_REMOVE("old") ALARM_CHANNEL_REMOVE("old") "end",
+    ALARM_BLOCK_REMOVE("old") ALARM_CHANNEL_REMOVE("old") ALARM_SPAN_REMOVE("old") "end",
     "create trigger alarm_channel_update after update of dev, chan on table_alarm "
     "when (old.dev, old.chan) is not (new.dev, new.chan) begin "
     ALARM_CHANNEL_REMOVE("old") ALARM_CHANNEL_ADD("new") "end",
@@ -66,8 +87,15 @@ const char *const kMakeStatements[] = {
     "on table_alarm when (" ALARM_BLOCK_KEY("old") ", old.alarmtime) is not (" ALARM_BLOCK_KEY("new")
     ", new.alarmtime) begin "
     ALARM_BLOCK_REMOVE("old") ALARM_BLOCK_ADD("new") "end",
+    "create trigger alarm_span_update after update of dev, chan, id, marked, favorate, alarmtype, dealresult, "
+    "alarmtime on table_alarm when (" ALARM_SPAN_KEY("old") ", old.alarmtime) is not (" ALARM_SPAN_KEY("new")
+    ", new.alarmtime) begin "
+    ALARM_SPAN_REMOVE("old") ALARM_SPAN_ADD("new") "end",
 };
 
+#undef ALARM_SPAN_REMOVE
+#undef ALARM_SPAN_ADD
+#undef ALARM_SPAN_KEY
 #undef ALARM_CHANNEL_REMOVE
 #undef ALARM_CHANNEL_ADD
 #undef ALARM_BLOCK_REMOVE
@@ -84,52 +112,18 @@ QByteArray text(const char (&field)[N])
 // 0.2 microseconds each: at most this many are read for a far page.
 const long long kMostListedForPlaces = 4000000;
 
-// The block starts of a search with a long device list, from its own rows:
-// each part of the list counted block by block, exact. A short list's pages
-// walk each entry's index in step and skip rows cheaply; a long list's test
-// the category's rows one by one, so a far page needs a block start.
-std::vector<AlarmBlockCounts::Bound> listBounds(QSqlDatabase &db, const EventDBInfo &c, int maxId)
-{
-    EventDBInfo bounded(c);
-    bounded.maxId = maxId;
-    const AlarmSearchStatement ids(bounded, true);
-    if (ids.walksEachEntry() || ids.disjointParts().empty())
-        return {};
-    std::map<int, long long> perBlock;
-    for (const AlarmSearchStatement::Statement &part : ids.disjointParts()) {
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        if (!SqlStatement::exec(q,
-                                QStringLiteral("select id >> %1, count(*) from (").arg(AlarmBlockCounts::kBlockShift)
-                                    + part.sql + QStringLiteral(") group by 1"),
-                                part.values, kContext))
-            return {};
-        while (q.next())
-            perBlock[q.value(0).toInt()] += q.value(1).toLongLong();
-        if (q.lastError().type() != QSqlError::NoError)
-            return {};
-    }
-    std::vector<AlarmBlockCounts::Bound> out;
-    long long n = 0;
-    for (auto block = perBlock.rbegin(); block != perBlock.rend(); ++block) {
-        n += block->second;
-        out.emplace_back(n, std::max(1, block->first << AlarmBlockCounts::kBlockShift));
-    }
-    return out;
-}
-
 } // namespace
 
 bool AlarmBlockCounts::isKept(QSqlDatabase &db)
 {
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("select count(*) from sqlite_master where (type='table' and name in "
-                               "('table_alarm_block','table_alarm_channel')) or (type='trigger' and name in "
-                               "('alarm_block_insert','alarm_block_delete','alarm_block_update',"
-                               "'alarm_channel_update'))"))
+                               "('table_alarm_block','table_alarm_channel','table_alarm_span')) or (type='trigger' "
+                               "and name in ('alarm_block_insert','alarm_block_delete','alarm_block_update',"
+                               "'alarm_channel_update','alarm_span_update'))"))
         || !q.next())
         return false;
-    return q.value(0).toInt() == 6;
+    return q.value(0).toInt() == 8;
 }
 
 bool AlarmBlockCounts::make(QSqlDatabase &db, QString *error)
@@ -176,20 +170,34 @@ bool AlarmBlockCounts::serves(const EventDBInfo &c)
 }
 
 std::vector<AlarmBlockCounts::Bound> AlarmBlockCounts::bounds(QSqlDatabase &db, const EventDBInfo &c, int maxId,
-                                                              const ExactCount &exact, int mostExact)
+                                                              const ExactCount &exact, int mostExact, bool *bySpans)
 {
+    if (bySpans)
+        *bySpans = false;
     if (maxId < 1 || !isKept(db))
         return {};
-    // A list leaving out a few channels: the blocks of the search without
-    // it (the same kinds and times), less the rows left out in each. Any
-    // other list not too long: its own rows, block by block.
+    // A list leaving out a few channels (fewer rows than it takes in): the
+    // blocks of the search without it (the same kinds and times), less the
+    // rows left out in each. Any other list: its channels' spans, or (a
+    // level or the like among its conditions) its own rows block by block
+    // when not too many.
     std::vector<int> leftOut;
     if (!serves(c)) {
         const AlarmListComplement complement = AlarmListComplement::of(db, c);
         if (!complement.isKnown())
             return {};
-        if (complement.leftOutRows() > AlarmListComplement::kMostLeftOutForPlaces || !serves(complement.whole()))
-            return complement.listedRows() <= kMostListedForPlaces ? listBounds(db, c, maxId) : std::vector<Bound>();
+        if (!complement.leavesFewer() || complement.leftOutRows() > AlarmListComplement::kMostLeftOutForPlaces
+            || !serves(complement.whole())) {
+            std::vector<Bound> spans = AlarmListCounts::bounds(db, c, maxId);
+            if (bySpans)
+                *bySpans = !spans.empty();
+            if (!spans.empty() || complement.listedRows() > kMostListedForPlaces)
+                return spans;
+            // A short list's pages walk each entry in step and skip rows cheaply.
+            if (AlarmSearchStatement(c, false).walksEachEntry())
+                return {};
+            return AlarmListCounts::blocksWithin(db, c, maxId, 1, INT_MAX, 0);
+        }
         if (!complement.leftOutIds(db, maxId, &leftOut))
             return {};
     }

@@ -11,7 +11,8 @@ class EventDBInfo;
 class QSqlDatabase;
 
 // How many alarms of each kind every block of 16,384 ids holds, with the
-// block's earliest and latest alarm time (and how many each channel holds): a paged search of a category
+// block's earliest and latest alarm time (and how many each channel holds,
+// and of each kind in every span of eight blocks: AlarmListCounts): a paged search of a category
 // (its flags, type, handling result and time range) finds from these where
 // each block starts among its pages, so a page far from every page seen
 // starts within one block of its rows. SQLite keeps no rank in its indexes,
@@ -29,6 +30,7 @@ public:
     using ExactCount = std::function<long long(int after, int upTo)>;
 
     static const int kBlockShift = 14;
+    static const int kSpanShift = 17;
 
     // Whether the counts were made for the file: the table and its triggers.
     static bool isKept(QSqlDatabase &db);
@@ -48,11 +50,13 @@ public:
     // straddling the time range or holding maxId are counted exactly through
     // `exact`. A device list leaving out a few channels is served as the
     // search without it less their rows (AlarmListComplement); another list
-    // of at most a few million alarms by its own rows, block by block. Empty
-    // when the counts are not kept, do not serve the search, or more than
-    // `mostExact` blocks would have to be counted exactly.
+    // by its channels' counts, span by span (then *bySpans is set: a page
+    // between two spans' starts is nearer a start of
+    // AlarmListCounts::blocksWithin). Empty when the counts are not kept, do
+    // not serve the search, or more than `mostExact` blocks would have to be
+    // counted exactly.
     static std::vector<Bound> bounds(QSqlDatabase &db, const EventDBInfo &condition, int maxId,
-                                     const ExactCount &exact, int mostExact = 8);
+                                     const ExactCount &exact, int mostExact = 8, bool *bySpans = nullptr);
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "AlarmPageSeek.h"
 
 #include <algorithm>
+#include <climits>
 #include <iterator>
 
 namespace {
@@ -21,10 +22,39 @@ void AlarmPageSeek::note(long long offset, int newestId, int oldestId, int deliv
     m_known[offset + delivered - 1] = oldestId;
 }
 
-void AlarmPageSeek::setBounds(std::vector<std::pair<long long, int>> bounds)
+void AlarmPageSeek::setBounds(std::vector<std::pair<long long, int>> bounds, bool bySpans)
 {
     m_bounds = std::move(bounds);
     m_boundsTried = true;
+    m_bySpans = bySpans;
+}
+
+AlarmPageSeek::Between AlarmPageSeek::between(long long offset, int maxId) const
+{
+    Between out;
+    out.high = maxId < INT_MAX ? maxId + 1 : INT_MAX;
+    // The last start with at most offset rows at or above it (of equal
+    // counts the lowest id), and the first with more.
+    const auto after = std::upper_bound(m_bounds.begin(), m_bounds.end(), offset,
+                                        [](long long at, const std::pair<long long, int> &b) { return at < b.first; });
+    if (after != m_bounds.begin()) {
+        out.above = std::prev(after)->first;
+        out.high = std::prev(after)->second;
+    }
+    if (after != m_bounds.end())
+        out.low = after->second;
+    return out;
+}
+
+void AlarmPageSeek::addBounds(const std::vector<std::pair<long long, int>> &finer)
+{
+    m_bounds.insert(m_bounds.end(), finer.begin(), finer.end());
+    // Newest id first: the counts then ascend.
+    using Bound = std::pair<long long, int>;
+    std::sort(m_bounds.begin(), m_bounds.end(), [](const Bound &a, const Bound &b) { return a.second > b.second; });
+    m_bounds.erase(std::unique(m_bounds.begin(), m_bounds.end(),
+                               [](const Bound &a, const Bound &b) { return a.second == b.second; }),
+                   m_bounds.end());
 }
 
 void AlarmPageSeek::clear()
@@ -33,6 +63,7 @@ void AlarmPageSeek::clear()
     m_kept.clear();
     m_bounds.clear();
     m_boundsTried = false;
+    m_bySpans = false;
     m_total = -1;
 }
 

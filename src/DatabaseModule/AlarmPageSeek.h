@@ -30,9 +30,23 @@ public:
     // replace the ones set before and stay however many pages are noted.
     void setKept(std::vector<std::pair<long long, int>> kept) { m_kept = std::move(kept); }
     // Counted block starts (n, id): n rows lie at or above the id, ascending
-    // n. Set once per highest id, even when none could be counted.
-    void setBounds(std::vector<std::pair<long long, int>> bounds);
+    // n. Set once per highest id, even when none could be counted; bySpans:
+    // they may lie many blocks apart, and finer ones may be added.
+    void setBounds(std::vector<std::pair<long long, int>> bounds, bool bySpans = false);
     bool boundsTried() const { return m_boundsTried; }
+    bool boundsBySpans() const { return m_bySpans; }
+    // Where the row at offset lies by the block starts: at or above low,
+    // below high, with `above` rows at or above high (high is maxId + 1 and
+    // above 0 when no start lies above it; low is 1 when none lies below).
+    struct Between
+    {
+        long long above = 0;
+        int low = 1;
+        int high = 0;
+    };
+    Between between(long long offset, int maxId) const;
+    // More block starts, among those set.
+    void addBounds(const std::vector<std::pair<long long, int>> &finer);
     void clear();
 
     Walk plan(long long offset, int limit) const;
@@ -42,6 +56,7 @@ private:
     std::vector<std::pair<long long, int>> m_kept;
     std::vector<std::pair<long long, int>> m_bounds;
     bool m_boundsTried = false;
+    bool m_bySpans = false;
     long long m_total = -1;
 };
 

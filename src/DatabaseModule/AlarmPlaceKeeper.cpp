@@ -2,6 +2,7 @@
 
 #include "AlarmSearchStatement.h"
 #include "SqlStatement.h"
+#include "SqliteHandle.h"
 #include "StoreThreadGate.h"
 
 #include <QSqlDatabase>
@@ -10,6 +11,8 @@
 
 #include <algorithm>
 #include <climits>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -103,15 +106,20 @@ void AlarmPlaceKeeper::walkAll(long long every)
         const EventDBInfo &condition = m_walks[i].condition;
         m_gate.run(
             [&](QSqlDatabase &db) {
+                // A search asked for meanwhile, a release or a file put in
+                // place waits for this walk: its statement stops at once
+                // (one of a long list reads the category row by row).
+                sqlite3 *handle = SqliteHandle::of(db);
+                if (handle)
+                    sqlite3_progress_handler(handle, 1000, &AlarmPlaceKeeper::stopping, this);
                 long long place = -1;
                 int bound = 0;
                 for (std::size_t kept = 0; kept < kMostPlaces; ++kept) {
-                    // A release or a file put in place waits for this walk.
-                    if (m_cancel.load() || m_gate.isClosing())
+                    if (stopping(this))
                         return true;
                     const int id = idBelow(db, condition, bound, every);
                     if (id < 1)
-                        return id == 0;
+                        return id == 0 || stopping(this);
                     place += every;
                     bound = id;
                     std::lock_guard<std::mutex> lock(m_mutex);
@@ -124,6 +132,12 @@ void AlarmPlaceKeeper::walkAll(long long every)
     m_walking = false;
 }
 
+int AlarmPlaceKeeper::stopping(void *keeper)
+{
+    auto *self = static_cast<AlarmPlaceKeeper *>(keeper);
+    return self->m_cancel.load() || self->m_gate.isClosing() ? 1 : 0;
+}
+
 int AlarmPlaceKeeper::idBelow(QSqlDatabase &db, const EventDBInfo &condition, int beforeId, long long rows)
 {
     if (rows < 1)
@@ -132,7 +146,15 @@ int AlarmPlaceKeeper::idBelow(QSqlDatabase &db, const EventDBInfo &condition, in
     const AlarmSearchStatement::Statement step = ids.newestFirst(1, int(qMin<long long>(rows - 1, INT_MAX)));
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!SqlStatement::exec(q, step.sql, step.values, "AlarmPlaceKeeper::idBelow"))
+    bool ran = q.prepare(step.sql);
+    for (const QVariant &v : step.values)
+        q.addBindValue(v);
+    ran = ran && q.exec();
+    if (!ran) {
+        // A walk stopped on purpose is no failure to report.
+        if (!stopping(this))
+            SqlStatement::logError("AlarmPlaceKeeper::idBelow", q);
         return -1;
+    }
     return q.next() ? q.value(0).toInt() : 0;
 }

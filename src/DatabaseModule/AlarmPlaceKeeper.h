@@ -50,10 +50,6 @@ public:
     // Waits until the walks have ended (tests and benchmarks).
     void wait();
 
-    // The id `rows` rows below beforeId (from the newest at 0) among the
-    // search's pages; 0 past the end, -1 on failure.
-    static int idBelow(QSqlDatabase &db, const EventDBInfo &condition, int beforeId, long long rows);
-
 private:
     struct Walk
     {
@@ -64,6 +60,11 @@ private:
     };
 
     void walkAll(long long every);
+    // The id `rows` rows below beforeId (from the newest at 0) among the
+    // search's pages; 0 past the end, -1 on failure or when stopped.
+    int idBelow(QSqlDatabase &db, const EventDBInfo &condition, int beforeId, long long rows);
+    // Nonzero once the walk is to end (a progress handler of its connection).
+    static int stopping(void *keeper);
 
     StoreThreadGate &m_gate;
     mutable std::mutex m_mutex; // the walks' places

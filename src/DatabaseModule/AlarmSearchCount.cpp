@@ -1,6 +1,7 @@
 #include "AlarmSearchCount.h"
 
 #include "AlarmListComplement.h"
+#include "AlarmListCounts.h"
 #include "AlarmSearchStatement.h"
 #include "EventDBInfo.h"
 #include "SqlConditions.h"
@@ -295,6 +296,14 @@ AlarmSearchCount::Result AlarmSearchCount::run(QSqlDatabase &db, const EventDBIn
     // it, less the rows left out.
     const AlarmListComplement complement = AlarmListComplement::of(db, c);
     if (!complement.leavesFewer()) {
+        // Any other list: its channels' counts span by span.
+        const AlarmListCounts::Count listed = AlarmListCounts::count(db, c);
+        if (listed.known) {
+            result.count = listed.count;
+            result.newestId = listed.newestId;
+            result.highestId = highestId;
+            return result;
+        }
         result = countWithin(db, c, firstBudget);
         result.highestId = highestId;
         return result;

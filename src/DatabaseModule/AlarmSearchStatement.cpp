@@ -65,22 +65,13 @@ qint64 channelKey(const QPair<int, int> &channel)
     return qint64(channel.first) * kChannelKeySpan + channel.second + 1;
 }
 
-SqlConditions deviceLevelTypes()
-{
-    SqlConditions types;
-    types.addPlain(QStringLiteral("alarmtype in (20,21,22)"));
-    return types;
-}
-
-// The search's device list as selects that share no row, each walked
-// through a device's index alone: the listed channels' alarms (those of
-// devices listed whole left to the next), the whole devices' alarms, and the
-// device-level alarms of the other listed devices on channels not listed.
-// Empty when a channel lies outside the keys.
-std::vector<AlarmSearchStatement::Statement> partsOf(const QList<QPair<int, int>> &channels,
-                                                    const QList<int> &wholeDevices, bool deviceLevel,
-                                                    const SqlConditions &bound, const SqlConditions &type,
-                                                    const SqlConditions &rest)
+// The search's device list as parts that share no row, each a condition on
+// a row's device and channel alone: the listed channels (those of devices
+// listed whole left to the next), the whole devices, and the other listed
+// devices' channels not listed, for their device-level alarms. Empty when a
+// channel lies outside the keys.
+std::vector<AlarmSearchStatement::ListPart> partsOf(const QList<QPair<int, int>> &channels,
+                                                   const QList<int> &wholeDevices, bool deviceLevel)
 {
     QList<qint64> keys;
     QList<qint64> partly; // devices with channels listed, not whole
@@ -94,30 +85,26 @@ std::vector<AlarmSearchStatement::Statement> partsOf(const QList<QPair<int, int>
         if (!partly.contains(ch.first))
             partly << ch.first;
     }
-    std::vector<AlarmSearchStatement::Statement> parts;
-    const auto add = [&](const SqlConditions &own, const SqlConditions &kind) {
-        const SqlConditions all = joined(bound, own, kind, rest);
-        parts.push_back({idsOf(all), all.values()});
-    };
+    std::vector<AlarmSearchStatement::ListPart> parts;
     const QString listedChannel = QStringLiteral("(dev, chan) %1 (select value >> 16, (value & 65535) - 1 "
                                                  "from json_each(?))");
     static_assert(kChannelKeySpan == 1 << 16, "a channel key keeps its device above 16 bits");
     if (!keys.isEmpty()) {
         SqlConditions own;
         own.add(listedChannel.arg(QLatin1String("in")), arrayOf(keys));
-        add(own, type);
+        parts.push_back({own, false});
     }
     if (!wholeDevices.isEmpty()) {
         SqlConditions own;
         own.add(QStringLiteral("dev") + QLatin1String(kInArray),
                 arrayOf(QList<qint64>(wholeDevices.begin(), wholeDevices.end())));
-        add(own, type);
+        parts.push_back({own, false});
     }
     if (deviceLevel && !partly.isEmpty()) {
         SqlConditions own;
         own.add(QStringLiteral("dev") + QLatin1String(kInArray), arrayOf(partly));
         own.add(listedChannel.arg(QLatin1String("not in")), arrayOf(keys));
-        add(own, deviceLevelTypes());
+        parts.push_back({own, true});
     }
     return parts;
 }
@@ -247,7 +234,13 @@ AlarmSearchStatement::AlarmSearchStatement(const EventDBInfo &c, bool pageBound,
     addMatch(listed, type, rest);
     if (deviceLevel)
         addMatch(listedDevices, deviceLevelType, deviceRest);
-    m_parts = partsOf(channels, wholeDevices, deviceLevel, bound, typeOf(QStringLiteral("+")), deviceRest);
+    m_listParts = partsOf(channels, wholeDevices, deviceLevel);
+    const SqlConditions plusType = typeOf(QStringLiteral("+"));
+    for (const ListPart &part : m_listParts) {
+        const SqlConditions all = joined(bound, part.members, part.deviceLevelOnly ? deviceLevelType : plusType,
+                                         deviceRest);
+        m_parts.push_back({idsOf(all), all.values()});
+    }
 
     m_eachEntry = members.size() + (deviceLevel ? 3 * devices.size() : 0) <= kMostBranches;
     if (m_eachEntry) {
@@ -292,6 +285,13 @@ QList<QPair<int, int>> AlarmSearchStatement::entries(const EventDBInfo &c)
         out << qMakePair(dev, chan);
     }
     return out;
+}
+
+SqlConditions AlarmSearchStatement::deviceLevelTypes()
+{
+    SqlConditions types;
+    types.addPlain(QStringLiteral("alarmtype in (20,21,22)"));
+    return types;
 }
 
 AlarmSearchStatement::Statement AlarmSearchStatement::newestFirst(int limit, int offset) const

@@ -1,6 +1,8 @@
 #ifndef ALARMSEARCHSTATEMENT_H
 #define ALARMSEARCHSTATEMENT_H
 
+#include "SqlConditions.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -51,6 +53,17 @@ public:
     // each walked through a device's index alone (counted part by part, none
     // gathered into one result); empty without a list.
     const std::vector<Statement> &disjointParts() const { return m_parts; }
+    // The same parts as conditions on a row's device and channel alone,
+    // with whether the part takes only the device-level types; they hold for
+    // any table with the alarm table's dev and chan.
+    struct ListPart
+    {
+        SqlConditions members;
+        bool deviceLevelOnly = false;
+    };
+    const std::vector<ListPart> &listParts() const { return m_listParts; }
+    // The alarm kinds a part takes: the device-level types, or the search's type.
+    static SqlConditions deviceLevelTypes();
 
     // The ids newest first; with a limit of 1 or more only that many, from
     // offset on. The statement a page of the stored-alarm list runs.
@@ -63,6 +76,7 @@ private:
 
     QString m_sql;
     std::vector<Statement> m_parts;
+    std::vector<ListPart> m_listParts;
     bool m_eachEntry = false;
     QVariantList m_values;
     QString m_match;

@@ -2,6 +2,7 @@
 
 #include "AlarmBlockCounts.h"
 #include "AlarmListComplement.h"
+#include "AlarmListCounts.h"
 #include "AlarmSearchCount.h"
 #include "AlarmSearchStatement.h"
 #include "RecordArrayQuery.h"
@@ -38,6 +39,10 @@ SqlEventDatabase::ChangeNotifier &notifier()
     static SqlEventDatabase::ChangeNotifier n;
     return n;
 }
+
+// A long list's page tests the category's rows one by one: one skipping more
+// than this many of its rows from a span's start starts from a block's.
+const long long kMostSkipInSpan = 1000;
 
 const QString kAlarmInsert = QStringLiteral(
     "insert into table_alarm (alarmtime, alarmtype, alarmsubtype, alarmlevel, dev, chan, dealstate, dealresult) "
@@ -832,10 +837,22 @@ int SqlEventDatabase::queryAlarmsByPage(const EventDBInfo &asked, EventDBInfo **
         walk = places->seek.plan(offset, limit);
         // Still far: the counts of the id blocks tell where each block starts.
         if (walk.skip > m_searchBudget && !places->seek.boundsTried()) {
-            places->seek.setBounds(AlarmBlockCounts::bounds(
+            bool bySpans = false;
+            std::vector<AlarmBlockCounts::Bound> bounds = AlarmBlockCounts::bounds(
                 m_conn.db(), condition, condition.maxId,
-                [&](int after, int upTo) { return countBetween(condition, after, upTo); }));
+                [&](int after, int upTo) { return countBetween(condition, after, upTo); }, 8, &bySpans);
+            places->seek.setBounds(std::move(bounds), bySpans);
             walk = places->seek.plan(offset, limit);
+        }
+        // Between two starts of a device list's spans: the list's rows
+        // there, block by block (once: then every block of it has a start).
+        if (walk.skip > qMin<long long>(m_searchBudget, kMostSkipInSpan) && places->seek.boundsBySpans()) {
+            const AlarmPageSeek::Between at = places->seek.between(offset, condition.maxId);
+            if (at.high - at.low > (1 << AlarmBlockCounts::kBlockShift)) {
+                places->seek.addBounds(
+                    AlarmListCounts::blocksWithin(m_conn.db(), condition, condition.maxId, at.low, at.high, at.above));
+                walk = places->seek.plan(offset, limit);
+            }
         }
         // A page far from every known place: the count tells where the end is.
         if (places->seek.total() < 0 && walk.skip > m_searchBudget) {

@@ -2,6 +2,7 @@
 
 #include "AlarmBlockCounts.h"
 #include "SqlStatement.h"
+#include "SqliteHandle.h"
 #include "StoreCatalogue.h"
 #include "StoreConnection.h"
 
@@ -39,14 +40,6 @@ int onProgress(void *context)
     watch->sinceLastCall.restart();
     watch->stopped = !watch->progress(watch->done, watch->total);
     return watch->stopped ? 1 : 0;
-}
-
-sqlite3 *handleOf(const QSqlDatabase &db)
-{
-    const QVariant v = db.driver() ? db.driver()->handle() : QVariant();
-    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(v.constData());
 }
 
 QString failure(const char *what, const QSqlError &e)
@@ -101,7 +94,7 @@ StoreUpgrade::Outcome StoreUpgrade::run(const QString &path, const Progress &pro
         return Current;
 
     Watch watch{progress, 0, int(missing.size()) + (blocks ? 1 : 0), QElapsedTimer(), false};
-    sqlite3 *handle = handleOf(conn.db());
+    sqlite3 *handle = SqliteHandle::of(conn.db());
     if (handle)
         sqlite3_progress_handler(handle, 10000, &onProgress, &watch);
     Outcome outcome = Upgraded;

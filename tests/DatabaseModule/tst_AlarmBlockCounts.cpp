@@ -1,9 +1,10 @@
-// The alarm store's counts of each id block: kept right through every kind of
-// write (inserts on the store's own and another connection, flag and handling
-// changes, ids moved, deletes, a device removal), made for a store written
-// before them, and giving the same counts and pages as the plain select when a
-// page far from every page seen starts from a block, also for a device list
-// leaving out a few channels.
+// The alarm store's counts of each id block (and of each channel's spans):
+// kept right through every kind of write (inserts on the store's own and
+// another connection, flag and handling changes, ids moved, deletes, a device
+// removal), made for a store written before them, and giving the same counts
+// and pages as the plain select when a page far from every page seen starts
+// from a block or a span, also for device lists leaving out a few channels or
+// taking in a few.
 #include "AlarmBlockCounts.h"
 #include "AlarmListComplement.h"
 #include "AlarmPageReference.h"
@@ -61,6 +62,17 @@ void checkCounts()
     QCOMPARE(kept, counted);
     QCOMPARE(rowsOf(QStringLiteral("select dev, chan, rows from table_alarm_channel where rows<>0 order by 1, 2")),
              rowsOf(QStringLiteral("select dev, chan, count(*) from table_alarm group by 1, 2 order by 1, 2")));
+    QCOMPARE(rowsOf(QStringLiteral("select dev, chan, marked, favorate, span, alarmtype, dealresult, rows "
+                                   "from table_alarm_span where rows<>0 order by 1, 2, 3, 4, 5, 6, 7")),
+             rowsOf(QStringLiteral("select dev, chan, ifnull(marked,-1), ifnull(favorate,-1), id>>17, alarmtype, "
+                                   "dealresult, count(*) from table_alarm group by 1, 2, 3, 4, 5, 6, 7 "
+                                   "order by 1, 2, 3, 4, 5, 6, 7")));
+    QCOMPARE(rowsOf(QStringLiteral("select count(*) from table_alarm a join table_alarm_span s on "
+                                   "(s.dev, s.chan, s.marked, s.favorate, s.span, s.alarmtype, s.dealresult) = "
+                                   "(a.dev, a.chan, ifnull(a.marked,-1), ifnull(a.favorate,-1), a.id>>17, "
+                                   "a.alarmtype, a.dealresult) "
+                                   "where a.alarmtime < s.mintime or a.alarmtime > s.maxtime")),
+             QStringList{QStringLiteral("0")});
     QCOMPARE(rowsOf(QStringLiteral("select count(*) from table_alarm a join table_alarm_block b on "
                                    "(b.marked, b.favorate, b.blk, b.alarmtype, b.dealresult) = "
                                    "(ifnull(a.marked,-1), ifnull(a.favorate,-1), a.id>>14, a.alarmtype, a.dealresult) "
@@ -256,7 +268,7 @@ void tst_AlarmBlockCounts::farPagesStartFromBlocks_data()
     s.marked = 0;
     s.favorite = 0;
     s.device = 1;
-    add("others of one device, the few others left out", s, true);
+    add("others of one device: its channels' spans", s, true);
     s.device = 0;
     s.level = 1;
     add("others of one level: walked", s, false);
@@ -389,8 +401,9 @@ void tst_AlarmBlockCounts::aListLeavingOutAFewChannels()
                     return (long long)std::count_if(all.begin(), all.end(),
                                                     [=](int id) { return id > after && id <= upTo; });
                 });
-            // A short list's pages walk each entry in step; a long one's
-            // start from its own rows counted block by block.
+            // A list's far pages start from its channels' spans; by level,
+            // a long one's from its own rows counted block by block, and a
+            // short one's walk each entry in step.
             QVERIFY2(!bounds.empty() || (level > 0 && test.entries.size() < 200), name);
             for (const AlarmBlockCounts::Bound &b : bounds) {
                 const long long above = std::count_if(all.begin(), all.end(), [&b](int id) { return id >= b.second; });

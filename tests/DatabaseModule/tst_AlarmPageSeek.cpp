@@ -28,6 +28,7 @@ private slots:
     void keptPlaces_data();
     void keptPlaces();
     void clearForgetsPlacesAndTotal();
+    void finerStartsBetweenSpans();
 };
 
 void tst_AlarmPageSeek::plan_data()
@@ -137,6 +138,49 @@ void tst_AlarmPageSeek::clearForgetsPlacesAndTotal()
     QCOMPARE(w.fromOldest, false);
     QCOMPARE(w.boundId, 0);
     QCOMPARE(w.skip, 50LL);
+}
+
+// Span starts far apart, then the starts of the blocks between two of them:
+// where a row lies by the starts, and the nearer start a page takes.
+void tst_AlarmPageSeek::finerStartsBetweenSpans()
+{
+    AlarmPageSeek seek;
+    // 300 rows at or above id 800,000, 900 at or above 600,000, 1,000 in all.
+    seek.setBounds({{300, 800000}, {900, 600000}, {1000, 1}}, true);
+    QVERIFY(seek.boundsBySpans());
+    const struct
+    {
+        long long offset;
+        long long above;
+        int low;
+        int high;
+    } rows[] = {
+        {0, 0, 800000, 900001},     // above every start: up to the highest id
+        {299, 0, 800000, 900001},
+        {300, 300, 600000, 800000}, // the first row below a start
+        {899, 300, 600000, 800000},
+        {950, 900, 1, 600000},      // below the last start but one
+        {1000, 1000, 1, 1},         // past the end
+    };
+    for (const auto &row : rows) {
+        const AlarmPageSeek::Between at = seek.between(row.offset, 900000);
+        QCOMPARE(at.above, row.above);
+        QCOMPARE(at.low, row.low);
+        QCOMPARE(at.high, row.high);
+    }
+    QCOMPARE(seek.plan(500, 50).boundId, 800000);
+    QCOMPARE(seek.plan(500, 50).skip, 200LL);
+    // The blocks between 600,000 and 800,000, a start repeated; one holds none.
+    seek.addBounds({{480, 700000}, {480, 650000}, {900, 600000}, {350, 750000}});
+    QCOMPARE(seek.between(500, 900000).above, 480LL);
+    QCOMPARE(seek.between(500, 900000).low, 600000);
+    QCOMPARE(seek.between(500, 900000).high, 650000);
+    const AlarmPageSeek::Walk w = seek.plan(500, 50);
+    QCOMPARE(w.fromOldest, false);
+    QCOMPARE(w.boundId, 650000);
+    QCOMPARE(w.skip, 20LL);
+    seek.clear();
+    QVERIFY(!seek.boundsBySpans());
 }
 
 QTEST_GUILESS_MAIN(tst_AlarmPageSeek)
