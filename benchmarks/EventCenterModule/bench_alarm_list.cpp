@@ -507,6 +507,11 @@ int main(int argc, char **argv)
     for (int i = 0; i < ExpectedList::kPeriod; ++i)
         fiftyDevices.taken[std::size_t(i)] = i % 200 < 50;
     searchChannels(QStringLiteral("fifty devices checked"), 1, 50, {}, fiftyDevices);
+    // Half the site: as many alarms left out as taken in.
+    ExpectedList halfTheSite = expected;
+    for (int i = 0; i < ExpectedList::kPeriod; ++i)
+        halfTheSite.taken[std::size_t(i)] = i % 200 < 100;
+    searchChannels(QStringLiteral("a hundred devices checked"), 1, 100, {}, halfTheSite);
     if (!right) {
         out() << "FAILED: a page showed the wrong rows" << Qt::endl;
         SqlEventDatabase::release();

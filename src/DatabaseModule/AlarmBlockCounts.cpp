@@ -186,7 +186,7 @@ std::vector<AlarmBlockCounts::Bound> AlarmBlockCounts::bounds(QSqlDatabase &db, 
         const AlarmListComplement complement = AlarmListComplement::of(db, c);
         if (!complement.isKnown())
             return {};
-        if (!complement.leavesFewer() || complement.leftOutRows() > AlarmListComplement::kMostLeftOutForPlaces
+        if (!complement.leavesFewer() || complement.leftOutRows() > AlarmListComplement::kMostLeftOut
             || !serves(complement.whole())) {
             std::vector<Bound> spans = AlarmListCounts::bounds(db, c, maxId);
             if (bySpans)

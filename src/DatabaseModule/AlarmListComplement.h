@@ -20,8 +20,9 @@ class QSqlDatabase;
 class AlarmListComplement
 {
 public:
-    // A far page of the search needs every id left out in memory.
-    static const long long kMostLeftOutForPlaces = 100000;
+    // Counting the search so, and a far page of it, reads every id left out
+    // (into memory); beyond this many the list's own counts serve.
+    static const long long kMostLeftOut = 100000;
 
     static AlarmListComplement of(QSqlDatabase &db, const EventDBInfo &condition);
 

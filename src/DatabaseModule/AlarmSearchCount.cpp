@@ -292,33 +292,38 @@ AlarmSearchCount::Result AlarmSearchCount::run(QSqlDatabase &db, const EventDBIn
     if (!numbers(db, QStringLiteral("select max(id) from table_alarm"), {}, &row))
         return result;
     const int highestId = row.at(0).toInt();
-    // A list leaving out fewer alarms than it takes in: the search without
-    // it, less the rows left out.
     const AlarmListComplement complement = AlarmListComplement::of(db, c);
-    if (!complement.leavesFewer()) {
-        // Any other list: its channels' counts span by span.
-        const AlarmListCounts::Count listed = AlarmListCounts::count(db, c);
-        if (listed.known) {
-            result.count = listed.count;
-            result.newestId = listed.newestId;
-            result.highestId = highestId;
-            return result;
+    // A list leaving out fewer alarms than it takes in: the search without
+    // it, less the rows left out (each read).
+    const auto withoutLeftOut = [&]() {
+        const Result whole = countWithin(db, complement.whole(), firstBudget);
+        std::vector<int> leftOut;
+        if (whole.count < 0 || !complement.leftOutIds(db, highestId, &leftOut))
+            return Result();
+        Result out;
+        out.count = whole.count - static_cast<long long>(leftOut.size());
+        out.highestId = highestId;
+        if (out.count > 0) {
+            const AlarmSearchStatement::Statement newest = AlarmSearchStatement(c, false).newestFirst(1, 0);
+            if (!numbers(db, newest.sql, newest.values, &row))
+                return Result();
+            out.newestId = row.at(0).toInt();
         }
-        result = countWithin(db, c, firstBudget);
+        return out;
+    };
+    if (complement.leavesFewer() && complement.leftOutRows() <= AlarmListComplement::kMostLeftOut)
+        return withoutLeftOut();
+    // Any other list: its channels' counts span by span.
+    const AlarmListCounts::Count listed = AlarmListCounts::count(db, c);
+    if (listed.known) {
+        result.count = listed.count;
+        result.newestId = listed.newestId;
         result.highestId = highestId;
         return result;
     }
-    const Result whole = countWithin(db, complement.whole(), firstBudget);
-    std::vector<int> leftOut;
-    if (whole.count < 0 || !complement.leftOutIds(db, highestId, &leftOut))
-        return result;
-    result.count = whole.count - static_cast<long long>(leftOut.size());
+    if (complement.leavesFewer())
+        return withoutLeftOut();
+    result = countWithin(db, c, firstBudget);
     result.highestId = highestId;
-    if (result.count > 0) {
-        const AlarmSearchStatement::Statement newest = AlarmSearchStatement(c, false).newestFirst(1, 0);
-        if (!numbers(db, newest.sql, newest.values, &row))
-            return Result();
-        result.newestId = row.at(0).toInt();
-    }
     return result;
 }
