@@ -148,8 +148,10 @@ AlarmListCounts::Count AlarmListCounts::count(QSqlDatabase &db, const EventDBInf
     std::vector<std::pair<int, long long>> perSpan;
     if (!spans(db, c, 0, &perSpan))
         return out;
-    for (const auto &span : perSpan)
+    for (const auto &span : perSpan) {
         out.count += span.second;
+        out.spanStarts.emplace_back(out.count, spanStart(span.first));
+    }
     if (out.count > 0) {
         // The newest lies in the newest span holding rows.
         const int span = perSpan.front().first;

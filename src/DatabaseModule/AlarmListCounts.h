@@ -31,6 +31,9 @@ public:
         bool known = false;
         long long count = 0;
         int newestId = 0;
+        // The starts of the spans holding rows, as bounds() gives them for
+        // any highest id from the newest on.
+        std::vector<Bound> spanStarts;
     };
     // Every row of the search and the newest; not known when the counts do
     // not serve it or the store could not be read.

@@ -319,6 +319,7 @@ AlarmSearchCount::Result AlarmSearchCount::run(QSqlDatabase &db, const EventDBIn
         result.count = listed.count;
         result.newestId = listed.newestId;
         result.highestId = highestId;
+        result.spanStarts = listed.spanStarts;
         return result;
     }
     if (complement.leavesFewer())

@@ -3,6 +3,9 @@
 
 #include <QSqlDatabase>
 
+#include <utility>
+#include <vector>
+
 class EventDBInfo;
 
 // Counts the alarms a search condition selects (see SqlEventDatabase) and
@@ -21,6 +24,8 @@ public:
         long long count = -1; // -1: the store could not be read
         int newestId = 0;
         int highestId = 0; // the highest id in the table at the count
+        // A device list's span starts (AlarmListCounts), when counted so.
+        std::vector<std::pair<long long, int>> spanStarts;
     };
 
     static Result run(QSqlDatabase &db, const EventDBInfo &condition, long long firstBudget = 20000);

@@ -761,6 +761,7 @@ void SqlEventDatabase::remember(const EventDBInfo &condition, const AlarmSearchC
     p.count = counted.count;
     p.newestId = counted.newestId;
     p.highestId = counted.highestId;
+    p.spanStarts = counted.spanStarts;
     p.maxId = 0;
     p.seek.clear();
 }
@@ -837,11 +838,15 @@ int SqlEventDatabase::queryAlarmsByPage(const EventDBInfo &asked, EventDBInfo **
         walk = places->seek.plan(offset, limit);
         // Still far: the counts of the id blocks tell where each block starts.
         if (walk.skip > m_searchBudget && !places->seek.boundsTried()) {
-            bool bySpans = false;
-            std::vector<AlarmBlockCounts::Bound> bounds = AlarmBlockCounts::bounds(
-                m_conn.db(), condition, condition.maxId,
-                [&](int after, int upTo) { return countBetween(condition, after, upTo); }, 8, &bySpans);
-            places->seek.setBounds(std::move(bounds), bySpans);
+            if (!places->spanStarts.empty() && places->count >= 0 && condition.maxId >= places->newestId) {
+                places->seek.setBounds(places->spanStarts, true);
+            } else {
+                bool bySpans = false;
+                std::vector<AlarmBlockCounts::Bound> bounds = AlarmBlockCounts::bounds(
+                    m_conn.db(), condition, condition.maxId,
+                    [&](int after, int upTo) { return countBetween(condition, after, upTo); }, 8, &bySpans);
+                places->seek.setBounds(std::move(bounds), bySpans);
+            }
             walk = places->seek.plan(offset, limit);
         }
         // Between two starts of a device list's spans: the list's rows
@@ -862,6 +867,7 @@ int SqlEventDatabase::queryAlarmsByPage(const EventDBInfo &asked, EventDBInfo **
                     places->count = r.count;
                     places->newestId = r.newestId;
                     places->highestId = r.highestId;
+                    places->spanStarts = r.spanStarts;
                 }
             }
             if (places->count >= 0) {

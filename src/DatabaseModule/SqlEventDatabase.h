@@ -169,6 +169,9 @@ private:
         int highestId = 0; // in the table at the count
         int maxId = 0;     // the pages' highest id the places are for
         AlarmPageSeek seek;
+        // A device list's span starts counted with the rows: they hold for
+        // pages under any highest id from the newest row on.
+        std::vector<std::pair<long long, int>> spanStarts;
     };
 
     // The connection's count of rows changed; -1 when unknown.
