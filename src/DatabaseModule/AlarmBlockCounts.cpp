@@ -202,14 +202,7 @@ std::vector<AlarmBlockCounts::Bound> AlarmBlockCounts::bounds(QSqlDatabase &db, 
             return {};
     }
     // The same tests of a row's kind as the search's own statement.
-    SqlConditions key;
-    key.addIf(c.marked >= 0, QStringLiteral("marked=?"), c.marked);
-    key.addIf(c.favorite >= 0, QStringLiteral("favorate=?"), c.favorite);
-    key.addIf(c.dealResult >= 0, QStringLiteral("dealresult=?"), c.dealResult);
-    if (c.alarmType > 0)
-        key.add(QStringLiteral("alarmtype=?"), c.alarmType);
-    else
-        key.addPlain(QStringLiteral("alarmtype<>5"));
+    SqlConditions key = AlarmSearchStatement::kinds(c, false, QString());
     key.add(QStringLiteral("blk<=?"), maxId >> kBlockShift);
     key.addPlain(QStringLiteral("rows>0"));
     QSqlQuery q(db);

@@ -28,23 +28,6 @@ QByteArray text(const char (&field)[N])
     return Utf8Text::read(field, N).toUtf8();
 }
 
-// A part's kinds, as the alarm table and the span counts both name them;
-// prefix "+" keeps SQLite on the channels' index.
-SqlConditions kindOf(const EventDBInfo &c, bool deviceLevelOnly, const QString &prefix)
-{
-    SqlConditions kind;
-    kind.addIf(c.marked >= 0, prefix + QStringLiteral("marked=?"), c.marked);
-    kind.addIf(c.favorite >= 0, prefix + QStringLiteral("favorate=?"), c.favorite);
-    kind.addIf(c.dealResult >= 0, prefix + QStringLiteral("dealresult=?"), c.dealResult);
-    if (deviceLevelOnly)
-        kind.append(AlarmSearchStatement::deviceLevelTypes());
-    else if (c.alarmType > 0)
-        kind.add(prefix + QStringLiteral("alarmtype=?"), c.alarmType);
-    else
-        kind.addPlain(prefix + QStringLiteral("alarmtype<>5"));
-    return kind;
-}
-
 int spanStart(int span)
 {
     return std::max(1, span << AlarmBlockCounts::kSpanShift);
@@ -78,7 +61,7 @@ bool AlarmListCounts::spans(QSqlDatabase &db, const EventDBInfo &c, int maxId,
     long long cut = 0;
     for (const AlarmSearchStatement::ListPart &part : ids.listParts()) {
         SqlConditions kept = part.members;
-        kept.append(kindOf(c, part.deviceLevelOnly, QString()));
+        kept.append(AlarmSearchStatement::kinds(c, part.deviceLevelOnly, QString()));
         kept.addIf(maxId >= 1, QStringLiteral("span<=?"), maxId >> AlarmBlockCounts::kSpanShift);
         kept.addPlain(QStringLiteral("rows>0"));
         QSqlQuery q(db);
@@ -93,7 +76,7 @@ bool AlarmListCounts::spans(QSqlDatabase &db, const EventDBInfo &c, int maxId,
         // there, through the channels' index.
         SqlConditions one;
         one.addPlain(QStringLiteral("dev=? and chan=? and id>=? and id<=?"));
-        one.append(kindOf(c, part.deviceLevelOnly, QStringLiteral("+")));
+        one.append(AlarmSearchStatement::kinds(c, part.deviceLevelOnly, QStringLiteral("+")));
         one.append(times);
         QSqlQuery exact(db);
         exact.setForwardOnly(true);

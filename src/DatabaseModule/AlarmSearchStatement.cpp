@@ -145,15 +145,7 @@ AlarmSearchStatement::AlarmSearchStatement(const EventDBInfo &c, bool pageBound,
     // the whole category to find them.
     const SqlConditions deviceRest = restOf(QStringLiteral("+"));
 
-    const auto typeOf = [&c](const QString &prefix) {
-        SqlConditions type;
-        if (c.alarmType > 0)
-            type.add(prefix + QStringLiteral("alarmtype=?"), c.alarmType);
-        else
-            type.addPlain(prefix + QStringLiteral("alarmtype<>5"));
-        return type;
-    };
-    const SqlConditions type = typeOf(QString());
+    const SqlConditions type = typeOf(c, QString());
 
     // The device-channel entries, each once.
     QList<SqlConditions> members;
@@ -235,7 +227,7 @@ AlarmSearchStatement::AlarmSearchStatement(const EventDBInfo &c, bool pageBound,
     if (deviceLevel)
         addMatch(listedDevices, deviceLevelType, deviceRest);
     m_listParts = partsOf(channels, wholeDevices, deviceLevel);
-    const SqlConditions plusType = typeOf(QStringLiteral("+"));
+    const SqlConditions plusType = typeOf(c, QStringLiteral("+"));
     for (const ListPart &part : m_listParts) {
         const SqlConditions all = joined(bound, part.members, part.deviceLevelOnly ? deviceLevelType : plusType,
                                          deviceRest);
@@ -285,6 +277,26 @@ QList<QPair<int, int>> AlarmSearchStatement::entries(const EventDBInfo &c)
         out << qMakePair(dev, chan);
     }
     return out;
+}
+
+SqlConditions AlarmSearchStatement::typeOf(const EventDBInfo &c, const QString &prefix)
+{
+    SqlConditions type;
+    if (c.alarmType > 0)
+        type.add(prefix + QStringLiteral("alarmtype=?"), c.alarmType);
+    else
+        type.addPlain(prefix + QStringLiteral("alarmtype<>5"));
+    return type;
+}
+
+SqlConditions AlarmSearchStatement::kinds(const EventDBInfo &c, bool deviceLevelOnly, const QString &prefix)
+{
+    SqlConditions kind;
+    kind.addIf(c.marked >= 0, prefix + QStringLiteral("marked=?"), c.marked);
+    kind.addIf(c.favorite >= 0, prefix + QStringLiteral("favorate=?"), c.favorite);
+    kind.addIf(c.dealResult >= 0, prefix + QStringLiteral("dealresult=?"), c.dealResult);
+    kind.append(deviceLevelOnly ? deviceLevelTypes() : typeOf(c, prefix));
+    return kind;
 }
 
 SqlConditions AlarmSearchStatement::deviceLevelTypes()

@@ -64,6 +64,12 @@ public:
     const std::vector<ListPart> &listParts() const { return m_listParts; }
     // The alarm kinds a part takes: the device-level types, or the search's type.
     static SqlConditions deviceLevelTypes();
+    static SqlConditions typeOf(const EventDBInfo &condition, const QString &prefix);
+    // What the search tests of an alarm's kind (its flags, handling result
+    // and type, or the device-level types), as the alarm table and the
+    // counts kept of it both name the columns; prefix "+" keeps SQLite off
+    // the indexes of these columns.
+    static SqlConditions kinds(const EventDBInfo &condition, bool deviceLevelOnly, const QString &prefix);
 
     // The ids newest first; with a limit of 1 or more only that many, from
     // offset on. The statement a page of the stored-alarm list runs.
