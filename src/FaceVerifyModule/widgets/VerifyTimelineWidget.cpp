@@ -1,7 +1,6 @@
 #include "VerifyTimelineWidget.h"
 
 #include "LogicMdlCodes.h"
-#include "ParentPatchWindow.h"
 #include "RealtimeSlotKey.h"
 #include "VerifyAlarmLabelWidget.h"
 #include "VerifyRealtimeDataCenter.h"
@@ -27,7 +26,6 @@ VerifyTimelineWidget::VerifyTimelineWidget(QWidget *parent) : QWidget(parent)
     }
     m_labels[0]->setChecked(AlarmType::FaceCapture | AlarmType::FaceCompare, true);
     m_labels[0]->setData(m_keys[0], 0, false, false);
-    m_clockPatch = new ParentPatchWindow(this, [this](QPainter &p) { paintLine(p); });
     placeLabels();
 }
 
@@ -92,18 +90,11 @@ void VerifyTimelineWidget::onSlotClockTimerFunc()
         recount();
     // Only the time changes from one second to the next; a tick that shows
     // the same second again (the timer fell just before the second turned)
-    // paints nothing. The clock's own patch needs no round trip to the X
-    // server, which painting over the line's shared image each second did.
+    // paints nothing.
     if (moved)
-        repaintAll();
+        update();
     else if (m_clockText != shown)
-        m_clockPatch->refresh();
-}
-
-void VerifyTimelineWidget::repaintAll()
-{
-    update();
-    m_clockPatch->refresh();
+        update(clockRect());
 }
 
 void VerifyTimelineWidget::recount()
@@ -125,7 +116,7 @@ void VerifyTimelineWidget::onSlotMoveTimelineTimerFunc()
     if (before >= step())
         m_offset = StartOffset;
     placeLabels();
-    repaintAll();
+    update();
 }
 
 // Labels 1 to 7 stand beside their ticks; moved when the ticks move, not
@@ -162,18 +153,12 @@ void VerifyTimelineWidget::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     m_labels[0]->move(width() / 2 + 18, 0);
     m_labels[0]->raise();
-    m_clockPatch->setGeometry(clockRect());
     placeLabels();
 }
 
 void VerifyTimelineWidget::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    paintLine(p);
-}
-
-void VerifyTimelineWidget::paintLine(QPainter &p) const
-{
     p.fillRect(rect(), QColor(QStringLiteral("#fdfdfd")));
     p.setRenderHint(QPainter::Antialiasing);
     const int cx = width() / 2;
