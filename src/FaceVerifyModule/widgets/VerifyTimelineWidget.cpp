@@ -58,10 +58,7 @@ void VerifyTimelineWidget::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (m_stopped)
         return;
-    const QDateTime slot = m_keys[0];
     onSlotClockTimerFunc();
-    if (m_keys[0] != slot)
-        onSlotAlarmCountUpdate(0, true);
     m_clock.start();
     m_move.start();
 }
@@ -79,15 +76,12 @@ void VerifyTimelineWidget::onSlotClockTimerFunc()
     const QString shown = m_clockText;
     setBase(VerifyRealtimeDataCenter::instance()->now());
     const bool moved = m_keys[0] != slot;
-    // While the slots move on (a minute whose number is a multiple of ten)
-    // the labels count every second, as a record of its first seconds is
-    // filed under the slot before. The lists are built again only when the
-    // open slot has moved: between those moments its new records reach
-    // them one by one, so building them every second showed nothing new.
-    if (moved)
+    // Every second of a minute whose number is a multiple of ten all labels
+    // are keyed and counted again and label 0 asks for its lists afresh, as a
+    // record of such a minute may be filed under the slot before; also when
+    // the open slot moved without such a tick (a clock jump).
+    if (moved || m_base.time().minute() % 10 == 0)
         onSlotAlarmCountUpdate(0, true);
-    else if (m_base.time().minute() % 10 == 0)
-        recount();
     // Only the time changes from one second to the next; a tick that shows
     // the same second again (the timer fell just before the second turned)
     // paints nothing.
@@ -95,12 +89,6 @@ void VerifyTimelineWidget::onSlotClockTimerFunc()
         update();
     else if (m_clockText != shown)
         update(clockRect());
-}
-
-void VerifyTimelineWidget::recount()
-{
-    for (int k = 0; k < LabelCount; ++k)
-        m_labels[k]->setData(m_keys[k], 0, true, false);
 }
 
 QRect VerifyTimelineWidget::clockRect() const

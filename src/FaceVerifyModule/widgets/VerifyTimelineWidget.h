@@ -46,8 +46,6 @@ protected:
 
 private:
     int step() const { return (height() - 86) / 6; }
-    // Every label counted again, none asking for its lists.
-    void recount();
     QRect clockRect() const;
     void placeLabels();
     void setBase(const QDateTime &base);
