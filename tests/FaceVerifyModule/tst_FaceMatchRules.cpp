@@ -264,6 +264,28 @@ void TestFaceMatchRules::slotQueries()
     QVERIFY(records->getLatestRecord(key, AlarmType::FaceCapture, latest));
     QCOMPARE(latest.channel, 2);
     QVERIFY(!records->getLatestRecord(key, AlarmType::FaceCompare, latest));
+
+    // What a list showing the first ones lacks, in stored order, other types between.
+    VerifyAlarmInfo compare;
+    compare.type = AlarmType::FaceCompare;
+    records->addRecord(compare);
+    capture.channel = 3;
+    records->addRecord(capture);
+    auto channelsAfter = [&](int listed) {
+        QList<int> channels;
+        QList<VerifyAlarmInfo> after;
+        const int n = records->getRecordsAfter(key, AlarmType::FaceCapture, listed, after);
+        for (const VerifyAlarmInfo &r : qAsConst(after))
+            channels << r.channel;
+        return n == channels.size() ? channels : QList<int>{-1};
+    };
+    QCOMPARE(channelsAfter(0), QList<int>({1, 2, 3}));
+    QCOMPARE(channelsAfter(1), QList<int>({2, 3}));
+    QCOMPARE(channelsAfter(3), QList<int>());
+    QCOMPARE(channelsAfter(4), QList<int>());
+    out << capture;
+    QCOMPARE(records->getRecordsAfter(at("2026-12-14 12:50:00"), AlarmType::FaceCapture, 0, out), 0);
+    QVERIFY(out.isEmpty());
 }
 
 void TestFaceMatchRules::deletion_data()

@@ -93,8 +93,10 @@ private slots:
     void labelCountsAndVisibility();
     void oneLabelPerTypeStaysSelected();
     void timeLineRunsOnlyWhileShown();
-    void clockRebuildsListsOnlyWhenTheSlotMoves_data();
-    void clockRebuildsListsOnlyWhenTheSlotMoves();
+    void clockRebuildsListsInATenthMinute_data();
+    void clockRebuildsListsInATenthMinute();
+    void everyRecordListedOnceAtEverySecond_data();
+    void everyRecordListedOnceAtEverySecond();
     void clockPaintsOnlyWhenItsSecondTurns();
     void newRecordsGoOnTop();
     void clickedCountsListTheirSlot();
@@ -181,20 +183,22 @@ void TestFaceMatchView::labelCountsAndVisibility()
     QCOMPARE(line.label(7)->pos(), QPoint(274 / 2 + 18, 6 * 89 + 30 - 15));
 }
 
-void TestFaceMatchView::clockRebuildsListsOnlyWhenTheSlotMoves_data()
+void TestFaceMatchView::clockRebuildsListsInATenthMinute_data()
 {
     QTest::addColumn<QDateTime>("before");  // the clock's last tick
     QTest::addColumn<QDateTime>("tick");
     QTest::addColumn<int>("rebuilds");       // lists the view is asked to build again
     QTest::newRow("the open slot moves on") << at("2026-12-14 12:39:59") << at("2026-12-14 12:40:00") << 2;
-    QTest::newRow("a second later, the same slot") << at("2026-12-14 12:40:00") << at("2026-12-14 12:40:01") << 0;
-    QTest::newRow("within the minute") << at("2026-12-14 12:40:30") << at("2026-12-14 12:40:31") << 0;
+    QTest::newRow("a second later, the same slot") << at("2026-12-14 12:40:00") << at("2026-12-14 12:40:01") << 2;
+    QTest::newRow("within the minute") << at("2026-12-14 12:40:30") << at("2026-12-14 12:40:31") << 2;
     QTest::newRow("another minute") << at("2026-12-14 12:41:00") << at("2026-12-14 12:41:01") << 0;
+    QTest::newRow("the clock jumped past the minute") << at("2026-12-14 12:39:59") << at("2026-12-14 12:41:01") << 2;
 }
 
-// The clock ticks every second; the lists are built again from the cache
-// only when the open slot has moved on, while the labels count on.
-void TestFaceMatchView::clockRebuildsListsOnlyWhenTheSlotMoves()
+// The clock ticks every second; every second of a minute whose number is a
+// multiple of ten, and whenever the open slot has moved on, label 0 asks for
+// both its lists again and all labels count again.
+void TestFaceMatchView::clockRebuildsListsInATenthMinute()
 {
     QFETCH(QDateTime, before);
     QFETCH(QDateTime, tick);
@@ -217,6 +221,91 @@ void TestFaceMatchView::clockRebuildsListsOnlyWhenTheSlotMoves()
     QCOMPARE(built, rebuilds);
     if (tick.time().minute() % 10 == 0)
         QCOMPARE(line.label(1)->unknownButton()->text(), QStringLiteral("1"));
+}
+
+void TestFaceMatchView::everyRecordListedOnceAtEverySecond_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("captures") << int(AlarmType::FaceCapture);
+    QTest::newRow("hits") << int(AlarmType::FaceCompare);
+}
+
+// Second by second, the clock ticking and then the second's reports coming
+// in the same round: the open slot's records are each listed once, when a
+// report at a ten-second mark of a tenth minute is filed under the slot
+// before, when two come in one round, and while the lists are built again
+// every second of that minute.
+void TestFaceMatchView::everyRecordListedOnceAtEverySecond()
+{
+    QFETCH(int, type);
+    struct Report
+    {
+        const char *at;
+        const char *name;
+        QColor colour;  // of its capture picture
+    };
+    const Report reports[] = {
+        {"2026-12-14 12:39:59", "z", Qt::cyan},     // the slot of 12:40, open until 12:40:00
+        {"2026-12-14 12:40:05", "a", Qt::red},      // the slot of 12:50
+        {"2026-12-14 12:40:20", "b", Qt::black},    // the slot of 12:40, label 1's
+        {"2026-12-14 12:40:33", "c", Qt::green},    // c and d in one round
+        {"2026-12-14 12:40:33", "d", Qt::blue},
+        {"2026-12-14 12:41:02", "e", Qt::magenta},
+    };
+    QHash<QString, QString> nameOf;  // by picture path
+    QHash<QRgb, QString> nameOfColour;
+    for (const Report &r : reports) {
+        const QString path = writeFace(*m_dir, QStringLiteral("%1.png").arg(QLatin1String(r.name)), r.colour);
+        nameOf.insert(path, QLatin1String(r.name));
+        nameOfColour.insert(r.colour.rgb(), QLatin1String(r.name));
+    }
+    m_now = at("2026-12-14 12:39:58");
+    NewRealtimeVerifyWidgetEx view;
+    view.resize(1200, 700);
+    view.show();
+    view.timeline()->stopTimers();  // the ticks come from here
+    QListWidget *list = type == AlarmType::FaceCapture ? view.captureList() : view.hitList();
+    // The names of the rows, once every capture's picture is in.
+    auto shown = [&]() {
+        QStringList names;
+        for (int row = 0; row < list->count(); ++row) {
+            if (type == AlarmType::FaceCompare) {
+                NewVerifyDetailWidget *panel = view.hitPanel(row);
+                names << (panel ? nameOf.value(panel->record().picturePath, QStringLiteral("?")) : QStringLiteral("-"));
+                continue;
+            }
+            const QImage icon = list->item(row)->icon().pixmap(list->iconSize()).toImage();
+            names << (icon.isNull() ? QStringLiteral("-")
+                                    : nameOfColour.value(icon.pixel(icon.width() / 2, icon.height() / 2), QStringLiteral("?")));
+        }
+        names.sort();
+        return names;
+    };
+    QStringList listed;  // what the open slot holds
+    for (QDateTime second = m_now; second <= at("2026-12-14 12:41:05"); second = second.addSecs(1)) {
+        m_now = second;
+        view.timeline()->onSlotClockTimerFunc();
+        if (second == at("2026-12-14 12:40:00"))
+            listed.clear();  // the open slot moved on
+        for (const Report &r : reports) {
+            if (at(r.at) != second)
+                continue;
+            VerifyAlarmInfo report = record(type, type == AlarmType::FaceCompare ? 1 : 0,
+                                            m_dir->filePath(QStringLiteral("%1.png").arg(QLatin1String(r.name))));
+            view.takeRecord(report);
+            if (QLatin1String(r.name) != QLatin1String("b"))
+                listed << QLatin1String(r.name);
+        }
+        // Everything the round queued, and the pictures read.
+        for (int pass = 0; pass < 4; ++pass)
+            QCoreApplication::processEvents();
+        listed.sort();
+        const QString when = second.toString(QStringLiteral("hh:mm:ss"));
+        QTRY_VERIFY2(!shown().contains(QStringLiteral("-")), qPrintable(when));
+        const QStringList rows = shown();
+        QVERIFY2(rows == listed, qPrintable(QStringLiteral("%1: rows %2, the slot %3").arg(when, rows.join(QLatin1Char(',')),
+                                                                                           listed.join(QLatin1Char(',')))));
+    }
 }
 
 namespace {
@@ -382,7 +471,7 @@ void TestFaceMatchView::hitPanelsAreReusedAndShowTheirRow()
     view.resize(1200, 700);
     view.show();
     const QDateTime first = at("2026-12-14 12:30:00");
-    // One record a round: a round's requests all list its newest record.
+    // One record a round: the rows come one at a time.
     auto take = [&view, &first, this](int from, int hits) {
         for (int i = from; i < from + 10; ++i) {
             VerifyAlarmInfo r = record(AlarmType::FaceCompare, hits, m_picture);

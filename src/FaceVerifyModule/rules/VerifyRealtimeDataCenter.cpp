@@ -95,6 +95,21 @@ bool VerifyRealtimeDataCenter::getLatestRecord(const QDateTime &key, int type, V
     return false;
 }
 
+int VerifyRealtimeDataCenter::getRecordsAfter(const QDateTime &key, int type, int listed, QList<VerifyAlarmInfo> &out) const
+{
+    out.clear();
+    QMutexLocker lock(&m_mutex);
+    const auto it = m_records.constFind(key);
+    if (it == m_records.constEnd())
+        return 0;
+    const int wanted = it->counts.value(type) - qMax(0, listed);
+    for (int i = it->records.size() - 1; i >= 0 && out.size() < wanted; --i) {
+        if (it->records.at(i).type == type)
+            out.prepend(it->records.at(i));
+    }
+    return out.size();
+}
+
 void VerifyRealtimeDataCenter::deleteRecords(const QDateTime &key)
 {
     QMutexLocker lock(&m_mutex);

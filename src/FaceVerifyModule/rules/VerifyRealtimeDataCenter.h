@@ -40,6 +40,10 @@ public:
     int countRecords(const QDateTime &key, int type) const;
     // The newest record of that type in the slot; false when there is none.
     bool getLatestRecord(const QDateTime &key, int type, VerifyAlarmInfo &out) const;
+    // The slot's records of that type after the first 'listed' ones, in
+    // stored order (all of them for 0); their number. Read from the newest
+    // back: a list showing most of a large slot asks for the few it lacks.
+    int getRecordsAfter(const QDateTime &key, int type, int listed, QList<VerifyAlarmInfo> &out) const;
     void deleteRecords(const QDateTime &key);
     QList<QDateTime> slotKeys() const;
     // The minute deletion runs only while records are held.

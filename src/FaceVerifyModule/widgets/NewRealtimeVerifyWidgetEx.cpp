@@ -156,9 +156,11 @@ void NewRealtimeVerifyWidgetEx::clearList(QListWidget *list)
         m_hitRecords.clear();
         m_newHits.clear();
         m_panelOf.clear();
+        m_listedHits = Listed();
     } else {
         PictureLoader::shared()->cancel(this);
         m_waitingIcons.clear();
+        m_listedCaptures = Listed();
     }
     list->clear();
 }
@@ -289,16 +291,16 @@ bool NewRealtimeVerifyWidgetEx::eventFilter(QObject *watched, QEvent *event)
 
 void NewRealtimeVerifyWidgetEx::fill(QListWidget *list, int clicked, const QDateTime &time, int type)
 {
-    const VerifyRealtimeDataCenter *records = VerifyRealtimeDataCenter::instance();
+    // A list emptied for a slot takes all its records; a new record's request
+    // takes those of the slot the list does not show yet, each once. So the
+    // requests of one round, each for the newest record, or one made for a
+    // record filed under the slot before (at a ten-second mark of a minute
+    // that is a multiple of ten), never list a record twice.
+    Listed &listed = list == m_hits ? m_listedHits : m_listedCaptures;
+    if (listed.key != time)
+        listed = Listed{time, 0};
     QList<VerifyAlarmInfo> batch;
-    if (clicked == 1) {
-        int count = 0;
-        records->getRecords(time, type, batch, count);
-    } else {
-        VerifyAlarmInfo latest;
-        if (records->getLatestRecord(time, type, latest))
-            batch << latest;
-    }
+    listed.count += VerifyRealtimeDataCenter::instance()->getRecordsAfter(time, type, listed.count, batch);
     if (list == m_hits) {
         if (clicked != 1) {
             // Gathered: the round's comparisons make one change of the list.
@@ -311,8 +313,9 @@ void NewRealtimeVerifyWidgetEx::fill(QListWidget *list, int clicked, const QDate
         placeHitPanels();
         return;
     }
+    // New records on top, the newest first.
     const bool atTop = clicked != 1;
-    for (const VerifyAlarmInfo &r : batch)
+    for (const VerifyAlarmInfo &r : qAsConst(batch))
         list->insertItem(atTop ? 0 : list->count(), captureItem(r));
 }
 

@@ -75,6 +75,14 @@ private:
     void commitStoreBatch();
     void takeCapturePicture(quint64 ticket, const QImage &picture);
 
+    // What a list shows of a slot: the slot and how many of its records of
+    // the list's type, the first ones in stored order.
+    struct Listed
+    {
+        QDateTime key;
+        int count = 0;
+    };
+
     VerifyTimelineWidget *m_timeline = nullptr;
     QPushButton *m_captureHeader = nullptr;
     QListWidget *m_captures = nullptr;
@@ -84,6 +92,8 @@ private:
     bool m_listening = false;  // registered with the alarm road
     SqlCompareDatabase *m_store;  // outlives the view, as for the completion
     FaceTargetCompletion m_completion;
+    Listed m_listedCaptures;
+    Listed m_listedHits;
     QList<VerifyAlarmInfo> m_hitRecords;  // the record of each hit row
     QList<VerifyAlarmInfo> m_newHits;     // waiting for takeNewHits, oldest first
     QVector<NewVerifyDetailWidget *> m_panels;  // every panel made, on the list's viewport

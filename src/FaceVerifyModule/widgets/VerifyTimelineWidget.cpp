@@ -1,7 +1,6 @@
 #include "VerifyTimelineWidget.h"
 
 #include "LogicMdlCodes.h"
-#include "ParentPatchWindow.h"
 #include "RealtimeSlotKey.h"
 #include "VerifyAlarmLabelWidget.h"
 #include "VerifyRealtimeDataCenter.h"
@@ -27,7 +26,6 @@ VerifyTimelineWidget::VerifyTimelineWidget(QWidget *parent) : QWidget(parent)
     }
     m_labels[0]->setChecked(AlarmType::FaceCapture | AlarmType::FaceCompare, true);
     m_labels[0]->setData(m_keys[0], 0, false, false);
-    m_clockPatch = new ParentPatchWindow(this, [this](QPainter &p) { paintLine(p); });
     placeLabels();
 }
 
@@ -60,10 +58,7 @@ void VerifyTimelineWidget::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (m_stopped)
         return;
-    const QDateTime slot = m_keys[0];
     onSlotClockTimerFunc();
-    if (m_keys[0] != slot)
-        onSlotAlarmCountUpdate(0, true);
     m_clock.start();
     m_move.start();
 }
@@ -81,35 +76,19 @@ void VerifyTimelineWidget::onSlotClockTimerFunc()
     const QString shown = m_clockText;
     setBase(VerifyRealtimeDataCenter::instance()->now());
     const bool moved = m_keys[0] != slot;
-    // While the slots move on (a minute whose number is a multiple of ten)
-    // the labels count every second, as a record of its first seconds is
-    // filed under the slot before. The lists are built again only when the
-    // open slot has moved: between those moments its new records reach
-    // them one by one, so building them every second showed nothing new.
-    if (moved)
+    // Every second of a minute whose number is a multiple of ten all labels
+    // are keyed and counted again and label 0 asks for its lists afresh, as a
+    // record of such a minute may be filed under the slot before; also when
+    // the open slot moved without such a tick (a clock jump).
+    if (moved || m_base.time().minute() % 10 == 0)
         onSlotAlarmCountUpdate(0, true);
-    else if (m_base.time().minute() % 10 == 0)
-        recount();
     // Only the time changes from one second to the next; a tick that shows
     // the same second again (the timer fell just before the second turned)
-    // paints nothing. The clock's own patch needs no round trip to the X
-    // server, which painting over the line's shared image each second did.
+    // paints nothing.
     if (moved)
-        repaintAll();
+        update();
     else if (m_clockText != shown)
-        m_clockPatch->refresh();
-}
-
-void VerifyTimelineWidget::repaintAll()
-{
-    update();
-    m_clockPatch->refresh();
-}
-
-void VerifyTimelineWidget::recount()
-{
-    for (int k = 0; k < LabelCount; ++k)
-        m_labels[k]->setData(m_keys[k], 0, true, false);
+        update(clockRect());
 }
 
 QRect VerifyTimelineWidget::clockRect() const
@@ -125,7 +104,7 @@ void VerifyTimelineWidget::onSlotMoveTimelineTimerFunc()
     if (before >= step())
         m_offset = StartOffset;
     placeLabels();
-    repaintAll();
+    update();
 }
 
 // Labels 1 to 7 stand beside their ticks; moved when the ticks move, not
@@ -162,18 +141,12 @@ void VerifyTimelineWidget::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     m_labels[0]->move(width() / 2 + 18, 0);
     m_labels[0]->raise();
-    m_clockPatch->setGeometry(clockRect());
     placeLabels();
 }
 
 void VerifyTimelineWidget::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    paintLine(p);
-}
-
-void VerifyTimelineWidget::paintLine(QPainter &p) const
-{
     p.fillRect(rect(), QColor(QStringLiteral("#fdfdfd")));
     p.setRenderHint(QPainter::Antialiasing);
     const int cx = width() / 2;

@@ -4,8 +4,6 @@
 #include <QTimer>
 #include <QWidget>
 
-class ParentPatchWindow;
-class QPainter;
 class VerifyAlarmLabelWidget;
 
 // The clock and time line of the face-match view: the current time, ticks
@@ -48,14 +46,9 @@ protected:
 
 private:
     int step() const { return (height() - 86) / 6; }
-    // Every label counted again, none asking for its lists.
-    void recount();
     QRect clockRect() const;
-    // Repaints all of the line, the clock's patch with it.
-    void repaintAll();
     void placeLabels();
     void setBase(const QDateTime &base);
-    void paintLine(QPainter &p) const;
 
     QTimer m_clock;
     QTimer m_move;
@@ -65,6 +58,4 @@ private:
     QString m_clockText;  // m_base as the clock shows it
     QDateTime m_keys[LabelCount];  // each label's slot key at m_base
     VerifyAlarmLabelWidget *m_labels[LabelCount] = {};
-    // The clock, repainted every second, goes to the X server on its own.
-    ParentPatchWindow *m_clockPatch = nullptr;
 };
