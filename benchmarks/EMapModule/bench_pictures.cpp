@@ -2,8 +2,10 @@
 // costs on each road (face detail, alarm card, map) in time and peak memory,
 // and what the GUI thread spends while a large map is shown or chosen in the
 // editor, while a face detail panel or an alarm card shows a large picture,
-// and while a hot zone opens with its parent's thumbnail. Each case runs in a process of its own, so its peak memory is its
-// own; the pictures are made once in a scratch folder.
+// while a hot zone opens with its parent's thumbnail, and how soon a face
+// detail panel asked for 200 records in a row shows the last. Each case runs
+// in a process of its own, so its peak memory is its own; the pictures are
+// made once in a scratch folder.
 //
 //   bench_pictures [--keep FOLDER]   all cases
 //   bench_pictures --case NAME FOLDER   one case (what the first form runs)
@@ -33,6 +35,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
 #include <cstdio>
 #include <ctime>
 
@@ -166,6 +169,9 @@ void reportShown(QWidget &widget, const char *name, const std::function<void()> 
                 size.height(), peakKb() / 1024, loadAverage());
 }
 
+// Records a face detail panel is asked for in a row.
+const int FloodAsks = 200;
+
 int runCase(const QString &name, const QString &folder)
 {
     const auto path = [&folder](const char *file) { return folder + QLatin1Char('/') + QLatin1String(file); };
@@ -204,6 +210,37 @@ int runCase(const QString &name, const QString &folder)
             panel, "face detail panel, 8-bit PNG", [&] { panel.setData(record); },
             [&] { return !panel.capturedLoad()->isLoading() && !panel.libraryLoad()->isLoading(); },
             [&] { return panel.capturedLoad()->pixmap().size(); });
+    } else if (name == QLatin1String("face-flood")) {
+        // The panel asked for record after record faster than their
+        // captures decode: when the newest shows, and how many decodes ran.
+        std::atomic<int> decodes{0};
+        PictureLoader *loader = PictureLoader::shared();
+        loader->setReader([&decodes, read = loader->reader()](const QString &p, const QSize &shown,
+                                                              Qt::AspectRatioMode mode) {
+            ++decodes;
+            return read(p, shown, mode);
+        });
+        // Names of their own: a picture decoded once would come from the cache.
+        QStringList captures;
+        for (int i = 0; i < FloodAsks; ++i) {
+            captures << path("flood-") + QString::number(i) + QStringLiteral(".png");
+            QFile::link(path("photo.png"), captures.last());
+        }
+        NewVerifyDetailWidget panel;
+        panel.resize(700, 172);
+        VerifyAlarmInfo record;
+        record.type = 153;
+        reportShown(
+            panel, "face detail panel asked 200 times",
+            [&] {
+                for (const QString &capture : qAsConst(captures)) {
+                    record.picturePath = capture;
+                    panel.setData(record);
+                }
+            },
+            [&] { return !panel.capturedLoad()->isLoading(); },
+            [&] { return panel.capturedLoad()->pixmap().size(); });
+        std::printf("%-34s %d decodes for %d records asked\n", "", decodes.load(), FloodAsks);
     } else if (name == QLatin1String("alarm-card")) {
         PreviewEventWidget card;
         card.resize(300, 255);
@@ -317,7 +354,8 @@ int main(int argc, char **argv)
     QDir().mkpath(folder);
     makePictures(folder);
     for (const char *name : {"face-deep", "alarm-deep", "face-photo", "face-scans", "alarm-photo", "face-panel",
-                             "alarm-card", "map-plan", "map-deep", "view-plan", "editor-plan", "hotzone-parent"}) {
+                             "face-flood", "alarm-card", "map-plan", "map-deep", "view-plan", "editor-plan",
+                             "hotzone-parent"}) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedChannels);
         child.start(app.applicationFilePath(), {QStringLiteral("--case"), QLatin1String(name), folder});

@@ -52,7 +52,8 @@ quint64 PictureLoader::run(QObject *receiver, Job job, Done done)
 {
     const quint64 ticket = ++m_lastTicket;
     auto cancelled = std::make_shared<std::atomic_bool>(false);
-    m_waiting.insert(ticket, Waiting{receiver, std::move(done), cancelled});
+    watch(receiver);
+    m_waiting.insert(ticket, Waiting{receiver, receiver, std::move(done), cancelled});
     m_pool.start([this, ticket, cancelled, job = std::move(job)] {
         if (*cancelled)
             return;
@@ -67,13 +68,26 @@ quint64 PictureLoader::run(QObject *receiver, Job job, Done done)
 void PictureLoader::cancel(QObject *receiver)
 {
     for (auto it = m_waiting.begin(); it != m_waiting.end();) {
-        if (it->receiver == receiver) {
+        if (it->owner == receiver) {
             *it->cancelled = true;
             it = m_waiting.erase(it);
         } else {
             ++it;
         }
     }
+}
+
+void PictureLoader::watch(QObject *receiver)
+{
+    if (!receiver || m_watched.contains(receiver))
+        return;
+    m_watched.insert(receiver);
+    // Its guarded pointers are already null here: its requests are found by
+    // the address, which no other object can hold before this one is gone.
+    connect(receiver, &QObject::destroyed, this, [this](QObject *gone) {
+        m_watched.remove(gone);
+        cancel(gone);
+    });
 }
 
 void PictureLoader::finish(quint64 ticket, const QImage &picture)

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QThreadPool>
 
 #include <atomic>
@@ -14,8 +15,10 @@
 
 // Decodes pictures from outside on worker threads, so a large capture or
 // alarm picture costs the GUI thread nothing but showing the result. Each
-// request names the object it is for; its answer comes back on the
-// loader's thread and is dropped when that object has gone. The pictures
+// request names the object it is for (one of the loader's thread); every
+// request is decoded in turn unless its object cancels it or goes first:
+// such a request is dropped before its decode, and the answer of one under
+// way is dropped. Answers come back on the loader's thread. The pictures
 // are QImages: nothing the GUI thread owns crosses over. The shared loader
 // waits for the decodes under way when the application ends.
 class PictureLoader : public QObject
@@ -58,14 +61,18 @@ public:
 private:
     struct Waiting
     {
+        QObject *owner = nullptr;  // compared only, never followed
         QPointer<QObject> receiver;
         Done done;
         std::shared_ptr<std::atomic_bool> cancelled;  // read by the worker
     };
     void finish(quint64 ticket, const QImage &picture);
+    // Drops the receiver's requests when it goes.
+    void watch(QObject *receiver);
 
     Reader m_read;
     quint64 m_lastTicket = 0;
     QHash<quint64, Waiting> m_waiting;  // GUI thread only
+    QSet<QObject *> m_watched;          // receivers alive, each watched once
     QThreadPool m_pool;
 };

@@ -13,7 +13,7 @@ ShownPicture::ShownPicture(QObject *parent) : QObject(parent)
 
 void ShownPicture::showFile(const QString &path, const QSize &shown, Qt::AspectRatioMode mode)
 {
-    m_ticket = 0;  // whatever is under way is no longer wanted
+    drop();
     m_path = path;
     m_shown = shown;
     m_mode = mode;
@@ -33,8 +33,7 @@ void ShownPicture::showFile(const QString &path, const QSize &shown, Qt::AspectR
     if (QPixmapCache::find(m_cacheKey, &kept))
         return set(State::Shown, kept);
     set(State::Loading, QPixmap());
-    PictureLoader *loader = m_loader ? m_loader : PictureLoader::shared();
-    m_ticket = loader->load(this, path, shown, mode, [this](quint64 t, const QImage &picture) { take(t, picture); });
+    m_ticket = loader()->load(this, path, shown, mode, [this](quint64 t, const QImage &picture) { take(t, picture); });
 }
 
 void ShownPicture::ask(const QString &path, const QSize &shown, Qt::AspectRatioMode mode)
@@ -48,22 +47,20 @@ void ShownPicture::ask(const QString &path, const QSize &shown, Qt::AspectRatioM
 
 void ShownPicture::showBytes(const QByteArray &bytes, const QSize &shown, Qt::AspectRatioMode mode)
 {
+    drop();
     m_path.clear();
     m_cacheKey.clear();
     m_shown = shown;
     m_mode = mode;
-    if (bytes.isEmpty()) {
-        m_ticket = 0;
+    if (bytes.isEmpty())
         return set(State::Failed, QPixmap());
-    }
     set(State::Loading, QPixmap());
-    PictureLoader *loader = m_loader ? m_loader : PictureLoader::shared();
-    m_ticket = loader->decode(this, bytes, shown, mode, [this](quint64 t, const QImage &picture) { take(t, picture); });
+    m_ticket = loader()->decode(this, bytes, shown, mode, [this](quint64 t, const QImage &picture) { take(t, picture); });
 }
 
 void ShownPicture::clear()
 {
-    m_ticket = 0;
+    drop();
     m_path.clear();
     m_cacheKey.clear();
     m_shown = QSize();
@@ -96,6 +93,18 @@ QPixmap ShownPicture::placeholder(const QSize &size)
     QPixmap field(size.isValid() && !size.isEmpty() ? size : QSize(1, 1));
     field.fill(QColor(0xdc, 0xdc, 0xdc));
     return field;
+}
+
+PictureLoader *ShownPicture::loader() const
+{
+    return m_loader ? m_loader : PictureLoader::shared();
+}
+
+void ShownPicture::drop()
+{
+    if (m_ticket)
+        loader()->cancel(this);
+    m_ticket = 0;
 }
 
 void ShownPicture::take(quint64 ticket, const QImage &picture)

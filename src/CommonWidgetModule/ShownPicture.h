@@ -9,9 +9,10 @@
 class PictureLoader;
 
 // One picture shown in a widget, decoded off the GUI thread at the size it
-// is shown (PictureLoader). A request replaces the one before: an older
-// request's answer is dropped, so a panel that moved on to another record
-// never shows the last one's picture. Pictures read from files stay in the
+// is shown (PictureLoader). A request replaces the one before, and clear()
+// drops it: an older request still waiting is never decoded and the answer
+// of one under way is dropped, so a panel that moved on to another record
+// never shows the last one's picture nor waits for its decode. Pictures read from files stay in the
 // pixmap cache while the file is unchanged (a library person's picture
 // comes back with each of their hits); built-in pictures (":/...") are
 // small and taken at once.
@@ -56,7 +57,9 @@ signals:
     void changed();
 
 private:
-    void start(const QSize &shown, Qt::AspectRatioMode mode);
+    PictureLoader *loader() const;
+    // Drops the request under way, if any.
+    void drop();
     void take(quint64 ticket, const QImage &picture);
     void set(State state, const QPixmap &pixmap);
 

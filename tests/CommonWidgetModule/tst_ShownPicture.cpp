@@ -1,13 +1,14 @@
 // Pictures decoded off the GUI thread: the newest request wins, refusals
-// show as failures, a receiver's requests are dropped when it asks, and
-// neither a loader nor a receiver that goes while a decode runs leaves
-// anything behind.
+// show as failures, a receiver's requests are dropped when it asks, clears
+// or goes (never decoded when still waiting), and neither a loader nor a
+// receiver that goes while a decode runs leaves anything behind.
 #include "HeldPictureReads.h"
 #include "PictureLoader.h"
 #include "ShownPicture.h"
 
 #include <QBuffer>
 #include <QPixmapCache>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -16,6 +17,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -41,13 +43,25 @@ class tst_ShownPicture : public QObject
 {
     Q_OBJECT
 
+    enum Unwanted { AskedAgain, PanelCleared, PanelGone, ReceiverGone };
+    enum { Asked = 10 };
+
 private slots:
     void init() { QPixmapCache::clear(); }
 
-    // A record shown, then another before the first decode ends: only the
-    // second's picture shows, whichever answer comes first.
-    void newerRequestWins()
+    // A panel moves on while its decode runs: another record shown (only
+    // the second's picture shows, whichever answer comes first), or the
+    // panel cleared (an alarm card taken for another event stays empty when
+    // that decode ends, and shows what it is asked for next).
+    void movedOnWhileDecoding_data()
     {
+        QTest::addColumn<bool>("cleared");
+        QTest::newRow("another record shown") << false;
+        QTest::newRow("cleared") << true;
+    }
+    void movedOnWhileDecoding()
+    {
+        QFETCH(bool, cleared);
         QTemporaryDir dir;
         const QString first = writePicture(dir, QStringLiteral("first.png"), Qt::red, QSize(400, 300));
         const QString second = writePicture(dir, QStringLiteral("second.png"), Qt::blue, QSize(400, 300));
@@ -59,14 +73,24 @@ private slots:
         QTRY_VERIFY(reads.started.available() > 0);
         QVERIFY(shown.isLoading());
         QCOMPARE(shown.shownOr(QPixmap()).size(), QSize(80, 60));  // the placeholder meanwhile
-        shown.showFile(second, QSize(80, 60), Qt::KeepAspectRatio);
-        QTRY_COMPARE(shown.state(), ShownPicture::State::Shown);
-        QCOMPARE(centreOf(shown.pixmap()), QColor(Qt::blue).rgb());
+        if (cleared) {
+            shown.clear();
+        } else {
+            shown.showFile(second, QSize(80, 60), Qt::KeepAspectRatio);
+            QTRY_COMPARE(shown.state(), ShownPicture::State::Shown);
+            QCOMPARE(centreOf(shown.pixmap()), QColor(Qt::blue).rgb());
+        }
         QSignalSpy changed(&shown, &ShownPicture::changed);
         reads.release.release();
         loader.waitForDone();
         QCoreApplication::processEvents();
         QCOMPARE(changed.count(), 0);
+        if (cleared) {
+            QCOMPARE(shown.state(), ShownPicture::State::Empty);
+            QVERIFY(shown.pixmap().isNull());
+            shown.showFile(second, QSize(80, 60), Qt::KeepAspectRatio);
+            QTRY_COMPARE(shown.state(), ShownPicture::State::Shown);
+        }
         QCOMPARE(centreOf(shown.pixmap()), QColor(Qt::blue).rgb());
         QCOMPARE(shown.pixmap().size(), QSize(80, 60));  // decoded at the size shown
     }
@@ -162,19 +186,21 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = writePicture(dir, QStringLiteral("p.png"), Qt::red, QSize(400, 300));
-        auto *loader = new PictureLoader;
         QSemaphore started, release;
+        std::atomic<int> answered{0};
+        auto loader = std::make_unique<PictureLoader>();
+        // A held decode goes however the test ends, before the loader waits for it.
+        const auto letGo = qScopeGuard([&release] { release.release(100); });
         loader->setReader([&](const QString &p, const QSize &shown, Qt::AspectRatioMode mode) {
             started.release();
             release.acquire();
             return PictureFile::read(p, PictureFile::photos(), shown, mode);
         });
-        std::atomic<int> answered{0};
-        auto *receiver = new QObject;
-        loader->load(receiver, path, QSize(40, 30), Qt::KeepAspectRatio,
+        auto receiver = std::make_unique<QObject>();
+        loader->load(receiver.get(), path, QSize(40, 30), Qt::KeepAspectRatio,
                      [&answered](quint64, const QImage &) { ++answered; });
         QVERIFY(started.tryAcquire(1, 5000));
-        delete receiver;
+        receiver.reset();
         release.release();
         loader->waitForDone();
         QCoreApplication::processEvents();
@@ -188,10 +214,74 @@ private slots:
             QThread::msleep(50);
             release.release();
         });
-        delete loader;  // waits for the decode under way
+        loader.reset();  // waits for the decode under way
         releaser.join();
         QCoreApplication::processEvents();
         QCOMPARE(answered.load(), 0);
+    }
+
+    // Requests waiting for a worker that nobody wants any more are never
+    // decoded: a panel asked again and again (only its newest request),
+    // a panel cleared, a panel or another receiver gone. Both workers are
+    // held by other panels meanwhile.
+    void unwantedRequestsAreNotDecoded_data()
+    {
+        QTest::addColumn<int>("unwanted");
+        QTest::addColumn<int>("decoded");  // once the workers are free
+        QTest::newRow("panel asked again and again") << int(AskedAgain) << 1;
+        QTest::newRow("panel cleared") << int(PanelCleared) << 0;
+        QTest::newRow("panel gone") << int(PanelGone) << 0;
+        QTest::newRow("receiver gone") << int(ReceiverGone) << 0;
+    }
+    void unwantedRequestsAreNotDecoded()
+    {
+        QFETCH(int, unwanted);
+        QFETCH(int, decoded);
+        QTemporaryDir dir;
+        const QString held = writePicture(dir, QStringLiteral("held.png"), Qt::gray, QSize(40, 30));
+        QStringList asked;
+        for (int i = 0; i < Asked; ++i)
+            asked << writePicture(dir, QStringLiteral("%1.png").arg(i), i + 1 < Asked ? Qt::red : Qt::blue,
+                                  QSize(40, 30));
+        PictureLoader loader;
+        HeldPictureReads reads(&loader, held);
+        ShownPicture busy[PictureLoader::Threads];
+        for (ShownPicture &panel : busy) {
+            panel.setLoader(&loader);
+            panel.showFile(held, QSize(40, 30), Qt::KeepAspectRatio);
+        }
+        QTRY_COMPARE(reads.started.available(), int(PictureLoader::Threads));
+
+        auto panel = std::make_unique<ShownPicture>();
+        panel->setLoader(&loader);
+        switch (unwanted) {
+        case AskedAgain:
+            for (const QString &path : asked)
+                panel->showFile(path, QSize(40, 30), Qt::KeepAspectRatio);
+            break;
+        case PanelCleared:
+            panel->showFile(asked.first(), QSize(40, 30), Qt::KeepAspectRatio);
+            panel->clear();
+            break;
+        case PanelGone:
+            panel->showFile(asked.first(), QSize(40, 30), Qt::KeepAspectRatio);
+            panel.reset();
+            break;
+        case ReceiverGone: {
+            QObject list;
+            for (const QString &path : asked)
+                loader.load(&list, path, QSize(40, 30), Qt::KeepAspectRatio, [](quint64, const QImage &) {});
+            break;
+        }
+        }
+        reads.release.release(int(PictureLoader::Threads));
+        loader.waitForDone();
+        QCoreApplication::processEvents();
+        QCOMPARE(reads.reads.load() - int(PictureLoader::Threads), decoded);
+        if (unwanted == AskedAgain) {
+            QTRY_COMPARE(panel->state(), ShownPicture::State::Shown);
+            QCOMPARE(centreOf(panel->pixmap()), QColor(Qt::blue).rgb());
+        }
     }
 
     // A list built anew drops its requests: those waiting for a worker are
