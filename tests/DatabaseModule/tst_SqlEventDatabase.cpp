@@ -1208,10 +1208,13 @@ void tst_SqlEventDatabase::removalOutlastsAWriterCommittingDuringTheBatches()
         for (int i = 0; i < rounds; ++i) {
             writer.begin.release();
             QVERIFY(writer.holding.tryAcquire(1, kWaitMs));
-            const int before = holdMs == 0 ? rowsOf(7) : -1;
+            const int before = rowsOf(7);
             QVERIFY(db->deviceRemovals().step());
             QVERIFY2(log.ends.isEmpty(), "the removal ended while the writer held the store");
-            if (holdMs == 0) {
+            if (holdMs > 0) {
+                // The batch waited for the writer's commit, then went.
+                QCOMPARE(rowsOf(7), before - 10);
+            } else {
                 // Nothing went; the batch is tried again once the writer is done.
                 QCOMPARE(rowsOf(7), before);
                 writer.commit.release();
