@@ -5,9 +5,11 @@
 // at once; the removal now takes one batch of alarms a turn of the event
 // loop, each with its media rows and files. Reported: the whole time and the
 // longest turn the GUI thread spends (a batch), against the former removal's
-// single stall on a copy of the same file.
+// single stall on a copy of the same file. With --writer R another thread
+// stores R alarms a second of other devices through the event centre's road
+// while the removal runs, which must still end with every row gone.
 //
-//   bench_device_removal [--rows N] [--batch B] [--skip-former]
+//   bench_device_removal [--rows N] [--batch B] [--skip-former] [--writer R]
 
 #include "EventDBInfo.h"
 #include "SqlEventDatabase.h"
@@ -20,9 +22,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 #include <QVector>
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 
 namespace {
 
@@ -66,6 +71,52 @@ bool fill(SqlEventDatabase *db, int rows, const QString &pictures)
     return true;
 }
 
+// Stores perSecond alarms a second of other devices, a batch every tenth of
+// a second, until stopped.
+struct Writer
+{
+    std::atomic<bool> stop{false};
+    std::atomic<int> stored{0};
+    std::atomic<int> failedBatches{0};
+    std::unique_ptr<QThread> thread;
+
+    explicit Writer(int perSecond)
+    {
+        thread.reset(QThread::create([this, perSecond] {
+            const QDateTime base(QDate(2026, 6, 1), QTime(0, 0), Qt::UTC);
+            const int perBatch = qMax(1, perSecond / 10);
+            QElapsedTimer clock;
+            clock.start();
+            for (qint64 round = 1; !stop.load(); ++round) {
+                QList<EventDBInfo> list;
+                for (int i = 0; i < perBatch; ++i) {
+                    const int n = stored.load() + i;
+                    EventDBInfo e;
+                    Utf8Text::copy(e.alarmTime, base.addSecs(n).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+                    e.alarmType = e.alarmSubType = 1 + n % 20;
+                    e.alarmLevel = 1 + n % 4;
+                    e.dev = 200 + n % 50;
+                    e.chan = 1 + n % 16;
+                    list << e;
+                }
+                if (SqlEventDatabase::storeAlarmBatch(list))
+                    stored += list.size();
+                else
+                    ++failedBatches;
+                const qint64 due = round * 100 - clock.elapsed();
+                if (due > 0)
+                    QThread::msleep(quint64(due));
+            }
+        }));
+        thread->start();
+    }
+    ~Writer()
+    {
+        stop = true;
+        thread->wait();
+    }
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -74,6 +125,7 @@ int main(int argc, char **argv)
     int rows = 1000000;
     int batch = DeviceAlarmRemoval::DefaultBatch;
     bool former = true;
+    int writerRate = 0;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args.at(i) == QLatin1String("--rows") && i + 1 < args.size())
@@ -82,6 +134,8 @@ int main(int argc, char **argv)
             batch = qMax(1, args.at(++i).toInt());
         else if (args.at(i) == QLatin1String("--skip-former"))
             former = false;
+        else if (args.at(i) == QLatin1String("--writer") && i + 1 < args.size())
+            writerRate = qMax(0, args.at(++i).toInt());
     }
     QTemporaryDir temp;
     if (!temp.isValid() || !QDir::setCurrent(temp.path()))
@@ -132,11 +186,18 @@ int main(int argc, char **argv)
     QVector<qint64> batches;
     qint64 longestBatch = 0;
     bool ended = false;
+    bool complete = false;
+    std::unique_ptr<Writer> writer;
+    if (writerRate > 0)
+        writer.reset(new Writer(writerRate));
     QElapsedTimer whole;
     whole.start();
     QElapsedTimer t;
     t.start();
-    db->removeDeviceAlarms(kDevice, nullptr, [&ended](bool) { ended = true; });
+    db->removeDeviceAlarms(kDevice, nullptr, [&ended, &complete](bool done) {
+        ended = true;
+        complete = done;
+    });
     const qint64 counting = microseconds(t);
     while (!ended) {
         t.restart();
@@ -151,7 +212,14 @@ int main(int argc, char **argv)
     report(QStringLiteral("batched: 99th percentile batch"), batches.at(batches.size() * 99 / 100));
     report(QStringLiteral("batched: longest batch of rows"), longestBatch);
     report(QStringLiteral("batched: whole removal"), microseconds(whole), QStringLiteral("%1 turns").arg(turns));
-    const bool kept = db->countDeviceAlarmRows(100) == others && db->countDeviceAlarmRows(kDevice) == 0;
+    if (writer) {
+        writer->stop = true;
+        writer->thread->wait();
+        out() << "writer: " << writerRate << " alarms a second asked; " << writer->stored << " stored, "
+              << writer->failedBatches << " batches failed" << Qt::endl;
+    }
+    out() << (complete ? "the removal reported its end" : "THE REMOVAL STOPPED BEFORE ITS END") << Qt::endl;
+    const bool kept = complete && db->countDeviceAlarmRows(100) == others && db->countDeviceAlarmRows(kDevice) == 0;
     out() << (kept ? "every row of the device went, the others stayed" : "ROWS LEFT OR LOST") << Qt::endl;
     SqlEventDatabase::release();
     return kept ? 0 : 1;

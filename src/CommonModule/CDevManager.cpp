@@ -379,28 +379,33 @@ void CDevManager::deleteDeviceAlarms(int deviceId)
 
 void CDevManager::storedAlarmsRemoved(int deviceId, bool complete)
 {
-    if (!complete) {
-        // Stopped at exit or by a store failure: the next start goes on.
-        qDebug() << "CDevManager::deleteDeviceAlarms: the alarm store kept some alarms of device" << deviceId;
-    } else if (m_links.listMediaFiles) {
-        GlobalDataCenter *settings = GlobalDataCenter::instance();
-        const QString prefix = QString::number(deviceId) + QLatin1Char('_');
-        QStringList files = m_links.listMediaFiles(settings->getCaptureDir(), prefix, 2);
-        files << m_links.listMediaFiles(settings->getVideoDir(), prefix, 1);
-        files << m_links.listMediaFiles(settings->getDownloadDir(), prefix, 1);
-        for (const QString &file : files) {
-            if (!QFile::remove(file))
-                qDebug() << "CDevManager::deleteDeviceAlarms: cannot remove" << file;
-        }
-    }
+    bool ended = false;
     if (complete) {
+        if (m_links.listMediaFiles) {
+            GlobalDataCenter *settings = GlobalDataCenter::instance();
+            const QString prefix = QString::number(deviceId) + QLatin1Char('_');
+            QStringList files = m_links.listMediaFiles(settings->getCaptureDir(), prefix, 2);
+            files << m_links.listMediaFiles(settings->getVideoDir(), prefix, 1);
+            files << m_links.listMediaFiles(settings->getDownloadDir(), prefix, 1);
+            for (const QString &file : files) {
+                if (!QFile::remove(file))
+                    qDebug() << "CDevManager::deleteDeviceAlarms: cannot remove" << file;
+            }
+        }
         // Last, so a removal cut short before here is taken up again.
-        if (SqlDeviceDatabase::instance()->endAlarmRemoval(deviceId)) {
+        ended = SqlDeviceDatabase::instance()->endAlarmRemoval(deviceId);
+        if (ended) {
             QWriteLocker lock(&m_deviceLock);
             m_alarmRemovals.remove(deviceId);
         }
     }
-    emit signalDeleteAlarm(deviceId, true);
+    if (!ended) {
+        // Stopped at exit or by a store failure: the alarms are reported
+        // kept, and the removal's note makes the next start go on.
+        qWarning() << "CDevManager::deleteDeviceAlarms: the stored alarms of device" << deviceId
+                   << "were not all removed; the removal goes on at the next start";
+    }
+    emit signalDeleteAlarm(deviceId, ended);
     if (MessageCenter *alarms = MessageCenter::existingInstance())
         alarms->endDeletingDevice(deviceId);
 }

@@ -139,7 +139,8 @@ private:
 
     void handleLoginAnswer(int deviceId, int result, int videoIn, int alarmIn, const QString &serial);
     void handleDeviceOffline(int deviceId);
-    // The stored alarms are gone: their media files follow, then the word.
+    // The stored alarms are gone: their media files follow, then the word,
+    // which says the alarms removed only once the removal's note is gone.
     void storedAlarmsRemoved(int deviceId, bool complete);
     static bool removesAlarms(const DeviceDBInfo &device, bool deleteAlarms);
     qint64 now() const { return m_links.nowMs ? m_links.nowMs() : 0; }

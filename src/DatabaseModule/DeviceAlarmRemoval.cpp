@@ -54,10 +54,22 @@ void DeviceAlarmRemoval::add(int deviceId, Progress progress, End end)
 
 bool DeviceAlarmRemoval::step()
 {
+    return runBatch() != Idle;
+}
+
+DeviceAlarmRemoval::Turn DeviceAlarmRemoval::runBatch()
+{
     if (m_waiting.isEmpty())
-        return false;
+        return Idle;
     Removal &r = m_waiting.first();
-    const int gone = m_remove ? m_remove(r.deviceId, m_batch) : -1;
+    const int gone = m_remove ? m_remove(r.deviceId, m_batch) : StoreFailed;
+    if (gone == StoreBusy) {
+        // The event centre's writer held the store past the wait: nothing
+        // went, the batch is tried again.
+        qDebug() << "DeviceAlarmRemoval: the alarm store is busy; the removal for device" << r.deviceId
+                 << "goes on at the next turn";
+        return Busy;
+    }
     if (gone < 0) {
         qWarning() << "DeviceAlarmRemoval: the stored alarms of device" << r.deviceId << "could not all be removed;"
                    << r.removed << "rows went";
@@ -71,13 +83,18 @@ bool DeviceAlarmRemoval::step()
         r.total = qMax(r.total, r.removed);
         report(r);
     }
-    return true;
+    return Batch;
 }
 
 void DeviceAlarmRemoval::finish()
 {
     m_turn.stop();
-    while (step()) {
+    for (Turn t = runBatch(); t != Idle; t = runBatch()) {
+        if (t == Busy) {
+            // The removal's note stays: the next start takes the rest up.
+            while (!m_waiting.isEmpty())
+                endFirst(false);
+        }
     }
 }
 

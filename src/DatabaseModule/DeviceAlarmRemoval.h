@@ -18,17 +18,20 @@ public:
     // Rows of the device left (for the progress); -1 when they cannot be counted.
     using CountRows = std::function<int(int deviceId)>;
     // Removes a batch of at most limit of the device's alarms with their
-    // media rows: how many rows went, 0 when none were left, -1 when the
-    // store failed.
+    // media rows: how many rows went, 0 when none were left, StoreBusy when
+    // another connection held the store past the wait (the batch is tried
+    // again a turn later), StoreFailed when the store failed.
     using RemoveRows = std::function<int(int deviceId, int limit)>;
     // Rows removed so far and the rows in all (the latter grows should rows
     // of the device come in meanwhile).
     using Progress = std::function<void(int removed, int total)>;
-    // True when every row went, false when the store failed on the way.
+    // True when every row went; false when the store failed on the way or
+    // the removal was stopped (at exit) before its end.
     using End = std::function<void(bool complete)>;
 
     // Alarms a batch; each takes its media row along.
     enum { DefaultBatch = 1000 };
+    enum { StoreFailed = -1, StoreBusy = -2 };
 
     DeviceAlarmRemoval(CountRows count, RemoveRows remove, QObject *parent = nullptr);
     ~DeviceAlarmRemoval() override;
@@ -42,9 +45,12 @@ public:
     bool isBusy() const { return !m_waiting.isEmpty(); }
     bool isWaiting(int deviceId) const;
 
-    // One batch of the device first in line; false when none was waiting.
+    // One batch of the device first in line (a busy store leaves it for the
+    // next turn); false when none was waiting.
     bool step();
-    // Carries every removal to its end now (before the store's file is replaced).
+    // Carries every removal to its end now (before the store's file is
+    // replaced); a store still busy after its wait ends what is left
+    // incomplete.
     void finish();
 
 private:
@@ -59,6 +65,8 @@ private:
         End end;
     };
 
+    enum Turn { Idle, Batch, Busy };
+    Turn runBatch();
     void report(Removal &r);
     void endFirst(bool complete);
 

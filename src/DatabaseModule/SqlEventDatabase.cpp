@@ -517,11 +517,14 @@ int SqlEventDatabase::deleteDeviceAlarmRows(int deviceId, int limit)
     if (deviceId <= 0 || limit < 1)
         return 0;
     if (!m_conn.isOpen())
-        return -1;
+        return DeviceAlarmRemoval::StoreFailed;
     const char *context = "SqlEventDatabase::deleteDeviceAlarmRows";
-    SqlTransaction tx(m_conn.db());
+    // The write lock first: the event centre's writer commits between this
+    // batch's reads and its deletes otherwise, and the deletes fail at once.
+    SqlTransaction tx(m_conn.db(), SqlTransaction::Write);
+    auto failed = [](bool busy) { return busy ? DeviceAlarmRemoval::StoreBusy : DeviceAlarmRemoval::StoreFailed; };
     if (!tx.isActive())
-        return -1;
+        return failed(tx.wasBusy());
     // The batch: the device's oldest alarms, up to the last id of the limit.
     int lastAlarm = 0;
     {
@@ -531,7 +534,7 @@ int SqlEventDatabase::deleteDeviceAlarmRows(int deviceId, int limit)
                                                "(select id from table_alarm where dev=? order by id limit ?)"),
                                 {deviceId, limit}, context)
             || !q.next())
-            return -1;
+            return failed(SqlStatement::isBusy(q.lastError()));
         lastAlarm = q.value(0).toInt();
     }
     // The media rows of those alarms; once the alarms are gone, the media
@@ -546,7 +549,7 @@ int SqlEventDatabase::deleteDeviceAlarmRows(int deviceId, int limit)
         q.setForwardOnly(true);
         if (!SqlStatement::exec(q, QStringLiteral("select picture, hispicture, video from table_alarm_media where ") + media,
                                 mediaValues, context))
-            return -1;
+            return failed(SqlStatement::isBusy(q.lastError()));
         while (q.next()) {
             for (int i = 0; i < 3; ++i)
                 files << q.value(i).toString();
@@ -556,14 +559,14 @@ int SqlEventDatabase::deleteDeviceAlarmRows(int deviceId, int limit)
     {
         QSqlQuery q(m_conn.db());
         if (!SqlStatement::exec(q, QStringLiteral("delete from table_alarm_media where ") + media, mediaValues, context))
-            return -1;
+            return failed(SqlStatement::isBusy(q.lastError()));
         gone += qMax(0, q.numRowsAffected());
     }
     if (lastAlarm > 0) {
         QSqlQuery q(m_conn.db());
         if (!SqlStatement::exec(q, QStringLiteral("delete from table_alarm where dev=? and id<=?"), {deviceId, lastAlarm},
                                 context))
-            return -1;
+            return failed(SqlStatement::isBusy(q.lastError()));
         gone += qMax(0, q.numRowsAffected());
     }
     // The files go before their rows are committed: a removal cut short
@@ -573,7 +576,7 @@ int SqlEventDatabase::deleteDeviceAlarmRows(int deviceId, int limit)
     for (const QString &file : qAsConst(files))
         removeMediaFile(file, folders);
     if (!tx.commit())
-        return -1;
+        return failed(tx.wasBusy());
     m_places.clear(); // pages after a delete are counted afresh
     return gone;
 }

@@ -95,10 +95,12 @@ public:
     int countDeviceAlarmRows(int deviceId);
     // True when an alarm row or a media row of the device is stored.
     bool hasDeviceAlarms(int deviceId);
-    // One transaction: at most limit of the device's alarms, oldest first,
-    // with their media rows and files; once no alarm is left, at most limit
-    // of the device's other media rows with their files. Rows removed; 0
-    // when none were left, -1 on failure.
+    // One transaction, holding the write lock from its start: at most limit
+    // of the device's alarms, oldest first, with their media rows and files;
+    // once no alarm is left, at most limit of the device's other media rows
+    // with their files. Rows removed; 0 when none were left,
+    // DeviceAlarmRemoval::StoreBusy when another connection held the store
+    // past the wait, DeviceAlarmRemoval::StoreFailed on failure.
     int deleteDeviceAlarmRows(int deviceId, int limit);
     bool getAlarmMedia(const EventDBInfo &filter, EventDBInfo &out);
     int queryAlarmMedia(const EventDBInfo &filter, EventDBInfo **list, int *count);

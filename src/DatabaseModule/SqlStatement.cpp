@@ -5,6 +5,16 @@
 #include <QSqlError>
 #include <QVariant>
 
+bool SqlStatement::isBusy(const QSqlError &error)
+{
+    // SQLite's primary result code, which its driver reports as the native
+    // code (the low byte also of an extended code).
+    enum { SqliteBusy = 5 };
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    return ok && (code & 0xff) == SqliteBusy;
+}
+
 void SqlStatement::logError(const char *context, const QSqlQuery &query)
 {
     qDebug().noquote() << QString::fromUtf8(context) + QStringLiteral(": ") + query.lastError().text();

@@ -8,6 +8,8 @@
 
 #include <initializer_list>
 
+class QSqlError;
+
 // Prepared statements with positional values. Failures go to the debug
 // output as the context and the driver's error text only: statements and
 // values are never logged, since some of them carry secrets.
@@ -35,6 +37,10 @@ public:
     static qint64 lastInsertId(QSqlQuery &query, QSqlDatabase &db, const QString &table);
     // "select id from <table> order by id desc", first row; 0 when none.
     static qint64 highestId(QSqlDatabase &db, const QString &table, const QString &idColumn = QStringLiteral("id"));
+
+    // Another connection held the store's lock past the connection's wait
+    // ("database is locked"): the statement may succeed when tried again.
+    static bool isBusy(const QSqlError &error);
 
     // Writes "context: error text" to the debug output.
     static void logError(const char *context, const QSqlQuery &query);

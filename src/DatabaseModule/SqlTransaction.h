@@ -10,22 +10,32 @@
 //   if (!tx.isActive()) return false;
 //   ... every statement; return false on the first failure ...
 //   return tx.commit();
+//
+// A transaction that reads what it then changes, on a store another
+// connection writes too, takes the write lock at its start (Write): it waits
+// there for the other writer's commit rather than fail at its first change.
 class SqlTransaction
 {
 public:
-    explicit SqlTransaction(QSqlDatabase &db);
+    enum Lock { Deferred, Write };
+
+    explicit SqlTransaction(QSqlDatabase &db, Lock lock = Deferred);
     ~SqlTransaction();
 
     SqlTransaction(const SqlTransaction &) = delete;
     SqlTransaction &operator=(const SqlTransaction &) = delete;
 
     bool isActive() const { return m_active; }
+    // The begin or the commit failed because another connection held the
+    // store past the wait: worth trying again later.
+    bool wasBusy() const { return m_busy; }
     bool commit();
     void rollback();
 
 private:
     QSqlDatabase &m_db;
     bool m_active = false;
+    bool m_busy = false;
 };
 
 #endif

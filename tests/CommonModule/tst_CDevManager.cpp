@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -492,6 +494,83 @@ private slots:
         g.groupId = 2;
         QVERIFY(m->addGroup(g));
         QCOMPARE(g.name, QStringLiteral("G(1)"));
+    }
+
+    // A removal reports the alarms removed only once its note is gone; one
+    // stopped by a store failure, or whose note stays, reports them kept and
+    // keeps the id back for the next start to go on.
+    void alarmRemovalReportsItsEnd_data()
+    {
+        QTest::addColumn<bool>("complete");
+        QTest::addColumn<bool>("noteStays");
+        QTest::addColumn<bool>("reportedRemoved");
+        QTest::newRow("every row went") << true << false << true;
+        QTest::newRow("the alarm store failed") << false << false << false;
+        QTest::newRow("the note cannot go") << true << true << false;
+    }
+
+    void alarmRemovalReportsItsEnd()
+    {
+        QFETCH(bool, complete);
+        QFETCH(bool, noteStays);
+        QFETCH(bool, reportedRemoved);
+        CDevManager *m = manager();
+        addQuietly(makeDevice(1, "Cam"));
+        addQuietly(makeDevice(2, "Door"));
+        std::function<void(bool)> done;
+        m->links().deleteStoredAlarms = [&](int, std::function<void(int, int)>, std::function<void(bool)> d) {
+            done = d;
+        };
+        if (noteStays) {
+            QSqlQuery q(QSqlDatabase::database(QStringLiteral("db_device.db")));
+            QVERIFY(q.exec(QStringLiteral("create trigger keep_note before delete on AlarmRemovalTable "
+                                          "begin select raise(abort, 'kept'); end")));
+        }
+        QSignalSpy gone(m, &CDevManager::signalDeleteAlarm);
+        m->deleteDevice(1, true);
+        QVERIFY(done);
+        done(complete);
+        QCOMPARE(gone.size(), 1);
+        QCOMPARE(gone.first(), (QVariantList{1, reportedRemoved}));
+        QCOMPARE(m->isRemovingAlarms(1), !reportedRemoved);
+        QCOMPARE(SqlDeviceDatabase::instance()->pendingAlarmRemovals(), reportedRemoved ? QList<int>{} : QList<int>{1});
+        DeviceDBInfo again = makeDevice(1, "Again");
+        QCOMPARE(m->addDevice(again, true), reportedRemoved);
+    }
+
+    // Once the cursor reaches the back end's ids the gap search below them
+    // skips, as the cursor does, an id whose alarms are stored, still
+    // dropped or being removed.
+    void newDeviceIdGapSkipsIdsWithAlarms_data()
+    {
+        QTest::addColumn<QString>("why");
+        QTest::newRow("alarms stored under it") << "stored";
+        QTest::newRow("its alarms still dropped") << "dropped";
+        QTest::newRow("its removal under way") << "removing";
+    }
+
+    void newDeviceIdGapSkipsIdsWithAlarms()
+    {
+        QFETCH(QString, why);
+        CDevManager *m = manager();
+        m->links().deleteStoredAlarms = [](int, std::function<void(int, int)>, std::function<void(bool)>) {};
+        if (why != QLatin1String("stored"))
+            addQuietly(makeDevice(1, "Gone"));
+        addQuietly(makeDevice(3, "A"));
+        addQuietly(makeDevice(5, "B"));
+        if (why == QLatin1String("dropped"))
+            m->deleteDevice(1, false);
+        if (why == QLatin1String("removing"))
+            m->deleteDevice(1, true);
+        // Alarms stored under every id from 4 up: the cursor (from 3) runs
+        // into the back end's ids, and ids 1 and 2 are the only gaps.
+        const bool storedUnderOne = why == QLatin1String("stored");
+        m->links().hasStoredAlarms = [storedUnderOne](int id) { return id >= 4 || (storedUnderOne && id == 1); };
+        QCOMPARE(m->newDeviceId(), 2);
+        QCOMPARE(m->newDeviceId(), 2);
+        DeviceDBInfo taking = makeDevice(2, "C");
+        QVERIFY(m->addDevice(taking, true));
+        QCOMPARE(m->newDeviceId(), 0);
     }
 
     void channelLookups()

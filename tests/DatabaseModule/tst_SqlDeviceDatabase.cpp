@@ -79,6 +79,7 @@ private slots:
     void duplicateIdReported();
     void updateKeepsClassAndModel();
     void queryReplacesOnlySameIds();
+    void alarmRemovalNotedWithTheDelete();
     void groupsWrittenInDeviceOrder();
     void modifyGroupIsAllOrNothing();
     void resetGroupsKeepsTables();
@@ -275,6 +276,32 @@ void tst_SqlDeviceDatabase::queryReplacesOnlySameIds()
     QCOMPARE(map.size(), 2);
     QCOMPARE(map.value(1).name, QStringLiteral("dev1"));
     QCOMPARE(map.value(2).name, QStringLiteral("dev2"));
+}
+
+// The note that the device's alarms are to be removed goes in the same
+// transaction as the device row: a note that cannot be written refuses the
+// deletion and keeps the row, so no device goes with its alarms left behind
+// unnoted.
+void tst_SqlDeviceDatabase::alarmRemovalNotedWithTheDelete()
+{
+    QVERIFY(db->addDevice(device(1)));
+    QVERIFY(db->addDevice(device(2)));
+    QVERIFY(db->deleteDevice(2, true));
+    QCOMPARE(db->pendingAlarmRemovals(), QList<int>{2});
+
+    QSqlQuery q(QSqlDatabase::database(QStringLiteral("db_device.db")));
+    QVERIFY(q.exec(QStringLiteral("create trigger refuse_note before insert on AlarmRemovalTable "
+                                  "begin select raise(abort, 'refused'); end")));
+    QVERIFY(!db->deleteDevice(1, true));
+    QMap<int, DeviceDBInfo> map;
+    QVERIFY(db->queryDevices(map));
+    QCOMPARE(map.keys(), QList<int>{1});
+    QCOMPARE(db->pendingAlarmRemovals(), QList<int>{2});
+    // Without the note the deletion goes through.
+    QVERIFY(db->deleteDevice(1, false));
+    map.clear();
+    QVERIFY(db->queryDevices(map));
+    QVERIFY(map.isEmpty());
 }
 
 void tst_SqlDeviceDatabase::groupsWrittenInDeviceOrder()

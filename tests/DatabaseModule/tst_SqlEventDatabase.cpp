@@ -10,8 +10,11 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QPointer>
+#include <QSemaphore>
+#include <QThread>
 #include <QtTest>
 
+#include <atomic>
 #include <cstring>
 #include <memory>
 
@@ -114,6 +117,10 @@ private slots:
     void deviceRemovalRunsOverTurnsOfTheEventLoop();
     void releaseEndsRemovalOnItsOwnFile();
     void exitStopsTheRemovalAfterItsBatch();
+    void removalTurnsOnABusyOrFailedStore_data();
+    void removalTurnsOnABusyOrFailedStore();
+    void removalOutlastsAWriterCommittingDuringTheBatches_data();
+    void removalOutlastsAWriterCommittingDuringTheBatches();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -1068,6 +1075,160 @@ void tst_SqlEventDatabase::exitStopsTheRemovalAfterItsBatch()
     QCOMPARE(rowsOf(7), 70);
     QCOMPARE(orphanMediaRows(7), 0);
     QCOMPARE(rowsOf(9), 10);
+}
+
+// A busy store leaves the batch for the next turn and ends nothing; a
+// failing one ends the removal incomplete. Carried to its end at once
+// (before the file is replaced), a removal whose store is still busy after
+// its wait ends incomplete, for the next start to take up.
+void tst_SqlEventDatabase::removalTurnsOnABusyOrFailedStore_data()
+{
+    QTest::addColumn<QList<int>>("answers"); // of the store, batch by batch
+    QTest::addColumn<bool>("atOnce");
+    QTest::addColumn<QList<bool>>("ends");
+    QTest::addColumn<int>("removed");
+    const int busy = DeviceAlarmRemoval::StoreBusy;
+    const int failed = DeviceAlarmRemoval::StoreFailed;
+    QTest::newRow("busy, then the rest") << QList<int>{10, busy, busy, 10, 0} << false << QList<bool>{true} << 20;
+    QTest::newRow("failed") << QList<int>{10, failed} << false << QList<bool>{false} << 10;
+    QTest::newRow("at once") << QList<int>{10, 10, 0} << true << QList<bool>{true} << 20;
+    QTest::newRow("at once, busy") << QList<int>{10, busy} << true << QList<bool>{false} << 10;
+}
+
+void tst_SqlEventDatabase::removalTurnsOnABusyOrFailedStore()
+{
+    QFETCH(QList<int>, answers);
+    QFETCH(bool, atOnce);
+    QFETCH(QList<bool>, ends);
+    QFETCH(int, removed);
+    DeviceAlarmRemoval removal([](int) { return 20; },
+                               [&answers](int, int) { return answers.isEmpty() ? 0 : answers.takeFirst(); });
+    RemovalLog log;
+    removal.add(7, log.onProgress(), log.onEnd());
+    if (atOnce) {
+        removal.finish();
+    } else {
+        while (removal.step()) {
+        }
+    }
+    QCOMPARE(log.ends, ends);
+    QVERIFY(answers.isEmpty());
+    QCOMPARE(log.progress.last().first, removed);
+    QVERIFY(!removal.isBusy());
+}
+
+namespace {
+
+// A writer on a connection and thread of its own, as the event centre's:
+// each round it begins, stores an alarm of another device, says it holds
+// the store, and commits after holding it for holdMs (a batch that takes
+// its time), or when told to with holdMs 0.
+struct AlarmWriter
+{
+    QSemaphore begin, holding, commit, committed;
+    std::atomic<int> failures{0};
+    std::unique_ptr<QThread> thread;
+
+    AlarmWriter(int rounds, int holdMs)
+    {
+        const QString file = QDir::current().absoluteFilePath(QStringLiteral("db_alarm.db"));
+        thread.reset(QThread::create([this, rounds, holdMs, file] {
+            const QString name = QStringLiteral("alarm_writer");
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+                db.setDatabaseName(file);
+                db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+                const bool open = db.open();
+                for (int i = 0; i < rounds; ++i) {
+                    begin.acquire();
+                    bool ok = open && db.transaction();
+                    {
+                        QSqlQuery q(db);
+                        ok = ok && q.exec(QStringLiteral("insert into table_alarm (alarmtime, alarmtype, alarmsubtype, "
+                                                         "alarmlevel, dev, chan) values ('2026-01-02 00:00:00', 1, 1, "
+                                                         "1, 8, 0)"));
+                    }
+                    holding.release();
+                    if (holdMs > 0)
+                        QThread::msleep(holdMs);
+                    else
+                        commit.acquire();
+                    if (!(ok && db.commit())) {
+                        ++failures;
+                        db.rollback();
+                    }
+                    committed.release();
+                }
+            }
+            QSqlDatabase::removeDatabase(name);
+        }));
+        thread->start();
+    }
+    ~AlarmWriter()
+    {
+        // Rounds not asked for are let through.
+        begin.release(1000);
+        commit.release(1000);
+        thread->wait();
+    }
+};
+
+const int kWaitMs = 30000; // a bound for the other thread, never reached when sound
+
+} // namespace
+
+// The event centre's writer commits while the removal runs: a batch takes
+// the write lock before it reads, so it waits for the writer's commit, and a
+// store held past the wait leaves the batch for the next turn. Either way
+// the removal ends only when every row of the device has gone, and the
+// writer's alarms are all stored.
+void tst_SqlEventDatabase::removalOutlastsAWriterCommittingDuringTheBatches_data()
+{
+    QTest::addColumn<int>("holdMs");
+    QTest::newRow("writer commits while a batch waits") << 50;
+    QTest::newRow("writer holds the store past the wait") << 0;
+}
+
+void tst_SqlEventDatabase::removalOutlastsAWriterCommittingDuringTheBatches()
+{
+    QFETCH(int, holdMs);
+    QList<EventDBInfo> mine = alarmsOf(7, 40, 0);
+    QVERIFY(db->addAlarmsWithMedia(mine));
+    db->deviceRemovals().setBatchSize(5);
+    if (holdMs == 0) {
+        // The store gives up at once where it would wait for the writer.
+        QSqlQuery q(QSqlDatabase::database(QStringLiteral("sqlite_event")));
+        QVERIFY(q.exec(QStringLiteral("pragma busy_timeout = 0")));
+    }
+    RemovalLog log;
+    db->removeDeviceAlarms(7, log.onProgress(), log.onEnd());
+    const int rounds = 4;
+    {
+        AlarmWriter writer(rounds, holdMs);
+        for (int i = 0; i < rounds; ++i) {
+            writer.begin.release();
+            QVERIFY(writer.holding.tryAcquire(1, kWaitMs));
+            const int before = rowsOf(7);
+            QVERIFY(db->deviceRemovals().step());
+            QVERIFY2(log.ends.isEmpty(), "the removal ended while the writer held the store");
+            if (holdMs > 0) {
+                // The batch waited for the writer's commit, then went.
+                QCOMPARE(rowsOf(7), before - 10);
+            } else {
+                // Nothing went; the batch is tried again once the writer is done.
+                QCOMPARE(rowsOf(7), before);
+                writer.commit.release();
+            }
+            QVERIFY(writer.committed.tryAcquire(1, kWaitMs));
+        }
+        QCOMPARE(writer.failures.load(), 0);
+    }
+    while (db->deviceRemovals().step()) {
+    }
+    QCOMPARE(log.ends, QList<bool>{true});
+    QCOMPARE(rowsOf(7), 0);
+    QCOMPARE(orphanMediaRows(7), 0);
+    QCOMPARE(scalar(QStringLiteral("select count(*) from table_alarm where dev=8")), rounds);
 }
 
 QTEST_GUILESS_MAIN(tst_SqlEventDatabase)

@@ -24,6 +24,8 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 namespace {
 QString cell(const ManageDeviceTable &table, int row, int column)
@@ -144,9 +146,18 @@ private slots:
 
     // Devices removed with their stored alarms: the rows go over later
     // turns, a progress box says how far over every removal the table
-    // asked for, and it goes with the last row; other devices keep theirs.
+    // asked for, and it goes with the last row, or once the store failed
+    // and every removal stopped; other devices keep theirs.
+    void alarmRemovalShowsItsProgress_data()
+    {
+        QTest::addColumn<bool>("storeFails");
+        QTest::newRow("every row goes") << false;
+        QTest::newRow("the store fails on the way") << true;
+    }
+
     void alarmRemovalShowsItsProgress()
     {
+        QFETCH(bool, storeFails);
         ResourceFixture fx;
         SqlEventDatabase *store = SqlEventDatabase::instance();
         const QList<QPair<int, int>> stored{{1, 30}, {2, 12}, {3, 5}};
@@ -179,10 +190,17 @@ private slots:
         QCOMPARE(box->value(), 0);
         QVERIFY(store->deviceRemovals().step());
         QCOMPARE(box->value(), 16); // eight alarms with their media rows
+        if (storeFails) {
+            QSqlQuery q(QSqlDatabase::database(QStringLiteral("sqlite_event")));
+            QVERIFY(q.exec(QStringLiteral("drop table table_alarm_media")));
+        }
         QTRY_VERIFY(!store->deviceRemovals().isBusy());
         QVERIFY(!box->isVisible());
-        QCOMPARE(store->countDeviceAlarmRows(1) + store->countDeviceAlarmRows(2), 0);
-        QCOMPARE(store->countDeviceAlarmRows(3), 10);
+        QCOMPARE(box->value(), box->minimum() - 1); // reset: nothing runs
+        if (!storeFails) {
+            QCOMPARE(store->countDeviceAlarmRows(1) + store->countDeviceAlarmRows(2), 0);
+            QCOMPARE(store->countDeviceAlarmRows(3), 10);
+        }
         SqlEventDatabase::release();
     }
 

@@ -52,8 +52,10 @@ ManageDeviceTable::ManageDeviceTable(QWidget *parent) : QTableView(parent)
     CDevManager *directory = CDevManager::instance();
     connect(directory, &CDevManager::signalDeviceChange, this, &ManageDeviceTable::slotDeviceChange);
     connect(directory, &CDevManager::signalAlarmRemovalProgress, this, &ManageDeviceTable::alarmRemovalProgress);
-    connect(directory, &CDevManager::signalDeleteAlarm, this, [this](int deviceId, bool removed) {
-        if (removed && m_removals.ended(deviceId))
+    // A removal stopped before its end (its alarms reported kept) leaves the
+    // box too: the next start goes on with it.
+    connect(directory, &CDevManager::signalDeleteAlarm, this, [this](int deviceId, bool) {
+        if (m_removals.ended(deviceId))
             showAlarmRemoval();
     });
     connect(m_header, &ZHeaderView::signalCheckBoxStateChange, this, &ManageDeviceTable::selectAllItemSlot);
