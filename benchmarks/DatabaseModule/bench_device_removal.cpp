@@ -7,7 +7,8 @@
 // longest turn the GUI thread spends (a batch), against the former removal's
 // single stall on a copy of the same file. With --writer R another thread
 // stores R alarms a second of other devices through the event centre's road
-// while the removal runs, which must still end with every row gone.
+// while the removal runs on turns of the event loop, which must still end
+// with every row gone, the writer's alarms stored.
 //
 //   bench_device_removal [--rows N] [--batch B] [--skip-former] [--writer R]
 
@@ -199,6 +200,16 @@ int main(int argc, char **argv)
         complete = done;
     });
     const qint64 counting = microseconds(t);
+    if (writer) {
+        // The program's road: batches on turns of the event loop, with their pauses.
+        while (!ended) {
+            t.restart();
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            batches << microseconds(t);
+            longestBatch = qMax(longestBatch, batches.last());
+            ++turns;
+        }
+    }
     while (!ended) {
         t.restart();
         db->deviceRemovals().step();
@@ -208,9 +219,11 @@ int main(int argc, char **argv)
     }
     report(QStringLiteral("batched: counting the rows"), counting);
     std::sort(batches.begin(), batches.end());
-    report(QStringLiteral("batched: median batch of rows"), batches.at(batches.size() / 2));
-    report(QStringLiteral("batched: 99th percentile batch"), batches.at(batches.size() * 99 / 100));
-    report(QStringLiteral("batched: longest batch of rows"), longestBatch);
+    if (!writer) {
+        report(QStringLiteral("batched: median batch of rows"), batches.at(batches.size() / 2));
+        report(QStringLiteral("batched: 99th percentile batch"), batches.at(batches.size() * 99 / 100));
+    }
+    report(QStringLiteral("batched: longest turn of the event loop"), longestBatch);
     report(QStringLiteral("batched: whole removal"), microseconds(whole), QStringLiteral("%1 turns").arg(turns));
     if (writer) {
         writer->stop = true;

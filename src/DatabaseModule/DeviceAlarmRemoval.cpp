@@ -1,6 +1,14 @@
 #include "DeviceAlarmRemoval.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
+
+namespace {
+
+// The least pause between two batches run by the event loop.
+const qint64 kLeastPauseMs = 10;
+
+} // namespace
 
 DeviceAlarmRemoval::DeviceAlarmRemoval(CountRows count, RemoveRows remove, QObject *parent)
     : QObject(parent)
@@ -10,9 +18,14 @@ DeviceAlarmRemoval::DeviceAlarmRemoval(CountRows count, RemoveRows remove, QObje
     m_turn.setSingleShot(true);
     m_turn.setInterval(0);
     connect(&m_turn, &QTimer::timeout, this, [this] {
+        QElapsedTimer batch;
+        batch.start();
         step();
+        // A batch holds the store's write lock: the pause after it, half as
+        // long, lets the event centre's writer, which waits for the lock by
+        // polling, in between, instead of failing its alarms after the wait.
         if (isBusy())
-            m_turn.start();
+            m_turn.start(int(qMax(kLeastPauseMs, batch.elapsed() / 2)));
     });
 }
 
