@@ -136,7 +136,8 @@ void reportShown(QWidget &widget, const char *name, const std::function<void()> 
     // Shown and painted once before: the first paint's fonts and style are
     // not the picture's cost.
     widget.show();
-    QTest::qWaitForWindowExposed(&widget);
+    if (!QTest::qWaitForWindowExposed(&widget))
+        qWarning("%s: the window was not shown", name);
     for (int i = 0; i < 10; ++i)
         QCoreApplication::processEvents();
     int turns = 0;
@@ -284,10 +285,10 @@ int runCase(const QString &name, const QString &folder)
         reportShown(
             view, "hot zone opened, parent 8192x8192", [&] { view.onSlotShowMapDetail(hall); },
             [&] {
-                const QPixmap *p = view.thumbnail()->pixmap();
-                return p && !p->isNull() && p->toImage().pixel(100, 75) != ShownPicture::placeholder(QSize(1, 1)).toImage().pixel(0, 0);
+                const QPixmap p = view.thumbnail()->pixmap(Qt::ReturnByValue);
+                return !p.isNull() && p.toImage().pixel(100, 75) != ShownPicture::placeholder(QSize(1, 1)).toImage().pixel(0, 0);
             },
-            [&] { return view.thumbnail()->pixmap() ? view.thumbnail()->pixmap()->size() : QSize(); });
+            [&] { return view.thumbnail()->pixmap(Qt::ReturnByValue).size(); });
     } else if (name == QLatin1String("view-plan") || name == QLatin1String("editor-plan")) {
         // The GUI thread's share: a timer of 10 ms counts the turns it served.
         EMapFixture fx;

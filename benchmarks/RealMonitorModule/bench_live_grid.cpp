@@ -256,7 +256,7 @@ int childMain(int argc, char **argv, int idleSeconds, const QString &shot)
         const QSize sizes[] = {QSize(160, 90), QSize(640, 360), QSize(1280, 720)};
         for (const QSize &s : sizes) {
             QImage img(s, QImage::Format_RGB32);
-            SimVideoRenderer::Stream stream{7, 3, 0, QStringLiteral("Bench / Cam 3")};
+            SimVideoRenderer::Stream stream{7, 3, 0, QStringLiteral("Bench / Cam 3"), {}, {}};
             const int n = 200;
             QElapsedTimer t;
             t.start();

@@ -85,20 +85,23 @@ void removeFiles(int folder)
     }
 }
 
-// True when the open folder holds only regular files an exporter leaves:
-// the half-written workbook and the writer's temporary files.
-bool holdsOnlyExporterFiles(int folder, const std::string &workbook)
+// True when the open folder holds the exporter's mark and besides it only
+// regular files an exporter leaves: the half-written workbook and the
+// writer's temporary files.
+bool holdsOnlyExporterFiles(int folder, const std::string &mark, const std::string &workbook)
 {
     std::vector<std::string> inside;
     if (!entriesOf(folder, inside))
         return false;
+    bool marked = false;
     for (const std::string &entry : inside) {
         struct stat file;
-        if ((entry != workbook && !isTempFileName(entry))
+        if ((entry != mark && entry != workbook && !isTempFileName(entry))
             || ::fstatat(folder, entry.c_str(), &file, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(file.st_mode))
             return false;
+        marked = marked || entry == mark;
     }
-    return true;
+    return marked;
 }
 
 } // namespace
@@ -111,12 +114,18 @@ WorkFolder::WorkFolder(const std::string &target)
         return;
     }
     m_lock = ::open(m_path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (m_lock >= 0 && ::flock(m_lock, LOCK_EX | LOCK_NB) != 0) {
+    const int mark = m_lock >= 0 && ::flock(m_lock, LOCK_EX | LOCK_NB) == 0
+                         ? ::openat(m_lock, markName(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)
+                         : -1;
+    if (mark >= 0) {
+        ::close(mark);
+        return;
+    }
+    if (m_lock >= 0) {
         ::close(m_lock);
         m_lock = -1;
     }
-    if (m_lock < 0)
-        ::rmdir(m_path.c_str());
+    ::rmdir(m_path.c_str());
 }
 
 WorkFolder::~WorkFolder()
@@ -146,7 +155,7 @@ void WorkFolder::clearLeftOvers(const std::string &target)
         struct stat st;
         // A lock that can be taken has no exporter behind it any more.
         if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 07777) == 0700
-            && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && holdsOnlyExporterFiles(fd, workbookName())) {
+            && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && holdsOnlyExporterFiles(fd, markName(), workbookName())) {
             removeFiles(fd);
             ::unlinkat(parent, entry.c_str(), AT_REMOVEDIR);
         }

@@ -5,9 +5,11 @@
 // The exporter's own folder beside its target ("TARGET.XXXXXX", this user
 // only): the workbook and the writer's temporary files are written there, so
 // a full or refused target folder is the only place a write can fail, and
-// the workbook is moved over the target only when complete. The folder stays
-// locked while its exporter runs, so a later export can tell a folder left
-// by a killed exporter from one still in use.
+// the workbook is moved over the target only when complete. The folder holds
+// a mark file from its making on, so a later export can tell it from a
+// user's folder of the same form of name, and stays locked while its
+// exporter runs, so a later export can tell a folder left by a killed
+// exporter from one still in use.
 class WorkFolder
 {
 public:
@@ -21,14 +23,16 @@ public:
     // Where the workbook is written before it is moved over the target.
     std::string workbookPath() const { return m_path + "/" + workbookName(); }
 
-    // Removes the folders of target that no running exporter holds and that
-    // look as an exporter leaves them (this user's, owner-only, holding at
-    // most the half-written workbook and the writer's temporary files);
-    // anything else of that name stays.
+    // Removes the folders of target that an exporter marked as its own, that
+    // no running exporter holds and that look as an exporter leaves them
+    // (this user's, owner-only, holding the mark and at most the
+    // half-written workbook and the writer's temporary files); anything else
+    // of that name stays.
     static void clearLeftOvers(const std::string &target);
 
 private:
     static const char *workbookName() { return "sheet.xlsx"; }
+    static const char *markName() { return ".vmsxlsx-work"; }
 
     std::string m_path;
     int m_lock = -1;

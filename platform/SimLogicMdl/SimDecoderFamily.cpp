@@ -519,6 +519,9 @@ QStringList SimDecoderFamily::windowsShown(const QString &key, const SimSite &si
     }
     for (auto it = st.scenes.cbegin(); it != st.scenes.cend(); ++it) {
         const QByteArray &scene = it.value();
+        // A screen played on before any scene was written has none.
+        if (scene.size() != SceneSize)
+            continue;
         const int n = qBound(0, getInt(scene.constData(), 4), int(SceneMaxWindows));
         for (int i = 0; i < n; ++i) {
             const int at = SceneWindowsOffset + i * SceneWindowSize;

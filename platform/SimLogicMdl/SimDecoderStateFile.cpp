@@ -28,22 +28,41 @@ bool inRange(qint32 n, qint32 max)
     return n >= 0 && n <= max;
 }
 
-// A record compressed; read back only when it unpacks to exactly size bytes
-// (the packed length is checked before anything is unpacked).
-QByteArray unpack(const QByteArray &packed, int size)
+// A record compressed, as the file holds it, whose packed length names the
+// record's size. A few kilobytes of the file unpack to a scene of almost two
+// megabytes: records are read packed and unpacked only once the whole file
+// read well, so a file refused on the way costs no more than its own bytes.
+bool readRecord(QDataStream &in, int size, QByteArray *packed)
 {
-    if (packed.size() < 4 || qFromBigEndian<quint32>(packed.constData()) != quint32(size))
-        return QByteArray();
-    const QByteArray raw = qUncompress(packed);
-    return raw.size() == size ? raw : QByteArray();
+    in >> *packed;
+    return in.status() == QDataStream::Ok && packed->size() >= 4
+           && qFromBigEndian<quint32>(packed->constData()) == quint32(size);
 }
 
-bool readRecord(QDataStream &in, int size, QByteArray *out)
+// Replaces a packed record by its bytes; false unless they are exactly size.
+bool unpack(QByteArray *record, int size)
 {
-    QByteArray packed;
-    in >> packed;
-    *out = unpack(packed, size);
-    return in.status() == QDataStream::Ok && !out->isEmpty();
+    *record = qUncompress(*record);
+    return record->size() == size;
+}
+
+bool unpackAll(SimDecoderStateFile::Content *content)
+{
+    for (QByteArray &matrix : content->matrices) {
+        if (!unpack(&matrix, kMatrixSize))
+            return false;
+    }
+    for (SimDecoderState &st : content->states) {
+        for (QByteArray &window : st.windows) {
+            if (!unpack(&window, kWindowSize))
+                return false;
+        }
+        for (QByteArray &scene : st.scenes) {
+            if (!unpack(&scene, kSceneSize))
+                return false;
+        }
+    }
+    return true;
 }
 
 bool readTasks(QDataStream &in, QList<SimWallTask> *tasks)
@@ -179,6 +198,10 @@ bool SimDecoderStateFile::read(const QString &file, Content *out, QString *error
     }
     if (!kept.endRead(ok, error))
         return false;
+    if (!unpackAll(&read)) {
+        *error = kept.notOurs();
+        return false;
+    }
     *out = read;
     return true;
 }

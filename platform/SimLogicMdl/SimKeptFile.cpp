@@ -1,5 +1,7 @@
 #include "SimKeptFile.h"
 
+#include <QFileInfo>
+
 SimKeptFile::SimKeptFile(const QString &file, quint32 magic, const QString &what)
     : m_what(what), m_magic(magic), m_in(file), m_out(file)
 {
@@ -11,6 +13,11 @@ bool SimKeptFile::openToRead(qint32 most, qint32 *count, QString *error)
     *count = 0;
     if (!m_in.exists())
         return true;
+    // Opening a pipe waits for a writer, and a device may read without end.
+    if (!QFileInfo(m_in.fileName()).isFile()) {
+        *error = QStringLiteral("cannot read %1 %2: not a regular file").arg(m_what, m_in.fileName());
+        return false;
+    }
     if (!m_in.open(QIODevice::ReadOnly)) {
         *error = QStringLiteral("cannot read %1 %2: %3").arg(m_what, m_in.fileName(), m_in.errorString());
         return false;

@@ -1,8 +1,8 @@
 // A file the simulated back end keeps between runs: a magic number, the
 // count of its entries and the entries, in a data stream of one version.
-// Reading checks the magic number, bounds the count and, at the end, that
-// nothing follows the entries; a missing file holds none. Writing replaces
-// the file all or nothing.
+// Reading takes a regular file only, checks the magic number, bounds the
+// count and, at the end, that nothing follows the entries; a missing file
+// holds none. Writing replaces the file all or nothing.
 #pragma once
 
 #include <QDataStream>
@@ -17,14 +17,17 @@ public:
     SimKeptFile(const QString &file, quint32 magic, const QString &what);
 
     // Opens the file and reads the count of its entries, at most 'most'.
-    // False, with the reason, when the file cannot be opened or does not
-    // start as one this back end wrote.
+    // False, with the reason, when the file is no regular file, cannot be
+    // opened or does not start as one this back end wrote.
     bool openToRead(qint32 most, qint32 *count, QString *error);
     // Whether there was a file to read.
     bool found() const { return m_in.isOpen(); }
     // After the entries ('ok' when they read well): false, with the reason,
     // when they did not or something follows them.
     bool endRead(bool ok, QString *error);
+    // The reason for refusing a file whose entries do not read as this back
+    // end wrote them.
+    QString notOurs() const;
 
     // Opens the file to be replaced and writes the count of entries.
     bool openToWrite(qint32 count);
@@ -34,8 +37,6 @@ public:
     QDataStream &stream() { return m_stream; }
 
 private:
-    QString notOurs() const;
-
     QString m_what;
     quint32 m_magic;
     QFile m_in;

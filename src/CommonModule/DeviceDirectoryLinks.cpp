@@ -33,7 +33,7 @@ DeviceDirectoryLinks DeviceDirectoryLinks::defaults()
             bridge->SetAlarmVideoLocalAbility(deviceId, storeLocally);
     };
     links.removeDeviceFromMonitors = [](int deviceId) {
-        if (CCommon *bridge = CCommon::existingInstance())
+        if (CCommon::existingInstance())
             MonitorViews::instance()->removeDevice(deviceId);
     };
     links.deleteDecoderNodes = [](int masterId) {

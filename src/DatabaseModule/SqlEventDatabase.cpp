@@ -744,7 +744,7 @@ SqlEventDatabase::SearchPlaces &SqlEventDatabase::placesOf(const EventDBInfo &co
         if (m_places.at(i).sql == ids.idsSql() && m_places.at(i).values == ids.values()) {
             m_places.move(i, 0);
             if (m_places.first().changes != changes || changes < 0) {
-                m_places.first() = SearchPlaces{ids.idsSql(), ids.values(), changes, -1, 0, 0, 0, AlarmPageSeek()};
+                m_places.first() = SearchPlaces{ids.idsSql(), ids.values(), changes, -1, 0, 0, 0, AlarmPageSeek(), {}};
             }
             return m_places.first();
         }
@@ -752,7 +752,7 @@ SqlEventDatabase::SearchPlaces &SqlEventDatabase::placesOf(const EventDBInfo &co
     // Three categories of one search, and the pinned one.
     if (m_places.size() >= 8)
         m_places.removeLast();
-    m_places.prepend(SearchPlaces{ids.idsSql(), ids.values(), changes, -1, 0, 0, 0, AlarmPageSeek()});
+    m_places.prepend(SearchPlaces{ids.idsSql(), ids.values(), changes, -1, 0, 0, 0, AlarmPageSeek(), {}});
     return m_places.first();
 }
 

@@ -51,12 +51,6 @@ struct Registry : ILiveScreenRegistry
 
 using Sender = std::function<int(CCommon *)>;
 
-QHash<QString, Sender> &senders()
-{
-    static QHash<QString, Sender> s;
-    return s;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Sender)

@@ -299,7 +299,6 @@ void TestCCommonState::elideAndCentre()
 
 void TestCCommonState::viewCacheLookups()
 {
-    CCommon *c = m_t->bridge;
     QCOMPARE(PlanViewCache::instance()->maxId(), 0);
     m_store.allViews = {view(3, "Lobby", 4), view(8, "lobby", 9), view(3, "Lobby copy", 16)};
     QVERIFY(PlanViewCache::instance()->load());
@@ -335,7 +334,6 @@ void TestCCommonState::viewCacheLookups()
 
 void TestCCommonState::presetCacheLookups()
 {
-    CCommon *c = m_t->bridge;
     QCOMPARE(PresetCache::instance()->maxId(), 0);
     auto preset = [](int id, const QString &name, int dev, int ch) {
         PresetPointDBInfo p;
@@ -368,7 +366,6 @@ void TestCCommonState::presetCacheLookups()
 
 void TestCCommonState::cachesUnderConcurrentReaders()
 {
-    CCommon *c = m_t->bridge;
     for (int i = 1; i <= 50; ++i) {
         m_store.allViews << view(i, QString("v%1").arg(i), 4);
         m_store.allBindings << bind(i, 1, 5, 1);
@@ -406,7 +403,6 @@ void TestCCommonState::cachesUnderConcurrentReaders()
 
 void TestCCommonState::editingViewBindings()
 {
-    CCommon *c = m_t->bridge;
     m_store.allViews = {view(4, "Wall", 4, 2)};
     m_store.allBindings = {bind(4, 2, 5, 3), bind(4, 1, 5, 1), bind(4, 2, 6, 1)};
     ViewEditBindings::instance()->clear();
@@ -442,7 +438,6 @@ void TestCCommonState::editingViewBindings()
 
 void TestCCommonState::playPlanViewOnAMonitor()
 {
-    CCommon *c = m_t->bridge;
     FakePanel panel(4);
     MonitorViews::setPanel(2, &panel);
     m_store.allViews = {view(6, "Six", 4)};
@@ -492,7 +487,6 @@ void TestCCommonState::bridgeShutdownEndsViewsAndCaches()
 
 void TestCCommonState::emptyViewAndBadMonitorsChangeNothing()
 {
-    CCommon *c = m_t->bridge;
     m_store.allViews = {view(6, "Six", 4), view(7, "Empty", 4)};
     m_store.allBindings = {bind(6, 1, 5, 1)};
     MonitorViews::instance()->play(6, 4);
@@ -511,7 +505,6 @@ void TestCCommonState::emptyViewAndBadMonitorsChangeNothing()
 
 void TestCCommonState::missingWindowIsSkipped()
 {
-    CCommon *c = m_t->bridge;
     FakePanel panel(1);  // a split with one window
     MonitorViews::setPanel(3, &panel);
     m_store.allViews = {view(6, "Six", 4)};
@@ -526,7 +519,6 @@ void TestCCommonState::missingWindowIsSkipped()
 
 void TestCCommonState::pauseAndRemoveDevice()
 {
-    CCommon *c = m_t->bridge;
     m_store.allViews = {view(6, "Six", 4)};
     m_store.allBindings = {bind(6, 5, 5, 1), bind(6, 5, 6, 1), bind(6, 4, 5, 2), bind(6, 5, 5, 3)};
     MonitorViews::instance()->play(6, 1);

@@ -494,11 +494,15 @@ void tst_SheetExporter::foldersOfKilledExportersAreCleared()
     }
 }
 
-// Only what an exporter leaves is cleared: a folder of the same form of name
-// that holds anything else, is open to others or is a link stays as it is.
+// Only what an exporter leaves is cleared: a user's folder of the same form
+// of name stays as it is, also when it is owner-only and empty or holds a
+// workbook as an exporter's does, and so does one that holds anything else,
+// is open to others or is a link.
 void tst_SheetExporter::otherFoldersOfThatNameStay_data()
 {
     QTest::addColumn<QString>("form");
+    QTest::newRow("empty") << "empty";
+    QTest::newRow("holding a workbook") << "workbook";
     QTest::newRow("holding other files") << "files";
     QTest::newRow("open to others") << "open";
     QTest::newRow("a link") << "link";
@@ -517,9 +521,12 @@ void tst_SheetExporter::otherFoldersOfThatNameStay()
     QVERIFY(QFile::setPermissions(form == QLatin1String("link") ? elsewhere : folder,
                                   form == QLatin1String("open") ? ownerOnly | QFile::ReadOther | QFile::ExeOther
                                                                 : ownerOnly));
-    if (form == QLatin1String("files")) {
-        QFile notes(folder + QStringLiteral("/notes.txt"));
-        QVERIFY(notes.open(QIODevice::WriteOnly));
+    const QString inside = form == QLatin1String("files")      ? QStringLiteral("/notes.txt")
+                           : form == QLatin1String("workbook") ? QStringLiteral("/sheet.xlsx")
+                                                               : QString();
+    if (!inside.isEmpty()) {
+        QFile own(folder + inside);
+        QVERIFY(own.open(QIODevice::WriteOnly));
     }
 
     SheetExporter sheet;
@@ -528,8 +535,8 @@ void tst_SheetExporter::otherFoldersOfThatNameStay()
     QVERIFY2(sheet.finish(), qPrintable(sheet.errorString()));
     QVERIFY(QFileInfo::exists(folder));
     QCOMPARE(QFileInfo(folder).isSymLink(), form == QLatin1String("link"));
-    if (form == QLatin1String("files"))
-        QVERIFY(QFile::exists(folder + QStringLiteral("/notes.txt")));
+    if (!inside.isEmpty())
+        QVERIFY(QFile::exists(folder + inside));
 }
 
 void tst_SheetExporter::suffixIsAddedOnlyWhenMissing_data()

@@ -19,7 +19,7 @@ void tst_PageRegistry::servicesStopInTheReverseOfTheirStart()
     registry.clear();
     QStringList calls;
     QObject owner;
-    for (const QString name : {QStringLiteral("devices"), QStringLiteral("plans"), QStringLiteral("events")})
+    for (const QString &name : {QStringLiteral("devices"), QStringLiteral("plans"), QStringLiteral("events")})
         registry.addServices([&calls, &owner, name](QObject *given) { calls << (given == &owner ? "start " : "start? ") + name; },
                              [&calls, name] { calls << QStringLiteral("stop ") + name; });
     // A service that only starts takes its place in the order all the same.

@@ -68,7 +68,7 @@ QStringList personNames(const QList<PersonDBInfo> &persons)
 // "parent>org" pairs, e.g. "0>1 1>2".
 void addOrgs(SqlVisitorDatabase *db, const QString &links)
 {
-    for (const QString &link : links.split(QLatin1Char(' '), QString::SkipEmptyParts)) {
+    for (const QString &link : links.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QStringList ends = link.split(QLatin1Char('>'));
         QCOMPARE(db->addOrg(QStringLiteral("Org %1").arg(ends[1]), ends[1].toInt(), ends[0].toInt()), 0);
     }

@@ -77,7 +77,8 @@ void tst_UserPasswordHash::legacyAndMalformedValues()
 }
 
 // Published PBKDF2-HMAC-SHA256 results, and edges of this implementation: a
-// key longer than a hash block, several output blocks, zero bytes inside.
+// key just below, exactly at and just above a hash block (64 bytes), one
+// longer than a block, several output blocks, zero bytes inside.
 void tst_UserPasswordHash::knownDerivations_data()
 {
     QTest::addColumn<QByteArray>("password");
@@ -100,6 +101,15 @@ void tst_UserPasswordHash::knownDerivations_data()
         << QByteArray("passwd") << QByteArray("salt") << 1
         << QByteArray("55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc"
                       "49ca9cccf179b645991664b39d77ef317c71b845b1e30bd509112041d3a19783");
+    QTest::newRow("key one byte short of a block")
+        << QByteArray(63, 'k') << QByteArray("salt") << 1000
+        << QByteArray("beb44f5855164dc22b4f275d9c9fafdaa3f03f56dfb0f35bd471daa3a99a39b1");
+    QTest::newRow("key exactly a block")
+        << QByteArray(64, 'k') << QByteArray("salt") << 1000
+        << QByteArray("ebe48612bde5807255313042e29bb09eb61ca24b8c02d18073c2f74e22f797ac");
+    QTest::newRow("key one byte over a block")
+        << QByteArray(65, 'k') << QByteArray("salt") << 1000
+        << QByteArray("b042a036b6216984359ffa98dad71244d93deff47bacf78d5ffee2012e01f189");
     QTest::newRow("key longer than a block") << QByteArray(100, 'k') << QByteArray("salt") << 1000
                                              << QByteArray("d89a1db51dac010ecb9e641c6c0e01b06f4e3b9743");
     QTest::newRow("empty password") << QByteArray() << QByteArray("salt") << 1000

@@ -807,7 +807,7 @@ void tst_EMapView::editingTheMapPicture()
 
 void tst_EMapView::refusedHotZoneIsReportedAndChangesNothing()
 {
-    const MapDBInfo a = m_fx->addMap(QStringLiteral("A"), 0);
+    m_fx->addMap(QStringLiteral("A"), 0);
     EMapGraphicsView view;
     // The editor's own name check passed, yet the store refuses the row.
     EMapGraphicsView::setEditorRunner([&](EMapEditWidget &editor) {
@@ -1229,7 +1229,7 @@ void tst_EMapView::parentPictureKeptWhileAHotZoneShows()
     QCOMPARE(view.currentMap().id, b.id);
     QVERIFY(view.mapScene()->deviceIcon(12, 2)->isHighLighted());
     QVERIFY(view.thumbnail()->isVisible());
-    QVERIFY(view.thumbnail()->pixmap() && !view.thumbnail()->pixmap()->isNull());
+    QVERIFY(!view.thumbnail()->pixmap(Qt::ReturnByValue).isNull());
     view.onSlotGotoMap();
     QCOMPARE(view.currentMap().id, a.id);
     QCOMPARE(view.mapScene()->sceneRect().width(), changed ? 800.0 : 1600.0);
@@ -1268,27 +1268,27 @@ void tst_EMapView::hotZoneOpenedDirectlyReadsItsParentOnTheThread()
     raiseAlarm(view, 12, 2);
     QCOMPARE(view.currentMap().id, b.id);
     QVERIFY(view.thumbnail()->isVisible());
-    const QImage standIn = view.thumbnail()->pixmap()->toImage();
+    const QImage standIn = view.thumbnail()->pixmap(Qt::ReturnByValue).toImage();
     QCOMPARE(standIn.size(), view.thumbnail()->size());
     QCOMPARE(standIn.pixel(100, 75), ShownPicture::placeholder(QSize(4, 4)).toImage().pixel(1, 1));
     if (parent == LeftBeforeRead)
         view.onSlotShowMapDetail(c.id);
     view.readAhead()->waitForDone();
     QCoreApplication::processEvents();
-    const QPixmap *shown = view.thumbnail()->pixmap();
+    const QPixmap shown = view.thumbnail()->pixmap(Qt::ReturnByValue);
     switch (parent) {
     case ParentReadable:
-        QVERIFY(shown && !shown->isNull());
-        QCOMPARE(shown->toImage().pixel(100, 75), QColor(Qt::gray).rgb());
+        QVERIFY(!shown.isNull());
+        QCOMPARE(shown.toImage().pixel(100, 75), QColor(Qt::gray).rgb());
         break;
     case ParentUnreadable:
-        QVERIFY(!shown || shown->isNull());
+        QVERIFY(shown.isNull());
         QVERIFY(view.thumbnail()->isVisible());
         break;
     case LeftBeforeRead:
         QCOMPARE(view.currentMap().id, c.id);
         QVERIFY(!view.thumbnail()->isVisible());
-        QVERIFY(!shown || shown->isNull());
+        QVERIFY(shown.isNull());
         break;
     }
 }

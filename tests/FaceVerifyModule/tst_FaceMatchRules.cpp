@@ -158,7 +158,7 @@ void TestFaceMatchRules::recordReadsTheNotice()
 void TestFaceMatchRules::unterminatedItemReadWithinItsFields()
 {
     FaceTargetInfo t;
-    std::memset(&t, 'x', sizeof t);  // not a single terminator
+    std::memset(static_cast<void *>(&t), 'x', sizeof t);  // not a single terminator
     t.nRate = 88;
     NoticeRef n(notice(3, AlarmType::FaceCompare, {t}));
     VerifyAlarmInfo r;

@@ -74,9 +74,9 @@ QString writeFace(const QTemporaryDir &dir, const QString &name, const QColor &c
     return path;
 }
 
-QRgb centreOf(const QPixmap *pixmap)
+QRgb centreOf(const QPixmap &pixmap)
 {
-    const QImage image = pixmap ? pixmap->toImage() : QImage();
+    const QImage image = pixmap.toImage();
     return image.isNull() ? 0 : image.pixel(image.width() / 2, image.height() / 2);
 }
 
@@ -493,7 +493,7 @@ void TestFaceMatchView::hitPanelsAreReusedAndShowTheirRow()
     QCOMPARE(shownTime(top), QStringLiteral("2026-12-14 12:30:19"));
     QCOMPARE(top->nameValue()->text(), QString());
     QCOMPARE(top->similarityLabel()->text(), QString());
-    QVERIFY(!top->libraryPicture()->pixmap() || top->libraryPicture()->pixmap()->isNull());
+    QVERIFY(top->libraryPicture()->pixmap(Qt::ReturnByValue).isNull());
     QVERIFY(top->moreButton()->isHidden());
     QVERIFY(top->morePanel()->singles().isEmpty());
     QVERIFY(!view.hitPanel(19));  // far out of view
@@ -568,19 +568,19 @@ void TestFaceMatchView::detail()
     panel.show();
     panel.setData(record(AlarmType::FaceCompare, hits, m_picture));
     QCOMPARE(panel.timeValue()->text(), QStringLiteral("2026-12-14 12:34:56"));
-    QVERIFY(!panel.capturedPicture()->pixmap()->isNull());
+    QVERIFY(!panel.capturedPicture()->pixmap(Qt::ReturnByValue).isNull());
     QCOMPARE(panel.moreButton()->isVisible(), moreShown);
     QCOMPARE(panel.morePanel()->singles().size(), singles);
     QVERIFY(panel.morePanel()->isHidden());
     if (hits == 0) {
         QCOMPARE(panel.nameValue()->text(), QString());
-        QVERIFY(!panel.libraryPicture()->pixmap() || panel.libraryPicture()->pixmap()->isNull());
+        QVERIFY(panel.libraryPicture()->pixmap(Qt::ReturnByValue).isNull());
         QCOMPARE(panel.similarityLabel()->styleSheet(), QStringLiteral("background-color:#f29c9f;"));
         return;
     }
     QCOMPARE(panel.nameValue()->text(), QStringLiteral("Person 0"));
     QCOMPARE(panel.similarityLabel()->text(), QStringLiteral("96%"));
-    QVERIFY(!panel.libraryPicture()->pixmap()->isNull());
+    QVERIFY(!panel.libraryPicture()->pixmap(Qt::ReturnByValue).isNull());
     if (hits == 3) {
         QCOMPARE(panel.moreButton()->text(), QStringLiteral("similar target(2)"));
         // Further persons keep the top band's colour whatever their similarity.
@@ -667,17 +667,17 @@ void TestFaceMatchView::detailShowsOnlyTheNewestRecordsPictures()
     QVERIFY(reads.started.tryAcquire(1, 5000));
     QTRY_VERIFY(ticks >= 5);
     QVERIFY(panel.capturedLoad()->isLoading());
-    QCOMPARE(panel.capturedPicture()->pixmap()->size(), FacePictures::panelSize());  // the placeholder
-    QTRY_COMPARE(centreOf(panel.libraryPicture()->pixmap()), QColor(Qt::green).rgb());
+    QCOMPARE(panel.capturedPicture()->pixmap(Qt::ReturnByValue).size(), FacePictures::panelSize());  // the placeholder
+    QTRY_COMPARE(centreOf(panel.libraryPicture()->pixmap(Qt::ReturnByValue)), QColor(Qt::green).rgb());
 
     panel.setData(record(AlarmType::FaceCompare, 1, second));
-    QTRY_COMPARE(centreOf(panel.capturedPicture()->pixmap()), QColor(Qt::blue).rgb());
-    QTRY_COMPARE(centreOf(panel.libraryPicture()->pixmap()), QColor(Qt::blue).rgb());
+    QTRY_COMPARE(centreOf(panel.capturedPicture()->pixmap(Qt::ReturnByValue)), QColor(Qt::blue).rgb());
+    QTRY_COMPARE(centreOf(panel.libraryPicture()->pixmap(Qt::ReturnByValue)), QColor(Qt::blue).rgb());
     reads.release.release();
     PictureLoader::shared()->waitForDone();
     QCoreApplication::processEvents();
-    QCOMPARE(centreOf(panel.capturedPicture()->pixmap()), QColor(Qt::blue).rgb());
-    QVERIFY(panel.capturedPicture()->pixmap()->width() <= FacePictures::panelSize().width());
+    QCOMPARE(centreOf(panel.capturedPicture()->pixmap(Qt::ReturnByValue)), QColor(Qt::blue).rgb());
+    QVERIFY(panel.capturedPicture()->pixmap(Qt::ReturnByValue).width() <= FacePictures::panelSize().width());
 }
 
 void TestFaceMatchView::detailPicturesThatFail_data()
@@ -713,10 +713,9 @@ void TestFaceMatchView::detailPicturesThatFail()
     QTRY_VERIFY(!panel.capturedLoad()->isLoading() && !panel.libraryLoad()->isLoading());
     const QImage person = QPixmap(QStringLiteral(":/common/demo-person")).toImage();
     QVERIFY(!person.isNull());
-    QCOMPARE(panel.capturedPicture()->pixmap()->toImage() == person, !capturedShown);
-    QCOMPARE(centreOf(panel.capturedPicture()->pixmap()) == QColor(Qt::darkCyan).rgb(), capturedShown);
-    const QPixmap *shown = panel.libraryPicture()->pixmap();
-    QCOMPARE(shown && !shown->isNull(), libraryShown);
+    QCOMPARE(panel.capturedPicture()->pixmap(Qt::ReturnByValue).toImage() == person, !capturedShown);
+    QCOMPARE(centreOf(panel.capturedPicture()->pixmap(Qt::ReturnByValue)) == QColor(Qt::darkCyan).rgb(), capturedShown);
+    QCOMPARE(!panel.libraryPicture()->pixmap(Qt::ReturnByValue).isNull(), libraryShown);
 }
 
 // The operator picks the slot again while capture pictures are still being

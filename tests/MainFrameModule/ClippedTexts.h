@@ -60,7 +60,7 @@ inline void labelFit(QLabel *l, int *room, int *need)
 {
     *room = -1;
     const QString text = l->text();
-    if (text.trimmed().isEmpty() || l->wordWrap() || (l->pixmap() && !l->pixmap()->isNull()) || l->movie())
+    if (text.trimmed().isEmpty() || l->wordWrap() || !l->pixmap(Qt::ReturnByValue).isNull() || l->movie())
         return;
     QFontMetrics fm(l->font());
     if (l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {

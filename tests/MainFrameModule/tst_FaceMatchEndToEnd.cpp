@@ -189,8 +189,8 @@ void tst_FaceMatchEndToEnd::comparedPersonAppearsOnTheFaceMatchPage()
     const int rate = reported.hits.first().rate;
     QCOMPARE(detail->similarityLabel()->text(), QStringLiteral("%1%").arg(rate));
     QCOMPARE(detail->similarityLabel()->styleSheet(), SimilarityBand::styleOf(rate));
-    QVERIFY(detail->libraryPicture()->pixmap() && !detail->libraryPicture()->pixmap()->isNull());
-    QVERIFY(!detail->capturedPicture()->pixmap()->isNull());
+    QVERIFY(!detail->libraryPicture()->pixmap(Qt::ReturnByValue).isNull());
+    QVERIFY(!detail->capturedPicture()->pixmap(Qt::ReturnByValue).isNull());
 
     // Counted on the time line's open slot.
     VerifyAlarmLabelWidget *open = view->timeline()->label(0);

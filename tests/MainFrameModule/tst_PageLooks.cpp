@@ -94,7 +94,7 @@ QStringList tst_PageLooks::unreadable(QWidget *window) const
         }
         auto *label = qobject_cast<QLabel *>(w);
         auto *picture = qobject_cast<PushButton *>(w);
-        const bool drawsPicture = (label && label->pixmap() && !label->pixmap()->isNull())
+        const bool drawsPicture = (label && !label->pixmap(Qt::ReturnByValue).isNull())
                                   || (picture && !picture->picName().isEmpty());
         if (!drawsPicture)
             continue;

@@ -122,7 +122,7 @@ private slots:
         QVERIFY(t->wait(5000));
         delete t;
         QTRY_COMPARE(pixel(w.surface(), QPoint(1, 1)), SimVideoRenderer::colourFor(77, 3, 0));
-        QImage frame = SimVideoRenderer::frameImage({77, 3, 0, QString()}, 0);
+        QImage frame = SimVideoRenderer::frameImage({77, 3, 0, QString(), {}, {}}, 0);
         QCOMPARE(frame.size(), QSize(1920, 1080));
         QCOMPARE(QColor(frame.pixel(0, 0)), SimVideoRenderer::colourFor(77, 3, 0));
     }
@@ -147,7 +147,7 @@ private slots:
         QFETCH(double, tilt);
         QFETCH(double, zoom);
         QFETCH(int, preset);
-        SimVideoRenderer::Stream base{5, 2, 0, QStringLiteral("dome")};
+        SimVideoRenderer::Stream base{5, 2, 0, QStringLiteral("dome"), {}, {}};
         base.pose.known = true;
         SimVideoRenderer::Stream moved = base;
         moved.pose.pan = pan;
@@ -174,7 +174,7 @@ private slots:
             p.pan = 90;
             return p;
         });
-        SimVideoRenderer::Stream plain{5, 2, 0, QString()};
+        SimVideoRenderer::Stream plain{5, 2, 0, QString(), {}, {}};
         SimVideoRenderer::Stream given = plain;
         given.pose.known = true;
         given.pose.pan = 90;

@@ -42,8 +42,6 @@ struct Recorder
     bool relogin = true;
     bool storeRefuses = false;
     int nextId = 5;
-    QStringList asked;
-    bool answerYes = false;
 
     DeviceEditPort port()
     {
@@ -74,10 +72,6 @@ struct Recorder
         p.newDeviceId = [this] { return nextId; };
         p.newGroupId = [] { return 7; };
         p.releaseDevice = [this](int id, int type) { log << QStringLiteral("release:%1:%2").arg(id).arg(type); };
-        p.confirm = [this](const QString &question) {
-            asked << question;
-            return answerYes;
-        };
         return p;
     }
 };
@@ -262,49 +256,35 @@ private slots:
         QVERIFY(o.resetForm && o.hideDialog && o.errorText.isEmpty());
     }
 
-    // A device added without a password most likely fails its login: the
-    // operator is asked first. A test login and a modification (whose empty
-    // field keeps the stored password) ask nothing.
-    void emptyPasswordAsksBeforeAdding_data()
+    // The password is no required field: a device is added, tested and
+    // changed with an empty one as with any other, without a question.
+    void emptyPasswordIsTakenAsAnyOther_data()
     {
         QTest::addColumn<int>("op");
         QTest::addColumn<int>("mode");
-        QTest::addColumn<QString>("password");
-        QTest::addColumn<bool>("answerYes");
-        QTest::addColumn<bool>("asked");
-        QTest::addColumn<bool>("sent");
-        QTest::newRow("save, empty, no") << int(DeviceEditFlow::Save) << 1 << "" << false << true << false;
-        QTest::newRow("save, empty, yes") << int(DeviceEditFlow::Save) << 1 << "" << true << true << true;
-        QTest::newRow("continue, empty, no") << int(DeviceEditFlow::SaveAndContinue) << 1 << "" << false << true << false;
-        QTest::newRow("save with password") << int(DeviceEditFlow::Save) << 1 << "pw" << false << false << true;
-        QTest::newRow("test login, empty") << int(DeviceEditFlow::TestLogin) << 1 << "" << false << false << true;
-        QTest::newRow("modify, empty") << int(DeviceEditFlow::Save) << 2 << "" << false << false << true;
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("save") << int(DeviceEditFlow::Save) << 1 << "add:5:1";
+        QTest::newRow("save and continue") << int(DeviceEditFlow::SaveAndContinue) << 1 << "add:5:1";
+        QTest::newRow("test login") << int(DeviceEditFlow::TestLogin) << 1 << "add:9999:0";
+        QTest::newRow("modify") << int(DeviceEditFlow::Save) << 2 << "modify:3:";
     }
-    void emptyPasswordAsksBeforeAdding()
+    void emptyPasswordIsTakenAsAnyOther()
     {
         QFETCH(int, op);
         QFETCH(int, mode);
-        QFETCH(QString, password);
-        QFETCH(bool, answerYes);
-        QFETCH(bool, asked);
-        QFETCH(bool, sent);
+        QFETCH(QString, sent);
         Recorder rec;
-        rec.answerYes = answerYes;
         const DeviceDBInfo stored = device(3, "Gate", "10.0.0.3", 8000);
         rec.devices.insert(3, stored);
         DeviceEditFlow flow(rec.port());
         DeviceDBInfo r = device(0, "x", "10.0.0.7", 8000);
-        r.passwd = password;
+        r.passwd.clear();
         const DeviceEditFlow::Outcome o = flow.start(op, r, mode, 1, stored, true);
-        QCOMPARE(rec.asked.size(), asked ? 1 : 0);
-        QCOMPARE(!rec.log.isEmpty(), sent);
-        QCOMPARE(o.waiting || o.finished, sent);
-        if (!sent) {
-            // Declined: nothing pending, the form stays as it is.
-            QCOMPARE(flow.pending(), 0);
-            QVERIFY(!o.resetForm && !o.hideDialog && o.errorText.isEmpty());
-            QVERIFY(!rec.devices.contains(5));
-        }
+        QCOMPARE(rec.log, QStringList{sent});
+        QVERIFY(o.waiting);
+        QCOMPARE(flow.pending(), op);
+        if (op != DeviceEditFlow::TestLogin)
+            QCOMPARE(rec.devices.value(mode == 1 ? 5 : 3).passwd, QString());
     }
 
     void saveRefusedIsReported()

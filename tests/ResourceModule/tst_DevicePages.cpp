@@ -272,9 +272,8 @@ private slots:
         QVERIFY(!page.isVisible());
     }
 
-    // A new device without a password would most likely fail its login: the
-    // operator is asked; No leaves the dialog open with what was typed.
-    void emptyPasswordIsQuestionedBeforeSaving()
+    // A new device without a password is saved at once, without a question.
+    void emptyPasswordSavesWithoutAQuestion()
     {
         ResourceFixture fx;
         fx.answer = ZMessageBox::No;
@@ -287,18 +286,10 @@ private slots:
         f.address = QStringLiteral("192.168.10.11");
         page.setForm(f);
         page.saveButton()->click();
-        QCOMPARE(fx.messages.size(), 1);
-        QCOMPARE(page.pendingOperation(), 0);
-        QVERIFY(page.isVisible());
-        QCOMPARE(page.form().name, QStringLiteral("Gate"));
-        QVERIFY(fx.directory->getAllDevices().isEmpty());
-        QVERIFY(fx.requests(LogicCode::LoginDevice).isEmpty());
-
-        fx.answer = ZMessageBox::Yes;
-        page.saveButton()->click();
-        QCOMPARE(fx.messages.size(), 2);
+        QVERIFY(fx.messages.isEmpty());
         QCOMPARE(page.pendingOperation(), 2);
         QCOMPARE(fx.directory->getAllDevices().size(), 1);
+        QCOMPARE(fx.requests(LogicCode::LoginDevice).size(), 1);
     }
 
     void testLoginUnderTemporaryId()

@@ -239,41 +239,30 @@ private slots:
         QCOMPARE(asked.size(), 2);
     }
 
-    // Without a default password the devices would most likely fail their
-    // login: one question before the first device is added; No adds none.
-    void addSelectedWithoutPasswordAsksFirst()
+    // Without a default password the ticked devices are added as with one,
+    // without a question.
+    void addSelectedWithoutPassword()
     {
         QStringList added;
         QStringList asked;
-        bool answerYes = false;
         OnlineDeviceAdder::Port port;
         port.isManaged = [](const QString &ip, int) { return ip == QLatin1String("10.0.0.1"); };
         port.newDeviceId = [] { return 3; };
         port.newGroupId = [] { return 11; };
         port.addDevice = [&](DeviceDBInfo &r) {
-            added << r.ip;
+            added << r.ip + QLatin1Char('/') + r.passwd;
             return true;
         };
         port.confirm = [&](const QString &q) {
             asked << q;
-            return answerYes;
+            return false;
         };
         const QList<OnlineDeviceAdder::Row> rows{{1, "10.0.0.1", 8000, "IPC", "S1", 1},
                                                  {1, "10.0.0.2", 8000, "IPC", "S2", 1},
                                                  {1, "10.0.0.3", 8000, "IPC", "S3", 1}};
         QCOMPARE(OnlineDeviceAdder::addRows(3, rows, "admin", "", 1, port), QString());
-        QCOMPARE(asked.size(), 1);
-        QVERIFY(added.isEmpty());
-
-        answerYes = true;
-        QCOMPARE(OnlineDeviceAdder::addRows(3, rows, "admin", "", 1, port), QString());
-        QCOMPARE(asked.size(), 2);
-        QCOMPARE(added, (QStringList{"10.0.0.2", "10.0.0.3"}));
-
-        // Only managed devices ticked: nothing to add, nothing asked.
-        QCOMPARE(OnlineDeviceAdder::addRows(3, rows.mid(0, 1), "admin", "", 1, port),
-                 QStringLiteral("There has a same device has been added, please select again !"));
-        QCOMPARE(asked.size(), 2);
+        QVERIFY(asked.isEmpty());
+        QCOMPARE(added, (QStringList{"10.0.0.2/", "10.0.0.3/"}));
     }
 };
 

@@ -109,7 +109,8 @@ struct Fixture
 
     // What the decoders are sent in a working day: the master's matrix, a
     // scene written on screen-2 with the gate's channel 2 in window 0, a
-    // free window on screen-1; the direct decoder's four windows, the fourth
+    // free window on screen-1, a source played on screen-3 before any scene
+    // was written there; the direct decoder's four windows, the fourth
     // showing the gate's channel 3.
     void sendWhatDecodersKeep()
     {
@@ -129,6 +130,7 @@ struct Fixture
         std::memcpy(list + 4 + 168, &channel, sizeof channel);
         send(LogicCode::GetWallScene, "7", scene, 1, 42, "screen-2");
         freeWindow(1, 0, {0, 0, 960, 540});
+        send(LogicCode::PlayOnWallWindow, "7", block(14820), 0, 42, "screen-3", 1);
         void *split = block(132);
         const int four = 2;
         std::memcpy(split, &four, sizeof four);

@@ -423,8 +423,8 @@ void tst_SystemSetup::versionLine()
     QVERIFY(QTest::qWaitForWindowExposed(&version));
     version.resize(600, 400);
     QTRY_COMPARE(version.width(), 600);
-    QVERIFY(version.background()->pixmap());
-    QCOMPARE(version.background()->pixmap()->width(), 601);
+    QVERIFY(!version.background()->pixmap(Qt::ReturnByValue).isNull());
+    QCOMPARE(version.background()->pixmap(Qt::ReturnByValue).width(), 601);
 }
 
 QTEST_MAIN(tst_SystemSetup)

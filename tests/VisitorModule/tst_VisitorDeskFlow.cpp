@@ -145,7 +145,8 @@ void tst_VisitorDeskFlow::matchTable()
     void *feature = captureOne();
     QVERIFY(feature);
     QVERIFY(m_flow->matchPending());
-    MatchAnswer a(feature, count, ids.toStdVector(), similarities.toStdVector());
+    MatchAnswer a(feature, count, std::vector<int>(ids.cbegin(), ids.cend()),
+                  std::vector<int>(similarities.cbegin(), similarities.cend()));
     const VisitorDeskFlow::Match m = m_flow->answer(NoticeView(*a.n));
     QCOMPARE(int(m.verdict), verdict);
     QCOMPARE(m.person ? QString::fromUtf8(m.person->name) : QString(), name);
@@ -372,7 +373,8 @@ void tst_VisitorDeskFlow::operatorDecisionsAreRecorded()
     QFETCH(QStringList, row);
     QCOMPARE(m_fx->addPerson(1, "Ann"), 1);
     QCOMPARE(m_fx->addPerson(-1, "Eve"), 2);
-    MatchAnswer a(captureOne(), ids.size(), ids.toStdVector(), similarities.toStdVector());
+    MatchAnswer a(captureOne(), ids.size(), std::vector<int>(ids.cbegin(), ids.cend()),
+                  std::vector<int>(similarities.cbegin(), similarities.cend()));
     m_flow->answer(NoticeView(*a.n));
     QSqlQuery clear(QSqlDatabase::database(QStringLiteral("sqlite_vistor")));
     QVERIFY(clear.exec(QStringLiteral("delete from vistorInfoTable")));

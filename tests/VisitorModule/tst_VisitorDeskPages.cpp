@@ -231,7 +231,8 @@ void tst_VisitorDeskPages::answersShown()
     showCapture(*p, m_fx->capturePicture());
     QVERIFY(p->capturePanel()->infoText().endsWith(QStringLiteral(" Type:Go out")));
     QCOMPARE(p->captureList()->entries().size(), 1);
-    answer(*p, ids.toStdVector(), similarities.toStdVector());
+    answer(*p, std::vector<int>(ids.cbegin(), ids.cend()),
+           std::vector<int>(similarities.cbegin(), similarities.cend()));
     QCOMPARE(p->matchPanel()->info()->nameText(), name);
     QCOMPARE(p->matchPanel()->info()->memoText(), memo);
     QCOMPARE(p->matchPanel()->passTipLabel()->text(), tip);
@@ -366,11 +367,11 @@ void tst_VisitorDeskPages::decisionActsOnVisitorShownAtPress()
     QFETCH(QStringList, switches);
     auto p = page();
     showCapture(*p, m_fx->capturePicture());
-    answer(*p, shownIds.toStdVector(), std::vector<int>(size_t(shownIds.size()), 93));
+    answer(*p, std::vector<int>(shownIds.cbegin(), shownIds.cend()), std::vector<int>(size_t(shownIds.size()), 93));
     AccessOperatorWidget *buttons = p->decisionButtons();
     (refuse ? buttons->rejectButton() : buttons->releaseButton())->click();
     showCapture(*p, m_fx->capturePicture(), AlarmType::FaceCapture, QString(), 13);
-    answer(*p, laterIds.toStdVector(), std::vector<int>(size_t(laterIds.size()), 93), 13);
+    answer(*p, std::vector<int>(laterIds.cbegin(), laterIds.cend()), std::vector<int>(size_t(laterIds.size()), 93), 13);
     QSqlQuery clear(QSqlDatabase::database(QStringLiteral("sqlite_vistor")));
     QVERIFY(clear.exec(QStringLiteral("delete from vistorInfoTable")));
     if (refuse) {
@@ -412,7 +413,7 @@ void tst_VisitorDeskPages::unknownFaceAfterGuestShowsNoPhoto()
     QVERIFY(guest != deskPicture(guest.size()));
     for (const QVector<int> &ids : {QVector<int>{9}, QVector<int>{}}) {
         showCapture(*p, m_fx->capturePicture());
-        answer(*p, ids.toStdVector(), std::vector<int>(size_t(ids.size()), 93));
+        answer(*p, std::vector<int>(ids.cbegin(), ids.cend()), std::vector<int>(size_t(ids.size()), 93));
         const QImage shown = p->matchPanel()->shownPhoto().toImage();
         QCOMPARE(shown, deskPicture(shown.size()));
     }

@@ -1117,10 +1117,6 @@ from 0 to 299</translation>
         <source>Timeout</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>The password is empty: the device cannot log in unless it has no password. Add it anyway?</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>DeviceInputCheck</name>
@@ -4051,10 +4047,6 @@ The user&apos;s manual is:
     <message>
         <source>There has a same device has been added, please select again !</source>
         <translation>The same device has been added already, please select again!</translation>
-    </message>
-    <message>
-        <source>The default password is empty: the devices cannot log in unless they have no password. Add them anyway?</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1116,10 +1116,6 @@ Greater than or equal to 0, less than 300</source>
         <source>Timeout</source>
         <translation>超时</translation>
     </message>
-    <message>
-        <source>The password is empty: the device cannot log in unless it has no password. Add it anyway?</source>
-        <translation>密码为空：除非设备没有密码，否则无法登录。仍要添加吗？</translation>
-    </message>
 </context>
 <context>
     <name>DeviceInputCheck</name>
@@ -4054,10 +4050,6 @@ The user&apos;s manual is:
     <message>
         <source>There has a same device has been added, please select again !</source>
         <translation>已添加相同设备，请重新选择！</translation>
-    </message>
-    <message>
-        <source>The default password is empty: the devices cannot log in unless they have no password. Add them anyway?</source>
-        <translation>默认密码为空：除非设备没有密码，否则无法登录。仍要添加吗？</translation>
     </message>
 </context>
 <context>

@@ -95,7 +95,7 @@ void CCommonPtzPort::setPtzSpeed(int monitor, int speed)
 QList<PresetPointDBInfo> CCommonPtzPort::presetsOfChannel(int device, int channel)
 {
     QList<PresetPointDBInfo> list;
-    if (CCommon *c = CCommon::existingInstance())
+    if (CCommon::existingInstance())
         PresetCache::instance()->ofChannel(&list, device, channel);
     return list;
 }
@@ -108,13 +108,13 @@ int CCommonPtzPort::maxPresetId()
 
 void CCommonPtzPort::addPresetCache(const PresetPointDBInfo &preset)
 {
-    if (CCommon *c = CCommon::existingInstance())
+    if (CCommon::existingInstance())
         PresetCache::instance()->add(preset);
 }
 
 void CCommonPtzPort::removePresetCache(int number)
 {
-    if (CCommon *c = CCommon::existingInstance())
+    if (CCommon::existingInstance())
         PresetCache::instance()->remove(number);
 }
 

@@ -213,7 +213,7 @@ void CCommonLiveBridge::stopTalk(int device, int channel)
 
 void CCommonLiveBridge::setWindowPolling(int monitor, int index, int paused)
 {
-    if (CCommon *c = CCommon::existingInstance())
+    if (CCommon::existingInstance())
         MonitorViews::instance()->setWindowPolling(monitor, index, paused);
 }
 
@@ -318,6 +318,6 @@ void CCommonLiveBridge::ptzControlDirection(int device, int direction, int chann
 
 void CCommonLiveBridge::setBindingStream(int window, int stream)
 {
-    if (CCommon *c = CCommon::existingInstance())
+    if (CCommon::existingInstance())
         ViewEditBindings::instance()->setStream(window, stream);
 }

@@ -28,7 +28,7 @@ bool PanelViewStore::saveView(const PlanViewDBInfo &view, const QList<ChannelBin
     db.close();
     if (!ok)
         return false;
-    if (CCommon *c = CCommon::existingInstance()) {
+    if (CCommon::existingInstance()) {
         PlanViewCache::instance()->add(view);
         emit PageRegistry::instance().viewChanges()->viewAdded(view.planviewId);
     }

@@ -11,7 +11,7 @@
 namespace {
 void reloadViewCaches()
 {
-    if (CCommon *c = CCommon::existingInstance()) {
+    if (CCommon::existingInstance()) {
         PlanViewCache::instance()->load();
         ChannelBindCache::instance()->load();
     }

@@ -4,7 +4,6 @@
 #include "LoginResultText.h"
 #include "LogicMdlCodes.h"
 #include "ResourcePort.h"
-#include "ZMessageBox.h"
 
 #include <QCoreApplication>
 
@@ -24,9 +23,6 @@ DeviceEditPort DeviceEditPort::defaults()
     p.newDeviceId = [] { return CDevManager::instance()->newDeviceId(); };
     p.newGroupId = [] { return CDevManager::instance()->newGroupId(); };
     p.releaseDevice = [](int id, int type) { ResourcePort::instance()->releaseDevice(id, type); };
-    p.confirm = [](const QString &question) {
-        return ZMessageBox::showMessage(question, ZMessageBox::Yes | ZMessageBox::No) == ZMessageBox::Yes;
-    };
     return p;
 }
 
@@ -62,13 +58,6 @@ DeviceEditFlow::Outcome DeviceEditFlow::start(int op, const DeviceDBInfo &record
     }
 
     if (mode != 2) {
-        // Stored without a password the device most likely fails its login.
-        if (m_record.passwd.isEmpty()
-            && !m_port.confirm(tr("The password is empty: the device cannot log in unless it has no password. "
-                                  "Add it anyway?"))) {
-            m_record.clear();
-            return out;
-        }
         if (groupByDevice && deviceType == 1)
             m_record.myGroup = m_port.newGroupId();
         m_record.deviceId = m_port.newDeviceId();

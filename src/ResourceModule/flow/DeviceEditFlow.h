@@ -15,8 +15,6 @@ struct DeviceEditPort
     std::function<int()> newDeviceId;
     std::function<int()> newGroupId;
     std::function<void(int deviceId, int deviceType)> releaseDevice;
-    // Yes/No question; true for Yes.
-    std::function<bool(const QString &question)> confirm;
 
     // CDevManager of the process and the device pages' port.
     static DeviceEditPort defaults();

@@ -40,11 +40,6 @@ QString OnlineDeviceAdder::addRows(int rowCount, const QList<Row> &ticked, const
         ++selected;
         if (port.isManaged(row.address, row.port))
             continue;
-        // Added without a password the devices most likely fail their login.
-        if (added == 0 && password.isEmpty()
-            && !port.confirm(tr("The default password is empty: the devices cannot log in unless they have no "
-                                "password. Add them anyway?")))
-            return QString();
         ++added;
         DeviceDBInfo r;
         r.clear();

@@ -36,7 +36,8 @@ bool SlaveChannelBlock::fits(const DeviceDBInfo &device)
 
 QByteArray SlaveChannelBlock::build(const QList<int> &channelKeys, const DeviceLookup &device)
 {
-    QByteArray block(BlockBytes, '\0');
+    // Filled where the compiler sees the block's bound, then copied whole.
+    char block[BlockBytes] = {};
     const int count = qMin(channelKeys.size(), int(MaxEntries));
     for (int i = 0; i < count; ++i) {
         int deviceId = 0, channel = 0, kind = 0;
@@ -46,7 +47,7 @@ QByteArray SlaveChannelBlock::build(const QList<int> &channelKeys, const DeviceL
             d.clear();
             d.port = 0;
         }
-        char *e = block.data() + i * EntryBytes;
+        char *e = block + i * EntryBytes;
         putText(e + AddressAt, AddressBytes, d.ip.toLocal8Bit());
         putInt(e + PortAt, d.port);
         putText(e + UserAt, AccountBytes, d.user.toUtf8());
@@ -56,5 +57,5 @@ QByteArray SlaveChannelBlock::build(const QList<int> &channelKeys, const DeviceL
         putInt(e + FixedAt + 4, 0);
         putInt(e + FixedAt + 8, 1);
     }
-    return block;
+    return QByteArray(block, BlockBytes);
 }

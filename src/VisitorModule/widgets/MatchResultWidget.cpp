@@ -111,8 +111,7 @@ QSize MatchResultWidget::photoSize() const
 
 QPixmap MatchResultWidget::shownPhoto() const
 {
-    const QPixmap *shown = m_photoLabel->pixmap();
-    return shown ? *shown : QPixmap();
+    return m_photoLabel->pixmap(Qt::ReturnByValue);
 }
 
 void MatchResultWidget::resizeEvent(QResizeEvent *event)

@@ -62,5 +62,5 @@ QString RegisterIcon::caption() const
 
 bool RegisterIcon::hasPicture() const
 {
-    return !m_shown->isLoading() && m_picture->pixmap() && !m_picture->pixmap()->isNull();
+    return !m_shown->isLoading() && !m_picture->pixmap(Qt::ReturnByValue).isNull();
 }

@@ -82,6 +82,5 @@ QString VisitorCaptureWidget::infoText() const
 
 QPixmap VisitorCaptureWidget::shownPicture() const
 {
-    const QPixmap *shown = m_pictureLabel->pixmap();
-    return shown ? *shown : QPixmap();
+    return m_pictureLabel->pixmap(Qt::ReturnByValue);
 }
