@@ -67,6 +67,7 @@ public slots:
     void TurnOff();
 
 private:
+    void showCapture(const QString &picturePath, const QString &timeText);
     void showMatch(const VisitorDeskFlow::Match &match);
     void clearMatch();
     void setStatus(const QString &text);
