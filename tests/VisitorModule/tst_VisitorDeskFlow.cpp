@@ -98,7 +98,7 @@ void *tst_VisitorDeskFlow::captureOne()
 void tst_VisitorDeskFlow::matchTable_data()
 {
     QTest::addColumn<int>("count");
-    QTest::addColumn<QVector<int>>("ids");   // 1 and 2 are guests, 3 black-listed, 9 unknown
+    QTest::addColumn<QVector<int>>("ids");   // 1 and 2 are guests, 3 black-listed, 4 deleted, 9 unknown
     QTest::addColumn<QVector<int>>("similarities");
     QTest::addColumn<int>("verdict");
     QTest::addColumn<QString>("name");
@@ -118,6 +118,20 @@ void tst_VisitorDeskFlow::matchTable_data()
                                      << int(VisitorDeskFlow::BlackListed) << "Eve" << none;
     QTest::newRow("unknown id") << 1 << QVector<int>{9} << QVector<int>{99} << int(VisitorDeskFlow::NotFound) << ""
                                 << none;
+    // The face library keeps a deleted person's face: the guest enrolled
+    // again from the same face is the one recognised.
+    QTest::newRow("a deleted record outranks the guest") << 2 << QVector<int>{4, 1} << QVector<int>{99, 90}
+                                                         << int(VisitorDeskFlow::Passed) << "Ann" << opened;
+    QTest::newRow("a deleted record ties the guest") << 2 << QVector<int>{4, 2} << QVector<int>{90, 90}
+                                                     << int(VisitorDeskFlow::Passed) << "Bob" << opened;
+    QTest::newRow("a deleted record above a guest too far") << 2 << QVector<int>{4, 1} << QVector<int>{99, 80}
+                                                            << int(VisitorDeskFlow::NotFound) << "" << none;
+    QTest::newRow("count without arrays") << 2 << QVector<int>{} << QVector<int>{}
+                                          << int(VisitorDeskFlow::NoCandidate) << "" << none;
+    QTest::newRow("count without similarities") << 2 << QVector<int>{1, 2} << QVector<int>{}
+                                                << int(VisitorDeskFlow::NoCandidate) << "" << none;
+    QTest::newRow("negative count") << -5 << QVector<int>{1} << QVector<int>{99}
+                                    << int(VisitorDeskFlow::NoCandidate) << "" << none;
     // Candidates beyond the bound are never read.
     QVector<int> manyIds(VisitorDeskFlow::MaxCandidates + 4, 9), manySims(VisitorDeskFlow::MaxCandidates + 4, 10);
     manyIds.last() = 1;
@@ -137,6 +151,8 @@ void tst_VisitorDeskFlow::matchTable()
     QCOMPARE(m_fx->addPerson(1, "Ann"), 1);
     QCOMPARE(m_fx->addPerson(1, "Bob"), 2);
     QCOMPARE(m_fx->addPerson(-1, "Eve"), 3);
+    QCOMPARE(m_fx->addPerson(1, "Dan"), 4);
+    m_fx->store->deletePerson(4);
 
     void *feature = captureOne();
     QVERIFY(feature);

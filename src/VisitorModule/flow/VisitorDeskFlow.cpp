@@ -113,11 +113,12 @@ bool VisitorDeskFlow::decoded(const QString &picturePath, const QImage &picture)
     return true;
 }
 
-int VisitorDeskFlow::bestCandidate(const int *ids, const int *similarities, int count, int *similarity)
+int VisitorDeskFlow::bestCandidate(const int *ids, const int *similarities, int count, int *similarity,
+                                   const std::function<bool(int personId)> &known)
 {
     int best = 0, person = 0;
     for (int i = 0; i < count; ++i) {
-        if (similarities[i] > best) {
+        if (similarities[i] > best && known(ids[i])) {
             best = similarities[i];
             person = ids[i];
         }
@@ -153,13 +154,21 @@ VisitorDeskFlow::Match VisitorDeskFlow::answer(const NoticeView &notice)
     m.verdict = NoCandidate;
     if (count <= 0 || !ids || !similarities)
         return m;
-    const int personId = bestCandidate(ids, similarities, count, &m.similarity);
     m.verdict = NotFound;
     if (!m_store.isOpen())
         m_store.reopen();
-    auto person = std::make_shared<PersonDBInfo>();
-    const bool known = m.similarity >= PassSimilarity && m_store.getPersonById(*person, personId);
-    if (known) {
+    // The face library keeps the faces of deleted persons (deleting sends it
+    // nothing): only a candidate the person library still holds can be the
+    // visitor.
+    std::shared_ptr<PersonDBInfo> person;
+    bestCandidate(ids, similarities, count, &m.similarity, [this, &person](int id) {
+        auto held = std::make_shared<PersonDBInfo>();
+        if (!m_store.getPersonById(*held, id))
+            return false;
+        person = held;
+        return true;
+    });
+    if (person && m.similarity >= PassSimilarity) {
         m.person = person;
         m_shownPerson = person;
         m.verdict = person->org == BlackListOrg ? BlackListed : Passed;

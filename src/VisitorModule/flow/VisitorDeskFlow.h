@@ -106,7 +106,12 @@ public:
     int doorDevice() const { return m_doorDevice; }
     qint64 now() const { return m_clock(); }
 
-    static int bestCandidate(const int *ids, const int *similarities, int count, int *similarity);
+    // The candidate of the strictly greatest similarity (above 0) among those
+    // that known accepts (asked in the answer's order, only for a candidate
+    // above the best so far); ties keep the earlier. 0 with similarity 0
+    // when there is none.
+    static int bestCandidate(const int *ids, const int *similarities, int count, int *similarity,
+                             const std::function<bool(int personId)> &known);
     // The label of a capture, "yyyy:MM:dd:HH:mm:ss": when the back end took
     // the picture (its alarm time), else whenMs. Alarms are handed over in
     // batches (once a second, all at once after the start), so the moment
