@@ -38,6 +38,7 @@
 #include <QSqlQuery>
 #include <QStackedWidget>
 #include <QTextEdit>
+#include <QTimer>
 #include <QTranslator>
 #include <QtTest>
 
@@ -135,6 +136,7 @@ private slots:
     void passTip();
     void manualRelease_data();
     void manualRelease();
+    void doorsCloseInTurn();
     void captureColumnKeepsTwenty();
     void photoFollowsPanelWidth_data();
     void photoFollowsPanelWidth();
@@ -609,6 +611,32 @@ void tst_VisitorDeskPages::manualRelease()
     m_clock.ms += 2000;
     p->TurnOff();
     QCOMPARE(m_port.switches.size(), switches.size() * 2);
+}
+
+// Two doors released a second apart: each goes off its full time after its
+// own release, the first first, and the page's timer runs to the next close.
+void tst_VisitorDeskPages::doorsCloseInTurn()
+{
+    auto p = page();
+    const qint64 start = m_clock.ms;
+    showCapture(*p, m_fx->capturePicture(), AlarmType::FaceCapture, QString(), 12);
+    answer(*p, {1}, {93}, 12);
+    m_clock.ms = start + 1000;
+    showCapture(*p, m_fx->capturePicture(), AlarmType::FaceCapture, QString(), 13);
+    answer(*p, {1}, {93}, 13);
+    QCOMPARE(m_port.switches, (QStringList{"12:1:on", "13:1:on"}));
+    const QTimer *timer = p->doorTimer();
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 1000);
+    m_clock.ms = start + 2000;
+    p->TurnOff();
+    QCOMPARE(m_port.switches, (QStringList{"12:1:on", "13:1:on", "12:1:off"}));
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 1000);
+    m_clock.ms = start + 3000;
+    p->TurnOff();
+    QCOMPARE(m_port.switches, (QStringList{"12:1:on", "13:1:on", "12:1:off", "13:1:off"}));
+    QVERIFY(!timer->isActive());
 }
 
 void tst_VisitorDeskPages::captureColumnKeepsTwenty()
