@@ -21,11 +21,20 @@
 #include <utility>
 #include <vector>
 
+// A one-coloured picture on disk, in the format its name gives.
+inline QString writePicture(const QString &path, const QColor &colour, const QSize &size = QSize(160, 200))
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture.save(path) ? path : QString();
+}
+
 class FakePersonLibrary : public PersonLibraryPort
 {
 public:
     int words = 8;
     int extractResult = 1;
+    QStringList faceless;  // pictures in which no face is found
     int extractCalls = 0;
     QStringList extractedFrom;  // the pictures, oldest first
     std::vector<std::pair<int, float *>> added;  // person id, copy
@@ -35,6 +44,8 @@ public:
     {
         ++extractCalls;
         extractedFrom << picture;
+        if (faceless.contains(picture))
+            return 0;
         if (extractResult == 1) {
             for (int i = 0; i < words; ++i)
                 feature[i] = float(i + 1);

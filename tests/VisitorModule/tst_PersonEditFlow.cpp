@@ -47,6 +47,11 @@ PersonEditFlow::Capture capture(PersonEditFlow &flow, const QString &picture, in
     return outcome;
 }
 
+bool colourIs(const QImage &picture, const QColor &colour)
+{
+    return !picture.isNull() && picture.pixelColor(picture.width() / 2, picture.height() / 2) == colour;
+}
+
 // The answer of request 903 as the bridge broadcasts it.
 bool answer903(void *copy)
 {
@@ -72,6 +77,8 @@ private slots:
     void captureArming_data();
     void captureArming();
     void twoCapturesFirstWins();
+    void twoCapturesInOneRound_data();
+    void twoCapturesInOneRound();
     void captureDecodedOffTheGuiThread();
     void flowGoneDuringDecode();
     void saveStoresPhotoRowAndSendsOnce();
@@ -227,9 +234,67 @@ void tst_PersonEditFlow::twoCapturesFirstWins()
     QVERIFY(!flow.hasFeature());
 }
 
-// The capture's picture is decoded on a worker; a newer capture while it is
-// decoded is the one taken (the older, answered last, is dropped), and one
-// decoded across a new arming is not taken.
+void tst_PersonEditFlow::twoCapturesInOneRound_data()
+{
+    QTest::addColumn<QString>("first");   // "face", "no face" or "no picture"
+    QTest::addColumn<QString>("second");  // "face" or "no face"
+    QTest::addColumn<QList<PersonEditFlow::Capture>>("outcomes");
+    QTest::addColumn<QString>("photo");   // the capture taken, empty for none
+    const PersonEditFlow::Capture taken = PersonEditFlow::Taken, none = PersonEditFlow::NoFeature;
+    QTest::newRow("the first has a face") << "face" << "face" << QList<PersonEditFlow::Capture>{taken} << "first";
+    QTest::newRow("the first has a face, the second none")
+        << "face" << "no face" << QList<PersonEditFlow::Capture>{taken} << "first";
+    QTest::newRow("the first has none") << "no face" << "face" << QList<PersonEditFlow::Capture>{none, taken}
+                                        << "second";
+    QTest::newRow("the first is no picture")
+        << "no picture" << "face" << QList<PersonEditFlow::Capture>{PersonEditFlow::PictureUnreadable, taken}
+        << "second";
+    QTest::newRow("neither has a face") << "no face" << "no face" << QList<PersonEditFlow::Capture>{none, none}
+                                        << "";
+}
+
+// Two captures handed over in one round, the second while the first is
+// still decoded: they are taken in turn, and the first that yields a
+// feature is the photo.
+void tst_PersonEditFlow::twoCapturesInOneRound()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QList<PersonEditFlow::Capture>, outcomes);
+    QFETCH(QString, photo);
+    PersonFixture fx;
+    FakePersonLibrary library;
+    const QMap<QString, QString> pictures{
+        {QStringLiteral("first"), first == QLatin1String("no picture")
+                                      ? fx.dir.filePath(QStringLiteral("missing.jpg"))
+                                      : writePicture(fx.dir.filePath(QStringLiteral("first.png")), Qt::red)},
+        {QStringLiteral("second"), writePicture(fx.dir.filePath(QStringLiteral("second.png")), Qt::blue)}};
+    if (first == QLatin1String("no face"))
+        library.faceless << pictures["first"];
+    if (second == QLatin1String("no face"))
+        library.faceless << pictures["second"];
+    PersonEditFlow flow(fx.store, &library, fx.photos());
+    QList<PersonEditFlow::Capture> told;
+    flow.setCaptureDone([&told](PersonEditFlow::Capture c) { told << c; });
+    flow.toggleCapture();
+    for (const char *which : {"first", "second"})
+        QCOMPARE(flow.takeCapture(LogicCode::ItemAlarm, AlarmType::FaceCapture, pictures[which]),
+                 PersonEditFlow::Decoding);
+    QTRY_VERIFY(!flow.isDecoding());
+    PictureLoader::shared()->waitForDone();
+    QCoreApplication::processEvents();
+    QCOMPARE(told, outcomes);
+    QCOMPARE(flow.hasFeature(), !photo.isEmpty());
+    QCOMPARE(flow.isArmed(), photo.isEmpty());
+    if (!photo.isEmpty()) {
+        QCOMPARE(library.extractedFrom.last(), pictures[photo]);
+        QVERIFY(colourIs(flow.photo(), photo == QLatin1String("first") ? Qt::red : Qt::blue));
+    }
+}
+
+// The capture's picture is decoded on a worker; a capture that comes while
+// it is waits for it and is ignored once the first is taken (also when the
+// first's decode ends last), and one decoded across a new arming is not taken.
 void tst_PersonEditFlow::captureDecodedOffTheGuiThread()
 {
     PersonFixture fx;
@@ -245,20 +310,25 @@ void tst_PersonEditFlow::captureDecodedOffTheGuiThread()
     QVERIFY(reads.started.tryAcquire(1, 5000));
     QVERIFY(flow.isDecoding());
     QCOMPARE(flow.takeCapture(LogicCode::ItemAlarm, AlarmType::FaceCapture, newer), PersonEditFlow::Decoding);
-    QTRY_COMPARE(outcomes, QList<PersonEditFlow::Capture>{PersonEditFlow::Taken});
+    QCoreApplication::processEvents();
+    QVERIFY(outcomes.isEmpty());
     reads.release.release();
+    QTRY_COMPARE(outcomes, QList<PersonEditFlow::Capture>{PersonEditFlow::Taken});
     PictureLoader::shared()->waitForDone();
     QCoreApplication::processEvents();
     QCOMPARE(outcomes.size(), 1);
-    QCOMPARE(library.extractedFrom, QStringList{newer});
+    QVERIFY(!flow.isDecoding());
+    QCOMPARE(library.extractedFrom, QStringList{older});
     QCOMPARE(reads.guiThreadReads.load(), 0);
     QVERIFY(flow.hasFeature());
     QCOMPARE(flow.photo().format(), QImage::Format_RGB888);
 
-    // Arming anew while a capture is decoded: that capture is not taken.
+    // Arming anew while a capture is decoded and another waits: neither is
+    // taken, and the next capture is.
     flow.toggleCapture();
     QCOMPARE(flow.takeCapture(LogicCode::ItemAlarm, AlarmType::FaceCapture, older), PersonEditFlow::Decoding);
     QVERIFY(reads.started.tryAcquire(1, 5000));
+    QCOMPARE(flow.takeCapture(LogicCode::ItemAlarm, AlarmType::FaceCapture, newer), PersonEditFlow::Decoding);
     flow.toggleCapture();
     flow.toggleCapture();
     reads.release.release();
@@ -267,7 +337,11 @@ void tst_PersonEditFlow::captureDecodedOffTheGuiThread()
     QCOMPARE(outcomes.size(), 1);
     QVERIFY(flow.isArmed());
     QVERIFY(!flow.hasFeature());
+    QVERIFY(!flow.isDecoding());
     QCOMPARE(library.extractCalls, 1);
+    const QString next = fx.capturePicture(QStringLiteral("next.jpg"));
+    QCOMPARE(capture(flow, next), PersonEditFlow::Taken);
+    QCOMPARE(library.extractedFrom, (QStringList{older, next}));
 }
 
 // The editor goes while a capture is decoded: its decode answers nobody.

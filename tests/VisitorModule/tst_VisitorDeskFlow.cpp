@@ -34,7 +34,9 @@ private slots:
     void capturesThatAreNoPhotoAreNotMatched_data();
     void capturesThatAreNoPhotoAreNotMatched();
     void captureDecodedOffTheGuiThread();
-    void newerCaptureWinsOverOlderDecode();
+    void capturesTakenInTurn_data();
+    void capturesTakenInTurn();
+    void laterCaptureWaitsForEarlierDecode();
     void flowGoneDuringDecode();
     void foreignAnswerIsLeftAlone();
     void visitRow();
@@ -96,7 +98,7 @@ void *tst_VisitorDeskFlow::captureOne()
 void tst_VisitorDeskFlow::matchTable_data()
 {
     QTest::addColumn<int>("count");
-    QTest::addColumn<QVector<int>>("ids");   // 1 and 2 are guests, 3 black-listed, 9 unknown
+    QTest::addColumn<QVector<int>>("ids");   // 1 and 2 are guests, 3 black-listed, 4 deleted, 9 unknown
     QTest::addColumn<QVector<int>>("similarities");
     QTest::addColumn<int>("verdict");
     QTest::addColumn<QString>("name");
@@ -116,6 +118,14 @@ void tst_VisitorDeskFlow::matchTable_data()
                                      << int(VisitorDeskFlow::BlackListed) << "Eve" << none;
     QTest::newRow("unknown id") << 1 << QVector<int>{9} << QVector<int>{99} << int(VisitorDeskFlow::NotFound) << ""
                                 << none;
+    // The face library keeps a deleted person's face: the guest enrolled
+    // again from the same face is the one recognised.
+    QTest::newRow("a deleted record outranks the guest") << 2 << QVector<int>{4, 1} << QVector<int>{99, 90}
+                                                         << int(VisitorDeskFlow::Passed) << "Ann" << opened;
+    QTest::newRow("a deleted record ties the guest") << 2 << QVector<int>{4, 2} << QVector<int>{90, 90}
+                                                     << int(VisitorDeskFlow::Passed) << "Bob" << opened;
+    QTest::newRow("a deleted record above a guest too far") << 2 << QVector<int>{4, 1} << QVector<int>{99, 80}
+                                                            << int(VisitorDeskFlow::NotFound) << "" << none;
     QTest::newRow("count without arrays") << 2 << QVector<int>{} << QVector<int>{}
                                           << int(VisitorDeskFlow::NoCandidate) << "" << none;
     QTest::newRow("count without similarities") << 2 << QVector<int>{1, 2} << QVector<int>{}
@@ -141,6 +151,8 @@ void tst_VisitorDeskFlow::matchTable()
     QCOMPARE(m_fx->addPerson(1, "Ann"), 1);
     QCOMPARE(m_fx->addPerson(1, "Bob"), 2);
     QCOMPARE(m_fx->addPerson(-1, "Eve"), 3);
+    QCOMPARE(m_fx->addPerson(1, "Dan"), 4);
+    m_fx->store->deletePerson(4);
 
     void *feature = captureOne();
     QVERIFY(feature);
@@ -249,24 +261,82 @@ void tst_VisitorDeskFlow::captureDecodedOffTheGuiThread()
     QCOMPARE(int(m_flow->answer(NoticeView(*a.n)).verdict), int(VisitorDeskFlow::NoCandidate));
 }
 
-// A capture of another device comes while the first is still decoded: the
-// newer one is matched and shown, the older decode, answered last, is dropped.
-void tst_VisitorDeskFlow::newerCaptureWinsOverOlderDecode()
+void tst_VisitorDeskFlow::capturesTakenInTurn_data()
 {
-    const QString older = m_fx->capturePicture(QStringLiteral("older.jpg"));
-    HeldPictureReads reads(PictureLoader::shared(), older);
-    QVERIFY(m_flow->capture(Device, older));
-    QVERIFY(reads.started.tryAcquire(1, 5000));
-    QVERIFY(decodeOne(m_picture, Device + 1));
-    QCOMPARE(m_flow->shownVisitor().device, Device + 1);
-    reads.release.release();
+    QTest::addColumn<QStringList>("faceless");   // of "guest" (device 12) and "next" (device 13)
+    QTest::addColumn<QStringList>("shown");      // in turn
+    QTest::addColumn<int>("matchedDevice");      // 0: no request
+    QTest::newRow("a guest, then a capture without a face")
+        << QStringList{"next"} << QStringList{"guest"} << Device;
+    QTest::newRow("two faces") << QStringList() << QStringList{"guest"} << Device;
+    QTest::newRow("no face, then a guest") << QStringList{"guest"} << QStringList{"guest", "next"} << Device + 1;
+    QTest::newRow("no face in either") << QStringList{"guest", "next"} << QStringList{"guest", "next"} << 0;
+}
+
+// Captures handed over in one round (a guest's and a report's) are taken in
+// the order they came: the first that yields a feature is matched, shown
+// and, for a guest, recorded; those behind it are only listed.
+void tst_VisitorDeskFlow::capturesTakenInTurn()
+{
+    QFETCH(QStringList, faceless);
+    QFETCH(QStringList, shown);
+    QFETCH(int, matchedDevice);
+    QCOMPARE(m_fx->addPerson(1, "Ann"), 1);
+    const QMap<QString, QString> pictures{{"guest", m_fx->capturePicture(QStringLiteral("guest.jpg"))},
+                                          {"next", m_fx->capturePicture(QStringLiteral("next.jpg"))}};
+    for (const QString &name : faceless)
+        m_features.faceless << pictures[name];
+    QStringList shownPictures;
+    m_flow->setCaptureShown([&shownPictures](const QString &picture, const QString &) { shownPictures << picture; });
+    QVERIFY(m_flow->capture(Device, pictures["guest"]));
+    QVERIFY(m_flow->capture(Device + 1, pictures["next"]));
+    QTRY_VERIFY(!m_flow->decoding());
     PictureLoader::shared()->waitForDone();
     QCoreApplication::processEvents();
-    QCOMPARE(m_port.requests.size(), size_t(1));
-    QCOMPARE(m_features.extractedFrom, QStringList{m_picture});
-    QCOMPARE(m_flow->shownVisitor().device, Device + 1);
+    QStringList expectShown;
+    for (const QString &name : shown)
+        expectShown << pictures[name];
+    QCOMPARE(shownPictures, expectShown);
+    QCOMPARE(m_features.extractedFrom, expectShown);
+    QCOMPARE(m_flow->shownVisitor().device, shown.size() == 1 ? Device : Device + 1);
+    QCOMPARE(m_port.requests.size(), size_t(matchedDevice ? 1 : 0));
+    if (!matchedDevice)
+        return;
+    MatchAnswer a(m_port.requests.back(), 1, {1}, {93}, matchedDevice);
+    const VisitorDeskFlow::Match m = m_flow->answer(NoticeView(*a.n));
+    QCOMPARE(int(m.verdict), int(VisitorDeskFlow::Passed));
+    QVERIFY(m.recorded);
+    QCOMPARE(m_port.switches, QStringList{QStringLiteral("%1:1:on").arg(matchedDevice)});
+    QSqlQuery q(QSqlDatabase::database(QStringLiteral("sqlite_vistor")));
+    QVERIFY(q.exec(QStringLiteral("select name from vistorInfoTable")));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), QStringLiteral("Ann"));
+    QVERIFY(!q.next());
+}
+
+// A capture of another device comes while the first is still decoded: it
+// waits, and once the first yields a feature it is never decoded; the first
+// stays the one shown and matched however long its decode takes.
+void tst_VisitorDeskFlow::laterCaptureWaitsForEarlierDecode()
+{
+    const QString earlier = m_fx->capturePicture(QStringLiteral("earlier.jpg"));
+    HeldPictureReads reads(PictureLoader::shared(), earlier);
+    QVERIFY(m_flow->capture(Device, earlier));
+    QVERIFY(reads.started.tryAcquire(1, 5000));
+    QVERIFY(m_flow->capture(Device + 1, m_picture));
+    QCoreApplication::processEvents();
+    QCOMPARE(m_flow->shownVisitor().device, Device);
+    QVERIFY(m_port.requests.empty());
+    reads.release.release();
+    QTRY_COMPARE(m_port.requests.size(), size_t(1));
+    PictureLoader::shared()->waitForDone();
+    QCoreApplication::processEvents();
+    QVERIFY(!m_flow->decoding());
+    QCOMPARE(reads.reads.load(), 1);
+    QCOMPARE(m_features.extractedFrom, QStringList{earlier});
+    QCOMPARE(m_flow->shownVisitor().device, Device);
     QVERIFY(m_flow->matchPending());
-    MatchAnswer a(m_port.requests.back(), 0, {}, {}, Device + 1);
+    MatchAnswer a(m_port.requests.back(), 0, {}, {});
     QCOMPARE(int(m_flow->answer(NoticeView(*a.n)).verdict), int(VisitorDeskFlow::NoCandidate));
 }
 

@@ -38,6 +38,7 @@
 #include <QSqlQuery>
 #include <QStackedWidget>
 #include <QTextEdit>
+#include <QTimer>
 #include <QTranslator>
 #include <QtTest>
 
@@ -96,14 +97,6 @@ QStringList cutInPopup(QComboBox *box)
     return cut;
 }
 
-// A one-coloured picture on disk, in the format its name gives.
-QString writePicture(const QString &path, const QColor &colour, const QSize &size = QSize(160, 200))
-{
-    QImage picture(size, QImage::Format_RGB32);
-    picture.fill(colour);
-    return picture.save(path) ? path : QString();
-}
-
 // The centre of a picture is near a colour (JPEG moves the colours a little).
 bool centreIs(const QPixmap &pixmap, const QColor &colour)
 {
@@ -134,7 +127,8 @@ private slots:
     void unknownFaceAfterGuestShowsNoPhoto();
     void newerVisitorsPhotoWinsOverSlowerDecode();
     void newerCaptureWinsOverSlowerDecode();
-    void newerCaptureMatchedOverSlowerDecode();
+    void laterCaptureWaitsForSlowerDecode_data();
+    void laterCaptureWaitsForSlowerDecode();
     void pageGoneDuringDecode();
     void layoutSwitchesPageOff_data();
     void layoutSwitchesPageOff();
@@ -142,6 +136,7 @@ private slots:
     void passTip();
     void manualRelease_data();
     void manualRelease();
+    void doorsCloseInTurn();
     void captureColumnKeepsTwenty();
     void photoFollowsPanelWidth_data();
     void photoFollowsPanelWidth();
@@ -254,43 +249,45 @@ void tst_VisitorDeskPages::failedVisitShown()
     QCOMPARE(m_port.switches, QStringList{"12:1:on"});  // the door decision stands
 }
 
-// Two faces in one dispatch: both are listed, the second replaces the first
-// while that is still decoded, and the capture panel keeps the face whose
-// result it shows beside it, also when a later face is only listed.
+// A guest's face and a capture without a face in one dispatch: both are
+// listed, the guest's, first, is matched and recorded, and the capture panel
+// keeps the face whose result it shows beside it, also when a later face is
+// only listed.
 void tst_VisitorDeskPages::captureShownBesideItsOwnResult()
 {
     auto p = page();
-    const QString first = m_fx->capturePicture(QStringLiteral("first.jpg"));
-    QImage other(160, 200, QImage::Format_RGB32);
-    other.fill(Qt::darkBlue);
-    const QString second = m_fx->dir.filePath(QStringLiteral("second.jpg"));
-    QVERIFY(other.save(second, "JPG"));
-    VisitorCaptureWidget expected;
-    expected.setCaptureFile(second);
-    QTRY_VERIFY(!expected.pictureLoad()->isLoading());
+    const QString guest = writePicture(m_fx->dir.filePath(QStringLiteral("guest.png")), Qt::red);
+    const QString faceless = writePicture(m_fx->dir.filePath(QStringLiteral("faceless.png")), Qt::darkBlue);
+    const QString next = writePicture(m_fx->dir.filePath(QStringLiteral("next.png")), Qt::green);
+    m_features.faceless << faceless;
 
-    handCapture(*p, first);
-    showCapture(*p, second);
+    handCapture(*p, guest);
+    showCapture(*p, faceless);
     QCOMPARE(p->captureList()->entries().size(), 2);
     QCOMPARE(int(m_port.requests.size()), 1);
-    QCOMPARE(m_features.extractedFrom, QStringList{second});
+    QCOMPARE(m_features.extractedFrom, QStringList{guest});
     // A face while the answer is awaited is only listed.
-    showCapture(*p, first);
+    showCapture(*p, next);
     QCOMPARE(p->captureList()->entries().size(), 3);
     QCOMPARE(int(m_port.requests.size()), 1);
-    answer(*p, {2}, {95});
-    QCOMPARE(p->matchPanel()->info()->nameText(), QStringLiteral("Eve"));
-    QTRY_VERIFY(!p->capturePanel()->pictureLoad()->isLoading());
-    QCOMPARE(p->capturePanel()->picture().toImage(), expected.picture().toImage());
+    answer(*p, {1}, {93});
+    QCOMPARE(p->matchPanel()->info()->nameText(), QStringLiteral("Ann Lee"));
+    QTRY_VERIFY(centreIs(p->capturePanel()->picture(), Qt::red));
+    QSqlQuery q(QSqlDatabase::database(QStringLiteral("sqlite_vistor")));
+    QVERIFY(q.exec(QStringLiteral("select name from vistorInfoTable")));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), QStringLiteral("Ann Lee"));
+    QVERIFY(!q.next());
 
-    // The next face matched replaces both; its result is not the last one's.
-    showCapture(*p, first);
+    // The next face matched replaces it; its result is not the last one's.
+    showCapture(*p, next);
     QCOMPARE(int(m_port.requests.size()), 2);
-    QTRY_VERIFY(!p->capturePanel()->pictureLoad()->isLoading());
-    QVERIFY(p->capturePanel()->picture().toImage() != expected.picture().toImage());
+    QTRY_VERIFY(centreIs(p->capturePanel()->picture(), Qt::green));
     QCOMPARE(p->matchPanel()->info()->nameText(), QString());
     QCOMPARE(p->matchPanel()->passTipLabel()->text(), QString());
     answer(*p, {}, {});
+    m_clock.ms += 2000;
+    p->TurnOff();
 }
 
 // Captures handed over in one batch (as after the start) each carry the
@@ -307,8 +304,8 @@ void tst_VisitorDeskPages::capturesLabelledWithTheirOwnTime()
     for (const RegisterIcon *icon : p->captureList()->entries())
         captions << icon->caption();
     QCOMPARE(captions, (QStringList{"Time:2025:02:01:08:59:40", "Time:2025:02:01:09:01:15", "Time:" + desk}));
-    // The panel shows the newest, whose decode replaced the others' and whose answer is awaited.
-    QCOMPARE(p->capturePanel()->infoText(), "Time:" + desk + " Type:Go out");
+    // The panel shows the first, whose answer is awaited; the others are only listed.
+    QCOMPARE(p->capturePanel()->infoText(), QStringLiteral("Time:2025:02:01:08:59:40 Type:Go out"));
     QCOMPARE(int(m_port.requests.size()), 1);
     answer(*p, {}, {});
 }
@@ -479,34 +476,46 @@ void tst_VisitorDeskPages::newerCaptureWinsOverSlowerDecode()
     QVERIFY(centreIs(panel.picture(), Qt::blue));
 }
 
-// The page's match of a capture waits for its whole picture, decoded on a
-// worker: a newer capture of another device meanwhile is the one shown,
-// matched and released, and the older decode, answered last, is dropped.
-void tst_VisitorDeskPages::newerCaptureMatchedOverSlowerDecode()
+void tst_VisitorDeskPages::laterCaptureWaitsForSlowerDecode_data()
 {
+    QTest::addColumn<bool>("slowHasFace");
+    QTest::newRow("the slow capture has a face") << true;
+    QTest::newRow("the slow capture has none") << false;
+}
+
+// The page's match of a capture waits for its whole picture, decoded on a
+// worker: a capture of another device meanwhile waits for it. It is taken
+// only when the slow one yields no feature; the capture matched is the one
+// shown and its device the one released.
+void tst_VisitorDeskPages::laterCaptureWaitsForSlowerDecode()
+{
+    QFETCH(bool, slowHasFace);
     const QString slow = writePicture(m_fx->dir.filePath(QStringLiteral("slow.png")), Qt::red);
-    const QString newer = writePicture(m_fx->dir.filePath(QStringLiteral("newer.png")), Qt::blue);
+    const QString later = writePicture(m_fx->dir.filePath(QStringLiteral("later.png")), Qt::blue);
+    if (!slowHasFace)
+        m_features.faceless << slow;
     HeldPictureReads reads(PictureLoader::shared(), slow, HeldPictureReads::WholeOnly);
     auto p = page();
     handCapture(*p, slow);
     QVERIFY(reads.started.tryAcquire(1, 5000));
     QVERIFY(p->flow().decoding());
-    QVERIFY(m_port.requests.empty());
+    handCapture(*p, later, AlarmType::FaceCapture, QString(), 13);
+    QCOMPARE(p->captureList()->entries().size(), 2);
     QCOMPARE(p->flow().shownVisitor().device, 12);
+    QTRY_VERIFY(centreIs(p->capturePanel()->picture(), Qt::red));
+    QVERIFY(m_port.requests.empty());
 
-    showCapture(*p, newer, AlarmType::FaceCapture, QString(), 13);
-    QCOMPARE(int(m_port.requests.size()), 1);
-    QCOMPARE(p->flow().shownVisitor().device, 13);
-    QTRY_VERIFY(centreIs(p->capturePanel()->picture(), Qt::blue));
     reads.release.release();
-    PictureLoader::shared()->waitForDone();
-    QCoreApplication::processEvents();
+    QTRY_VERIFY(!p->flow().decoding());
+    const int device = slowHasFace ? 12 : 13;
+    const QColor shown = slowHasFace ? Qt::red : Qt::blue;
     QCOMPARE(int(m_port.requests.size()), 1);
-    QCOMPARE(m_features.extractedFrom, QStringList{newer});
-    QVERIFY(centreIs(p->capturePanel()->picture(), Qt::blue));
-    answer(*p, {1}, {93}, 13);
+    QCOMPARE(m_features.extractedFrom, (slowHasFace ? QStringList{slow} : QStringList{slow, later}));
+    QCOMPARE(p->flow().shownVisitor().device, device);
+    QTRY_VERIFY(centreIs(p->capturePanel()->picture(), shown));
+    answer(*p, {1}, {93}, device);
     QCOMPARE(p->matchPanel()->info()->nameText(), QStringLiteral("Ann Lee"));
-    QCOMPARE(m_port.switches, QStringList{"13:1:on"});
+    QCOMPARE(m_port.switches, QStringList{QStringLiteral("%1:1:on").arg(device)});
     QCOMPARE(reads.guiThreadReads.load(), 0);
     m_clock.ms += 2000;
     p->TurnOff();
@@ -603,6 +612,32 @@ void tst_VisitorDeskPages::manualRelease()
     m_clock.ms += 2000;
     p->TurnOff();
     QCOMPARE(m_port.switches.size(), switches.size() * 2);
+}
+
+// Two doors released a second apart: each goes off its full time after its
+// own release, the first first, and the page's timer runs to the next close.
+void tst_VisitorDeskPages::doorsCloseInTurn()
+{
+    auto p = page();
+    const qint64 start = m_clock.ms;
+    showCapture(*p, m_fx->capturePicture(), AlarmType::FaceCapture, QString(), 12);
+    answer(*p, {1}, {93}, 12);
+    m_clock.ms = start + 1000;
+    showCapture(*p, m_fx->capturePicture(), AlarmType::FaceCapture, QString(), 13);
+    answer(*p, {1}, {93}, 13);
+    QCOMPARE(m_port.switches, (QStringList{"12:1:on", "13:1:on"}));
+    const QTimer *timer = p->doorTimer();
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 1000);
+    m_clock.ms = start + 2000;
+    p->TurnOff();
+    QCOMPARE(m_port.switches, (QStringList{"12:1:on", "13:1:on", "12:1:off"}));
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 1000);
+    m_clock.ms = start + 3000;
+    p->TurnOff();
+    QCOMPARE(m_port.switches, (QStringList{"12:1:on", "13:1:on", "12:1:off", "13:1:off"}));
+    QVERIFY(!timer->isActive());
 }
 
 void tst_VisitorDeskPages::captureColumnKeepsTwenty()

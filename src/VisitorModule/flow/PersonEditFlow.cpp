@@ -16,7 +16,7 @@ PersonEditFlow::PersonEditFlow(SqlVisitorDatabase *store, PersonLibraryPort *lib
       m_library(library),
       m_photos(photos),
       m_person(new PersonDBInfo),
-      m_decode(loader)
+      m_decodes(loader)
 {
 }
 
@@ -33,7 +33,7 @@ void PersonEditFlow::setBlack(bool black)
 bool PersonEditFlow::toggleCapture()
 {
     // A capture of the arming before is not taken.
-    m_decode.drop();
+    m_decodes.drop();
     m_armed = !m_armed;
     if (m_armed)
         m_hasFeature = false;
@@ -44,22 +44,19 @@ PersonEditFlow::Capture PersonEditFlow::takeCapture(int code, int alarmType, con
 {
     if (!m_armed || code != LogicCode::ItemAlarm || alarmType != AlarmType::FaceCapture)
         return Ignored;
-    // The newest capture is the one taken.
-    PictureLoader *loader = m_decode.loader();
-    if (!loader)
+    // Decoded whole within the photo bounds, and converted, away from the GUI
+    // thread; a capture waits for those before it.
+    const bool queued = m_decodes.addFile(picturePath, QImage::Format_RGB888, nullptr,
+                                          [this, picturePath](const QImage &picture) {
+                                              const Capture outcome = takeDecoded(picturePath, picture);
+                                              // Last: the listener may end the editor.
+                                              const CaptureDone done = m_captureDone;
+                                              if (done)
+                                                  done(outcome);
+                                              return outcome == Taken;
+                                          });
+    if (!queued)
         return PictureUnreadable;
-    // Decoded whole within the photo bounds, and converted, away from the GUI thread.
-    m_decode.start(
-        [read = loader->reader(), picturePath] {
-            return read(picturePath, QSize(), Qt::IgnoreAspectRatio).convertToFormat(QImage::Format_RGB888);
-        },
-        [this, picturePath](const QImage &picture) {
-            const Capture outcome = takeDecoded(picturePath, picture);
-            // Last: the listener may end the editor.
-            const CaptureDone done = m_captureDone;
-            if (done)
-                done(outcome);
-        });
     return Decoding;
 }
 
@@ -155,6 +152,6 @@ void PersonEditFlow::resetForNext()
         m_person->org = -1;
     m_hasFeature = false;
     m_armed = false;
-    m_decode.drop();
+    m_decodes.drop();
     m_photo = QImage();
 }

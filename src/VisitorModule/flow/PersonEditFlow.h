@@ -1,7 +1,7 @@
 #ifndef PERSONEDITFLOW_H
 #define PERSONEDITFLOW_H
 
-#include "NewestDecode.h"
+#include "DecodeQueue.h"
 #include "PersonDBInfo.h"
 #include "PersonPhotos.h"
 
@@ -19,9 +19,11 @@ class SqlVisitorDatabase;
 // The decisions of the person editor, without a window: arming the capture,
 // taking the face of the next capture, checking the form and saving the
 // person (photo, row, then the feature to the back end's face library).
-// A capture's picture is decoded on the loader's worker threads; the newest
-// capture's decode is the one taken, and one under way when the flow goes,
-// or when the arming changes, is dropped.
+// A capture's picture is decoded on the loader's worker threads; captures
+// are taken in the order they came, the next only when the one before
+// yielded no feature, and those behind the one taken are ignored. Decodes
+// under way or waiting when the flow goes, or when the arming changes, are
+// dropped.
 class PersonEditFlow
 {
     Q_DECLARE_TR_FUNCTIONS(GuestEditWindow)
@@ -62,7 +64,7 @@ public:
     // the CaptureDone set.
     Capture takeCapture(int code, int alarmType, const QString &picturePath);
     void setCaptureDone(CaptureDone done) { m_captureDone = std::move(done); }
-    bool isDecoding() const { return m_decode.isBusy(); }
+    bool isDecoding() const { return m_decodes.isBusy(); }
     const QImage &photo() const { return m_photo; }
     int featureWords() const { return m_words; }
 
@@ -88,7 +90,7 @@ private:
     int m_words = 0;
     QImage m_photo;
     std::unique_ptr<PersonDBInfo> m_person;  // 17 kB: kept off the stack
-    NewestDecode m_decode;
+    DecodeQueue m_decodes;
     CaptureDone m_captureDone;
 };
 

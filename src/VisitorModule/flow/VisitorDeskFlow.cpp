@@ -51,7 +51,7 @@ VisitorDeskFlow::VisitorDeskFlow(PersonLibraryPort &features, VisitorDeskPort &d
       m_store(store),
       m_clock(std::move(clock)),
       m_door(desk),
-      m_decode(loader)
+      m_decodes(loader)
 {
     m_store.close();  // open only while an answer is looked up
 }
@@ -66,52 +66,59 @@ bool VisitorDeskFlow::matchPending() const
     return m_pending && now() - m_sentAt < AnswerWaitMs;
 }
 
-bool VisitorDeskFlow::capture(int deviceId, const QString &picturePath)
+bool VisitorDeskFlow::capture(int deviceId, const QString &picturePath, const QString &timeText)
 {
     // While an answer is awaited its capture stays the one shown.
     if (matchPending())
         return false;
+    // Only a capture that loads whole is matched; decoded within the photo
+    // bounds, so a pipe or a picture too large to decode is refused instead
+    // of held, and away from the GUI thread.
+    return m_decodes.addFile(
+        picturePath, QImage::Format_Invalid,
+        [this, deviceId, picturePath, timeText] { show(deviceId, picturePath, timeText); },
+        [this, picturePath](const QImage &picture) { return decoded(picturePath, picture); });
+}
+
+void VisitorDeskFlow::show(int deviceId, const QString &picturePath, const QString &timeText)
+{
     m_shownDevice = deviceId;
     m_shownPerson.reset();
     if (m_pending) {
         m_abandoned.insert(m_pending);
         m_pending = nullptr;
     }
-    // The newest capture is the one matched.
-    m_decode.drop();
+    if (m_captureShown)
+        m_captureShown(picturePath, timeText);
+}
+
+bool VisitorDeskFlow::decoded(const QString &picturePath, const QImage &picture)
+{
+    if (picture.isNull())
+        return false;
     const int words = m_features.featureWords();
     if (words <= 0 || words > PersonDBInfo::FeatureWords)
         return false;
-    // Only a capture that loads whole is matched; decoded within the photo
-    // bounds, so a pipe or a picture too large to decode is refused instead
-    // of held, and away from the GUI thread.
-    return m_decode.startFile(picturePath, [this, picturePath, words](const QImage &picture) {
-        decoded(picturePath, words, picture);
-    });
-}
-
-void VisitorDeskFlow::decoded(const QString &picturePath, int words, const QImage &picture)
-{
-    if (picture.isNull())
-        return;
     void *feature = LogicBlock::AllocBlock(size_t(words) * sizeof(float));
     if (!feature)
-        return;
+        return false;
     if (m_features.extractFeature(picturePath, picture.width(), picture.height(), 0, static_cast<float *>(feature))
         != 1) {
         LogicBlock::FreeBlock(feature);
-        return;
+        return false;
     }
     m_pending = feature;
     m_sentAt = now();
     m_desk.requestMatch(m_shownDevice, static_cast<float *>(feature));
+    return true;
 }
 
-int VisitorDeskFlow::bestCandidate(const int *ids, const int *similarities, int count, int *similarity)
+int VisitorDeskFlow::bestCandidate(const int *ids, const int *similarities, int count, int *similarity,
+                                   const std::function<bool(int personId)> &known)
 {
     int best = 0, person = 0;
     for (int i = 0; i < count; ++i) {
-        if (similarities[i] > best) {
+        if (similarities[i] > best && known(ids[i])) {
             best = similarities[i];
             person = ids[i];
         }
@@ -147,13 +154,21 @@ VisitorDeskFlow::Match VisitorDeskFlow::answer(const NoticeView &notice)
     m.verdict = NoCandidate;
     if (count <= 0 || !ids || !similarities)
         return m;
-    const int personId = bestCandidate(ids, similarities, count, &m.similarity);
     m.verdict = NotFound;
     if (!m_store.isOpen())
         m_store.reopen();
-    auto person = std::make_shared<PersonDBInfo>();
-    const bool known = m.similarity >= PassSimilarity && m_store.getPersonById(*person, personId);
-    if (known) {
+    // The face library keeps the faces of deleted persons (deleting sends it
+    // nothing): only a candidate the person library still holds can be the
+    // visitor.
+    std::shared_ptr<PersonDBInfo> person;
+    bestCandidate(ids, similarities, count, &m.similarity, [this, &person](int id) {
+        auto held = std::make_shared<PersonDBInfo>();
+        if (!m_store.getPersonById(*held, id))
+            return false;
+        person = held;
+        return true;
+    });
+    if (person && m.similarity >= PassSimilarity) {
         m.person = person;
         m_shownPerson = person;
         m.verdict = person->org == BlackListOrg ? BlackListed : Passed;

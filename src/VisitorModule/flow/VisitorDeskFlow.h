@@ -3,7 +3,7 @@
 
 #include "DoorRelease.h"
 #include "ManualPass.h"
-#include "NewestDecode.h"
+#include "DecodeQueue.h"
 #include "PersonDBInfo.h"
 
 #include <QSet>
@@ -22,11 +22,14 @@ class VisitorDeskPort;
 // The visitor desk's decisions, without a window: a face capture becomes a
 // match request (one at a time), a match answer becomes a verdict, a visit
 // record and a door release; the operator's manual passes and refusals are
-// recorded too. An answer is known by the feature its request carried: one that does not come within AnswerWaitMs no longer blocks the
-// next capture, and when it comes late it is freed and ignored. The blocks
-// of every answer to this desk are freed here exactly once. A capture's
-// picture is decoded on the loader's worker threads: the newest capture's
-// decode is the one matched, and one under way when the flow goes is dropped.
+// recorded too. An answer is known by the feature its request carried: one
+// that does not come within AnswerWaitMs no longer blocks the next capture,
+// and when it comes late it is freed and ignored. The blocks of every answer
+// to this desk are freed here exactly once. A capture's picture is decoded
+// on the loader's worker threads; captures are taken in the order they came,
+// the next only when the one before yielded no feature, and those behind the
+// one matched are only listed. Decodes under way when the flow goes are
+// dropped.
 class VisitorDeskFlow
 {
 public:
@@ -62,19 +65,22 @@ public:
     };
     // Milliseconds since the epoch: the visit time and the waits.
     using Clock = std::function<qint64()>;
+    // A capture's turn has come: it is the one shown from now on.
+    using CaptureShown = std::function<void(const QString &picturePath, const QString &timeText)>;
 
     // loader: the shared one when none is given.
     VisitorDeskFlow(PersonLibraryPort &features, VisitorDeskPort &desk, SqlVisitorDatabase &store, Clock clock,
                     PictureLoader *loader = nullptr);
     ~VisitorDeskFlow();
 
-    // A face captured by the device, its picture in the file: the capture
-    // shown from now on, and one whose picture is still being decoded is
-    // forgotten. True when its picture is being decoded; the match request
-    // goes out when it loads and yields a feature.
-    bool capture(int deviceId, const QString &picturePath);
-    // A capture's picture is being decoded.
-    bool decoding() const { return m_decode.isBusy(); }
+    // A face captured by the device, its picture in the file, labelled with
+    // the time text: shown when its turn comes, at once when no other is
+    // being decoded. False when it is only listed (an answer is awaited);
+    // the match request goes out when it loads and yields a feature.
+    bool capture(int deviceId, const QString &picturePath, const QString &timeText = QString());
+    void setCaptureShown(CaptureShown shown) { m_captureShown = std::move(shown); }
+    // A capture's picture is being decoded or waits for its turn.
+    bool decoding() const { return m_decodes.isBusy(); }
     Match answer(const NoticeView &notice);
     Visitor shownVisitor() const;
     // The operator's decisions act on the visitor they were taken for (the
@@ -100,7 +106,12 @@ public:
     int doorDevice() const { return m_doorDevice; }
     qint64 now() const { return m_clock(); }
 
-    static int bestCandidate(const int *ids, const int *similarities, int count, int *similarity);
+    // The candidate of the strictly greatest similarity (above 0) among those
+    // that known accepts (asked in the answer's order, only for a candidate
+    // above the best so far); ties keep the earlier. 0 with similarity 0
+    // when there is none.
+    static int bestCandidate(const int *ids, const int *similarities, int count, int *similarity,
+                             const std::function<bool(int personId)> &known);
     // The label of a capture, "yyyy:MM:dd:HH:mm:ss": when the back end took
     // the picture (its alarm time), else whenMs. Alarms are handed over in
     // batches (once a second, all at once after the start), so the moment
@@ -109,8 +120,11 @@ public:
     static VisitorDBInfo visitOf(const PersonDBInfo &person, qint64 whenMs);
 
 private:
-    // Continues the newest capture with its decoded picture.
-    void decoded(const QString &picturePath, int words, const QImage &picture);
+    // The capture whose turn has come becomes the one shown.
+    void show(int deviceId, const QString &picturePath, const QString &timeText);
+    // Continues a capture with its decoded picture; true when its match
+    // request went out.
+    bool decoded(const QString &picturePath, const QImage &picture);
     bool recordVisit(const PersonDBInfo &person);
     bool store(const VisitorDBInfo &visit);
     // A row of the visitor's person (or of nobody) with the reason and time.
@@ -121,7 +135,8 @@ private:
     SqlVisitorDatabase &m_store;
     Clock m_clock;
     DoorRelease m_door;
-    NewestDecode m_decode;
+    DecodeQueue m_decodes;
+    CaptureShown m_captureShown;
     void *m_pending = nullptr;  // the feature of the request in flight
     qint64 m_sentAt = 0;
     QSet<void *> m_abandoned;   // features of requests given up on

@@ -64,6 +64,8 @@ VisitorRegisterWidget::VisitorRegisterWidget(QWidget *parent, const Parts &parts
     m_layout = parts.sysLayout >= 0 ? parts.sysLayout : GlobalDataCenter::instance()->getSysLayout();
     const int passTip = parts.passTip >= 0 ? parts.passTip : GlobalDataCenter::instance()->getPassTip();
     m_flow.reset(new VisitorDeskFlow(*features, *desk, m_store, clock));
+    m_flow->setCaptureShown(
+        [this](const QString &picturePath, const QString &timeText) { showCapture(picturePath, timeText); });
 
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setStyleSheet(QStringLiteral("background-color:white;"));
@@ -123,14 +125,16 @@ void VisitorRegisterWidget::dispatchMessage(void *notice)
     const QString time = VisitorDeskFlow::captureTimeText(alarm.timeText(), m_flow->now());
     const QString picture = alarm.picturePath();
     m_list->addCaptureFile(time, picture);
-    // The capture panel and the match result show one capture: while its
-    // answer is awaited a later capture is only listed.
-    if (m_flow->matchPending())
-        return;
-    m_capture->setCaptureInfo(time, tr("Go out"));
-    m_capture->setCaptureFile(picture);
+    // The capture panel and the match result show one capture, in its turn
+    // (showCapture); while its answer is awaited a later capture is only listed.
+    m_flow->capture(alarm.deviceId(), picture, time);
+}
+
+void VisitorRegisterWidget::showCapture(const QString &picturePath, const QString &timeText)
+{
+    m_capture->setCaptureInfo(timeText, tr("Go out"));
+    m_capture->setCaptureFile(picturePath);
     clearMatch();
-    m_flow->capture(alarm.deviceId(), picture);
 }
 
 void VisitorRegisterWidget::clearMatch()

@@ -59,6 +59,8 @@ public:
     // What went wrong last (a visit not recorded, no door to open); empty when all went well.
     QString statusText() const;
     VisitorDeskFlow &flow() { return *m_flow; }
+    // Runs until the next door output is due to go off.
+    const QTimer *doorTimer() const { return m_doorTimer; }
 
 public slots:
     void receiveSignalSlot(const NoticeView &view);
@@ -67,6 +69,7 @@ public slots:
     void TurnOff();
 
 private:
+    void showCapture(const QString &picturePath, const QString &timeText);
     void showMatch(const VisitorDeskFlow::Match &match);
     void clearMatch();
     void setStatus(const QString &text);
