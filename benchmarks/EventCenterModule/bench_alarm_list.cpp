@@ -6,7 +6,15 @@
 // and of the exporter; and the system-log list's search (a count and the
 // first page) with the client's peak memory during it, and its last page.
 //
-//   bench_alarm_list [--rows N] [--logs N] [--dir FOLDER] [--list-only]
+//   bench_alarm_list [--rows N] [--logs N] [--dir FOLDER] [--list-only] [--window-only]
+//
+// First the window's own search road is timed: the event-processing window
+// shown over a site of 200 devices of 16 channels with a search history of
+// 10,000 rows, every channel checked in its device tree, from the click on
+// Search (the history rows written, the history list reloaded, the list
+// searched) to the list's rows painted; the first search and repeats, each
+// checked (the rows shown, the history rows stored and listed). Run it on X
+// as the client runs (xvfb-run -a); --window-only stops after it.
 //
 // Without --dir the stores live in a temporary folder removed afterwards; a
 // folder whose alarm store already holds alarms is used as it is (brought up
@@ -18,16 +26,30 @@
 // with the GUI thread's processor time beside it. The list's counts and the
 // rows of every page timed are checked against the rows written: a wrong
 // one fails the run.
+#include "BenchDeviceSite.h"
+#include "CDevManager.h"
+#include "DevManagerDirectorySource.h"
+#include "DeviceDBInfo.h"
+#include "DeviceTree.h"
 #include "EventDBInfo.h"
+#include "EventDealwithMainWidget.h"
+#include "HistoryWidget.h"
 #include "LeftEventListWidget.h"
 #include "LeftLogListWidget.h"
+#include "PlaybackDBInfo.h"
+#include "RightEventTypeWidget.h"
+#include "SqlDeviceDatabase.h"
 #include "SqlEventDatabase.h"
 #include "SqlLogDatabase.h"
+#include "SqlTransaction.h"
+#include "StoreCatalogue.h"
 #include "StoreUpgrade.h"
 #include "Utf8Text.h"
 #include "ZMessageBox.h"
 
 #include <QApplication>
+#include <QDateTimeEdit>
+#include <QPushButton>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -39,6 +61,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QtTest>
 
 #include <quazip.h>
 
@@ -332,6 +355,150 @@ void fillLogs(int rows)
     db.commit();
 }
 
+// The site of the window's road: devices 1 to 200 of 16 video channels,
+// each in a group of its own, as the device store keeps them; written once.
+const int kSiteDevices = 200;
+const int kSiteChannels = 16;
+
+bool fillSite()
+{
+    SqlDeviceDatabase *store = SqlDeviceDatabase::instance();
+    QMap<int, DeviceDBInfo> stored;
+    if (store->queryDevices(stored) && stored.size() == kSiteDevices)
+        return true;
+    return BenchDeviceSite::fillDevices(store, kSiteDevices, kSiteChannels);
+}
+
+// A search history of rows earlier searches left: every channel of the
+// site over one day after another, as the window writes them.
+bool fillHistory(int rows)
+{
+    SqlLogDatabase::instance();
+    QSqlDatabase db = QSqlDatabase::database(QStringLiteral("sqlite_logs"));
+    SqlTransaction tx(db);
+    if (!tx.isActive())
+        return false;
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("delete from table_searchlog")))
+        return false;
+    q.prepare(QStringLiteral("insert into table_searchlog (devid, chanid, tmbegin, tmend, alarmtype, dealtype, mark) "
+                             "values (?, ?, ?, ?, 0, -1, '')"));
+    const int site = kSiteDevices * kSiteChannels;
+    for (int i = 0; i < rows; ++i) {
+        const QDate day = QDate(2025, 1, 1).addDays(i / site);
+        q.addBindValue(1 + i % site / kSiteChannels);
+        q.addBindValue(1 + i % kSiteChannels);
+        q.addBindValue(day.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00"));
+        q.addBindValue(day.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 23:59:59"));
+        if (!q.exec())
+            return false;
+    }
+    return tx.commit();
+}
+
+int storedHistory()
+{
+    QSqlQuery q(QSqlDatabase::database(QStringLiteral("sqlite_logs")));
+    return q.exec(QStringLiteral("select count(*) from table_searchlog")) && q.next() ? q.value(0).toInt() : -1;
+}
+
+// Tells when a widget has painted.
+class PaintWatch : public QObject
+{
+public:
+    explicit PaintWatch(QWidget *widget) { widget->installEventFilter(this); }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// The window's own road with every channel of the site checked: from the
+// click on Search to the list's rows painted, clock and GUI thread, with
+// the part up to the search handed to the list. False when a run went
+// wrong: the list's page, or the history rows stored and listed.
+bool measureWindowSearch(const ExpectedList &expected, int historyRows)
+{
+    const bool siteWritten = fillSite();
+    SqlDeviceDatabase::release();
+    if (!siteWritten || !fillHistory(historyRows)) {
+        out() << "FAILED: the site or the search history could not be written" << Qt::endl;
+        return false;
+    }
+    // The directory read the device store before the site was written.
+    CDevManager::instance()->reloadAll();
+    DeviceDirectorySource::setInstance(new DevManagerDirectorySource(CDevManager::instance(), nullptr));
+    bool right = true;
+    {
+        EventDealwithMainWidget window;
+        window.resize(1280, 800);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window)) {
+            out() << "FAILED: the window was not shown" << Qt::endl;
+            return false;
+        }
+        window.pageShown();
+        QCoreApplication::processEvents();
+        RightEventTypeWidget *pane = window.conditions();
+        for (int dev = 1; dev <= kSiteDevices; ++dev) {
+            for (int chan = 1; chan <= kSiteChannels; ++chan)
+                pane->deviceTree()->setChannelChecked(dev, chan, 1, true);
+        }
+        pane->beginEdit()->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 0, 0)));
+        pane->endEdit()->setDateTime(QDateTime(QDate(2099, 12, 31), QTime(23, 59, 59)));
+        QCoreApplication::processEvents();
+        out() << "the window's road on " << QGuiApplication::platformName() << ", " << kSiteDevices * kSiteChannels
+              << " channels checked, a history of " << storedHistory() << " rows" << Qt::endl;
+
+        LeftEventListWidget *list = window.eventList();
+        // When the history list had its last entry and when the list had
+        // searched (the window takes the condition before this benchmark).
+        double historyMs = 0;
+        double searchedMs = 0;
+        QElapsedTimer clock;
+        QObject::connect(pane->historyTree()->model(), &QAbstractItemModel::rowsInserted, &window,
+                         [&] { historyMs = msSince(clock); });
+        QObject::connect(pane, &RightEventTypeWidget::goSearchLog, &window,
+                         [&](SearchEventInfo &) { searchedMs = msSince(clock); });
+        const int site = kSiteDevices * kSiteChannels;
+        const char *const names[] = {"window: first search, click to rows", "window: search again", "window: search again"};
+        for (const char *name : names) {
+            PaintWatch watch(list->table()->viewport());
+            const double cpu = threadCpuMs();
+            clock.start();
+            pane->searchButton()->click();
+            while (!watch.painted)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            const double ms = msSince(clock);
+            const double cpuMs = threadCpuMs() - cpu;
+            QString wrong = expected.rows > 0 ? checkPage(*list, expected, 1) : QString();
+            const int stored = storedHistory();
+            const int listed = pane->historyTree()->topLevelItemCount();
+            if (stored != historyRows + site)
+                wrong += QStringLiteral(" %1 history rows stored, %2 expected").arg(stored).arg(historyRows + site);
+            if (listed != stored)
+                wrong += QStringLiteral(" %1 history entries listed, %2 stored").arg(listed).arg(stored);
+            out() << QString::fromLatin1(name).leftJustified(44) << QString::number(ms, 'f', 1).rightJustified(8)
+                  << " ms  GUI thread " << QString::number(cpuMs, 'f', 1) << " ms; history listed at "
+                  << QString::number(historyMs, 'f', 1) << " ms, list searched at "
+                  << QString::number(searchedMs, 'f', 1) << " ms; total " << list->total() << "; load "
+                  << loadAverage() << Qt::endl;
+            if (!wrong.isEmpty()) {
+                out() << "  WRONG:" << (wrong.startsWith(QLatin1Char(' ')) ? QString() : QStringLiteral(" "))
+                      << wrong << Qt::endl;
+                right = false;
+            }
+        }
+    }
+    DeviceDirectorySource::setInstance(nullptr);
+    return right;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -357,18 +524,22 @@ int main(int argc, char **argv)
     QElapsedTimer t;
     t.start();
     long long stored = 0;
-    if (QFileInfo::exists(QStringLiteral("db_alarm.db"))) {
-        // A store written before: brought up to the store's indexes as the
-        // client's start-up does, then used as it is.
+    // Stores written before: brought up to the stores' indexes as the
+    // client's start-up does, then used as they are.
+    for (const QString &name : StoreCatalogue::files()) {
+        if (!QFileInfo::exists(name))
+            continue;
+        t.restart();
         int steps = 0;
         QString error;
         const StoreUpgrade::Outcome upgrade = StoreUpgrade::run(
-            QDir::current().absoluteFilePath(QStringLiteral("db_alarm.db")), [&steps](int, int) { return ++steps > 0; },
-            &error);
-        report(QStringLiteral("upgrading the store found"), t.elapsed(),
+            QDir::current().absoluteFilePath(name), [&steps](int, int) { return ++steps > 0; }, &error);
+        report(QStringLiteral("upgrading the store %1 found").arg(name), t.elapsed(),
                upgrade == StoreUpgrade::Upgraded ? QStringLiteral("indexes and counts built")
                : upgrade == StoreUpgrade::Current ? QStringLiteral("nothing to build")
                                                  : QStringLiteral("failed: ") + error);
+    }
+    if (QFileInfo::exists(QStringLiteral("db_alarm.db"))) {
         SqlEventDatabase::instance();
         QSqlQuery q(QSqlDatabase::database(QStringLiteral("sqlite_event")));
         if (q.exec(QStringLiteral("select count(*) from table_alarm")) && q.next())
@@ -393,6 +564,14 @@ int main(int argc, char **argv)
             out() << "  (the store holds other rows: pages are timed, not checked)" << Qt::endl;
     }
     measureOpening();
+    bool windowRight = measureWindowSearch(expected, 10000);
+    if (args.contains(QStringLiteral("--window-only")) || !windowRight) {
+        if (!windowRight)
+            out() << "FAILED: the window's search went wrong" << Qt::endl;
+        SqlEventDatabase::release();
+        SqlLogDatabase::release();
+        return windowRight ? 0 : 1;
+    }
 
     LeftEventListWidget list;
     SearchEventInfo all;

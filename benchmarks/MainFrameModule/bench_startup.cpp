@@ -13,6 +13,7 @@
 //
 // Each size runs in a process of its own (this program started again): one
 // run fills a fresh data folder, the next one is timed from its exec.
+#include "BenchDeviceSite.h"
 #include "CCommon.h"
 #include "CDevManager.h"
 #include "DataFolder.h"
@@ -68,43 +69,6 @@ QString option(const QStringList &args, const QString &name, const QString &fall
     return at >= 0 && at + 1 < args.size() ? args.at(at + 1) : fallback;
 }
 
-QString deviceAddress(int n)
-{
-    return QStringLiteral("10.20.%1.%2").arg(n / 250).arg(n % 250 + 1);
-}
-
-// The devices, each with a group of its own, in one transaction.
-bool fillDevices(SqlDeviceDatabase *store, int devices, int channels)
-{
-    QSqlDatabase db = QSqlDatabase::database(QStringLiteral("db_device.db"));
-    SqlTransaction tx(db);
-    if (!tx.isActive())
-        return false;
-    for (int n = 1; n <= devices; ++n) {
-        DeviceDBInfo d;
-        d.deviceId = n;
-        d.name = QStringLiteral("cam%1").arg(n);
-        d.ip = deviceAddress(n);
-        d.port = 8000;
-        d.user = QStringLiteral("admin");
-        d.manufactory = 1;
-        d.addingMode = 1;
-        d.devclass = 1;
-        d.videoInNum = channels;
-        d.alarmInNum = 1;
-        d.myGroup = n;
-        // As a device logged in before: its first answer changes nothing stored.
-        d.seqNum = QStringLiteral("S%1").arg(n);
-        DeviceGroupRecord group;
-        group.groupId = n;
-        group.name = d.name;
-        group.channels.insert(n, CDevManager::ownGroupChannels(d, n));
-        if (!store->addDevice(d) || !store->addGroup(group, false))
-            return false;
-    }
-    return tx.commit();
-}
-
 // The site file, the user and the devices with their own groups.
 bool fillDataFolder(const QString &folder, int devices, int channels)
 {
@@ -113,7 +77,7 @@ bool fillDataFolder(const QString &folder, int devices, int channels)
     QByteArray site = "option timeout=3s\n";
     const QByteArray channelField = channels == 4 ? QByteArray() : " channels=" + QByteArray::number(channels);
     for (int n = 1; n <= devices; ++n)
-        site += "device c" + QByteArray::number(n) + " encoder ip=" + deviceAddress(n).toLatin1() + channelField
+        site += "device c" + QByteArray::number(n) + " encoder ip=" + BenchDeviceSite::deviceAddress(n).toLatin1() + channelField
                 + " alarm-in=1 serial=S" + QByteArray::number(n) + "\n";
     QFile siteFile(QDir(folder).filePath(QStringLiteral("site.txt")));
     if (!siteFile.open(QIODevice::WriteOnly) || siteFile.write(site) != site.size())
@@ -136,7 +100,7 @@ bool fillDataFolder(const QString &folder, int devices, int channels)
         return false;
     SqlLogDatabase::release();
 
-    const bool ok = fillDevices(SqlDeviceDatabase::instance(), devices, channels);
+    const bool ok = BenchDeviceSite::fillDevices(SqlDeviceDatabase::instance(), devices, channels);
     SqlDeviceDatabase::release();
     return ok;
 }

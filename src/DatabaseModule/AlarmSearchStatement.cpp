@@ -216,7 +216,13 @@ AlarmSearchStatement::AlarmSearchStatement(const EventDBInfo &c, bool pageBound,
         }
     }
     if (!keys.isEmpty()) {
-        parts << QStringLiteral("dev*%1+chan+1").arg(kChannelKeySpan) + inArray;
+        // A row's channel outside the keys would fold into a neighbour
+        // device's key (channel 65535 of device 1 is channel -1 of device 2):
+        // only rows on channels a key can hold are tested by their key.
+        parts << QStringLiteral("(chan+1 between 0 and %1 and dev*%2+chan+1%3)")
+                     .arg(kChannelKeySpan - 1)
+                     .arg(kChannelKeySpan)
+                     .arg(inArray);
         values << arrayOf(keys);
     }
     SqlConditions listed;

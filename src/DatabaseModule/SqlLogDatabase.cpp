@@ -5,6 +5,7 @@
 #include "SqlConditions.h"
 #include "SqlRowReader.h"
 #include "SqlStatement.h"
+#include "SqlTransaction.h"
 #include "StoreInstance.h"
 #include "StoreCatalogue.h"
 #include "StoreSchema.h"
@@ -712,6 +713,23 @@ bool SqlLogDatabase::addSearchLog(SearchLogDBInfo &s)
                                  "mark) values (?, ?, ?, ?, ?, ?, ?)"),
                   {s.devid, s.chanid, RecordText::of(s.tmbegin), RecordText::of(s.tmend), s.alarmtype, s.dealtype, RecordText::of(s.mark)},
                   QStringLiteral("table_searchlog"), &s.id, "SqlLogDatabase::addSearchLog");
+}
+
+int SqlLogDatabase::addSearchLogs(QVector<SearchLogDBInfo> &searches)
+{
+    // A search over every channel of a site writes thousands of rows: one
+    // commit each would wait for the disk once per channel.
+    SqlTransaction tx(m_conn.db());
+    if (!tx.isActive())
+        return 0;
+    int added = 0;
+    for (SearchLogDBInfo &s : searches)
+        added += addSearchLog(s) ? 1 : 0;
+    if (tx.commit())
+        return added;
+    for (SearchLogDBInfo &s : searches)
+        s.id = 0;
+    return 0;
 }
 
 bool SqlLogDatabase::deleteSearchLog(const SearchLogDBInfo &filter)

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QVariantList>
+#include <QVector>
 
 #include <functional>
 
@@ -106,6 +107,9 @@ public:
     bool addSearchLog(SearchLogDBInfo &search);
     bool addSearchLog(const SearchLogDBInfo &search) { SearchLogDBInfo c = search; return addSearchLog(c); }
     bool isSearchLogExist(const SearchLogDBInfo &search);
+    // The rows of one search, each as addSearchLog takes it, in order and in
+    // one transaction; the number inserted (0 when the transaction fails).
+    int addSearchLogs(QVector<SearchLogDBInfo> &searches);
     bool deleteSearchLog(const SearchLogDBInfo &filter);
     bool clearSearchLogs();
     int querySearchLogs(const SearchLogDBInfo &filter, SearchLogDBInfo **out, int *count);

@@ -36,6 +36,9 @@ const std::vector<Entry> &entries()
             "create table if not exists table_searchlog (id integer primary key autoincrement,devid integer not null default 0,"
             "chanid integer not null default 0,tmbegin varchar(64) not null default '',tmend varchar(64) not null default '',"
             "alarmtype integer not null default 0,dealtype integer not null default 0,mark varchar(256))",
+            // Each channel of an alarm search looks for its row before adding it.
+            "create index if not exists idx_searchlog_search on table_searchlog "
+            "(devid, chanid, tmbegin, tmend, alarmtype, dealtype)",
             "create table if not exists table_keep (id integer primary key autoincrement,name varchar(256) not null,"
             "time varchar(64) not null,path varchar(64))"
         }},

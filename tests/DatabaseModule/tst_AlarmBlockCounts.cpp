@@ -376,26 +376,43 @@ void tst_AlarmBlockCounts::aListLeavingOutAFewChannels()
     db->setSearchBudget(3); // every page but the first is far
     const auto shippedBudget = qScopeGuard([this] { db->setSearchBudget(20000); });
     QSqlDatabase conn = connection();
+    // The count, the newest alarm and far pages are what the search's own
+    // statement selects; all: its rows, newest first.
+    const auto samePagesAsPlainSelect = [this](EventDBInfo c, const QByteArray &name, QList<int> &all) {
+        int count = -1;
+        int newest = -1;
+        db->getAlarmCount(c, &count, &newest);
+        all = referencePage(c, 0, -1);
+        QVERIFY2(count == all.size(), name + " count " + QByteArray::number(count) + ", plain select "
+                                          + QByteArray::number(all.size()));
+        QVERIFY2(!all.isEmpty() && newest == all.first(), name);
+        c.maxId = newest;
+        QRandomGenerator random{quint32(count)};
+        for (int i = 0; i < 6; ++i) {
+            const int offset = int(random.bounded(count + kPage));
+            QVERIFY2(storePage(db, c, offset, kPage) == all.mid(offset, kPage), name + " page at " + QByteArray::number(offset));
+        }
+    };
+    const auto flagsOf = [](const char *name, const QPair<int, int> &flags, int level) {
+        return QByteArray(name) + " flags " + QByteArray::number(flags.first) + "," + QByteArray::number(flags.second)
+               + " level " + QByteArray::number(level);
+    };
     // Every alarm is of level 1: a search by it selects the same rows, and
     // the block counts do not serve it.
     for (const auto &test : cases) {
         for (const QPair<int, int> &flags : {qMakePair(0, 0), qMakePair(-1, -1), qMakePair(1, -1), qMakePair(0, 1)}) {
             const int level = flags.second == 1 ? 1 : 0;
-            const QByteArray name = QByteArray(test.name) + " flags " + QByteArray::number(flags.first) + ","
-                                    + QByteArray::number(flags.second) + " level " + QByteArray::number(level);
+            const QByteArray name = flagsOf(test.name, flags, level);
             EventDBInfo c = withList(test.entries, test.type, flags.first, flags.second, flags.first == 1 ? -1 : 900);
             c.alarmLevel = level;
             const AlarmListComplement complement = AlarmListComplement::of(conn, c);
             QVERIFY2(complement.takesEveryChannel() == test.takesAll, name);
             QVERIFY2(complement.leavesFewer() == test.leavesFew, name);
-            // Counts, the newest alarm and far pages are what the search's own statement selects.
-            int count = -1;
-            int newest = -1;
-            db->getAlarmCount(c, &count, &newest);
-            const QList<int> all = referencePage(c, 0, -1);
-            QVERIFY2(count == all.size(), name);
-            QVERIFY2(!all.isEmpty() && newest == all.first(), name);
-            c.maxId = newest;
+            QList<int> all;
+            samePagesAsPlainSelect(c, name, all);
+            if (QTest::currentTestFailed())
+                return;
+            c.maxId = all.first();
             const std::vector<AlarmBlockCounts::Bound> bounds = AlarmBlockCounts::bounds(
                 conn, c, c.maxId, [&all](int after, int upTo) {
                     return (long long)std::count_if(all.begin(), all.end(),
@@ -409,11 +426,6 @@ void tst_AlarmBlockCounts::aListLeavingOutAFewChannels()
                 const long long above = std::count_if(all.begin(), all.end(), [&b](int id) { return id >= b.second; });
                 QVERIFY2(above == b.first, name);
             }
-            QRandomGenerator random{quint32(count)};
-            for (int i = 0; i < 6; ++i) {
-                const int offset = int(random.bounded(count + kPage));
-                QVERIFY2(storePage(db, c, offset, kPage) == all.mid(offset, kPage), name);
-            }
         }
     }
     // Every alarm on a channel either taken in or left out.
@@ -425,6 +437,40 @@ void tst_AlarmBlockCounts::aListLeavingOutAFewChannels()
     arriving.first().dev = 98;
     QVERIFY(SqlEventDatabase::storeAlarmBatch(arriving));
     QVERIFY(!AlarmListComplement::of(conn, withList(held, 0, 0, 0, -1)).takesEveryChannel());
+
+    // Alarms on channels as the back end may send them, outside 0 to 65535.
+    // As one number (device, channel) each falls on a listed channel of a
+    // neighbour device: device 1's 65537 on device 2's 1, device 3's -1 on
+    // device 2's 65535, device 2's 70000 on device 3's 4464. Device 4's
+    // 65535 is the highest channel a number holds.
+    QList<EventDBInfo> outside = alarms(5001, 4, *QRandomGenerator::global());
+    const QPair<int, int> outsideAt[] = {{1, 65537}, {3, -1}, {2, 70000}, {4, 65535}};
+    for (int i = 0; i < outside.size(); ++i) {
+        outside[i].alarmType = 1;
+        outside[i].dev = outsideAt[i].first;
+        outside[i].chan = outsideAt[i].second;
+    }
+    QVERIFY(SqlEventDatabase::storeAlarmBatch(outside));
+    const QList<QPair<int, int>> fallenOn = {{2, 1}, {2, 65535}, {3, 4464}, {4, 65535}};
+    const struct
+    {
+        const char *name;
+        QList<QPair<int, int>> entries;
+    } besideOutside[] = {
+        {"every channel held beside alarms outside the numbers", held + empty + fallenOn},
+        {"one channel left out beside alarms outside the numbers", held.mid(1) + empty + fallenOn},
+        {"channels outside the numbers listed", held + empty + fallenOn + QList<QPair<int, int>>{{1, 65537}, {2, 70000}}},
+    };
+    for (const auto &test : besideOutside) {
+        for (const QPair<int, int> &flags : {qMakePair(0, 0), qMakePair(-1, -1), qMakePair(0, 1)}) {
+            const int level = flags.second == 1 ? 1 : 0;
+            EventDBInfo c = withList(test.entries, 0, flags.first, flags.second, -1);
+            c.alarmLevel = level;
+            QList<int> all;
+            samePagesAsPlainSelect(c, flagsOf(test.name, flags, level), all);
+        }
+    }
+    checkCounts();
 }
 
 void tst_AlarmBlockCounts::madeForAStoreWrittenBefore()

@@ -119,6 +119,24 @@ void tst_AlarmSearchPaging::initTestCase()
         }
         QVERIFY(db->addAlarmsWithMedia(list));
     }
+    // Alarms on channels as the back end may send them, outside 0 to 65535;
+    // as one number (device, channel) each falls on a neighbour device's
+    // channel: device 2's 65536 on device 3's 0, device 3's -1 on device 2's
+    // 65535, device 1's 70000 on device 2's 4464. Device 4's 65535 is the
+    // highest channel a number holds.
+    QList<EventDBInfo> outside;
+    for (const QPair<int, int> &at : {qMakePair(2, 65536), qMakePair(3, -1), qMakePair(1, 70000), qMakePair(4, 65535),
+                                      qMakePair(2, 65536), qMakePair(3, -1)}) {
+        EventDBInfo e;
+        Utf8Text::copy(e.alarmTime, QStringLiteral("2026-01-05 11:00:00"));
+        e.alarmType = 7;
+        e.alarmSubType = 7;
+        e.alarmLevel = 2;
+        e.dev = at.first;
+        e.chan = at.second;
+        outside << e;
+    }
+    QVERIFY(db->addAlarmsWithMedia(outside));
     QSqlQuery q(connection());
     QVERIFY(q.exec(QStringLiteral("update table_alarm set marked = (id % 3 = 0), favorate = (id % 5 = 1), "
                                   "dealresult = case id % 4 when 0 then 1001 when 1 then 0 else 100 end, "
@@ -193,6 +211,23 @@ void tst_AlarmSearchPaging::sameRowsAsSingleSelect_data()
     for (int i = 0; i < 250; ++i)
         f.entries << qMakePair(1 + i % 9, i % 6 - 1);
     row("a long device list", f);
+    // Over 200 entries: one list of values. It names the channels the alarms
+    // outside 0 to 65535 fall on, and then those channels themselves; of
+    // their type, so that the pages are few.
+    f = Filter();
+    f.type = 7;
+    for (int dev = 1; dev <= 6; ++dev) {
+        for (int chan = 0; chan <= 4; ++chan)
+            f.entries << qMakePair(dev, chan);
+    }
+    for (int dev = 10; dev < 70; ++dev) {
+        for (int chan = 1; chan <= 3; ++chan)
+            f.entries << qMakePair(dev, chan);
+    }
+    f.entries << qMakePair(2, 65535) << qMakePair(2, 4464) << qMakePair(4, 65535);
+    row("a long list beside alarms on channels outside the numbers", f, true);
+    f.entries << qMakePair(2, 65536) << qMakePair(1, 70000);
+    row("a long list naming channels outside the numbers", f, true);
     f = Filter();
     f.marked = 0;
     f.favorite = 0;

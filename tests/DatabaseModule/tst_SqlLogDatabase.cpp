@@ -94,6 +94,7 @@ private slots:
     void marksWindowAndDayPrefix();
     void downloadsPast2038AndDuplicates();
     void keepsAndSearchLogs();
+    void searchRowsOfOneSearchInOneGo();
     void eachFilterFieldAloneNarrows_data();
     void eachFilterFieldAloneNarrows();
     void searchCountsItsRangeOnly_data();
@@ -583,6 +584,81 @@ void tst_SqlLogDatabase::keepsAndSearchLogs()
     QCOMPARE(rowCount(QStringLiteral("table_searchlog")), 1);
     QVERIFY(m_db->clearSearchLogs());
     QCOMPARE(rowCount(QStringLiteral("table_searchlog")), 0);
+}
+
+void tst_SqlLogDatabase::searchRowsOfOneSearchInOneGo()
+{
+    const auto search = [](int dev, int chan, const char *day, int type, int deal, const char *mark = "") {
+        SearchLogDBInfo s;
+        s.devid = dev;
+        s.chanid = chan;
+        Utf8Text::copy(s.tmbegin, QByteArray(day) + " 00:00:00");
+        Utf8Text::copy(s.tmend, QByteArray(day) + " 23:59:59");
+        s.alarmtype = type;
+        s.dealtype = deal;
+        Utf8Text::copy(s.mark, QByteArray(mark));
+        return s;
+    };
+    // Stored before the search: one of its rows (with a mark of its own)
+    // and rows that differ from its rows in one field each.
+    const QVector<SearchLogDBInfo> earlier = {
+        search(1, 2, "2026-01-05", 0, -1, "kept"), search(1, 1, "2026-01-04", 0, -1),
+        search(1, 1, "2026-01-05", 21, -1),        search(1, 1, "2026-01-05", 0, 100),
+        search(2, 1, "2026-01-05", 0, -1),         search(1, 3, "2026-01-05", 0, -1)};
+    // The search's rows in channel order; a channel named twice.
+    const QVector<SearchLogDBInfo> searched = {search(1, 1, "2026-01-05", 0, -1), search(1, 2, "2026-01-05", 0, -1),
+                                               search(3, 1, "2026-01-05", 0, -1), search(1, 1, "2026-01-05", 0, -1),
+                                               search(2, 2, "2026-01-05", 0, -1)};
+    // The table's rows in table order, each with its id's place among them.
+    const auto stored = [this] {
+        SearchLogDBInfo *rows = nullptr;
+        int n = 0;
+        m_db->querySearchLogs(SearchLogDBInfo(), &rows, &n);
+        QStringList out;
+        for (int i = 0; i < n; ++i) {
+            out << QStringLiteral("%1/%2 %3-%4 %5/%6 %7")
+                       .arg(rows[i].devid)
+                       .arg(rows[i].chanid)
+                       .arg(QString::fromUtf8(rows[i].tmbegin), QString::fromUtf8(rows[i].tmend))
+                       .arg(rows[i].alarmtype)
+                       .arg(rows[i].dealtype)
+                       .arg(QString::fromUtf8(rows[i].mark));
+        }
+        m_db->freeBuffer(rows, n);
+        return out;
+    };
+    for (SearchLogDBInfo s : earlier)
+        QVERIFY(m_db->addSearchLog(s));
+    QList<bool> addedOneByOne;
+    for (SearchLogDBInfo s : searched)
+        addedOneByOne << m_db->addSearchLog(s);
+    const QStringList oneByOne = stored();
+    QCOMPARE(addedOneByOne, (QList<bool>{true, false, true, false, true}));
+
+    QVERIFY(m_db->clearSearchLogs());
+    for (SearchLogDBInfo s : earlier)
+        QVERIFY(m_db->addSearchLog(s));
+    QVector<SearchLogDBInfo> inOneGo = searched;
+    QCOMPARE(m_db->addSearchLogs(inOneGo), 3);
+    QCOMPARE(stored(), oneByOne);
+    // Each row added has its id written back, the others none.
+    for (int i = 0; i < inOneGo.size(); ++i) {
+        QCOMPARE(inOneGo[i].id > 0, addedOneByOne.at(i));
+        if (inOneGo[i].id > 0) {
+            SearchLogDBInfo byId;
+            byId.id = inOneGo[i].id;
+            SearchLogDBInfo *rows = nullptr;
+            int n = 0;
+            QCOMPARE(m_db->querySearchLogs(byId, &rows, &n), 1);
+            QCOMPARE(rows[0].devid, inOneGo[i].devid);
+            QCOMPARE(rows[0].chanid, inOneGo[i].chanid);
+            m_db->freeBuffer(rows, n);
+        }
+    }
+    // The same search again adds nothing.
+    inOneGo = searched;
+    QCOMPARE(m_db->addSearchLogs(inOneGo), 0);
+    QCOMPARE(stored(), oneByOne);
 }
 
 void tst_SqlLogDatabase::eachFilterFieldAloneNarrows_data()

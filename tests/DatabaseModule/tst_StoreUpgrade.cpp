@@ -103,6 +103,7 @@ private slots:
     void stopKeepsRows();
     void damagedFileIsToldAndKept_data();
     void damagedFileIsToldAndKept();
+    void earlierLogStoreGetsTheSearchHistoryIndex();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -212,6 +213,54 @@ void tst_StoreUpgrade::damagedFileIsToldAndKept()
     QCOMPARE(StoreUpgrade::run(m_file, [](int, int) { return true; }, &error), StoreUpgrade::Failed);
     QVERIFY2(error.contains(told), qPrintable(error));
     QCOMPARE(readAll(m_file), bytes);
+}
+
+// The search history's duplicate check, run for every channel of a search,
+// is answered from an index; a log store written before it gets it.
+void tst_StoreUpgrade::earlierLogStoreGetsTheSearchHistoryIndex()
+{
+    const QString file = m_dir->filePath(QStringLiteral("db_log.db"));
+    const auto searchIndexColumns = [&file] {
+        QStringList indexes;
+        withFile(file, [&indexes](QSqlDatabase &db) {
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("select name from sqlite_master where type = 'index' and "
+                                          "tbl_name = 'table_searchlog' and sql is not null")));
+            QStringList names;
+            while (q.next())
+                names << q.value(0).toString();
+            for (const QString &name : names) {
+                QVERIFY(q.exec(QStringLiteral("pragma index_info('%1')").arg(name)));
+                QStringList columns;
+                while (q.next())
+                    columns << q.value(2).toString();
+                indexes << columns.join(QLatin1Char(','));
+            }
+        });
+        return indexes;
+    };
+    withFile(file, [](QSqlDatabase &db) {
+        std::vector<const char *> earlier;
+        for (const char *sql : StoreCatalogue::statements("db_log.db")) {
+            if (!QByteArray(sql).contains(" on table_searchlog"))
+                earlier.push_back(sql);
+        }
+        QVERIFY(StoreSchema::create(db, earlier, "test"));
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("insert into table_searchlog (devid, chanid, tmbegin, tmend, alarmtype, "
+                                      "dealtype, mark) values (3, 1, '2026-01-01 00:00:00', '2026-01-01 23:59:59', "
+                                      "0, -1, '')")));
+    });
+    QCOMPARE(searchIndexColumns(), QStringList());
+    QCOMPARE(StoreUpgrade::run(file, [](int, int) { return true; }), StoreUpgrade::Upgraded);
+    QCOMPARE(searchIndexColumns(), QStringList{QStringLiteral("devid,chanid,tmbegin,tmend,alarmtype,dealtype")});
+    withFile(file, [](QSqlDatabase &db) {
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("select devid, chanid from table_searchlog")) && q.next());
+        QCOMPARE(q.value(0).toInt() * 100 + q.value(1).toInt(), 301);
+        QVERIFY(!q.next());
+    });
+    QCOMPARE(StoreUpgrade::run(file, [](int, int) { return true; }), StoreUpgrade::Current);
 }
 
 QTEST_GUILESS_MAIN(tst_StoreUpgrade)

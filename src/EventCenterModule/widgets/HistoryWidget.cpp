@@ -41,13 +41,19 @@ void HistoryWidget::fillHistory()
     SearchLogDBInfo *rows = nullptr;
     int count = 0;
     store->querySearchLogs(SearchLogDBInfo(), &rows, &count);
+    // Made apart and added at once: a history of thousands of entries added
+    // one by one has the view take in each.
+    QList<QTreeWidgetItem *> items;
+    items.reserve(count);
     for (int i = 0; i < count; ++i) {
         const SearchLogDBInfo &r = rows[i];
-        auto *item = new QTreeWidgetItem(this, kEntryType);
+        auto *item = new QTreeWidgetItem(kEntryType);
         item->setText(0, AlarmTypeCatalogue::sourceName(int(r.devid), r.chanid, r.alarmtype));
         item->setData(0, Qt::UserRole, r.id);
+        items << item;
     }
     store->freeBuffer(rows, count);
+    addTopLevelItems(items);
 }
 
 void HistoryWidget::reloadHistory()

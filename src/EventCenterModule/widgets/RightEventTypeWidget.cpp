@@ -351,7 +351,8 @@ void RightEventTypeWidget::searchAlarms()
     condition.alarmtype = m_typeList->currentData().toInt();
     condition.dealtype = m_disposeList->currentData().toInt();
     if (byDevice) {
-        SqlLogDatabase *store = SqlLogDatabase::instance();
+        QVector<SearchLogDBInfo> rows;
+        rows.reserve(condition.channels.size());
         for (const auto &pair : qAsConst(condition.channels)) {
             SearchLogDBInfo row;
             row.devid = pair.first;
@@ -360,8 +361,9 @@ void RightEventTypeWidget::searchAlarms()
             Utf8Text::copy(row.tmend, condition.tmend);
             row.alarmtype = condition.alarmtype;
             row.dealtype = condition.dealtype;
-            store->addSearchLog(row);
+            rows << row;
         }
+        SqlLogDatabase::instance()->addSearchLogs(rows);
         m_history->reloadHistory();
     }
     emit goSearchLog(condition);
