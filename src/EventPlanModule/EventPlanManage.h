@@ -50,6 +50,8 @@ public:
     static void destroyInstance();
     // Installed before the first instance(); without one plans fire with no pop-up.
     static void setPopupFactory(std::function<PlanAlarmPopup *()> factory);
+    // The pop-up made at construction; null without a factory.
+    PlanAlarmPopup *popup() const { return m_popup.get(); }
 
     // 0 open; 1 cannot open; -1 ... -5 the first table that could not be made.
     int openDatabase();

@@ -52,6 +52,7 @@
 #include "EventPlanManage.h"
 #include "IPlanViewPanel.h"
 #include "PageRegistry.h"
+#include "PlanAlarmPopup.h"
 #include "TreeSources.h"
 #include "ViewChanges.h"
 #include "ViewSource.h"
@@ -168,6 +169,9 @@ void MainWindow::startServices()
 void MainWindow::startAlarmLinkage()
 {
     EventPlanManage *plans = EventPlanManage::instance();
+    // An alarm pop-up never hides under the main window.
+    if (PlanAlarmPopup *popup = plans->popup())
+        popup->keepAbove(this);
     AlarmLevelSource::setLookup([](int alarmType, int deviceId, int channel) {
         EventPlanManage *store = EventPlanManage::existingInstance();
         return store ? store->getAlarmLevel(alarmType, deviceId, channel) : -1;

@@ -690,6 +690,44 @@ private slots:
         current.setCurrentChannel(20, 1, 2, 1);
         QCOMPARE(current.currentNodeData().name, QStringLiteral("Cam-2"));
     }
+
+    // A group that arrives or changes after a tick by the page (which
+    // indexes the unopened groups by device) still takes the next tick of
+    // a channel it holds.
+    void pageTicksReachAGroupThatArrivedLater_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("group added") << 30 << "Yard" << 1;
+        QTest::newRow("group changed") << 20 << "Gate" << 3;
+    }
+    void pageTicksReachAGroupThatArrivedLater()
+    {
+        QFETCH(int, group);
+        QFETCH(QString, name);
+        QFETCH(int, mode);
+        addEmptyFirstGroup();
+        DeviceTree tree;
+        tree.setCheckOptions(true, false);
+        tree.setTreeType(3);
+        tree.setChannelChecked(2, 1, 1, true);
+        QList<GroupChannelLike> channels;
+        tree.getCheckedChannels(channels, false);
+        QCOMPARE(channels.size(), 1);
+
+        // Door-1 now stands in the group too.
+        dir->addGroup(group, name,
+                      {FakeDirectory::channel(1, 1, QStringLiteral("Cam-1")),
+                       FakeDirectory::channel(2, 1, QStringLiteral("Door-1"))});
+        emit dir->signalGroupChange(group, mode);
+        tree.setChannelChecked(2, 1, 1, true);
+        tree.getCheckedChannels(channels, false);
+        QStringList ticked;
+        for (const GroupChannelLike &c : channels)
+            ticked << QStringLiteral("%1/%2").arg(c.myGroup).arg(c.name);
+        QCOMPARE(ticked, QStringList({QStringLiteral("10/Door-1"), QStringLiteral("%1/Door-1").arg(group)}));
+    }
 };
 
 QTEST_MAIN(tst_DeviceTree)

@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include <QMap>
+#include <QWindow>
 #include <QtTest>
 
 #include <memory>
@@ -98,6 +99,35 @@ private slots:
             QVERIFY(popup.isVisible());
             QTRY_COMPARE(QApplication::activeWindow(), &popup);
         }
+    }
+
+    // Handed the main window before that window is shown (the shell does so
+    // at login), the pop-up is transient for it, also when the first alarm
+    // came before the window was shown: the window manager keeps it above.
+    void thePopupStaysAboveTheWindowItWasHanded_data()
+    {
+        QTest::addColumn<bool>("alarmFirst");
+        QTest::newRow("window shown, then an alarm") << false;
+        QTest::newRow("an alarm, then the window shown") << true;
+    }
+    void thePopupStaysAboveTheWindowItWasHanded()
+    {
+        QFETCH(bool, alarmFirst);
+        Plans plans;
+        plans.add(1, 2, 2, 10);
+        QWidget main;
+        main.resize(400, 300);
+        PushVideoWindow popup(nullptr, plans.lookup(), std::make_unique<FakeMonitor>());
+        popup.keepAbove(&main);
+        if (alarmFirst)
+            popup.showPlanAlarm(1, QStringLiteral("2026-12-14 08:30:00"), 3, QStringLiteral("Cam"));
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        if (!alarmFirst)
+            popup.showPlanAlarm(1, QStringLiteral("2026-12-14 08:30:00"), 3, QStringLiteral("Cam"));
+        QVERIFY(popup.isVisible());
+        QVERIFY(popup.windowHandle());
+        QCOMPARE(popup.windowHandle()->transientParent(), main.windowHandle());
     }
 
     void secondAlarmOfShownPlanOnlyUpdatesChannelAndTime()

@@ -16,6 +16,7 @@
 #include "PlanViewCardWidget.h"
 #include "CTvWallCardList.h"
 #include "ExportConfigWidget.h"
+#include "GlobalDataCenter.h"
 #include "GuestEditWindow.h"
 #include "GuestInfoWindow.h"
 #include "SplitViewWidget.h"
@@ -64,6 +65,10 @@ public:
         if (!QTest::qWaitForWindowExposed(window))
             return false;
         Theme::instance()->setMainWindow(window);
+        // The basic set-up page shows the event-store folder: a drive root,
+        // not the private data folder, whose length follows the temporary
+        // folder's.
+        GlobalDataCenter::instance()->openConfig()->setValue(QStringLiteral("system/storepath"), QStringLiteral("/"));
         for (P::Page p : {P::ResManage, P::Real1, P::Real2, P::Real3, P::Real4, P::UserManage, P::SlaveManage, P::Profile, P::BasicManage, P::VersionManage})
             window->pageSwitcher()->openPage(p);
         login = new LoginWindow;

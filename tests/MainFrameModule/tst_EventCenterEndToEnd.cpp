@@ -29,6 +29,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QPushButton>
+#include <QWindow>
 
 #include <memory>
 
@@ -166,6 +167,9 @@ void tst_EventCenterEndToEnd::anAlarmBecomesAnEventAndIsIgnored()
     }
     QVERIFY(popup);
     QTRY_VERIFY_WITH_TIMEOUT(popup->isVisible(), kWait);
+    // Above the main window, whichever window the window manager activates.
+    QVERIFY(popup->windowHandle());
+    QCOMPARE(popup->windowHandle()->transientParent(), m_window->windowHandle());
     QCOMPARE(popup->flow().shownPlan().ID, m_planId);
     QCOMPARE(popup->flow().linkedChannels().size(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!m_sim->requests(LogicCode::StartRealPlay).isEmpty(), kWait);

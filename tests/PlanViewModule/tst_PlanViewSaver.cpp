@@ -94,7 +94,13 @@ void tst_PlanViewSaver::saveChecks_data()
     QTest::newRow("blanks are a name") << false << "  " << 4 << "1:12/1" << "" << int(PlanViewSaver::Saved);
     QTest::newRow("duplicate name") << false << "Lobby" << 4 << "1:12/1" << "" << int(PlanViewSaver::RepeatName);
     QTest::newRow("name differing by case") << false << "lobby" << 4 << "1:12/1" << "" << int(PlanViewSaver::Saved);
+    // A view bound in one window only, on either side of the window count.
+    QTest::newRow("bound only in the first window") << false << "New" << 4 << "1:12/1" << "" << int(PlanViewSaver::Saved);
+    QTest::newRow("bound only in the last window") << false << "New" << 4 << "4:12/1" << "" << int(PlanViewSaver::Saved);
+    QTest::newRow("bound only in the last of 64") << false << "New" << 64 << "64:12/1" << "" << int(PlanViewSaver::Saved);
+    QTest::newRow("bindings only before the windows") << false << "New" << 4 << "0:12/1" << "" << int(PlanViewSaver::EmptyBind);
     QTest::newRow("bindings only beyond the windows") << false << "New" << 4 << "5:12/1" << "" << int(PlanViewSaver::EmptyBind);
+    QTest::newRow("bindings only beyond the last of 64") << false << "New" << 64 << "65:12/1" << "" << int(PlanViewSaver::EmptyBind);
     QTest::newRow("no bindings") << false << "New" << 4 << "" << "" << int(PlanViewSaver::EmptyBind);
     QTest::newRow("repeated view") << false << "New" << 4 << lobbyBinds << "20,30,20,20" << int(PlanViewSaver::Repeated);
     QTest::newRow("other interval") << false << "New" << 4 << lobbyBinds << "20,25,20,20" << int(PlanViewSaver::Saved);
@@ -105,6 +111,7 @@ void tst_PlanViewSaver::saveChecks_data()
     QTest::newRow("modification keeps its name") << true << "Lobby" << 4 << lobbyBinds << "20,30,20,20" << int(PlanViewSaver::Saved);
     QTest::newRow("modification to another name") << true << "Gate" << 4 << lobbyBinds << "" << int(PlanViewSaver::RepeatName);
     QTest::newRow("modification without bindings") << true << "Lobby" << 4 << "" << "" << int(PlanViewSaver::EmptyBind);
+    QTest::newRow("modification bound only in its last window") << true << "Lobby" << 4 << "4:12/1" << "" << int(PlanViewSaver::Saved);
 }
 
 void tst_PlanViewSaver::saveChecks()
@@ -144,13 +151,17 @@ void tst_PlanViewSaver::saveChecks()
     QVERIFY(m_port->store.getPlanView(stored, 42));
     QCOMPARE(stored.name, name);
     QCOMPARE(stored.wndNum, windows);
-    // Stored windows stay within the window count, each with its row's interval.
-    for (const QList<ChannelBindDBInfo> &list : m_port->storedBindings(42)) {
+    // Stored windows stay within the window count, each with its row's
+    // interval, and every window of the view keeps its channels.
+    const PlanViewSaveRules::BindingMap rows = m_port->storedBindings(42);
+    for (const QList<ChannelBindDBInfo> &list : rows) {
         for (const ChannelBindDBInfo &b : list) {
             QVERIFY(b.wndIndex >= 1 && b.wndIndex <= windows);
             QCOMPARE(b.playTime, PlanViewSaveRules::intervalOf(edit.intervals, b.wndIndex));
         }
     }
+    for (int k = 1; k <= windows; ++k)
+        QCOMPARE(rows.value(k).size(), edit.bindings.value(k).size());
 }
 
 void tst_PlanViewSaver::proposedIdAndName_data()

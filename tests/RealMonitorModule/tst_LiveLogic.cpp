@@ -164,6 +164,39 @@ private slots:
         QVERIFY(running.tick(1031));
     }
 
+    // A window replays again after a replay ended or was stopped: the watch
+    // starts afresh, and the second replay ends only on its own stall or span.
+    void instantReplayAfterAnother_data()
+    {
+        QTest::addColumn<QList<qint64>>("first");
+        QTest::addColumn<QList<qint64>>("second");
+        QTest::addColumn<int>("endsAtTick");  // of the second, from 0; -1: runs on
+        const QList<qint64> ranItsSpan{1000, 1015, 1030, 1031};
+        QTest::newRow("later, after a full replay") << ranItsSpan << QList<qint64>{4600, 4615, 4630, 4631} << 3;
+        QTest::newRow("later, after a stop") << QList<qint64>{1000, 1010} << QList<qint64>{4600, 4630, 4631} << 2;
+        QTest::newRow("an earlier minute") << QList<qint64>{5000, 5010} << QList<qint64>{2000, 2020, 2030, 2031} << 3;
+        QTest::newRow("starting where the first stalled")
+            << QList<qint64>{1000, 1000, 1000, 1000, 1000, 1000} << QList<qint64>{1000, 1010, 1020} << -1;
+    }
+    void instantReplayAfterAnother()
+    {
+        QFETCH(QList<qint64>, first);
+        QFETCH(QList<qint64>, second);
+        QFETCH(int, endsAtTick);
+        InstantReplayWatch watch;
+        for (qint64 t : first) {
+            if (watch.tick(t))
+                break;
+        }
+        watch.reset();
+        int ended = -1;
+        for (int i = 0; i < second.size() && ended < 0; ++i) {
+            if (watch.tick(second.at(i)))
+                ended = i;
+        }
+        QCOMPARE(ended, endsAtTick);
+    }
+
     void dragPayload_data()
     {
         QTest::addColumn<QString>("text");

@@ -2,6 +2,7 @@
 #include "BasicSettings.h"
 #include "FileConfigWidget.h"
 #include "FileSettings.h"
+#include "FolderComboBox.h"
 #include "GlobalDataCenter.h"
 #include "ISoundPlayer.h"
 #include "SystemSetupTabWidget.h"
@@ -84,6 +85,8 @@ private slots:
     void comboWithoutSelectionKeepsStoredValue();
     void clockTicksOnlyWhileShown();
     void showingBasicPageWritesNothing();
+    void storeFolderShownInItsBox_data();
+    void storeFolderShownInItsBox();
     void fileCheck_data();
     void fileCheck();
     void fileDefaultsLieInDataFolder();
@@ -264,6 +267,48 @@ void tst_SystemSetup::showingBasicPageWritesNothing()
     QCOMPARE(fx.config(), before);
     QCOMPARE(fx.messages.size(), 1);
     QVERIFY(fx.messages.first().contains(QStringLiteral("/no/such/folder")));
+}
+
+// The event-store box on a page of a set width: a folder longer than the box
+// shows both its ends, and is whole in the tooltip and in the box's text,
+// which is what is saved.
+void tst_SystemSetup::storeFolderShownInItsBox_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("elided");
+    QTest::newRow("a drive root") << "/" << false;
+    QTest::newRow("a short folder") << "/srv/vms" << false;
+    QTest::newRow("a long folder") << QStringLiteral("/srv/%1/%2/%3/storage")
+                                              .arg(QString(40, QLatin1Char('x')), QString(40, QLatin1Char('y')),
+                                                   QString(40, QLatin1Char('z')))
+                                   << true;
+}
+
+void tst_SystemSetup::storeFolderShownInItsBox()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, elided);
+    SetupFixture fx("[system]\nstorepath=" + folder.toUtf8() + "\nkeepsize=40\nalarmpicover=30\n");
+    BasicDeviceWidget page({QStringLiteral("English")});
+    page.resize(1000, 600);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QCOMPARE(page.width(), 1000);
+    FolderComboBox *box = page.diskCombo();
+    QCOMPARE(box->currentText(), folder);
+    QCOMPARE(box->toolTip(), folder);
+    const QString shown = box->shownText();
+    QStyleOptionComboBox opt;
+    opt.initFrom(box);
+    opt.currentText = shown;
+    const int room = box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box).width() - 2;
+    QVERIFY2(box->fontMetrics().horizontalAdvance(shown) <= room, qPrintable(shown));
+    if (elided) {
+        QVERIFY(shown != folder);
+        QVERIFY2(shown.startsWith(QStringLiteral("/srv/")) && shown.endsWith(QStringLiteral("/storage")), qPrintable(shown));
+    } else {
+        QCOMPARE(shown, folder);
+    }
 }
 
 void tst_SystemSetup::fileCheck_data()

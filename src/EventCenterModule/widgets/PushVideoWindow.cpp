@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <QWindow>
 
 PushPlanFlow::Lookup PushVideoWindow::defaultLookup()
 {
@@ -79,8 +80,48 @@ PushVideoWindow::~PushVideoWindow()
     m_port.reset();
 }
 
+void PushVideoWindow::keepAbove(QWidget *window)
+{
+    if (m_owner)
+        m_owner->removeEventFilter(this);
+    m_owner = window;
+    if (m_owner)
+        m_owner->installEventFilter(this);
+    stayAboveOwner();
+}
+
+bool PushVideoWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // The owner's window exists once it is shown (it may be made again); the
+    // window manager knows it once it is mapped, after this event.
+    if (watched == m_owner && event->type() == QEvent::Show)
+        QMetaObject::invokeMethod(this, &PushVideoWindow::stayAboveOwner, Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
+}
+
+void PushVideoWindow::stayAboveOwner()
+{
+    QWindow *owner = m_owner ? m_owner->windowHandle() : nullptr;
+    if (!owner)
+        return;
+    if (!windowHandle())
+        create();
+    if (windowHandle()->transientParent() == owner)
+        return;
+    // Transient for the owner, the pop-up is kept above it by the window
+    // manager. The window system learns it when the pop-up is shown: a
+    // pop-up shown before its owner's window existed (an alarm during the
+    // login) is shown again.
+    windowHandle()->setTransientParent(owner);
+    if (isVisible()) {
+        hide();
+        show();
+    }
+}
+
 void PushVideoWindow::showPlanAlarm(int planId, const QString &timeText, int alarmType, const QString &channelName)
 {
+    stayAboveOwner();
     if (!isVisible())
         show();
     showNormal();

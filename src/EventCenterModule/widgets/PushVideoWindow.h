@@ -6,6 +6,7 @@
 #include "PushMonitorPort.h"
 #include "PushPlanFlow.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -26,6 +27,7 @@ public:
     ~PushVideoWindow() override;
 
     void showPlanAlarm(int planId, const QString &timeText, int alarmType, const QString &channelName) override;
+    void keepAbove(QWidget *window) override;
     void closeClicked();
 
     const PushPlanFlow &flow() const { return *m_flow; }
@@ -41,14 +43,18 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void stayAboveOwner();
+
     VideoPanel *m_monitor = nullptr;
     std::unique_ptr<PushMonitorPort> m_port;
     std::unique_ptr<PushPlanFlow> m_flow;
     PushDetails *m_details = nullptr;
     bool m_dragging = false;
     QPoint m_dragOffset;
+    QPointer<QWidget> m_owner;
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "BasicDeviceWidget.h"
 
 #include "BasicSettings.h"
+#include "FolderComboBox.h"
 #include "GlobalDataCenter.h"
 #include "SettingsSave.h"
 
@@ -80,7 +81,7 @@ BasicDeviceWidget::BasicDeviceWidget(const QStringList &languages, QWidget *pare
     m_language = new QComboBox(centre);
     m_language->addItems(languages);
     m_diskLabel = new QLabel(centre);
-    m_disk = new QComboBox(centre);
+    m_disk = new FolderComboBox(centre);
     m_chooseDisk = new QPushButton(QStringLiteral("..."), centre);
     m_spaceLabel = new QLabel(centre);
     m_keepSize = new QLineEdit(centre);

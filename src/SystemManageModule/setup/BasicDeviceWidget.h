@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class BasicSettings;
+class FolderComboBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -34,7 +35,7 @@ public:
     QComboBox *aspectCombo() const { return m_aspect; }
     QComboBox *timeFormatCombo() const { return m_timeFormat; }
     QComboBox *languageCombo() const { return m_language; }
-    QComboBox *diskCombo() const { return m_disk; }
+    FolderComboBox *diskCombo() const { return m_disk; }
     QRadioButton *qualityButton() const { return m_quality; }
     QRadioButton *fluentButton() const { return m_fluent; }
     QLineEdit *keepSizeEdit() const { return m_keepSize; }
@@ -79,7 +80,7 @@ private:
     QLineEdit *m_time = nullptr;
     QPushButton *m_synchro = nullptr;
     QComboBox *m_language = nullptr;
-    QComboBox *m_disk = nullptr;
+    FolderComboBox *m_disk = nullptr;
     QPushButton *m_chooseDisk = nullptr;
     QLineEdit *m_keepSize = nullptr;
     QString m_storedKeepSize;  // as last read from the file
