@@ -15,6 +15,7 @@
 #include "MapPictureCache.h"
 #include "MapPictureItem.h"
 #include "MapPictureReadAhead.h"
+#include "MapZoom.h"
 #include "ShownPicture.h"
 #include "OverView.h"
 #include "PushButton.h"
@@ -160,6 +161,8 @@ private slots:
     void hotZoneAtOriginMovesToDefaultPlace();
     void draggedItemIsStoredWhereItWasLeft_data();
     void draggedItemIsStoredWhereItWasLeft();
+    void draggedItemLandsUnderThePointer_data();
+    void draggedItemLandsUnderThePointer();
     void pageModes();
     void compassAndOverview();
     void dragsInEditMode_data();
@@ -916,6 +919,93 @@ void tst_EMapView::draggedItemIsStoredWhereItWasLeft()
         QCOMPARE(rows[0].posx, at.x());
         QCOMPARE(rows[0].posy, at.y());
     }
+}
+
+// Dragged in edit mode, an icon or a hot zone lands where it is let go: the
+// scene point under the release less where it was gripped, whatever the
+// zoom, the length of the drag and the number of its steps.
+void tst_EMapView::draggedItemLandsUnderThePointer_data()
+{
+    QTest::addColumn<bool>("hotZone");
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<QPoint>("travel");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<Qt::KeyboardModifiers>("pressKeys");
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    QTest::newRow("icon, fitted, 60 px in 5 steps") << false << int(MapZoom::Minimum) << QPoint(60, 0) << 5 << none;
+    QTest::newRow("icon, fitted, 620 px in 10 steps") << false << int(MapZoom::Minimum) << QPoint(620, 45) << 10 << none;
+    QTest::newRow("icon, zoom 100, 60 px in 1 step") << false << 100 << QPoint(-36, 48) << 1 << none;
+    QTest::newRow("icon, zoom 134, 620 px in 10 steps") << false << 134 << QPoint(620, 45) << 10 << none;
+    QTest::newRow("icon, zoom 200, 60 px in 5 steps") << false << int(MapZoom::Maximum) << QPoint(60, 0) << 5 << none;
+    QTest::newRow("hot zone, fitted, 60 px in 5 steps") << true << int(MapZoom::Minimum) << QPoint(60, 0) << 5 << none;
+    QTest::newRow("hot zone, zoom 200, 620 px in 10 steps") << true << int(MapZoom::Maximum) << QPoint(620, 45) << 10
+                                                              << none;
+    // Pressed with Ctrl, a marker no longer moves itself: it is carried with
+    // its top-left corner on the pointer.
+    QTest::newRow("hot zone after a Ctrl press, zoom 134") << true << 134 << QPoint(60, 30) << 5
+                                                           << Qt::KeyboardModifiers(Qt::ControlModifier);
+}
+
+void tst_EMapView::draggedItemLandsUnderThePointer()
+{
+    QFETCH(bool, hotZone);
+    QFETCH(int, zoom);
+    QFETCH(QPoint, travel);
+    QFETCH(int, steps);
+    QFETCH(Qt::KeyboardModifiers, pressKeys);
+    const MapDBInfo a = m_fx->addMap(QStringLiteral("A"), 0, QSize(1600, 1100));
+    const MapDBInfo b = hotZone ? m_fx->addMap(QStringLiteral("B"), a.id, QSize(400, 300), 900, 900) : MapDBInfo();
+    if (!hotZone)
+        m_fx->place(a.id, 12, 1, 900, 900);
+    EMapGraphicsView view;
+    view.resize(900, 700);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    // As the page's edit mode sets it.
+    view.setPanEnabled(false);
+    view.setEditMode(true);
+    view.zoomSlider()->setValue(zoom);
+    EMapGraphicsScene *scene = view.mapScene();
+    QGraphicsItem *item = scene->deviceIcon(12, 1);
+    if (hotZone)
+        item = scene->hotZones().value(0);
+    QVERIFY(item);
+    // The item is brought under the pointer's start, in the viewport.
+    item->setPos(view.mapToScene(QPoint(100, 120)));
+    const QPoint start = view.mapFromScene(item->mapToScene(QPointF(6, 5)));
+    QCOMPARE(scene->itemAt(view.mapToScene(start), QTransform()), item);
+    const QPoint end = start + travel;
+    QVERIFY(view.viewport()->rect().contains(end));
+    const QPointF grip = pressKeys == Qt::NoModifier ? view.mapToScene(start) - item->pos() : QPointF();
+    const QPointF expected = view.mapToScene(end) - grip;
+    QVERIFY(QRectF(0, 0, 1600, 1100).contains(item->mapRectToScene(item->boundingRect()).translated(expected - item->pos())));
+
+    QWidget *port = view.viewport();
+    const auto send = [port](QEvent::Type type, const QPoint &at, Qt::MouseButton button, Qt::MouseButtons buttons,
+                             Qt::KeyboardModifiers keys = Qt::NoModifier) {
+        QMouseEvent e(type, at, port->mapToGlobal(at), button, buttons, keys);
+        QApplication::sendEvent(port, &e);
+    };
+    send(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton, pressKeys);
+    for (int step = 1; step <= steps; ++step)
+        send(QEvent::MouseMove, start + travel * step / steps, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton);
+
+    const double pixel = 1 / view.transform().m11();
+    QVERIFY2(QLineF(item->pos(), expected).length() < pixel / 100,
+             qPrintable(QStringLiteral("at %1,%2, let go at %3,%4")
+                            .arg(item->pos().x()).arg(item->pos().y()).arg(expected.x()).arg(expected.y())));
+    QPointF stored;
+    if (hotZone) {
+        for (const MapDBInfo &m : allMaps(m_fx->store))
+            if (m.id == b.id)
+                stored = QPointF(m.posx, m.posy);
+    } else {
+        const QList<MapDevDBInfo> rows = placed(m_fx->store, a.id);
+        QCOMPARE(rows.size(), 1);
+        stored = QPointF(rows[0].posx, rows[0].posy);
+    }
+    QCOMPARE(stored, item->pos());
 }
 
 void tst_EMapView::pageModes()

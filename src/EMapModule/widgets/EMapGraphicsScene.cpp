@@ -561,7 +561,13 @@ void EMapGraphicsScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
 void EMapGraphicsScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
     if (m_held) {
-        m_held->setPos(event->scenePos());
+        // A movable item is carried by the base handling, which keeps the
+        // point it was gripped at under the pointer. Put on the pointer here
+        // first, it would be taken from there: the base handling notes the
+        // item's place at the drag's first move. Only an item that no longer
+        // moves itself (a hot zone after a Ctrl press) is put on the pointer.
+        if (!(m_held->flags() & QGraphicsItem::ItemIsMovable))
+            m_held->setPos(event->scenePos());
         update();
     }
     QGraphicsScene::mouseMoveEvent(event);
