@@ -36,6 +36,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSlider>
 #include <QTimer>
 
@@ -193,6 +195,8 @@ private slots:
     void iconsMadeOverTurns();
     void mapShownAgainLooksAsDrawn_data();
     void mapShownAgainLooksAsDrawn();
+    void editorStoppedLeavesNoCopyAndNoChange_data();
+    void editorStoppedLeavesNoCopyAndNoChange();
 
 private:
     std::unique_ptr<EMapFixture> m_fx;
@@ -1872,6 +1876,103 @@ void tst_EMapView::mapShownAgainLooksAsDrawn()
         QVERIFY(back == left);
     } else {
         QVERIFY(back != left);
+    }
+}
+
+namespace {
+
+enum EditorRoad { AddMapRoad, AddHotZoneRoad, EditMapRoad, EditHotZoneRoad };
+enum EditorStop { CancelDuringTheCheck, StoreRefuses };
+
+QStringList mapRows(SqlEMapDatabase *store)
+{
+    QStringList rows;
+    for (const MapDBInfo &m : allMaps(store))
+        rows << QStringLiteral("%1 %2 %3 %4 %5,%6").arg(m.id).arg(QString::fromUtf8(m.name), QString::fromUtf8(m.url))
+                    .arg(m.parent).arg(m.posx).arg(m.posy);
+    return rows;
+}
+
+}  // namespace
+
+void tst_EMapView::editorStoppedLeavesNoCopyAndNoChange_data()
+{
+    QTest::addColumn<int>("road");
+    QTest::addColumn<int>("stop");
+    QTest::addColumn<QString>("message");
+    const QString map = QStringLiteral("The map could not be stored!");
+    const QString zone = QStringLiteral("The hot zone could not be stored!");
+    QTest::newRow("add map, cancel") << int(AddMapRoad) << int(CancelDuringTheCheck) << QString();
+    QTest::newRow("add hot zone, cancel") << int(AddHotZoneRoad) << int(CancelDuringTheCheck) << QString();
+    QTest::newRow("edit map, cancel") << int(EditMapRoad) << int(CancelDuringTheCheck) << QString();
+    QTest::newRow("edit hot zone, cancel") << int(EditHotZoneRoad) << int(CancelDuringTheCheck) << QString();
+    QTest::newRow("add map, store refuses") << int(AddMapRoad) << int(StoreRefuses) << map;
+    QTest::newRow("add hot zone, store refuses") << int(AddHotZoneRoad) << int(StoreRefuses) << zone;
+    QTest::newRow("edit map, store refuses") << int(EditMapRoad) << int(StoreRefuses) << map;
+    QTest::newRow("edit hot zone, store refuses") << int(EditHotZoneRoad) << int(StoreRefuses) << zone;
+}
+
+// Cancel pressed while the chosen picture is checked, or a store that
+// refuses the row once the picture was copied: the map folder keeps no copy
+// of it, no map is added or changed, and the view shows what the store holds.
+void tst_EMapView::editorStoppedLeavesNoCopyAndNoChange()
+{
+    QFETCH(int, road);
+    QFETCH(int, stop);
+    QFETCH(QString, message);
+    MapDBInfo a;
+    MapDBInfo b;
+    if (road != AddMapRoad) {
+        a = m_fx->addMap(QStringLiteral("A"), 0);
+        b = m_fx->addMap(QStringLiteral("B"), a.id, QSize(400, 300), 300, 200);
+    }
+    EMapGraphicsView view;
+    const QString chosen = m_fx->picture(QStringLiteral("chosen.png"), QSize(640, 480), Qt::blue);
+    EMapGraphicsView::setEditorRunner([&](EMapEditWidget &editor) {
+        editor.nameEdit()->setText(QStringLiteral("C"));
+        editor.pictureEdit()->setText(chosen);
+        QTimer::singleShot(0, &editor, [&editor, stop] {
+            // Queued before Save, the press is served while the picture is
+            // checked on its thread.
+            if (stop == CancelDuringTheCheck)
+                QMetaObject::invokeMethod(editor.cancelButton(), &QPushButton::click, Qt::QueuedConnection);
+            editor.saveButton()->click();
+        });
+        return editor.exec() == QDialog::Accepted;
+    });
+    if (stop == StoreRefuses) {
+        QSqlQuery raw(QSqlDatabase::database(QStringLiteral("db_emap.db")));
+        for (const char *change : {"insert", "update"})
+            QVERIFY(raw.exec(QStringLiteral("create trigger refuse_%1 before %1 on table_emap "
+                                            "begin select raise(abort, 'full'); end").arg(QLatin1String(change))));
+    }
+    const QDir folder(m_fx->store->pictureFolder());
+    const QStringList copiesBefore = folder.entryList(QDir::Files);
+    const QStringList rowsBefore = mapRows(m_fx->store);
+    const MapDBInfo shownBefore = view.currentMap();
+    QSignalSpy changed(&view, &EMapGraphicsView::signalEmapChanged);
+    switch (road) {
+    case AddMapRoad: view.onSlotAddMainMap(); break;
+    case AddHotZoneRoad: view.onSlotAddHotzone(); break;
+    case EditMapRoad: view.onSlotModMap(); break;
+    case EditHotZoneRoad:
+        QCOMPARE(view.mapScene()->hotZones().size(), 1);
+        view.mapScene()->hotZones().first()->setSelected(true);
+        view.onSlotModHotzone();
+        break;
+    }
+
+    QCOMPARE(m_fx->messages, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(folder.entryList(QDir::Files), copiesBefore);
+    QCOMPARE(mapRows(m_fx->store), rowsBefore);
+    QVERIFY(changed.isEmpty());
+    QCOMPARE(view.isMapNull(), road == AddMapRoad);
+    QCOMPARE(QByteArray(view.currentMap().name), QByteArray(shownBefore.name));
+    QCOMPARE(QByteArray(view.currentMap().url), QByteArray(shownBefore.url));
+    // A marker left holding the refused record would write it with its next move.
+    for (jtHotZoneItem *zone : view.mapScene()->hotZones()) {
+        QCOMPARE(QByteArray(zone->getMapInfo().name), QByteArray(b.name));
+        QCOMPARE(QByteArray(zone->getMapInfo().url), QByteArray(b.url));
     }
 }
 

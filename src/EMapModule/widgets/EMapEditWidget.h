@@ -28,6 +28,7 @@ public:
     QLineEdit *pictureEdit() const { return m_picture; }
     QPlainTextEdit *describeEdit() const { return m_describe; }
     QPushButton *saveButton() const { return m_save; }
+    QPushButton *cancelButton() const { return m_cancel; }
     // The picture Save decoded, in full and in copies of half the size each
     // (MapPicture::levelsOf); empty before Save got that far.
     const QVector<QImage> &checkedPicture() const { return m_checked; }

@@ -561,9 +561,16 @@ void EMapGraphicsView::onSlotModHotzone()
     editor.setMapInfo(map);
     if (!runEditor(editor))
         return;
+    const MapDBInfo stored = map;
     const QString previous = Utf8Text::read(map.url);
     editor.getMapInfo(&map);
     if (!zone->setMapInfo(map)) {
+        // The marker keeps the stored row, which its next move writes again,
+        // and the refused picture's copy goes.
+        zone->takeStoredRecord(stored);
+        const QString next = Utf8Text::read(map.url);
+        if (next != previous)
+            QFile::remove(next);
         ask(tr("The hot zone could not be stored!"), ZMessageBox::Ok);
         return;
     }
