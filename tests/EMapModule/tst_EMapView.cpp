@@ -957,7 +957,7 @@ void tst_EMapView::draggedItemLandsUnderThePointer()
     QFETCH(QPoint, travel);
     QFETCH(int, steps);
     QFETCH(Qt::KeyboardModifiers, pressKeys);
-    const MapDBInfo a = m_fx->addMap(QStringLiteral("A"), 0, QSize(3000, 2000));
+    const MapDBInfo a = m_fx->addMap(QStringLiteral("A"), 0, QSize(1600, 1100));
     const MapDBInfo b = hotZone ? m_fx->addMap(QStringLiteral("B"), a.id, QSize(400, 300), 900, 900) : MapDBInfo();
     if (!hotZone)
         m_fx->place(a.id, 12, 1, 900, 900);
@@ -982,7 +982,7 @@ void tst_EMapView::draggedItemLandsUnderThePointer()
     QVERIFY(view.viewport()->rect().contains(end));
     const QPointF grip = pressKeys == Qt::NoModifier ? view.mapToScene(start) - item->pos() : QPointF();
     const QPointF expected = view.mapToScene(end) - grip;
-    QVERIFY(QRectF(0, 0, 3000, 2000).contains(item->mapRectToScene(item->boundingRect()).translated(expected - item->pos())));
+    QVERIFY(QRectF(0, 0, 1600, 1100).contains(item->mapRectToScene(item->boundingRect()).translated(expected - item->pos())));
 
     QWidget *port = view.viewport();
     const auto send = [port](QEvent::Type type, const QPoint &at, Qt::MouseButton button, Qt::MouseButtons buttons,
