@@ -241,7 +241,8 @@ void tst_ProcessLife::noDisplayEndsWithOneLine()
     p.setProcessEnvironment(e);
     p.setWorkingDirectory(m_work->path());
     p.start(binDir() + QStringLiteral("/vmsclient"), QStringList());
-    QVERIFY(p.waitForFinished(30000));
+    // A sanitized start takes long on a busy machine; the bound only ends a hang.
+    QVERIFY(p.waitForFinished(120000));
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
     QVERIFY(p.exitCode() != 0);
     const QByteArray err = p.readAllStandardError();
