@@ -76,7 +76,7 @@ set(VMS_TEST_ENV
     XDG_RUNTIME_DIR=${VMS_XDG_RUNTIME}
     ASAN_OPTIONS=detect_leaks=1
     LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0:use_tls=0
-    UBSAN_OPTIONS=print_stacktrace=1)
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1)
 
 # vms_add_test(NAME SOURCES src... LIBS lib... [TIMEOUT s])
 function(vms_add_test NAME)

@@ -216,8 +216,8 @@ void tst_TvWallTaskBlock::sourcesOfOrdinaryView()
     Block b(TvWallTaskBlock::build({item(7, Ordinary)}, site.sources(), *currentScene()));
     QVERIFY(b.built.block);
     QCOMPARE(b.entry(0).type, 2);
-    QCOMPARE(b.entry(0).start, qint64(28800));
-    QCOMPARE(b.entry(0).stop, qint64(32400));
+    QCOMPARE(qint64(b.entry(0).start), qint64(28800)); // packed fields: compare copies
+    QCOMPARE(qint64(b.entry(0).stop), qint64(32400));
     const TvWallScene &scene = b.entry(0).scenes[0];
     QCOMPARE(scene.windowCount, 1);
     const TvWallSourceList &first = scene.windows[0].sources;
@@ -288,8 +288,8 @@ void tst_TvWallTaskBlock::closingEntryCarriesTheScene()
     QCOMPARE(b.built.entries, 3);
     const WallTaskEntry &closing = b.entry(2);
     QCOMPARE(closing.type, 0);
-    QCOMPARE(closing.start, qint64(0));
-    QCOMPARE(closing.stop, qint64(0));
+    QCOMPARE(qint64(closing.start), qint64(0));
+    QCOMPARE(qint64(closing.stop), qint64(0));
     QCOMPARE(closing.sceneCount, 1);
     QVERIFY(std::memcmp(&closing.scenes[0], current.get(), sizeof(TvWallScene)) == 0);
     // Everything past the scene stays zero.
