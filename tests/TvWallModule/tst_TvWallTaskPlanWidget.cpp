@@ -264,7 +264,7 @@ void tst_TvWallTaskPlanWidget::saveAsksSceneThenStoresAndSends()
     QCOMPARE(QByteArray(plan.text1), QByteArray("7"));
     const auto *entries = static_cast<const WallTaskEntry *>(plan.data);
     QCOMPARE(entries[0].type, 2);
-    QCOMPARE(entries[0].start, qint64(86400 + 8 * 3600));
+    QCOMPARE(qint64(entries[0].start), qint64(86400 + 8 * 3600)); // packed field: compare a copy
     QCOMPARE(entries[0].scenes[0].windows[0].sources.sources[0].channel, 1);
     QCOMPARE(QByteArray(entries[0].scenes[0].windows[0].sources.sources[0].address), QByteArray("10.0.0.3"));
     QCOMPARE(entries[1].type, 0);
