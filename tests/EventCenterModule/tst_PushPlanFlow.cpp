@@ -73,6 +73,21 @@ struct Plans
     }
 };
 
+// Counts the Show and Hide events a widget gets.
+class ShowsAndHides : public QObject
+{
+public:
+    int shows = 0;
+    int hides = 0;
+    void clear() { shows = hides = 0; }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        shows += event->type() == QEvent::Show ? 1 : 0;
+        hides += event->type() == QEvent::Hide ? 1 : 0;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 }  // namespace
 
 class PushPlanFlowTest : public QObject
@@ -104,29 +119,57 @@ private slots:
     // Handed the main window before that window is shown (the shell does so
     // at login), the pop-up is transient for it, also when the first alarm
     // came before the window was shown: the window manager keeps it above.
+    // The window system reads the link when the pop-up is shown, so one
+    // already on screen is hidden and shown once; one hidden is left alone,
+    // and once linked it is never shown again for it.
     void thePopupStaysAboveTheWindowItWasHanded_data()
     {
         QTest::addColumn<bool>("alarmFirst");
-        QTest::newRow("window shown, then an alarm") << false;
-        QTest::newRow("an alarm, then the window shown") << true;
+        QTest::addColumn<bool>("closedFirst");  // the first alarm's pop-up closed before the window shows
+        QTest::addColumn<int>("reshown");        // hides and shows when the link is made
+        QTest::newRow("window shown, then an alarm") << false << false << 0;
+        QTest::newRow("an alarm, then the window shown") << true << false << 1;
+        QTest::newRow("an alarm closed, then the window shown") << true << true << 0;
     }
     void thePopupStaysAboveTheWindowItWasHanded()
     {
         QFETCH(bool, alarmFirst);
+        QFETCH(bool, closedFirst);
+        QFETCH(int, reshown);
         Plans plans;
         plans.add(1, 2, 2, 10);
         QWidget main;
         main.resize(400, 300);
+        ShowsAndHides seen;
         PushVideoWindow popup(nullptr, plans.lookup(), std::make_unique<FakeMonitor>());
+        popup.installEventFilter(&seen);
         popup.keepAbove(&main);
         if (alarmFirst)
             popup.showPlanAlarm(1, QStringLiteral("2026-12-14 08:30:00"), 3, QStringLiteral("Cam"));
+        if (closedFirst)
+            popup.closeClicked();
+        seen.clear();
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
-        if (!alarmFirst)
-            popup.showPlanAlarm(1, QStringLiteral("2026-12-14 08:30:00"), 3, QStringLiteral("Cam"));
-        QVERIFY(popup.isVisible());
         QVERIFY(popup.windowHandle());
+        QTRY_COMPARE(popup.windowHandle()->transientParent(), main.windowHandle());
+        QCoreApplication::processEvents();
+        QCOMPARE(seen.hides, reshown);
+        QCOMPARE(seen.shows, reshown);
+        QCOMPARE(popup.isVisible(), alarmFirst && !closedFirst);
+        // Later alarms, the window handed again or shown again, show a shown
+        // pop-up no more.
+        popup.showPlanAlarm(1, QStringLiteral("2026-12-14 08:30:00"), 3, QStringLiteral("Cam"));
+        QVERIFY(popup.isVisible());
+        seen.clear();
+        popup.keepAbove(&main);
+        popup.showPlanAlarm(1, QStringLiteral("2026-12-14 08:31:00"), 3, QStringLiteral("Cam"));
+        main.hide();
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QCoreApplication::processEvents();
+        QCOMPARE(seen.hides, 0);
+        QCOMPARE(seen.shows, 0);
         QCOMPARE(popup.windowHandle()->transientParent(), main.windowHandle());
     }
 

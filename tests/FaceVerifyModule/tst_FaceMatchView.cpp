@@ -788,21 +788,22 @@ void TestFaceMatchView::noticesTakenOnTheFaceLayoutOnly()
     QCOMPARE(MessageCenter::instance()->listenerCount(), 1);
     QVERIFY(view.receiveAlways);
 
-    auto *n = new DEVICENOTICE;
+    // The test's reference goes when it returns, also at a failed compare.
+    const std::unique_ptr<DEVICENOTICE, void (*)(DEVICENOTICE *)> n(new DEVICENOTICE,
+                                                                    [](DEVICENOTICE *d) { d->Release(); });
     n->AddRef();
     n->code = LogicCode::ItemAlarm;
     n->result = 3;
     n->deviceId = QStringLiteral("4");
     n->subCode = AlarmType::FaceCapture;
     n->timeText = QStringLiteral("2026-12-14 12:34:50");
-    MessageCenter::instance()->dispatchAlarm(n);
+    MessageCenter::instance()->dispatchAlarm(n.get());
     n->subCode = AlarmType::FaceDetect;
-    MessageCenter::instance()->dispatchAlarm(n);
+    MessageCenter::instance()->dispatchAlarm(n.get());
     QTRY_COMPARE(view.captureList()->count(), 1);
     view.onSlotExitApp();
     n->subCode = AlarmType::FaceCapture;
-    MessageCenter::instance()->dispatchAlarm(n);
-    n->Release();
+    MessageCenter::instance()->dispatchAlarm(n.get());
     QList<VerifyAlarmInfo> kept;
     int count = 0;
     QCOMPARE(VerifyRealtimeDataCenter::instance()->getRecords(at("2026-12-14 12:40:00"), AlarmType::FaceCapture, kept, count), 1);

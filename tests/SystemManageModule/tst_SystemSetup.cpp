@@ -270,8 +270,8 @@ void tst_SystemSetup::showingBasicPageWritesNothing()
 }
 
 // The event-store box on a page of a set width: a folder longer than the box
-// shows both its ends, and is whole in the tooltip and in the box's text,
-// which is what is saved.
+// shows both its ends, painted as such, and is whole in the tooltip and in
+// the box's text, which is what is saved.
 void tst_SystemSetup::storeFolderShownInItsBox_data()
 {
     QTest::addColumn<QString>("folder");
@@ -308,6 +308,19 @@ void tst_SystemSetup::storeFolderShownInItsBox()
         QVERIFY2(shown.startsWith(QStringLiteral("/srv/")) && shown.endsWith(QStringLiteral("/storage")), qPrintable(shown));
     } else {
         QCOMPARE(shown, folder);
+    }
+    // What is painted in the entry's field is what a plain box of the same
+    // size holding that text paints, and not what it paints for the path.
+    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box);
+    auto painted = [&field](QComboBox *b) { return b->grab().toImage().copy(field); };
+    QComboBox plain(box->parentWidget());
+    plain.resize(box->size());
+    plain.addItem(shown);
+    plain.show();
+    QCOMPARE(painted(box), painted(&plain));
+    if (elided) {
+        plain.setItemText(0, folder);
+        QVERIFY(painted(box) != painted(&plain));
     }
 }
 
