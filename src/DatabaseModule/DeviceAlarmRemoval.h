@@ -44,7 +44,6 @@ public:
     void setBatchSize(int rows);
     int batchSize() const { return m_batch; }
     void setLockWait(int ms);
-    int lockWait() const { return m_lockWait; }
 
     // Counts the device's rows and reports (0, rows) at once; the batches
     // follow on later turns. A device already waiting is not added again.
