@@ -8,9 +8,12 @@
 // single stall on a copy of the same file. With --writer R another thread
 // stores R alarms a second of other devices through the event centre's road
 // while the removal runs on turns of the event loop, which must still end
-// with every row gone, the writer's alarms stored.
+// with every row gone, the writer's alarms stored. With --reader MS another
+// connection reads the store for MS milliseconds from the removal's start
+// (another program's export): the removal's turns must stay short meanwhile
+// and the removal end with every row gone once the reader has let go.
 //
-//   bench_device_removal [--rows N] [--batch B] [--skip-former] [--writer R]
+//   bench_device_removal [--rows N] [--batch B] [--skip-former] [--writer R] [--reader MS]
 
 #include "EventDBInfo.h"
 #include "SqlEventDatabase.h"
@@ -21,6 +24,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSemaphore>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
@@ -118,6 +124,40 @@ struct Writer
     }
 };
 
+// Reads the store on a connection and thread of its own, a statement
+// stepped and not finished, for holdMs from its start.
+struct Reader
+{
+    QSemaphore reading;
+    std::atomic<bool> held{false};
+    std::unique_ptr<QThread> thread;
+
+    explicit Reader(int holdMs)
+    {
+        const QString file = QDir::current().absoluteFilePath(QStringLiteral("db_alarm.db"));
+        thread.reset(QThread::create([this, holdMs, file] {
+            const QString name = QStringLiteral("bench_reader");
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+                db.setDatabaseName(file);
+                if (db.open()) {
+                    QSqlQuery q(db);
+                    q.setForwardOnly(true);
+                    held = q.exec(QStringLiteral("select id from table_alarm")) && q.next();
+                    reading.release();
+                    QThread::msleep(quint64(holdMs));
+                } else {
+                    reading.release();
+                }
+            }
+            QSqlDatabase::removeDatabase(name);
+        }));
+        thread->start();
+        reading.acquire();
+    }
+    ~Reader() { thread->wait(); }
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -127,6 +167,7 @@ int main(int argc, char **argv)
     int batch = DeviceAlarmRemoval::DefaultBatch;
     bool former = true;
     int writerRate = 0;
+    int readerMs = 0;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args.at(i) == QLatin1String("--rows") && i + 1 < args.size())
@@ -137,6 +178,8 @@ int main(int argc, char **argv)
             former = false;
         else if (args.at(i) == QLatin1String("--writer") && i + 1 < args.size())
             writerRate = qMax(0, args.at(++i).toInt());
+        else if (args.at(i) == QLatin1String("--reader") && i + 1 < args.size())
+            readerMs = qMax(0, args.at(++i).toInt());
     }
     QTemporaryDir temp;
     if (!temp.isValid() || !QDir::setCurrent(temp.path()))
@@ -191,6 +234,9 @@ int main(int argc, char **argv)
     std::unique_ptr<Writer> writer;
     if (writerRate > 0)
         writer.reset(new Writer(writerRate));
+    std::unique_ptr<Reader> reader;
+    if (readerMs > 0)
+        reader.reset(new Reader(readerMs));
     QElapsedTimer whole;
     whole.start();
     QElapsedTimer t;
@@ -200,7 +246,7 @@ int main(int argc, char **argv)
         complete = done;
     });
     const qint64 counting = microseconds(t);
-    if (writer) {
+    if (writer || reader) {
         // The program's road: batches on turns of the event loop, with their pauses.
         while (!ended) {
             t.restart();
@@ -219,7 +265,7 @@ int main(int argc, char **argv)
     }
     report(QStringLiteral("batched: counting the rows"), counting);
     std::sort(batches.begin(), batches.end());
-    if (!writer) {
+    if (!writer && !reader) {
         report(QStringLiteral("batched: median batch of rows"), batches.at(batches.size() / 2));
         report(QStringLiteral("batched: 99th percentile batch"), batches.at(batches.size() * 99 / 100));
     }
@@ -230,6 +276,11 @@ int main(int argc, char **argv)
         writer->thread->wait();
         out() << "writer: " << writerRate << " alarms a second asked; " << writer->stored << " stored, "
               << writer->failedBatches << " batches failed" << Qt::endl;
+    }
+    if (reader) {
+        reader->thread->wait();
+        out() << "reader: held the store " << readerMs << " ms from the start"
+              << (reader->held ? "" : " (NO READ WAS HELD)") << Qt::endl;
     }
     out() << (complete ? "the removal reported its end" : "THE REMOVAL STOPPED BEFORE ITS END") << Qt::endl;
     const bool kept = complete && db->countDeviceAlarmRows(100) == others && db->countDeviceAlarmRows(kDevice) == 0;

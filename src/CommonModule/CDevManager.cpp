@@ -10,7 +10,6 @@
 #include "DeviceNoticeView.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QPointer>
 #include <QReadLocker>
 #include <QTimer>
@@ -388,11 +387,13 @@ void CDevManager::storedAlarmsRemoved(int deviceId, bool complete)
             files << m_links.listMediaFiles(settings->getVideoDir(), prefix, 1);
             files << m_links.listMediaFiles(settings->getDownloadDir(), prefix, 1);
             for (const QString &file : files) {
-                if (!QFile::remove(file))
+                if (!m_links.removeMediaFile || !m_links.removeMediaFile(file))
                     qDebug() << "CDevManager::deleteDeviceAlarms: cannot remove" << file;
             }
         }
-        // Last, so a removal cut short before here is taken up again.
+        // Last: the note keeps the device pending while its files go, so a
+        // removal cut short before here (killed among the files) is taken
+        // up again at the next start.
         ended = SqlDeviceDatabase::instance()->endAlarmRemoval(deviceId);
         if (ended) {
             QWriteLocker lock(&m_deviceLock);

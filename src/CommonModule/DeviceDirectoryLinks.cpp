@@ -10,6 +10,7 @@
 #include "SqlEventDatabase.h"
 #include "SqlPresetDatabase.h"
 
+#include <QFile>
 #include <QThread>
 
 DeviceDirectoryLinks DeviceDirectoryLinks::defaults()
@@ -63,6 +64,7 @@ DeviceDirectoryLinks DeviceDirectoryLinks::defaults()
     };
     links.hasStoredAlarms = [](int deviceId) { return SqlEventDatabase::instance()->hasDeviceAlarms(deviceId); };
     links.listMediaFiles = &MediaFiles::ListMediaFiles;
+    links.removeMediaFile = [](const QString &path) { return QFile::remove(path); };
     links.nowMs = &GlobalDataCenter::steadyMs;
     links.pauseMs = [](int ms) { QThread::msleep(ulong(ms)); };
     return links;

@@ -44,6 +44,8 @@ struct DeviceDirectoryLinks
     // Snapshot (kind 2) or recording (other kinds) files of folder whose base
     // names start with prefix; no folders, no symbolic links.
     std::function<QStringList(const QString &folder, const QString &prefix, int kind)> listMediaFiles;
+    // Deletes one of those files; false when it stays.
+    std::function<bool(const QString &path)> removeMediaFile;
 
     // Milliseconds on a steady clock (the bounded wait for login answers).
     std::function<qint64()> nowMs;

@@ -41,6 +41,11 @@ void DeviceAlarmRemoval::setBatchSize(int rows)
     m_batch = qMax(1, rows);
 }
 
+void DeviceAlarmRemoval::setLockWait(int ms)
+{
+    m_lockWait = qMax(0, ms);
+}
+
 bool DeviceAlarmRemoval::isWaiting(int deviceId) const
 {
     for (const Removal &r : m_waiting) {
@@ -75,10 +80,11 @@ DeviceAlarmRemoval::Turn DeviceAlarmRemoval::runBatch()
     if (m_waiting.isEmpty())
         return Idle;
     Removal &r = m_waiting.first();
-    const int gone = m_remove ? m_remove(r.deviceId, m_batch) : StoreFailed;
+    const int gone = m_remove ? m_remove(r.deviceId, m_batch, m_lockWait) : StoreFailed;
     if (gone == StoreBusy) {
-        // The event centre's writer held the store past the wait: nothing
-        // went, the batch is tried again.
+        // Another connection (the event centre's writer, another program
+        // reading) held the store past the wait: nothing went, the batch is
+        // tried again.
         qDebug() << "DeviceAlarmRemoval: the alarm store is busy; the removal for device" << r.deviceId
                  << "goes on at the next turn";
         return Busy;

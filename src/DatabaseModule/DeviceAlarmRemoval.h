@@ -18,10 +18,11 @@ public:
     // Rows of the device left (for the progress); -1 when they cannot be counted.
     using CountRows = std::function<int(int deviceId)>;
     // Removes a batch of at most limit of the device's alarms with their
-    // media rows: how many rows went, 0 when none were left, StoreBusy when
+    // media rows, waiting at most waitMs for a lock another connection
+    // holds: how many rows went, 0 when none were left, StoreBusy when
     // another connection held the store past the wait (the batch is tried
     // again a turn later), StoreFailed when the store failed.
-    using RemoveRows = std::function<int(int deviceId, int limit)>;
+    using RemoveRows = std::function<int(int deviceId, int limit, int waitMs)>;
     // Rows removed so far and the rows in all (the latter grows should rows
     // of the device come in meanwhile).
     using Progress = std::function<void(int removed, int total)>;
@@ -32,12 +33,17 @@ public:
     // Alarms a batch; each takes its media row along.
     enum { DefaultBatch = 1000 };
     enum { StoreFailed = -1, StoreBusy = -2 };
+    // The longest a batch waits for another connection's lock: a batch runs
+    // on the GUI thread, which would rather try again a turn later than
+    // stand still while another program reads the store.
+    enum { DefaultLockWaitMs = 50 };
 
     DeviceAlarmRemoval(CountRows count, RemoveRows remove, QObject *parent = nullptr);
     ~DeviceAlarmRemoval() override;
 
     void setBatchSize(int rows);
     int batchSize() const { return m_batch; }
+    void setLockWait(int ms);
 
     // Counts the device's rows and reports (0, rows) at once; the batches
     // follow on later turns. A device already waiting is not added again.
@@ -73,6 +79,7 @@ private:
     CountRows m_count;
     RemoveRows m_remove;
     int m_batch = DefaultBatch;
+    int m_lockWait = DefaultLockWaitMs;
     QList<Removal> m_waiting;
     QTimer m_turn;
 };

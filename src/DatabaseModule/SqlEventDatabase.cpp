@@ -10,6 +10,7 @@
 #include "SqlRowReader.h"
 #include "SqlStatement.h"
 #include "SqlTransaction.h"
+#include "StoreBusyWait.h"
 #include "StoreCatalogue.h"
 #include "StoreSchema.h"
 #include "Utf8Text.h"
@@ -117,7 +118,7 @@ const char kAlarmFile[] = "db_alarm.db";
 SqlEventDatabase::SqlEventDatabase()
     : m_conn(QStringLiteral("sqlite_event"), QLatin1String(kAlarmFile), StoreConnection::Shared)
     , m_removals([this](int deviceId) { return countDeviceAlarmRows(deviceId); },
-                 [this](int deviceId, int limit) { return deleteDeviceAlarmRows(deviceId, limit); })
+                 [this](int deviceId, int limit, int waitMs) { return deleteDeviceAlarmRows(deviceId, limit, waitMs); })
     , m_keeper(threadGate())
 {
     if (open())
@@ -512,13 +513,16 @@ int SqlEventDatabase::countDeviceAlarmRows(int deviceId)
     return q.value(0).toInt();
 }
 
-int SqlEventDatabase::deleteDeviceAlarmRows(int deviceId, int limit)
+int SqlEventDatabase::deleteDeviceAlarmRows(int deviceId, int limit, int waitMs)
 {
     if (deviceId <= 0 || limit < 1)
         return 0;
     if (!m_conn.isOpen())
         return DeviceAlarmRemoval::StoreFailed;
     const char *context = "SqlEventDatabase::deleteDeviceAlarmRows";
+    // Declared before the transaction, so the connection's own wait comes
+    // back once the transaction has ended.
+    const StoreBusyWait wait(m_conn.db(), waitMs);
     // The write lock first: the event centre's writer commits between this
     // batch's reads and its deletes otherwise, and the deletes fail at once.
     SqlTransaction tx(m_conn.db(), SqlTransaction::Write);
@@ -569,9 +573,10 @@ int SqlEventDatabase::deleteDeviceAlarmRows(int deviceId, int limit)
             return failed(SqlStatement::isBusy(q.lastError()));
         gone += qMax(0, q.numRowsAffected());
     }
-    // The files go before their rows are committed: a removal cut short
-    // leaves rows naming missing files, which its next run takes, never
-    // files that no row names.
+    // The files go before their rows are committed: a removal cut short,
+    // or a commit refused while another connection reads, leaves rows
+    // naming missing files, which a later batch takes, never files that no
+    // row names.
     const QStringList folders = mediaFolders();
     for (const QString &file : qAsConst(files))
         removeMediaFile(file, folders);

@@ -98,10 +98,12 @@ public:
     // One transaction, holding the write lock from its start: at most limit
     // of the device's alarms, oldest first, with their media rows and files;
     // once no alarm is left, at most limit of the device's other media rows
-    // with their files. Rows removed; 0 when none were left,
+    // with their files. Waits at most waitMs (the connection's own wait when
+    // negative) for a lock another connection holds, at the start or at the
+    // commit. Rows removed; 0 when none were left,
     // DeviceAlarmRemoval::StoreBusy when another connection held the store
-    // past the wait, DeviceAlarmRemoval::StoreFailed on failure.
-    int deleteDeviceAlarmRows(int deviceId, int limit);
+    // past the wait (nothing went), DeviceAlarmRemoval::StoreFailed on failure.
+    int deleteDeviceAlarmRows(int deviceId, int limit, int waitMs);
     bool getAlarmMedia(const EventDBInfo &filter, EventDBInfo &out);
     int queryAlarmMedia(const EventDBInfo &filter, EventDBInfo **list, int *count);
     bool freeAlarms(EventDBInfo *list, int count);

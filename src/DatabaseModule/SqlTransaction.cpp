@@ -1,7 +1,9 @@
 #include "SqlTransaction.h"
 
 #include "SqlStatement.h"
+#include "SqliteHandle.h"
 
+#include <QDebug>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -13,7 +15,7 @@ SqlTransaction::SqlTransaction(QSqlDatabase &db, Lock lock)
     if (lock == Deferred) {
         m_active = m_db.transaction();
         if (!m_active) {
-            m_busy = SqlStatement::isBusy(m_db.lastError());
+            m_busy = refusedAsBusy(m_db.lastError());
             SqlStatement::logError("transaction", m_db);
         }
         return;
@@ -22,7 +24,7 @@ SqlTransaction::SqlTransaction(QSqlDatabase &db, Lock lock)
     QSqlQuery begin(m_db);
     m_active = begin.exec(QStringLiteral("begin immediate"));
     if (!m_active) {
-        m_busy = SqlStatement::isBusy(begin.lastError());
+        m_busy = refusedAsBusy(begin.lastError());
         SqlStatement::logError("transaction", begin);
     }
 }
@@ -39,9 +41,11 @@ bool SqlTransaction::commit()
     m_active = false;
     if (m_db.commit())
         return true;
-    m_busy = SqlStatement::isBusy(m_db.lastError());
+    m_busy = refusedAsBusy(m_db.lastError());
     SqlStatement::logError("commit", m_db);
-    m_db.rollback();
+    // A refused commit leaves the transaction open: it goes whole, so that
+    // no later statement of the connection joins it or keeps its lock.
+    end();
     return false;
 }
 
@@ -50,5 +54,19 @@ void SqlTransaction::rollback()
     if (!m_active)
         return;
     m_active = false;
+    end();
+}
+
+void SqlTransaction::end()
+{
     m_db.rollback();
+    if (SqliteHandle::inTransaction(m_db))
+        qWarning() << "SqlTransaction: a transaction could not be rolled back on" << m_db.connectionName();
+}
+
+bool SqlTransaction::refusedAsBusy(const QSqlError &error) const
+{
+    // The driver's error of a failed begin or commit lacks SQLite's code;
+    // the connection's own result has it.
+    return SqlStatement::isBusy(error) || SqliteHandle::lastCallWasBusy(m_db);
 }

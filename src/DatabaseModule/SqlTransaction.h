@@ -3,6 +3,8 @@
 
 #include <QSqlDatabase>
 
+class QSqlError;
+
 // A transaction that rolls back unless committed, so a multi-statement edit
 // is all or nothing.
 //
@@ -27,12 +29,16 @@ public:
 
     bool isActive() const { return m_active; }
     // The begin or the commit failed because another connection held the
-    // store past the wait: worth trying again later.
+    // store past the wait (however the driver reported it): worth trying
+    // again later. A failed commit has rolled the transaction back whole.
     bool wasBusy() const { return m_busy; }
     bool commit();
     void rollback();
 
 private:
+    void end();
+    bool refusedAsBusy(const QSqlError &error) const;
+
     QSqlDatabase &m_db;
     bool m_active = false;
     bool m_busy = false;

@@ -498,7 +498,9 @@ private slots:
 
     // A removal reports the alarms removed only once its note is gone; one
     // stopped by a store failure, or whose note stays, reports them kept and
-    // keeps the id back for the next start to go on.
+    // keeps the id back for the next start to go on. Once the rows are gone
+    // the device's media files go while the note still stands, so that a
+    // client killed among them carries on at the next start.
     void alarmRemovalReportsItsEnd_data()
     {
         QTest::addColumn<bool>("complete");
@@ -517,6 +519,21 @@ private slots:
         CDevManager *m = manager();
         addQuietly(makeDevice(1, "Cam"));
         addQuietly(makeDevice(2, "Door"));
+        GlobalDataCenter *settings = GlobalDataCenter::instance();
+        QVERIFY(QDir().mkpath(settings->getCaptureDir()) && QDir().mkpath(settings->getVideoDir()));
+        const QStringList files = {settings->getCaptureDir() + "/1_2026.jpg", settings->getVideoDir() + "/1_rec.dav"};
+        for (const QString &f : files) {
+            QFile file(f);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        // Whether the device stands as pending, in the store and in the
+        // directory, as each file goes.
+        QList<bool> pendingAsFilesGo;
+        m->links().removeMediaFile = [&pendingAsFilesGo, m](const QString &path) {
+            pendingAsFilesGo << (SqlDeviceDatabase::instance()->pendingAlarmRemovals().contains(1)
+                                 && m->isRemovingAlarms(1));
+            return QFile::remove(path);
+        };
         std::function<void(bool)> done;
         m->links().deleteStoredAlarms = [&](int, std::function<void(int, int)>, std::function<void(bool)> d) {
             done = d;
@@ -534,6 +551,10 @@ private slots:
         QCOMPARE(gone.first(), (QVariantList{1, reportedRemoved}));
         QCOMPARE(m->isRemovingAlarms(1), !reportedRemoved);
         QCOMPARE(SqlDeviceDatabase::instance()->pendingAlarmRemovals(), reportedRemoved ? QList<int>{} : QList<int>{1});
+        // The files go with every row gone, the note still standing.
+        QCOMPARE(pendingAsFilesGo, complete ? (QList<bool>{true, true}) : QList<bool>());
+        for (const QString &f : files)
+            QCOMPARE(QFile::exists(f), !complete);
         DeviceDBInfo again = makeDevice(1, "Again");
         QCOMPARE(m->addDevice(again, true), reportedRemoved);
     }

@@ -2,6 +2,8 @@
 #include "EventDBInfo.h"
 #include "SqlEventDatabase.h"
 #include "SqlStatement.h"
+#include "SqliteHandle.h"
+#include "StoreBusyWait.h"
 #include "Utf8Text.h"
 
 #include <QDir>
@@ -14,8 +16,11 @@
 #include <QThread>
 #include <QtTest>
 
+#include <sqlite3.h>
+
 #include <atomic>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -121,6 +126,8 @@ private slots:
     void removalTurnsOnABusyOrFailedStore();
     void removalOutlastsAWriterCommittingDuringTheBatches_data();
     void removalOutlastsAWriterCommittingDuringTheBatches();
+    void removalOutlastsALongReader_data();
+    void removalOutlastsALongReader();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -1101,8 +1108,11 @@ void tst_SqlEventDatabase::removalTurnsOnABusyOrFailedStore()
     QFETCH(bool, atOnce);
     QFETCH(QList<bool>, ends);
     QFETCH(int, removed);
-    DeviceAlarmRemoval removal([](int) { return 20; },
-                               [&answers](int, int) { return answers.isEmpty() ? 0 : answers.takeFirst(); });
+    QList<int> waits;
+    DeviceAlarmRemoval removal([](int) { return 20; }, [&answers, &waits](int, int, int waitMs) {
+        waits << waitMs;
+        return answers.isEmpty() ? 0 : answers.takeFirst();
+    });
     RemovalLog log;
     removal.add(7, log.onProgress(), log.onEnd());
     if (atOnce) {
@@ -1115,6 +1125,9 @@ void tst_SqlEventDatabase::removalTurnsOnABusyOrFailedStore()
     QVERIFY(answers.isEmpty());
     QCOMPARE(log.progress.last().first, removed);
     QVERIFY(!removal.isBusy());
+    // Turns and the removal at once alike, on the GUI thread: none waits long.
+    for (int wait : qAsConst(waits))
+        QCOMPARE(wait, int(DeviceAlarmRemoval::DefaultLockWaitMs));
 }
 
 namespace {
@@ -1178,10 +1191,11 @@ const int kWaitMs = 30000; // a bound for the other thread, never reached when s
 } // namespace
 
 // The event centre's writer commits while the removal runs: a batch takes
-// the write lock before it reads, so it waits for the writer's commit, and a
-// store held past the wait leaves the batch for the next turn. Either way
-// the removal ends only when every row of the device has gone, and the
-// writer's alarms are all stored.
+// the write lock before it reads, so it waits for the writer's commit (here
+// given a wait the writer's commit falls in), and a store held past the
+// wait leaves the batch for the next turn. Either way the removal ends only
+// when every row of the device has gone, and the writer's alarms are all
+// stored.
 void tst_SqlEventDatabase::removalOutlastsAWriterCommittingDuringTheBatches_data()
 {
     QTest::addColumn<int>("holdMs");
@@ -1195,11 +1209,8 @@ void tst_SqlEventDatabase::removalOutlastsAWriterCommittingDuringTheBatches()
     QList<EventDBInfo> mine = alarmsOf(7, 40, 0);
     QVERIFY(db->addAlarmsWithMedia(mine));
     db->deviceRemovals().setBatchSize(5);
-    if (holdMs == 0) {
-        // The store gives up at once where it would wait for the writer.
-        QSqlQuery q(QSqlDatabase::database(QStringLiteral("sqlite_event")));
-        QVERIFY(q.exec(QStringLiteral("pragma busy_timeout = 0")));
-    }
+    if (holdMs > 0)
+        db->deviceRemovals().setLockWait(kWaitMs);
     RemovalLog log;
     db->removeDeviceAlarms(7, log.onProgress(), log.onEnd());
     const int rounds = 4;
@@ -1229,6 +1240,148 @@ void tst_SqlEventDatabase::removalOutlastsAWriterCommittingDuringTheBatches()
     QCOMPARE(rowsOf(7), 0);
     QCOMPARE(orphanMediaRows(7), 0);
     QCOMPARE(scalar(QStringLiteral("select count(*) from table_alarm where dev=8")), rounds);
+}
+
+namespace {
+
+// Another program reading the store (an Export All of a second client on
+// the same data folder): its statement has read a row, not the last, and
+// holds the store until let go.
+class StoreReader
+{
+public:
+    StoreReader()
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(QDir::current().absoluteFilePath(QStringLiteral("db_alarm.db")));
+        db.open();
+    }
+    ~StoreReader()
+    {
+        letGo();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    bool read()
+    {
+        m_query.reset(new QSqlQuery(QSqlDatabase::database(m_name)));
+        m_query->setForwardOnly(true);
+        return m_query->exec(QStringLiteral("select id from table_alarm")) && m_query->next();
+    }
+    bool isReading() const { return m_query && m_query->isActive(); }
+    void letGo() { m_query.reset(); }
+
+private:
+    const QString m_name = QStringLiteral("alarm_reader");
+    std::unique_ptr<QSqlQuery> m_query;
+};
+
+// What a connection runs while watched: the wait for another connection's
+// lock in force at each of its statements (but those setting or reading
+// the wait), and a call as a commit starts.
+class StatementWatch
+{
+public:
+    explicit StatementWatch(const QSqlDatabase &db) : m_handle(SqliteHandle::of(db))
+    {
+        if (m_handle)
+            sqlite3_trace_v2(m_handle, SQLITE_TRACE_STMT, &StatementWatch::onStatement, this);
+    }
+    ~StatementWatch()
+    {
+        if (m_handle)
+            sqlite3_trace_v2(m_handle, 0, nullptr, nullptr);
+    }
+    StatementWatch(const StatementWatch &) = delete;
+    StatementWatch &operator=(const StatementWatch &) = delete;
+
+    bool isValid() const { return m_handle != nullptr; }
+
+    QList<int> waits;
+    std::function<void()> atCommit;
+
+private:
+    static int onStatement(unsigned, void *context, void *statement, void *)
+    {
+        auto *self = static_cast<StatementWatch *>(context);
+        const QString sql =
+            QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt *>(statement))).trimmed().toLower();
+        if (sql.startsWith(QLatin1String("pragma")))
+            return 0;
+        sqlite3_stmt *read = nullptr;
+        if (sqlite3_prepare_v2(self->m_handle, "pragma busy_timeout", -1, &read, nullptr) == SQLITE_OK
+            && sqlite3_step(read) == SQLITE_ROW)
+            self->waits << sqlite3_column_int(read, 0);
+        sqlite3_finalize(read);
+        if (sql == QLatin1String("commit") && self->atCommit)
+            self->atCommit();
+        return 0;
+    }
+
+    sqlite3 *m_handle;
+};
+
+} // namespace
+
+// Another program reads the store past the removal's wait, from before a
+// batch or from the batch's commit on: the commit is refused, the batch
+// leaves every row whole and no transaction open, and the removal is
+// tried again a turn later; it ends, and says so, only once the reader has
+// let go. No statement of a turn waits longer than the removal's short
+// wait; the connection's own wait, which the store's other writes keep, is
+// back after each batch.
+void tst_SqlEventDatabase::removalOutlastsALongReader_data()
+{
+    QTest::addColumn<bool>("fromCommit");
+    QTest::newRow("reader from before the batch") << false;
+    QTest::newRow("reader from the batch's commit") << true;
+}
+
+void tst_SqlEventDatabase::removalOutlastsALongReader()
+{
+    QFETCH(bool, fromCommit);
+    QList<EventDBInfo> mine = alarmsOf(7, 20, 0);
+    QVERIFY(db->addAlarmsWithMedia(mine));
+    db->deviceRemovals().setBatchSize(5);
+    QSqlDatabase store = QSqlDatabase::database(QStringLiteral("sqlite_event"));
+    const int ownWait = StoreBusyWait::of(store);
+    QVERIFY(ownWait > int(DeviceAlarmRemoval::DefaultLockWaitMs));
+    RemovalLog log;
+    db->removeDeviceAlarms(7, log.onProgress(), log.onEnd());
+    StoreReader reader;
+    QList<int> waits;
+    {
+        StatementWatch watch(store);
+        QVERIFY(watch.isValid());
+        if (fromCommit) {
+            watch.atCommit = [&reader] {
+                if (!reader.isReading())
+                    reader.read();
+            };
+        } else {
+            QVERIFY(reader.read());
+        }
+        for (int turn = 0; turn < 2; ++turn) {
+            QVERIFY(db->deviceRemovals().step());
+            QVERIFY(reader.isReading());
+            QVERIFY2(log.ends.isEmpty(), "the removal ended while another program read the store");
+            QVERIFY(db->deviceRemovals().isWaiting(7));
+        }
+        waits = watch.waits;
+    }
+    QVERIFY(!waits.isEmpty());
+    for (int wait : qAsConst(waits))
+        QVERIFY2(wait <= int(DeviceAlarmRemoval::DefaultLockWaitMs), qPrintable(QString::number(wait)));
+    QCOMPARE(StoreBusyWait::of(store), ownWait);
+    QVERIFY(!SqliteHandle::inTransaction(store));
+    QCOMPARE(rowsOf(7), 40);
+    QCOMPARE(orphanMediaRows(7), 0);
+
+    reader.letGo();
+    while (db->deviceRemovals().step()) {
+    }
+    QCOMPARE(log.ends, QList<bool>{true});
+    QCOMPARE(log.progress.last(), qMakePair(40, 40));
+    QCOMPARE(rowsOf(7), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_SqlEventDatabase)
