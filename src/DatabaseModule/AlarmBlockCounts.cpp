@@ -130,7 +130,9 @@ bool AlarmBlockCounts::make(QSqlDatabase &db, QString *error)
 {
     if (isKept(db))
         return true;
-    SqlTransaction tx(db);
+    // A drop of what is not there only reads: the write lock first, so the
+    // statements that write wait for another writer's commit.
+    SqlTransaction tx(db, SqlTransaction::Write);
     const auto fail = [&](const QSqlQuery &q) {
         SqlStatement::logError(kContext, q);
         if (error)

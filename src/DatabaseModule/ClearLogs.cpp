@@ -2,6 +2,7 @@
 
 #include "OwnerOnlyFile.h"
 #include "SqlRowReader.h"
+#include "SqlTransaction.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -146,27 +147,33 @@ void ClearLogs::clearExpiredLogs()
     if (!m_db.isOpen())
         return;
     const QDate now = today();
-    m_db.transaction();
-    QSqlQuery select(m_db);
-    QSqlQuery remove(m_db);
-    const bool prepared = remove.prepare(QStringLiteral("delete from table_log where id=:num"));
-    if (!select.exec(QStringLiteral("select id, alarmtime from table_log")) || !prepared) {
-        qDebug() << "Clearlogs_delete_error!";
-    } else {
-        SqlRowReader row(select);
-        while (select.next()) {
-            // A row whose time cannot be read has no age: keep it.
-            const QDate date = rowDate(row.text("alarmtime"));
-            if (!date.isValid() || date.addDays(days) >= now)
-                continue;
-            remove.bindValue(QStringLiteral(":num"), row.toInt64("id"));
-            if (!remove.exec())
-                qDebug() << "Clearlogs_delete_error!";
+    {
+        // The store's own connection writes the log too: the write lock
+        // before the rows are read, so the deletes wait for its commit
+        // instead of being refused at once.
+        SqlTransaction tx(m_db, SqlTransaction::Write);
+        QSqlQuery select(m_db);
+        QSqlQuery remove(m_db);
+        const bool prepared = tx.isActive() && remove.prepare(QStringLiteral("delete from table_log where id=:num"));
+        if (!prepared || !select.exec(QStringLiteral("select id, alarmtime from table_log"))) {
+            qDebug() << "Clearlogs_delete_error!";
+        } else {
+            SqlRowReader row(select);
+            while (select.next()) {
+                // A row whose time cannot be read has no age: keep it.
+                const QDate date = rowDate(row.text("alarmtime"));
+                if (!date.isValid() || date.addDays(days) >= now)
+                    continue;
+                remove.bindValue(QStringLiteral(":num"), row.toInt64("id"));
+                if (!remove.exec())
+                    qDebug() << "Clearlogs_delete_error!";
+            }
         }
+        select.finish();
+        remove.finish();
+        if (tx.isActive() && !tx.commit())
+            qDebug() << "Clearlogs_delete_error!";
     }
-    select.finish();
-    remove.finish();
-    m_db.commit();
     m_db.close();
 }
 

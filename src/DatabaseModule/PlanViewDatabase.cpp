@@ -199,7 +199,9 @@ void PlanViewDatabase::getChannelBindList(int planviewId, QList<ChannelBindDBInf
 bool PlanViewDatabase::savePlanView(int oldPlanviewId, const PlanViewDBInfo &info,
                                     const QList<ChannelBindDBInfo> &binds)
 {
-    SqlTransaction tx(m_conn.db());
+    // Each object on the file has its own connection, and this save reads
+    // before it writes: the write lock first.
+    SqlTransaction tx(m_conn.db(), SqlTransaction::Write);
     if (!tx.isActive())
         return false;
     QSqlQuery q(m_conn.db());
@@ -225,7 +227,7 @@ bool PlanViewDatabase::savePlanView(int oldPlanviewId, const PlanViewDBInfo &inf
 bool PlanViewDatabase::saveWallScreenView(const PlanViewDBInfo &info, const PlanViewScreenDBInfo &screen,
                                           const QList<ChannelBindDBInfo> &binds)
 {
-    SqlTransaction tx(m_conn.db());
+    SqlTransaction tx(m_conn.db(), SqlTransaction::Write); // reads the view before adding it
     if (!tx.isActive())
         return false;
     PlanViewDBInfo taken;
@@ -312,8 +314,9 @@ bool PlanViewDatabase::addPlanViewTvScreen(PlanViewScreenDBInfo info)
     if (!m_conn.isOpen())
         return false;
     // The key is exactly (view, wall, virtual screen), 0 included, so an
-    // update never reaches the rows of another key.
-    SqlTransaction tx(m_conn.db());
+    // update never reaches the rows of another key. The key is looked up
+    // first, so the write lock is taken before it.
+    SqlTransaction tx(m_conn.db(), SqlTransaction::Write);
     if (!tx.isActive())
         return false;
     return upsertScreen(info) && tx.commit();

@@ -68,7 +68,8 @@ void SqlDeviceDatabase::close()
 
 bool SqlDeviceDatabase::createTables()
 {
-    SqlTransaction tx(m_conn.db());
+    // "if not exists" reads before it writes what a file lacks.
+    SqlTransaction tx(m_conn.db(), SqlTransaction::Write);
     if (!tx.isActive())
         return false;
     const bool ok = StoreSchema::create(m_conn.db(), StoreCatalogue::statements("db_device.db"), "SqlDeviceDatabase::createTables");

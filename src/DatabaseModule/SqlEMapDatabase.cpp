@@ -379,7 +379,8 @@ bool SqlEMapDatabase::deleteMapTree(int mapId)
     changedAll();
     QStringList urls;
     {
-        SqlTransaction tx(m_conn.db());
+        // The tree is read before its rows go: the write lock first.
+        SqlTransaction tx(m_conn.db(), SqlTransaction::Write);
         if (!tx.isActive())
             return false;
         const QList<int> ids = mapTreeIds(mapId);

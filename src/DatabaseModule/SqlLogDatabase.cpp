@@ -718,17 +718,20 @@ bool SqlLogDatabase::addSearchLog(SearchLogDBInfo &s)
 int SqlLogDatabase::addSearchLogs(QVector<SearchLogDBInfo> &searches)
 {
     // A search over every channel of a site writes thousands of rows: one
-    // commit each would wait for the disk once per channel.
-    SqlTransaction tx(m_conn.db());
-    if (!tx.isActive())
-        return 0;
+    // commit each would wait for the disk once per channel. The write lock
+    // comes first: after a duplicate check made beside another writer, every
+    // insert would be refused at once instead of waiting for its commit.
+    SqlTransaction tx(m_conn.db(), SqlTransaction::Write);
     int added = 0;
-    for (SearchLogDBInfo &s : searches)
-        added += addSearchLog(s) ? 1 : 0;
-    if (tx.commit())
-        return added;
+    if (tx.isActive()) {
+        for (SearchLogDBInfo &s : searches)
+            added += addSearchLog(s) ? 1 : 0;
+        if (tx.commit())
+            return added;
+    }
     for (SearchLogDBInfo &s : searches)
         s.id = 0;
+    qDebug() << "SqlLogDatabase::addSearchLogs: the search history was not stored," << searches.size() << "rows";
     return 0;
 }
 

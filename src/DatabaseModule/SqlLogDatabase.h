@@ -108,7 +108,8 @@ public:
     bool addSearchLog(const SearchLogDBInfo &search) { SearchLogDBInfo c = search; return addSearchLog(c); }
     bool isSearchLogExist(const SearchLogDBInfo &search);
     // The rows of one search, each as addSearchLog takes it, in order and in
-    // one transaction; the number inserted (0 when the transaction fails).
+    // one transaction; the number inserted. 0 and every id 0 when the
+    // transaction fails (logged): no row of the search is stored.
     int addSearchLogs(QVector<SearchLogDBInfo> &searches);
     bool deleteSearchLog(const SearchLogDBInfo &filter);
     bool clearSearchLogs();

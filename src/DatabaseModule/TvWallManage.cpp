@@ -695,18 +695,11 @@ int TvWallManage::saveEditTvWall(const QList<GridItemRecord> *cells)
         m_lastRefusal = NoStoredWall;
         return -1;
     }
-    const QString name = Utf8Text::read(wall.name);
-    if (isTvWallNameUsed(name, mode == EditStoredWall ? wall.id : 0)) {
-        m_lastRefusal = NameUsed;
-        return -1;
-    }
     if (!m_conn.isOpen()) {
         m_lastRefusal = StoreFailed;
         return -1;
     }
-    if (mode == EditNewWall)
-        wall.id = maxTvWallId() + 1;
-    else
+    if (mode == EditStoredWall)
         // Screens loaded from the stored wall are not kept; the wizard builds them afresh.
         screens.erase(std::remove_if(screens.begin(), screens.end(),
                                      [&wall](const VirtualScreenRecord &s) { return s.tvSN == wall.id; }),
@@ -715,9 +708,21 @@ int TvWallManage::saveEditTvWall(const QList<GridItemRecord> *cells)
     QSqlDatabase &db = m_conn.db();
     const char *context = "TvWallManage::saveEditTvWall";
     {
-        SqlTransaction tx(db);
-        bool ok = tx.isActive();
-        if (ok && mode == EditStoredWall) {
+        // The name check and the new ids (highest + 1) read what the save
+        // then writes: the write lock first, so no other writer comes between.
+        SqlTransaction tx(db, SqlTransaction::Write);
+        if (!tx.isActive()) {
+            m_lastRefusal = StoreFailed;
+            return -1;
+        }
+        if (isTvWallNameUsed(Utf8Text::read(wall.name), mode == EditStoredWall ? wall.id : 0)) {
+            m_lastRefusal = NameUsed;
+            return -1;
+        }
+        if (mode == EditNewWall)
+            wall.id = maxTvWallId() + 1;
+        bool ok = true;
+        if (mode == EditStoredWall) {
             QSqlQuery q(db);
             ok = SqlStatement::exec(q, QStringLiteral("update tvwall set name=?, tvsize=?, \"row\"=?, col=?, active=?, "
                                                       "note=?, master=? where id=?"),

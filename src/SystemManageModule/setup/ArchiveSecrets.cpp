@@ -59,7 +59,7 @@ bool rewriteAll(const QString &file, const Rewrite &rewrite)
     if (!conn.open(file))
         return false;
     QSqlDatabase &db = conn.db();
-    SqlTransaction tx(db);
+    SqlTransaction tx(db, SqlTransaction::Write); // every value is read before it is rewritten
     if (!tx.isActive())
         return false;
     for (const SecretColumn &c : kColumns) {

@@ -1,0 +1,469 @@
+#include "AlarmBlockCounts.h"
+#include "ClearLogs.h"
+#include "PlanViewDatabase.h"
+#include "SqlEMapDatabase.h"
+#include "SqlLogDatabase.h"
+#include "SqliteHandle.h"
+#include "StoreCatalogue.h"
+#include "StoreConnection.h"
+#include "StoreSchema.h"
+#include "TvWallManage.h"
+#include "Utf8Text.h"
+
+#include <QDir>
+#include <QSemaphore>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+#include <sqlite3.h>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+// A store step that reads what it then changes, run while another connection
+// holds the store's write lock: it waits for that writer's commit and does
+// its work, or, held past its wait, changes nothing.
+
+namespace {
+
+const int kWaitMs = 30000; // a bound for the other side, never reached when sound
+
+// Another connection's write transaction on a store file, on a thread of its
+// own: begun before holding is released, committed once released is.
+struct WriteLockHolder
+{
+    QSemaphore holding, released;
+    std::atomic<bool> began{false};
+    std::atomic<bool> committed{false};
+    std::unique_ptr<QThread> thread;
+
+    explicit WriteLockHolder(const QString &file)
+    {
+        thread.reset(QThread::create([this, file] {
+            const QString name = QStringLiteral("write_lock_holder");
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+                db.setDatabaseName(file);
+                const bool open = db.open();
+                QSqlQuery q(db);
+                began = open && q.exec(QStringLiteral("begin immediate"));
+                holding.release();
+                released.tryAcquire(1, kWaitMs);
+                committed = began && q.exec(QStringLiteral("commit"));
+            }
+            QSqlDatabase::removeDatabase(name);
+        }));
+        thread->start();
+    }
+    ~WriteLockHolder()
+    {
+        released.release();
+        thread->wait();
+    }
+};
+
+// Stands in for a store connection's busy timeout: the first time the store
+// waits for a lock it runs onFirstWait, then keeps trying (Wait) or gives up
+// at once (GiveUp, a wait that ends before the other writer commits).
+struct LockWaitHook
+{
+    enum Mode { Wait, GiveUp };
+    explicit LockWaitHook(Mode m) : mode(m) {}
+    ~LockWaitHook()
+    {
+        // Only while the connection is still the one hooked (a closed one has none).
+        if (handle && SqliteHandle::of(QSqlDatabase::database(connection, false)) == handle)
+            sqlite3_busy_handler(handle, nullptr, nullptr);
+    }
+    bool install(const QString &connectionName)
+    {
+        connection = connectionName;
+        handle = SqliteHandle::of(QSqlDatabase::database(connection, false));
+        return handle && sqlite3_busy_handler(handle, &LockWaitHook::busy, this) == SQLITE_OK;
+    }
+    static int busy(void *self, int tries)
+    {
+        auto *hook = static_cast<LockWaitHook *>(self);
+        if (hook->calls++ == 0 && hook->onFirstWait)
+            hook->onFirstWait();
+        if (hook->mode == GiveUp || tries > kWaitMs)
+            return 0;
+        QThread::msleep(1);
+        return 1;
+    }
+
+    const Mode mode;
+    std::function<void()> onFirstWait;
+    std::atomic<int> calls{0};
+    QString connection;
+    sqlite3 *handle = nullptr;
+};
+
+// The connection registered under a name starting with prefix (a store
+// object's own connection carries a serial number).
+QString connectionStartingWith(const QString &prefix)
+{
+    for (const QString &name : QSqlDatabase::connectionNames()) {
+        if (name.startsWith(prefix))
+            return name;
+    }
+    return QString();
+}
+
+SearchLogDBInfo search(int dev, int chan)
+{
+    SearchLogDBInfo s;
+    s.devid = dev;
+    s.chanid = chan;
+    Utf8Text::copy(s.tmbegin, QByteArray("2026-01-05 00:00:00"));
+    Utf8Text::copy(s.tmend, QByteArray("2026-01-05 23:59:59"));
+    s.alarmtype = 0;
+    s.dealtype = -1;
+    return s;
+}
+
+int searchRows()
+{
+    SearchLogDBInfo *rows = nullptr;
+    int n = 0;
+    const int found = SqlLogDatabase::instance()->querySearchLogs(SearchLogDBInfo(), &rows, &n);
+    SqlLogDatabase::instance()->freeBuffer(rows, n);
+    return found;
+}
+
+// One step of a store: what it works on, the step, and what the store holds.
+class StoreStep
+{
+public:
+    virtual ~StoreStep() = default;
+    virtual QString file() const = 0;
+    virtual QString connection() const = 0;
+    virtual bool prepare() = 0;
+    // False when the step reports a failure (a step that reports nothing: true).
+    virtual bool run() = 0;
+    virtual QString state() = 0;
+    // What state() gives after the step did its work.
+    virtual QString done() const = 0;
+    virtual bool reports() const { return true; }
+};
+
+// An alarm search's history rows (read for duplicates, then inserted).
+class SearchHistory : public StoreStep
+{
+public:
+    ~SearchHistory() override { SqlLogDatabase::release(); }
+    QString file() const override { return QStringLiteral("db_log.db"); }
+    QString connection() const override { return QStringLiteral("sqlite_logs"); }
+    bool prepare() override
+    {
+        // The search's first row is stored already.
+        m_rows = {search(1, 1), search(2, 1), search(2, 2)};
+        SearchLogDBInfo earlier = search(1, 1);
+        return SqlLogDatabase::instance()->isOpen() && SqlLogDatabase::instance()->addSearchLog(earlier);
+    }
+    bool run() override
+    {
+        const int added = SqlLogDatabase::instance()->addSearchLogs(m_rows);
+        return added == 2 && m_rows.at(1).id > 0 && m_rows.at(2).id > 0;
+    }
+    QString state() override
+    {
+        QStringList ids;
+        for (const SearchLogDBInfo &s : qAsConst(m_rows))
+            ids << QString::number(s.id);
+        return QStringLiteral("%1 rows, ids %2").arg(searchRows()).arg(ids.join(QLatin1Char(',')));
+    }
+    QString done() const override { return QStringLiteral("3 rows, ids 0,2,3"); }
+
+private:
+    QVector<SearchLogDBInfo> m_rows;
+};
+
+// The operation log's purge (reads every row's time, then deletes the old ones).
+class LogPurge : public StoreStep
+{
+public:
+    ~LogPurge() override
+    {
+        m_purge.reset();
+        SqlLogDatabase::release();
+    }
+    QString file() const override { return QStringLiteral("db_log.db"); }
+    QString connection() const override { return QStringLiteral("clearlogs"); }
+    bool prepare() override
+    {
+        for (const char *time : {"2026-01-01 08:00:00", "2026-03-01 08:00:00", "2026-01-02 08:00:00"}) {
+            LogDBInfo log;
+            log.type = 1001;
+            Utf8Text::copy(log.alarmtime, QByteArray(time));
+            if (!SqlLogDatabase::instance()->addLog(log))
+                return false;
+        }
+        m_purge.reset(new ClearLogs);
+        ClearLogs::Settings s;
+        s.logKeep = [] { return 7; };
+        m_purge->setSettings(s);
+        m_purge->setToday([] { return QDate(2026, 3, 2); });
+        m_purge->openDatabase();
+        return true;
+    }
+    bool run() override
+    {
+        m_purge->clearExpiredLogs();
+        return true;
+    }
+    QString state() override
+    {
+        QStringList times;
+        LogDBInfo *rows = nullptr;
+        int n = 0;
+        SqlLogDatabase::instance()->queryLogs(LogDBInfo(), &rows, &n);
+        for (int i = 0; i < n; ++i)
+            times << QString::fromUtf8(rows[i].alarmtime);
+        SqlLogDatabase::instance()->freeBuffer(rows, n);
+        return times.join(QLatin1Char(','));
+    }
+    QString done() const override { return QStringLiteral("2026-03-01 08:00:00"); }
+    bool reports() const override { return false; }
+
+private:
+    std::unique_ptr<ClearLogs> m_purge;
+};
+
+// A map with its hot zones removed (the tree is read, then deleted).
+class MapTreeRemoval : public StoreStep
+{
+public:
+    ~MapTreeRemoval() override { SqlEMapDatabase::release(); }
+    QString file() const override { return QStringLiteral("db_emap.db"); }
+    QString connection() const override { return QStringLiteral("db_emap.db"); }
+    bool prepare() override
+    {
+        SqlEMapDatabase *maps = SqlEMapDatabase::instance();
+        maps->setPictureFolder(QDir::current().absoluteFilePath(QStringLiteral("mapimg")));
+        MapDBInfo top;
+        Utf8Text::copy(top.name, QByteArray("Floor 1"));
+        if (!maps->addMap(top))
+            return false;
+        m_top = top.id;
+        MapDBInfo zone;
+        Utf8Text::copy(zone.name, QByteArray("Lobby"));
+        zone.parent = m_top;
+        return maps->addMap(zone);
+    }
+    bool run() override { return SqlEMapDatabase::instance()->deleteMapTree(m_top); }
+    QString state() override
+    {
+        MapDBInfo *rows = nullptr;
+        int n = 0;
+        const int found = SqlEMapDatabase::instance()->queryMaps(MapDBInfo(), &rows, &n);
+        SqlEMapDatabase::instance()->freeBuffer(rows, n);
+        return QStringLiteral("%1 maps").arg(found);
+    }
+    QString done() const override { return QStringLiteral("0 maps"); }
+
+private:
+    int m_top = 0;
+};
+
+// A view saved over the stored one (looked up, then replaced).
+class ViewSave : public StoreStep
+{
+public:
+    QString file() const override { return QStringLiteral("db_viewplan.db"); }
+    QString connection() const override { return connectionStartingWith(QStringLiteral("planview_connect_2")); }
+    bool prepare() override
+    {
+        m_views.reset(new PlanViewDatabase);
+        return m_views->open() && m_views->createTables() && m_views->addPlanView(view(QStringLiteral("old")));
+    }
+    bool run() override { return m_views->savePlanView(1, view(QStringLiteral("new")), {}); }
+    QString state() override
+    {
+        PlanViewDBInfo stored;
+        return m_views->getPlanView(stored, 1) ? stored.name : QString();
+    }
+    QString done() const override { return QStringLiteral("new"); }
+
+private:
+    static PlanViewDBInfo view(const QString &name)
+    {
+        PlanViewDBInfo v;
+        v.planviewId = 1;
+        v.name = name;
+        v.wndNum = 4;
+        return v;
+    }
+    std::unique_ptr<PlanViewDatabase> m_views;
+};
+
+// A new TV wall (its name checked and its ids taken from the highest, then inserted).
+class WallSave : public StoreStep
+{
+public:
+    ~WallSave() override { TvWallManage::destroyInstance(); }
+    QString file() const override { return QStringLiteral("db_tvwall.db"); }
+    QString connection() const override { return QStringLiteral("tvwall"); }
+    bool prepare() override
+    {
+        TvWallManage *walls = TvWallManage::instance();
+        walls->setEditMode(TvWallManage::EditNewWall);
+        walls->setEditGrid(4, 2, 2);
+        VirtualScreenRecord screen;
+        Utf8Text::copy(screen.screenID, QByteArray("1"));
+        walls->setEditVirtualScreens({screen});
+        return walls->isOpen() && walls->setEditNameNote(QStringLiteral("Control room"), QString());
+    }
+    bool run() override { return TvWallManage::instance()->saveEditTvWall() == 0; }
+    QString state() override
+    {
+        TvWallRecord wall;
+        const bool stored = TvWallManage::instance()->getTvWall(1, wall);
+        return stored ? Utf8Text::read(wall.name) : QStringLiteral("none");
+    }
+    QString done() const override { return QStringLiteral("Control room"); }
+};
+
+// The alarm store's block counts made for a file written before them (drops
+// of what is not there only read; then the tables and triggers are made).
+class AlarmCounts : public StoreStep
+{
+public:
+    QString file() const override { return QStringLiteral("db_alarm.db"); }
+    QString connection() const override { return m_conn.connectionName(); }
+    bool prepare() override
+    {
+        return m_conn.open()
+               && StoreSchema::create(m_conn.db(), StoreCatalogue::statements("db_alarm.db"), "AlarmCounts");
+    }
+    bool run() override { return AlarmBlockCounts::make(m_conn.db()); }
+    QString state() override { return AlarmBlockCounts::isKept(m_conn.db()) ? QStringLiteral("kept") : QStringLiteral("none"); }
+    QString done() const override { return QStringLiteral("kept"); }
+
+private:
+    StoreConnection m_conn{QStringLiteral("alarm_counts"), QStringLiteral("db_alarm.db")};
+};
+
+enum Step { SearchHistoryStep, LogPurgeStep, MapTreeStep, ViewSaveStep, WallSaveStep, AlarmCountsStep };
+
+std::unique_ptr<StoreStep> makeStep(int step)
+{
+    switch (step) {
+    case SearchHistoryStep: return std::unique_ptr<StoreStep>(new SearchHistory);
+    case LogPurgeStep: return std::unique_ptr<StoreStep>(new LogPurge);
+    case MapTreeStep: return std::unique_ptr<StoreStep>(new MapTreeRemoval);
+    case ViewSaveStep: return std::unique_ptr<StoreStep>(new ViewSave);
+    case WallSaveStep: return std::unique_ptr<StoreStep>(new WallSave);
+    default: return std::unique_ptr<StoreStep>(new AlarmCounts);
+    }
+}
+
+} // namespace
+
+class tst_StoreWriteLock : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void stepWaitsForAnotherWriter_data();
+    void stepWaitsForAnotherWriter();
+    void searchHistoryRefusedAtCommitHandsBackNoIds();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void tst_StoreWriteLock::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+}
+
+void tst_StoreWriteLock::cleanup()
+{
+    QDir::setCurrent(QDir::tempPath());
+    m_dir.reset();
+}
+
+void tst_StoreWriteLock::stepWaitsForAnotherWriter_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("released");
+    const struct
+    {
+        const char *name;
+        Step step;
+    } steps[] = {{"search history", SearchHistoryStep}, {"log purge", LogPurgeStep},
+                 {"map tree removal", MapTreeStep},     {"view save", ViewSaveStep},
+                 {"new TV wall", WallSaveStep},         {"alarm block counts", AlarmCountsStep}};
+    for (const auto &s : steps) {
+        QTest::addRow("%s, writer commits while it waits", s.name) << int(s.step) << true;
+        QTest::addRow("%s, writer holds the store past the wait", s.name) << int(s.step) << false;
+    }
+}
+
+void tst_StoreWriteLock::stepWaitsForAnotherWriter()
+{
+    QFETCH(int, step);
+    QFETCH(bool, released);
+    const std::unique_ptr<StoreStep> s = makeStep(step);
+    QVERIFY(s->prepare());
+    const QString before = s->state();
+    LockWaitHook hook(released ? LockWaitHook::Wait : LockWaitHook::GiveUp);
+    QVERIFY(hook.install(s->connection()));
+    bool ran = false;
+    {
+        WriteLockHolder writer(QDir::current().absoluteFilePath(s->file()));
+        QVERIFY(writer.holding.tryAcquire(1, kWaitMs));
+        QVERIFY(writer.began);
+        // The writer commits only once the step is seen waiting for it.
+        if (released)
+            hook.onFirstWait = [&writer] { writer.released.release(); };
+        ran = s->run();
+        hook.onFirstWait = nullptr;
+        writer.released.release();
+        writer.thread->wait();
+        QVERIFY(writer.committed);
+    }
+    if (s->reports())
+        QCOMPARE(ran, released);
+    QCOMPARE(s->state(), released ? s->done() : before);
+    QVERIFY2(hook.calls > 0, "the step did not wait for the other writer");
+}
+
+// A search's rows written while another connection is in the middle of a
+// read: the commit is refused past the wait, so nothing is stored and no row
+// keeps an id.
+void tst_StoreWriteLock::searchHistoryRefusedAtCommitHandsBackNoIds()
+{
+    SearchHistory history;
+    QVERIFY(history.prepare());
+    LockWaitHook hook(LockWaitHook::GiveUp);
+    QVERIFY(hook.install(history.connection()));
+    QVector<SearchLogDBInfo> rows = {search(2, 1), search(2, 2)};
+    {
+        QSqlDatabase reader = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("history_reader"));
+        reader.setDatabaseName(QDir::current().absoluteFilePath(history.file()));
+        QVERIFY(reader.open());
+        QSqlQuery read(reader);
+        read.setForwardOnly(true);
+        QVERIFY(read.exec(QStringLiteral("select id from table_searchlog")));
+        QVERIFY(read.next());
+        QCOMPARE(SqlLogDatabase::instance()->addSearchLogs(rows), 0);
+        QVERIFY(hook.calls > 0);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("history_reader"));
+    QCOMPARE(rows.at(0).id, 0);
+    QCOMPARE(rows.at(1).id, 0);
+    QCOMPARE(searchRows(), 1);
+}
+
+QTEST_GUILESS_MAIN(tst_StoreWriteLock)
+#include "tst_StoreWriteLock.moc"
