@@ -18,6 +18,10 @@ constexpr std::size_t kSuffixLength = 6; // mkdtemp's "XXXXXX"
 // leaves one behind.
 constexpr char kTempPrefix[] = "tmp.";
 constexpr std::size_t kTempSuffixLength = 10;
+// The mark's first line; its second names the folder it was made in, so a
+// mark copied into another folder, or a file of that name a user made,
+// does not read as the exporter's.
+constexpr char kMarkLine[] = "vmsxlsx work folder\n";
 
 bool isAlnumFrom(const std::string &text, std::size_t from)
 {
@@ -72,6 +76,27 @@ bool entriesOf(int folder, std::vector<std::string> &names)
     return true;
 }
 
+std::string markText(const std::string &folderName)
+{
+    return kMarkLine + folderName + "\n";
+}
+
+// Whether the mark in the open folder is a regular file that reads exactly
+// as the exporter writes it for that folder.
+bool markReadsAsOurs(int folder, const std::string &mark, const std::string &folderName)
+{
+    const std::string expected = markText(folderName);
+    const int fd = ::openat(folder, mark.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    std::string text(expected.size() + 1, '\0');
+    const bool sized = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size == off_t(expected.size());
+    const ssize_t got = sized ? ::read(fd, &text[0], text.size()) : -1;
+    ::close(fd);
+    return got == ssize_t(expected.size()) && text.compare(0, expected.size(), expected) == 0;
+}
+
 // Unlinks the files directly in the open folder; folders inside stay, and
 // so does the folder then.
 void removeFiles(int folder)
@@ -85,10 +110,11 @@ void removeFiles(int folder)
     }
 }
 
-// True when the open folder holds the exporter's mark and besides it only
-// regular files an exporter leaves: the half-written workbook and the
-// writer's temporary files.
-bool holdsOnlyExporterFiles(int folder, const std::string &mark, const std::string &workbook)
+// True when the open folder holds the exporter's mark, made for that folder,
+// and besides it only regular files an exporter leaves: the half-written
+// workbook and the writer's temporary files.
+bool holdsOnlyExporterFiles(int folder, const std::string &folderName, const std::string &mark,
+                            const std::string &workbook)
 {
     std::vector<std::string> inside;
     if (!entriesOf(folder, inside))
@@ -101,7 +127,7 @@ bool holdsOnlyExporterFiles(int folder, const std::string &mark, const std::stri
             return false;
         marked = marked || entry == mark;
     }
-    return marked;
+    return marked && markReadsAsOurs(folder, mark, folderName);
 }
 
 } // namespace
@@ -118,8 +144,14 @@ WorkFolder::WorkFolder(const std::string &target)
                          ? ::openat(m_lock, markName(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)
                          : -1;
     if (mark >= 0) {
+        std::string parent, name;
+        splitPath(m_path, parent, name);
+        const std::string text = markText(name);
+        const bool written = ::write(mark, text.data(), text.size()) == ssize_t(text.size());
         ::close(mark);
-        return;
+        if (written)
+            return;
+        ::unlinkat(m_lock, markName(), 0);
     }
     if (m_lock >= 0) {
         ::close(m_lock);
@@ -155,7 +187,7 @@ void WorkFolder::clearLeftOvers(const std::string &target)
         struct stat st;
         // A lock that can be taken has no exporter behind it any more.
         if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 07777) == 0700
-            && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && holdsOnlyExporterFiles(fd, markName(), workbookName())) {
+            && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && holdsOnlyExporterFiles(fd, entry, markName(), workbookName())) {
             removeFiles(fd);
             ::unlinkat(parent, entry.c_str(), AT_REMOVEDIR);
         }

@@ -6,8 +6,9 @@
 // only): the workbook and the writer's temporary files are written there, so
 // a full or refused target folder is the only place a write can fail, and
 // the workbook is moved over the target only when complete. The folder holds
-// a mark file from its making on, so a later export can tell it from a
-// user's folder of the same form of name, and stays locked while its
+// a mark file from its making on, naming that folder, so a later export can
+// tell it from a user's folder of the same form of name (also one holding a
+// file of the mark's name), and stays locked while its
 // exporter runs, so a later export can tell a folder left by a killed
 // exporter from one still in use.
 class WorkFolder
@@ -25,7 +26,7 @@ public:
 
     // Removes the folders of target that an exporter marked as its own, that
     // no running exporter holds and that look as an exporter leaves them
-    // (this user's, owner-only, holding the mark and at most the
+    // (this user's, owner-only, holding the mark made for it and at most the
     // half-written workbook and the writer's temporary files); anything else
     // of that name stays.
     static void clearLeftOvers(const std::string &target);

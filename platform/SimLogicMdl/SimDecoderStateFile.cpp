@@ -6,6 +6,11 @@
 #include <QList>
 #include <QtEndian>
 
+#include <algorithm>
+#include <vector>
+
+#include <zlib.h>
+
 namespace {
 
 const quint32 kMagic = 0x53445331;  // "SDS1"
@@ -22,47 +27,109 @@ const qint32 kMaxTasks = 29;
 const qint32 kMaxTaskScenes = 8;
 const qint32 kMaxSceneWindows = 128;
 const qint32 kMaxSources = 48;
+// What the decoders of a simulated site can hold, unpacked. A site stands
+// for one control room of a few walls; a wall has at most 64 virtual
+// screens (an 8 by 8 grid) and holds either a master's matrix and a scene
+// per screen, or a window decoder per screen with its windows. About
+// 470 MiB: a file that would unpack to more is no file this back end wrote.
+const qint64 kMostWalls = 4;
+const qint64 kMostWallScreens = 64;
+const qint64 kMostUnpacked =
+    kMostWalls * (kMatrixSize + kMostWallScreens * std::max<qint64>(kSceneSize, kMaxWindows * kWindowSize));
+// The unpacked check reads through this much at a time.
+const int kCheckChunk = 64 * 1024;
 
 bool inRange(qint32 n, qint32 max)
 {
     return n >= 0 && n <= max;
 }
 
-// A record compressed, as the file holds it, whose packed length names the
-// record's size. A few kilobytes of the file unpack to a scene of almost two
-// megabytes: records are read packed and unpacked only once the whole file
-// read well, so a file refused on the way costs no more than its own bytes.
-bool readRecord(QDataStream &in, int size, QByteArray *packed)
+// A record compressed, as the file holds it: the unpacked size it claims
+// (the first four bytes, big-endian) must be the record's, and the records
+// read so far must stay within what a site holds. A few kilobytes of the
+// file unpack to a scene of almost two megabytes: records are read packed
+// and unpacked only once the whole file read well, so a file refused on the
+// way costs no more than its own bytes.
+bool readRecord(QDataStream &in, int size, qint64 *total, QByteArray *packed)
 {
     in >> *packed;
-    return in.status() == QDataStream::Ok && packed->size() >= 4
-           && qFromBigEndian<quint32>(packed->constData()) == quint32(size);
+    if (in.status() != QDataStream::Ok || packed->size() < 4
+        || qFromBigEndian<quint32>(packed->constData()) != quint32(size))
+        return false;
+    *total += size;
+    return *total <= kMostUnpacked;
 }
 
-// Replaces a packed record by its bytes; false unless they are exactly size.
+const Bytef *packedData(const QByteArray &packed)
+{
+    return reinterpret_cast<const Bytef *>(packed.constData()) + 4;
+}
+
+// Whether the packed record unpacks to exactly size bytes and nothing
+// follows; read through a small buffer, so a record that would unpack to
+// far more than it claims costs no memory.
+bool unpacksTo(const QByteArray &packed, int size)
+{
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK)
+        return false;
+    z.next_in = const_cast<Bytef *>(packedData(packed));
+    z.avail_in = uInt(packed.size() - 4);
+    std::vector<Bytef> chunk(kCheckChunk);
+    qint64 out = 0;
+    int rc = Z_OK;
+    while (rc == Z_OK && out <= size) {
+        z.next_out = chunk.data();
+        z.avail_out = uInt(chunk.size());
+        rc = inflate(&z, Z_NO_FLUSH);
+        out += qint64(chunk.size() - z.avail_out);
+    }
+    const bool whole = rc == Z_STREAM_END && out == size && z.avail_in == 0;
+    inflateEnd(&z);
+    return whole;
+}
+
+// Replaces a packed record, checked by unpacksTo, by its bytes.
 bool unpack(QByteArray *record, int size)
 {
-    *record = qUncompress(*record);
-    return record->size() == size;
+    QByteArray bytes(size, Qt::Uninitialized);
+    uLongf length = uLongf(size);
+    if (uncompress(reinterpret_cast<Bytef *>(bytes.data()), &length, packedData(*record), uLong(record->size() - 4))
+            != Z_OK
+        || length != uLongf(size))
+        return false;
+    *record = bytes;
+    return true;
 }
 
-bool unpackAll(SimDecoderStateFile::Content *content)
+// Calls 'each' with every record of the content and its size; false as soon
+// as one call is.
+template <typename Each>
+bool forEachRecord(SimDecoderStateFile::Content *content, Each each)
 {
     for (QByteArray &matrix : content->matrices) {
-        if (!unpack(&matrix, kMatrixSize))
+        if (!each(&matrix, kMatrixSize))
             return false;
     }
     for (SimDecoderState &st : content->states) {
         for (QByteArray &window : st.windows) {
-            if (!unpack(&window, kWindowSize))
+            if (!each(&window, kWindowSize))
                 return false;
         }
         for (QByteArray &scene : st.scenes) {
-            if (!unpack(&scene, kSceneSize))
+            if (!each(&scene, kSceneSize))
                 return false;
         }
     }
     return true;
+}
+
+// Every record is checked before any is unpacked: a spoilt one further on
+// refuses the file before the others cost their unpacked size.
+bool unpackAll(SimDecoderStateFile::Content *content)
+{
+    return forEachRecord(content, [](QByteArray *record, int size) { return unpacksTo(*record, size); })
+           && forEachRecord(content, unpack);
 }
 
 bool readTasks(QDataStream &in, QList<SimWallTask> *tasks)
@@ -107,7 +174,7 @@ bool readTasks(QDataStream &in, QList<SimWallTask> *tasks)
     return in.status() == QDataStream::Ok;
 }
 
-bool readState(QDataStream &in, SimDecoderState *st)
+bool readState(QDataStream &in, qint64 *total, SimDecoderState *st)
 {
     qint32 split = 0, fullScreen = -1, windows = -1, scenes = -1, plans = -1;
     bool polling = true;
@@ -119,7 +186,7 @@ bool readState(QDataStream &in, SimDecoderState *st)
     st->polling = polling;
     for (qint32 w = 0; w < windows; ++w) {
         QByteArray record;
-        if (!readRecord(in, kWindowSize, &record))
+        if (!readRecord(in, kWindowSize, total, &record))
             return false;
         st->windows << record;
     }
@@ -129,7 +196,7 @@ bool readState(QDataStream &in, SimDecoderState *st)
     for (qint32 s = 0; s < scenes; ++s) {
         QByteArray screen, scene;
         in >> screen;
-        if (!readRecord(in, kSceneSize, &scene))
+        if (!readRecord(in, kSceneSize, total, &scene))
             return false;
         st->scenes.insert(screen, scene);
     }
@@ -178,11 +245,12 @@ bool SimDecoderStateFile::read(const QString &file, Content *out, QString *error
     QDataStream &in = kept.stream();
     bool ok = true;
     Content read;
+    qint64 total = 0;  // unpacked, of the records read so far
     for (qint32 i = 0; ok && i < matrices; ++i) {
         QString key;
         QByteArray matrix;
         in >> key;
-        ok = readRecord(in, kMatrixSize, &matrix);
+        ok = readRecord(in, kMatrixSize, &total, &matrix);
         read.matrices.insert(key, matrix);
     }
     qint32 states = -1;
@@ -193,7 +261,7 @@ bool SimDecoderStateFile::read(const QString &file, Content *out, QString *error
         QString key;
         SimDecoderState st;
         in >> key;
-        ok = readState(in, &st);
+        ok = readState(in, &total, &st);
         read.states.insert(key, st);
     }
     if (!kept.endRead(ok, error))

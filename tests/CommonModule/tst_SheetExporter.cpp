@@ -16,6 +16,8 @@ class tst_SheetExporter : public QObject
 private:
     QTemporaryDir m_dir;
     QString path(const QString &name) const { return m_dir.filePath(name); }
+    // The work folder an exporter of target leaves when killed half way.
+    static QString leftByKilledExporter(const QString &target);
 
 private slots:
     void programReadsItsLines_data();
@@ -494,49 +496,101 @@ void tst_SheetExporter::foldersOfKilledExportersAreCleared()
     }
 }
 
+QString tst_SheetExporter::leftByKilledExporter(const QString &target)
+{
+    const QFileInfo t(target);
+    const auto workFolders = [&t] {
+        return QDir(t.path()).entryList({t.fileName() + QStringLiteral(".*")}, QDir::Dirs | QDir::NoDotAndDotDot);
+    };
+    QProcess exporter;
+    exporter.start(SheetExporter::defaultProgram(), {target});
+    if (!exporter.waitForStarted())
+        return QString();
+    exporter.write("R\t0\tfirst\n");
+    exporter.waitForBytesWritten();
+    const bool made = QTest::qWaitFor([&] { return workFolders().size() == 1; }, 10000);
+    exporter.kill();
+    exporter.waitForFinished();
+    return made ? t.dir().filePath(workFolders().value(0)) : QString();
+}
+
 // Only what an exporter leaves is cleared: a user's folder of the same form
 // of name stays as it is, also when it is owner-only and empty or holds a
-// workbook as an exporter's does, and so does one that holds anything else,
-// is open to others or is a link.
+// workbook as an exporter's does, or a file of the mark's name that the
+// exporter did not write for that folder; so does one that holds anything
+// else, is open to others or is a link. An exporter's own, left behind, goes.
 void tst_SheetExporter::otherFoldersOfThatNameStay_data()
 {
     QTest::addColumn<QString>("form");
-    QTest::newRow("empty") << "empty";
-    QTest::newRow("holding a workbook") << "workbook";
-    QTest::newRow("holding other files") << "files";
-    QTest::newRow("open to others") << "open";
-    QTest::newRow("a link") << "link";
+    QTest::addColumn<bool>("stays");
+    QTest::newRow("empty") << "empty" << true;
+    QTest::newRow("holding a workbook") << "workbook" << true;
+    QTest::newRow("holding other files") << "files" << true;
+    QTest::newRow("open to others") << "open" << true;
+    QTest::newRow("a link") << "link" << true;
+    QTest::newRow("an empty mark") << "empty mark" << true;
+    QTest::newRow("a mark of other content") << "other mark" << true;
+    QTest::newRow("a mark naming another folder") << "copied mark" << true;
+    QTest::newRow("the exporter's own, left behind") << "left behind" << false;
 }
 
 void tst_SheetExporter::otherFoldersOfThatNameStay()
 {
     QFETCH(QString, form);
+    QFETCH(bool, stays);
     QTemporaryDir dir;
-    const QString folder = dir.filePath(QStringLiteral("mine.xlsx.backup"));
+    const QString markName = QStringLiteral("/.vmsxlsx-work");
+    QString folder = dir.filePath(QStringLiteral("mine.xlsx.backup"));
     const QString elsewhere = dir.filePath(QStringLiteral("elsewhere"));
-    QVERIFY(QDir().mkdir(form == QLatin1String("link") ? elsewhere : folder));
-    if (form == QLatin1String("link"))
-        QVERIFY(QFile::link(elsewhere, folder));
-    QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-    QVERIFY(QFile::setPermissions(form == QLatin1String("link") ? elsewhere : folder,
-                                  form == QLatin1String("open") ? ownerOnly | QFile::ReadOther | QFile::ExeOther
-                                                                : ownerOnly));
-    const QString inside = form == QLatin1String("files")      ? QStringLiteral("/notes.txt")
-                           : form == QLatin1String("workbook") ? QStringLiteral("/sheet.xlsx")
-                                                               : QString();
+    QByteArray mark;
+    if (form == QLatin1String("left behind") || form == QLatin1String("copied mark")) {
+        const bool own = form == QLatin1String("left behind");
+        const QString left = leftByKilledExporter(dir.filePath(own ? "mine.xlsx" : "other.xlsx"));
+        QVERIFY(!left.isEmpty());
+        if (own) {
+            folder = left;
+        } else {
+            QFile copied(left + markName);
+            QVERIFY(copied.open(QIODevice::ReadOnly));
+            mark = copied.readAll();
+            QVERIFY(!mark.isEmpty());
+        }
+    }
+    if (form != QLatin1String("left behind")) {
+        QVERIFY(QDir().mkdir(form == QLatin1String("link") ? elsewhere : folder));
+        if (form == QLatin1String("link"))
+            QVERIFY(QFile::link(elsewhere, folder));
+        QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        QVERIFY(QFile::setPermissions(form == QLatin1String("link") ? elsewhere : folder,
+                                      form == QLatin1String("open") ? ownerOnly | QFile::ReadOther | QFile::ExeOther
+                                                                    : ownerOnly));
+    }
+    if (form == QLatin1String("other mark"))
+        mark = "my own notes\n";
+    QString inside = form == QLatin1String("files")      ? QStringLiteral("/notes.txt")
+                     : form == QLatin1String("workbook") ? QStringLiteral("/sheet.xlsx")
+                                                         : QString();
+    if (form.endsWith(QLatin1String(" mark")))
+        inside = markName;
     if (!inside.isEmpty()) {
         QFile own(folder + inside);
         QVERIFY(own.open(QIODevice::WriteOnly));
+        QCOMPARE(own.write(mark), qint64(mark.size()));
     }
 
     SheetExporter sheet;
     QVERIFY(sheet.start(dir.filePath(QStringLiteral("mine.xlsx"))));
     sheet.addRow({QStringLiteral("a")});
     QVERIFY2(sheet.finish(), qPrintable(sheet.errorString()));
-    QVERIFY(QFileInfo::exists(folder));
+    QCOMPARE(QFileInfo::exists(folder), stays);
+    if (!stays)
+        return;
     QCOMPARE(QFileInfo(folder).isSymLink(), form == QLatin1String("link"));
-    if (!inside.isEmpty())
-        QVERIFY(QFile::exists(folder + inside));
+    if (!inside.isEmpty()) {
+        QFile kept(folder + inside);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), mark);
+    }
 }
 
 void tst_SheetExporter::suffixIsAddedOnlyWhenMissing_data()

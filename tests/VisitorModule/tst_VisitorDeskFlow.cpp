@@ -5,6 +5,7 @@
 // the shared picture loader's workers; tests hold a decode under way.
 #include "HeldPictureReads.h"
 #include "HostilePictures.h"
+#include "LateMatchAnswers.h"
 #include "NoticeView.h"
 #include "PictureLoader.h"
 #include "SqlVisitorDatabase.h"
@@ -38,6 +39,7 @@ private slots:
     void capturesTakenInTurn();
     void laterCaptureWaitsForEarlierDecode();
     void flowGoneDuringDecode();
+    void answersAfterTheDeskWentAreFreed();
     void foreignAnswerIsLeftAlone();
     void visitRow();
     void failedVisitKeepsDoorDecision();
@@ -352,6 +354,30 @@ void tst_VisitorDeskFlow::flowGoneDuringDecode()
     QCoreApplication::processEvents();
     QCOMPARE(m_features.extractCalls, 0);
     QVERIFY(m_port.requests.empty());
+}
+
+// The desk goes while one answer is awaited and another was given up on:
+// their answers, when they come, are freed with their blocks once (else
+// LeakSanitizer reports them) and act on nothing.
+void tst_VisitorDeskFlow::answersAfterTheDeskWentAreFreed()
+{
+    QCOMPARE(m_fx->addPerson(1, "Ann"), 1);
+    void *givenUp = captureOne();
+    QVERIFY(givenUp);
+    m_clock.ms += VisitorDeskFlow::AnswerWaitMs;
+    void *awaited = captureOne();
+    QVERIFY(awaited && awaited != givenUp);
+    QVERIFY(m_flow->matchPending());
+    const int before = LateMatchAnswers::outstanding();
+    m_flow.reset();
+    QCOMPARE(LateMatchAnswers::outstanding(), before + 2);
+    for (void *feature : {awaited, givenUp}) {
+        MatchAnswer late(feature, 1, {1}, {99});
+        QVERIFY(LateMatchAnswers::releaseAnswered(NoticeView(*late.n)));
+        QVERIFY(!LateMatchAnswers::releaseAnswered(NoticeView(*late.n)));
+    }
+    QCOMPARE(LateMatchAnswers::outstanding(), before);
+    QVERIFY(m_port.switches.isEmpty());
 }
 
 void tst_VisitorDeskFlow::foreignAnswerIsLeftAlone()

@@ -9,6 +9,8 @@
 #include "Label.h"
 #include "AccessRegisterWidget.h"
 #include "AlarmNoticeView.h"
+#include "CCommon.h"
+#include "LateMatchAnswers.h"
 #include "MatchResultWidget.h"
 #include "MessageCenter.h"
 #include "PersonalInfoWidget.h"
@@ -130,6 +132,7 @@ private slots:
     void laterCaptureWaitsForSlowerDecode_data();
     void laterCaptureWaitsForSlowerDecode();
     void pageGoneDuringDecode();
+    void answerAfterThePageWentIsFreed();
     void layoutSwitchesPageOff_data();
     void layoutSwitchesPageOff();
     void passTip_data();
@@ -536,6 +539,23 @@ void tst_VisitorDeskPages::pageGoneDuringDecode()
     QCOMPARE(m_features.extractCalls, 0);
     QVERIFY(m_port.requests.empty());
     QCOMPARE(reads.guiThreadReads.load(), 0);
+}
+
+// The desk closes while its answer is awaited: the answer the bridge
+// broadcasts after all still has its blocks freed (else LeakSanitizer
+// reports them).
+void tst_VisitorDeskPages::answerAfterThePageWentIsFreed()
+{
+    const int before = LateMatchAnswers::outstanding();
+    auto p = page();
+    showCapture(*p, m_fx->capturePicture());
+    QCOMPARE(m_port.requests.size(), size_t(1));
+    p.reset();
+    QCOMPARE(LateMatchAnswers::outstanding(), before + 1);
+    MatchAnswer late(m_port.requests.back(), 1, {1}, {99});
+    emit CCommon::instance()->signalDeviceNotice(late.n);
+    QCOMPARE(LateMatchAnswers::outstanding(), before);
+    QVERIFY(m_port.switches.isEmpty());
 }
 
 void tst_VisitorDeskPages::layoutSwitchesPageOff_data()

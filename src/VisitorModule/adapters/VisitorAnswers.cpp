@@ -3,6 +3,7 @@
 #include "CCommon.h"
 #include "DEVICENOTICE.h"
 #include "HeldNotice.h"
+#include "LateMatchAnswers.h"
 #include "NoticeView.h"
 
 #include <QMetaMethod>
@@ -27,5 +28,9 @@ void VisitorAnswers::connectNotify(const QMetaMethod &signal)
 
 void VisitorAnswers::onNotice(void *notice)
 {
-    readHeldNotice(notice, [this](DEVICENOTICE &n) { emit answered(NoticeView(n)); });
+    readHeldNotice(notice, [this](DEVICENOTICE &n) {
+        emit answered(NoticeView(n));
+        // Also once the desk that asked has gone.
+        LateMatchAnswers::releaseAnswered(NoticeView(n));
+    });
 }

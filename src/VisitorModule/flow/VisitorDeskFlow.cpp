@@ -1,5 +1,6 @@
 #include "VisitorDeskFlow.h"
 
+#include "LateMatchAnswers.h"
 #include "LogicBlock.h"
 #include "PersonLibraryPort.h"
 #include "SqlVisitorDatabase.h"
@@ -56,10 +57,15 @@ VisitorDeskFlow::VisitorDeskFlow(PersonLibraryPort &features, VisitorDeskPort &d
     m_store.close();  // open only while an answer is looked up
 }
 
-// Features still in flight stay with their requests: the back end hands
-// them back in answers nobody here will read. A decode under way answers
-// nobody: it goes with the flow.
-VisitorDeskFlow::~VisitorDeskFlow() = default;
+// Features still in flight are the back end's until their answers hand them
+// back, to nobody here: they are left to be freed with those answers. A
+// decode under way answers nobody: it goes with the flow.
+VisitorDeskFlow::~VisitorDeskFlow()
+{
+    LateMatchAnswers::keep(m_pending);
+    for (void *feature : qAsConst(m_abandoned))
+        LateMatchAnswers::keep(feature);
+}
 
 bool VisitorDeskFlow::matchPending() const
 {
@@ -102,6 +108,10 @@ bool VisitorDeskFlow::decoded(const QString &picturePath, const QImage &picture)
     void *feature = LogicBlock::AllocBlock(size_t(words) * sizeof(float));
     if (!feature)
         return false;
+    // A block made at an address frees what was there: a feature given up
+    // on there went with an answer the back end never delivered.
+    LateMatchAnswers::forget(feature);
+    m_abandoned.remove(feature);
     if (m_features.extractFeature(picturePath, picture.width(), picture.height(), 0, static_cast<float *>(feature))
         != 1) {
         LogicBlock::FreeBlock(feature);

@@ -25,7 +25,8 @@ class VisitorDeskPort;
 // recorded too. An answer is known by the feature its request carried: one
 // that does not come within AnswerWaitMs no longer blocks the next capture,
 // and when it comes late it is freed and ignored. The blocks of every answer
-// to this desk are freed here exactly once. A capture's picture is decoded
+// to this desk are freed here exactly once; those of answers still awaited
+// when the flow goes, by LateMatchAnswers when they come. A capture's picture is decoded
 // on the loader's worker threads; captures are taken in the order they came,
 // the next only when the one before yielded no feature, and those behind the
 // one matched are only listed. Decodes under way when the flow goes are
