@@ -1769,6 +1769,7 @@ enum LookChange {
     IconMovedAway,
     IconTurnedAway,
     IconGoneAway,
+    TopIconGoneAway,
     ZoneRenamedAway,
     ResizedAway
 };
@@ -1806,6 +1807,9 @@ void tst_EMapView::mapShownAgainLooksAsDrawn_data()
     QTest::newRow("an icon moved while another map showed") << int(IconMovedAway);
     QTest::newRow("an icon turned while another map showed") << int(IconTurnedAway);
     QTest::newRow("an icon gone while another map showed") << int(IconGoneAway);
+    // Its look is the kept one less the end: told apart by the item count
+    // and by the look's length.
+    QTest::newRow("the icon on top gone while another map showed") << int(TopIconGoneAway);
     QTest::newRow("a hot zone renamed while another map showed") << int(ZoneRenamedAway);
     QTest::newRow("the view resized while another map showed") << int(ResizedAway);
 }
@@ -1839,6 +1843,13 @@ void tst_EMapView::mapShownAgainLooksAsDrawn()
     const QImage left = view.viewport()->grab().toImage();
     QPointer<jtMoveItem> icon = view.mapScene()->deviceIcon(100, 1);
     QVERIFY(icon);
+    // The icon drawn last, at the top of the stack.
+    QPointer<jtMoveItem> top;
+    for (QGraphicsItem *item : view.mapScene()->items(Qt::DescendingOrder)) {
+        if ((top = dynamic_cast<jtMoveItem *>(item->toGraphicsObject())))
+            break;
+    }
+    QVERIFY(top && top != icon);
     view.onSlotShowMapDetail(b.id);
     QCOMPARE(view.currentMap().id, b.id);
     switch (change) {
@@ -1850,6 +1861,9 @@ void tst_EMapView::mapShownAgainLooksAsDrawn()
         break;
     case IconGoneAway:
         delete icon;
+        break;
+    case TopIconGoneAway:
+        delete top;
         break;
     case ZoneRenamedAway:
         Utf8Text::copy(c.name, QStringLiteral("Cellar and yard"));
