@@ -1400,7 +1400,7 @@ void tst_EMapView::iconFollowsItsHighlightAtEveryScale()
     icon->updateBoundingRect();
     scene.addItem(icon);
     const QRectF area = icon->sceneBoundingRect();
-    const auto redPixels = [&] {
+    const auto rendered = [&] {
         QImage out((area.size() * scale).toSize(), QImage::Format_RGB32);
         out.fill(Qt::white);
         QPainter painter(&out);
@@ -1413,6 +1413,19 @@ void tst_EMapView::iconFollowsItsHighlightAtEveryScale()
                 red += c.red() > 180 && c.green() < 120 && c.blue() < 120 ? 1 : 0;
             }
         return red;
+    };
+    // Zoomed out, a label is made within the time the frames of the last
+    // 100 ms share for labels (the whole process's, measured by the clock):
+    // once a label made on a busy machine or an earlier case's frames spent
+    // it, the label is put off to a later frame, which the scene asks for.
+    // Frames follow here as they do in a view, until the label is made.
+    const auto redPixels = [&] {
+        int red = 0;
+        const bool labelled = QTest::qWaitFor([&] {
+            red = rendered();
+            return scale >= 1 || icon->labelMade();
+        }, 60000);
+        return labelled ? red : -1;
     };
     const int plain = redPixels();
     icon->setHighLightFlag(true);
