@@ -105,6 +105,9 @@ QList<EventDBInfo> alarms(int first, int count, QRandomGenerator &random)
 
 struct Search
 {
+    // A time bound on the newest or the oldest alarm of a channel's span.
+    enum Edge { NoEdge, FromASpansNewest, UpToASpansOldest };
+
     int marked = -1;
     int favorite = -1;
     int type = 0;
@@ -113,6 +116,7 @@ struct Search
     int endMinute = -1;
     int device = 0;
     int level = 0;
+    Edge edge = NoEdge;
 
     EventDBInfo condition() const
     {
@@ -128,7 +132,31 @@ struct Search
             const int chan = -1;
             c.setDeviceList(&device, &chan, 1);
         }
+        if (edge != NoEdge)
+            boundAtASpansEdge(&c);
         return c;
+    }
+
+    // The bound falls on the newest (or the oldest) of the search's rows in
+    // the span of the channel of its middle row: that span's rows reach the
+    // bound and no further, and those on it are the search's.
+    void boundAtASpansEdge(EventDBInfo *c) const
+    {
+        const QList<int> all = referencePage(*c, 0, -1);
+        if (all.isEmpty())
+            return;
+        QStringList ids;
+        for (int id : all)
+            ids << QString::number(id);
+        QSqlQuery q(connection());
+        if (!q.exec(QStringLiteral("select %1(alarmtime) from table_alarm where id in (%2) and id >> %3 = %4 >> %3 "
+                                   "and chan is (select chan from table_alarm where id = %4)")
+                        .arg(QLatin1String(edge == FromASpansNewest ? "max" : "min"), ids.join(QLatin1Char(',')))
+                        .arg(AlarmBlockCounts::kSpanShift)
+                        .arg(all.at(all.size() / 2)))
+            || !q.next())
+            return;
+        Utf8Text::copy(edge == FromASpansNewest ? c->beginTime : c->endTime, q.value(0).toString());
     }
 };
 
@@ -269,6 +297,15 @@ void tst_AlarmBlockCounts::farPagesStartFromBlocks_data()
     s.favorite = 0;
     s.device = 1;
     add("others of one device: its channels' spans", s, true);
+    s.marked = -1;
+    s.favorite = -1;
+    s.edge = Search::FromASpansNewest;
+    add("one device from a span's newest alarm on", s, true);
+    s.edge = Search::UpToASpansOldest;
+    add("one device up to a span's oldest alarm", s, true);
+    s.edge = Search::NoEdge;
+    s.marked = 0;
+    s.favorite = 0;
     s.device = 0;
     s.level = 1;
     add("others of one level: walked", s, false);
@@ -285,9 +322,11 @@ void tst_AlarmBlockCounts::farPagesStartFromBlocks()
     int count = 0;
     int newest = 0;
     db->getAlarmCount(c, &count, &newest);
+    const QList<int> all = referencePage(c, 0, -1);
+    QCOMPARE(count, all.size());
+    QCOMPARE(newest, all.value(0));
     QVERIFY(count > 20 * kPage);
     c.maxId = newest;
-    const QList<int> all = referencePage(c, 0, -1);
     QSqlDatabase conn = connection();
     const std::vector<AlarmBlockCounts::Bound> bounds
         = AlarmBlockCounts::bounds(conn, c, c.maxId, [&all](int after, int upTo) {

@@ -1,5 +1,6 @@
 #include "ChannelDrop.h"
 #include "CompassZones.h"
+#include "FrameLook.h"
 #include "MapAlarmJump.h"
 #include "MapEntryCheck.h"
 #include "MapPictureCopy.h"
@@ -17,7 +18,7 @@
 
 // The map's decisions without a window: what a drop places, zoom factors,
 // the compass and overview geometry, where an alarm goes, the editor's
-// checks and where map pictures are copied.
+// checks, where map pictures are copied and when a kept frame is the map now.
 class tst_EMapRules : public QObject
 {
     Q_OBJECT
@@ -38,6 +39,8 @@ private slots:
     void alarmDecisions();
     void editorChecks_data();
     void editorChecks();
+    void keptFrameOnlyForTheWholeLook_data();
+    void keptFrameOnlyForTheWholeLook();
     void pictureCopiesNeverReplaceEachOther();
     void pictureCopyPickedFromTheFolderItself();
     void noCopyThroughAFolderLinkingOut();
@@ -272,6 +275,33 @@ void tst_EMapRules::editorChecks()
     QCOMPARE(int(MapEntryCheck::check({name, picture, addMode}, loads, taken)), problem);
     QVERIFY(MapEntryCheck::pathFits(QString(511, QLatin1Char('p'))));
     QVERIFY(!MapEntryCheck::pathFits(QString(512, QLatin1Char('p'))));
+}
+
+void tst_EMapRules::keptFrameOnlyForTheWholeLook_data()
+{
+    QTest::addColumn<QList<int>>("kept");
+    QTest::addColumn<QList<int>>("now");
+    QTest::addColumn<bool>("isKept");
+    QTest::newRow("the same") << QList<int>{7, 1, 2, 3} << QList<int>{7, 1, 2, 3} << true;
+    QTest::newRow("one other") << QList<int>{7, 1, 2, 3} << QList<int>{7, 1, 5, 3} << false;
+    QTest::newRow("only the start of the kept") << QList<int>{7, 1, 2, 3} << QList<int>{7, 1, 2} << false;
+    QTest::newRow("more than the kept") << QList<int>{7, 1, 2} << QList<int>{7, 1, 2, 3} << false;
+}
+
+// The look of now is checked against the kept one as it is added: a frame
+// is painted from the kept picture only when the two are the same whole.
+void tst_EMapRules::keptFrameOnlyForTheWholeLook()
+{
+    QFETCH(QList<int>, kept);
+    QFETCH(QList<int>, now);
+    QFETCH(bool, isKept);
+    FrameLook keptLook;
+    for (int v : kept)
+        keptLook.add(v);
+    FrameLook checked = FrameLook::checking(keptLook);
+    for (int v : now)
+        checked.add(v);
+    QCOMPARE(checked.isKept(), isKept);
 }
 
 void tst_EMapRules::pictureCopiesNeverReplaceEachOther()

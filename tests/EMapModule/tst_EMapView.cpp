@@ -1400,7 +1400,7 @@ void tst_EMapView::iconFollowsItsHighlightAtEveryScale()
     icon->updateBoundingRect();
     scene.addItem(icon);
     const QRectF area = icon->sceneBoundingRect();
-    const auto redPixels = [&] {
+    const auto rendered = [&] {
         QImage out((area.size() * scale).toSize(), QImage::Format_RGB32);
         out.fill(Qt::white);
         QPainter painter(&out);
@@ -1413,6 +1413,19 @@ void tst_EMapView::iconFollowsItsHighlightAtEveryScale()
                 red += c.red() > 180 && c.green() < 120 && c.blue() < 120 ? 1 : 0;
             }
         return red;
+    };
+    // Zoomed out, a label is made within the time the frames of the last
+    // 100 ms share for labels (the whole process's, measured by the clock):
+    // once a label made on a busy machine or an earlier case's frames spent
+    // it, the label is put off to a later frame, which the scene asks for.
+    // Frames follow here as they do in a view, until the label is made.
+    const auto redPixels = [&] {
+        int red = 0;
+        const bool labelled = QTest::qWaitFor([&] {
+            red = rendered();
+            return scale >= 1 || icon->labelMade();
+        }, 60000);
+        return labelled ? red : -1;
     };
     const int plain = redPixels();
     icon->setHighLightFlag(true);
@@ -1769,6 +1782,7 @@ enum LookChange {
     IconMovedAway,
     IconTurnedAway,
     IconGoneAway,
+    TopIconGoneAway,
     ZoneRenamedAway,
     ResizedAway
 };
@@ -1806,6 +1820,9 @@ void tst_EMapView::mapShownAgainLooksAsDrawn_data()
     QTest::newRow("an icon moved while another map showed") << int(IconMovedAway);
     QTest::newRow("an icon turned while another map showed") << int(IconTurnedAway);
     QTest::newRow("an icon gone while another map showed") << int(IconGoneAway);
+    // Its look is the kept one less the end: told apart by the item count
+    // and by the look's length.
+    QTest::newRow("the icon on top gone while another map showed") << int(TopIconGoneAway);
     QTest::newRow("a hot zone renamed while another map showed") << int(ZoneRenamedAway);
     QTest::newRow("the view resized while another map showed") << int(ResizedAway);
 }
@@ -1839,6 +1856,13 @@ void tst_EMapView::mapShownAgainLooksAsDrawn()
     const QImage left = view.viewport()->grab().toImage();
     QPointer<jtMoveItem> icon = view.mapScene()->deviceIcon(100, 1);
     QVERIFY(icon);
+    // The icon drawn last, at the top of the stack.
+    QPointer<jtMoveItem> top;
+    for (QGraphicsItem *item : view.mapScene()->items(Qt::DescendingOrder)) {
+        if ((top = dynamic_cast<jtMoveItem *>(item->toGraphicsObject())))
+            break;
+    }
+    QVERIFY(top && top != icon);
     view.onSlotShowMapDetail(b.id);
     QCOMPARE(view.currentMap().id, b.id);
     switch (change) {
@@ -1850,6 +1874,9 @@ void tst_EMapView::mapShownAgainLooksAsDrawn()
         break;
     case IconGoneAway:
         delete icon;
+        break;
+    case TopIconGoneAway:
+        delete top;
         break;
     case ZoneRenamedAway:
         Utf8Text::copy(c.name, QStringLiteral("Cellar and yard"));
