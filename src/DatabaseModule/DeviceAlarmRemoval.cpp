@@ -7,6 +7,10 @@ namespace {
 
 // The least pause between two batches run by the event loop.
 const qint64 kLeastPauseMs = 10;
+// The pause after a turn refused because another connection held the store
+// (often another program reading it for a long while): a few tries a second
+// keep the window free in between.
+const int kBusyPauseMs = 250;
 
 } // namespace
 
@@ -20,12 +24,13 @@ DeviceAlarmRemoval::DeviceAlarmRemoval(CountRows count, RemoveRows remove, QObje
     connect(&m_turn, &QTimer::timeout, this, [this] {
         QElapsedTimer batch;
         batch.start();
-        step();
+        const Turn turn = runBatch();
+        if (!isBusy())
+            return;
         // A batch holds the store's write lock: the pause after it, half as
         // long, lets the event centre's writer, which waits for the lock by
         // polling, in between, instead of failing its alarms after the wait.
-        if (isBusy())
-            m_turn.start(int(qMax(kLeastPauseMs, batch.elapsed() / 2)));
+        m_turn.start(turn == Busy ? kBusyPauseMs : int(qMax(kLeastPauseMs, batch.elapsed() / 2)));
     });
 }
 

@@ -455,7 +455,7 @@ bool SqlEventDatabase::deleteAlarmMedia(const EventDBInfo &filter)
         return false;
     const SqlConditions c = mediaConditions(filter);
     std::vector<EventDBInfo *> rows;
-    SqlTransaction tx(m_conn.db());
+    SqlTransaction tx(m_conn.db(), SqlTransaction::Write);
     if (!tx.isActive())
         return false;
     {

@@ -2,6 +2,7 @@
 #include "ClearLogs.h"
 #include "PlanViewDatabase.h"
 #include "SqlEMapDatabase.h"
+#include "SqlEventDatabase.h"
 #include "SqlLogDatabase.h"
 #include "SqliteHandle.h"
 #include "StoreCatalogue.h"
@@ -348,7 +349,40 @@ private:
     StoreConnection m_conn{QStringLiteral("alarm_counts"), QStringLiteral("db_alarm.db")};
 };
 
-enum Step { SearchHistoryStep, LogPurgeStep, MapTreeStep, ViewSaveStep, WallSaveStep, AlarmCountsStep };
+// An alarm's media rows removed (read for their files, then deleted).
+class AlarmMediaRemoval : public StoreStep
+{
+public:
+    ~AlarmMediaRemoval() override { SqlEventDatabase::release(); }
+    QString file() const override { return QStringLiteral("db_alarm.db"); }
+    QString connection() const override { return QStringLiteral("sqlite_event"); }
+    bool prepare() override
+    {
+        SqlEventDatabase *alarms = SqlEventDatabase::instance();
+        m_alarm.dev = 3;
+        m_alarm.chan = 1;
+        m_alarm.alarmType = 1;
+        m_alarm.alarmSubType = 1;
+        Utf8Text::copy(m_alarm.alarmTime, QByteArray("2026-01-05 08:00:00"));
+        return alarms && alarms->addAlarm(m_alarm) && alarms->isExistsEventMedia(m_alarm);
+    }
+    bool run() override
+    {
+        EventDBInfo filter;
+        filter.alarmId = m_alarm.id;
+        return SqlEventDatabase::instance()->deleteAlarmMedia(filter);
+    }
+    QString state() override
+    {
+        return SqlEventDatabase::instance()->isExistsEventMedia(m_alarm) ? QStringLiteral("media") : QStringLiteral("none");
+    }
+    QString done() const override { return QStringLiteral("none"); }
+
+private:
+    EventDBInfo m_alarm;
+};
+
+enum Step { SearchHistoryStep, LogPurgeStep, MapTreeStep, ViewSaveStep, WallSaveStep, AlarmCountsStep, AlarmMediaStep };
 
 std::unique_ptr<StoreStep> makeStep(int step)
 {
@@ -358,6 +392,7 @@ std::unique_ptr<StoreStep> makeStep(int step)
     case MapTreeStep: return std::unique_ptr<StoreStep>(new MapTreeRemoval);
     case ViewSaveStep: return std::unique_ptr<StoreStep>(new ViewSave);
     case WallSaveStep: return std::unique_ptr<StoreStep>(new WallSave);
+    case AlarmMediaStep: return std::unique_ptr<StoreStep>(new AlarmMediaRemoval);
     default: return std::unique_ptr<StoreStep>(new AlarmCounts);
     }
 }
@@ -402,7 +437,8 @@ void tst_StoreWriteLock::stepWaitsForAnotherWriter_data()
         Step step;
     } steps[] = {{"search history", SearchHistoryStep}, {"log purge", LogPurgeStep},
                  {"map tree removal", MapTreeStep},     {"view save", ViewSaveStep},
-                 {"new TV wall", WallSaveStep},         {"alarm block counts", AlarmCountsStep}};
+                 {"new TV wall", WallSaveStep},         {"alarm block counts", AlarmCountsStep},
+                 {"alarm media removal", AlarmMediaStep}};
     for (const auto &s : steps) {
         QTest::addRow("%s, writer commits while it waits", s.name) << int(s.step) << true;
         QTest::addRow("%s, writer holds the store past the wait", s.name) << int(s.step) << false;
