@@ -9,6 +9,9 @@
 //
 //   bench_pictures [--keep FOLDER]   all cases
 //   bench_pictures --case NAME FOLDER   one case (what the first form runs)
+//
+// Exits non-zero when a case fails: the face detail panel asked 200 times
+// must end showing the newest capture.
 #include "EMapFixture.h"
 #include "HostilePictures.h"
 
@@ -26,6 +29,7 @@
 #include "VerifyAlarmInfo.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -173,8 +177,16 @@ void reportShown(QWidget &widget, const char *name, const std::function<void()> 
 // Records a face detail panel is asked for in a row.
 const int FloodAsks = 200;
 
-int runCase(const QString &name, const QString &folder)
+int runCase(const QString &name, const QString &given)
 {
+    // Captures link to the made pictures by this name: relative, it would
+    // be taken from the links' folder.
+    const QString folder = QDir(given).absolutePath();
+    if (!QFileInfo::exists(folder + QStringLiteral("/photo.png"))) {
+        std::printf("%s FAILED: no pictures in %s (run bench_pictures [--keep FOLDER] to make them)\n",
+                    qPrintable(name), qPrintable(folder));
+        return 2;
+    }
     const auto path = [&folder](const char *file) { return folder + QLatin1Char('/') + QLatin1String(file); };
     const QSize panel(158, 182);
     if (name == QLatin1String("face-deep"))
@@ -214,12 +226,16 @@ int runCase(const QString &name, const QString &folder)
     } else if (name == QLatin1String("face-flood")) {
         // The panel asked for record after record faster than their
         // captures decode: when the newest shows, and how many decodes ran.
-        std::atomic<int> decodes{0};
+        std::atomic<int> decodes{0}, stopped{0};
         PictureLoader *loader = PictureLoader::shared();
-        loader->setReader([&decodes, read = loader->reader()](const QString &p, const QSize &shown,
-                                                              Qt::AspectRatioMode mode) {
+        loader->setReader([&decodes, &stopped, read = loader->reader()](const QString &p, const QSize &shown,
+                                                                        Qt::AspectRatioMode mode,
+                                                                        const PictureFile::Stop &stop) {
             ++decodes;
-            return read(p, shown, mode);
+            const QImage picture = read(p, shown, mode, stop);
+            if (stop())
+                ++stopped;
+            return picture;
         });
         // Names of their own: a picture decoded once would come from the cache.
         QStringList captures;
@@ -241,7 +257,20 @@ int runCase(const QString &name, const QString &folder)
             },
             [&] { return !panel.capturedLoad()->isLoading(); },
             [&] { return panel.capturedLoad()->pixmap().size(); });
-        std::printf("%-34s %d decodes for %d records asked\n", "", decodes.load(), FloodAsks);
+        std::printf("%-34s %d decodes (%d stopped part way) for %d records asked\n", "", decodes.load(),
+                    stopped.load(), FloodAsks);
+        // What the panel shows: the newest record's capture, decoded.
+        const ShownPicture *newest = panel.capturedLoad();
+        const QPixmap painted = panel.capturedPicture()->pixmap(Qt::ReturnByValue);
+        if (newest->state() != ShownPicture::State::Shown || newest->path() != captures.last()
+            || painted.isNull() || painted.size() != newest->pixmap().size()) {
+            std::printf("face-flood FAILED: the newest capture is not shown (%s)\n",
+                        newest->isLoading()                                  ? "still decoding after 120 s"
+                        : newest->state() == ShownPicture::State::Failed ? "its decode failed"
+                        : newest->path() != captures.last()              ? "another record's picture"
+                                                                             : "the panel paints no picture");
+            return 1;
+        }
     } else if (name == QLatin1String("alarm-card")) {
         PreviewEventWidget card;
         card.resize(300, 255);
@@ -351,9 +380,11 @@ int main(int argc, char **argv)
 
     QTemporaryDir scratch;
     const int keep = args.indexOf(QStringLiteral("--keep"));
-    const QString folder = keep > 0 && keep + 1 < args.size() ? args.at(keep + 1) : scratch.path();
+    const QString folder =
+        QDir(keep > 0 && keep + 1 < args.size() ? args.at(keep + 1) : scratch.path()).absolutePath();
     QDir().mkpath(folder);
     makePictures(folder);
+    int failed = 0;
     for (const char *name : {"face-deep", "alarm-deep", "face-photo", "face-scans", "alarm-photo", "face-panel",
                              "face-flood", "alarm-card", "map-plan", "map-deep", "view-plan", "editor-plan",
                              "hotzone-parent"}) {
@@ -361,6 +392,10 @@ int main(int argc, char **argv)
         child.setProcessChannelMode(QProcess::ForwardedChannels);
         child.start(app.applicationFilePath(), {QStringLiteral("--case"), QLatin1String(name), folder});
         child.waitForFinished(-1);
+        if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+            std::printf("%s FAILED (exit %d)\n", name, child.exitCode());
+            ++failed;
+        }
     }
-    return 0;
+    return failed ? 1 : 0;
 }

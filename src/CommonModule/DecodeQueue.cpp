@@ -12,8 +12,8 @@ bool DecodeQueue::addFile(const QString &path, QImage::Format format, Begin begi
     if (!m_loader)
         return false;
     return add(
-        [read = m_loader->reader(), path, format] {
-            const QImage whole = read(path, QSize(), Qt::IgnoreAspectRatio);
+        [read = m_loader->reader(), path, format](const PictureFile::Stop &stop) {
+            const QImage whole = read(path, QSize(), Qt::IgnoreAspectRatio, stop);
             return format == QImage::Format_Invalid ? whole : whole.convertToFormat(format);
         },
         std::move(begin), std::move(done));

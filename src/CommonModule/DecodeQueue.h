@@ -12,7 +12,8 @@
 // overtakes an earlier one. The owner tells at each answer whether it took
 // the picture; then those still waiting are dropped, otherwise the next is
 // decoded. Dropped pictures, waiting or under way, and those of an owner
-// that has gone, answer nobody; one not yet started is never decoded.
+// that has gone, answer nobody; one not yet started is never decoded, one
+// under way is told to stop.
 class DecodeQueue
 {
 public:
@@ -32,7 +33,8 @@ public:
     // (the application is ending).
     bool addFile(const QString &path, QImage::Format format, Begin begin, Done done);
     bool add(PictureLoader::Job job, Begin begin, Done done);
-    // Forgets the picture under way and those waiting.
+    // Forgets the picture under way (its decode told to stop) and those
+    // waiting, none of which is decoded any more.
     void drop();
     // A picture is decoded or waits for its turn.
     bool isBusy() const { return m_running || !m_waiting.empty(); }

@@ -152,12 +152,42 @@ QSize claimedSize(const QByteArray &bytes, const PictureFile::Limits &limits, Re
     return claimed;
 }
 
-// The picture decoded at the size wanted, scaled while it is decoded.
-QImage decodeAt(const QByteArray &bytes, const QSize &full, const QSize &shown, Qt::AspectRatioMode mode, Refusal *why)
+// The bytes in memory, as a device that fails every read once the picture
+// is no longer wanted: the decoders stop at their next read (a PNG decode
+// fails there, a JPEG one ends its data early). Not a QBuffer: a decoder
+// may take a buffer's bytes whole without reading them.
+class StoppableBytes : public QIODevice
 {
-    QByteArray data = bytes;
-    QBuffer buffer(&data);
-    QImageReader reader(&buffer);
+public:
+    StoppableBytes(const QByteArray &bytes, const PictureFile::Stop &stop) : m_bytes(bytes), m_stop(stop)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    qint64 size() const override { return m_bytes.size(); }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        if (m_stop && m_stop())
+            return -1;
+        const qint64 n = qBound<qint64>(0, qMin(maxSize, m_bytes.size() - pos()), maxSize);
+        if (n > 0)
+            std::memcpy(data, m_bytes.constData() + pos(), size_t(n));
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    const QByteArray m_bytes;  // shared, not copied
+    const PictureFile::Stop &m_stop;
+};
+
+// The picture decoded at the size wanted, scaled while it is decoded.
+QImage decodeAt(const QByteArray &bytes, const QSize &full, const QSize &shown, Qt::AspectRatioMode mode, Refusal *why,
+                const PictureFile::Stop &stop)
+{
+    StoppableBytes device(bytes, stop);
+    QImageReader reader(&device);
     reader.setAutoTransform(true);
     if (shown.isValid() && !shown.isEmpty()) {
         const QSize target = mode == Qt::IgnoreAspectRatio ? shown : full.scaled(shown, mode);
@@ -165,6 +195,9 @@ QImage decodeAt(const QByteArray &bytes, const QSize &full, const QSize &shown, 
             reader.setScaledSize(target);
     }
     QImage image = reader.read();
+    // What a stopped decoder made of the bytes it had is not the picture.
+    if (stop && stop())
+        image = QImage();
     if (image.isNull())
         tell(why, Refusal::NotAPicture);
     return image;
@@ -214,7 +247,7 @@ QByteArray PictureFile::contents(const QString &path, const Limits &limits, Refu
 }
 
 QImage PictureFile::read(const QString &path, const Limits &limits, const QSize &shown, Qt::AspectRatioMode mode,
-                         Refusal *why, QSize *own)
+                         Refusal *why, QSize *own, const Stop &stop)
 {
     QSize full;
     const QByteArray bytes = contentsAndSize(path, limits, &full, why);
@@ -222,11 +255,11 @@ QImage PictureFile::read(const QString &path, const Limits &limits, const QSize 
         return QImage();
     if (own)
         *own = full;
-    return decodeAt(bytes, full, shown, mode, why);
+    return decodeAt(bytes, full, shown, mode, why, stop);
 }
 
 QImage PictureFile::decode(const QByteArray &bytes, const Limits &limits, const QSize &shown,
-                           Qt::AspectRatioMode mode, Refusal *why)
+                           Qt::AspectRatioMode mode, Refusal *why, const Stop &stop)
 {
     tell(why, Refusal::None);
     if (bytes.size() > limits.bytes) {
@@ -234,7 +267,7 @@ QImage PictureFile::decode(const QByteArray &bytes, const Limits &limits, const 
         return QImage();
     }
     const QSize full = claimedSize(bytes, limits, why);
-    return full.isValid() ? decodeAt(bytes, full, shown, mode, why) : QImage();
+    return full.isValid() ? decodeAt(bytes, full, shown, mode, why, stop) : QImage();
 }
 
 QString PictureFile::message(Refusal why)

@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 // Pictures read from files that come from outside: captures the back end
 // names, photos and maps the operator picks, stored paths. Only a regular
 // file is opened (a FIFO or a device would block the reading thread for
@@ -17,6 +19,9 @@ class PictureFile
 {
 public:
     enum class Refusal { None, Missing, NotAFile, FileTooLarge, PictureTooLarge, NotAPicture };
+    // Asked as the decoder reads: true once nobody wants the picture any
+    // more, and the decode ends there with a null picture.
+    using Stop = std::function<bool()>;
 
     struct Limits
     {
@@ -41,11 +46,13 @@ public:
     // reason, when the file is refused or cannot be decoded; 'own' receives
     // the picture's own size.
     static QImage read(const QString &path, const Limits &limits, const QSize &shown = QSize(),
-                       Qt::AspectRatioMode mode = Qt::KeepAspectRatio, Refusal *why = nullptr, QSize *own = nullptr);
+                       Qt::AspectRatioMode mode = Qt::KeepAspectRatio, Refusal *why = nullptr, QSize *own = nullptr,
+                       const Stop &stop = Stop());
     // As read, for a picture handed over in memory (the back end's alarm
     // and capture pictures): its claimed size is bounded the same way.
     static QImage decode(const QByteArray &bytes, const Limits &limits, const QSize &shown = QSize(),
-                         Qt::AspectRatioMode mode = Qt::KeepAspectRatio, Refusal *why = nullptr);
+                         Qt::AspectRatioMode mode = Qt::KeepAspectRatio, Refusal *why = nullptr,
+                         const Stop &stop = Stop());
     // The file's bytes as they stand, when it passes the same checks as
     // probe (a picture sent on to the back end); empty otherwise.
     static QByteArray contents(const QString &path, const Limits &limits, Refusal *why = nullptr);

@@ -10,8 +10,8 @@ QPointer<PictureLoader> s_shared;
 
 PictureLoader::PictureLoader(QObject *parent)
     : QObject(parent),
-      m_read([](const QString &path, const QSize &shown, Qt::AspectRatioMode mode) {
-          return PictureFile::read(path, PictureFile::photos(), shown, mode);
+      m_read([](const QString &path, const QSize &shown, Qt::AspectRatioMode mode, const PictureFile::Stop &stop) {
+          return PictureFile::read(path, PictureFile::photos(), shown, mode, nullptr, nullptr, stop);
       })
 {
     m_pool.setMaxThreadCount(Threads);
@@ -37,14 +37,20 @@ PictureLoader *PictureLoader::shared()
 quint64 PictureLoader::load(QObject *receiver, const QString &path, const QSize &shown, Qt::AspectRatioMode mode,
                             Done done)
 {
-    return run(receiver, [read = m_read, path, shown, mode] { return read(path, shown, mode); }, std::move(done));
+    return run(
+        receiver,
+        [read = m_read, path, shown, mode](const PictureFile::Stop &stop) { return read(path, shown, mode, stop); },
+        std::move(done));
 }
 
 quint64 PictureLoader::decode(QObject *receiver, const QByteArray &bytes, const QSize &shown,
                               Qt::AspectRatioMode mode, Done done)
 {
     return run(
-        receiver, [bytes, shown, mode] { return PictureFile::decode(bytes, PictureFile::photos(), shown, mode); },
+        receiver,
+        [bytes, shown, mode](const PictureFile::Stop &stop) {
+            return PictureFile::decode(bytes, PictureFile::photos(), shown, mode, nullptr, stop);
+        },
         std::move(done));
 }
 
@@ -57,7 +63,7 @@ quint64 PictureLoader::run(QObject *receiver, Job job, Done done)
     m_pool.start([this, ticket, cancelled, job = std::move(job)] {
         if (*cancelled)
             return;
-        const QImage picture = job();
+        const QImage picture = job([&cancelled] { return cancelled->load(); });
         // Posted to the loader, which waits for its workers before it goes.
         QMetaObject::invokeMethod(
             this, [this, ticket, picture] { finish(ticket, picture); }, Qt::QueuedConnection);

@@ -17,8 +17,8 @@
 // alarm picture costs the GUI thread nothing but showing the result. Each
 // request names the object it is for (one of the loader's thread); every
 // request is decoded in turn unless its object cancels it or goes first:
-// such a request is dropped before its decode, and the answer of one under
-// way is dropped. Answers come back on the loader's thread. The pictures
+// such a request is dropped before its decode, and one under way is told to
+// stop (a decoder stops at its next read) and its answer is dropped. Answers come back on the loader's thread. The pictures
 // are QImages: nothing the GUI thread owns crosses over. The shared loader
 // waits for the decodes under way when the application ends.
 class PictureLoader : public QObject
@@ -26,10 +26,12 @@ class PictureLoader : public QObject
     Q_OBJECT
 public:
     enum { Threads = 2 };
-    // The work of one request, run on a worker thread.
-    using Job = std::function<QImage()>;
+    // The work of one request, run on a worker thread; 'stop' turns true
+    // once the request is cancelled.
+    using Job = std::function<QImage(const PictureFile::Stop &stop)>;
     // What a file request decodes with (tests hold decodes under way with it).
-    using Reader = std::function<QImage(const QString &path, const QSize &shown, Qt::AspectRatioMode mode)>;
+    using Reader = std::function<QImage(const QString &path, const QSize &shown, Qt::AspectRatioMode mode,
+                                        const PictureFile::Stop &stop)>;
     // Called with the request's ticket and its picture, null when refused.
     using Done = std::function<void(quint64 ticket, const QImage &picture)>;
 
@@ -48,7 +50,7 @@ public:
                    Done done);
     quint64 run(QObject *receiver, Job job, Done done);
     // Drops the receiver's requests: those not started are never run, and
-    // the answers of those under way are dropped (a list built anew).
+    // those under way are told to stop and answer nothing (a list built anew).
     void cancel(QObject *receiver);
 
     // Each file request decodes with the reader set when it was made.

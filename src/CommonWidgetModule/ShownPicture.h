@@ -10,8 +10,8 @@ class PictureLoader;
 
 // One picture shown in a widget, decoded off the GUI thread at the size it
 // is shown (PictureLoader). A request replaces the one before, and clear()
-// drops it: an older request still waiting is never decoded and the answer
-// of one under way is dropped, so a panel that moved on to another record
+// drops it: an older request still waiting is never decoded and one under
+// way is told to stop and its answer dropped, so a panel that moved on to another record
 // never shows the last one's picture nor waits for its decode. Pictures read from files stay in the
 // pixmap cache while the file is unchanged (a library person's picture
 // comes back with each of their hits); built-in pictures (":/...") are

@@ -1,7 +1,8 @@
 // Holds a picture loader's decodes of one file until released, so a test
 // can act while a decode is under way; the loader reads as before once this
 // goes (also when a test fails half way), after the held decode has ended.
-// It counts every decode, and those run on the GUI thread, which none should be.
+// It counts every decode, and those run on the GUI thread, which none should be,
+// and the held decodes whose request was cancelled while they were held.
 // WholeOnly holds only the decodes of the whole picture (no size shown), so a
 // thumbnail of the same file still comes through; AnyWhole those of any file
 // (for pictures whose name the test does not know).
@@ -23,7 +24,8 @@ public:
     HeldPictureReads(PictureLoader *loader, const QString &held, Which which = AnySize)
         : m_loader(loader), m_real(loader->reader())
     {
-        m_loader->setReader([this, held, which](const QString &path, const QSize &shown, Qt::AspectRatioMode mode) {
+        m_loader->setReader([this, held, which](const QString &path, const QSize &shown, Qt::AspectRatioMode mode,
+                                                const PictureFile::Stop &stop) {
             ++reads;
             if (QThread::currentThread() == QCoreApplication::instance()->thread())
                 ++guiThreadReads;
@@ -33,8 +35,10 @@ public:
             if (which == AnyWhole ? whole : path == held && (which == AnySize || whole)) {
                 started.release();
                 release.acquire();
+                if (stop && stop())
+                    ++stoppedWhenLetGo;
             }
-            return m_real(path, shown, mode);
+            return m_real(path, shown, mode, stop);
         });
     }
     ~HeldPictureReads()
@@ -49,6 +53,7 @@ public:
     std::atomic<int> reads{0};
     std::atomic<int> guiThreadReads{0};
     std::atomic<int> wholeReads{0};  // of the whole picture, no size shown
+    std::atomic<int> stoppedWhenLetGo{0};  // held decodes told to stop meanwhile
 
 private:
     PictureLoader *m_loader;

@@ -21,6 +21,8 @@ private slots:
     void eachBoundHoldsOnFilesAndBytes_data();
     void eachBoundHoldsOnFilesAndBytes();
     void refusalsCloseWhatTheyOpen();
+    void stopsWhenNoLongerWanted_data();
+    void stopsWhenNoLongerWanted();
 };
 
 void tst_PictureFile::refusals_data()
@@ -229,3 +231,53 @@ void tst_PictureFile::refusalsCloseWhatTheyOpen()
 
 QTEST_MAIN(tst_PictureFile)
 #include "tst_PictureFile.moc"
+
+void tst_PictureFile::stopsWhenNoLongerWanted_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<bool>("fromFile");
+    QTest::newRow("PNG file") << QByteArray("PNG") << true;
+    QTest::newRow("JPEG file") << QByteArray("JPG") << true;
+    QTest::newRow("PNG bytes") << QByteArray("PNG") << false;
+    QTest::newRow("JPEG bytes") << QByteArray("JPG") << false;
+}
+
+// A decode is asked whether it is still wanted as it reads, and ends at the
+// first no with a null picture, reading no further.
+void tst_PictureFile::stopsWhenNoLongerWanted()
+{
+    QFETCH(QByteArray, format);
+    QFETCH(bool, fromFile);
+    // Noise compresses badly: the decoder reads many times.
+    QImage picture(800, 600, QImage::Format_RGB32);
+    quint32 seed = 1;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            picture.setPixel(x, y, seed >> 8);
+        }
+    const QByteArray bytes = encoded(picture, format.constData());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("capture"));
+    writeFile(path, bytes);
+
+    int asked = 0;
+    int stopAt = -1;  // never
+    const PictureFile::Stop stop = [&] { return ++asked > stopAt && stopAt >= 0; };
+    const auto decode = [&](PictureFile::Refusal *why) {
+        asked = 0;
+        return fromFile ? PictureFile::read(path, PictureFile::photos(), QSize(), Qt::KeepAspectRatio, why, nullptr, stop)
+                        : PictureFile::decode(bytes, PictureFile::photos(), QSize(), Qt::KeepAspectRatio, why, stop);
+    };
+    PictureFile::Refusal why = PictureFile::Refusal::Missing;
+    QCOMPARE(decode(&why).size(), QSize(800, 600));
+    QCOMPARE(int(why), int(PictureFile::Refusal::None));
+    const int wanted = asked;
+    QVERIFY2(wanted > 10, qPrintable(QStringLiteral("asked %1 times").arg(wanted)));
+
+    stopAt = wanted / 2;
+    QVERIFY(decode(&why).isNull());
+    QCOMPARE(int(why), int(PictureFile::Refusal::NotAPicture));
+    // The no, then at most a read the decoder retries and the last question.
+    QVERIFY2(asked <= stopAt + 3, qPrintable(QStringLiteral("asked %1 times, stopped at %2").arg(asked).arg(stopAt)));
+}

@@ -85,6 +85,7 @@ private slots:
         loader.waitForDone();
         QCoreApplication::processEvents();
         QCOMPARE(changed.count(), 0);
+        QCOMPARE(reads.stoppedWhenLetGo.load(), 1);  // the older decode was told to stop
         if (cleared) {
             QCOMPARE(shown.state(), ShownPicture::State::Empty);
             QVERIFY(shown.pixmap().isNull());
@@ -191,7 +192,8 @@ private slots:
         auto loader = std::make_unique<PictureLoader>();
         // A held decode goes however the test ends, before the loader waits for it.
         const auto letGo = qScopeGuard([&release] { release.release(100); });
-        loader->setReader([&](const QString &p, const QSize &shown, Qt::AspectRatioMode mode) {
+        loader->setReader([&](const QString &p, const QSize &shown, Qt::AspectRatioMode mode,
+                              const PictureFile::Stop &) {
             started.release();
             release.acquire();
             return PictureFile::read(p, PictureFile::photos(), shown, mode);
@@ -285,8 +287,8 @@ private slots:
     }
 
     // A list built anew drops its requests: those waiting for a worker are
-    // never decoded, those under way answer nothing; another receiver's
-    // requests go on.
+    // never decoded, those under way are told to stop and answer nothing;
+    // another receiver's requests go on.
     void cancelledRequestsAreDropped()
     {
         QTemporaryDir dir;
@@ -309,6 +311,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(answered, QList<quint64>{kept});
         QCOMPARE(reads.reads.load(), int(PictureLoader::Threads) + 1);
+        QCOMPARE(reads.stoppedWhenLetGo.load(), int(PictureLoader::Threads));
     }
 };
 
