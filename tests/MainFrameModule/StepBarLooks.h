@@ -1,6 +1,7 @@
 #ifndef STEPBARLOOKS_H
 #define STEPBARLOOKS_H
 
+#include "ClippedTexts.h"
 #include "PlanEventNavigation.h"
 
 #include <QImage>
@@ -90,7 +91,8 @@ inline void check(PlanEventNavigation *bar, const QStringList &captions, int cur
         if (i >= captions.size())
             continue;
         QCOMPARE(b->geometry(), QRect(0, 40 * i, 144, 40));
-        // What is painted reads as the caption, "&" included.
+        // What is painted reads as the caption, "&" included: no shortcut mark.
+        QCOMPARE(ClippedTexts::plain(b->text()), captions.at(i));
         const int drawn = captionInk(b);
         const int expected = plainInk(captions.at(i), b);
         QVERIFY2(qAbs(drawn - expected) <= 2,
