@@ -1,31 +1,41 @@
 #include "PlanEventNavigation.h"
 
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
 
-// Both read on a light background (contrast at least 4.5).
-const char *const NormalStyle = "QPushButton{border:none;color:rgb(96,96,96);text-align:left;}";
-const char *const CurrentStyle = "QPushButton{border:none;color:rgb(11,106,168);font-weight:bold;text-align:left;}";
+// The current caption's text is the accent blue darkened (same hue) so that
+// it reads on white with a contrast of at least 4.5; the accent line keeps
+// the bright blue.
+const char *const CurrentStyle = "QPushButton{background-color:#ffffff;color:#1771bf;border-style:hidden;"
+                                 "border-left-style:solid;border-left-width:2px;border-left-color:#429be8;}";
+const char *const NormalStyle = "QPushButton{background-color:#f1f8fb;color:#323535;border-style:hidden;"
+                                "border-right-style:solid;border-right-width:1px;border-right-color:rgb(218,226,231);}";
 
 } // namespace
 
 PlanEventNavigation::PlanEventNavigation(QWidget *parent)
     : QWidget(parent)
 {
-    setFixedWidth(150);
+    setFixedWidth(144);
     auto *box = new QVBoxLayout(this);
-    box->setContentsMargins(20, 30, 10, 30);
-    box->setSpacing(20);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(0);
     for (QPushButton *&b : m_steps) {
         b = new QPushButton(this);
-        b->setFixedHeight(30);
+        b->setFixedHeight(40);
+        // The captions only show where the wizard stands.
         b->setFocusPolicy(Qt::NoFocus);
         box->addWidget(b);
     }
     box->addStretch();
-    hideSteps();
+    m_steps[0]->setText(tr("Alarm Sources"));
+    m_steps[1]->setText(tr("Alarm Link"));
+    // "&&" shows one ampersand; a single one would mark a shortcut.
+    m_steps[2]->setText(tr("Schedule&&Ratings"));
+    setStep1Current();
 }
 
 void PlanEventNavigation::hideSteps()
@@ -50,4 +60,12 @@ void PlanEventNavigation::setCurrent(int index)
     for (int i = 0; i < StepCount; ++i)
         m_steps[i]->setStyleSheet(QLatin1String(i == index ? CurrentStyle : NormalStyle));
     m_current = index;
+}
+
+void PlanEventNavigation::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(QStringLiteral("#f1f8fb")));
+    p.setPen(QColor(218, 226, 231));
+    p.drawLine(width() - 1, 0, width() - 1, height() - 1);
 }

@@ -4,7 +4,9 @@
 
 class QPushButton;
 
-// The step bar of the wizards: three captions down the left, one marked current.
+// The step bar of the wizards: three captions down the left, one marked
+// current. Built with the event-plan wizard's three captions, step 1 current;
+// a wizard of fewer steps hides them all and sets its own.
 class PlanEventNavigation : public QWidget
 {
     Q_OBJECT
@@ -23,6 +25,9 @@ public:
 
     int currentStep() const { return m_current; }
     QPushButton *caption(int index) const { return m_steps[index]; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void setCurrent(int index);

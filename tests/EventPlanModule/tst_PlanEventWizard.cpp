@@ -12,11 +12,14 @@
 #include "PointTable.h"
 #include "PushChannelTable.h"
 #include "PushTargetDialog.h"
+#include "StepBarLooks.h"
+#include "VmsResources.h"
 #include "WeeklySchedule.h"
 #include "WizardFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -44,6 +47,22 @@ void deleteRow(QTableWidget *table, int row)
     operate->deleteSlot();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+// The program's style sheet for as long as it lives: captions are sized for
+// the program's font.
+class ProgramStyleSheet
+{
+public:
+    ProgramStyleSheet()
+    {
+        initResources();
+        QFile sheet(QStringLiteral(":/qss/oda740"));
+        if (sheet.open(QIODevice::ReadOnly))
+            qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    }
+    ~ProgramStyleSheet() { qApp->setStyleSheet(QString()); }
+    bool loaded() const { return !qApp->styleSheet().isEmpty(); }
+};
 
 QList<int> sourceKeys(EventPlanManage *plans)
 {
@@ -96,6 +115,110 @@ private slots:
         PlanEventWidget editor(plans(), false, nullptr, m_fx->logWriter(), WizardFixture::userName());
         QCOMPARE(editor.nameEdit()->text(), QStringLiteral("Null Name-50000"));
         QCOMPARE(editor.wizard()->stepBar()->currentStep(), 0);
+    }
+
+    // The step bar marks the page the wizard is on; its captions only show
+    // where the wizard stands, a click on one turns no page.
+    void stepBarFollowsThePages_data()
+    {
+        QTest::addColumn<QList<int>>("pages");
+        QTest::addColumn<int>("current");
+        QTest::newRow("built") << QList<int>() << 0;
+        QTest::newRow("linkage") << QList<int>{1} << 1;
+        QTest::newRow("schedule and level") << QList<int>{1, 2} << 2;
+        QTest::newRow("back to linkage") << QList<int>{1, 2, 1} << 1;
+        QTest::newRow("back to sources") << QList<int>{1, 0} << 0;
+    }
+
+    void stepBarFollowsThePages()
+    {
+        QFETCH(QList<int>, pages);
+        QFETCH(int, current);
+        const ProgramStyleSheet sheet;
+        QVERIFY(sheet.loaded());
+        plans()->resetEditState();
+        PlanEventWidget editor(plans(), false, nullptr, m_fx->logWriter(), WizardFixture::userName());
+        editor.resize(1000, 700);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        PlanNavigationWidget *wizard = editor.wizard();
+        for (int page : pages) {
+            if (page == 0)
+                wizard->turnEventSelectPageSlot();
+            else if (page == 1)
+                wizard->turnLinkageSetPageSlot();
+            else
+                wizard->turnEnableRatingPageSlot();
+        }
+        QCOMPARE(wizard->stack()->currentIndex(), current);
+        PlanEventNavigation *bar = wizard->stepBar();
+        const QStringList captions{QStringLiteral("Alarm Sources"), QStringLiteral("Alarm Link"),
+                                   QStringLiteral("Schedule&Ratings")};
+        StepBarLooks::check(bar, captions, current);
+        if (QTest::currentTestFailed())
+            return;
+        for (int i = 0; i < PlanEventNavigation::StepCount; ++i) {
+            QTest::mouseClick(bar->caption(i), Qt::LeftButton);
+            QCOMPARE(wizard->stack()->currentIndex(), current);
+            QCOMPARE(bar->currentStep(), current);
+        }
+        // The wizard's frame, one pixel on each edge.
+        const QImage frame = wizard->grab().toImage();
+        const QColor line(0xC7, 0xD3, 0xDF);
+        const int w = frame.width();
+        const int h = frame.height();
+        for (const QPoint &at : {QPoint(0, h / 2), QPoint(w - 1, h / 2), QPoint(w / 2, 0), QPoint(w / 2, h - 1),
+                                 QPoint(0, 0), QPoint(w - 1, h - 1)})
+            QVERIFY2(frame.pixelColor(at) == line, qPrintable(QStringLiteral("at %1,%2: %3")
+                                                                 .arg(at.x()).arg(at.y())
+                                                                 .arg(frame.pixelColor(at).name())));
+    }
+
+    // What a wizard of fewer steps makes of the bar: every caption hidden,
+    // then its own; indexes past the three change nothing.
+    void stepBarOfFewerSteps_data()
+    {
+        QTest::addColumn<bool>("hide");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QList<int>>("indexes");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QStringList>("captions");
+        const QStringList own{QStringLiteral("Alarm Sources"), QStringLiteral("Alarm Link"),
+                              QStringLiteral("Schedule&Ratings")};
+        const QStringList two{QStringLiteral("decoding bind"), QStringLiteral("tvwall combine")};
+        QTest::newRow("hidden") << true << QStringList() << QList<int>() << -1 << QStringList();
+        QTest::newRow("two steps, first") << true << two << QList<int>{0, 1} << 0 << two;
+        QTest::newRow("two steps, second") << true << two << QList<int>{0, 1} << 1 << two;
+        QTest::newRow("outside the three")
+            << false << QStringList{QStringLiteral("x"), QStringLiteral("y")} << QList<int>{-1, 3} << 0 << own;
+        QTest::newRow("a caption renamed") << false << QStringList{QStringLiteral("Level")} << QList<int>{2} << 2
+                                           << QStringList{own.at(0), own.at(1), QStringLiteral("Level")};
+    }
+
+    void stepBarOfFewerSteps()
+    {
+        QFETCH(bool, hide);
+        QFETCH(QStringList, texts);
+        QFETCH(QList<int>, indexes);
+        QFETCH(int, current);
+        QFETCH(QStringList, captions);
+        const ProgramStyleSheet sheet;
+        QVERIFY(sheet.loaded());
+        PlanEventNavigation bar;
+        bar.resize(144, 300);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        if (hide)
+            bar.hideSteps();
+        for (int i = 0; i < indexes.size(); ++i)
+            bar.setStepText(indexes.at(i), texts.at(i));
+        if (current == 0)
+            bar.setStep1Current();
+        else if (current == 1)
+            bar.setStep2Current();
+        else if (current == 2)
+            bar.setStep3Current();
+        StepBarLooks::check(&bar, captions, current);
     }
 
     void finishingChecksTheName_data()

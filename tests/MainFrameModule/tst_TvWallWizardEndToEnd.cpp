@@ -16,6 +16,7 @@
 #include "PageModules.h"
 #include "PageRegistry.h"
 #include "SimEntryPoints.h"
+#include "StepBarLooks.h"
 #include "SplitViewWidget.h"
 #include "TabWidget.h"
 #include "TvWallManage.h"
@@ -114,6 +115,15 @@ void tst_TvWallWizardEndToEnd::aWallBuiltInTheWizardReachesTheMaster()
     TvWallWizard *wizard = cfg->wizard();
     TvWallRichScreen *matrix = wizard->steps()->matrix();
     DecodingTree *tree = wizard->steps()->tree();
+    // The step bar shows the wizard's two steps, the first current, on the
+    // pale panel with its line down the right edge.
+    const QStringList steps{QStringLiteral("decoding bind"), QStringLiteral("tvwall combine")};
+    StepBarLooks::check(wizard->stepBar(), steps, 0);
+    QVERIFY(!QTest::currentTestFailed());
+    QWidget *panel = wizard->stepBar()->parentWidget();
+    const QImage panelDrawn = panel->grab().toImage();
+    QCOMPARE(panelDrawn.pixelColor(144 + 5, 5), QColor(242, 246, 252));
+    QCOMPARE(panelDrawn.pixelColor(panel->width() - 1, panel->height() / 2), QColor(218, 226, 231));
     // A click on an output selects its screen; the box shows every output's
     // position on the wall until the combine step.
     emit tree->itemClicked(tree->topLevelItem(0)->child(2), 0);
@@ -123,6 +133,8 @@ void tst_TvWallWizardEndToEnd::aWallBuiltInTheWizardReachesTheMaster()
     wizard->nameEdit()->setText(QStringLiteral("Lobby"));
     wizard->steps()->button(TvWallSteps::Next)->click();
     QCOMPARE(wizard->steps()->step(), 2);
+    StepBarLooks::check(wizard->stepBar(), steps, 1);
+    QVERIFY(!QTest::currentTestFailed());
     QTRY_VERIFY_WITH_TIMEOUT(sim->decoderPositionsShown(QStringLiteral("wall")).isEmpty(), kWait);
     // The plan window's task page, never shown, offers no wall yet.
     auto *config = qobject_cast<PlanConfigWidget *>(m_window->page(PageStateModel::ConfigSet));

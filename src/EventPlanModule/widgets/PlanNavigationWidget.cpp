@@ -18,10 +18,6 @@ PlanNavigationWidget::PlanNavigationWidget(EventPlanManage *plans, bool smartEna
     : QWidget(parent)
 {
     m_bar = new PlanEventNavigation(this);
-    m_bar->setStepText(0, tr("Alarm Sources"));
-    m_bar->setStepText(1, tr("Linkage"));
-    m_bar->setStepText(2, tr("Level and Schedule"));
-    m_bar->setStep1Current();
     m_stack = new QStackedWidget(this);
     m_sources = new PlanEventSelectWidget(plans, smartEnabled);
     m_linkage = new LinkageSetWidget(plans);

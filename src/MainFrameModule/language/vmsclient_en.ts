@@ -4447,6 +4447,21 @@ The user&apos;s manual is:
     </message>
 </context>
 <context>
+    <name>PlanEventNavigation</name>
+    <message>
+        <source>Alarm Sources</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule&amp;&amp;Ratings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PlanEventSaver</name>
     <message>
         <source>User %1 modify the eventplan config(%2)!</source>
@@ -4527,18 +4542,6 @@ please enter it again!</translation>
 </context>
 <context>
     <name>PlanNavigationWidget</name>
-    <message>
-        <source>Alarm Sources</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Linkage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Level and Schedule</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Are you sure to cancel?</source>
         <translation>Do you want to cancel?</translation>

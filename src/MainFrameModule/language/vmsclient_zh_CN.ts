@@ -4449,6 +4449,21 @@ The user&apos;s manual is:
     </message>
 </context>
 <context>
+    <name>PlanEventNavigation</name>
+    <message>
+        <source>Alarm Sources</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Alarm Link</source>
+        <translation>报警联动</translation>
+    </message>
+    <message>
+        <source>Schedule&amp;&amp;Ratings</source>
+        <translation>布防与级别</translation>
+    </message>
+</context>
+<context>
     <name>PlanEventSaver</name>
     <message>
         <source>User %1 modify the eventplan config(%2)!</source>
@@ -4529,18 +4544,6 @@ The user&apos;s manual is:
 </context>
 <context>
     <name>PlanNavigationWidget</name>
-    <message>
-        <source>Alarm Sources</source>
-        <translation>报警源</translation>
-    </message>
-    <message>
-        <source>Linkage</source>
-        <translation>联动</translation>
-    </message>
-    <message>
-        <source>Level and Schedule</source>
-        <translation>级别与布防</translation>
-    </message>
     <message>
         <source>Are you sure to cancel?</source>
         <translation>确定取消吗？</translation>
