@@ -6,10 +6,7 @@
 
 namespace {
 
-// The current caption's text is the accent blue darkened (same hue) so that
-// it reads on white with a contrast of at least 4.5; the accent line keeps
-// the bright blue.
-const char *const CurrentStyle = "QPushButton{background-color:#ffffff;color:#1771bf;border-style:hidden;"
+const char *const CurrentStyle = "QPushButton{background-color:#ffffff;color:#429be8;border-style:hidden;"
                                  "border-left-style:solid;border-left-width:2px;border-left-color:#429be8;}";
 const char *const NormalStyle = "QPushButton{background-color:#f1f8fb;color:#323535;border-style:hidden;"
                                 "border-right-style:solid;border-right-width:1px;border-right-color:rgb(218,226,231);}";

@@ -15,7 +15,7 @@ namespace StepBarLooks {
 
 inline QString currentStyle()
 {
-    return QStringLiteral("QPushButton{background-color:#ffffff;color:#1771bf;border-style:hidden;"
+    return QStringLiteral("QPushButton{background-color:#ffffff;color:#429be8;border-style:hidden;"
                           "border-left-style:solid;border-left-width:2px;border-left-color:#429be8;}");
 }
 
