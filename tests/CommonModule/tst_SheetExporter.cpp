@@ -18,6 +18,7 @@ private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
     // The work folder an exporter of target leaves when killed half way.
     static QString leftByKilledExporter(const QString &target);
+    static bool markWritten(const QString &folder);
 
 private slots:
     void programReadsItsLines_data();
@@ -469,6 +470,9 @@ void tst_SheetExporter::foldersOfKilledExportersAreCleared()
     first.write("R\t0\tfirst\n");
     QVERIFY(first.waitForBytesWritten());
     QTRY_COMPARE(workFolders().size(), 1);
+    // Killed before its mark is whole, a folder is kept for good: the kill
+    // comes once the exporter has marked it.
+    QTRY_VERIFY(markWritten(dir.filePath(workFolders().value(0))));
     if (killed) {
         first.kill();
         QVERIFY(first.waitForFinished());
@@ -496,6 +500,13 @@ void tst_SheetExporter::foldersOfKilledExportersAreCleared()
     }
 }
 
+// The exporter's mark in the folder is whole: its last line names the folder.
+bool tst_SheetExporter::markWritten(const QString &folder)
+{
+    QFile mark(folder + QStringLiteral("/.vmsxlsx-work"));
+    return mark.open(QIODevice::ReadOnly) && mark.readAll().endsWith('\n' + QFileInfo(folder).fileName().toUtf8() + '\n');
+}
+
 QString tst_SheetExporter::leftByKilledExporter(const QString &target)
 {
     const QFileInfo t(target);
@@ -508,7 +519,8 @@ QString tst_SheetExporter::leftByKilledExporter(const QString &target)
         return QString();
     exporter.write("R\t0\tfirst\n");
     exporter.waitForBytesWritten();
-    const bool made = QTest::qWaitFor([&] { return workFolders().size() == 1; }, 10000);
+    const bool made = QTest::qWaitFor(
+        [&] { return workFolders().size() == 1 && markWritten(t.dir().filePath(workFolders().value(0))); }, 30000);
     exporter.kill();
     exporter.waitForFinished();
     return made ? t.dir().filePath(workFolders().value(0)) : QString();
