@@ -194,12 +194,14 @@ void tst_TvWallPageEndToEnd::aViewDoubleClickedInTheTreePollsOnTheWall()
     QVERIFY(db.savePlanView(viewId, view, bindings));
     db.close();
     QVERIFY(PlanViewCache::instance()->load());
-    // Dwell times run on the back end's clock.
-    m_sim->setManualClock(true);
-    // The page knows what window 1 shows, so stopping can put it back.
+    // The page knows what window 1 shows, so stopping can put it back. Its
+    // answer may still be on the back end's clock: that clock is held only
+    // once it came.
     auto *screen = page->findChild<VirtualScreen *>();
     QVERIFY(screen);
     QTRY_VERIFY_WITH_TIMEOUT(screen->windowRecord(1) && screen->windowRecord(1)->usedSources() == 1, kWait);
+    // Dwell times run on the back end's clock.
+    m_sim->setManualClock(true);
     m_window->playPlanView1Slot(PlanViewCode::format(viewId));
     const QString hall = QStringLiteral("hall");
     QTRY_COMPARE_WITH_TIMEOUT(m_sim->decoderWindowsShown(hall), QStringList({"cam:1", "cam:2", "empty", "empty"}),
