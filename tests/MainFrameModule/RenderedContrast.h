@@ -40,22 +40,29 @@ inline double ratio(QRgb a, QRgb b)
     return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
 }
 
-// The strongest contrast between a changed pixel and the pixel behind it;
-// 0 when nothing changed (nothing was drawn).
-inline double strongest(const QImage &with, const QImage &without)
+// Calls seen(x, pixel drawn, pixel behind) for each pixel the two drawings
+// paint apart (beyond a faint rounding difference).
+inline void forEachChanged(const QImage &with, const QImage &without,
+                           const std::function<void(int x, QRgb drawn, QRgb behind)> &seen)
 {
-    double best = 0;
     const QImage a = with.convertToFormat(QImage::Format_RGB32);
     const QImage b = without.convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < qMin(a.height(), b.height()); ++y) {
         for (int x = 0; x < qMin(a.width(), b.width()); ++x) {
             const QRgb p = a.pixel(x, y);
             const QRgb q = b.pixel(x, y);
-            if (qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q)) < 6)
-                continue;
-            best = qMax(best, ratio(p, q));
+            if (qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q)) >= 6)
+                seen(x, p, q);
         }
     }
+}
+
+// The strongest contrast between a changed pixel and the pixel behind it;
+// 0 when nothing changed (nothing was drawn).
+inline double strongest(const QImage &with, const QImage &without)
+{
+    double best = 0;
+    forEachChanged(with, without, [&best](int, QRgb p, QRgb q) { best = qMax(best, ratio(p, q)); });
     return best;
 }
 

@@ -2,6 +2,7 @@
 #define STEPBARLOOKS_H
 
 #include "ClippedTexts.h"
+#include "RenderedContrast.h"
 #include "PlanEventNavigation.h"
 
 #include <QImage>
@@ -29,20 +30,12 @@ inline QString normalStyle()
 // width; 0 when they are alike.
 inline int changedWidth(const QImage &with, const QImage &without)
 {
-    const QImage a = with.convertToFormat(QImage::Format_RGB32);
-    const QImage b = without.convertToFormat(QImage::Format_RGB32);
-    int left = a.width();
+    int left = with.width();
     int right = -1;
-    for (int y = 0; y < qMin(a.height(), b.height()); ++y) {
-        for (int x = 0; x < qMin(a.width(), b.width()); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            if (qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q)) < 6)
-                continue;
-            left = qMin(left, x);
-            right = qMax(right, x);
-        }
-    }
+    RenderedContrast::forEachChanged(with, without, [&](int x, QRgb, QRgb) {
+        left = qMin(left, x);
+        right = qMax(right, x);
+    });
     return right < left ? 0 : right - left + 1;
 }
 
