@@ -1,0 +1,6 @@
+#include "DesignedLooks.h"
+
+DesignedLookRows faceLooks()
+{
+    return {};
+}

@@ -1,0 +1,6 @@
+#include "DesignedLooks.h"
+
+DesignedLookRows resourceLooks()
+{
+    return {};
+}
