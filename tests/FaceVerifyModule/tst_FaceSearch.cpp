@@ -729,7 +729,7 @@ void TestFaceSearch::waitIndicatorAsDesigned_data()
 }
 
 // While a search waits, its tab shows the designed wait box, 200 x 200,
-// and the answer takes it away.
+// over the tab while the tab shows, and the answer takes it away.
 void TestFaceSearch::waitIndicatorAsDesigned()
 {
     QFETCH(bool, history);
@@ -753,6 +753,11 @@ void TestFaceSearch::waitIndicatorAsDesigned()
     // Over the middle of its tab.
     const QPoint offset = wait->indicator()->geometry().center() - tab->mapToGlobal(tab->rect().center());
     QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+    // A window of its own, it goes out of sight with its tab and comes back with it.
+    tab->hide();
+    QVERIFY(wait->indicator()->isHidden());
+    tab->show();
+    QVERIFY(wait->indicator()->isVisible());
     if (history) {
         f.answerHistory(0, nullptr);
     } else {

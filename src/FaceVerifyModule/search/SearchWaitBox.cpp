@@ -3,6 +3,7 @@
 #include "LoopWaitBox.h"
 #include "ZMessageBox.h"
 
+#include <QEvent>
 #include <QTimer>
 
 SearchWaitBox::SearchWaitBox(QWidget *page, QSizePolicy::Policy labelPolicy, const QSize &shownSize,
@@ -16,6 +17,7 @@ SearchWaitBox::SearchWaitBox(QWidget *page, QSizePolicy::Policy labelPolicy, con
     m_tick = new QTimer(this);
     m_tick->setInterval(1000);
     connect(m_tick, &QTimer::timeout, this, &SearchWaitBox::giveUpIfExpired);
+    page->installEventFilter(this);
 }
 
 void SearchWaitBox::begin()
@@ -26,9 +28,25 @@ void SearchWaitBox::begin()
         m_indicator->resize(m_shownSize);
     else
         m_indicator->adjustSize();
+    showIndicator();
+}
+
+void SearchWaitBox::showIndicator()
+{
     m_indicator->placeCentred(m_page);
     m_indicator->show();
     m_indicator->raise();
+}
+
+bool SearchWaitBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_page && isWaiting()) {
+        if (event->type() == QEvent::Hide)
+            m_indicator->hide();
+        else if (event->type() == QEvent::Show)
+            showIndicator();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void SearchWaitBox::end()

@@ -39,7 +39,14 @@ public slots:
     // Ends an expired wait and tells the operator; true when it did.
     bool giveUpIfExpired();
 
+protected:
+    // The box is a window of its own: it goes out of sight with its page
+    // and comes back with it while the wait lasts.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void showIndicator();
+
     QWidget *m_page;
     LoopWaitBox *m_indicator = nullptr;
     QTimer *m_tick = nullptr;
