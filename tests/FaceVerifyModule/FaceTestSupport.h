@@ -7,7 +7,11 @@
 
 #include "FaceCompareDataManager.h"
 #include "FaceServer_Groups.h"
+#include "LoopWaitBox.h"
 #include "SqlVerifyServDatabase.h"
+
+#include <QLabel>
+#include <QMovie>
 
 #include <cstring>
 
@@ -82,3 +86,42 @@ public:
         return c;
     }
 };
+
+// What is wrong with a face page's loop wait box as it shows now (empty when
+// nothing): a frameless dialog window of 0.8 opacity, of the given size
+// (an empty size: any), painting the designed blue at its edge and the
+// turning loop picture, which its label plays, inside.
+inline QString loopWaitFaults(LoopWaitBox *box, const QSize &size)
+{
+    QStringList faults;
+    if (!box->isVisible())
+        return QStringLiteral("not shown");
+    const Qt::WindowFlags flags = box->windowFlags();
+    if (!(flags & Qt::FramelessWindowHint) || (flags & Qt::WindowType_Mask) != Qt::Dialog)
+        faults << QStringLiteral("not a frameless dialog window");
+    if (!qFuzzyCompare(box->windowOpacity(), 0.8))
+        faults << QStringLiteral("opacity %1").arg(box->windowOpacity());
+    if (!size.isEmpty() && box->size() != size)
+        faults << QStringLiteral("size %1 x %2").arg(box->width()).arg(box->height());
+    QMovie *movie = box->label()->movie();
+    if (!movie || movie->fileName() != QLatin1String(":/busyWidget/looppic") || movie->state() != QMovie::Running
+        || movie->frameCount() < 2 || !box->label()->hasScaledContents()) {
+        faults << QStringLiteral("the label plays no loop");
+        return faults.join(QStringLiteral("; "));
+    }
+    movie->jumpToFrame(0);
+    const QImage first = box->grab().toImage();
+    if (first.pixelColor(1, 1) != QColor(55, 135, 215))
+        faults << QStringLiteral("edge painted %1").arg(first.pixelColor(1, 1).name());
+    // The loop is drawn across the label, scaled with it, and turns.
+    int light = 0;
+    for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x)
+            light += qGray(first.pixel(x, y)) > 230 ? 1 : 0;
+    if (light < first.width() * first.height() / 50)
+        faults << QStringLiteral("no loop painted");
+    movie->jumpToFrame(movie->frameCount() / 4);
+    if (box->grab().toImage() == first)
+        faults << QStringLiteral("the loop does not turn");
+    return faults.join(QStringLiteral("; "));
+}

@@ -99,6 +99,7 @@ private slots:
     void everyRecordListedOnceAtEverySecond();
     void clockPaintsOnlyWhenItsSecondTurns();
     void newRecordsGoOnTop();
+    void openedSlotListsNewestFirst();
     void clickedCountsListTheirSlot();
     void hitPanelsAreReusedAndShowTheirRow();
     void maskEmptiesAndFills_data();
@@ -423,7 +424,7 @@ void TestFaceMatchView::newRecordsGoOnTop()
     QTRY_VERIFY(!view.captureList()->item(0)->icon().isNull());  // read off the GUI thread
     QCOMPARE(view.captureList()->item(0)->sizeHint(), QSize((368 - 25) / 4, 92 + 25));
 
-    // Rebuilt from the cache in stored order: the newest was on top before.
+    // Rebuilt from the cache newest first, as it was.
     view.onSlotClickedExpendAlarmListFunc(1, at("2026-12-14 12:40:00"), AlarmType::FaceCapture, true);
     QCOMPARE(view.captureList()->count(), 2);
     QTRY_VERIFY(!view.captureList()->item(1)->icon().isNull());
@@ -432,6 +433,56 @@ void TestFaceMatchView::newRecordsGoOnTop()
     NewVerifyDetailWidget *detail = view.hitPanel(0);
     QVERIFY(detail);
     QCOMPARE(detail->nameValue()->text(), QStringLiteral("Person 0"));
+}
+
+// A slot opened from its button lists newest first, as live records come on
+// top: each list keeps one order before and after a live record.
+void TestFaceMatchView::openedSlotListsNewestFirst()
+{
+    VerifyRealtimeDataCenter *records = VerifyRealtimeDataCenter::instance();
+    const QList<QColor> colours{Qt::red, Qt::green, Qt::blue, Qt::yellow};
+    auto capture = [this, &colours](int i) {
+        return record(AlarmType::FaceCapture, 0, writeFace(*m_dir, QStringLiteral("c%1.png").arg(i), colours[i]));
+    };
+    auto hit = [this](int i) {
+        VerifyAlarmInfo r = record(AlarmType::FaceCompare, 1, m_picture);
+        r.hits[0].name = QStringLiteral("Hit %1").arg(i);
+        return r;
+    };
+    for (int i = 0; i < 3; ++i) {
+        records->addRecord(capture(i));
+        records->addRecord(hit(i));
+    }
+    NewRealtimeVerifyWidgetEx view;
+    view.resize(1200, 700);
+    auto captureColours = [&view] {
+        QList<QRgb> out;
+        for (int row = 0; row < view.captureList()->count(); ++row)
+            out << centreOf(view.captureList()->item(row)->icon().pixmap(QSize(40, 40)));
+        return out;
+    };
+    auto hitNames = [&view] {
+        QStringList out;
+        for (int row = 0; row < view.hitList()->count(); ++row)
+            out << (view.hitPanel(row) ? view.hitPanel(row)->nameValue()->text() : QString());
+        return out;
+    };
+    auto rgb = [&colours](std::initializer_list<int> order) {
+        QList<QRgb> out;
+        for (int i : order)
+            out << colours[i].rgb();
+        return out;
+    };
+
+    view.onSlotClickedExpendAlarmListFunc(1, at("2026-12-14 12:40:00"), kBoth, true);
+    QTRY_COMPARE(captureColours(), rgb({2, 1, 0}));
+    QCOMPARE(hitNames(), (QStringList{"Hit 2", "Hit 1", "Hit 0"}));
+
+    view.takeRecord(capture(3));
+    view.takeRecord(hit(3));
+    QTRY_COMPARE(view.hitList()->count(), 4);
+    QTRY_COMPARE(captureColours(), rgb({3, 2, 1, 0}));
+    QCOMPARE(hitNames(), (QStringList{"Hit 3", "Hit 2", "Hit 1", "Hit 0"}));
 }
 
 // A label's counts are toggles: turned on, a count lists that slot's records

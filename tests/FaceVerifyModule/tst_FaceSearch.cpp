@@ -13,6 +13,7 @@
 #include "PushButton.h"
 #include "QueryAlamrResult.h"
 #include "SearchServerCheck.h"
+#include "SearchWaitBox.h"
 #include "ShortListLabel.h"
 #include "SqlCompareDatabase.h"
 #include "TranslateWidget.h"
@@ -34,6 +35,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTranslator>
+#include <QScopeGuard>
 
 #include <memory>
 #include <vector>
@@ -210,6 +213,13 @@ private slots:
     void historyPaging();
     void historyRows_data();
     void historyRows();
+    void historyPagesKeepTheServerOrder();
+    void historyResultNamesTheStoreKnows_data();
+    void historyResultNamesTheStoreKnows();
+    void historyFooterCountsPages_data();
+    void historyFooterCountsPages();
+    void waitIndicatorAsDesigned_data();
+    void waitIndicatorAsDesigned();
     void historyNextPageUnderChangedConditions();
     void historyRunsUpToTheSearchUntilAStopIsSet();
     void historyWait();
@@ -549,7 +559,7 @@ void TestFaceSearch::historyPaging()
     QCOMPARE(f.requests(LogicCode::QueryIntelCompare).size(), 3);
     QCOMPARE(h.tab.currentPage(), 2);
     QCOMPARE(h.tab.table()->rowCount(), 10);
-    QCOMPARE(h.tab.table()->item(0, 4)->text(), QStringLiteral("2026-12-14 10:02:09"));
+    QCOMPARE(h.tab.table()->item(0, 4)->text(), QStringLiteral("2026-12-14 10:02:00"));
     QCOMPARE(h.tab.currentLabel()->text(), QStringLiteral("current 2"));
 }
 
@@ -560,18 +570,18 @@ void TestFaceSearch::historyRows_data()
     QTest::addColumn<QStringList>("results");
     QTest::addColumn<QStringList>("channels");
     const QList<QueryAlamrResult> seven = numbered(7);
-    QTest::newRow("7 used records of 10, last first")
+    QTest::newRow("7 used records of 10, in the server's order")
         << seven
-        << QStringList{"2026-12-14 10:00:06", "2026-12-14 10:00:05", "2026-12-14 10:00:04", "2026-12-14 10:00:03",
-                       "2026-12-14 10:00:02", "2026-12-14 10:00:01", "2026-12-14 10:00:00"}
+        << QStringList{"2026-12-14 10:00:00", "2026-12-14 10:00:01", "2026-12-14 10:00:02", "2026-12-14 10:00:03",
+                       "2026-12-14 10:00:04", "2026-12-14 10:00:05", "2026-12-14 10:00:06"}
         << QStringList{"A", "A", "A", "A", "A", "A", "A"} << QStringList(QVector<QString>(7, QStringLiteral("Gate-1")).toList());
     // Each row names its own channel.
     QueryAlamrResult second = comparison(QStringLiteral("2026-12-14 11:00:00"), {"A", "B", "C"});
     second.nChannel = 1;
     QTest::newRow("names joined by commas")
         << QList<QueryAlamrResult>{second, comparison(QStringLiteral("2026-12-14 11:00:01"), {})}
-        << QStringList{"2026-12-14 11:00:01", "2026-12-14 11:00:00"} << QStringList{QString(), "A,B,C"}
-        << QStringList{"Gate-1", "Gate-2"};
+        << QStringList{"2026-12-14 11:00:00", "2026-12-14 11:00:01"} << QStringList{"A,B,C", QString()}
+        << QStringList{"Gate-2", "Gate-1"};
     QTest::newRow("a target count of 9 is read as 5")
         << QList<QueryAlamrResult>{comparison(QStringLiteral("2026-12-14 12:00:00"), {"A", "B", "C", "D", "E"}, 9)}
         << QStringList{"2026-12-14 12:00:00"} << QStringList{"A,B,C,D,E"} << QStringList{"Gate-1"};
@@ -600,6 +610,160 @@ void TestFaceSearch::historyRows()
         QCOMPARE(table->item(row, 4)->text(), times[row]);
         QCOMPARE(table->item(row, 5)->text(), results[row]);
     }
+}
+
+// Each page keeps the server's order, so reading page 1 and then page 2
+// goes one way through the history (here newest first, as the server sends).
+void TestFaceSearch::historyPagesKeepTheServerOrder()
+{
+    SearchFixture f;
+    HistoryTab h;
+    auto newestFirst = [](int from) {
+        QList<QueryAlamrResult> out;
+        for (int second = from; second > from - 10; --second)
+            out << comparison(QStringLiteral("2026-12-14 10:00:%1").arg(second, 2, 10, QLatin1Char('0')));
+        return out;
+    };
+    auto shown = [&h] {
+        QStringList times;
+        for (int row = 0; row < h.tab.table()->rowCount(); ++row) {
+            if (h.tab.table()->item(row, 0)->text() != QString::number(row + 1))
+                times << QStringLiteral("misnumbered");
+            times << h.tab.table()->item(row, 4)->text();
+        }
+        return times;
+    };
+    auto times = [&newestFirst](int from) {
+        QStringList out;
+        for (const QueryAlamrResult &r : newestFirst(from))
+            out << r.timeText();
+        return out;
+    };
+    h.tab.onSlotSearchHistoryFunc();
+    auto first = page(newestFirst(19));
+    f.answerHistory(20, &first);
+    h.tab.onSlotInsertTableRowsFunc();
+    QCOMPARE(shown(), times(19));
+    h.tab.onSlotClickedPagedown();
+    auto second = page(newestFirst(9));
+    f.answerHistory(20, &second);
+    h.tab.onSlotInsertTableRowsFunc();
+    QCOMPARE(shown(), times(9));
+    QCOMPARE(shown().first(), QStringLiteral("2026-12-14 10:00:09"));  // on from page 1's last row
+    h.tab.onSlotClickedPageup();  // from the cache, the same way
+    QCOMPARE(shown(), times(19));
+}
+
+void TestFaceSearch::historyResultNamesTheStoreKnows_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("stored");  // the store's name of t0, t1, ...; empty: no row
+    QTest::addColumn<QString>("result");
+    QTest::newRow("an empty name the store knows") << QStringList{"", "B"} << QStringList{"Stored A"}
+                                                   << QStringLiteral("Stored A,B");
+    QTest::newRow("names nobody knows are left out") << QStringList{"", "B", ""} << QStringList()
+                                                     << QStringLiteral("B");
+    QTest::newRow("a stored row without a name") << QStringList{"A", "", "C"} << QStringList{"", ""}
+                                                 << QStringLiteral("A,C");
+    QTest::newRow("nobody named") << QStringList{"", ""} << QStringList() << QString();
+    QTest::newRow("the record's own name first") << QStringList{"Record A"} << QStringList{"Stored A"}
+                                                 << QStringLiteral("Record A");
+}
+
+// The "Result" cell names the persons the detail would name, from the local
+// store alone, and shows no bare commas for persons nobody names.
+void TestFaceSearch::historyResultNamesTheStoreKnows()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, stored);
+    QFETCH(QString, result);
+    SearchFixture f;
+    for (int i = 0; i < stored.size(); ++i) {
+        if (!stored[i].isNull())
+            SqlCompareDatabase::instance()->addCompareTarget(target({QStringLiteral("t%1").arg(i), 0, stored[i], QString()}));
+    }
+    HistoryTab h;
+    h.tab.onSlotSearchHistoryFunc();
+    auto array = page({comparison(QStringLiteral("2026-12-14 10:00:00"), names)});
+    f.answerHistory(1, &array);
+    h.tab.onSlotInsertTableRowsFunc();
+    QCOMPARE(h.tab.table()->item(0, 5)->text(), result);
+    QCOMPARE(f.fake->callsNamed(QStringLiteral("downloadFacePicture")).size(), 0);
+}
+
+void TestFaceSearch::historyFooterCountsPages_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("current");
+    QTest::newRow("English") << QStringLiteral("vmsclient_en") << QStringLiteral("Total 3 pages")
+                             << QStringLiteral("Page 1");
+    QTest::newRow("Chinese") << QStringLiteral("vmsclient_zh_CN") << QStringLiteral("共 3 页")
+                             << QStringLiteral("第 1 页");
+}
+
+// The footer counts pages, not records, and says so in either language.
+void TestFaceSearch::historyFooterCountsPages()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, total);
+    QFETCH(QString, current);
+    QTranslator translator;
+    QVERIFY(translator.load(language, QCoreApplication::applicationDirPath() + QStringLiteral("/language")));
+    QCoreApplication::installTranslator(&translator);
+    const auto untranslated = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    SearchFixture f;
+    HistoryTab h;
+    h.tab.onSlotSearchHistoryFunc();
+    auto first = page(numbered(10));
+    f.answerHistory(23, &first);
+    QCOMPARE(h.tab.totalLabel()->text(), total);
+    QCOMPARE(h.tab.currentLabel()->text(), current);
+}
+
+void TestFaceSearch::waitIndicatorAsDesigned_data()
+{
+    QTest::addColumn<bool>("history");
+    QTest::newRow("picture tab") << false;
+    QTest::newRow("history tab") << true;
+}
+
+// While a search waits, its tab shows the designed wait box, 200 x 200,
+// over the tab while the tab shows, and the answer takes it away.
+void TestFaceSearch::waitIndicatorAsDesigned()
+{
+    QFETCH(bool, history);
+    SearchFixture f;
+    PictureTab picture(f);
+    HistoryTab h;
+    SearchWaitBox *wait = history ? h.tab.waitBox() : picture.tab.waitBox();
+    QWidget *tab = history ? static_cast<QWidget *>(&h.tab) : &picture.tab;
+    tab->resize(900, 600);
+    tab->show();
+    QVERIFY(QTest::qWaitForWindowExposed(tab));
+    QVERIFY(wait->indicator()->isHidden());
+    if (history) {
+        h.tab.onSlotSearchHistoryFunc();
+    } else {
+        picture.ready();
+        picture.tab.onSlotPictureSearchFunc();
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(wait->indicator()));
+    QCOMPARE(loopWaitFaults(wait->indicator(), QSize(200, 200)), QString());
+    // Over the middle of its tab.
+    const QPoint offset = wait->indicator()->geometry().center() - tab->mapToGlobal(tab->rect().center());
+    QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+    // A window of its own, it goes out of sight with its tab and comes back with it.
+    tab->hide();
+    QVERIFY(wait->indicator()->isHidden());
+    tab->show();
+    QVERIFY(wait->indicator()->isVisible());
+    if (history) {
+        f.answerHistory(0, nullptr);
+    } else {
+        f.answerSearch({});
+    }
+    QVERIFY(wait->indicator()->isHidden());
 }
 
 void TestFaceSearch::historyNextPageUnderChangedConditions()

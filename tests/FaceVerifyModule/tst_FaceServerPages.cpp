@@ -3,9 +3,10 @@
 // box, delete paths and status updates.
 #include "FaceTestSupport.h"
 
-#include "BusyWidget.h"
 #include "CheckBox.h"
+#include "LoopWaitBox.h"
 #include "NewVerifyServerWidget.h"
+#include "SearchWaitBox.h"
 #include "ServerFormCheck.h"
 #include "TabMenuPushButton.h"
 #include "TabMenuWidget.h"
@@ -177,11 +178,18 @@ void TestFaceServerPages::dialogLoginWaitEnds()
     dialog.portEdit()->setText(QStringLiteral("8091"));
     dialog.userEdit()->setText(QStringLiteral("admin"));
     dialog.passwordEdit()->setText(QStringLiteral("pw"));
+    qint64 now = 0;
+    dialog.setClock([&now] { return now; });
     dialog.onSlotLoginFunc();
     QVERIFY(dialog.isWaiting());
-    for (int step = 0; step < 30 && dialog.isWaiting(); ++step)
-        dialog.waitBox()->changePicture();
+    QCOMPARE(loopWaitFaults(dialog.waitBox()->indicator(), QSize()), QString());
+    now = SearchWait::AnswerWaitMs - 1;
+    QVERIFY(!dialog.waitBox()->giveUpIfExpired());
+    QVERIFY(dialog.isWaiting());
+    now = SearchWait::AnswerWaitMs;
+    QVERIFY(dialog.waitBox()->giveUpIfExpired());
     QVERIFY(!dialog.isWaiting());
+    QVERIFY(dialog.waitBox()->indicator()->isHidden());
     QCOMPARE(dialog.resultLabel()->text(), QStringLiteral("Failed! (Timeout)"));
     QCOMPARE(f.messages.size(), 1);
 

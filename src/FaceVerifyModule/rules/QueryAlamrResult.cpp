@@ -32,11 +32,16 @@ int QueryAlamrResult::targetCount() const
     return qBound(0, nTargetNum, int(MaxTargets));
 }
 
-QString QueryAlamrResult::targetNames() const
+QString QueryAlamrResult::targetNames(const std::function<QString(const QString &targetId)> &knownName) const
 {
     QStringList names;
-    for (int i = 0; i < targetCount(); ++i)
-        names << Utf8Text::read(targets[i].szName);
+    for (int i = 0; i < targetCount(); ++i) {
+        QString name = Utf8Text::read(targets[i].szName);
+        if (name.isEmpty() && knownName)
+            name = knownName(Utf8Text::read(targets[i].szTargetId));
+        if (!name.isEmpty())
+            names << name;
+    }
     return names.join(QLatin1Char(','));
 }
 

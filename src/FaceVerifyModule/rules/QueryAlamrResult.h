@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <functional>
 
 struct QueryAlamrResult
 {
@@ -33,8 +34,10 @@ struct QueryAlamrResult
     QString capturePath() const;
     // 0 to MaxTargets whatever the server wrote.
     int targetCount() const;
-    // The names of the valid targets joined by ",".
-    QString targetNames() const;
+    // The names of the valid targets joined by ","; a target without a name
+    // takes the one knownName gives for its id, and one still without is
+    // left out (no bare commas).
+    QString targetNames(const std::function<QString(const QString &targetId)> &knownName = {}) const;
     void setDeviceText(const QString &text);
 };
 

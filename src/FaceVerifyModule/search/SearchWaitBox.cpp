@@ -1,33 +1,59 @@
 #include "SearchWaitBox.h"
 
-#include "BusyWidget.h"
+#include "LoopWaitBox.h"
 #include "ZMessageBox.h"
 
+#include <QEvent>
 #include <QTimer>
 
-SearchWaitBox::SearchWaitBox(QWidget *page) : QObject(page), m_page(page)
+SearchWaitBox::SearchWaitBox(QWidget *page, QSizePolicy::Policy labelPolicy, const QSize &shownSize,
+                             const QString &expiredMessage)
+    : QObject(page), m_page(page), m_shownSize(shownSize), m_expiredMessage(expiredMessage)
 {
-    m_indicator = new BusyWidget(page);
+    if (m_expiredMessage.isEmpty())
+        m_expiredMessage = tr("the server did not answer in time!");
+    m_indicator = new LoopWaitBox(page, labelPolicy);
     m_indicator->hide();
     m_tick = new QTimer(this);
     m_tick->setInterval(1000);
     connect(m_tick, &QTimer::timeout, this, &SearchWaitBox::giveUpIfExpired);
+    page->installEventFilter(this);
 }
 
 void SearchWaitBox::begin()
 {
     m_wait.start();
     m_tick->start();
-    m_indicator->resize(200, 200);
+    if (!m_shownSize.isEmpty())
+        m_indicator->resize(m_shownSize);
+    else
+        m_indicator->adjustSize();
+    showIndicator();
+}
+
+void SearchWaitBox::showIndicator()
+{
     m_indicator->placeCentred(m_page);
-    m_indicator->start(200);
+    m_indicator->show();
+    m_indicator->raise();
+}
+
+bool SearchWaitBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_page && isWaiting()) {
+        if (event->type() == QEvent::Hide)
+            m_indicator->hide();
+        else if (event->type() == QEvent::Show)
+            showIndicator();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void SearchWaitBox::end()
 {
     m_wait.stop();
     m_tick->stop();
-    m_indicator->stop();
+    m_indicator->hide();
 }
 
 bool SearchWaitBox::giveUpIfExpired()
@@ -35,6 +61,7 @@ bool SearchWaitBox::giveUpIfExpired()
     if (!m_wait.hasExpired())
         return false;
     end();
-    ZMessageBox::showMessage(tr("the server did not answer in time!"), ZMessageBox::Ok);
+    emit expired();
+    ZMessageBox::showMessage(m_expiredMessage, ZMessageBox::Ok);
     return true;
 }

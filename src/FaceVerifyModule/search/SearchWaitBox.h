@@ -1,13 +1,17 @@
-// The wait of a search tab for its answer: the busy indicator over the tab,
-// and the time-out that gives the tab back after SearchWait::AnswerWaitMs
-// with a message (checked once a second; the answer may still come later).
+// The wait of a page for a face server's answer: the loop indicator over the
+// page, and the time-out that gives the page back after
+// SearchWait::AnswerWaitMs with a message (checked once a second; the answer
+// may still come later).
 #pragma once
 
 #include "SearchWait.h"
 
 #include <QObject>
+#include <QSize>
+#include <QSizePolicy>
+#include <QString>
 
-class BusyWidget;
+class LoopWaitBox;
 class QTimer;
 class QWidget;
 
@@ -15,11 +19,19 @@ class SearchWaitBox : public QObject
 {
     Q_OBJECT
 public:
-    explicit SearchWaitBox(QWidget *page);
+    // shownSize: the indicator's size at each wait, an empty size keeping its
+    // own; expiredMessage: what the operator is told when the wait gives up
+    // (empty: that the server did not answer in time).
+    explicit SearchWaitBox(QWidget *page, QSizePolicy::Policy labelPolicy = QSizePolicy::Ignored,
+                           const QSize &shownSize = QSize(200, 200), const QString &expiredMessage = QString());
 
     void setClock(SearchWait::Clock nowMs) { m_wait.setClock(std::move(nowMs)); }
     bool isWaiting() const { return m_wait.isWaiting(); }
-    BusyWidget *indicator() const { return m_indicator; }
+    LoopWaitBox *indicator() const { return m_indicator; }
+
+signals:
+    // The wait gave up, before the operator is told.
+    void expired();
 
 public slots:
     void begin();
@@ -27,9 +39,18 @@ public slots:
     // Ends an expired wait and tells the operator; true when it did.
     bool giveUpIfExpired();
 
+protected:
+    // The box is a window of its own: it goes out of sight with its page
+    // and comes back with it while the wait lasts.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void showIndicator();
+
     QWidget *m_page;
-    BusyWidget *m_indicator = nullptr;
+    LoopWaitBox *m_indicator = nullptr;
     QTimer *m_tick = nullptr;
+    QSize m_shownSize;
+    QString m_expiredMessage;
     SearchWait m_wait;
 };

@@ -11,7 +11,9 @@
 #include "SearchServerCheck.h"
 #include "SearchWaitBox.h"
 #include "ServerSelector.h"
+#include "SqlCompareDatabase.h"
 #include "TranslateWidget.h"
+#include "Utf8Text.h"
 #include "VerifySearchDetailWidget.h"
 #include "VerifyServerInfo.h"
 #include "WidgetTools.h"
@@ -41,6 +43,15 @@ QTableWidgetItem *centred(const QString &text)
     auto *item = new QTableWidgetItem(text);
     item->setTextAlignment(Qt::AlignCenter);
     return item;
+}
+
+// A name the record left empty, from the comparison-target store alone:
+// a table row asks the server nothing.
+QString storedTargetName(const QString &targetId)
+{
+    FaceTargetInfo row;
+    return SqlCompareDatabase::instance()->firstNamedCompareTarget(targetId, &row) ? Utf8Text::read(row.szName)
+                                                                                   : QString();
 }
 
 } // namespace
@@ -277,22 +288,24 @@ void VerifyHistorySearchWidget::onSlotInsertTableRowsFunc()
 
 void VerifyHistorySearchWidget::insertResultRow(const QueryAlamrResult &record)
 {
-    m_table->insertRow(0);
-    m_table->setItem(0, IndexColumn, centred(QString()));
-    m_table->setCellWidget(0, PictureColumn, new TranslateWidget(TranslateWidget::PictureCell, record, m_table));
+    // Appended: a page keeps the server's order, as its pages do.
+    const int row = m_table->rowCount();
+    m_table->insertRow(row);
+    m_table->setItem(row, IndexColumn, centred(QString()));
+    m_table->setCellWidget(row, PictureColumn, new TranslateWidget(TranslateWidget::PictureCell, record, m_table));
     const int device = record.deviceText().toInt();
     DeviceDBInfo info;
     const bool known = CDevManager::instance()->getDevice(device, &info);
-    m_table->setItem(0, DeviceColumn, centred(known ? info.name : QString()));
+    m_table->setItem(row, DeviceColumn, centred(known ? info.name : QString()));
     GroupChannelRecord channel;
     const bool channelKnown = known && CDevManager::instance()->getChannel(device, record.nChannel + 1, 1, &channel);
-    m_table->setItem(0, ChannelColumn, centred(channelKnown ? channel.name : QString()));
-    m_table->setItem(0, TimeColumn, centred(record.timeText()));
-    m_table->setItem(0, ResultColumn, centred(record.targetNames()));
+    m_table->setItem(row, ChannelColumn, centred(channelKnown ? channel.name : QString()));
+    m_table->setItem(row, TimeColumn, centred(record.timeText()));
+    m_table->setItem(row, ResultColumn, centred(record.targetNames(storedTargetName)));
     auto *detail = new TranslateWidget(TranslateWidget::DetailCell, record, m_table);
     connect(detail, &TranslateWidget::signalClickedRowDetail, this,
             &VerifyHistorySearchWidget::onSlotClickedToShowDetailInfo);
-    m_table->setCellWidget(0, DetailColumn, detail);
+    m_table->setCellWidget(row, DetailColumn, detail);
     renumberRows();
 }
 

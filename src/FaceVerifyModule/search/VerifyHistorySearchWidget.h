@@ -41,6 +41,7 @@ public:
     void translateLanguage();
 
     bool isSearching() const { return m_waitBox->isWaiting(); }
+    SearchWaitBox *waitBox() const { return m_waitBox; }
     int pageCount() const { return m_pages; }
     int currentPage() const { return m_current; }
     int rowsShown() const { return m_rowsShown; }

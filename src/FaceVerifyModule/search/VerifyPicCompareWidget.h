@@ -35,6 +35,7 @@ public:
     void translateLanguage();
 
     bool isSearching() const { return m_waitBox->isWaiting(); }
+    SearchWaitBox *waitBox() const { return m_waitBox; }
     ShortListLabel *slotAt(int index) const { return m_slots.value(index); }
     ShortListLabel *currentSlot() const { return m_current; }
     QComboBox *serverBox() const { return m_servers; }

@@ -308,15 +308,15 @@ void NewRealtimeVerifyWidgetEx::fill(QListWidget *list, int clicked, const QDate
             m_newHitTimer.start();
             return;
         }
+        // An opened slot reads newest first too, as live records keep it.
         for (const VerifyAlarmInfo &r : qAsConst(batch))
-            insertHit(r, m_hits->count());
+            insertHit(r, 0);
         placeHitPanels();
         return;
     }
-    // New records on top, the newest first.
-    const bool atTop = clicked != 1;
+    // Records on top, the newest first, whether the slot was opened or is live.
     for (const VerifyAlarmInfo &r : qAsConst(batch))
-        list->insertItem(atTop ? 0 : list->count(), captureItem(r));
+        list->insertItem(0, captureItem(r));
 }
 
 void NewRealtimeVerifyWidgetEx::onSlotClickedExpendAlarmListFunc(int clicked, const QDateTime &time, int type, bool show)

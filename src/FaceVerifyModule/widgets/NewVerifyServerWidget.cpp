@@ -1,9 +1,9 @@
 #include "NewVerifyServerWidget.h"
 
-#include "BusyWidget.h"
 #include "FaceCompareDataManager.h"
 #include "LogicMdlCodes.h"
 #include "LoginResultText.h"
+#include "SearchWaitBox.h"
 #include "ServerFormCheck.h"
 #include "SqlVerifyServDatabase.h"
 #include "ZMessageBox.h"
@@ -106,14 +106,14 @@ NewVerifyServerWidget::NewVerifyServerWidget(QWidget *parent, FaceCompareDataMan
     main->addLayout(buttonRow);
     main->addSpacing(20);
 
-    m_busy = new BusyWidget(this);
-    m_busy->hide();
+    m_wait = new SearchWaitBox(this, QSizePolicy::Expanding, QSize(),
+                               tr("The face server did not answer in time."));
 
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
     connect(m_login, &QPushButton::clicked, this, &NewVerifyServerWidget::onSlotLoginFunc);
     connect(m_save, &QPushButton::clicked, this, &NewVerifyServerWidget::onSlotSaveFunc);
     connect(m_cancel, &QPushButton::clicked, this, &NewVerifyServerWidget::onSlotCancelFunc);
-    connect(m_busy, &BusyWidget::connectTimeout, this, &NewVerifyServerWidget::onSlotWaitTimedOut);
+    connect(m_wait, &SearchWaitBox::expired, this, &NewVerifyServerWidget::onSlotWaitTimedOut);
     connect(m_manager, &FaceCompareDataManager::signalServerStatus, this,
             &NewVerifyServerWidget::onSlotServerOnlineStatus, Qt::QueuedConnection);
 }
@@ -149,15 +149,13 @@ bool NewVerifyServerWidget::checkInput()
 
 void NewVerifyServerWidget::onSlotLoginFunc()
 {
-    if (m_waiting)
+    if (m_wait->isWaiting())
         return;
     if (!checkInput()) {
         ZMessageBox::showMessage(tr("invalid field,please check!"), ZMessageBox::Ok);
         return;
     }
-    m_waiting = true;
-    m_busy->placeCentred(this);
-    m_busy->start(1000);
+    m_wait->begin();
     m_manager->loginServer(m_server.ip, m_server.port, m_server.user, m_server.password);
 }
 
@@ -166,23 +164,23 @@ void NewVerifyServerWidget::onSlotServerOnlineStatus(const QString &ip, int port
     // Other servers' news is not this dialog's.
     if (ip != m_server.ip || port != m_server.port)
         return;
-    endWait();
+    m_wait->end();
     showResult(m_manager->getServerStaus(ip, port), m_manager->lastLoginFailure(ip, port));
 }
 
 void NewVerifyServerWidget::onSlotWaitTimedOut()
 {
-    if (!m_waiting)
-        return;
-    endWait();
     showResult(false, LoginResult::Timeout);
-    ZMessageBox::showMessage(tr("The face server did not answer in time."), ZMessageBox::Ok);
 }
 
-void NewVerifyServerWidget::endWait()
+bool NewVerifyServerWidget::isWaiting() const
 {
-    m_waiting = false;
-    m_busy->stop();
+    return m_wait->isWaiting();
+}
+
+void NewVerifyServerWidget::setClock(SearchWait::Clock nowMs)
+{
+    m_wait->setClock(std::move(nowMs));
 }
 
 void NewVerifyServerWidget::showResult(bool online, int failure)

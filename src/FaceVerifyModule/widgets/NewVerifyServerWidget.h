@@ -1,15 +1,16 @@
 #pragma once
 
+#include "SearchWait.h"
 #include "VerifyServerInfo.h"
 
 #include <QPoint>
 #include <QWidget>
 
-class BusyWidget;
 class FaceCompareDataManager;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class SearchWaitBox;
 
 // The frameless dialog in which the operator enters or edits one face
 // server, tries a login against it and saves it. Adding (mode 0) starts
@@ -41,8 +42,9 @@ public:
     QLabel *resultLabel() const { return m_result; }
     QPushButton *loginButton() const { return m_login; }
     QPushButton *saveButton() const { return m_save; }
-    BusyWidget *waitBox() const { return m_busy; }
-    bool isWaiting() const { return m_waiting; }
+    SearchWaitBox *waitBox() const { return m_wait; }
+    bool isWaiting() const;
+    void setClock(SearchWait::Clock nowMs);
 
 signals:
     void signalSavedVerifyServer();
@@ -52,7 +54,7 @@ public slots:
     void onSlotLoginFunc();
     void onSlotSaveFunc();
     void onSlotCancelFunc();
-    // No answer came in time: the wait box goes and the operator is told.
+    // No answer came in time: the wait box has gone; the result says so.
     void onSlotWaitTimedOut();
 
 protected:
@@ -64,7 +66,6 @@ protected:
 private:
     // "Ok!", or "Failed!" with the reason the back end's code gives.
     void showResult(bool online, int failure);
-    void endWait();
 
     FaceCompareDataManager *m_manager;
     QLabel *m_title = nullptr;
@@ -79,8 +80,7 @@ private:
     QLabel *m_result = nullptr;
     QPushButton *m_save = nullptr;
     QPushButton *m_cancel = nullptr;
-    BusyWidget *m_busy = nullptr;
-    bool m_waiting = false;
+    SearchWaitBox *m_wait = nullptr;
     bool m_dragging = false;
     QPoint m_dragOffset;
     int m_mode = AddMode;

@@ -42,7 +42,8 @@ QPushButton *arrowButton(const QString &tip, const QString &picture, QWidget *pa
     auto *b = new QPushButton(parent);
     b->setFixedSize(25, 20);
     b->setToolTip(tip);
-    b->setStyleSheet(QStringLiteral("QPushButton{ border-image:url(%1); }QPushButton:hover{ border-image:url(%1_hover); }")
+    b->setStyleSheet(QStringLiteral("QPushButton{ border-image:url(%1); }QPushButton:hover{ border-image:url(%1_hover); }"
+                                    "QPushButton:pressed{ border-image:url(%1_press); }")
                          .arg(picture));
     return b;
 }
@@ -66,8 +67,8 @@ RightConfigWidget::RightConfigWidget(QWidget *parent, FaceCompareDataManager *ma
     m_tree->setCheckOptions(true, false);
     m_tree->setTreeType(3);
 
-    m_add = arrowButton(tr("Add"), QStringLiteral(":/common/right"), this);
-    m_del = arrowButton(tr("Del"), QStringLiteral(":/common/left"), this);
+    m_add = arrowButton(tr("Add"), QStringLiteral(":/resourceManage/right"), this);
+    m_del = arrowButton(tr("Del"), QStringLiteral(":/resourceManage/left"), this);
     auto *middle = new QVBoxLayout;
     middle->addStretch();
     middle->addWidget(m_add);
@@ -80,8 +81,7 @@ RightConfigWidget::RightConfigWidget(QWidget *parent, FaceCompareDataManager *ma
     m_analysis->setAlignment(Qt::AlignCenter);
     m_analysis->setStyleSheet(QStringLiteral("QLabel {border:none;}"));
     m_hint = new QLabel(tr("(config the libraries,please!)"), this);
-    // A darker red than pure red: readable on the page's light background.
-    m_hint->setStyleSheet(QStringLiteral("QLabel {color:#c00000;}"));
+    m_hint->setStyleSheet(QStringLiteral("QLabel {color:#ff0000;}"));
     auto *info = new QHBoxLayout;
     info->addStretch();
     info->addWidget(m_analysis);

@@ -7400,7 +7400,7 @@ please enter another!</translation>
     </message>
     <message>
         <source>total %1</source>
-        <translation>Total %1</translation>
+        <translation>Total %1 pages</translation>
     </message>
     <message>
         <source>current %1</source>

@@ -1,0 +1,34 @@
+#include "LoopWaitBox.h"
+
+#include "VmsResources.h"
+
+#include <QLabel>
+#include <QMovie>
+#include <QVBoxLayout>
+
+LoopWaitBox::LoopWaitBox(QWidget *parent, QSizePolicy::Policy labelPolicy) : QDialog(parent)
+{
+    initResources();
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setWindowOpacity(0.8);
+    setStyleSheet(QStringLiteral("background-color: rgb(55, 135,215);"));
+    m_label = new QLabel(this);
+    m_label->setScaledContents(true);
+    m_label->setSizePolicy(labelPolicy, labelPolicy);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_label);
+    m_movie = new QMovie(QStringLiteral(":/busyWidget/looppic"), QByteArray(), this);
+    // Twelve small frames: kept decoded rather than read again each turn.
+    m_movie->setCacheMode(QMovie::CacheAll);
+    m_label->setMovie(m_movie);
+    m_movie->start();
+}
+
+void LoopWaitBox::placeCentred(const QWidget *area)
+{
+    if (!area)
+        return;
+    const QPoint inArea((area->width() - width()) / 2, (area->height() - height()) / 2);
+    move(area->mapToGlobal(inArea));
+}
