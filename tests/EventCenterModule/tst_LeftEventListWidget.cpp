@@ -3,11 +3,15 @@
 #include "EventGradeWidget.h"
 #include "EventListTexts.h"
 #include "EventSheetExport.h"
+#include "LogicMdlCodes.h"
 #include "SqlEventDatabase.h"
 #include "Utf8Text.h"
+#include "ExportedSheets.h"
 #include "XlsxReadBack.h"
 #include "ZMessageBox.h"
 #include "../MainFrameModule/ClippedTexts.h"
+#include "../MainFrameModule/DesignedLooks.h"
+#include "GradeTextInk.h"
 
 #include <QDir>
 #include <QLabel>
@@ -578,17 +582,21 @@ void tst_LeftEventListWidget::openingCountsTheMarkedAlarmsOnly()
 void tst_LeftEventListWidget::selectedRowKeepsItsLevelReadable_data()
 {
     QTest::addColumn<int>("level");
-    QTest::newRow("alarm, red") << 4;
-    QTest::newRow("important, orange") << 3;
-    QTest::newRow("normal, amber") << 2;
-    QTest::newRow("notice, green") << 1;
+    QTest::addColumn<QColor>("ink");
+    // The level's own colour where it reads on the selection's green, else
+    // the row's white.
+    QTest::newRow("alarm, red") << 4 << QColor(Qt::white);
+    QTest::newRow("important, orange") << 3 << QColor(Qt::white);
+    QTest::newRow("normal, amber") << 2 << QColor(QStringLiteral("#FAAC0C"));
+    QTest::newRow("notice, green") << 1 << QColor(Qt::white);
 }
 
-// The grade cell's level and number on the green of a selected row: as
-// plain to read as the white text of the row's other cells.
+// The grade cell's level and number on the green of a selected row: painted
+// in the level's colour where that reads at least 2:1 there, else in white.
 void tst_LeftEventListWidget::selectedRowKeepsItsLevelReadable()
 {
     QFETCH(int, level);
+    QFETCH(QColor, ink);
     LeftEventListWidget list;
     list.resize(900, 300);
     list.show();
@@ -600,14 +608,20 @@ void tst_LeftEventListWidget::selectedRowKeepsItsLevelReadable()
         list.appendHandedOver(e);
     }
     QTableWidget *table = list.table();
-    QWidget *cell = table->cellWidget(0, 0);
+    auto *cell = qobject_cast<EventGradeWidget *>(table->cellWidget(0, 0));
     list.selectRow(0);
-    const double contrast = RenderedContrast::pictureContrast(cell);
-    QVERIFY2(contrast >= 4.0, qPrintable(QString::number(contrast)));
+    const GradeTextInk selected = GradeTextInk::of(cell);
+    QCOMPARE(QColor(selected.behind).name(), QStringLiteral("#228833"));
+    QVERIFY2(DesignedLooks::distance(selected.ink, ink.rgb()) <= 12, qPrintable(QColor(selected.ink).name()));
+    const double contrast = RenderedContrast::ratio(selected.ink, selected.behind);
+    QVERIFY2(contrast >= 2.0, qPrintable(QString::number(contrast)));
     // Another row chosen: the first shows its level's colour again.
     list.selectRow(1);
-    QVERIFY(!qobject_cast<EventGradeWidget *>(cell)->isSelected());
+    QVERIFY(!cell->isSelected());
     QVERIFY(qobject_cast<EventGradeWidget *>(table->cellWidget(1, 0))->isSelected());
+    const GradeTextInk plain = GradeTextInk::of(cell);
+    const QColor designed = EventGradeWidget::lookOf(level).colour;
+    QVERIFY2(DesignedLooks::distance(plain.ink, designed.rgb()) <= 12, qPrintable(QColor(plain.ink).name()));
 }
 
 QTEST_MAIN(tst_LeftEventListWidget)
