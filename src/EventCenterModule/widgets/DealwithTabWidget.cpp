@@ -97,7 +97,8 @@ void DealwithTabWidget::onSlotChangedTabIndex(int index)
 {
     switch (index) {
     case HandleTab:
-        m_dealwith->setEvent(&m_event);
+        // The form was filled when the alarm was opened; coming back to it
+        // keeps what the operator has typed meanwhile.
         m_realvideo->onClickedStop();
         m_recordvideo->onClickedStop();
         break;
