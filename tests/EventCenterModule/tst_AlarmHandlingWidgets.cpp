@@ -82,6 +82,8 @@ private slots:
     void popupTabsRunOneVideoAtATime();
     void popupLeavesFullScreenOnExit();
     void popupClosesAfterASave();
+    void popupKeepsTheTypedFormOverTheVideoTabs_data();
+    void popupKeepsTheTypedFormOverTheVideoTabs();
 };
 
 void tst_AlarmHandlingWidgets::formSavesByStatusAndPerson_data()
@@ -111,6 +113,7 @@ void tst_AlarmHandlingWidgets::formSavesByStatusAndPerson()
     f.form.disposeButton(dispose)->setChecked(true);
     f.form.personEdit()->setText(person);
     f.form.contactEdit()->setText(QStringLiteral("555"));
+    f.form.opinionEdit()->setPlainText(QStringLiteral("gate checked"));
     f.form.onClickedDealwith();
 
     QCOMPARE(f.store.updates.size(), stored ? 1 : 0);
@@ -125,6 +128,11 @@ void tst_AlarmHandlingWidgets::formSavesByStatusAndPerson()
     QCOMPARE(saved.marked, marked);
     QCOMPARE(QString::fromUtf8(saved.dealMan), person);
     QCOMPARE(QString::fromUtf8(saved.linkInfo), QStringLiteral("555"));
+    QCOMPARE(QString::fromUtf8(saved.dealView), QStringLiteral("gate checked"));
+    // The rest of the alarm goes back as it came.
+    QCOMPARE(saved.id, f.event.id);
+    QCOMPARE(saved.alarmLevel, f.event.alarmLevel);
+    QCOMPARE(saved.favorite, f.event.favorite);
     QCOMPARE(f.store.raisedFlags.first(), false);
 }
 
@@ -397,6 +405,62 @@ void tst_AlarmHandlingWidgets::popupClosesAfterASave()
     popup.show();
     popup.dealwithWidget()->okButton()->click();
     QVERIFY(popup.isVisible());
+}
+
+void tst_AlarmHandlingWidgets::popupKeepsTheTypedFormOverTheVideoTabs_data()
+{
+    QTest::addColumn<int>("videoTab");
+    QTest::newRow("over Monitor") << int(DealwithTabWidget::MonitorTab);
+    QTest::newRow("over Record") << int(DealwithTabWidget::RecordTab);
+}
+
+// What the operator typed on "Handle" is still there after a look at the
+// videos; an alarm opened next shows its own stored handling.
+void tst_AlarmHandlingWidgets::popupKeepsTheTypedFormOverTheVideoTabs()
+{
+    QFETCH(int, videoTab);
+    FakeAlarmVideoPort port;
+    Messages messages;
+    DealwithTabWidget popup(nullptr, &port);
+    EventDealwithWidget *form = popup.dealwithWidget();
+    auto shownForm = [form] {
+        return QStringList{form->personEdit()->text(), form->contactEdit()->text(),
+                           QString::number(form->checkedDispose()), form->opinionEdit()->toPlainText()};
+    };
+    EventDBInfo first = makeEvent(5, 2);
+    Utf8Text::copy(first.dealMan, QStringLiteral("Stored man"));
+    Utf8Text::copy(first.linkInfo, QStringLiteral("111"));
+    Utf8Text::copy(first.dealView, QStringLiteral("stored view"));
+    first.dealResult = EventDealwithWidget::AlarmReceipt;
+    popup.setEvent(&first);
+    popup.show();
+
+    form->personEdit()->setText(QStringLiteral("Zhang"));
+    form->contactEdit()->setText(QStringLiteral("13800"));
+    form->disposeButton(EventDealwithWidget::Disposed)->setChecked(true);
+    form->opinionEdit()->setPlainText(QStringLiteral("seen on the monitor"));
+    const QStringList typed{QStringLiteral("Zhang"), QStringLiteral("13800"),
+                            QString::number(EventDealwithWidget::Disposed), QStringLiteral("seen on the monitor")};
+    QCOMPARE(shownForm(), typed);
+    popup.tabs()->setCurrentIndex(videoTab);
+    port.requests.clear();
+    popup.tabs()->setCurrentIndex(DealwithTabWidget::HandleTab);
+    QCOMPARE(shownForm(), typed);
+    // The videos still stop on the way back.
+    QCOMPARE(port.calls(QStringLiteral("stopLive")).size(), 1);
+
+    // Another alarm opened: the form shows its record, not what was typed.
+    EventDBInfo second = makeEvent(6, 3);
+    Utf8Text::copy(second.dealMan, QStringLiteral("Li"));
+    Utf8Text::copy(second.linkInfo, QStringLiteral("222"));
+    Utf8Text::copy(second.dealView, QStringLiteral("false alarm"));
+    second.dealResult = EventDealwithWidget::Ignored;
+    popup.exitButton()->click();
+    popup.setEvent(&second);
+    popup.show();
+    QCOMPARE(shownForm(), (QStringList{QStringLiteral("Li"), QStringLiteral("222"),
+                                       QString::number(EventDealwithWidget::Ignored), QStringLiteral("false alarm")}));
+    QCOMPARE(form->event().id, 6);
 }
 
 QTEST_MAIN(tst_AlarmHandlingWidgets)

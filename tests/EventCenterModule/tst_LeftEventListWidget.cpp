@@ -3,11 +3,15 @@
 #include "EventGradeWidget.h"
 #include "EventListTexts.h"
 #include "EventSheetExport.h"
+#include "LogicMdlCodes.h"
 #include "SqlEventDatabase.h"
 #include "Utf8Text.h"
+#include "ExportedSheets.h"
 #include "XlsxReadBack.h"
 #include "ZMessageBox.h"
 #include "../MainFrameModule/ClippedTexts.h"
+#include "../MainFrameModule/DesignedLooks.h"
+#include "GradeTextInk.h"
 
 #include <QDir>
 #include <QLabel>
@@ -137,9 +141,13 @@ private slots:
     void starChangesOnlyItsRow();
     void handedOverEventWithOddFlagsIsOwned_data();
     void handedOverEventWithOddFlagsIsOwned();
+    void handedOverAlarmCountsInTheShownTotal_data();
+    void handedOverAlarmCountsInTheShownTotal();
     void exportAll_data();
     void exportAll();
     void exportPageReadsBackAsTheTable();
+    void exportWritesEveryColumnOfARow_data();
+    void exportWritesEveryColumnOfARow();
     void failedExportIsReported();
     void captionsFitTheirColumns_data();
     void captionsFitTheirColumns();
@@ -449,6 +457,49 @@ void tst_LeftEventListWidget::handedOverEventWithOddFlagsIsOwned()
     QCOMPARE(list.rowOfEvent(99), -1);
 }
 
+void tst_LeftEventListWidget::handedOverAlarmCountsInTheShownTotal_data()
+{
+    QTest::addColumn<int>("marked");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("one marked alarm on the page")
+        << 1 << QStringLiteral("page 1 of 1, total 1") << QStringLiteral("page 1 of 1, total 2");
+    QTest::newRow("a full page of marked alarms")
+        << 50 << QStringLiteral("page 1 of 1, total 50") << QStringLiteral("page 1 of 1, total 51");
+    QTest::newRow("no marked alarm") << 0 << QStringLiteral("no records") << QStringLiteral("page 1 of 1, total 1");
+}
+
+// An alarm handed over from the event centre is appended to the page; the
+// label counts it with the rest, while the pages run over the stored counts.
+void tst_LeftEventListWidget::handedOverAlarmCountsInTheShownTotal()
+{
+    QFETCH(int, marked);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    store(marked, 1, 0);
+    const QList<int> other = store(1, 0, 0);
+    LeftEventListWidget list;
+    list.TopFixedMarkedAlarm();
+    QCOMPARE(list.pageLabelText(), before);
+    EventDBInfo e;
+    e.id = other.first();
+    e.alarmLevel = 3;
+    list.appendHandedOver(e);
+    QCOMPARE(list.table()->rowCount(), marked + 1);
+    QCOMPARE(list.pageLabelText(), after);
+    QCOMPARE(list.total(), qint64(marked));
+    QCOMPARE(list.pageCount(), marked > 0 ? 1 : 0);
+    // Ignored elsewhere, the row leaves the page and the count.
+    e.dealResult = 1002;
+    list.onSlotEventChanged(e);
+    QCOMPARE(list.table()->rowCount(), marked);
+    QCOMPARE(list.pageLabelText(), before);
+    // A page shown afresh holds no handed-over row any more.
+    list.appendHandedOver(e);
+    list.TopFixedMarkedAlarm();
+    QCOMPARE(list.pageLabelText(), before);
+}
+
 void tst_LeftEventListWidget::exportAll_data()
 {
     QTest::addColumn<bool>("searchMode");
@@ -522,6 +573,81 @@ void tst_LeftEventListWidget::exportPageReadsBackAsTheTable()
     QCOMPARE(sheet.rowHeights.at(1), 16.0);
 }
 
+void tst_LeftEventListWidget::exportWritesEveryColumnOfARow_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("levelText");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("resultText");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<QString>("opinion");
+    const QString longest(511, QLatin1Char('v')); // the opinion's field holds 511 bytes
+    QTest::newRow("alarm, ignored, first second")
+        << 4 << "alarm level" << 1002 << "Ignored" << "2026-12-14 00:00:00" << int(AlarmType::VideoLost) << 1
+        << QString();
+    QTest::newRow("important, disposed, last second")
+        << 3 << "important level" << 1001 << "Disposed" << "2026-12-14 23:59:59" << int(AlarmType::MotionDetect)
+        << 16 << longest;
+    QTest::newRow("normal, received") << 2 << "normal level" << 100 << "Alarm Receipt" << "2026-12-14 12:00:00"
+                                      << int(AlarmType::VideoBlock) << 2 << "checked on site";
+    QTest::newRow("notice, not received") << 1 << "notice level" << 0 << "Not Receipt" << "2026-12-14 12:00:01"
+                                          << int(AlarmType::DeviceOffline) << 1 << "a";
+    QTest::newRow("level 0 and a result just below receipt")
+        << 0 << "notice level" << 99 << "Not Receipt" << "2026-12-14 12:00:02" << int(AlarmType::DiskFull) << 3
+        << "x";
+    QTest::newRow("level 5 and a result past ignored")
+        << 5 << "notice level" << 1003 << "Not Receipt" << "2026-12-14 12:00:03" << int(AlarmType::DiskError) << 4
+        << "y";
+}
+
+// Each export writes every column of an alarm's row: number, time, type,
+// level, source, dispose result and opinion, for every level and result.
+void tst_LeftEventListWidget::exportWritesEveryColumnOfARow()
+{
+    QFETCH(int, level);
+    QFETCH(QString, levelText);
+    QFETCH(int, result);
+    QFETCH(QString, resultText);
+    QFETCH(QString, time);
+    QFETCH(int, type);
+    QFETCH(int, channel);
+    QFETCH(QString, opinion);
+    const int device = 3;
+    EventDBInfo e;
+    Utf8Text::copy(e.alarmTime, time);
+    e.alarmType = type;
+    e.alarmSubType = type;
+    e.alarmLevel = level;
+    e.dev = device;
+    e.chan = channel;
+    QList<EventDBInfo> added{e};
+    SqlEventDatabase *db = SqlEventDatabase::instance();
+    QVERIFY(db->addAlarmList(added));
+    e = added.first();
+    e.dealResult = result;
+    Utf8Text::copy(e.dealView, opinion);
+    QVERIFY(db->updateAlarm(e, false));
+
+    LeftEventListWidget list;
+    SearchEventInfo c = wholeDay();
+    list.onClickedSearchLog(c);
+    QCOMPARE(list.table()->rowCount(), 1);
+    const QStringList expected{QStringLiteral("1"), time, AlarmTypeCatalogue::name(type), levelText,
+                               AlarmTypeCatalogue::sourceName(device, channel, type), resultText, opinion};
+    const QVector<XlsxSheet> sheets = exportedSheets(list, *m_dir);
+    QCOMPARE(m_messages, (QStringList{QStringLiteral("Succeed to export!"), QStringLiteral("Succeed to export!")}));
+    for (const XlsxSheet &sheet : sheets) {
+        QVERIFY(sheet.readable);
+        QCOMPARE(sheet.rows.size(), 2);
+        QStringList cells = sheet.rows.at(1);
+        while (cells.size() < expected.size())
+            cells << QString(); // an empty opinion leaves its cell out
+        QCOMPARE(cells, expected);
+    }
+}
+
 void tst_LeftEventListWidget::failedExportIsReported()
 {
     store(2, 0, 0);
@@ -578,17 +704,21 @@ void tst_LeftEventListWidget::openingCountsTheMarkedAlarmsOnly()
 void tst_LeftEventListWidget::selectedRowKeepsItsLevelReadable_data()
 {
     QTest::addColumn<int>("level");
-    QTest::newRow("alarm, red") << 4;
-    QTest::newRow("important, orange") << 3;
-    QTest::newRow("normal, amber") << 2;
-    QTest::newRow("notice, green") << 1;
+    QTest::addColumn<QColor>("ink");
+    // The level's own colour where it reads on the selection's green, else
+    // the row's white.
+    QTest::newRow("alarm, red") << 4 << QColor(Qt::white);
+    QTest::newRow("important, orange") << 3 << QColor(Qt::white);
+    QTest::newRow("normal, amber") << 2 << QColor(QStringLiteral("#FAAC0C"));
+    QTest::newRow("notice, green") << 1 << QColor(Qt::white);
 }
 
-// The grade cell's level and number on the green of a selected row: as
-// plain to read as the white text of the row's other cells.
+// The grade cell's level and number on the green of a selected row: painted
+// in the level's colour where that reads at least 2:1 there, else in white.
 void tst_LeftEventListWidget::selectedRowKeepsItsLevelReadable()
 {
     QFETCH(int, level);
+    QFETCH(QColor, ink);
     LeftEventListWidget list;
     list.resize(900, 300);
     list.show();
@@ -600,14 +730,20 @@ void tst_LeftEventListWidget::selectedRowKeepsItsLevelReadable()
         list.appendHandedOver(e);
     }
     QTableWidget *table = list.table();
-    QWidget *cell = table->cellWidget(0, 0);
+    auto *cell = qobject_cast<EventGradeWidget *>(table->cellWidget(0, 0));
     list.selectRow(0);
-    const double contrast = RenderedContrast::pictureContrast(cell);
-    QVERIFY2(contrast >= 4.0, qPrintable(QString::number(contrast)));
+    const GradeTextInk selected = GradeTextInk::of(cell);
+    QCOMPARE(QColor(selected.behind).name(), QStringLiteral("#228833"));
+    QVERIFY2(DesignedLooks::distance(selected.ink, ink.rgb()) <= 12, qPrintable(QColor(selected.ink).name()));
+    const double contrast = RenderedContrast::ratio(selected.ink, selected.behind);
+    QVERIFY2(contrast >= 2.0, qPrintable(QString::number(contrast)));
     // Another row chosen: the first shows its level's colour again.
     list.selectRow(1);
-    QVERIFY(!qobject_cast<EventGradeWidget *>(cell)->isSelected());
+    QVERIFY(!cell->isSelected());
     QVERIFY(qobject_cast<EventGradeWidget *>(table->cellWidget(1, 0))->isSelected());
+    const GradeTextInk plain = GradeTextInk::of(cell);
+    const QColor designed = EventGradeWidget::lookOf(level).colour;
+    QVERIFY2(DesignedLooks::distance(plain.ink, designed.rgb()) <= 12, qPrintable(QColor(plain.ink).name()));
 }
 
 QTEST_MAIN(tst_LeftEventListWidget)

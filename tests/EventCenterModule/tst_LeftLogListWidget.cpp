@@ -3,6 +3,7 @@
 #include "SqlLogDatabase.h"
 #include "SqlTransaction.h"
 #include "Utf8Text.h"
+#include "ExportedSheets.h"
 #include "XlsxReadBack.h"
 #include "ZMessageBox.h"
 
@@ -90,6 +91,8 @@ private slots:
     void longStoredTimesPageAsStored();
     void laterRecordsWaitForTheNextSearch();
     void exportAllGoesOnOverASecondSheet();
+    void exportWritesEveryColumnOfARecord_data();
+    void exportWritesEveryColumnOfARecord();
 };
 
 // Each page visited on the way holds exactly its records, newest first,
@@ -224,6 +227,53 @@ void tst_LeftLogListWidget::exportAllGoesOnOverASecondSheet()
     for (int r = 0; r < rows.size(); ++r) {
         QCOMPARE(rows.at(r).at(0), QString::number(r + 1));
         QCOMPARE(rows.at(r).at(3), QStringLiteral("entry %1").arg(perSheet - r));
+    }
+}
+
+void tst_LeftLogListWidget::exportWritesEveryColumnOfARecord_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("typeText");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("text");
+    const QString longest(511, QLatin1Char('t')); // the log text's field holds 511 bytes
+    QTest::newRow("login, first second") << 1001 << "User Login" << "2026-12-14 00:00:00" << "admin" << "in";
+    QTest::newRow("logout, last second") << 1002 << "User Logout" << "2026-12-14 23:59:59" << "a" << longest;
+    QTest::newRow("shutdown") << 1003 << "Shutdown" << "2026-12-14 12:00:00" << "op" << "off";
+    QTest::newRow("download") << 1004 << "Video Download" << "2026-12-14 12:00:01" << "op" << "clip";
+    QTest::newRow("PTZ") << 1005 << "PTZ Control" << "2026-12-14 12:00:02" << "op" << "left";
+    QTest::newRow("plan") << 1006 << "Plan Config" << "2026-12-14 12:00:03" << QString(31, QLatin1Char('u'))
+                          << "plan";
+    QTest::newRow("just below the codes") << 1000 << "Unknown" << "2026-12-14 12:00:04" << "op" << "low";
+    QTest::newRow("just above the codes") << 1007 << "Unknown" << "2026-12-14 12:00:05" << "op" << "high";
+}
+
+// Each export writes every column of a record's row: number, time, type,
+// log text and user, for every type code and either side of them.
+void tst_LeftLogListWidget::exportWritesEveryColumnOfARecord()
+{
+    QFETCH(int, type);
+    QFETCH(QString, typeText);
+    QFETCH(QString, time);
+    QFETCH(QString, user);
+    QFETCH(QString, text);
+    LogDBInfo log;
+    log.type = type;
+    Utf8Text::copy(log.alarmtime, time);
+    Utf8Text::copy(log.user, user);
+    Utf8Text::copy(log.log, text);
+    QVERIFY(SqlLogDatabase::instance()->addLog(log));
+    LeftLogListWidget list;
+    list.searchLogs(wholeDay());
+    QCOMPARE(list.table()->rowCount(), 1);
+    const QStringList expected{QStringLiteral("1"), time, typeText, text, user};
+    const QVector<XlsxSheet> sheets = exportedSheets(list, *m_dir);
+    QCOMPARE(m_messages, (QStringList{QStringLiteral("Succeed to export!"), QStringLiteral("Succeed to export!")}));
+    for (const XlsxSheet &sheet : sheets) {
+        QVERIFY(sheet.readable);
+        QCOMPARE(sheet.rows.size(), 2);
+        QCOMPARE(sheet.rows.at(1), expected);
     }
 }
 

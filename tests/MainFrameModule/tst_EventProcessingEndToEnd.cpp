@@ -154,6 +154,7 @@ void tst_EventProcessingEndToEnd::aHandedOnAlarmIsDisposedFoundAndExported()
     // The operator saves the form as "Disposed" with an opinion.
     EventDealwithWidget *form = list->handlingPopup()->dealwithWidget();
     form->personEdit()->setText(QStringLiteral("Operator"));
+    form->contactEdit()->setText(QStringLiteral("8001"));
     form->disposeButton(1001)->click();
     form->opinionEdit()->setPlainText(QStringLiteral("Checked on site"));
     form->okButton()->click();
@@ -171,7 +172,15 @@ void tst_EventProcessingEndToEnd::aHandedOnAlarmIsDisposedFoundAndExported()
     SqlEventDatabase::instance()->queryAlarms(byId, &stored, &n);
     QCOMPARE(n, 1);
     const QDate day = QDateTime::fromString(Utf8Text::read(stored[0].alarmTime), QStringLiteral("yyyy-MM-dd hh:mm:ss")).date();
+    // Every field the handling writes reads back from the store.
     QCOMPARE(stored[0].dealResult, 1001);
+    QCOMPARE(stored[0].dealState, 100);
+    QCOMPARE(stored[0].marked, 0);
+    QCOMPARE(stored[0].favorite, 0);
+    QCOMPARE(stored[0].alarmLevel, 4); // the plan's level 0
+    QCOMPARE(Utf8Text::read(stored[0].dealMan), QStringLiteral("Operator"));
+    QCOMPARE(Utf8Text::read(stored[0].linkInfo), QStringLiteral("8001"));
+    QCOMPARE(Utf8Text::read(stored[0].dealView), QStringLiteral("Checked on site"));
     SqlEventDatabase::instance()->freeAlarms(stored, n);
     RightEventTypeWidget *pane = processing()->conditions();
     pane->deviceTree()->setChannelChecked(kGate, kChannel, 1, true);
@@ -202,6 +211,8 @@ void tst_EventProcessingEndToEnd::aHandedOnAlarmIsDisposedFoundAndExported()
         for (int c : {1, 2, 4, 5, 6})
             QCOMPARE(cells.value(c), list->table()->item(r, c)->text());
     }
+    // The handled alarm's level reads as the sheet names it.
+    QCOMPARE(sheet.rows.at(found + 1).value(3), QStringLiteral("alarm level"));
 }
 
 QTEST_MAIN(tst_EventProcessingEndToEnd)

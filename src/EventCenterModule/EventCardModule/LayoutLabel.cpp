@@ -86,7 +86,7 @@ void LayoutLabel::paintEvent(QPaintEvent *event)
     painter.drawText(rect().left() + 4, y, m_timeText + QStringLiteral("  "));
     const int width = fm.averageCharWidth() * 20;
     const QString source = fm.elidedText(m_sourceText, Qt::ElideRight, width);
-    painter.setPen(QColor(0xff, 0x88, 0xff));
+    painter.setPen(QColor(QStringLiteral("#ff88ff")));
     painter.drawText(QRect(rect().right() - width - 4, y - 3 * fm.height() / 4, width, fm.height()), Qt::AlignRight,
                      source);
     QFont big = font();

@@ -18,10 +18,9 @@ const QString kNormalize = QStringLiteral(":/singleScreen/normalize");
 const char *const kTabStyle =
     "QTabWidget::tab-bar{ alignment:left; }"
     "QTabWidget::pane{ border-top:1px solid #dce4eb; }"
-    "QTabBar::tab{ background:#ecf5fb; color:#4f5a5e; min-width:96px; min-height:30px;"
-    " border-bottom:1px solid #dce4eb; }"
-    "QTabBar::tab:selected{ background:#ffffff; color:#32B334; border-top:2px solid #32B334;"
-    " border-bottom:none; }";
+    "QTabBar::tab{ background:#f2f6fc; color:#4f5a5e; min-width:96px; min-height:30px; }"
+    "QTabBar::tab:selected{ background:#ffffff; color:#32B334; border-top:2px solid #32B334; }"
+    "QTabBar::tab:!selected{ background:#ecf5fb; border-bottom:1px solid #dce4eb; }";
 const char *const kExitStyle =
     "QPushButton{ background:transparent; border:none; image:url(:/sysButton/exit); }"
     "QPushButton::hover{ image:url(:/sysButton/exit-pressed); }"
@@ -98,7 +97,8 @@ void DealwithTabWidget::onSlotChangedTabIndex(int index)
 {
     switch (index) {
     case HandleTab:
-        m_dealwith->setEvent(&m_event);
+        // The form was filled when the alarm was opened; coming back to it
+        // keeps what the operator has typed meanwhile.
         m_realvideo->onClickedStop();
         m_recordvideo->onClickedStop();
         break;

@@ -74,6 +74,9 @@ EventDetailWidget::EventDetailWidget(QWidget *parent, AlarmVideoPort *video) : Q
     grid->addWidget(m_levelIcon, 0, 2, 3, 1);
 
     m_play = new EventPlayWidget(body);
+    // The pane draws its own frame round the video.
+    m_play->setAttribute(Qt::WA_StyledBackground);
+    m_play->setStyleSheet(QStringLiteral("QWidget{ border:1px solid; }"));
     m_video = new EventVideoControl(video, this);
     m_video->setHandle(m_play->videoWindowHandle());
 

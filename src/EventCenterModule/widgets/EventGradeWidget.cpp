@@ -8,17 +8,20 @@
 
 namespace {
 const QString kFlagPicture = QStringLiteral(":/common/gflag");
-// The text colour of the list's selected rows.
+// The text colour of the list's selected rows, over their green #228833.
 const QColor kSelectedText(Qt::white);
 }  // namespace
 
 EventGradeWidget::Look EventGradeWidget::lookOf(int grade)
 {
+    // On a selected row the text keeps the level's colour where it reads on
+    // the selection's green (2.37:1 for "normal"); the red, orange and green
+    // would read 1.12:1, 1.61:1 and 1.61:1 there and take the row's white.
     switch (grade) {
-    case 4: return {QColor(QStringLiteral("#FE0000")), tr("alarm")};
-    case 3: return {QColor(QStringLiteral("#FF6E00")), tr("important")};
-    case 2: return {QColor(QStringLiteral("#FAAC0C")), tr("normal")};
-    default: return {QColor(QStringLiteral("#34B133")), tr("notice")};
+    case 4: return {QColor(QStringLiteral("#FE0000")), tr("alarm"), kSelectedText};
+    case 3: return {QColor(QStringLiteral("#FF6E00")), tr("important"), kSelectedText};
+    case 2: return {QColor(QStringLiteral("#FAAC0C")), tr("normal"), QColor(QStringLiteral("#FAAC0C"))};
+    default: return {QColor(QStringLiteral("#34B133")), tr("notice"), kSelectedText};
     }
 }
 
@@ -76,17 +79,21 @@ void EventGradeWidget::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(m_selected ? QPen(kSelectedText, 2) : QPen(look.colour));
+    p.setPen(look.colour);
     p.setBrush(look.colour);
     p.drawEllipse(QRect(QPoint(5, mid - 8), QPoint(20, mid + 7)));
     if (m_marked)
         p.drawPixmap(m_flagRect, QPixmap(kFlagPicture));
-    p.setPen(m_selected ? kSelectedText : look.colour);
-    const QString text = gradeText();
-    const QFontMetrics fm(font());
-    const int textWidth = fm.horizontalAdvance(text);
-    p.drawText(QRect(width() / 2 - textWidth / 2, mid - 8, textWidth, fm.height()), Qt::AlignCenter, text);
+    p.setPen(m_selected ? look.selectedInk : look.colour);
+    p.drawText(textRect(), Qt::AlignCenter, gradeText());
     p.restore();
+}
+
+QRect EventGradeWidget::textRect() const
+{
+    const QFontMetrics fm(font());
+    const int textWidth = fm.horizontalAdvance(gradeText());
+    return QRect(width() / 2 - textWidth / 2, height() / 2 - 8, textWidth, fm.height());
 }
 
 void EventGradeWidget::resizeEvent(QResizeEvent *event)

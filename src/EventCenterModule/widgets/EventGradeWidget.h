@@ -19,6 +19,8 @@ public:
     {
         QColor colour;
         QString name;
+        // The text's colour on a selected row.
+        QColor selectedInk;
     };
     // Colour and translated name of a level (4 alarm, 3 important, 2 normal,
     // anything else notice).
@@ -36,12 +38,13 @@ public:
     void setGrade(int grade);
     int grade() const { return m_grade; }
     void setSerial(int serial);
-    // On a selected row the text is drawn in the selection's white and the
-    // dot ringed with it, so the level stays readable on the green.
+    // On a selected row the text is drawn in the level's selected ink.
     void setSelected(bool selected);
     bool isSelected() const { return m_selected; }
     // The text drawn beside the dot, e.g. "alarm#3".
     QString gradeText() const;
+    // Where that text is drawn, centred in the cell.
+    QRect textRect() const;
     QRect flagRect() const { return m_flagRect; }
 
 protected:

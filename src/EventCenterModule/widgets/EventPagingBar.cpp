@@ -31,9 +31,8 @@ const char *const kExportStyle =
 EventPagingBar::EventPagingBar(QWidget *parent)
     : QWidget(parent)
 {
-    setObjectName(QStringLiteral("pagingBar"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("QWidget#pagingBar{ background:#f2f5fc; }"));
+    setStyleSheet(QStringLiteral("QWidget{ background:#f2f5fc; }"));
     setFixedHeight(kHeight);
     LayoutPushButton *first = pageButton(QStringLiteral(":/common/first-page"), tr("First"));
     LayoutPushButton *prev = pageButton(QStringLiteral(":/common/prev-page"), tr("PrevPage"));

@@ -57,10 +57,9 @@ void EventSheetExport::setSheetRows(int rows)
     sheetRows() = rows;
 }
 
-QString EventSheetExport::defaultFileName(const char *prefix)
+QString EventSheetExport::defaultFileName(const char *pattern)
 {
-    return QStringLiteral("%1_%2.xlsx")
-        .arg(QLatin1String(prefix), QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")));
+    return QString::fromLatin1(pattern).arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")));
 }
 
 bool EventSheetExport::write(QWidget *parent, const QString &fileName, const Sheet &sheet, const Producer &rows)

@@ -27,8 +27,9 @@ public:
     // The rows a sheet takes, header included (tests keep sheets small); 0:
     // as many as a sheet holds.
     static void setSheetRows(int rows);
-    // "prefix_yyyyMMddhhmmss.xlsx" in the working folder, for a writer given no name.
-    static QString defaultFileName(const char *prefix);
+    // The name pattern with %1 the present time "yyyyMMddhhmmss", in the
+    // working folder, for a writer given no name.
+    static QString defaultFileName(const char *pattern);
 
     struct Sheet
     {

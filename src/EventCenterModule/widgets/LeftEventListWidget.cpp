@@ -343,12 +343,32 @@ int LeftEventListWidget::appendHandedOver(const EventDBInfo &event)
     const Category c = event.marked >= 1 ? Marked : event.favorite >= 1 ? Favoured : Other;
     const int row = m_table->rowCount();
     insertEventRow(row, event, c);
+    {
+        QMutexLocker lock(&m_mutex);
+        m_rows[row].handedOver = true;
+    }
+    updatePagingTexts();
     return row;
 }
 
 void LeftEventListWidget::updatePagingTexts()
 {
-    m_bar->showPage(m_currentPage, EventListTexts::pageLabel(m_currentPage, m_pageCount, m_total));
+    // Rows handed over from the event centre count in the total the label
+    // shows, so it never reads fewer alarms than the rows on the page; the
+    // paging itself runs over the stored counts only.
+    int handedOver = 0;
+    {
+        QMutexLocker lock(&m_mutex);
+        for (const Row &r : qAsConst(m_rows))
+            handedOver += r.handedOver ? 1 : 0;
+    }
+    int page = m_currentPage;
+    int pages = m_pageCount;
+    if (handedOver > 0) {
+        page = qMax(page, 1);
+        pages = qMax(pages, page);
+    }
+    m_bar->showPage(m_currentPage, EventListTexts::pageLabel(page, pages, m_total + handedOver));
 }
 
 void LeftEventListWidget::showPage(int page)
@@ -435,6 +455,7 @@ void LeftEventListWidget::onSlotEventChanged(EventDBInfo info)
         }
         m_table->removeRow(row);
         refreshGradeCells();
+        updatePagingTexts();
         return;
     }
     // The row keeps where it shows the alarm; the rest comes from the change.
@@ -487,7 +508,7 @@ void LeftEventListWidget::exportPage(const QString &fileName)
         for (const Row &r : qAsConst(m_rows))
             rows << r.event;
     }
-    EventSheetExport::write(this, fileName.isEmpty() ? EventSheetExport::defaultFileName("exportpage") : fileName,
+    EventSheetExport::write(this, fileName.isEmpty() ? EventSheetExport::defaultFileName("exportpage_%1.xlsx") : fileName,
                             alarmSheet(16, rows.size()), [&](const EventSheetExport::RowSink &add) {
                                 for (int i = 0; i < rows.size(); ++i)
                                     add(sheetRow(i + 1, rows.at(i)));
@@ -504,7 +525,7 @@ void LeftEventListWidget::exportAll(const QString &fileName)
     if (m_mode == Search)
         conditions << conditionRecord(Favoured) << conditionRecord(Other);
     const int expected = int(qMin<long long>(m_total, INT_MAX));
-    EventSheetExport::write(this, fileName.isEmpty() ? EventSheetExport::defaultFileName("exportall") : fileName,
+    EventSheetExport::write(this, fileName.isEmpty() ? EventSheetExport::defaultFileName("exportall_%1.xlsx") : fileName,
                             alarmSheet(20, expected), [&](const EventSheetExport::RowSink &add) {
                                 int number = 0;
                                 SqlEventDatabase::instance()->streamAlarms(

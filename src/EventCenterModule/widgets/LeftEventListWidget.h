@@ -81,6 +81,8 @@ private:
     {
         EventDBInfo event;
         Category category;
+        // Handed over from the event centre: on the page but in no count.
+        bool handedOver = false;
     };
 
     void buildTable();

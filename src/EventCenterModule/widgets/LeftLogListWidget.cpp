@@ -230,7 +230,7 @@ void LeftLogListWidget::exportPage(const QString &fileName)
         if (label && label->record())
             rows << *label->record();
     }
-    EventSheetExport::write(this, fileName.isEmpty() ? EventSheetExport::defaultFileName("exportlog") : fileName, logSheet(rows.size()),
+    EventSheetExport::write(this, fileName.isEmpty() ? EventSheetExport::defaultFileName("exportlog_%1.xlsx") : fileName, logSheet(rows.size()),
                             [&](const EventSheetExport::RowSink &add) {
                                 for (int i = 0; i < rows.size(); ++i)
                                     add(sheetRow(i + 1, rows.at(i)));
@@ -242,7 +242,7 @@ void LeftLogListWidget::exportAll(const QString &fileName)
     if (m_total == 0)
         return;
     // The search's records streamed from the store newest first, never held together.
-    EventSheetExport::write(this, fileName.isEmpty() ? EventSheetExport::defaultFileName("exportall") : fileName,
+    EventSheetExport::write(this, fileName.isEmpty() ? EventSheetExport::defaultFileName("exportall_%1.xlsx") : fileName,
                             logSheet(m_total), [&](const EventSheetExport::RowSink &add) {
                                 int number = 0;
                                 SqlLogDatabase::instance()->readLogs(m_filter, m_upToId, SqlLogDatabase::LogStretch(),
