@@ -71,6 +71,8 @@ private slots:
     void initTestCase() { qRegisterMetaType<SlaveUserDBInfo>(); }
     void deviceFields_data();
     void deviceFields();
+    void maskedAddress_data();
+    void maskedAddress();
     void storedPasswordStaysUnlessTyped();
     void userFields_data();
     void userFields();
@@ -128,6 +130,64 @@ void tst_SlaveWizard::deviceFields()
     QCOMPARE(Utf8Text::read(record.IP), refusal.isEmpty() ? storedIp : QStringLiteral("untouched"));
     if (refusal.isEmpty())
         QCOMPARE(record.Port, port.toInt());
+}
+
+void tst_SlaveWizard::maskedAddress_data()
+{
+    QTest::addColumn<bool>("typed");     // keys pressed, else the text set (a stored address)
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("storedIp");
+    const QString ok;
+    QTest::newRow("typed with its dots") << true << "192.168.1.10" << ok << "192.168.1.10";
+    QTest::newRow("typed three digits a group") << true << "192168001010" << ok << "192.168.1.10";
+    QTest::newRow("groups padded with blanks") << false << "192.168.  1. 10" << ok << "192.168.1.10";
+    QTest::newRow("a stored address") << false << "10.0.0.1" << ok << "10.0.0.1";
+    QTest::newRow("highest groups") << true << "255.255.255.255" << ok << "255.255.255.255";
+    QTest::newRow("a group over 255") << true << "192.168.1.256" << "Invalid IP!" << "";
+    QTest::newRow("first group 0") << true << "0.1.2.3" << "Invalid IP!" << "";
+    QTest::newRow("a group left empty") << true << "10.0.1" << "Invalid IP!" << "";
+    QTest::newRow("nothing typed") << true << "" << "Invalid IP!" << "";
+}
+
+// The IP field takes the designed input mask; what the operator types into
+// it (or the stored address shown in it) passes the address check as meant.
+void tst_SlaveWizard::maskedAddress()
+{
+    QFETCH(bool, typed);
+    QFETCH(QString, input);
+    QFETCH(QString, refusal);
+    QFETCH(QString, storedIp);
+    Messages messages;
+    SlaveFixture f;
+    f.manager.setEditMode(SlaveManage::AddMode);
+    f.manager.resetEdit();
+    SlaveInfo page(&f.manager);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    fill(&page);
+    QLineEdit *ip = page.ipEdit();
+    QCOMPARE(ip->inputMask(), QStringLiteral("000.000.000.000"));
+    ip->clear();
+    if (typed) {
+        ip->setFocus();
+        ip->home(false);
+        QTest::keyClicks(ip, input);
+    } else {
+        ip->setText(input);
+    }
+    SlaveDBInfo record;
+    Utf8Text::copy(record.IP, QStringLiteral("untouched"));
+    QCOMPARE(page.readSlaveInfo(record), refusal.isEmpty());
+    QCOMPARE(messages.shown, refusal.isEmpty() ? QStringList() : QStringList{refusal});
+    QCOMPARE(Utf8Text::read(record.IP), refusal.isEmpty() ? storedIp : QStringLiteral("untouched"));
+    if (refusal.isEmpty()) {
+        QCOMPARE(Utf8Text::read(record.Name), QStringLiteral("north"));
+        QCOMPARE(record.Port, 8000);
+        QCOMPARE(Utf8Text::read(record.UserName), QStringLiteral("admin"));
+        QCOMPARE(Utf8Text::read(record.PassWd), QStringLiteral("pw"));
+        QCOMPARE(Utf8Text::read(record.Remark), QString());
+    }
 }
 
 void tst_SlaveWizard::storedPasswordStaysUnlessTyped()

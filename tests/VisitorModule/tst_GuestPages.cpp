@@ -20,6 +20,7 @@
 #include "PushButton.h"
 #include "ZMenu.h"
 #include "ZTabTitle.h"
+#include "VmsResources.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -124,6 +125,7 @@ private slots:
     void deletingAnOrganisationKeepsItsPersons();
     void nameDialogOfADeletedOrganisationAddsNothing();
     void editorListensOnlyWhileOpen();
+    void editorFrameFromTheShadowPicture();
     void editorCaptureAndSave();
     void editorMenuNamesThePressedOrganisation();
     void editorKeepsTheFormWhenTheSaveFails();
@@ -495,6 +497,29 @@ void tst_GuestPages::editorListensOnlyWhileOpen()
     QCOMPARE(editor->receiveAlways, 0);
     editor->closeEditor();
     QCOMPARE(centre->listenerCount(), before);
+    QTRY_VERIFY(!editor);
+}
+
+// The editor's border is the shadow picture's edges (a blue-grey shade
+// fading outwards), its body white under a blue band.
+void tst_GuestPages::editorFrameFromTheShadowPicture()
+{
+    initResources();
+    PersonFixture fx;
+    FakePersonLibrary library;
+    QPointer<GuestEditWindow> editor = new GuestEditWindow(&library, fx.photos());
+    editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(editor.data()));
+    const QImage painted = editor->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const int midY = painted.height() / 2;
+    const QColor inner = QColor::fromRgba(painted.pixel(4, midY));
+    const QColor outer = QColor::fromRgba(painted.pixel(0, midY));
+    QVERIFY2(inner.alpha() > outer.alpha() && inner.blue() > inner.red(),
+             qPrintable(QStringLiteral("edge %1 (alpha %2), outside %3 (alpha %4)")
+                            .arg(inner.name()).arg(inner.alpha()).arg(outer.name()).arg(outer.alpha())));
+    QCOMPARE(QColor(painted.pixel(painted.width() / 2, 4)), QColor(7, 130, 237));
+    QCOMPARE(QColor(painted.pixel(8, painted.height() - 9)), QColor(Qt::white));
+    editor->closeEditor();
     QTRY_VERIFY(!editor);
 }
 

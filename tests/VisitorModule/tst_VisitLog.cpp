@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 
 namespace {
@@ -75,6 +76,8 @@ private slots:
     void exportCells();
     void pageExport_data();
     void pageExport();
+    void visitReadBack_data();
+    void visitReadBack();
     void logPageShowsRows();
     void stopTimeFollowsTheClock();
 
@@ -189,13 +192,20 @@ void tst_VisitLog::pageExport_data()
     QTest::addColumn<QString>("answer");   // of the save dialog
     QTest::addColumn<QString>("program");  // the exporter; empty: the client's own
     QTest::addColumn<int>("rows");
-    QTest::addColumn<QString>("lastName");
+    QTest::addColumn<QStringList>("firstRow");  // every cell of the first and the last worksheet row
+    QTest::addColumn<QStringList>("lastRow");
     QTest::addColumn<QString>("message");
-    QTest::newRow("page 2") << false << "visits" << "" << 50 << "Guest 21" << "Succeed to export!";
-    QTest::newRow("all") << true << "visits.xlsx" << "" << 121 << "=1+2" << "Succeed to export!";
-    QTest::newRow("exporter fails") << true << "visits" << "/bin/false" << 0 << ""
+    QTest::newRow("page 2") << false << "visits" << "" << 50
+                            << QStringList{"1", "Guest 70", "AutoRecog", "2025-02-01 10:09:00", ""}
+                            << QStringList{"50", "Guest 21", "AutoRecog", "2025-02-01 09:20:00", ""}
+                            << "Succeed to export!";
+    QTest::newRow("all") << true << "visits.xlsx" << "" << 121
+                         << QStringList{"1", "Guest 120", "AutoRecog", "2025-02-01 10:59:00", ""}
+                         << QStringList{"121", "=1+2", "AutoRecog", "2025-01-31 09:00:01", ""}
+                         << "Succeed to export!";
+    QTest::newRow("exporter fails") << true << "visits" << "/bin/false" << 0 << QStringList() << QStringList()
                                     << "Could not write the workbook %1: The exporter stopped.";
-    QTest::newRow("cancelled") << true << "" << "" << 0 << "" << "";
+    QTest::newRow("cancelled") << true << "" << "" << 0 << QStringList() << QStringList() << "";
 }
 
 void tst_VisitLog::pageExport()
@@ -204,7 +214,8 @@ void tst_VisitLog::pageExport()
     QFETCH(QString, answer);
     QFETCH(QString, program);
     QFETCH(int, rows);
-    QFETCH(QString, lastName);
+    QFETCH(QStringList, firstRow);
+    QFETCH(QStringList, lastRow);
     QFETCH(QString, message);
     addVisits(m_fx->store, 120);
     addVisit(m_fx->store, QStringLiteral("=1+2"), kFirst.addDays(-1).addSecs(1));  // the oldest
@@ -238,10 +249,101 @@ void tst_VisitLog::pageExport()
     QCOMPARE(sheet.nonTextCells, orderCells);
     QVERIFY(!sheet.hasFormula);
     QCOMPARE(sheet.rows.size(), rows);  // no heading row
-    QCOMPARE(sheet.rows.first().value(0), QStringLiteral("1"));
-    QCOMPARE(sheet.rows.last().value(0), QString::number(rows));
-    QCOMPARE(sheet.rows.last().value(1), lastName);
-    QCOMPARE(sheet.rows.last().value(2), QStringLiteral("AutoRecog"));
+    const auto cells = [](const QStringList &row) {
+        QStringList five;
+        for (int c = 0; c < 5; ++c)
+            five << row.value(c);
+        return five;
+    };
+    QCOMPARE(cells(sheet.rows.first()), firstRow);
+    QCOMPARE(cells(sheet.rows.last()), lastRow);
+}
+
+void tst_VisitLog::visitReadBack_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<QString>("visitReason");
+    QTest::addColumn<QString>("readName");    // as the log reads it back
+    QTest::addColumn<QString>("tableText");   // the reason as the table shows it
+    QTest::addColumn<QString>("exportText");  // and as the workbook gets it
+    const QString n31(31, QLatin1Char('n'));
+    QTest::newRow("first reason, empty detail") << "Ann" << 1 << "" << "Ann" << "AutoRecog" << "AutoRecog";
+    QTest::newRow("operator, name of 31 bytes") << n31 << 2 << "known" << n31 << "ManuRecog" << "ManuRecog";
+    // The widest name a visit row holds is read back whole.
+    const QString n63(63, QLatin1Char('o'));
+    QTest::newRow("outside, name of 63 bytes") << n63 << 3 << "delivery" << n63 << "OutsideVisitor"
+                                               << "OutsideVistor";
+    QTest::newRow("last reason, detail of 255 bytes") << "Eve" << 4 << QString(255, QLatin1Char('r')) << "Eve"
+                                                       << "RejectVisit" << "RejectPass";
+    QTest::newRow("no reason assigned") << "Dan" << 0 << "x" << "Dan" << "" << "Unknown";
+    QTest::newRow("above the last reason") << "Kim" << 5 << "y" << "Kim" << "" << "Unknown";
+}
+
+// A visit row as stored, found by the log, shown and exported: every field
+// each step writes is read back.
+void tst_VisitLog::visitReadBack()
+{
+    QFETCH(QString, name);
+    QFETCH(int, reason);
+    QFETCH(QString, visitReason);
+    QFETCH(QString, readName);
+    QFETCH(QString, tableText);
+    QFETCH(QString, exportText);
+    VisitorDBInfo v;
+    v.personId = 7;
+    Utf8Text::copy(v.name, name);
+    v.sex = 1;
+    v.type = 3;
+    Utf8Text::copy(v.certificate, QStringLiteral("C-7"));
+    Utf8Text::copy(v.company, QStringLiteral("Unit"));
+    Utf8Text::copy(v.tovistorName, QStringLiteral("Lee"));
+    v.passReason = reason;
+    Utf8Text::copy(v.visitReason, visitReason);
+    Utf8Text::copy(v.visitTime, SqlVisitorDatabase::visitTimeText(kFirst));
+    Utf8Text::copy(v.picturePath, QStringLiteral("/facedb/7.jpg"));
+    QVERIFY(m_fx->store->addVisitor(v));
+
+    QSqlQuery q(QSqlDatabase::database(QStringLiteral("sqlite_vistor")));
+    QVERIFY(q.exec(QStringLiteral("select id, personId, name, sex, type, certificate, company, tovistorName, "
+                                  "passReason, visitReason, visitTime, picturePath from vistorInfoTable")));
+    QVERIFY(q.next());
+    QStringList stored;
+    for (int c = 0; c < 12; ++c)
+        stored << q.value(c).toString();
+    QCOMPARE(stored, (QStringList{"1", "7", name, "1", "3", "C-7", "Unit", "Lee", QString::number(reason),
+                                  visitReason, "2025-02-01 09:00:00", "/facedb/7.jpg"}));
+    QVERIFY(!q.next());
+
+    VisitLogPages pages;
+    VisitLogPages::Filter f = everything();
+    f.passReason = reason;
+    QCOMPARE(pages.search(*m_fx->store, f), 1);
+    const VisitorLogDBInfo *row = pages.pageRows().at(0);
+    QCOMPARE(row->id, 1);
+    QCOMPARE(QString::fromUtf8(row->name), readName);
+    QCOMPARE(row->passReason, reason);
+    QCOMPARE(QString::fromUtf8(row->visitTime), QStringLiteral("2025-02-01 09:00:00"));
+    QCOMPARE(QString::fromUtf8(row->visitReason), visitReason);
+    QCOMPARE(pages.exportAll(),
+             (QList<QStringList>{{"1", readName, exportText, "2025-02-01 09:00:00", visitReason}}));
+    QCOMPARE(pages.exportPage(), pages.exportAll());
+    QCOMPARE(VisitLogPages::tableReason(reason), tableText);
+
+    // The log page offers only the four reasons.
+    if (reason < 1 || reason > 4)
+        return;
+    VisitorLogingQueryWidget log(nullptr, m_fx->store);
+    log.startEdit()->setDateTime(kFirst.addDays(-1));
+    log.stopEdit()->setDateTime(kFirst.addDays(1));
+    log.typeBox()->setCurrentIndex(reason - 1);
+    log.onclickedSearchLoginInfo();
+    QCOMPARE(log.table()->rowCount(), 1);
+    QStringList shown;
+    for (int c = 0; c < 5; ++c)
+        shown << log.table()->item(0, c)->text();
+    QCOMPARE(shown, (QStringList{"1", readName, tableText, "2025-02-01 09:00:00", visitReason}));
+    QCOMPARE(log.table()->item(0, 0)->data(Qt::UserRole).toInt(), 1);
 }
 
 void tst_VisitLog::logPageShowsRows()

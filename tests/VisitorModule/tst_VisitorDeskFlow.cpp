@@ -9,6 +9,7 @@
 #include "NoticeView.h"
 #include "PictureLoader.h"
 #include "SqlVisitorDatabase.h"
+#include "VisitLogPages.h"
 #include "VisitorDeskFlow.h"
 #include "VisitorDeskSupport.h"
 
@@ -41,6 +42,7 @@ private slots:
     void flowGoneDuringDecode();
     void answersAfterTheDeskWentAreFreed();
     void foreignAnswerIsLeftAlone();
+    void visitRow_data();
     void visitRow();
     void failedVisitKeepsDoorDecision();
     void operatorDecisionsAreRecorded_data();
@@ -250,13 +252,14 @@ void tst_VisitorDeskFlow::captureDecodedOffTheGuiThread()
     QVERIFY(m_flow->capture(Device, m_picture));
     QVERIFY(reads.started.tryAcquire(1, 5000));
     QVERIFY(m_flow->decoding());
-    QCOMPARE(m_flow->shownVisitor().device, Device);
     QCoreApplication::processEvents();
     QVERIFY(m_port.requests.empty());
+    QCOMPARE(m_flow->shownVisitor().device, 0);  // shown once sent
     reads.release.release();
     QTRY_COMPARE(m_port.requests.size(), size_t(1));
     QVERIFY(!m_flow->decoding());
     QVERIFY(m_flow->matchPending());
+    QCOMPARE(m_flow->shownVisitor().device, Device);
     QCOMPARE(m_features.extractedFrom, QStringList{m_picture});
     QCOMPARE(reads.guiThreadReads.load(), 0);
     MatchAnswer a(m_port.requests.back(), 0, {}, {});
@@ -266,8 +269,8 @@ void tst_VisitorDeskFlow::captureDecodedOffTheGuiThread()
 void tst_VisitorDeskFlow::capturesTakenInTurn_data()
 {
     QTest::addColumn<QStringList>("faceless");   // of "guest" (device 12) and "next" (device 13)
-    QTest::addColumn<QStringList>("shown");      // in turn
-    QTest::addColumn<int>("matchedDevice");      // 0: no request
+    QTest::addColumn<QStringList>("extracted");  // in turn
+    QTest::addColumn<int>("matchedDevice");      // 0: no request, nothing shown
     QTest::newRow("a guest, then a capture without a face")
         << QStringList{"next"} << QStringList{"guest"} << Device;
     QTest::newRow("two faces") << QStringList() << QStringList{"guest"} << Device;
@@ -277,11 +280,13 @@ void tst_VisitorDeskFlow::capturesTakenInTurn_data()
 
 // Captures handed over in one round (a guest's and a report's) are taken in
 // the order they came: the first that yields a feature is matched, shown
-// and, for a guest, recorded; those behind it are only listed.
+// and, for a guest, recorded; those behind it are only listed. A capture
+// that yields no feature is never shown: it would part the capture shown
+// from its verdict.
 void tst_VisitorDeskFlow::capturesTakenInTurn()
 {
     QFETCH(QStringList, faceless);
-    QFETCH(QStringList, shown);
+    QFETCH(QStringList, extracted);
     QFETCH(int, matchedDevice);
     QCOMPARE(m_fx->addPerson(1, "Ann"), 1);
     const QMap<QString, QString> pictures{{"guest", m_fx->capturePicture(QStringLiteral("guest.jpg"))},
@@ -295,12 +300,13 @@ void tst_VisitorDeskFlow::capturesTakenInTurn()
     QTRY_VERIFY(!m_flow->decoding());
     PictureLoader::shared()->waitForDone();
     QCoreApplication::processEvents();
-    QStringList expectShown;
-    for (const QString &name : shown)
-        expectShown << pictures[name];
+    QStringList expectExtracted;
+    for (const QString &name : extracted)
+        expectExtracted << pictures[name];
+    QCOMPARE(m_features.extractedFrom, expectExtracted);
+    const QStringList expectShown = matchedDevice ? QStringList{expectExtracted.last()} : QStringList();
     QCOMPARE(shownPictures, expectShown);
-    QCOMPARE(m_features.extractedFrom, expectShown);
-    QCOMPARE(m_flow->shownVisitor().device, shown.size() == 1 ? Device : Device + 1);
+    QCOMPARE(m_flow->shownVisitor().device, matchedDevice);
     QCOMPARE(m_port.requests.size(), size_t(matchedDevice ? 1 : 0));
     if (!matchedDevice)
         return;
@@ -327,7 +333,7 @@ void tst_VisitorDeskFlow::laterCaptureWaitsForEarlierDecode()
     QVERIFY(reads.started.tryAcquire(1, 5000));
     QVERIFY(m_flow->capture(Device + 1, m_picture));
     QCoreApplication::processEvents();
-    QCOMPARE(m_flow->shownVisitor().device, Device);
+    QCOMPARE(m_flow->shownVisitor().device, 0);
     QVERIFY(m_port.requests.empty());
     reads.release.release();
     QTRY_COMPARE(m_port.requests.size(), size_t(1));
@@ -393,13 +399,32 @@ void tst_VisitorDeskFlow::foreignAnswerIsLeftAlone()
     QCOMPARE(int(m_flow->answer(NoticeView(n)).verdict), int(VisitorDeskFlow::Ignored));
 }
 
+void tst_VisitorDeskFlow::visitRow_data()
+{
+    QTest::addColumn<int>("org");
+    QTest::addColumn<int>("verdict");
+    QTest::addColumn<int>("passReason");
+    QTest::addColumn<QString>("visitReason");
+    QTest::addColumn<QString>("exported");  // the reason as the workbook gets it
+    QTest::newRow("guest") << 1 << int(VisitorDeskFlow::Passed) << 1 << "" << "AutoRecog";
+    // Kept out: logged as the refusal it is, not as an automatic pass.
+    QTest::newRow("black-listed") << -1 << int(VisitorDeskFlow::BlackListed) << 4 << "black list" << "RejectPass";
+}
+
 void tst_VisitorDeskFlow::visitRow()
 {
-    QCOMPARE(m_fx->addPerson(1, "Ann", true), 1);
+    QFETCH(int, org);
+    QFETCH(int, verdict);
+    QFETCH(int, passReason);
+    QFETCH(QString, visitReason);
+    QFETCH(QString, exported);
+    QCOMPARE(m_fx->addPerson(org, "Ann", true), 1);
     MatchAnswer a(captureOne(), 1, {1}, {93});
     const VisitorDeskFlow::Match m = m_flow->answer(NoticeView(*a.n));
+    QCOMPARE(int(m.verdict), verdict);
     QVERIFY(m.recorded);
     QCOMPARE(m.similarity, 93);
+    QCOMPARE(m_port.switches, verdict == VisitorDeskFlow::Passed ? QStringList{"12:1:on"} : QStringList());
 
     QSqlQuery q(QSqlDatabase::database(QStringLiteral("sqlite_vistor")));
     QVERIFY(q.exec(QStringLiteral("select personId, name, sex, type, certificate, company, tovistorName, "
@@ -412,13 +437,26 @@ void tst_VisitorDeskFlow::visitRow()
     QCOMPARE(q.value(4).toString(), QStringLiteral("C-1"));
     QCOMPARE(q.value(5).toString(), QStringLiteral("Unit"));
     QCOMPARE(q.value(6).toString(), QString());
-    QCOMPARE(q.value(7).toInt(), 1);
-    QCOMPARE(q.value(8).toString(), QString());
+    QCOMPARE(q.value(7).toInt(), passReason);
+    QCOMPARE(q.value(8).toString(), visitReason);
     QCOMPARE(q.value(9).toString(),
              SqlVisitorDatabase::visitTimeText(QDateTime::fromMSecsSinceEpoch(m_clock.ms)));
     QCOMPARE(q.value(10).toString(), QString::fromUtf8(m.person->picturePath));
     QVERIFY(!q.value(10).toString().isEmpty());
     QVERIFY(!q.next());
+
+    // The log finds it under its own reason, and exports it so.
+    const QDateTime at = QDateTime::fromMSecsSinceEpoch(m_clock.ms);
+    VisitLogPages log;
+    VisitLogPages::Filter f;
+    f.passReason = passReason;
+    f.begin = at;
+    f.end = at;
+    QCOMPARE(log.search(*m_fx->store, f), 1);
+    QCOMPARE(log.exportAll(), (QList<QStringList>{{"1", "Ann", exported,
+                                                    SqlVisitorDatabase::visitTimeText(at), visitReason}}));
+    f.passReason = passReason == 1 ? 4 : 1;
+    QCOMPARE(log.search(*m_fx->store, f), 0);
 }
 
 void tst_VisitorDeskFlow::failedVisitKeepsDoorDecision()

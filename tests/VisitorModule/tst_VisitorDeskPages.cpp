@@ -122,6 +122,7 @@ private slots:
     void answersShown();
     void failedVisitShown();
     void captureShownBesideItsOwnResult();
+    void verdictStaysWithItsCapture();
     void capturesLabelledWithTheirOwnTime();
     void operatorDecisionsReachTheLog();
     void decisionActsOnVisitorShownAtPress_data();
@@ -203,15 +204,12 @@ void tst_VisitorDeskPages::answersShown_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("memo");
     QTest::addColumn<QString>("tip");
-    QTest::addColumn<bool>("warning");
     QTest::newRow("guest") << QVector<int>{1} << QVector<int>{93} << "Ann Lee" << "similarity:%93"
-                           << "Audit through, please release!" << false;
-    // Not in the green of an approval.
-    QTest::newRow("black-listed") << QVector<int>{2} << QVector<int>{95} << "Eve" << "similarity:%95" << "BLACK!"
-                                  << true;
-    QTest::newRow("too far") << QVector<int>{1} << QVector<int>{80} << "" << "" << "No record was found!" << false;
-    QTest::newRow("nobody") << QVector<int>{} << QVector<int>{} << "" << "" << "No pass,please manually release!"
-                            << false;
+                           << "Audit through, please release!";
+    // In the one green of every verdict: the words tell them apart.
+    QTest::newRow("black-listed") << QVector<int>{2} << QVector<int>{95} << "Eve" << "similarity:%95" << "BLACK!";
+    QTest::newRow("too far") << QVector<int>{1} << QVector<int>{80} << "" << "" << "No record was found!";
+    QTest::newRow("nobody") << QVector<int>{} << QVector<int>{} << "" << "" << "No pass,please manually release!";
 }
 
 void tst_VisitorDeskPages::answersShown()
@@ -221,7 +219,6 @@ void tst_VisitorDeskPages::answersShown()
     QFETCH(QString, name);
     QFETCH(QString, memo);
     QFETCH(QString, tip);
-    QFETCH(bool, warning);
     auto p = page();
     p->resize(1200, 800);
     p->show();
@@ -236,7 +233,7 @@ void tst_VisitorDeskPages::answersShown()
     QCOMPARE(p->matchPanel()->passTipLabel()->text(), tip);
     QCOMPARE(p->statusText(), QString());
     const QPair<int, int> drawn = redAndGreenText(p->matchPanel()->passTipLabel());
-    QVERIFY2(warning ? drawn.first > 0 && drawn.second == 0 : drawn.second > 0 && drawn.first == 0,
+    QVERIFY2(drawn.second > 0 && drawn.first == 0,
              qPrintable(QStringLiteral("red %1, green %2").arg(drawn.first).arg(drawn.second)));
 }
 
@@ -288,6 +285,47 @@ void tst_VisitorDeskPages::captureShownBesideItsOwnResult()
     QTRY_VERIFY(centreIs(p->capturePanel()->picture(), Qt::green));
     QCOMPARE(p->matchPanel()->info()->nameText(), QString());
     QCOMPARE(p->matchPanel()->passTipLabel()->text(), QString());
+    answer(*p, {}, {});
+    m_clock.ms += 2000;
+    p->TurnOff();
+}
+
+// A guest's verdict stays beside the guest's capture while captures that are
+// not sent for matching (no face in them) come: they are only listed. The
+// next capture sent for matching replaces both.
+void tst_VisitorDeskPages::verdictStaysWithItsCapture()
+{
+    auto p = page();
+    p->resize(1200, 800);
+    p->show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.get()));
+    const QString guest = writePicture(m_fx->dir.filePath(QStringLiteral("guest.png")), Qt::red);
+    const QString faceless = writePicture(m_fx->dir.filePath(QStringLiteral("faceless.png")), Qt::darkBlue);
+    const QString next = writePicture(m_fx->dir.filePath(QStringLiteral("next.png")), Qt::green);
+    m_features.faceless << faceless;
+    QLabel *tip = p->matchPanel()->passTipLabel();
+    showCapture(*p, guest, AlarmType::FaceCapture, QStringLiteral("2025-02-01 09:05:00"));
+    answer(*p, {1}, {93});
+    QCOMPARE(tip->text(), QStringLiteral("Audit through, please release!"));
+
+    m_clock.ms += 3000;
+    showCapture(*p, faceless, AlarmType::FaceCapture, QStringLiteral("2025-02-01 09:05:03"));
+    QCOMPARE(p->captureList()->entries().size(), 2);
+    QCOMPARE(int(m_port.requests.size()), 1);
+    QCOMPARE(tip->text(), QStringLiteral("Audit through, please release!"));
+    QVERIFY(redAndGreenText(tip).second > 0);
+    QCOMPARE(p->matchPanel()->info()->nameText(), QStringLiteral("Ann Lee"));
+    QCOMPARE(p->capturePanel()->infoText(), QStringLiteral("Time:2025:02:01:09:05:00 Type:Go out"));
+    QTRY_VERIFY(!p->capturePanel()->pictureLoad()->isLoading());
+    QVERIFY(centreIs(p->capturePanel()->picture(), Qt::red));
+
+    showCapture(*p, next, AlarmType::FaceCapture, QStringLiteral("2025-02-01 09:05:04"));
+    QCOMPARE(int(m_port.requests.size()), 2);
+    QCOMPARE(p->capturePanel()->infoText(), QStringLiteral("Time:2025:02:01:09:05:04 Type:Go out"));
+    QTRY_VERIFY(centreIs(p->capturePanel()->picture(), Qt::green));
+    QCOMPARE(tip->text(), QString());
+    QCOMPARE(redAndGreenText(tip).second, 0);
+    QCOMPARE(p->matchPanel()->info()->nameText(), QString());
     answer(*p, {}, {});
     m_clock.ms += 2000;
     p->TurnOff();
@@ -504,8 +542,9 @@ void tst_VisitorDeskPages::laterCaptureWaitsForSlowerDecode()
     QVERIFY(p->flow().decoding());
     handCapture(*p, later, AlarmType::FaceCapture, QString(), 13);
     QCOMPARE(p->captureList()->entries().size(), 2);
-    QCOMPARE(p->flow().shownVisitor().device, 12);
-    QTRY_VERIFY(centreIs(p->capturePanel()->picture(), Qt::red));
+    // Neither is shown before it is sent for matching.
+    QCOMPARE(p->flow().shownVisitor().device, 0);
+    QVERIFY(!centreIs(p->capturePanel()->picture(), Qt::red));
     QVERIFY(m_port.requests.empty());
 
     reads.release.release();

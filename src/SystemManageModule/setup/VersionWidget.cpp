@@ -9,7 +9,8 @@ VersionWidget::VersionWidget(QWidget *parent)
     : DetachableFrame(parent, QStringLiteral(":/toolWidget/yuan-setup"), 110)
 {
     m_background = new QLabel(this);
-    m_background->setStyleSheet(QStringLiteral("QLabel{ background-color:#ffffff; }"));
+    m_background->setStyleSheet(
+        QStringLiteral("QLabel{ background-color:#ffffff; background:url(\"./ver_bg.png\"); }"));
     // The scaled picture follows the window's size and never sets it.
     m_background->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     m_version = new QLabel(m_background);

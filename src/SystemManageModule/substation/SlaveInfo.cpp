@@ -66,6 +66,9 @@ SlaveInfo::SlaveInfo(SlaveManage *manager, QWidget *parent, Clock clock)
         connect(r.edit, &QLineEdit::textEdited, this, &SlaveInfo::onEdited);
         ++row;
     }
+    // Four groups of up to three digits; the address check reads the groups
+    // the mask keeps, its blanks left out.
+    m_ip->setInputMask(QStringLiteral("000.000.000.000"));
     auto *statusRow = new QHBoxLayout;
     m_status = new QLabel(this);
     m_status->setMinimumSize(65, 22);

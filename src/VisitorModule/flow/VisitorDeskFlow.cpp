@@ -80,10 +80,10 @@ bool VisitorDeskFlow::capture(int deviceId, const QString &picturePath, const QS
     // Only a capture that loads whole is matched; decoded within the photo
     // bounds, so a pipe or a picture too large to decode is refused instead
     // of held, and away from the GUI thread.
-    return m_decodes.addFile(
-        picturePath, QImage::Format_Invalid,
-        [this, deviceId, picturePath, timeText] { show(deviceId, picturePath, timeText); },
-        [this, picturePath](const QImage &picture) { return decoded(picturePath, picture); });
+    return m_decodes.addFile(picturePath, QImage::Format_Invalid, nullptr,
+                             [this, deviceId, picturePath, timeText](const QImage &picture) {
+                                 return decoded(deviceId, picturePath, timeText, picture);
+                             });
 }
 
 void VisitorDeskFlow::show(int deviceId, const QString &picturePath, const QString &timeText)
@@ -98,7 +98,8 @@ void VisitorDeskFlow::show(int deviceId, const QString &picturePath, const QStri
         m_captureShown(picturePath, timeText);
 }
 
-bool VisitorDeskFlow::decoded(const QString &picturePath, const QImage &picture)
+bool VisitorDeskFlow::decoded(int deviceId, const QString &picturePath, const QString &timeText,
+                              const QImage &picture)
 {
     if (picture.isNull())
         return false;
@@ -117,9 +118,12 @@ bool VisitorDeskFlow::decoded(const QString &picturePath, const QImage &picture)
         LogicBlock::FreeBlock(feature);
         return false;
     }
+    // Only a capture sent for matching replaces the one shown with its
+    // verdict; the others are only listed.
+    show(deviceId, picturePath, timeText);
     m_pending = feature;
     m_sentAt = now();
-    m_desk.requestMatch(m_shownDevice, static_cast<float *>(feature));
+    m_desk.requestMatch(deviceId, static_cast<float *>(feature));
     return true;
 }
 
@@ -182,7 +186,7 @@ VisitorDeskFlow::Match VisitorDeskFlow::answer(const NoticeView &notice)
         m.person = person;
         m_shownPerson = person;
         m.verdict = person->org == BlackListOrg ? BlackListed : Passed;
-        m.recorded = recordVisit(*person);
+        m.recorded = recordVisit(*person, m.verdict);
         if (m.verdict == Passed) {
             const int door = m_doorDevice ? m_doorDevice : v.captureDevice();
             if (door > 0) {
@@ -271,7 +275,14 @@ VisitorDBInfo VisitorDeskFlow::visitOf(const PersonDBInfo &person, qint64 whenMs
     return v;
 }
 
-bool VisitorDeskFlow::recordVisit(const PersonDBInfo &person)
+bool VisitorDeskFlow::recordVisit(const PersonDBInfo &person, Verdict verdict)
 {
-    return m_store.addVisitor(visitOf(person, now()));
+    VisitorDBInfo visit = visitOf(person, now());
+    // The door stays shut for a black-listed person: the log tells the
+    // refusal from an admitted guest.
+    if (verdict == BlackListed) {
+        visit.passReason = Refused;
+        Utf8Text::copy(visit.visitReason, QStringLiteral("black list"));
+    }
+    return m_store.addVisitor(visit);
 }

@@ -66,7 +66,8 @@ public:
     };
     // Milliseconds since the epoch: the visit time and the waits.
     using Clock = std::function<qint64()>;
-    // A capture's turn has come: it is the one shown from now on.
+    // A capture was sent for matching: it is the one shown from now on, its
+    // verdict to come.
     using CaptureShown = std::function<void(const QString &picturePath, const QString &timeText)>;
 
     // loader: the shared one when none is given.
@@ -75,9 +76,10 @@ public:
     ~VisitorDeskFlow();
 
     // A face captured by the device, its picture in the file, labelled with
-    // the time text: shown when its turn comes, at once when no other is
-    // being decoded. False when it is only listed (an answer is awaited);
-    // the match request goes out when it loads and yields a feature.
+    // the time text: decoded in its turn, and shown (replacing the capture
+    // shown and its verdict) only when it loads and yields a feature and its
+    // match request goes out. False when it is only listed (an answer is
+    // awaited).
     bool capture(int deviceId, const QString &picturePath, const QString &timeText = QString());
     void setCaptureShown(CaptureShown shown) { m_captureShown = std::move(shown); }
     // A capture's picture is being decoded or waits for its turn.
@@ -121,12 +123,13 @@ public:
     static VisitorDBInfo visitOf(const PersonDBInfo &person, qint64 whenMs);
 
 private:
-    // The capture whose turn has come becomes the one shown.
+    // The capture sent for matching becomes the one shown.
     void show(int deviceId, const QString &picturePath, const QString &timeText);
     // Continues a capture with its decoded picture; true when its match
     // request went out.
-    bool decoded(const QString &picturePath, const QImage &picture);
-    bool recordVisit(const PersonDBInfo &person);
+    bool decoded(int deviceId, const QString &picturePath, const QString &timeText, const QImage &picture);
+    // The visit of a Passed or BlackListed match.
+    bool recordVisit(const PersonDBInfo &person, Verdict verdict);
     bool store(const VisitorDBInfo &visit);
     // A row of the visitor's person (or of nobody) with the reason and time.
     VisitorDBInfo visitOf(const Visitor &visitor, int passReason, const QString &visitReason) const;

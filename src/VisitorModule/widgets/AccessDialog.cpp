@@ -20,6 +20,8 @@ AccessDialog::AccessDialog(const QSize &size, int buttonsY, const QString &butto
     setFont(f);
     m_title = new Label(QString(), this);
     m_title->setObjectName(QStringLiteral("m_title_label"));
+    m_title->setStyleSheet(QStringLiteral("QLabel#m_title_label{color:#373738;background-color:#c0e7ff;"
+                                          "border-style:solid;border-left-width:2px;border-left-color:#0682ec;}"));
     m_title->setGeometry(20, 20, 100, 22);
     m_title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_cancel = new QPushButton(this);

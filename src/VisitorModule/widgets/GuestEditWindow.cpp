@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <qdrawutil.h>
 #include <QPainter>
 #include <QPushButton>
 #include <QSet>
@@ -309,8 +310,10 @@ void GuestEditWindow::mouseReleaseEvent(QMouseEvent *event)
 void GuestEditWindow::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    const QRect body = rect().adjusted(5, 3, -5, -7);
-    p.fillRect(rect(), QColor(0, 0, 0, 30));
+    const QMargins edges(5, 3, 5, 7);
+    const QRect body = rect().marginsRemoved(edges);
+    // The shadow picture's corners and edges stretched around the border.
+    qDrawBorderPixmap(&p, rect(), edges, QPixmap(QStringLiteral(":/background/shadow")));
     p.fillRect(body, Qt::white);
     p.fillRect(QRect(body.left(), body.top(), body.width(), 3), QColor(7, 130, 237));
 }

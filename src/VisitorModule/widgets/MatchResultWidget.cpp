@@ -10,7 +10,6 @@
 namespace {
 const char kDefaultPhoto[] = ":/vistor/match";
 const int kHiddenTip = 1;
-const char kTipStyle[] = "background-color:#edf1f7;color:%1;border-style:hidden;";
 
 // The photo follows the panel's width, four photos to it, never smaller than 200 by 150.
 QSize photoSizeFor(int panelWidth)
@@ -43,7 +42,8 @@ MatchResultWidget::MatchResultWidget(int passTip, QWidget *parent) : QWidget(par
     QFont tipFont = font();
     tipFont.setPixelSize(30);
     m_tip->setFont(tipFont);
-    setPassTip(QString());
+    // One look for every verdict, "BLACK!" too: the words tell them apart.
+    m_tip->setStyleSheet(QStringLiteral("background-color:#edf1f7;color:green;border-style:hidden;"));
     auto *column = new QVBoxLayout(this);
     column->setSpacing(10);
     column->setContentsMargins(30, 20, 30, 20);
@@ -123,11 +123,9 @@ void MatchResultWidget::resizeEvent(QResizeEvent *event)
         m_shown->showFile(m_shown->path(), size, Qt::IgnoreAspectRatio);
 }
 
-void MatchResultWidget::setPassTip(const QString &text, TipKind kind)
+void MatchResultWidget::setPassTip(const QString &text)
 {
     m_tip->setText(text);
-    m_tip->setStyleSheet(QString::fromLatin1(kTipStyle).arg(kind == Warning ? QLatin1String("#c62828")
-                                                                             : QLatin1String("green")));
 }
 void MatchResultWidget::setSimilarityText(const QString &text) { m_info->setMemo(text); }
 void MatchResultWidget::setPerson(const PersonDBInfo &person) { m_info->setPerson(person); }

@@ -15,10 +15,6 @@ class MatchResultWidget : public QWidget
 {
     Q_OBJECT
 public:
-    // How the pass tip reads: green lets the visitor through, a warning
-    // (a black-list hit) stands out from it.
-    enum TipKind { Approval, Warning };
-
     MatchResultWidget(int passTip, QWidget *parent = nullptr);
 
     // The person's photo, decoded on a worker at the size shown with a
@@ -27,7 +23,7 @@ public:
     // decoded for an earlier person is dropped).
     void setRegisteredPicture(const QString &picturePath);
     void showDefaultPhoto();
-    void setPassTip(const QString &text, TipKind kind = Approval);
+    void setPassTip(const QString &text);
     void setSimilarityText(const QString &text);
     void setPerson(const PersonDBInfo &person);
     void clearPerson();

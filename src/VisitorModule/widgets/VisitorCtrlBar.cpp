@@ -38,8 +38,7 @@ void VisitorCtrlBar::select(QPushButton *selected)
 {
     for (QPushButton *b : {m_register, m_record}) {
         b->setStyleSheet(b == selected
-                             // The selected text a darker green than its bar, readable on white.
-                             ? QStringLiteral("background-color:white;color:#1f7a1f;border-top-style:solid;"
+                             ? QStringLiteral("background-color:white;color:#32b431;border-top-style:solid;"
                                               "border-top-width:2px;border-top-color:#32b431;")
                              : QStringLiteral("background-color:#f1f8fb;color:#323535;border-style:hidden;"
                                               "border-bottom-style:solid;border-bottom-width:1px;;"

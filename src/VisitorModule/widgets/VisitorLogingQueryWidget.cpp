@@ -92,7 +92,9 @@ VisitorLogingQueryWidget::VisitorLogingQueryWidget(QWidget *parent, SqlVisitorDa
     m_start = new DateTimeField;
     m_stop = new DateTimeField;
     for (QDateTimeEdit *e : {m_start, m_stop}) {
-        // As wide as the whole date and time in the current font.
+        // 145 by 26 as designed; wider only where the whole date and time
+        // would not fit in the current font.
+        e->setMinimumWidth(145);
         e->setFixedHeight(26);
         e->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         e->setDisplayFormat(QLatin1String(kTimeFormat));

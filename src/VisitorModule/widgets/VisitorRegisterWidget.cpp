@@ -125,8 +125,9 @@ void VisitorRegisterWidget::dispatchMessage(void *notice)
     const QString time = VisitorDeskFlow::captureTimeText(alarm.timeText(), m_flow->now());
     const QString picture = alarm.picturePath();
     m_list->addCaptureFile(time, picture);
-    // The capture panel and the match result show one capture, in its turn
-    // (showCapture); while its answer is awaited a later capture is only listed.
+    // The capture panel and the match result show one capture, the last one
+    // sent for matching (showCapture), with its verdict; every other capture
+    // is only listed.
     m_flow->capture(alarm.deviceId(), picture, time);
 }
 
@@ -166,7 +167,7 @@ void VisitorRegisterWidget::showMatch(const VisitorDeskFlow::Match &match)
     m_match->setSimilarityText(tr("similarity:%%1").arg(match.similarity));
     m_match->setRegisteredPicture(QString::fromUtf8(match.person->picturePath));
     if (match.verdict == VisitorDeskFlow::BlackListed)
-        m_match->setPassTip(tr("BLACK!"), MatchResultWidget::Warning);
+        m_match->setPassTip(tr("BLACK!"));
     else
         m_match->setPassTip(tr("Audit through, please release!"));
     if (!match.recorded)
