@@ -31,6 +31,21 @@ QMimeData *drag(int type, int device, int channel, const QString &text)
     return DragText::makeMimeData(n, text);
 }
 
+// A group's entries as device|name|waynum|style in saved order, with a line
+// for every entry filed under another group or device than its own.
+QStringList channelFields(const DeviceGroupRecord &g, int groupId)
+{
+    QStringList out;
+    for (auto it = g.channels.constBegin(); it != g.channels.constEnd(); ++it) {
+        for (const GroupChannelRecord &c : it.value()) {
+            out << QStringLiteral("%1|%2|%3|%4").arg(c.myDevice).arg(c.name).arg(c.waynum).arg(c.style);
+            if (c.myGroup != groupId || it.key() != c.myDevice)
+                out << QStringLiteral("entry of group %1 under device %2").arg(c.myGroup).arg(it.key());
+        }
+    }
+    return out;
+}
+
 GroupChannelRecord entry(int group, const QString &name, int device, int way, int style)
 {
     GroupChannelRecord c;
@@ -162,17 +177,7 @@ private slots:
         dialog.nameEdit()->setText(QStringLiteral("Hall"));
         dialog.okSlot();
 
-        auto flatten = [id](const DeviceGroupRecord &g) {
-            QStringList out;
-            for (auto it = g.channels.constBegin(); it != g.channels.constEnd(); ++it) {
-                for (const GroupChannelRecord &c : it.value()) {
-                    out << QStringLiteral("%1|%2|%3|%4").arg(c.myDevice).arg(c.name).arg(c.waynum).arg(c.style);
-                    if (c.myGroup != id || it.key() != c.myDevice)
-                        out << QStringLiteral("entry of group %1 under device %2").arg(c.myGroup).arg(it.key());
-                }
-            }
-            return out;
-        };
+        auto flatten = [id](const DeviceGroupRecord &g) { return channelFields(g, id); };
         DeviceGroupRecord saved;
         QVERIFY(fx.directory->getGroup(id, &saved));
         QCOMPARE(saved.name, QStringLiteral("Hall"));
@@ -217,13 +222,21 @@ private slots:
         QCOMPARE(saved.channels.value(1).size(), 2);
         QCOMPARE(dialog.nameEdit()->text(), QString());
 
-        // Modify under its own name.
+        // Modify under its own name, renaming a row: the store keeps every field.
         dialog.setGroup(2, id);
         QCOMPARE(dialog.nameEdit()->text(), QStringLiteral("Hall"));
         QCOMPARE(dialog.channelTable()->rowCount(), 2);
+        dialog.channelTable()->item(1, 1)->setText(QStringLiteral("Back door"));
         fx.messages.clear();
         dialog.okSlot();
         QVERIFY(fx.messages.isEmpty());
+        const QStringList modified{"1|Gate-1|1|1", "1|Back door|2|1"};
+        QVERIFY(fx.directory->getGroup(id, &saved));
+        QCOMPARE(channelFields(saved, id), modified);
+        QMap<int, DeviceGroupRecord> stored;
+        QVERIFY(SqlDeviceDatabase::instance()->queryGroups(stored));
+        QCOMPARE(stored.value(id).name, QStringLiteral("Hall"));
+        QCOMPARE(channelFields(stored.value(id), id), modified);
     }
 
     void groupTableListsDevicesInOrder()
