@@ -450,6 +450,22 @@ private slots:
         QList<PresetPointDBInfo> stored;
         store.getPresetPointList(stored, 0, 0);
         QCOMPARE(stored.size(), 5);
+        // Every field of every stored and cached preset.
+        auto fields = [](const QList<PresetPointDBInfo> &list) {
+            QStringList out;
+            for (const PresetPointDBInfo &p : list)
+                out << QStringLiteral("%1|%2|%3|%4|%5").arg(p.presetPointId).arg(p.name).arg(p.myDevice)
+                           .arg(p.waynum).arg(p.demo);
+            out.sort();
+            return out;
+        };
+        const QStringList expected{QStringLiteral("1|door|%1|%2|").arg(kDev).arg(kCh),
+                                   QStringLiteral("2|gate|%1|%2|").arg(kDev).arg(kCh),
+                                   QStringLiteral("3|door|%1|1|").arg(kDev + 1),
+                                   QStringLiteral("4|Yard|%1|1|").arg(kDev + 1),
+                                   QStringLiteral("5|YARD|%1|1|").arg(kDev + 1)};
+        QCOMPARE(fields(stored), expected);
+        QCOMPARE(fields(m_port.cache), expected);
     }
 
     void presetListChangesOnlyWithTheStore()

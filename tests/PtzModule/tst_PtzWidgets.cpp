@@ -26,6 +26,7 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSlider>
 #include <QPushButton>
 #include <QSpinBox>
@@ -330,6 +331,106 @@ private slots:
         // The cancel of the point dialog shows its minimum.
         box.pointDialog()->cancelSlot();
         QCOMPARE(box.pointDialog()->time(), 5);
+    }
+
+    // Every field the add-point dialog and the point dialog write, read back
+    // from the store and from the reloaded route table; the dwell and the
+    // speed differ in every row so that one stored as the other shows.
+    void cruisePointFieldsReadBack_data()
+    {
+        QTest::addColumn<int>("path");
+        QTest::addColumn<int>("addTime");
+        QTest::addColumn<int>("addSpeed");
+        QTest::addColumn<int>("newTime");
+        QTest::newRow("first path: highest dwell, lowest speed, lowered to the lowest dwell") << 1 << 99 << 1 << 5;
+        QTest::newRow("last path: lowest dwell, highest speed") << 10 << 5 << 99 << 30;
+        QTest::newRow("a middle path, default speed, raised to the highest dwell") << 4 << 12 << 30 << 99;
+    }
+
+    void cruisePointFieldsReadBack()
+    {
+        QFETCH(int, path);
+        QFETCH(int, addTime);
+        QFETCH(int, addSpeed);
+        QFETCH(int, newTime);
+        PointPatroWidget box(nullptr, &m_port);
+        box.setControlsEnabled(true);
+        PresetPointWidget presets(nullptr, &m_port);
+        presets.setCruiseBox(&box);
+        presets.setChannel(kDev, kCh);
+        for (const char *name : {"door", "gate"}) {
+            presets.list()->setEditText(QLatin1String(name));
+            presets.settingButton()->click();
+        }
+        box.setChannel(kDev, kCh, kKey);
+        box.pathList()->setCurrentIndex(path - 1);
+        CruiseRouteTable *table = box.routeTable();
+        AddCruisePointWidget *add = table->addDialog();
+        add->reloadPresets();
+        add->presetList()->setCurrentIndex(1);
+        const int presetNumber = add->presetList()->currentData().toInt();
+        QCOMPARE(presetNumber, 2);
+        add->timeBox()->setValue(addTime);
+        add->speedBox()->setValue(addSpeed);
+        add->saveSlot();
+        QVERIFY(m_port.takeMessages().isEmpty());
+        const int point = table->pointAt(0);
+        QCOMPARE(point, 1);
+
+        auto readBack = [&](PRESETPOINTBIND *b, CruisePathDBInfo *row) {
+            SqlPresetDatabase store;
+            QVERIFY(store.open());
+            QVERIFY(store.getPresetPointBind(point, *b));
+            QVERIFY(store.getCruisePath(*row, QString::number(path), kDev, kCh));
+            store.close();
+        };
+        auto expectPoint = [&](const PRESETPOINTBIND &b, const CruisePathDBInfo &row, int time) {
+            QCOMPARE(b.presetPointId, point);
+            QCOMPARE(b.name, QStringLiteral("gate"));
+            QCOMPARE(b.myDevice, kDev);
+            QCOMPARE(b.waynum, kCh);
+            QCOMPARE(b.myPath, row.pathId);
+            QCOMPARE(b.myTime, time);
+            QCOMPARE(b.mySpeed, addSpeed);
+            QCOMPARE(b.myPresetPointId, presetNumber);
+            QCOMPARE(b.demo, QString());
+            QCOMPARE(row.name, QString::number(path));
+            QCOMPARE(row.myDevice, kDev);
+            QCOMPARE(row.waynum, kCh);
+            QCOMPARE(row.channelId, kKey);
+        };
+        PRESETPOINTBIND stored;
+        CruisePathDBInfo row;
+        readBack(&stored, &row);
+        if (QTest::currentTestFailed())
+            return;
+        expectPoint(stored, row, addTime);
+        if (QTest::currentTestFailed())
+            return;
+
+        // The point dialog shows the stored name and dwell, and changes the dwell only.
+        table->itemPressedSlot(table->item(0, 1));
+        box.modifyPatroTimeSlot();
+        ModifyCruisePoint *dialog = box.pointDialog();
+        QCOMPARE(dialog->nameField()->text(), QStringLiteral("gate"));
+        QCOMPARE(dialog->time(), addTime);
+        dialog->timeBox()->setValue(newTime);
+        dialog->saveSlot();
+        QVERIFY(m_port.takeMessages().isEmpty());
+        readBack(&stored, &row);
+        if (QTest::currentTestFailed())
+            return;
+        expectPoint(stored, row, newTime);
+        if (QTest::currentTestFailed())
+            return;
+
+        // What the operator sees: at once and after the path is read again.
+        QCOMPARE(table->item(0, 2)->text(), QString::number(newTime));
+        box.setChannel(kDev, kCh, kKey);
+        QCOMPARE(table->rowCount(), 2);
+        QCOMPARE(table->pointAt(0), point);
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("gate"));
+        QCOMPARE(table->item(0, 2)->text(), QString::number(newTime));
     }
 
     // Only a live stop of the shown channel, as the port answers it, ends its cruise.

@@ -85,6 +85,21 @@ private slots:
         const auto six = storage.loadSplit(6);
         QVERIFY(six);
         QCOMPARE(CustomSplitModel::gridBlocks(*six), CustomSplitModel::gridBlocks(splits.at(2)));
+
+        // Every field of every template and cell reads back as it was written.
+        auto fields = [](const WndSplit &s) {
+            QStringList out{QStringLiteral("split %1 %2x%3 count %4").arg(s.pid).arg(s.row).arg(s.col).arg(s.count)};
+            for (const WndSplitCell &c : s.cells)
+                out << QStringLiteral("cell %1 of %2 enable %3 combine %4 (%5,%6)-(%7,%8)")
+                           .arg(c.idx).arg(c.pid).arg(c.enable).arg(c.combine)
+                           .arg(c.x1).arg(c.y1).arg(c.x2).arg(c.y2);
+            return out;
+        };
+        for (const WndSplit &written : splits) {
+            const auto read = storage.loadSplit(written.pid);
+            QVERIFY(read);
+            QCOMPARE(fields(*read), fields(written));
+        }
     }
 
     void saveDeletesOnlyCustomSplitViews()

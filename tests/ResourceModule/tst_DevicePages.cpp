@@ -19,6 +19,8 @@
 #include "Utf8Text.h"
 #include "ZHeaderView.h"
 
+#include "SqlDeviceDatabase.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -247,6 +249,19 @@ private slots:
         QVERIFY(fx.directory->getDevice(1, &stored));
         QCOMPARE(stored.passwd, QStringLiteral("typed"));
         QCOMPARE(stored.myGroup, 0);
+        // Every field the form writes, in the directory and in the device store.
+        auto fields = [](const DeviceDBInfo &d) {
+            return QStringList{d.name, d.ip, QString::number(d.port), d.user, d.passwd,
+                               QStringLiteral("maker %1 class %2 login %3").arg(d.manufactory).arg(d.devclass).arg(d.addingMode),
+                               QStringLiteral("group %1 alarm video %2").arg(d.myGroup).arg(d.saveAlarmVideo)};
+        };
+        const QStringList expected{"Gate", "192.168.10.11", "37777", "op", "typed", "maker 1 class 1 login 1",
+                                   "group 0 alarm video 1"};
+        QCOMPARE(fields(stored), expected);
+        QMap<int, DeviceDBInfo> kept;
+        SqlDeviceDatabase::instance()->queryDevices(kept);
+        QVERIFY(kept.contains(1));
+        QCOMPARE(fields(kept.value(1)), expected);
         QCOMPARE(fx.requests(LogicCode::LoginDevice).size(), 1);
 
         fx.loginAnswer(LogicCode::LoginDevice, 1, -9997);

@@ -8,6 +8,7 @@
 #include "GroupView.h"
 #include "ResourceInGroup.h"
 #include "GroupSetWidget.h"
+#include "SqlDeviceDatabase.h"
 
 #include <QLineEdit>
 #include <QMimeData>
@@ -28,6 +29,21 @@ QMimeData *drag(int type, int device, int channel, const QString &text)
     n.deviceId = device;
     n.channel = channel;
     return DragText::makeMimeData(n, text);
+}
+
+// A group's entries as device|name|waynum|style in saved order, with a line
+// for every entry filed under another group or device than its own.
+QStringList channelFields(const DeviceGroupRecord &g, int groupId)
+{
+    QStringList out;
+    for (auto it = g.channels.constBegin(); it != g.channels.constEnd(); ++it) {
+        for (const GroupChannelRecord &c : it.value()) {
+            out << QStringLiteral("%1|%2|%3|%4").arg(c.myDevice).arg(c.name).arg(c.waynum).arg(c.style);
+            if (c.myGroup != groupId || it.key() != c.myDevice)
+                out << QStringLiteral("entry of group %1 under device %2").arg(c.myGroup).arg(it.key());
+        }
+    }
+    return out;
 }
 
 GroupChannelRecord entry(int group, const QString &name, int device, int way, int style)
@@ -106,6 +122,74 @@ private slots:
         QCOMPARE(table.rowCount(), 0);
     }
 
+    // What a dropped tree node joins to a group, read back field by field from
+    // the directory and from the device store after OK, and as the table shows it.
+    void droppedNodeJoinsWithEveryField_data()
+    {
+        QTest::addColumn<int>("nodeType");
+        QTest::addColumn<int>("device");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<QString>("shown");
+        // device|name|waynum|style, in saved order.
+        QTest::addColumn<QStringList>("joined");
+        QTest::addColumn<QString>("firstRowText");
+        QTest::newRow("video channel 1") << 1 << 1 << 1 << "Gate cam" << QStringList{"1|Gate cam|1|1"}
+                                         << "Gate/channel1";
+        QTest::newRow("video channel 999, the last a key holds")
+            << 1 << 1 << 999 << "Gate cam" << QStringList{"1|Gate cam|999|1"} << "Gate/channel999";
+        QTest::newRow("video channel 1000, beyond a key") << 1 << 1 << 1000 << "Gate cam" << QStringList{} << "";
+        QTest::newRow("alarm input 1") << 2 << 1 << 1 << "Gate door" << QStringList{"1|Gate door|1|2"}
+                                       << "Gate/alarm1";
+        QTest::newRow("alarm input 999") << 2 << 1 << 999 << "Gate door" << QStringList{"1|Gate door|999|2"}
+                                         << "Gate/alarm999";
+        QTest::newRow("alarm input 999 of the highest device id")
+            << 2 << 9998 << 999 << "Far door" << QStringList{"9998|Far door|999|2"} << "Far/alarm999";
+        QTest::newRow("device: its video inputs, then its alarm inputs")
+            << 4 << 1 << 0 << "Gate"
+            << QStringList{"1|Gate-1|1|1", "1|Gate-2|2|1", "1|Gate-3|3|1", "1|Gate-4|4|1",
+                           "1|Gate-alarm1|1|2", "1|Gate-alarm2|2|2"}
+            << "Gate/channel1";
+        QTest::newRow("device without inputs") << 4 << 3 << 0 << "Empty" << QStringList{} << "";
+        QTest::newRow("group node") << 0 << 1 << 0 << "Lobby" << QStringList{} << "";
+    }
+
+    void droppedNodeJoinsWithEveryField()
+    {
+        QFETCH(int, nodeType);
+        QFETCH(int, device);
+        QFETCH(int, channel);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, joined);
+        QFETCH(QString, firstRowText);
+        ResourceFixture fx;
+        fx.addDevice(1, "Gate", 1, 4, 2);
+        fx.addDevice(9998, "Far", 1, 0, 999);
+        fx.addDevice(3, "Empty", 1, 0, 0);
+        GroupSetWidget dialog;
+        dialog.setGroup(1, fx.directory->newGroupId());
+        const int id = dialog.groupId();
+        std::unique_ptr<QMimeData> data(drag(nodeType, device, channel, shown));
+        QVERIFY(dialog.channelTable()->dropMime(data.get()));
+        ChannelTableManageWidget *table = dialog.channelTable();
+        QCOMPARE(table->rowCount(), joined.size());
+        if (!joined.isEmpty())
+            QCOMPARE(table->item(0, 0)->text(), firstRowText);
+        dialog.nameEdit()->setText(QStringLiteral("Hall"));
+        dialog.okSlot();
+
+        auto flatten = [id](const DeviceGroupRecord &g) { return channelFields(g, id); };
+        DeviceGroupRecord saved;
+        QVERIFY(fx.directory->getGroup(id, &saved));
+        QCOMPARE(saved.name, QStringLiteral("Hall"));
+        QCOMPARE(saved.myGroup, 0);
+        QCOMPARE(flatten(saved), joined);
+        QMap<int, DeviceGroupRecord> stored;
+        QVERIFY(SqlDeviceDatabase::instance()->queryGroups(stored));
+        QVERIFY(stored.contains(id));
+        QCOMPARE(stored.value(id).name, QStringLiteral("Hall"));
+        QCOMPARE(flatten(stored.value(id)), joined);
+    }
+
     void groupDialogNamesAndSaves()
     {
         ResourceFixture fx;
@@ -138,13 +222,21 @@ private slots:
         QCOMPARE(saved.channels.value(1).size(), 2);
         QCOMPARE(dialog.nameEdit()->text(), QString());
 
-        // Modify under its own name.
+        // Modify under its own name, renaming a row: the store keeps every field.
         dialog.setGroup(2, id);
         QCOMPARE(dialog.nameEdit()->text(), QStringLiteral("Hall"));
         QCOMPARE(dialog.channelTable()->rowCount(), 2);
+        dialog.channelTable()->item(1, 1)->setText(QStringLiteral("Back door"));
         fx.messages.clear();
         dialog.okSlot();
         QVERIFY(fx.messages.isEmpty());
+        const QStringList modified{"1|Gate-1|1|1", "1|Back door|2|1"};
+        QVERIFY(fx.directory->getGroup(id, &saved));
+        QCOMPARE(channelFields(saved, id), modified);
+        QMap<int, DeviceGroupRecord> stored;
+        QVERIFY(SqlDeviceDatabase::instance()->queryGroups(stored));
+        QCOMPARE(stored.value(id).name, QStringLiteral("Hall"));
+        QCOMPARE(channelFields(stored.value(id), id), modified);
     }
 
     void groupTableListsDevicesInOrder()

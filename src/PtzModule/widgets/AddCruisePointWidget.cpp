@@ -15,9 +15,9 @@
 namespace {
 
 const char kButtonSheet[] =
-    "QPushButton{border:1px solid #c9c8cd;background:#ffffff;min-height:18px;max-height:18px;padding:0px;}"
-    "QPushButton:hover{border:1px solid #32b334;}"
-    "QPushButton:pressed{border:1px solid #2f7fd0;background:#2f7fd0;color:#ffffff;}";
+    "QPushButton{border:1px solid lightgray;background:#ffffff;min-height:18px;max-height:18px;padding:0px;}"
+    "QPushButton:hover{border:1px solid lightgreen;}"
+    "QPushButton:pressed{border:1px solid blue;color:#343434;}";
 
 QLabel *fieldLabel(const QString &text, QWidget *parent)
 {
@@ -128,7 +128,7 @@ void AddCruisePointWidget::paintEvent(QPaintEvent *)
     p.drawLine(0, 0, 0, height() - 1);
     p.drawLine(0, height() - 1, width() - 1, height() - 1);
     p.drawLine(width() - 1, 0, width() - 1, height() - 1);
-    p.fillRect(0, 0, width(), 2, QColor(0x2f, 0x7f, 0xd0));
+    p.fillRect(0, 0, width(), 2, Qt::blue);
 }
 
 void AddCruisePointWidget::mousePressEvent(QMouseEvent *event)

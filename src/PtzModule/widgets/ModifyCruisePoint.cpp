@@ -18,7 +18,7 @@ ModifyCruisePoint::ModifyCruisePoint(CruisePathEditor *editor)
     setFont(f);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("ModifyCruisePoint{background:#ffffff;border:1px solid #a9acaf;"
-                                 "border-top:2px solid #2f7fd0;}"));
+                                 "border-top:2px solid blue;}"));
     m_time = new QSpinBox(this);
     m_time->setFixedSize(90, 23);
     m_time->setRange(5, 99);

@@ -17,8 +17,7 @@ namespace {
 QString startStopSheet(const char *picture)
 {
     return QStringLiteral(
-        "QPushButton{background:transparent;border:none;min-height:16px;max-height:16px;padding:0px;"
-        "background-image:url(:/pointPatro/%1);}"
+        "QPushButton{background:transparent;border:none;background-image:url(:/pointPatro/%1);}"
         "QPushButton:hover,pressed{background:transparent;border:none;"
         "background-image:url(:/pointPatro/%1_hover);}").arg(QLatin1String(picture));
 }

@@ -10,9 +10,9 @@
 namespace {
 
 const char kTextButtonSheet[] =
-    "QPushButton{border:1px solid #c9c8cd;background:#ffffff;min-height:21px;max-height:21px;padding:0px;}"
-    "QPushButton:hover{border:1px solid #32b334;}"
-    "QPushButton:pressed{border:1px solid #2f7fd0;background:#2f7fd0;color:#ffffff;}";
+    "QPushButton{border:1px solid lightgray;background:#ffffff;min-height:21px;max-height:21px;padding:0px;}"
+    "QPushButton:hover{border:1px solid lightgreen;}"
+    "QPushButton:pressed{border:1px solid blue;color:#343434;}";
 
 }  // namespace
 

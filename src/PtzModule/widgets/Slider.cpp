@@ -30,6 +30,13 @@ Slider::Slider(QWidget *parent)
     m_slider->setTickInterval(1);
     m_slider->setFixedHeight(26);
     m_slider->installEventFilter(this);
+    // The skin's own slider look (filled groove and page, a round framed
+    // handle with a margin) would paint over the dotted line and clip the
+    // lens picture; the row's sheet comes before the skin's for its slider.
+    setStyleSheet(QStringLiteral(
+        "QSlider::groove:horizontal, QSlider::sub-page:horizontal, QSlider::add-page:horizontal"
+        "{ background:transparent;border-radius:0px; }"
+        "QSlider::handle:horizontal{ margin:0px;border:none;border-radius:0px; }"));
     setHandlePictures(QString(), QString());
 
     m_row = new QHBoxLayout;
@@ -53,13 +60,10 @@ void Slider::setHandlePictures(const QString &normal, const QString &hover)
     const QString h = hover.isEmpty() ? QStringLiteral(":/ptz/ptz_aperture") : hover;
     m_slider->setStyleSheet(QStringLiteral(
         "QSlider{ border:none;height:26px; }"
-        "QSlider::groove:horizontal{ border:none;height:26px;background:transparent; }"
-        "QSlider::sub-page:horizontal{ border:none;background:transparent; }"
-        "QSlider::add-page:horizontal{ border:none;background:transparent; }"
-        // The application's slider handle (round, framed, with a margin) must
-        // not clip the picture.
-        "QSlider::handle:horizontal{ background:url(%1);width:26px;height:26px;"
-        "margin:0px;border:none;border-radius:0px; }"
+        "QSlider::groove:horizontal{ border:none;height:26px; }"
+        "QSlider::sub-page:horizontal{ border:none; }"
+        "QSlider::add-page:horizontal{ border:none; }"
+        "QSlider::handle:horizontal{ background:url(%1);width:26px;height:26px; }"
         "QSlider::handle:horizontal:hover{ background:url(%2); }"
         "QSlider::handle:horizontal:disabled{ border:none; }").arg(n, h));
 }

@@ -1,7 +1,5 @@
 #include "CustomSplitDrawWidget.h"
 
-#include "Theme.h"
-
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -68,11 +66,10 @@ void CustomSplitDrawWidget::paintEvent(QPaintEvent *)
         p.drawRect(m_model.dragRect());
     }
     if (m_model.selectionShown()) {
-        p.setPen(QPen(QColor("#32b334"), 2, Qt::SolidLine));
+        p.setPen(QPen(Qt::green, 2, Qt::SolidLine));
         p.drawRect(m_model.selection().adjusted(2, 2, -2, -2));
     }
-    // Grid lines in the theme's colour, lightened so they read on the dark area.
-    p.setPen(QPen(Theme::instance()->themeColor().lighter(170), 1, Qt::DotLine));
+    p.setPen(QPen(Qt::blue, 1, Qt::DotLine));
     for (int r = 1; r < m_model.rows(); ++r) {
         const double y = r * m_model.cellHeight();
         p.drawLine(QPointF(0, y), QPointF(width(), y));

@@ -1,6 +1,7 @@
 #include "GroupChannelRules.h"
 
 #include "CDevManager.h"
+#include "ChannelKey.h"
 #include "TreeNodeData.h"
 
 #include <QCoreApplication>
@@ -94,4 +95,14 @@ QString GroupChannelRules::channelText(const QString &deviceName, int style, int
     else if (style == 2)
         kind = tr("alarm");
     return deviceName + QLatin1Char('/') + kind + QString::number(waynum);
+}
+
+bool GroupChannelRules::keyHolds(const GroupChannelRecord &entry)
+{
+    const int key = ChannelKey::MakeChannelKey(entry.myDevice, entry.waynum, entry.style);
+    if (key <= 0)
+        return false;
+    int device = 0, waynum = 0, style = 0;
+    ChannelKey::SplitChannelKey(key, &device, &waynum, &style);
+    return device == entry.myDevice && waynum == entry.waynum && style == entry.style;
 }

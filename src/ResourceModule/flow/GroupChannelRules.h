@@ -40,6 +40,11 @@ public:
     static bool checkName(const QString &name, int mode, int groupId,
                           const QMap<int, DeviceGroupRecord> &groups, QString *title, QString *text);
 
+    // True when the entry's channel key splits back into the same device,
+    // number and kind: a number of 1000 or more would name another device's
+    // channel, and the table keeps nothing else of a row.
+    static bool keyHolds(const GroupChannelRecord &entry);
+
     // "<device>/channel<n>" or "<device>/alarm<n>".
     static QString channelText(const QString &deviceName, int style, int waynum);
 };

@@ -66,6 +66,8 @@ int ChannelTableManageWidget::rowOfKey(int key) const
 
 void ChannelTableManageWidget::addChannel(const GroupChannelRecord &entry, bool skipDuplicate)
 {
+    if (!GroupChannelRules::keyHolds(entry))
+        return;
     const int key = ChannelKey::MakeChannelKey(entry.myDevice, entry.waynum, entry.style);
     if (skipDuplicate && rowOfKey(key) >= 0)
         return;

@@ -35,7 +35,7 @@ DeviceManageLeftWidget::DeviceManageLeftWidget(QWidget *parent) : QWidget(parent
 QString DeviceManageLeftWidget::chosenStyle()
 {
     return QStringLiteral("background-color:white;border-style:solid;border-width:1px;border-color:#f1f8fb;"
-                          "border-left-width:2px;border-left-color:#429be8;color:#1d6fb8;"
+                          "border-left-width:2px;border-left-color:#429be8;color:#429be8;"
                           "border-right-width:0px;border-right-color:white;");
 }
 
