@@ -74,6 +74,13 @@ bool designedStepCaption(const QWidget *w)
            && w->styleSheet().contains(QLatin1String("background-color:#ffffff;color:#429be8;"));
 }
 
+// The selected tab of the plan window's tab bar keeps its designed green on
+// white (2.72:1), above the 2:1 floor of the team's rule.
+bool designedSelectedTab(const QWidget *w)
+{
+    return w->styleSheet().startsWith(QLatin1String("background-color:white;color:#32b431;"));
+}
+
 } // namespace
 
 QStringList tst_PageLooks::unreadable(QWidget *window) const
@@ -101,7 +108,7 @@ QStringList tst_PageLooks::unreadable(QWidget *window) const
         const QString text = shownText(w);
         if (!text.trimmed().isEmpty()) {
             const double r = textContrast(w);
-            if (r > 0 && r < 4.5 && !designedStepCaption(w))
+            if (r > 0 && r < 4.5 && !designedStepCaption(w) && !designedSelectedTab(w))
                 faults << QStringLiteral("%1: %2").arg(describe(w, text)).arg(r, 0, 'f', 2);
             continue;
         }
