@@ -1,6 +1,8 @@
 #include "TvWallSourceBindTable.h"
 
 #include "TvWallBridge.h"
+#include "WidgetStyles.h"
+#include "ZHeaderView.h"
 
 #include <QHeaderView>
 
@@ -10,24 +12,44 @@ TvWallSourceBindTable::TvWallSourceBindTable(QWidget *parent) : QTableWidget(par
 {
     std::memset(&m_window, 0, sizeof m_window);
     setColumnCount(ColumnCount);
+    auto *header = new ZHeaderView(Qt::Horizontal, this);
+    setHorizontalHeader(header);
     setHorizontalHeaderLabels({tr("Index"), tr("Window"), tr("Name"), tr("Time(S)"), tr("Stream Type"),
                                tr("Operate")});
-    horizontalHeader()->setFixedHeight(25);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    horizontalHeader()->setStretchLastSection(true);
-    horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setStyleSheet(
-        QStringLiteral("QHeaderView::section {background-color:#333333;color:#b5b6b8;border:none;}"));
-    verticalHeader()->hide();
-    verticalHeader()->setDefaultSectionSize(25);
+    header->setFixedHeight(25);
+    setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
     setTextElideMode(Qt::ElideLeft);
     setShowGrid(false);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setStretchLastSection(true);
+    header->setHighlightSections(false);
+    header->setCascadingSectionResizes(true);
+    verticalHeader()->hide();
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setStyleSheet(QStringLiteral("QTableWidget{background:#454545;color:#b5b6b8;selection-color:#b5b6b8;"
-                                 "selection-background-color:#636363;}"));
+    verticalHeader()->setDefaultSectionSize(25);
+    header->setDefaultSectionSize(70);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    header->setStyleSheet(
+        QStringLiteral("QHeaderView::section {background-color:#333333;color:#b5b6b8;border:none;}"));
+    // An item's own background would hide the selection, so the selected
+    // item names its colours again.
+    setStyleSheet(QStringLiteral("QTableWidget{background-color:#454545;color:#b5b6b8;selection-color:#b5b6b8;"
+                                 "selection-background-color:#636363;}"
+                                 "QTableWidget::item{border:none;border-top:1px solid #5a5859;color:#b5b6b8;"
+                                 "background-color:#6e6c6d;}"
+                                 "QTableWidget::item:selected{color:#b5b6b8;background-color:#636363;}")
+                  + WidgetStyles::thinVerticalScrollBar()
+                  + QStringLiteral("QScrollBar:horizontal{height:15px;background:transparent;}"
+                                   "QScrollBar::handle:horizontal{background:#cbcbcb;"
+                                   "border:1px solid transparent;border-radius:2px;}"
+                                   "QScrollBar::add-line:horizontal,QScrollBar::sub-line:horizontal"
+                                   "{background:transparent;}"));
     setFixedHeight(122);
     connect(TvWallBridge::instance(), &TvWallBridge::wallsChanged, this, [this] {
         std::memset(&m_window, 0, sizeof m_window);

@@ -98,6 +98,13 @@ bool designedMenuChoice(const QWidget *w)
     return w->styleSheet().contains(QLatin1String("border-left-color:#429be8;color:#429be8;"));
 }
 
+// The selected tab of the plan window's tab bar keeps its designed green on
+// white (2.72:1), above the 2:1 floor of the team's rule.
+bool designedSelectedTab(const QWidget *w)
+{
+    return w->styleSheet().startsWith(QLatin1String("background-color:white;color:#32b431;"));
+}
+
 } // namespace
 
 QStringList tst_PageLooks::unreadable(QWidget *window) const
@@ -126,7 +133,7 @@ QStringList tst_PageLooks::unreadable(QWidget *window) const
         if (!text.trimmed().isEmpty()) {
             const double r = textContrast(w);
             if (r > 0 && r < 4.5 && !designedStepCaption(w) && !designedLibrariesHint(w, r) && !designedDeskTab(w)
-                && !designedMenuChoice(w))
+                && !designedMenuChoice(w) && !designedSelectedTab(w))
                 faults << QStringLiteral("%1: %2").arg(describe(w, text)).arg(r, 0, 'f', 2);
             continue;
         }

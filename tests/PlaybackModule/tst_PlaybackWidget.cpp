@@ -28,6 +28,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -175,6 +177,7 @@ private slots:
     void aChangedOrDeletedDeviceStillResetsItsWindows();
     void rowsWithoutRecordingsSaySo();
     void firstRecordOfARecordingFromTheDayBefore();
+    void searchTabsHaveTheirDesignedSizes();
 
 private:
     QTemporaryDir m_dir;
@@ -966,6 +969,20 @@ void tst_PlaybackWidget::firstRecordOfARecordingFromTheDayBefore()
     QVERIFY(!p.backEnd->starts.isEmpty());
     QCOMPARE(p.backEnd->starts.last().record.begin, midnight);
     QVERIFY(p.messages.isEmpty());
+}
+
+void tst_PlaybackWidget::searchTabsHaveTheirDesignedSizes()
+{
+    Page p;
+    p.page->resize(1200, 700);
+    p.page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.page.get()));
+    auto *tabs = p.page->findChild<QTabWidget *>();
+    QVERIFY(tabs);
+    QTabBar *bar = tabs->tabBar();
+    QCOMPARE(bar->tabRect(PlaybackWidget::DeviceTab).size(), QSize(113, 30));
+    QCOMPARE(bar->tabRect(PlaybackWidget::LocalTab).size(), QSize(114, 30));
+    QCOMPARE(tabs->width(), 230);
 }
 
 QTEST_MAIN(tst_PlaybackWidget)

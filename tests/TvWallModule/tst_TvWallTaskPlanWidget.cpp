@@ -30,7 +30,9 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
+#include <QIcon>
 #include <QLabel>
+#include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -229,6 +231,7 @@ private slots:
     void copyDialogMovesTheTargetDay_data();
     void copyDialogMovesTheTargetDay();
     void textsFollowTheLanguage();
+    void dayDeleteButtonShowsTheClosePicture();
 };
 
 void tst_TvWallTaskPlanWidget::offersWallsWithMasterAndTheirScreens()
@@ -482,6 +485,19 @@ void tst_TvWallTaskPlanWidget::textsFollowTheLanguage()
     QVERIFY2(unchanged.isEmpty(), qPrintable(unchanged.join(QLatin1Char('|'))));
     QCOMPARE(f.page->wallList()->itemText(0), QStringLiteral("Select"));
     QCOMPARE(f.page->wallList()->itemText(1), QStringLiteral("lobby wall"));
+}
+
+void tst_TvWallTaskPlanWidget::dayDeleteButtonShowsTheClosePicture()
+{
+    Fixture f;
+    QPushButton *remove = f.page->table()->deleteButton();
+    QCOMPARE(remove->size(), QSize(12, 12));
+    const QImage shown = remove->icon().pixmap(remove->size()).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage designed =
+        QIcon(QStringLiteral(":/sysButton/exit-pressed")).pixmap(remove->size()).toImage().convertToFormat(
+            QImage::Format_ARGB32);
+    QVERIFY(!designed.isNull());
+    QCOMPARE(shown, designed);
 }
 
 QTEST_MAIN(tst_TvWallTaskPlanWidget)

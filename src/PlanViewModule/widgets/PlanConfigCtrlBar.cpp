@@ -13,7 +13,7 @@ PlanConfigCtrlBar::PlanConfigCtrlBar(QWidget *parent)
     QFont font(QStringLiteral("微软雅黑"));
     font.setPixelSize(12);
     setFont(font);
-    m_selectedStyle = QStringLiteral("background-color:white;color:#1f7a1f;border-top-style:solid;"
+    m_selectedStyle = QStringLiteral("background-color:white;color:#32b431;border-top-style:solid;"
                                      "border-top-width:2px;border-top-color:#32b431;");
     m_unselectedStyle = QStringLiteral("background-color:#ECF5Fb;color:#333333;border-style:hidden;"
                                        "border-bottom:1px solid #DCE4EB;");

@@ -14,11 +14,11 @@
 namespace {
 
 const int kPitch = TimeScale::RowPitch;
-const QColor kBarColour(0x5f, 0xbb, 0x0d);
-const QColor kLineColour(0xc7, 0xca, 0xca);
-const QColor kMarkColour(0xbc, 0x17, 0x17);
-const QColor kPickColour(0x07, 0x82, 0xec);
-const QColor kPlayColour(0xff, 0x55, 0x55);
+const QColor kBarColour(QStringLiteral("#5fbb0d"));
+const QColor kLineColour(QStringLiteral("#c7caca"));
+const QColor kMarkColour(QStringLiteral("#BC1717"));
+const QColor kPickColour(QStringLiteral("#0782ec"));
+const QColor kPlayColour(QStringLiteral("#ff5555"));
 const QColor kCutStartColour(0x00, 0xff, 0x00);
 const QColor kCutEndColour(0xff, 0x00, 0x00);
 const QColor kNoteColour(0x5a, 0x5a, 0x5a);

@@ -92,6 +92,7 @@ PlaybackWidget::PlaybackWidget(QWidget *parent, Parts parts)
     PanelWidth::keep(m_tabs, TabsWidth);
     m_tabs->addTab(m_deviceTab->widget(), QString());
     m_tabs->addTab(m_localPanel->tabWidget(), QString());
+    m_tabs->setStyleSheet(QStringLiteral("QTabBar::tab{height:30px;width:113px;}QTabBar::tab:last{width:114px;}"));
     splitter->addWidget(left);
     splitter->addWidget(m_tabs);
     for (int i = 0; i < splitter->count(); ++i)

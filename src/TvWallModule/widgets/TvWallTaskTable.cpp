@@ -5,6 +5,7 @@
 #include "TvWallTaskTableDelegate.h"
 #include "TvWallTaskTableModel.h"
 #include "VHeaderView.h"
+#include "WidgetStyles.h"
 #include "ZMessageBox.h"
 
 #include <QEvent>
@@ -34,9 +35,10 @@ TvWallTaskTable::TvWallTaskTable(QWidget *parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setMouseTracking(true);
     setStyleSheet(QStringLiteral("QTableView{background:white;gridline-color:#c7d5e0;}"
-                                 "QHeaderView::section{background:#edf1f7;border:1px solid #d8dde6;}"));
+                                 "QHeaderView::section{background:#edf1f7;border:1px solid #d8dde6;}")
+                  + WidgetStyles::thinVerticalScrollBar() + WidgetStyles::thinHorizontalScrollBar());
     m_delete->setFixedSize(DeleteButtonSize, DeleteButtonSize);
-    m_delete->setIcon(QIcon(QStringLiteral(":/sysButton/close")));
+    m_delete->setIcon(QIcon(QStringLiteral(":/sysButton/exit-pressed")));
     m_delete->hide();
     translateLanguage();
     connect(m_model, &TvWallTaskTableModel::signalTaskCountChanged, this, &TvWallTaskTable::onSlotUpdateTaskCountFunc);
