@@ -341,12 +341,15 @@ public:
         return m_conn.open()
                && StoreSchema::create(m_conn.db(), StoreCatalogue::statements("db_alarm.db"), "AlarmCounts");
     }
-    bool run() override { return AlarmBlockCounts::make(m_conn.db()); }
+    bool run() override { return AlarmBlockCounts::make(m_conn.db(), &m_why); }
     QString state() override { return AlarmBlockCounts::isKept(m_conn.db()) ? QStringLiteral("kept") : QStringLiteral("none"); }
     QString done() const override { return QStringLiteral("kept"); }
+    // The reason the last run handed back.
+    QString why() const { return m_why; }
 
 private:
     StoreConnection m_conn{QStringLiteral("alarm_counts"), QStringLiteral("db_alarm.db")};
+    QString m_why;
 };
 
 // An alarm's media rows removed (read for their files, then deleted).
@@ -409,6 +412,8 @@ private slots:
     void stepWaitsForAnotherWriter_data();
     void stepWaitsForAnotherWriter();
     void searchHistoryRefusedAtCommitHandsBackNoIds();
+    void refusedBlockCountsSayWhy_data();
+    void refusedBlockCountsSayWhy();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -499,6 +504,50 @@ void tst_StoreWriteLock::searchHistoryRefusedAtCommitHandsBackNoIds()
     QCOMPARE(rows.at(0).id, 0);
     QCOMPARE(rows.at(1).id, 0);
     QCOMPARE(searchRows(), 1);
+}
+
+// The alarm block counts refused by the store, at the write lock (another
+// writer holds it past the wait) or at the commit (another connection is in
+// the middle of a read): the step hands back the store's reason, which the
+// start-up message shows, and nothing is kept.
+void tst_StoreWriteLock::refusedBlockCountsSayWhy_data()
+{
+    QTest::addColumn<bool>("atCommit");
+    QTest::newRow("write lock refused") << false;
+    QTest::newRow("commit refused") << true;
+}
+
+void tst_StoreWriteLock::refusedBlockCountsSayWhy()
+{
+    QFETCH(bool, atCommit);
+    AlarmCounts counts;
+    QVERIFY(counts.prepare());
+    LockWaitHook hook(LockWaitHook::GiveUp);
+    QVERIFY(hook.install(counts.connection()));
+    const QString file = QDir::current().absoluteFilePath(counts.file());
+    bool made = true;
+    if (atCommit) {
+        {
+            QSqlDatabase reader = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("counts_reader"));
+            reader.setDatabaseName(file);
+            QVERIFY(reader.open());
+            QSqlQuery read(reader);
+            read.setForwardOnly(true);
+            QVERIFY(read.exec(QStringLiteral("select name from sqlite_master")));
+            QVERIFY(read.next());
+            made = counts.run();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("counts_reader"));
+    } else {
+        WriteLockHolder writer(file);
+        QVERIFY(writer.holding.tryAcquire(1, kWaitMs));
+        QVERIFY(writer.began);
+        made = counts.run();
+    }
+    QVERIFY(!made);
+    QVERIFY(hook.calls > 0);
+    QCOMPARE(counts.why(), QStringLiteral("database is locked"));
+    QCOMPARE(counts.state(), QStringLiteral("none"));
 }
 
 QTEST_GUILESS_MAIN(tst_StoreWriteLock)
