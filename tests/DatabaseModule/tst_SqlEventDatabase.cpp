@@ -124,6 +124,8 @@ private slots:
     void exitStopsTheRemovalAfterItsBatch();
     void removalTurnsOnABusyOrFailedStore_data();
     void removalTurnsOnABusyOrFailedStore();
+    void removalBacksOffAfterARefusedTurnOnly_data();
+    void removalBacksOffAfterARefusedTurnOnly();
     void removalOutlastsAWriterCommittingDuringTheBatches_data();
     void removalOutlastsAWriterCommittingDuringTheBatches();
     void removalOutlastsALongReader_data();
@@ -1128,6 +1130,48 @@ void tst_SqlEventDatabase::removalTurnsOnABusyOrFailedStore()
     // Turns and the removal at once alike, on the GUI thread: none waits long.
     for (int wait : qAsConst(waits))
         QCOMPARE(wait, int(DeviceAlarmRemoval::DefaultLockWaitMs));
+}
+
+// The turns of a removal come at the normal pace (half the last batch's
+// time, at least 10 ms) after a batch that worked, and 250 ms after a turn
+// the store refused, however long either took; timed by an injected clock.
+void tst_SqlEventDatabase::removalBacksOffAfterARefusedTurnOnly_data()
+{
+    QTest::addColumn<QList<int>>("answers");   // of the store, turn by turn
+    QTest::addColumn<int>("turnMs");           // how long each turn takes
+    QTest::addColumn<QList<int>>("pauses");    // before the next turn; -1: none
+    const int busy = DeviceAlarmRemoval::StoreBusy;
+    QTest::newRow("a refused turn") << QList<int>{busy} << 50 << QList<int>{250};
+    QTest::newRow("a batch that worked") << QList<int>{10} << 40 << QList<int>{20};
+    QTest::newRow("a quick batch that worked") << QList<int>{10} << 2 << QList<int>{10};
+    QTest::newRow("a slow batch that worked") << QList<int>{10} << 700 << QList<int>{350};
+    QTest::newRow("worked, refused, worked, done")
+        << QList<int>{10, busy, 10, 0} << 40 << QList<int>{20, 250, 20, -1};
+    QTest::newRow("refused twice, then worked")
+        << QList<int>{busy, busy, 10} << 4 << QList<int>{250, 250, 10};
+}
+
+void tst_SqlEventDatabase::removalBacksOffAfterARefusedTurnOnly()
+{
+    QFETCH(QList<int>, answers);
+    QFETCH(int, turnMs);
+    QFETCH(QList<int>, pauses);
+    qint64 now = 1000;
+    DeviceAlarmRemoval removal([](int) { return 40; }, [&](int, int, int) {
+        now += turnMs;
+        return answers.isEmpty() ? 0 : answers.takeFirst();
+    });
+    removal.setClock([&now] { return now; });
+    RemovalLog log;
+    removal.add(7, log.onProgress(), log.onEnd());
+    QCOMPARE(removal.nextTurnInMs(), 0);
+    QList<int> seen;
+    for (int i = 0; i < pauses.size(); ++i) {
+        removal.turn();
+        seen << removal.nextTurnInMs();
+    }
+    QCOMPARE(seen, pauses);
+    QVERIFY(answers.isEmpty());
 }
 
 namespace {
