@@ -485,8 +485,8 @@ void tst_StoreWriteLock::stepWaitsForAnotherWriter()
 }
 
 // A search's rows written while another connection is in the middle of a
-// read: the commit is refused past the wait, so nothing is stored and no row
-// keeps an id.
+// read: the commit is refused past the wait, so nothing is stored yet and no
+// row keeps an id; the rows are kept for a later turn.
 void tst_StoreWriteLock::searchHistoryRefusedAtCommitHandsBackNoIds()
 {
     SearchHistory history;
@@ -509,6 +509,7 @@ void tst_StoreWriteLock::searchHistoryRefusedAtCommitHandsBackNoIds()
     QCOMPARE(rows.at(0).id, 0);
     QCOMPARE(rows.at(1).id, 0);
     QCOMPARE(searchRows(), 1);
+    QCOMPARE(SqlLogDatabase::instance()->searchHistoryQueue().keptRows(), 2);
 }
 
 // Searches made while another writer holds the log store, in holds that
