@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include <dirent.h>
@@ -18,9 +19,11 @@ constexpr std::size_t kSuffixLength = 6; // mkdtemp's "XXXXXX"
 // leaves one behind.
 constexpr char kTempPrefix[] = "tmp.";
 constexpr std::size_t kTempSuffixLength = 10;
-// The mark's first line; its second names the folder it was made in, so a
-// mark copied into another folder, or a file of that name a user made,
-// does not read as the exporter's.
+// The mark's first line; its second holds the device and inode numbers of
+// the folder it was made in and its last names that folder, so a mark
+// copied into another folder (also a copy of the whole folder, under the
+// same name elsewhere), or a file of that name a user made, does not read as
+// the exporter's.
 constexpr char kMarkLine[] = "vmsxlsx work folder\n";
 
 bool isAlnumFrom(const std::string &text, std::size_t from)
@@ -76,16 +79,22 @@ bool entriesOf(int folder, std::vector<std::string> &names)
     return true;
 }
 
-std::string markText(const std::string &folderName)
+// The mark for the open folder of that name; empty when the folder cannot be read.
+std::string markText(int folder, const std::string &folderName)
 {
-    return kMarkLine + folderName + "\n";
+    struct stat st;
+    if (::fstat(folder, &st) != 0)
+        return std::string();
+    return kMarkLine + std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino) + "\n" + folderName + "\n";
 }
 
 // Whether the mark in the open folder is a regular file that reads exactly
 // as the exporter writes it for that folder.
 bool markReadsAsOurs(int folder, const std::string &mark, const std::string &folderName)
 {
-    const std::string expected = markText(folderName);
+    const std::string expected = markText(folder, folderName);
+    if (expected.empty())
+        return false;
     const int fd = ::openat(folder, mark.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
@@ -110,24 +119,20 @@ void removeFiles(int folder)
     }
 }
 
-// True when the open folder holds the exporter's mark, made for that folder,
-// and besides it only regular files an exporter leaves: the half-written
-// workbook and the writer's temporary files.
-bool holdsOnlyExporterFiles(int folder, const std::string &folderName, const std::string &mark,
-                            const std::string &workbook)
+// Unlinks, in the open folder, the regular files an exporter writes there:
+// the half-written workbook, the writer's temporary files and, last, the
+// mark. Anything else stays.
+void removeExporterFiles(int folder, const std::string &mark, const std::string &workbook)
 {
     std::vector<std::string> inside;
-    if (!entriesOf(folder, inside))
-        return false;
-    bool marked = false;
+    entriesOf(folder, inside);
     for (const std::string &entry : inside) {
         struct stat file;
-        if ((entry != mark && entry != workbook && !isTempFileName(entry))
-            || ::fstatat(folder, entry.c_str(), &file, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(file.st_mode))
-            return false;
-        marked = marked || entry == mark;
+        if ((entry == workbook || isTempFileName(entry))
+            && ::fstatat(folder, entry.c_str(), &file, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(file.st_mode))
+            ::unlinkat(folder, entry.c_str(), 0);
     }
-    return marked && markReadsAsOurs(folder, mark, folderName);
+    ::unlinkat(folder, mark.c_str(), 0);
 }
 
 } // namespace
@@ -146,8 +151,8 @@ WorkFolder::WorkFolder(const std::string &target)
     if (mark >= 0) {
         std::string parent, name;
         splitPath(m_path, parent, name);
-        const std::string text = markText(name);
-        const bool written = ::write(mark, text.data(), text.size()) == ssize_t(text.size());
+        const std::string text = markText(m_lock, name);
+        const bool written = !text.empty() && ::write(mark, text.data(), text.size()) == ssize_t(text.size());
         ::close(mark);
         if (written)
             return;
@@ -185,10 +190,12 @@ void WorkFolder::clearLeftOvers(const std::string &target)
         if (fd < 0)
             continue;
         struct stat st;
-        // A lock that can be taken has no exporter behind it any more.
+        // A lock that can be taken has no exporter behind it any more. The
+        // folder goes only once empty: what else it holds is not the
+        // exporter's, and stays with it.
         if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 07777) == 0700
-            && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && holdsOnlyExporterFiles(fd, entry, markName(), workbookName())) {
-            removeFiles(fd);
+            && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && markReadsAsOurs(fd, markName(), entry)) {
+            removeExporterFiles(fd, markName(), workbookName());
             ::unlinkat(parent, entry.c_str(), AT_REMOVEDIR);
         }
         ::close(fd);

@@ -49,15 +49,19 @@ bool inRange(qint32 n, qint32 max)
 // read so far must stay within what a site holds. A few kilobytes of the
 // file unpack to a scene of almost two megabytes: records are read packed
 // and unpacked only once the whole file read well, so a file refused on the
-// way costs no more than its own bytes.
-bool readRecord(QDataStream &in, int size, qint64 *total, QByteArray *packed)
+// way costs no more than its own bytes. The packed length is checked before
+// the record is read: no more than zlib ever packs the record's size into,
+// and no more than is left of the file.
+bool readRecord(SimKeptFile &kept, int size, qint64 *total, QByteArray *packed)
 {
-    in >> *packed;
-    if (in.status() != QDataStream::Ok || packed->size() < 4
-        || qFromBigEndian<quint32>(packed->constData()) != quint32(size))
-        return false;
     *total += size;
-    return *total <= kMostUnpacked;
+    if (*total > kMostUnpacked
+        || !kept.readBytes(packed, 4 + qint64(compressBound(uLong(size)))) || packed->size() < 4
+        || qFromBigEndian<quint32>(packed->constData()) != quint32(size)) {
+        kept.stream().setStatus(QDataStream::ReadCorruptData);
+        return false;
+    }
+    return true;
 }
 
 const Bytef *packedData(const QByteArray &packed)
@@ -132,8 +136,9 @@ bool unpackAll(SimDecoderStateFile::Content *content)
            && forEachRecord(content, unpack);
 }
 
-bool readTasks(QDataStream &in, QList<SimWallTask> *tasks)
+bool readTasks(SimKeptFile &kept, QList<SimWallTask> *tasks)
 {
+    QDataStream &in = kept.stream();
     qint32 count = -1;
     in >> count;
     if (in.status() != QDataStream::Ok || !inRange(count, kMaxTasks))
@@ -159,7 +164,12 @@ bool readTasks(QDataStream &in, QList<SimWallTask> *tasks)
                 for (qint32 k = 0; k < sources; ++k) {
                     SimWallTaskSource one;
                     qint32 port = 0, channel = 0, dwell = 0;
-                    in >> one.address >> port >> one.user >> one.password >> channel >> dwell;
+                    if (!kept.readBytes(&one.address))
+                        return false;
+                    in >> port;
+                    if (!kept.readBytes(&one.user) || !kept.readBytes(&one.password))
+                        return false;
+                    in >> channel >> dwell;
                     one.port = port;
                     one.channel = channel;
                     one.dwellSeconds = dwell;
@@ -174,8 +184,9 @@ bool readTasks(QDataStream &in, QList<SimWallTask> *tasks)
     return in.status() == QDataStream::Ok;
 }
 
-bool readState(QDataStream &in, qint64 *total, SimDecoderState *st)
+bool readState(SimKeptFile &kept, qint64 *total, SimDecoderState *st)
 {
+    QDataStream &in = kept.stream();
     qint32 split = 0, fullScreen = -1, windows = -1, scenes = -1, plans = -1;
     bool polling = true;
     in >> split >> fullScreen >> polling >> windows;
@@ -186,7 +197,7 @@ bool readState(QDataStream &in, qint64 *total, SimDecoderState *st)
     st->polling = polling;
     for (qint32 w = 0; w < windows; ++w) {
         QByteArray record;
-        if (!readRecord(in, kWindowSize, total, &record))
+        if (!readRecord(kept, kWindowSize, total, &record))
             return false;
         st->windows << record;
     }
@@ -195,8 +206,7 @@ bool readState(QDataStream &in, qint64 *total, SimDecoderState *st)
         return false;
     for (qint32 s = 0; s < scenes; ++s) {
         QByteArray screen, scene;
-        in >> screen;
-        if (!readRecord(in, kSceneSize, total, &scene))
+        if (!kept.readBytes(&screen) || !readRecord(kept, kSceneSize, total, &scene))
             return false;
         st->scenes.insert(screen, scene);
     }
@@ -206,8 +216,7 @@ bool readState(QDataStream &in, qint64 *total, SimDecoderState *st)
     for (qint32 p = 0; p < plans; ++p) {
         QByteArray screen;
         QList<SimWallTask> tasks;
-        in >> screen;
-        if (!readTasks(in, &tasks))
+        if (!kept.readBytes(&screen) || !readTasks(kept, &tasks))
             return false;
         st->taskPlans.insert(screen, tasks);
     }
@@ -249,8 +258,7 @@ bool SimDecoderStateFile::read(const QString &file, Content *out, QString *error
     for (qint32 i = 0; ok && i < matrices; ++i) {
         QString key;
         QByteArray matrix;
-        in >> key;
-        ok = readRecord(in, kMatrixSize, &total, &matrix);
+        ok = kept.readText(&key) && readRecord(kept, kMatrixSize, &total, &matrix);
         read.matrices.insert(key, matrix);
     }
     qint32 states = -1;
@@ -260,8 +268,7 @@ bool SimDecoderStateFile::read(const QString &file, Content *out, QString *error
     for (qint32 i = 0; ok && i < states; ++i) {
         QString key;
         SimDecoderState st;
-        in >> key;
-        ok = readState(in, &total, &st);
+        ok = kept.readText(&key) && readState(kept, &total, &st);
         read.states.insert(key, st);
     }
     if (!kept.endRead(ok, error))

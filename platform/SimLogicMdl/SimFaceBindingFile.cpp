@@ -25,12 +25,12 @@ bool SimFaceBindingFile::read(const QString &file, QList<Entry> *out, QString *e
         Entry e;
         qint32 port = 0, channel = 0, sourceType = 0, libraries = -1;
         bool analysing = false;
-        in >> e.serverKey >> e.binding.code >> e.binding.address >> port >> channel >> sourceType >> analysing
-            >> libraries;
-        ok = in.status() == QDataStream::Ok && libraries >= 0 && libraries <= kMaxLibraries;
+        ok = kept.readText(&e.serverKey) && kept.readText(&e.binding.code) && kept.readText(&e.binding.address);
+        in >> port >> channel >> sourceType >> analysing >> libraries;
+        ok = ok && in.status() == QDataStream::Ok && libraries >= 0 && libraries <= kMaxLibraries;
         for (qint32 l = 0; ok && l < libraries; ++l) {
             QString id;
-            in >> id;
+            ok = kept.readText(&id);
             e.binding.libraries << id;
         }
         ok = ok && in.status() == QDataStream::Ok;

@@ -1,6 +1,14 @@
 #include "SimKeptFile.h"
 
 #include <QFileInfo>
+#include <QtEndian>
+
+namespace {
+
+// How the stream marks a null byte array or text.
+const quint32 kNullClaim = 0xffffffffu;
+
+} // namespace
 
 SimKeptFile::SimKeptFile(const QString &file, quint32 magic, const QString &what)
     : m_what(what), m_magic(magic), m_in(file), m_out(file)
@@ -60,4 +68,57 @@ bool SimKeptFile::commit()
 QString SimKeptFile::notOurs() const
 {
     return QStringLiteral("%1 %2: not a file this back end wrote").arg(m_what, m_in.fileName());
+}
+
+bool SimKeptFile::readClaim(qint64 most, qint64 *length)
+{
+    quint32 claim = 0;
+    m_stream >> claim;
+    if (m_stream.status() != QDataStream::Ok)
+        return false;
+    if (claim == kNullClaim) {
+        *length = -1;
+        return true;
+    }
+    if (qint64(claim) > most || qint64(claim) > m_in.bytesAvailable()) {
+        m_stream.setStatus(QDataStream::ReadCorruptData);
+        return false;
+    }
+    *length = claim;
+    return true;
+}
+
+bool SimKeptFile::readBytes(QByteArray *bytes, qint64 most)
+{
+    *bytes = QByteArray();
+    qint64 length = 0;
+    if (!readClaim(most, &length))
+        return false;
+    if (length < 0)
+        return true;
+    bytes->resize(int(length));
+    if (m_stream.readRawData(bytes->data(), int(length)) == int(length))
+        return true;
+    *bytes = QByteArray();
+    m_stream.setStatus(QDataStream::ReadPastEnd);
+    return false;
+}
+
+bool SimKeptFile::readText(QString *text)
+{
+    *text = QString();
+    QByteArray bytes;
+    if (!readBytes(&bytes, kMostTextBytes))
+        return false;
+    if (bytes.size() % 2 != 0) {
+        m_stream.setStatus(QDataStream::ReadCorruptData);
+        return false;
+    }
+    if (bytes.isNull())
+        return true;
+    // UTF-16, in the stream's byte order (big-endian).
+    text->resize(bytes.size() / 2);
+    for (int i = 0; i < text->size(); ++i)
+        (*text)[i] = QChar(qFromBigEndian<quint16>(bytes.constData() + 2 * i));
+    return true;
 }

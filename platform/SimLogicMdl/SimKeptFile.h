@@ -13,6 +13,9 @@
 class SimKeptFile
 {
 public:
+    // Of a key, an address, a user's name: far above any the back end writes.
+    static constexpr qint64 kMostTextBytes = 64 * 1024;
+
     // 'what' names the content in the reasons given ("the face library").
     SimKeptFile(const QString &file, quint32 magic, const QString &what);
 
@@ -28,6 +31,13 @@ public:
     // The reason for refusing a file whose entries do not read as this back
     // end wrote them.
     QString notOurs() const;
+    // Read a byte array or a text of the stream, as the stream writes them,
+    // once its claimed length is checked: a claim above 'most' bytes or
+    // above what is left of the file is refused before anything is read,
+    // and spoils the stream, so a file of a few bytes cannot make its read
+    // take gigabytes.
+    bool readBytes(QByteArray *bytes, qint64 most = kMostTextBytes);
+    bool readText(QString *text);
 
     // Opens the file to be replaced and writes the count of entries.
     bool openToWrite(qint32 count);
@@ -37,6 +47,10 @@ public:
     QDataStream &stream() { return m_stream; }
 
 private:
+    // The length a byte array or text claims, checked as readBytes says; -1
+    // for a null one.
+    bool readClaim(qint64 most, qint64 *length);
+
     QString m_what;
     quint32 m_magic;
     QFile m_in;

@@ -152,8 +152,7 @@ void CCommon::handOverStorage()
                                 root.filePath(QStringLiteral("intelcompare"))};
     for (const QString &f : folders) {
         if (!QFileInfo::exists(f)) {
-            if (!QDir().mkdir(f))
-                qDebug() << f << " created failed!";
+            qDebug() << f << (QDir().mkdir(f) ? " created ok!" : " created failed!");
         }
     }
 

@@ -9,6 +9,7 @@
 #include "SqlTransaction.h"
 #include "Utf8Text.h"
 
+#include <QDebug>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -133,24 +134,24 @@ bool AlarmBlockCounts::make(QSqlDatabase &db, QString *error)
     // A drop of what is not there only reads: the write lock first, so the
     // statements that write wait for another writer's commit.
     SqlTransaction tx(db, SqlTransaction::Write);
-    const auto fail = [&](const QSqlQuery &q) {
-        SqlStatement::logError(kContext, q);
+    const auto fail = [&](const QString &why) {
+        qDebug().noquote() << QStringLiteral("%1: %2").arg(QLatin1String(kContext), why);
         if (error)
-            *error = q.lastError().databaseText().isEmpty() ? q.lastError().text() : q.lastError().databaseText();
+            *error = why;
         return false;
     };
     if (!tx.isActive())
-        return fail(QSqlQuery(db));
+        return fail(tx.error());
     QSqlQuery q(db);
     for (const char *sql : kDropStatements) {
         if (!q.exec(QLatin1String(sql)))
-            return fail(q);
+            return fail(SqlStatement::reason(q.lastError()));
     }
     for (const char *sql : kMakeStatements) {
         if (!q.exec(QLatin1String(sql)))
-            return fail(q);
+            return fail(SqlStatement::reason(q.lastError()));
     }
-    return tx.commit();
+    return tx.commit() || fail(tx.error());
 }
 
 bool AlarmBlockCounts::drop(QSqlDatabase &db)

@@ -21,17 +21,33 @@ DeviceAlarmRemoval::DeviceAlarmRemoval(CountRows count, RemoveRows remove, QObje
 {
     m_turn.setSingleShot(true);
     m_turn.setInterval(0);
-    connect(&m_turn, &QTimer::timeout, this, [this] {
-        QElapsedTimer batch;
-        batch.start();
-        const Turn turn = runBatch();
-        if (!isBusy())
-            return;
-        // A batch holds the store's write lock: the pause after it, half as
-        // long, lets the event centre's writer, which waits for the lock by
-        // polling, in between, instead of failing its alarms after the wait.
-        m_turn.start(turn == Busy ? kBusyPauseMs : int(qMax(kLeastPauseMs, batch.elapsed() / 2)));
-    });
+    connect(&m_turn, &QTimer::timeout, this, &DeviceAlarmRemoval::turn);
+    setClock(nullptr);
+}
+
+void DeviceAlarmRemoval::setClock(std::function<qint64()> nowMs)
+{
+    if (nowMs) {
+        m_nowMs = std::move(nowMs);
+        return;
+    }
+    QElapsedTimer since;
+    since.start();
+    m_nowMs = [since] { return since.elapsed(); };
+}
+
+void DeviceAlarmRemoval::turn()
+{
+    const qint64 began = m_nowMs();
+    const Turn done = runBatch();
+    if (!isBusy()) {
+        m_turn.stop();
+        return;
+    }
+    // A batch holds the store's write lock: the pause after it, half as
+    // long, lets the event centre's writer, which waits for the lock by
+    // polling, in between, instead of failing its alarms after the wait.
+    m_turn.start(done == Busy ? kBusyPauseMs : int(qMax(kLeastPauseMs, (m_nowMs() - began) / 2)));
 }
 
 DeviceAlarmRemoval::~DeviceAlarmRemoval()

@@ -44,6 +44,9 @@ public:
     void setBatchSize(int rows);
     int batchSize() const { return m_batch; }
     void setLockWait(int ms);
+    // Milliseconds of a monotonic clock, which times the batches (the
+    // system's unless set).
+    void setClock(std::function<qint64()> nowMs);
 
     // Counts the device's rows and reports (0, rows) at once; the batches
     // follow on later turns. A device already waiting is not added again.
@@ -54,6 +57,11 @@ public:
     // One batch of the device first in line (a busy store leaves it for the
     // next turn); false when none was waiting.
     bool step();
+    // What the event loop runs at each turn: one batch, then the next turn
+    // is set, a pause later, while devices wait.
+    void turn();
+    // The pause (ms) the next turn was set to come after; -1 when none is set.
+    int nextTurnInMs() const { return m_turn.isActive() ? m_turn.interval() : -1; }
     // Carries every removal to its end now (before the store's file is
     // replaced); a store still busy after its wait ends what is left
     // incomplete.
@@ -80,6 +88,7 @@ private:
     RemoveRows m_remove;
     int m_batch = DefaultBatch;
     int m_lockWait = DefaultLockWaitMs;
+    std::function<qint64()> m_nowMs;
     QList<Removal> m_waiting;
     QTimer m_turn;
 };

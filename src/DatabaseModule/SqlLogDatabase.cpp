@@ -6,6 +6,7 @@
 #include "SqlRowReader.h"
 #include "SqlStatement.h"
 #include "SqlTransaction.h"
+#include "StoreBusyWait.h"
 #include "StoreInstance.h"
 #include "StoreCatalogue.h"
 #include "StoreSchema.h"
@@ -58,6 +59,9 @@ SqlLogDatabase *SqlLogDatabase::s_instance = nullptr;
 
 SqlLogDatabase::SqlLogDatabase()
     : m_conn(QStringLiteral("sqlite_logs"), QStringLiteral("db_log.db"), StoreConnection::Shared)
+    , m_searchHistory([this](QVector<SearchLogDBInfo> &rows, int waitMs, int *added) {
+        return writeSearchLogs(rows, waitMs, added);
+    })
 {
 }
 
@@ -72,6 +76,7 @@ void SqlLogDatabase::release()
 {
     if (!s_instance)
         return;
+    s_instance->m_searchHistory.finish();
     s_instance->m_conn.release();
     delete s_instance;
     s_instance = nullptr;
@@ -717,22 +722,28 @@ bool SqlLogDatabase::addSearchLog(SearchLogDBInfo &s)
 
 int SqlLogDatabase::addSearchLogs(QVector<SearchLogDBInfo> &searches)
 {
+    return m_searchHistory.add(searches);
+}
+
+bool SqlLogDatabase::writeSearchLogs(QVector<SearchLogDBInfo> &searches, int waitMs, int *added)
+{
     // A search over every channel of a site writes thousands of rows: one
     // commit each would wait for the disk once per channel. The write lock
     // comes first: after a duplicate check made beside another writer, every
     // insert would be refused at once instead of waiting for its commit.
+    const StoreBusyWait wait(m_conn.db(), waitMs);
     SqlTransaction tx(m_conn.db(), SqlTransaction::Write);
-    int added = 0;
+    *added = 0;
     if (tx.isActive()) {
         for (SearchLogDBInfo &s : searches)
-            added += addSearchLog(s) ? 1 : 0;
+            *added += addSearchLog(s) ? 1 : 0;
         if (tx.commit())
-            return added;
+            return true;
     }
     for (SearchLogDBInfo &s : searches)
         s.id = 0;
-    qDebug() << "SqlLogDatabase::addSearchLogs: the search history was not stored," << searches.size() << "rows";
-    return 0;
+    *added = 0;
+    return false;
 }
 
 bool SqlLogDatabase::deleteSearchLog(const SearchLogDBInfo &filter)

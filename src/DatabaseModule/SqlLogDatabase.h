@@ -3,6 +3,7 @@
 
 #include "LogDBInfo.h"
 #include "PlaybackDBInfo.h"
+#include "SearchHistoryQueue.h"
 #include "StoreConnection.h"
 #include "UserDBInfo.h"
 
@@ -108,9 +109,14 @@ public:
     bool addSearchLog(const SearchLogDBInfo &search) { SearchLogDBInfo c = search; return addSearchLog(c); }
     bool isSearchLogExist(const SearchLogDBInfo &search);
     // The rows of one search, each as addSearchLog takes it, in order and in
-    // one transaction; the number inserted. 0 and every id 0 when the
-    // transaction fails (logged): no row of the search is stored.
+    // one transaction; the number inserted, with their ids. Beside another
+    // writer the store is waited for only briefly: 0 and every id 0 when it
+    // refused, and the rows are kept and written, in order, at later turns
+    // once it frees (the search history's queue).
     int addSearchLogs(QVector<SearchLogDBInfo> &searches);
+    const SearchHistoryQueue &searchHistoryQueue() const { return m_searchHistory; }
+    // A turn of the search history's queue (its timer's).
+    bool retrySearchLogs() { return m_searchHistory.retry(); }
     bool deleteSearchLog(const SearchLogDBInfo &filter);
     bool clearSearchLogs();
     int querySearchLogs(const SearchLogDBInfo &filter, SearchLogDBInfo **out, int *count);
@@ -132,9 +138,11 @@ private:
                 const char *context);
     bool exists(const QString &sql, const QVariantList &values, const char *context);
     bool storePassword(int userId, const QByteArray &hash);
+    bool writeSearchLogs(QVector<SearchLogDBInfo> &searches, int waitMs, int *added);
 
     static SqlLogDatabase *s_instance;
     StoreConnection m_conn;
+    SearchHistoryQueue m_searchHistory;
 };
 
 #endif

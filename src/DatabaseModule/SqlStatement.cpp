@@ -15,6 +15,11 @@ bool SqlStatement::isBusy(const QSqlError &error)
     return ok && (code & 0xff) == SqliteBusy;
 }
 
+QString SqlStatement::reason(const QSqlError &error)
+{
+    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
+}
+
 void SqlStatement::logError(const char *context, const QSqlQuery &query)
 {
     qDebug().noquote() << QString::fromUtf8(context) + QStringLiteral(": ") + query.lastError().text();

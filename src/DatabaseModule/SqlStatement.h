@@ -42,6 +42,9 @@ public:
     // ("database is locked"): the statement may succeed when tried again.
     static bool isBusy(const QSqlError &error);
 
+    // The store's own words for an error, else the driver's.
+    static QString reason(const QSqlError &error);
+
     // Writes "context: error text" to the debug output.
     static void logError(const char *context, const QSqlQuery &query);
     static void logError(const char *context, const QSqlDatabase &db);

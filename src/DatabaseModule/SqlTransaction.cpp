@@ -15,7 +15,7 @@ SqlTransaction::SqlTransaction(QSqlDatabase &db, Lock lock)
     if (lock == Deferred) {
         m_active = m_db.transaction();
         if (!m_active) {
-            m_busy = refusedAsBusy(m_db.lastError());
+            refused(m_db.lastError());
             SqlStatement::logError("transaction", m_db);
         }
         return;
@@ -24,7 +24,7 @@ SqlTransaction::SqlTransaction(QSqlDatabase &db, Lock lock)
     QSqlQuery begin(m_db);
     m_active = begin.exec(QStringLiteral("begin immediate"));
     if (!m_active) {
-        m_busy = refusedAsBusy(begin.lastError());
+        refused(begin.lastError());
         SqlStatement::logError("transaction", begin);
     }
 }
@@ -41,7 +41,7 @@ bool SqlTransaction::commit()
     m_active = false;
     if (m_db.commit())
         return true;
-    m_busy = refusedAsBusy(m_db.lastError());
+    refused(m_db.lastError());
     SqlStatement::logError("commit", m_db);
     // A refused commit leaves the transaction open: it goes whole, so that
     // no later statement of the connection joins it or keeps its lock.
@@ -64,9 +64,10 @@ void SqlTransaction::end()
         qWarning() << "SqlTransaction: a transaction could not be rolled back on" << m_db.connectionName();
 }
 
-bool SqlTransaction::refusedAsBusy(const QSqlError &error) const
+void SqlTransaction::refused(const QSqlError &error)
 {
     // The driver's error of a failed begin or commit lacks SQLite's code;
     // the connection's own result has it.
-    return SqlStatement::isBusy(error) || SqliteHandle::lastCallWasBusy(m_db);
+    m_busy = SqlStatement::isBusy(error) || SqliteHandle::lastCallWasBusy(m_db);
+    m_error = SqlStatement::reason(error);
 }

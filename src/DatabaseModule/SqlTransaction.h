@@ -32,16 +32,19 @@ public:
     // store past the wait (however the driver reported it): worth trying
     // again later. A failed commit has rolled the transaction back whole.
     bool wasBusy() const { return m_busy; }
+    // The store's reason for a refused begin or commit; empty otherwise.
+    QString error() const { return m_error; }
     bool commit();
     void rollback();
 
 private:
     void end();
-    bool refusedAsBusy(const QSqlError &error) const;
+    void refused(const QSqlError &error);
 
     QSqlDatabase &m_db;
     bool m_active = false;
     bool m_busy = false;
+    QString m_error;
 };
 
 #endif

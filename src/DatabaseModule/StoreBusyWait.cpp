@@ -11,7 +11,9 @@ StoreBusyWait::StoreBusyWait(QSqlDatabase &db, int ms)
     if (ms < 0)
         return;
     m_before = of(m_db);
-    if (m_before >= 0 && m_before != ms)
+    // Only ever shortened: a connection that waits less (or not at all, as
+    // under a busy handler of its own) keeps its way.
+    if (m_before > ms)
         set(m_db, ms);
     else
         m_before = -1;

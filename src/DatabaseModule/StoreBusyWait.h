@@ -6,7 +6,8 @@
 // For its life the connection waits at most ms for a lock another
 // connection holds before a statement is refused as busy; the wait it had
 // comes back at its end. For work on the GUI thread, which tries again on a
-// later turn rather than wait long. A negative ms leaves the wait as it is.
+// later turn rather than wait long. A negative ms, or one above the wait the
+// connection has, leaves the wait as it is.
 class StoreBusyWait
 {
 public:

@@ -44,8 +44,7 @@ int onProgress(void *context)
 
 QString failure(const char *what, const QSqlError &e)
 {
-    const QString reason = e.databaseText().isEmpty() ? e.text() : e.databaseText();
-    return QStringLiteral("%1: %2").arg(QLatin1String(what), reason);
+    return QStringLiteral("%1: %2").arg(QLatin1String(what), SqlStatement::reason(e));
 }
 
 } // namespace

@@ -529,8 +529,11 @@ QString tst_SheetExporter::leftByKilledExporter(const QString &target)
 // Only what an exporter leaves is cleared: a user's folder of the same form
 // of name stays as it is, also when it is owner-only and empty or holds a
 // workbook as an exporter's does, or a file of the mark's name that the
-// exporter did not write for that folder; so does one that holds anything
-// else, is open to others or is a link. An exporter's own, left behind, goes.
+// exporter did not write for that very folder (a copy of a left-over folder
+// under the same name elsewhere, with the user's workbook in it, included);
+// so does one that holds anything else, is open to others or is a link. An
+// exporter's own, left behind, goes; given a file of the user's, only the
+// exporter's files go, and the folder stays with the user's file.
 void tst_SheetExporter::otherFoldersOfThatNameStay_data()
 {
     QTest::addColumn<QString>("form");
@@ -543,7 +546,10 @@ void tst_SheetExporter::otherFoldersOfThatNameStay_data()
     QTest::newRow("an empty mark") << "empty mark" << true;
     QTest::newRow("a mark of other content") << "other mark" << true;
     QTest::newRow("a mark naming another folder") << "copied mark" << true;
+    QTest::newRow("a mark of the exporter's text for its own name") << "own-name mark" << true;
+    QTest::newRow("a copy of a left-over folder, holding a user's workbook") << "copied folder" << true;
     QTest::newRow("the exporter's own, left behind") << "left behind" << false;
+    QTest::newRow("the exporter's own, left behind, then given a user's file") << "left behind, used" << true;
 }
 
 void tst_SheetExporter::otherFoldersOfThatNameStay()
@@ -555,9 +561,12 @@ void tst_SheetExporter::otherFoldersOfThatNameStay()
     QString folder = dir.filePath(QStringLiteral("mine.xlsx.backup"));
     const QString elsewhere = dir.filePath(QStringLiteral("elsewhere"));
     QByteArray mark;
-    if (form == QLatin1String("left behind") || form == QLatin1String("copied mark")) {
-        const bool own = form == QLatin1String("left behind");
-        const QString left = leftByKilledExporter(dir.filePath(own ? "mine.xlsx" : "other.xlsx"));
+    const bool own = form.startsWith(QLatin1String("left behind"));
+    // A copy is made of a folder left beside the same target in another folder.
+    const bool copy = form == QLatin1String("copied folder");
+    if (own || copy || form == QLatin1String("copied mark")) {
+        QVERIFY(!copy || QDir(dir.path()).mkdir(QStringLiteral("first")));
+        const QString left = leftByKilledExporter(dir.filePath(own ? "mine.xlsx" : copy ? "first/mine.xlsx" : "other.xlsx"));
         QVERIFY(!left.isEmpty());
         if (own) {
             folder = left;
@@ -567,8 +576,16 @@ void tst_SheetExporter::otherFoldersOfThatNameStay()
             mark = copied.readAll();
             QVERIFY(!mark.isEmpty());
         }
+        if (copy)
+            folder = dir.filePath(QFileInfo(left).fileName());
     }
-    if (form != QLatin1String("left behind")) {
+    if (form == QLatin1String("own-name mark"))
+        mark = "vmsxlsx work folder\nmine.xlsx.backup\n";
+    // A user's file beside the mark: the workbook's name in a copy, another left behind.
+    const QString usersFile = copy || form == QLatin1String("own-name mark") ? QStringLiteral("/sheet.xlsx")
+                              : form == QLatin1String("left behind, used") ? QStringLiteral("/notes.txt")
+                                                                           : QString();
+    if (!own) {
         QVERIFY(QDir().mkdir(form == QLatin1String("link") ? elsewhere : folder));
         if (form == QLatin1String("link"))
             QVERIFY(QFile::link(elsewhere, folder));
@@ -582,12 +599,18 @@ void tst_SheetExporter::otherFoldersOfThatNameStay()
     QString inside = form == QLatin1String("files")      ? QStringLiteral("/notes.txt")
                      : form == QLatin1String("workbook") ? QStringLiteral("/sheet.xlsx")
                                                          : QString();
-    if (form.endsWith(QLatin1String(" mark")))
+    if (form.endsWith(QLatin1String(" mark")) || copy)
         inside = markName;
     if (!inside.isEmpty()) {
-        QFile own(folder + inside);
-        QVERIFY(own.open(QIODevice::WriteOnly));
-        QCOMPARE(own.write(mark), qint64(mark.size()));
+        QFile made(folder + inside);
+        QVERIFY(made.open(QIODevice::WriteOnly));
+        QCOMPARE(made.write(mark), qint64(mark.size()));
+    }
+    const QByteArray usersText("the user's own sheet");
+    if (!usersFile.isEmpty()) {
+        QFile made(folder + usersFile);
+        QVERIFY(made.open(QIODevice::WriteOnly));
+        QCOMPARE(made.write(usersText), qint64(usersText.size()));
     }
 
     SheetExporter sheet;
@@ -603,6 +626,18 @@ void tst_SheetExporter::otherFoldersOfThatNameStay()
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), mark);
     }
+    if (!usersFile.isEmpty()) {
+        QFile kept(folder + usersFile);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), usersText);
+    }
+    // Of the exporter's own folder only the user's file is left; a copy
+    // keeps the mark it was copied with.
+    const QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    if (own)
+        QCOMPARE(left, QStringList{usersFile.mid(1)});
+    if (copy)
+        QCOMPARE(left, (QStringList{markName.mid(1), usersFile.mid(1)}));
 }
 
 void tst_SheetExporter::suffixIsAddedOnlyWhenMissing_data()

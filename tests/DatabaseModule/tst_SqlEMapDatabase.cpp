@@ -135,7 +135,10 @@ void tst_SqlEMapDatabase::mapRoundTripAndFilters()
     m_db->freeBuffer(rows, n);
 
     zone.posx = 1;
+    zone.posy = 3;
     Utf8Text::copy(zone.name, QByteArray("Lobby 2"));
+    Utf8Text::copy(zone.url, (m_pictures + QStringLiteral("/lobby2.png")).toUtf8());
+    Utf8Text::copy(zone.mark, QByteArray("moved"));
     zone.parent = 999;  // never changes
     QVERIFY(m_db->updateMap(zone));
     rows = nullptr;
@@ -145,6 +148,9 @@ void tst_SqlEMapDatabase::mapRoundTripAndFilters()
     QCOMPARE(QByteArray(rows[0].name), QByteArray("Lobby 2"));
     QCOMPARE(rows[0].parent, top.id);
     QCOMPARE(rows[0].posx, 1.0);
+    QCOMPARE(rows[0].posy, 3.0);
+    QCOMPARE(QByteArray(rows[0].url), QByteArray(zone.url));
+    QCOMPARE(QByteArray(rows[0].mark), QByteArray("moved"));
     m_db->freeBuffer(rows, n);
 }
 
@@ -389,14 +395,19 @@ void tst_SqlEMapDatabase::updateMapDeviceTouchesOneRow()
     b.posx = 1;
     b.posy = 2;
     b.angle = 90;
+    Utf8Text::copy(b.mark, QByteArray("turned"));
     QVERIFY(m_db->updateMapDevice(b));
     MapDevDBInfo *rows = nullptr;
     int n = 0;
     QCOMPARE(m_db->queryMapDevices(3, &rows, &n), 2);
     QCOMPARE(rows[0].posx, 100.5);
+    QCOMPARE(rows[0].posy, 200.75);
     QCOMPARE(rows[0].angle, 45.0);
+    QCOMPARE(QByteArray(rows[0].mark), QByteArray("m"));
     QCOMPARE(rows[1].posx, 1.0);
+    QCOMPARE(rows[1].posy, 2.0);
     QCOMPARE(rows[1].angle, 90.0);
+    QCOMPARE(QByteArray(rows[1].mark), QByteArray("turned"));
     m_db->freeBuffer(rows, n);
 
     // A provisional id (a channel key) that names another row changes nothing.

@@ -3,6 +3,7 @@
 #include "SqlEventDatabase.h"
 #include "SqlStatement.h"
 #include "SqliteHandle.h"
+#include "StatementWatch.h"
 #include "StoreBusyWait.h"
 #include "Utf8Text.h"
 
@@ -124,6 +125,8 @@ private slots:
     void exitStopsTheRemovalAfterItsBatch();
     void removalTurnsOnABusyOrFailedStore_data();
     void removalTurnsOnABusyOrFailedStore();
+    void removalBacksOffAfterARefusedTurnOnly_data();
+    void removalBacksOffAfterARefusedTurnOnly();
     void removalOutlastsAWriterCommittingDuringTheBatches_data();
     void removalOutlastsAWriterCommittingDuringTheBatches();
     void removalOutlastsALongReader_data();
@@ -1130,6 +1133,48 @@ void tst_SqlEventDatabase::removalTurnsOnABusyOrFailedStore()
         QCOMPARE(wait, int(DeviceAlarmRemoval::DefaultLockWaitMs));
 }
 
+// The turns of a removal come at the normal pace (half the last batch's
+// time, at least 10 ms) after a batch that worked, and 250 ms after a turn
+// the store refused, however long either took; timed by an injected clock.
+void tst_SqlEventDatabase::removalBacksOffAfterARefusedTurnOnly_data()
+{
+    QTest::addColumn<QList<int>>("answers");   // of the store, turn by turn
+    QTest::addColumn<int>("turnMs");           // how long each turn takes
+    QTest::addColumn<QList<int>>("pauses");    // before the next turn; -1: none
+    const int busy = DeviceAlarmRemoval::StoreBusy;
+    QTest::newRow("a refused turn") << QList<int>{busy} << 50 << QList<int>{250};
+    QTest::newRow("a batch that worked") << QList<int>{10} << 40 << QList<int>{20};
+    QTest::newRow("a quick batch that worked") << QList<int>{10} << 2 << QList<int>{10};
+    QTest::newRow("a slow batch that worked") << QList<int>{10} << 700 << QList<int>{350};
+    QTest::newRow("worked, refused, worked, done")
+        << QList<int>{10, busy, 10, 0} << 40 << QList<int>{20, 250, 20, -1};
+    QTest::newRow("refused twice, then worked")
+        << QList<int>{busy, busy, 10} << 4 << QList<int>{250, 250, 10};
+}
+
+void tst_SqlEventDatabase::removalBacksOffAfterARefusedTurnOnly()
+{
+    QFETCH(QList<int>, answers);
+    QFETCH(int, turnMs);
+    QFETCH(QList<int>, pauses);
+    qint64 now = 1000;
+    DeviceAlarmRemoval removal([](int) { return 40; }, [&](int, int, int) {
+        now += turnMs;
+        return answers.isEmpty() ? 0 : answers.takeFirst();
+    });
+    removal.setClock([&now] { return now; });
+    RemovalLog log;
+    removal.add(7, log.onProgress(), log.onEnd());
+    QCOMPARE(removal.nextTurnInMs(), 0);
+    QList<int> seen;
+    for (int i = 0; i < pauses.size(); ++i) {
+        removal.turn();
+        seen << removal.nextTurnInMs();
+    }
+    QCOMPARE(seen, pauses);
+    QVERIFY(answers.isEmpty());
+}
+
 namespace {
 
 // A writer on a connection and thread of its own, as the event centre's:
@@ -1275,50 +1320,6 @@ private:
     std::unique_ptr<QSqlQuery> m_query;
 };
 
-// What a connection runs while watched: the wait for another connection's
-// lock in force at each of its statements (but those setting or reading
-// the wait), and a call as a commit starts.
-class StatementWatch
-{
-public:
-    explicit StatementWatch(const QSqlDatabase &db) : m_handle(SqliteHandle::of(db))
-    {
-        if (m_handle)
-            sqlite3_trace_v2(m_handle, SQLITE_TRACE_STMT, &StatementWatch::onStatement, this);
-    }
-    ~StatementWatch()
-    {
-        if (m_handle)
-            sqlite3_trace_v2(m_handle, 0, nullptr, nullptr);
-    }
-    StatementWatch(const StatementWatch &) = delete;
-    StatementWatch &operator=(const StatementWatch &) = delete;
-
-    bool isValid() const { return m_handle != nullptr; }
-
-    QList<int> waits;
-    std::function<void()> atCommit;
-
-private:
-    static int onStatement(unsigned, void *context, void *statement, void *)
-    {
-        auto *self = static_cast<StatementWatch *>(context);
-        const QString sql =
-            QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt *>(statement))).trimmed().toLower();
-        if (sql.startsWith(QLatin1String("pragma")))
-            return 0;
-        sqlite3_stmt *read = nullptr;
-        if (sqlite3_prepare_v2(self->m_handle, "pragma busy_timeout", -1, &read, nullptr) == SQLITE_OK
-            && sqlite3_step(read) == SQLITE_ROW)
-            self->waits << sqlite3_column_int(read, 0);
-        sqlite3_finalize(read);
-        if (sql == QLatin1String("commit") && self->atCommit)
-            self->atCommit();
-        return 0;
-    }
-
-    sqlite3 *m_handle;
-};
 
 } // namespace
 

@@ -142,6 +142,7 @@ void tst_SqlPresetDatabase::roundTripEveryField()
     QVERIFY(db->getCruisePath(rc, QStringLiteral("round"), 22, 23));
     QVERIFY(rc.id >= 1);
     QCOMPARE(rc.pathId, 21);
+    QCOMPARE(rc.name, QStringLiteral("round"));
     QCOMPARE(rc.myDevice, 22);
     QCOMPARE(rc.waynum, 23);
     QCOMPARE(rc.channelId, 24);
@@ -187,13 +188,22 @@ void tst_SqlPresetDatabase::bindingsAppendAndModifyKeepsId()
     QCOMPARE(list.size(), 3);
     QCOMPARE(list.at(1).presetPointId, 1);
 
-    PRESETPOINTBIND changed = point(55, 8, 102);
+    // Every field the binding stores changes but its id.
+    PRESETPOINTBIND changed = point(55, 8, 102, 9);
+    changed.waynum = 2;
+    changed.myTime = 30;
+    changed.mySpeed = 6;
     changed.demo = QStringLiteral("new demo");
     QVERIFY(db->modifyPresetPointBind(2, changed));
     PRESETPOINTBIND r;
     QVERIFY(db->getPresetPointBind(2, r));
     QCOMPARE(r.presetPointId, 2);
+    QCOMPARE(r.name, QStringLiteral("pt55"));
+    QCOMPARE(r.myDevice, 9);
+    QCOMPARE(r.waynum, 2);
     QCOMPARE(r.myPath, 8);
+    QCOMPARE(r.myTime, 30);
+    QCOMPARE(r.mySpeed, 6);
     QCOMPARE(r.myPresetPointId, 102);
     QCOMPARE(r.demo, QStringLiteral("new demo"));
     QVERIFY(!db->getPresetPointBind(55, r));

@@ -132,6 +132,22 @@ void tst_SqlVerifyServDatabase::serverRoundTripWithSealedPassword()
     QVERIFY(!m_db->getVerifyServerById(&untouched, 0));
     QCOMPARE(untouched.name, QStringLiteral("keep"));
     QVERIFY(!m_db->getVerifyServerById(&untouched, 999));
+
+    // A change of every field the server stores.
+    VerifyServerInfo changed = makeServer("Face 2", "10.0.0.6", 8001);
+    changed.id = s.id;
+    changed.user = QStringLiteral("operator");
+    changed.password = QStringLiteral("Other-Pa55");
+    changed.mark = QStringLiteral("moved");
+    QVERIFY(m_db->modifyVerifyServer(changed));
+    VerifyServerInfo read;
+    QVERIFY(m_db->getVerifyServerById(&read, s.id));
+    QCOMPARE(read.name, QStringLiteral("Face 2"));
+    QCOMPARE(read.ip, QStringLiteral("10.0.0.6"));
+    QCOMPARE(read.port, 8001);
+    QCOMPARE(read.user, QStringLiteral("operator"));
+    QCOMPARE(read.password, QStringLiteral("Other-Pa55"));
+    QCOMPARE(read.mark, QStringLiteral("moved"));
 }
 
 void tst_SqlVerifyServDatabase::legacyPlainPasswordReadAndResealed()
@@ -222,8 +238,14 @@ void tst_SqlVerifyServDatabase::channelLibrariesAndFilters()
     QVERIFY(list[1].libraries.isEmpty());
     QVERIFY(m_db->freeVerifyChannels(list, n));
 
+    // A change of every field the binding stores.
     c1.libraries = {makeLibrary("New", "lib-9", 9)};
     c1.srctype = 1;
+    c1.serverid = 2;
+    c1.name = QStringLiteral("Back door");
+    c1.device = QStringLiteral("1003");
+    c1.channel = 4;
+    c1.mark = QStringLiteral("n");
     QVERIFY(m_db->modifyVerifyChannel(c1));
     VerifyChannelInfo byId;
     byId.id = c1.id;
@@ -231,7 +253,19 @@ void tst_SqlVerifyServDatabase::channelLibrariesAndFilters()
     QCOMPARE(m_db->queryVerifyChannels(byId, &list, &n), 1);
     QCOMPARE(list[0].srctype, 1);
     QCOMPARE(list[0].libraries.size(), 1);
+    QCOMPARE(QByteArray(list[0].libraries[0].name), QByteArray("New"));
+    QCOMPARE(QByteArray(list[0].libraries[0].id), QByteArray("lib-9"));
+    QCOMPARE(list[0].libraries[0].value, 9);
+    QCOMPARE(list[0].serverid, 2);
+    QCOMPARE(list[0].name, QStringLiteral("Back door"));
+    QCOMPARE(list[0].device, QStringLiteral("1003"));
+    QCOMPARE(list[0].channel, 4);
+    QCOMPARE(list[0].mark, QStringLiteral("n"));
     m_db->freeVerifyChannels(list, n);
+    c1.serverid = 1;
+    c1.device = QStringLiteral("1001");
+    c1.channel = 1;
+    QVERIFY(m_db->modifyVerifyChannel(c1));
 
     // Delete with device and channel 0 takes only channel 0's bindings.
     QVERIFY(m_db->deleteVerifyChannel(f));

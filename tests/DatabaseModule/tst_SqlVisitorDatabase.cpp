@@ -34,10 +34,11 @@ VisitorDBInfo makeVisit(const char *name, const char *time, int reason = 1)
     VisitorDBInfo v;
     v.personId = 3;
     Utf8Text::copy(v.name, QByteArray(name));
-    v.sex = 0;
-    v.type = 1;
+    v.sex = 1;
+    v.type = 2;
     Utf8Text::copy(v.certificate, QByteArray("C-1"));
     Utf8Text::copy(v.company, QByteArray("Co"));
+    Utf8Text::copy(v.tovistorName, QByteArray("Host"));
     v.passReason = reason;
     Utf8Text::copy(v.visitReason, QByteArray("meeting"));
     Utf8Text::copy(v.visitTime, QByteArray(time));
@@ -478,6 +479,17 @@ void tst_SqlVisitorDatabase::visitsFiltersAndTimeForm()
     QCOMPARE(QByteArray(rows[0].visitReason), QByteArray("meeting"));
     QCOMPARE(rows[0].passReason, 1);
     QCOMPARE(rows[0].beginTime[0], '\0');
+    // What the visit log does not carry back is stored as written too.
+    QSqlQuery stored(QSqlDatabase::database(QStringLiteral("sqlite_vistor"), false));
+    QVERIFY(stored.exec(QStringLiteral("select personId, name, sex, type, certificate, company, tovistorName, "
+                                       "passReason, visitReason, visitTime, picturePath from vistorInfoTable "
+                                       "where id=2")));
+    QVERIFY(stored.next());
+    QStringList columns;
+    for (int c = 0; c < 11; ++c)
+        columns << stored.value(c).toString();
+    QCOMPARE(columns, (QStringList{"3", "Bob", "1", "2", "C-1", "Co", "Host", "1", "meeting", "2025-02-01 09:05:59",
+                                   "/p.jpg"}));
     VisitorLogDBInfo *set = rows;
     QTest::ignoreMessage(QtDebugMsg, "buffer is not null");
     QCOMPARE(m_db->queryVisitors(one, &set, &n), 0);

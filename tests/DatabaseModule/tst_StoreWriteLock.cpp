@@ -5,6 +5,7 @@
 #include "SqlEventDatabase.h"
 #include "SqlLogDatabase.h"
 #include "SqliteHandle.h"
+#include "StatementWatch.h"
 #include "StoreCatalogue.h"
 #include "StoreConnection.h"
 #include "StoreSchema.h"
@@ -44,8 +45,10 @@ struct WriteLockHolder
 
     explicit WriteLockHolder(const QString &file)
     {
-        thread.reset(QThread::create([this, file] {
-            const QString name = QStringLiteral("write_lock_holder");
+        // Each its own connection: one may wait to begin while another holds.
+        static std::atomic<int> serial{0};
+        const QString name = QStringLiteral("write_lock_holder_%1").arg(serial++);
+        thread.reset(QThread::create([this, file, name] {
             {
                 QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
                 db.setDatabaseName(file);
@@ -341,12 +344,15 @@ public:
         return m_conn.open()
                && StoreSchema::create(m_conn.db(), StoreCatalogue::statements("db_alarm.db"), "AlarmCounts");
     }
-    bool run() override { return AlarmBlockCounts::make(m_conn.db()); }
+    bool run() override { return AlarmBlockCounts::make(m_conn.db(), &m_why); }
     QString state() override { return AlarmBlockCounts::isKept(m_conn.db()) ? QStringLiteral("kept") : QStringLiteral("none"); }
     QString done() const override { return QStringLiteral("kept"); }
+    // The reason the last run handed back.
+    QString why() const { return m_why; }
 
 private:
     StoreConnection m_conn{QStringLiteral("alarm_counts"), QStringLiteral("db_alarm.db")};
+    QString m_why;
 };
 
 // An alarm's media rows removed (read for their files, then deleted).
@@ -409,6 +415,10 @@ private slots:
     void stepWaitsForAnotherWriter_data();
     void stepWaitsForAnotherWriter();
     void searchHistoryRefusedAtCommitHandsBackNoIds();
+    void searchHistoryKeptUntilTheStoreFrees_data();
+    void searchHistoryKeptUntilTheStoreFrees();
+    void refusedBlockCountsSayWhy_data();
+    void refusedBlockCountsSayWhy();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -475,8 +485,8 @@ void tst_StoreWriteLock::stepWaitsForAnotherWriter()
 }
 
 // A search's rows written while another connection is in the middle of a
-// read: the commit is refused past the wait, so nothing is stored and no row
-// keeps an id.
+// read: the commit is refused past the wait, so nothing is stored yet and no
+// row keeps an id; the rows are kept for a later turn.
 void tst_StoreWriteLock::searchHistoryRefusedAtCommitHandsBackNoIds()
 {
     SearchHistory history;
@@ -499,6 +509,151 @@ void tst_StoreWriteLock::searchHistoryRefusedAtCommitHandsBackNoIds()
     QCOMPARE(rows.at(0).id, 0);
     QCOMPARE(rows.at(1).id, 0);
     QCOMPARE(searchRows(), 1);
+    QCOMPARE(SqlLogDatabase::instance()->searchHistoryQueue().keptRows(), 2);
+}
+
+// Searches made while another writer holds the log store, in holds that
+// come back to back (the next writer begins as the last commits, so the
+// store is never free between them): no search waits on the GUI thread
+// longer than the short wait, their history rows are kept, and once the
+// store frees (at the queue's next turn, or at the next search) every row is
+// written, in the order of the searches, none lost.
+void tst_StoreWriteLock::searchHistoryKeptUntilTheStoreFrees_data()
+{
+    QTest::addColumn<int>("holds");
+    QTest::addColumn<int>("searchesPerHold");
+    QTest::addColumn<bool>("freedBySearch");   // else by the queue's turn
+    QTest::newRow("one search beside one hold, written at the next turn") << 1 << 1 << false;
+    QTest::newRow("three holds back to back, written at the next turn") << 3 << 2 << false;
+    QTest::newRow("three holds back to back, written at the next search") << 3 << 2 << true;
+}
+
+void tst_StoreWriteLock::searchHistoryKeptUntilTheStoreFrees()
+{
+    QFETCH(int, holds);
+    QFETCH(int, searchesPerHold);
+    QFETCH(bool, freedBySearch);
+    SearchHistory history;
+    QVERIFY(history.prepare());
+    SqlLogDatabase *store = SqlLogDatabase::instance();
+    const QString file = QDir::current().absoluteFilePath(history.file());
+    // The searches' rows in the order made, as (device, channel).
+    QStringList made;
+    const auto searchRowsOf = [&made](int n) {
+        QVector<SearchLogDBInfo> rows = {search(10 + n, 1), search(10 + n, 2)};
+        for (const SearchLogDBInfo &s : qAsConst(rows))
+            made << QStringLiteral("%1/%2").arg(s.devid).arg(s.chanid);
+        return rows;
+    };
+    int searches = 0;
+    QList<int> waits;
+    {
+        std::unique_ptr<WriteLockHolder> writer(new WriteLockHolder(file));
+        QVERIFY(writer->holding.tryAcquire(1, kWaitMs));
+        QVERIFY(writer->began);
+        for (int h = 0; h < holds; ++h) {
+            {
+                StatementWatch watch(QSqlDatabase::database(history.connection(), false));
+                QVERIFY(watch.isValid());
+                for (int k = 0; k < searchesPerHold; ++k) {
+                    QVector<SearchLogDBInfo> rows = searchRowsOf(searches++);
+                    QCOMPARE(store->addSearchLogs(rows), 0);
+                    QCOMPARE(rows.at(0).id, 0);
+                    QCOMPARE(rows.at(1).id, 0);
+                    QCOMPARE(store->searchHistoryQueue().retryInMs(), int(SearchHistoryQueue::RetryPauseMs));
+                }
+                // A turn of the queue during the hold: refused again, kept.
+                QVERIFY(!store->retrySearchLogs());
+                waits += watch.waits;
+            }
+            QCOMPARE(store->searchHistoryQueue().keptRows(), 2 * searches);
+            QCOMPARE(store->searchHistoryQueue().retryInMs(), int(SearchHistoryQueue::RetryPauseMs));
+            // The next writer waits for the lock before this one lets go.
+            std::unique_ptr<WriteLockHolder> next(h + 1 < holds ? new WriteLockHolder(file) : nullptr);
+            writer->released.release();
+            writer->thread->wait();
+            QVERIFY(writer->committed);
+            writer = std::move(next);
+            if (writer) {
+                QVERIFY(writer->holding.tryAcquire(1, kWaitMs));
+                QVERIFY(writer->began);
+            }
+        }
+    }
+    QVERIFY(!waits.isEmpty());
+    for (int wait : qAsConst(waits))
+        QVERIFY2(wait <= int(SearchHistoryQueue::ShortWaitMs), qPrintable(QString::number(wait)));
+    // The store is free.
+    if (freedBySearch) {
+        QVector<SearchLogDBInfo> rows = searchRowsOf(searches++);
+        QCOMPARE(store->addSearchLogs(rows), 2);
+        QVERIFY(rows.at(0).id > 0 && rows.at(1).id == rows.at(0).id + 1);
+        // Written behind every row kept.
+        QCOMPARE(rows.at(1).id, 1 + 2 * searches);
+    } else {
+        QVERIFY(store->retrySearchLogs());
+    }
+    QCOMPARE(store->searchHistoryQueue().keptRows(), 0);
+    QCOMPARE(store->searchHistoryQueue().retryInMs(), -1);
+    // Every row, once, in the order of the searches, behind the one stored before.
+    SearchLogDBInfo *stored = nullptr;
+    int n = 0;
+    store->querySearchLogs(SearchLogDBInfo(), &stored, &n);
+    QStringList order;
+    QList<int> ids;
+    for (int i = 0; i < n; ++i) {
+        order << QStringLiteral("%1/%2").arg(stored[i].devid).arg(stored[i].chanid);
+        ids << stored[i].id;
+    }
+    store->freeBuffer(stored, n);
+    QList<int> sortedIds = ids;
+    std::sort(sortedIds.begin(), sortedIds.end());
+    QCOMPARE(ids, sortedIds);
+    QCOMPARE(order, QStringList{QStringLiteral("1/1")} + made);
+}
+
+// The alarm block counts refused by the store, at the write lock (another
+// writer holds it past the wait) or at the commit (another connection is in
+// the middle of a read): the step hands back the store's reason, which the
+// start-up message shows, and nothing is kept.
+void tst_StoreWriteLock::refusedBlockCountsSayWhy_data()
+{
+    QTest::addColumn<bool>("atCommit");
+    QTest::newRow("write lock refused") << false;
+    QTest::newRow("commit refused") << true;
+}
+
+void tst_StoreWriteLock::refusedBlockCountsSayWhy()
+{
+    QFETCH(bool, atCommit);
+    AlarmCounts counts;
+    QVERIFY(counts.prepare());
+    LockWaitHook hook(LockWaitHook::GiveUp);
+    QVERIFY(hook.install(counts.connection()));
+    const QString file = QDir::current().absoluteFilePath(counts.file());
+    bool made = true;
+    if (atCommit) {
+        {
+            QSqlDatabase reader = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("counts_reader"));
+            reader.setDatabaseName(file);
+            QVERIFY(reader.open());
+            QSqlQuery read(reader);
+            read.setForwardOnly(true);
+            QVERIFY(read.exec(QStringLiteral("select name from sqlite_master")));
+            QVERIFY(read.next());
+            made = counts.run();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("counts_reader"));
+    } else {
+        WriteLockHolder writer(file);
+        QVERIFY(writer.holding.tryAcquire(1, kWaitMs));
+        QVERIFY(writer.began);
+        made = counts.run();
+    }
+    QVERIFY(!made);
+    QVERIFY(hook.calls > 0);
+    QCOMPARE(counts.why(), QStringLiteral("database is locked"));
+    QCOMPARE(counts.state(), QStringLiteral("none"));
 }
 
 QTEST_GUILESS_MAIN(tst_StoreWriteLock)

@@ -67,8 +67,12 @@ QByteArray packedZeros(qint64 bytes, quint32 claim)
 }
 
 // A decoder state file of zeroed matrices and one decoder's zeroed scenes;
-// 'lastScene', when given, stands for the last scene record.
-bool writeStateFile(const QString &file, int matrices, int scenes, const QByteArray &lastScene, bool byteAfter)
+// 'lastScene', when given, stands for the last scene record. A 'lastLength'
+// claims that many bytes for the last record's packed length, which the
+// file then holds: it is made that long with zeros (a sparse file, which
+// costs no disk) and ends as a decoder's entries end.
+bool writeStateFile(const QString &file, int matrices, int scenes, const QByteArray &lastScene, bool byteAfter,
+                    quint32 lastLength = 0)
 {
     QFile out(file);
     if (!out.open(QIODevice::WriteOnly))
@@ -82,25 +86,66 @@ bool writeStateFile(const QString &file, int matrices, int scenes, const QByteAr
     const qint32 split = 2, noFullScreen = -1, oneDecoder = 1, noWindows = 0, noPlans = 0;
     s << oneDecoder << QStringLiteral("wall") << split << noFullScreen << true << noWindows << qint32(scenes);
     const QByteArray scene = qCompress(QByteArray(kSceneSize, '\0'));
-    for (int i = 0; i < scenes; ++i)
-        s << QByteArray::number(i) << (i == scenes - 1 && !lastScene.isEmpty() ? lastScene : scene);
+    for (int i = 0; i < scenes - 1; ++i)
+        s << QByteArray::number(i) << scene;
+    if (scenes > 0) {
+        const QByteArray last = lastScene.isEmpty() ? scene : lastScene;
+        s << QByteArray::number(scenes - 1);
+        if (lastLength != 0) {
+            s << lastLength;
+            s.writeRawData(last.constData(), last.size());
+            // What follows is zeros, the last of them the count of plans.
+            return s.status() == QDataStream::Ok && out.resize(out.pos() - last.size() + lastLength + sizeof noPlans);
+        }
+        s << last;
+    }
     s << noPlans;
     if (byteAfter)
         s << quint8(0);
     return s.status() == QDataStream::Ok;
 }
 
-QByteArray contentOf(const QString &file)
+// The file's size and its bytes up to the first megabyte of zeros: what a
+// file that is mostly a hole holds, without reading the hole.
+QByteArray shapeOf(const QString &file)
 {
     QFile in(file);
-    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    if (!in.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const QByteArray zeros(1 << 20, '\0');
+    QByteArray shape = QByteArray::number(in.size()) + ':';
+    while (!in.atEnd()) {
+        const QByteArray piece = in.read(zeros.size());
+        shape += piece;
+        if (piece == zeros)
+            break;
+    }
+    return shape;
 }
 
+// The process's peak resident memory (kB) since the last startPeak, so that
+// a row that grew much leaves the next rows their own measure.
 long peakResidentKb()
 {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("VmHWM:"))
+                return line.mid(6).trimmed().split(' ').first().toLong();
+        }
+    }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
+}
+
+// Starts the peak over at what is resident now; returns it.
+long startPeak()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+    return peakResidentKb();
 }
 
 } // namespace
@@ -114,6 +159,8 @@ private slots:
     void aPipeIsRefusedAtOnce();
     void aStateFileRefusedIsNeverUnpacked_data();
     void aStateFileRefusedIsNeverUnpacked();
+    void aTextClaimingGigabytesIsRefusedAtOnce_data();
+    void aTextClaimingGigabytesIsRefusedAtOnce();
 };
 
 // A pipe under the file's name would hold the read until something writes
@@ -160,18 +207,24 @@ void tst_SimKeptFile::aStateFileRefusedIsNeverUnpacked_data()
     QTest::addColumn<int>("scenes");
     QTest::addColumn<QByteArray>("lastScene");  // empty: as the back end writes it
     QTest::addColumn<bool>("byteAfter");
+    QTest::addColumn<quint32>("lastLength");    // 0: the last record's own
     QTest::addColumn<qint64>("unpacked");       // what reading it whole would take
     const qint64 big = qint64(128) << 20;
     const QByteArray scene = qCompress(QByteArray(kSceneSize, '\0'));
-    QTest::newRow("a byte after the entries") << 0 << 64 << QByteArray() << true << 64 * qint64(kSceneSize);
+    const quint32 none = 0;
+    QTest::newRow("a byte after the entries")
+        << 0 << 64 << QByteArray() << true << none << 64 * qint64(kSceneSize);
     QTest::newRow("a record claiming too much")
-        << 0 << 1 << packedZeros(big, 2000000000u) << false << big;
+        << 0 << 1 << packedZeros(big, 2000000000u) << false << none << big;
     QTest::newRow("a record holding more than it claims")
-        << 0 << 1 << packedZeros(big, quint32(kSceneSize)) << false << big;
+        << 0 << 1 << packedZeros(big, quint32(kSceneSize)) << false << none << big;
     QTest::newRow("records each plausible, too many together")
-        << 1000 << 0 << QByteArray() << false << 1000 * qint64(kMatrixSize);
+        << 1000 << 0 << QByteArray() << false << none << 1000 * qint64(kMatrixSize);
     QTest::newRow("a spoilt last record")
-        << 0 << 64 << scene.left(scene.size() - 8) << false << 63 * qint64(kSceneSize);
+        << 0 << 64 << scene.left(scene.size() - 8) << false << none << 63 * qint64(kSceneSize);
+    // The file does hold the bytes its last record claims, as zeros.
+    QTest::newRow("a record packed into 2,000,000,000 bytes")
+        << 0 << 1 << QByteArray() << false << 2000000000u << qint64(2000000000);
 }
 
 void tst_SimKeptFile::aStateFileRefusedIsNeverUnpacked()
@@ -180,20 +233,58 @@ void tst_SimKeptFile::aStateFileRefusedIsNeverUnpacked()
     QFETCH(int, scenes);
     QFETCH(QByteArray, lastScene);
     QFETCH(bool, byteAfter);
+    QFETCH(quint32, lastLength);
     QFETCH(qint64, unpacked);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("decoders.dat"));
-    QVERIFY(writeStateFile(file, matrices, scenes, lastScene, byteAfter));
-    const QByteArray written = contentOf(file);
+    QVERIFY(writeStateFile(file, matrices, scenes, lastScene, byteAfter, lastLength));
+    const QByteArray written = shapeOf(file);
     QVERIFY(written.size() < unpacked / 100);
 
-    const long before = peakResidentKb();
+    const long before = startPeak();
     QString error;
     QVERIFY(!readKept(QStringLiteral("decoder state"), file, &error));
     const long grownKb = peakResidentKb() - before;
     QVERIFY2(error.contains(QStringLiteral("not a file this back end wrote")), qPrintable(error));
-    QVERIFY2(grownKb < unpacked / 1024 / 8, qPrintable(QStringLiteral("the read took %1 kB").arg(grownKb)));
-    QCOMPARE(contentOf(file), written);
+    // What a normal start takes at most, and far below the file's worth.
+    const long mostKb = long(qMin<qint64>(unpacked / 1024 / 8, 64 * 1024));
+    QVERIFY2(grownKb < mostKb, qPrintable(QStringLiteral("the read took %1 kB").arg(grownKb)));
+    QCOMPARE(shapeOf(file), written);
+}
+
+// The first key of a kept file claims 2,000,000,000 bytes, and the file (a
+// hole of zeros) holds them: refused on its claim, never read.
+void tst_SimKeptFile::aTextClaimingGigabytesIsRefusedAtOnce_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<quint32>("magic");
+    QTest::newRow("decoder state") << "decoder state" << quint32(0x53445331);
+    QTest::newRow("face bindings") << "face bindings" << quint32(0x53464231);
+}
+
+void tst_SimKeptFile::aTextClaimingGigabytesIsRefusedAtOnce()
+{
+    QFETCH(QString, which);
+    QFETCH(quint32, magic);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("kept.dat"));
+    const quint32 claim = 2000000000u;
+    {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QDataStream s(&out);
+        s << magic << qint32(1) << claim;
+        QVERIFY(out.resize(out.pos() + claim + 64));
+    }
+    const QByteArray written = shapeOf(file);
+
+    const long before = startPeak();
+    QString error;
+    QVERIFY(!readKept(which, file, &error));
+    const long grownKb = peakResidentKb() - before;
+    QVERIFY2(error.contains(QStringLiteral("not a file this back end wrote")), qPrintable(error));
+    QVERIFY2(grownKb < 64 * 1024, qPrintable(QStringLiteral("the read took %1 kB").arg(grownKb)));
+    QCOMPARE(shapeOf(file), written);
 }
 
 QTEST_GUILESS_MAIN(tst_SimKeptFile)
