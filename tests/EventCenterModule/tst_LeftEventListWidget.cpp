@@ -723,7 +723,7 @@ void tst_LeftEventListWidget::selectedRowKeepsItsLevelReadable()
     list.resize(900, 300);
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
-    for (int id : {1, 2}) {
+    for (int id : {1, 2, 3, 4}) {
         EventDBInfo e;
         e.id = id;
         e.alarmLevel = level;
@@ -741,9 +741,17 @@ void tst_LeftEventListWidget::selectedRowKeepsItsLevelReadable()
     list.selectRow(1);
     QVERIFY(!cell->isSelected());
     QVERIFY(qobject_cast<EventGradeWidget *>(table->cellWidget(1, 0))->isSelected());
-    const GradeTextInk plain = GradeTextInk::of(cell);
-    const QColor designed = EventGradeWidget::lookOf(level).colour;
-    QVERIFY2(DesignedLooks::distance(plain.ink, designed.rgb()) <= 12, qPrintable(QColor(plain.ink).name()));
+    // The rows not selected, on white and on the alternate grey: the level's
+    // plain ink, readable at 2:1 at least.
+    const QColor plainInk = EventGradeWidget::lookOf(level).plainInk;
+    for (EventGradeWidget *plainCell : {cell, qobject_cast<EventGradeWidget *>(table->cellWidget(3, 0))}) {
+        const GradeTextInk plain = GradeTextInk::of(plainCell);
+        QVERIFY2(DesignedLooks::distance(plain.ink, plainInk.rgb()) <= 12, qPrintable(QColor(plain.ink).name()));
+        const double plainContrast = RenderedContrast::ratio(plain.ink, plain.behind);
+        QVERIFY2(plainContrast >= 2.0, qPrintable(QStringLiteral("%1 on %2: %3")
+                                                      .arg(QColor(plain.ink).name(), QColor(plain.behind).name())
+                                                      .arg(plainContrast)));
+    }
 }
 
 QTEST_MAIN(tst_LeftEventListWidget)

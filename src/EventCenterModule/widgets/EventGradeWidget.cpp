@@ -17,11 +17,17 @@ EventGradeWidget::Look EventGradeWidget::lookOf(int grade)
     // On a selected row the text keeps the level's colour where it reads on
     // the selection's green (2.37:1 for "normal"); the red, orange and green
     // would read 1.12:1, 1.61:1 and 1.61:1 there and take the row's white.
+    // On the other rows only the amber is lost (1.91:1 on white, 1.66:1 on
+    // the alternate grey): its text, not its dot, is a darker amber there.
+    const QColor red(QStringLiteral("#FE0000"));
+    const QColor orange(QStringLiteral("#FF6E00"));
+    const QColor amber(QStringLiteral("#FAAC0C"));
+    const QColor green(QStringLiteral("#34B133"));
     switch (grade) {
-    case 4: return {QColor(QStringLiteral("#FE0000")), tr("alarm"), kSelectedText};
-    case 3: return {QColor(QStringLiteral("#FF6E00")), tr("important"), kSelectedText};
-    case 2: return {QColor(QStringLiteral("#FAAC0C")), tr("normal"), QColor(QStringLiteral("#FAAC0C"))};
-    default: return {QColor(QStringLiteral("#34B133")), tr("notice"), kSelectedText};
+    case 4: return {red, tr("alarm"), kSelectedText, red};
+    case 3: return {orange, tr("important"), kSelectedText, orange};
+    case 2: return {amber, tr("normal"), amber, QColor(QStringLiteral("#b47800"))};
+    default: return {green, tr("notice"), kSelectedText, green};
     }
 }
 
@@ -84,7 +90,7 @@ void EventGradeWidget::paintEvent(QPaintEvent *)
     p.drawEllipse(QRect(QPoint(5, mid - 8), QPoint(20, mid + 7)));
     if (m_marked)
         p.drawPixmap(m_flagRect, QPixmap(kFlagPicture));
-    p.setPen(m_selected ? look.selectedInk : look.colour);
+    p.setPen(m_selected ? look.selectedInk : look.plainInk);
     p.drawText(textRect(), Qt::AlignCenter, gradeText());
     p.restore();
 }

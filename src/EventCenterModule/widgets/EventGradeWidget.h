@@ -21,6 +21,8 @@ public:
         QString name;
         // The text's colour on a selected row.
         QColor selectedInk;
+        // The text's colour on a row not selected (white or the alternate grey).
+        QColor plainInk;
     };
     // Colour and translated name of a level (4 alarm, 3 important, 2 normal,
     // anything else notice).
