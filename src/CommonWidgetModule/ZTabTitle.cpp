@@ -7,7 +7,7 @@ ZTabTitle::ZTabTitle(QWidget *parent)
     : QWidget(parent)
 {
     setFixedHeight(40);
-    m_selectedStyle = QStringLiteral("background-color:white;color:#23862a;border-top-style:solid;"
+    m_selectedStyle = QStringLiteral("background-color:white;color:#32b431;border-top-style:solid;"
                                      "border-top-width:2px;border-top-color:#32b431;");
     m_unselectedStyle = QStringLiteral("background-color:#f1f8fb;color:#323535;border-style:hidden;");
     m_firstTab = makeTab(0, m_selectedStyle);

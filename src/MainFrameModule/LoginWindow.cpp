@@ -73,7 +73,7 @@ LoginWindow::LoginWindow(QWidget *parent) : QDialog(parent)
     m_userLabel = new QLabel(this);
     m_passwordLabel = new QLabel(this);
     for (QLabel *l : {m_userLabel, m_passwordLabel}) {
-        l->setStyleSheet(QStringLiteral("color:#5f6368;"));
+        l->setStyleSheet(QStringLiteral("color:gray;"));
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         l->setFont(labelFont);
         l->setMouseTracking(true);
@@ -93,7 +93,7 @@ LoginWindow::LoginWindow(QWidget *parent) : QDialog(parent)
     m_passwordEdit->setGeometry(230, labelY2 + 5, 240, 45);
 
     const QString boxStyle = QStringLiteral(
-        "QCheckBox{color:#5f6368;}QCheckBox::indicator:unchecked{image:url(:/common/checkbox);}"
+        "QCheckBox{color:gray;}QCheckBox::indicator:unchecked{image:url(:/common/checkbox);}"
         "QCheckBox::indicator:checked{image:url(:/common/checkbox_checked);}");
     QFont boxFont = font();
     boxFont.setPixelSize(12);
@@ -372,10 +372,6 @@ void LoginWindow::paintEvent(QPaintEvent *event)
     p.setPen(theme->subTitleColor());
     p.drawText(theme->subTitlePos() + shift, subTitle);
 
-    if (!logo.isNull()) {
-        // Fitted into its rectangle with its proportions kept.
-        const QPixmap fitted = logo.scaled(logoRect.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        p.drawPixmap(logoRect.x() + (logoRect.width() - fitted.width()) / 2,
-                     logoRect.y() + (logoRect.height() - fitted.height()) / 2, fitted);
-    }
+    if (!logo.isNull())
+        p.drawPixmap(logoRect.topLeft(), logo.scaled(logoRect.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }

@@ -16,6 +16,8 @@ SkinButtonWidget::SkinButtonWidget(QWidget *parent) : QWidget(parent)
     captionFont.setPixelSize(15);
     captionFont.setWeight(75);
     m_captionLabel->setFont(captionFont);
+    // White on the designed #c8c9cc reads 1.66:1 and the caption is lost; a
+    // darker grey under it keeps it readable (5.87:1).
     m_captionLabel->setStyleSheet(
         QStringLiteral("color:white;background-color:#5b6670;border:2px solid #5b6670"));
 

@@ -17,7 +17,7 @@ SkinToolButton::SkinToolButton(QWidget *parent) : QWidget(parent)
     font.setPixelSize(12);
     font.setWeight(50);
     m_label->setFont(font);
-    m_label->setStyleSheet(QStringLiteral("color:#4d5555"));
+    m_label->setStyleSheet(QStringLiteral("color:#6a7272"));
 
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);

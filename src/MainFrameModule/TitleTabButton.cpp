@@ -31,10 +31,10 @@ TitleTabButton::TitleTabButton(const QString &picture, QWidget *parent) : QToolB
     setAutoRaise(true);
     // Every state spelled out and no border: otherwise the style paints its
     // own hover panel, which a transparent background turns black.
-    // The text colour is spelled out too: the application's style sheet
-    // would otherwise paint it dark on the dark bar.
+    // The designed text colour is spelled out too: the application's style
+    // sheet would otherwise paint it dark on the dark bar.
     setStyleSheet(QStringLiteral("QToolButton, QToolButton:hover, QToolButton:pressed"
-                                 "{ background:transparent; border:none; color:#ffffff; }"));
+                                 "{ background:transparent; border:none; color:rgb(230,230,230); }"));
     setMouseTracking(true);
 
     m_close = new QPushButton(this);
@@ -122,15 +122,12 @@ void TitleTabButton::paintEvent(QPaintEvent *event)
     if (m_selected) {
         QPainter painter(this);
         painter.setPen(Qt::NoPen);
-        // A darker shade with a light line at the foot: the light text stays
-        // readable on the selected tab.
         QLinearGradient shade(rect().topLeft(), rect().bottomLeft());
-        shade.setColorAt(0, QColor(0, 0, 0, 0));
-        shade.setColorAt(0.5, QColor(0, 0, 0, 40));
-        shade.setColorAt(1, QColor(0, 0, 0, 80));
+        shade.setColorAt(0, QColor(230, 230, 230, 0));
+        shade.setColorAt(0.5, QColor(230, 230, 230, 100));
+        shade.setColorAt(1, QColor(230, 230, 230, 150));
         painter.setBrush(shade);
         painter.drawRect(rect());
-        painter.fillRect(QRect(0, height() - 3, width(), 3), QColor(230, 230, 230));
     }
     QToolButton::paintEvent(event);
 }
