@@ -60,8 +60,7 @@ bool SearchHistoryQueue::writeKept(int waitMs, QVector<SearchLogDBInfo> *written
     if (m_kept.isEmpty())
         return true;
     QVector<SearchLogDBInfo> rows = m_kept;
-    int added = 0;
-    if (!m_write || !m_write(rows, waitMs, &added))
+    if (!m_write || !m_write(rows, waitMs))
         return false;
     *written = rows;
     m_kept.clear();

@@ -19,8 +19,8 @@ public:
     // Writes the rows in order, all or none, each inserted row taking its id
     // (a row stored already is not inserted again), waiting at most waitMs
     // for another writer (-1: the connection's own wait): false, with every
-    // id 0, when the store refused them; *added counts the rows inserted.
-    using Write = std::function<bool(QVector<SearchLogDBInfo> &rows, int waitMs, int *added)>;
+    // id 0, when the store refused them.
+    using Write = std::function<bool(QVector<SearchLogDBInfo> &rows, int waitMs)>;
 
     // The longest a write on the GUI thread waits for another writer.
     enum { ShortWaitMs = 50 };

@@ -59,9 +59,7 @@ SqlLogDatabase *SqlLogDatabase::s_instance = nullptr;
 
 SqlLogDatabase::SqlLogDatabase()
     : m_conn(QStringLiteral("sqlite_logs"), QStringLiteral("db_log.db"), StoreConnection::Shared)
-    , m_searchHistory([this](QVector<SearchLogDBInfo> &rows, int waitMs, int *added) {
-        return writeSearchLogs(rows, waitMs, added);
-    })
+    , m_searchHistory([this](QVector<SearchLogDBInfo> &rows, int waitMs) { return writeSearchLogs(rows, waitMs); })
 {
 }
 
@@ -725,7 +723,7 @@ int SqlLogDatabase::addSearchLogs(QVector<SearchLogDBInfo> &searches)
     return m_searchHistory.add(searches);
 }
 
-bool SqlLogDatabase::writeSearchLogs(QVector<SearchLogDBInfo> &searches, int waitMs, int *added)
+bool SqlLogDatabase::writeSearchLogs(QVector<SearchLogDBInfo> &searches, int waitMs)
 {
     // A search over every channel of a site writes thousands of rows: one
     // commit each would wait for the disk once per channel. The write lock
@@ -733,16 +731,14 @@ bool SqlLogDatabase::writeSearchLogs(QVector<SearchLogDBInfo> &searches, int wai
     // insert would be refused at once instead of waiting for its commit.
     const StoreBusyWait wait(m_conn.db(), waitMs);
     SqlTransaction tx(m_conn.db(), SqlTransaction::Write);
-    *added = 0;
     if (tx.isActive()) {
         for (SearchLogDBInfo &s : searches)
-            *added += addSearchLog(s) ? 1 : 0;
+            addSearchLog(s);
         if (tx.commit())
             return true;
     }
     for (SearchLogDBInfo &s : searches)
         s.id = 0;
-    *added = 0;
     return false;
 }
 

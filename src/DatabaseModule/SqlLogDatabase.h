@@ -138,7 +138,7 @@ private:
                 const char *context);
     bool exists(const QString &sql, const QVariantList &values, const char *context);
     bool storePassword(int userId, const QByteArray &hash);
-    bool writeSearchLogs(QVector<SearchLogDBInfo> &searches, int waitMs, int *added);
+    bool writeSearchLogs(QVector<SearchLogDBInfo> &searches, int waitMs);
 
     static SqlLogDatabase *s_instance;
     StoreConnection m_conn;

@@ -5,28 +5,27 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+namespace {
+const char kHoverPressed[] = "QPushButton::hover {background-color:#efefef;}"
+                             "QPushButton::pressed {background-color:#e1e9fe;}";
+}
+
 TabMenuWidget::TabMenuWidget(QWidget *parent, int style) : QWidget(parent), m_style(style)
 {
     setStyleSheet(QStringLiteral("font-size:12px;"));
-    // The designed sheets, each whole.
     if (style == Row) {
         m_layout = new QHBoxLayout(this);
-        m_selectedStyle = QStringLiteral("QPushButton {background-color:#cce9f9;color:#32B334;border-top:2px solid #32B334; }"
-                                         "QPushButton::hover {background-color:#efefef;}"
-                                         "QPushButton::pressed {background-color:#e1e9fe;}");
-        m_normalStyle = QStringLiteral("QPushButton {background-color:#ecf5fc;color:#333333;border-style:hidden;"
-                                       "border-bottom:1px solid #DCE4EB; }"
-                                       "QPushButton::hover {background-color:#efefef;}"
-                                       "QPushButton::pressed {background-color:#e1e9fe;}");
+        m_selectedStyle = QStringLiteral("QPushButton {background-color:#cce9f9;color:#32B334;"
+                                         "border-top:2px solid #32B334; }");
+        m_normalStyle = QStringLiteral("QPushButton {background-color:#ecf5fc;color:#333333;"
+                                       "border-style:hidden;border-bottom:1px solid #DCE4EB; }");
     } else {
         m_layout = new QVBoxLayout(this);
-        m_selectedStyle = QStringLiteral("QPushButton {background-color:#cce9f9;color:#444444;border-style:hidden; }"
-                                         "QPushButton::hover {background-color:#efefef;}"
-                                         "QPushButton::pressed {background-color:#e1e9fe;}");
-        m_normalStyle = QStringLiteral("QPushButton {background-color:#ecf5fc;color:#333333;border-style:hidden; }"
-                                       "QPushButton::hover {background-color:#efefef;}"
-                                       "QPushButton::pressed {background-color:#e1e9fe;}");
+        m_selectedStyle = QStringLiteral("QPushButton {background-color:#cce9f9;color:#444444;border-style:hidden; }");
+        m_normalStyle = QStringLiteral("QPushButton {background-color:#ecf5fc;color:#333333;border-style:hidden; }");
     }
+    m_selectedStyle += QLatin1String(kHoverPressed);
+    m_normalStyle += QLatin1String(kHoverPressed);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
 }
