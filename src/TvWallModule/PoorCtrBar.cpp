@@ -20,13 +20,13 @@ PoorCtrBar::PoorCtrBar(QWidget *parent) : QWidget(parent)
     layout->setContentsMargins(30, 0, 30, 0);
     layout->setSpacing(10);
     m_walls = new QComboBox(this);
-    // 100 px, wider for longer wall and sub-station names ("Sub-station:Control room")
-    // where the bar has room (resizeEvent); a name cut short shows whole as a tooltip.
-    m_walls->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    m_walls->setMinimumWidth(kWallsWidth);
-    m_walls->setMaximumWidth(kWallsWidth);
+    // A name cut short shows whole as the row's tooltip.
+    m_walls->setFixedWidth(kWallsWidth);
     m_walls->setStyleSheet(QStringLiteral("QComboBox{border:none;background:#323232;border-radius:10px;"
-                                          "color:#b5b5b6;font-size:12px;padding-right:5px;}"));
+                                          "color:#b5b5b6;font-size:12px;padding-right:5px;}"
+                                          "QComboBox::drop-down{background:transparent;}"
+                                          "QComboBox::down-arrow{image:url(:/realCtrlBar/down_arrow1);}"
+                                          "QComboBox::down-arrow:hover{image:url(:/realCtrlBar/down_arrow_hover1);}"));
     layout->addWidget(m_walls);
     const int sides[] = {1, 2, 3, 4, 5, 6, 8};
     for (int side : sides) {
@@ -41,18 +41,21 @@ PoorCtrBar::PoorCtrBar(QWidget *parent) : QWidget(parent)
         m_splits.append(b);
     }
     layout->addStretch();
-    m_free = commandButton(tr("free open window"), QStringLiteral(":/poorbar/free"));
+    m_free = commandButton(tr("free open window"), pictures(QStringLiteral(":/poorbar/free")));
     connect(m_free, &QPushButton::clicked, this, &PoorCtrBar::signalOpen);
-    connect(commandButton(tr("sync scene"), QStringLiteral(":/poorbar/sync")), &QPushButton::clicked, this,
+    connect(commandButton(tr("sync scene"), pictures(QStringLiteral(":/poorbar/sync"))), &QPushButton::clicked, this,
             &PoorCtrBar::signalSync);
-    connect(commandButton(tr("save view"), QStringLiteral(":/realCtrlBar/save")), &QPushButton::clicked, this,
-            &PoorCtrBar::signalSave);
-    m_pollingButton = commandButton(tr("Open Polling"), QStringLiteral(":/realCtrlBar/seq"));
+    connect(commandButton(tr("save view"), pictures(QStringLiteral(":/realCtrlBar/save"))), &QPushButton::clicked,
+            this, &PoorCtrBar::signalSave);
+    Pictures polling = pictures(QStringLiteral(":/realCtrlBar/seq"));
+    polling.disabled = QStringLiteral(":/poorbar/polling_distvwall");
+    m_pollingButton = commandButton(tr("Open Polling"), polling);
     connect(m_pollingButton, &QPushButton::clicked, this, &PoorCtrBar::onPollingClicked);
     // Not in the layout: it sits on the bar's bottom edge (resizeEvent).
     m_detail = new WindowBindSwitch(this);
     connect(m_detail, &WindowBindSwitch::signalExpand, this, &PoorCtrBar::signalSwitchDetail);
-    m_back = commandButton(tr("back to Live"), QStringLiteral(":/poorbar/poorbar_back"));
+    // These three show their own picture again while pressed.
+    m_back = commandButton(tr("back to Live"), pressedAsNormal(QStringLiteral(":/poorbar/poorbar_back")));
     connect(m_back, &QPushButton::clicked, this, [this] {
         // The table goes with the page; the switch is left collapsed.
         emit signalSwitchDetail(false);
@@ -60,22 +63,43 @@ PoorCtrBar::PoorCtrBar(QWidget *parent) : QWidget(parent)
         emit signalBack();
     });
     layout->addSpacing(20);
-    m_clearAll = commandButton(tr("Clear Scenes"), QStringLiteral(":/poorbar/poorbar_clear"));
+    m_clearAll = commandButton(tr("Clear Scenes"), pressedAsNormal(QStringLiteral(":/poorbar/poorbar_clear")));
     connect(m_clearAll, &QPushButton::clicked, this, &PoorCtrBar::signalClear);
-    m_clearOne = commandButton(tr("Clear Scene"), QStringLiteral(":/poorbar/poorbar_stop"));
+    m_clearOne = commandButton(tr("Clear Scene"), pressedAsNormal(QStringLiteral(":/poorbar/poorbar_stop")));
     connect(m_clearOne, &QPushButton::clicked, this, &PoorCtrBar::signalStop);
     connect(m_walls, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this](int row) { emit signalChangeTvwall(tvWallIdAt(row)); });
 }
 
-QPushButton *PoorCtrBar::commandButton(const QString &tip, const QString &picture)
+PoorCtrBar::Pictures PoorCtrBar::pictures(const QString &normal)
+{
+    const QString hover = normal + QStringLiteral("_hover");
+    return {normal, hover, hover, QString()};
+}
+
+PoorCtrBar::Pictures PoorCtrBar::pressedAsNormal(const QString &normal)
+{
+    return {normal, normal + QStringLiteral("_over"), normal, QString()};
+}
+
+QString PoorCtrBar::commandStyle(const Pictures &p)
+{
+    // The pressed rule follows the hover rule: a press under the pointer shows it.
+    QString sheet = QStringLiteral("QPushButton{border:none;background:transparent;background-image:url(%1);}"
+                                   "QPushButton:hover{background-image:url(%2);}"
+                                   "QPushButton:pressed{background-image:url(%3);}")
+                        .arg(p.normal, p.hover, p.pressed);
+    if (!p.disabled.isEmpty())
+        sheet += QStringLiteral("QPushButton:disabled{background-image:url(%1);}").arg(p.disabled);
+    return sheet;
+}
+
+QPushButton *PoorCtrBar::commandButton(const QString &tip, const Pictures &p)
 {
     auto *b = new QPushButton(this);
     b->setFixedSize(17, 17);
     b->setToolTip(tip);
-    b->setStyleSheet(QStringLiteral("QPushButton{border:none;background:transparent;background-image:url(%1);}"
-                                    "QPushButton:hover{background-image:url(%1_hover);}")
-                         .arg(picture));
+    b->setStyleSheet(commandStyle(p));
     layout()->addWidget(b);
     return b;
 }
@@ -111,12 +135,13 @@ void PoorCtrBar::setPollingButtonState(bool on)
 {
     m_polling = on;
     m_pollingButton->setToolTip(on ? tr("Stop Polling") : tr("Open Polling"));
-    const QString picture = on ? QStringLiteral(":/realCtrlBar/seqstop") : QStringLiteral(":/realCtrlBar/seq");
-    m_pollingButton->setStyleSheet(QStringLiteral("QPushButton{border:none;background:transparent;"
-                                                  "background-image:url(%1);}"
-                                                  "QPushButton:hover{background-image:url(%1_hover);}"
-                                                  "QPushButton:disabled{background-image:url(:/poorbar/polling_distvwall);}")
-                                       .arg(picture));
+    const QString disabled = QStringLiteral(":/poorbar/polling_distvwall");
+    // Once toggled, the off picture has a pressed form of its own.
+    const Pictures p = on ? Pictures{QStringLiteral(":/realCtrlBar/seqstop"), QStringLiteral(":/realCtrlBar/seqstop_hover"),
+                                     QStringLiteral(":/realCtrlBar/seqstop_pressed"), disabled}
+                          : Pictures{QStringLiteral(":/realCtrlBar/seq"), QStringLiteral(":/realCtrlBar/seq_hover"),
+                                     QStringLiteral(":/realCtrlBar/seq_press"), disabled};
+    m_pollingButton->setStyleSheet(commandStyle(p));
 }
 
 void PoorCtrBar::onPollingClicked()
@@ -146,10 +171,6 @@ void PoorCtrBar::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     m_detail->move(width() / 2 - m_detail->width() / 3, height() - m_detail->height());
-    // The chooser widens as far as the split buttons after it stay clear of the switch.
-    const int splits = m_splits.last()->geometry().right() - m_walls->geometry().right();
-    const int gap = 10;
-    m_walls->setMaximumWidth(qMax(kWallsWidth, m_detail->x() - gap - m_walls->x() - splits));
 }
 
 void PoorCtrBar::paintEvent(QPaintEvent *)

@@ -48,7 +48,17 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPushButton *commandButton(const QString &tip, const QString &picture);
+    // A command button's pictures; an empty disabled picture leaves the normal one.
+    struct Pictures
+    {
+        QString normal, hover, pressed, disabled;
+    };
+    // Hover and pressed show "<normal>_hover".
+    static Pictures pictures(const QString &normal);
+    // Hover shows "<normal>_over", pressed the normal picture.
+    static Pictures pressedAsNormal(const QString &normal);
+    static QString commandStyle(const Pictures &p);
+    QPushButton *commandButton(const QString &tip, const Pictures &p);
     void onPollingClicked();
 
     QComboBox *m_walls = nullptr;

@@ -15,6 +15,7 @@
 #include "TvWallPageLayout.h"
 #include "TvWallPushLinks.h"
 #include "TvWallWindowRules.h"
+#include "TvWallWindowGrid.h"
 #include "ZMessageBox.h"
 
 #include <QDragEnterEvent>
@@ -60,7 +61,7 @@ VirtualScreen::VirtualScreen(QWidget *parent) : QWidget(parent)
     m_label = new QLabel(this);
     m_label->setStyleSheet(QStringLiteral("color:rgb(180,178,179);"));
     m_label->setAlignment(Qt::AlignCenter);
-    m_grid = new QWidget(this);
+    m_grid = new TvWallWindowGrid(this);
     m_gridLayout = new QGridLayout(m_grid);
     m_gridLayout->setContentsMargins(0, 0, 0, 0);
     m_gridLayout->setSpacing(1);
@@ -233,10 +234,8 @@ void VirtualScreen::refreshCellTexts()
     for (int i = 0; i < m_cells.size(); ++i) {
         const int n = m_windows.value(i).usedSources();
         m_cells[i]->setText(n > 0 ? tr("binded %n video sources", nullptr, n) : QString());
-        m_cells[i]->setStyleSheet(i + 1 == m_selected && m_selectionVisible
-                                      ? QStringLiteral("background:rgb(88,88,88);color:white;border:1px solid rgb(38,196,234);")
-                                      : QStringLiteral("background:rgb(88,88,88);color:white;"));
     }
+    m_grid->setSelectedCell(m_selectionVisible ? m_cells.value(m_selected - 1) : nullptr);
 }
 
 void VirtualScreen::addWindowSource(const TvWallWindowInfo &one)

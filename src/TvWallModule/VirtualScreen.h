@@ -20,6 +20,7 @@ class FreeOpenWidget;
 class QGridLayout;
 class QLabel;
 class QMenu;
+class TvWallWindowGrid;
 
 // One virtual screen of the TV-wall page: a decoder output, or a virtual
 // screen of a master decoder's matrix. Shows the decoder windows as a grid,
@@ -198,7 +199,7 @@ private:
     QVector<TvWallWindowInfo> m_windows;  // window k + 1 shows m_windows[k]
     int m_selected = 1;
     QLabel *m_label = nullptr;
-    QWidget *m_grid = nullptr;
+    TvWallWindowGrid *m_grid = nullptr;
     QGridLayout *m_gridLayout = nullptr;
     QList<QLabel *> m_cells;
     bool m_freeMode = false;

@@ -25,6 +25,7 @@
 #include "TvWallWizard.h"
 #include "TabWidget.h"
 #include "Theme.h"
+#include "SampleDownload.h"
 #include "VideoDownloadWidget.h"
 #include "VisitorSystemWidget.h"
 #include "lockscreen.h"
@@ -212,12 +213,7 @@ public:
                 // A download half way: its percentage stands over the chunk.
                 DownloadDetailWidget *list = downloads->detailPage();
                 if (list->table()->rowCount() == 0) {
-                    TaskDownInfo task;
-                    task.devId = 1;
-                    task.channel = 2;
-                    task.start = QDateTime(QDate(2026, 3, 10), QTime(9, 0));
-                    task.stop = task.start.addSecs(600);
-                    downloads->addDownloadTask(task);
+                    downloads->addDownloadTask(sampleDownload());
                     if (QProgressBar *bar = list->bar(0))
                         bar->setValue(50);
                 }

@@ -27,7 +27,6 @@
 #include "VirtualScreen.h"
 #include "ZMessageBox.h"
 #include "SubStationLookup.h"
-#include "../MainFrameModule/ClippedTexts.h"
 
 #include <QComboBox>
 #include <QMenu>
@@ -317,7 +316,7 @@ private slots:
     void switching_data();
     void switching();
     void wallListShowsActiveWallsOnly();
-    void wallChoiceShowsWholeNames();
+    void wallChoiceNamesInTooltips();
     void splitBusyEndsWithItsAnswer();
     void splitBusyEndsAfterTimeout();
     void splitRefusals_data();
@@ -413,10 +412,10 @@ void tst_TvWallViewScreen::wallListShowsActiveWallsOnly()
     QCOMPARE(f.shownPages().size(), 6);
 }
 
-// Longer wall and sub-station names show whole in the chooser where the bar
-// has room (a page wider than the main window's), and the split buttons stay
-// clear of the bind-details switch; every row has its text as a tooltip.
-void tst_TvWallViewScreen::wallChoiceShowsWholeNames()
+// The chooser keeps its 100 pixels, also on a page wider than the main
+// window's: a longer wall or sub-station name shows whole as its row's
+// tooltip; the split buttons stay clear of the bind-details switch.
+void tst_TvWallViewScreen::wallChoiceNamesInTooltips()
 {
     struct OneStation : SubStationLookup
     {
@@ -458,15 +457,13 @@ void tst_TvWallViewScreen::wallChoiceShowsWholeNames()
     QVERIFY(splitsClear());
     QComboBox *walls = bar->wallChoice();
     QCOMPARE(walls->count(), 3);
-    QStringList faults;
     for (int row = 0; row < walls->count(); ++row) {
         walls->setCurrentIndex(row);
         QCoreApplication::processEvents();
         QCOMPARE(walls->itemData(row, Qt::ToolTipRole).toString(), walls->itemText(row));
-        faults << ClippedTexts::clipped(walls);
+        QCOMPARE(walls->width(), 100);
     }
     QCOMPARE(walls->itemText(2), QStringLiteral("Sub-station:Control room north"));
-    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("\n") + faults.join(QLatin1Char('\n'))));
     QVERIFY(splitsClear());
 }
 

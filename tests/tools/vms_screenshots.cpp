@@ -432,19 +432,23 @@ int main(int argc, char *argv[])
         if (tab >= 0) {
             if (auto *resources = qobject_cast<ResourceManege *>(w)) {
                 DeviceManageLeftWidget *menu = resources->deviceManage()->menu();
+                // Clicked, so the menu marks the kind it shows.
                 if (tab == faceServersTab)
-                    emit menu->verifyServerClicked();
+                    menu->verifyServerButton()->click();
                 else if (tab == 0)
-                    emit menu->encoderClicked();
+                    menu->encoderButton()->click();
                 resources->tabWidget()->setCurrentIndex(tab == faceServersTab ? 0 : tab);
                 settle(300);
             }
+            // Before the generic tab searches: the download window is a TabWidget of the page too.
+            else if (auto *playback = qobject_cast<QueryRecordWidget *>(w))
+                playback->page()->setCurrentTab(tab);   // the device and local record tabs
             else if (auto *monitor = qobject_cast<RealMonitorWidget *>(w))
                 monitor->body()->findChild<TabWidget *>()->setCurrentIndex(tab);
             else if (auto *tabs = w->findChild<TabWidget *>())
                 tabs->setCurrentIndex(tab);
             else if (auto *searchTabs = w->findChild<QTabWidget *>())
-                searchTabs->setCurrentIndex(tab);   // the playback page's device and local tabs
+                searchTabs->setCurrentIndex(tab);
         }
     };
     const struct
@@ -600,7 +604,7 @@ int main(int argc, char *argv[])
             ok = save(window, folder + QStringLiteral("view-editor.png")) && ok;
             config->editor()->right()->cancelButton()->click();
             // The "TvWall Task" tab: the weekly task plans of a wall's screens.
-            config->showTvwallTask();
+            config->ctrlBar()->tvwallTaskButton()->click();
             settle(200);
             ok = save(window, folder + QStringLiteral("tvwall-tasks.png")) && ok;
             // The "Event Plan" tab, its wizard as "New Plan" opens it, and

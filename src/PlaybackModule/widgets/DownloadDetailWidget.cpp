@@ -6,6 +6,7 @@
 #include "DownloadPort.h"
 #include "DownloadQueue.h"
 #include "DownloadRecords.h"
+#include "MyProgressBar.h"
 #include "PushButton.h"
 
 #include <QFileInfo>
@@ -86,7 +87,8 @@ DownOperatorWidget *DownloadDetailWidget::strip(int row) const
 
 QProgressBar *DownloadDetailWidget::bar(int row) const
 {
-    return qobject_cast<QProgressBar *>(m_table->cellWidget(row, BarColumn));
+    auto *cell = qobject_cast<MyProgressBar *>(m_table->cellWidget(row, BarColumn));
+    return cell ? cell->progressBar() : nullptr;
 }
 
 int DownloadDetailWidget::rowOf(const TaskDownInfo &task) const
@@ -112,13 +114,8 @@ void DownloadDetailWidget::addTaskRow(int row, const TaskDownInfo &task)
     m_table->insertRow(row);
     m_table->putLabel(row, FlagColumn, QString(), QStringLiteral(":/download/videoflag"));
     m_table->putLabel(row, NameColumn, DownloadRecords::baseName(task));
-    auto *progress = new QProgressBar(m_table);
-    progress->setRange(0, 100);
-    progress->setValue(task.progress);
-    // Dark grey: the percentage stands over the green chunk as well as over
-    // the light groove.
-    progress->setStyleSheet(QStringLiteral("QProgressBar{ height:20px; color:#222222; text-align:center; }"
-                                           "QProgressBar::chunk{ background:#31b412; }"));
+    auto *progress = new MyProgressBar(m_table);
+    progress->progressBar()->setValue(task.progress);
     m_table->setCellWidget(row, BarColumn, progress);
     auto *buttons = new DownOperatorWidget(task, m_table);
     m_table->setCellWidget(row, ButtonColumn, buttons);

@@ -6,7 +6,6 @@
 #include "CustomSplitStorage.h"
 #include "LiveBridge.h"
 #include "LiveMetaTypes.h"
-#include "Theme.h"
 #include "WidgetTools.h"
 
 #include <QDebug>
@@ -99,13 +98,11 @@ CustomSplitWidget::CustomSplitWidget(CustomSplitStorage *storage, QWidget *paren
     m_list->setIconSize(QSize(24, 20));
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The chosen template is marked in the theme's colour.
     m_list->setStyleSheet(QStringLiteral(
         "QListWidget{color:white;background:#383e4a;}"
         "QListWidget::item{background:#585858;}"
-        "QListWidget::item:selected{color:white;background:%1;}"
-        "QListWidget::item:hover{background:#454545;}")
-                              .arg(Theme::instance()->themeColor().name()));
+        "QListWidget::item:selected{color:white;background:#343434;}"
+        "QListWidget::item:hover{background:#454545;}"));
     body->addWidget(m_list);
     m_draw = new CustomSplitDrawWidget(this);
     m_draw->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

@@ -37,8 +37,7 @@ TvWallSmallScreen::TvWallSmallScreen(WallMatrixModel *model, int screen, QWidget
     box->setContentsMargins(1, 1, 1, 1);
     box->addWidget(m_label);
     m_label->setAlignment(Qt::AlignCenter);
-    // Light enough to read on the dark cell.
-    m_label->setStyleSheet(QStringLiteral("color:rgb(225,224,224);"));
+    m_label->setStyleSheet(QStringLiteral("color:rgb(180,178,179);"));
     m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
     setAcceptDrops(true);
     showUnbound();

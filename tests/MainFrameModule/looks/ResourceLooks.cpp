@@ -3,17 +3,24 @@
 #include "AddCruisePointWidget.h"
 #include "CruiseRouteTable.h"
 #include "CustomSplitDrawWidget.h"
+#include "CustomSplitWidget.h"
+#include "DownloadDetailWidget.h"
+#include "DownloadListTable.h"
 #include "DeviceManageLeftWidget.h"
 #include "ModifyCruisePoint.h"
 #include "PTZStatusButton.h"
 #include "PointPatroWidget.h"
 #include "PresetPointWidget.h"
+#include "SampleDownload.h"
 #include "Slider.h"
 #include "ToolButton.h"
+#include "VideoDownloadWidget.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QListWidget>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
 
@@ -70,6 +77,25 @@ QPushButton *buttonWithText(QWidget *w, const QString &text)
     return nullptr;
 }
 
+// The percentage's ink over a full bar: of the pixels that change when the
+// text is hidden, the one farthest from what lies behind it.
+QPair<QRgb, QRgb> percentageInk(QProgressBar *bar)
+{
+    const QImage with = bar->grab().toImage();
+    bar->setTextVisible(false);
+    const QImage without = bar->grab().toImage();
+    bar->setTextVisible(true);
+    QPair<QRgb, QRgb> ink{0, 0};
+    int farthest = -1;
+    RenderedContrast::forEachChanged(with, without, [&](int, QRgb drawn, QRgb behind) {
+        if (distance(drawn, behind) > farthest) {
+            farthest = distance(drawn, behind);
+            ink = {drawn, behind};
+        }
+    });
+    return ink;
+}
+
 } // namespace
 
 DesignedLookRows resourceLooks()
@@ -119,6 +145,53 @@ DesignedLookRows resourceLooks()
                             expectPainted(w, QPoint(100, 2), QColor("#00ff00")),
                             expectPainted(w, QPoint(100, 75), QColor("#383e4a")),
                             expectPainted(w, QPoint(0, 100), QColor("#a4c746"))});
+         }},
+        {QStringLiteral("custom split templates: the selected one in #343434, the others #585858"),
+         [] {
+             auto editor = std::make_unique<CustomSplitWidget>(nullptr);
+             editor->resize(640, 460);
+             return std::unique_ptr<QWidget>(std::move(editor));
+         },
+         [](QWidget *w) {
+             QListWidget *list = static_cast<CustomSplitWidget *>(w)->templateList();
+             const QRect chosen = list->visualItemRect(list->item(0));
+             const QRect other = list->visualItemRect(list->item(1));
+             QWidget *items = list->viewport();
+             // Above the icon and the count, the item's own ground.
+             return faults({list->currentRow() == 0 ? QString() : QStringLiteral("template 0 not selected"),
+                            expectPainted(items, QPoint(chosen.center().x(), chosen.top() + 2), QColor("#343434")),
+                            expectPainted(items, QPoint(other.center().x(), other.top() + 2), QColor("#585858"))});
+         }},
+        {QStringLiteral("downloading list: a 20-pixel bar in its row, the percentage in grey over the chunk"),
+         [] {
+             auto downloads = std::make_unique<VideoDownloadWidget>();
+             downloads->addDownloadTask(sampleDownload());
+             return std::unique_ptr<QWidget>(std::move(downloads));
+         },
+         [](QWidget *w) {
+             DownloadDetailWidget *list = static_cast<VideoDownloadWidget *>(w)->detailPage();
+             QProgressBar *bar = list->bar(0);
+             if (!bar)
+                 return QStringLiteral("no bar in the first row");
+             bar->setValue(100);
+             QCoreApplication::processEvents();
+             QStringList found;
+             if (bar->height() != 20)
+                 found << QStringLiteral("bar %1 high, designed 20").arg(bar->height());
+             // The row shows above the bar; the chunk fills the bar.
+             QWidget *rows = list->table()->viewport();
+             const QRect cell = list->table()->visualRect(list->table()->model()->index(0, 2));
+             const QRgb chunk = QColor("#31b412").rgb();
+             if (distance(paintedAt(rows, QPoint(cell.left() + 8, cell.top() + 2)), chunk) <= 30)
+                 found << QStringLiteral("the chunk fills the row's cell");
+             found << expectPainted(bar, QPoint(6, bar->height() / 2), QColor(chunk));
+             const QPair<QRgb, QRgb> ink = percentageInk(bar);
+             if (distance(ink.first, QColor("#696969").rgb()) > 12)
+                 found << QStringLiteral("percentage painted %1, designed grey #696969").arg(name(ink.first));
+             if (RenderedContrast::ratio(ink.first, chunk) < 2.0)
+                 found << QStringLiteral("percentage stands %1:1 over the chunk")
+                              .arg(RenderedContrast::ratio(ink.first, chunk), 0, 'f', 2);
+             return faults(found);
          }},
         {QStringLiteral("monitor tab button: transparent, hovered and pressed alike"),
          [] {

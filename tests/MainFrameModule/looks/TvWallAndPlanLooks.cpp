@@ -1,11 +1,20 @@
 #include "DesignedLooks.h"
 
 #include "LogicBlock.h"
+#include "NVDOperatorWidget.h"
 #include "PlanConfigCtrlBar.h"
+#include "PoorCtrBar.h"
+#include "TvWallRichScreen.h"
+#include "TvWallSmallScreen.h"
 #include "TvWallSourceBindTable.h"
+#include "VirtualScreen.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -72,6 +81,135 @@ QString rowLooks(QTableWidget *table, int row, const QColor &ground)
                    expectCellInk(table, row, TvWallSourceBindTable::NameColumn, QColor(0xb5, 0xb6, 0xb8))});
 }
 
+
+// The decoder windows of a screen split 2 x 2, the fourth selected.
+std::unique_ptr<QWidget> splitScreen()
+{
+    auto screen = std::make_unique<VirtualScreen>();
+    screen->resize(301, 201);
+    screen->setWindowCount(4);
+    return std::unique_ptr<QWidget>(std::move(screen));
+}
+
+// The window cells of a screen, in window order.
+QList<QLabel *> windowCells(QWidget *screen)
+{
+    QList<QLabel *> cells;
+    for (QLabel *l : screen->findChildren<QLabel *>())
+        if (l->parentWidget() != screen)
+            cells << l;
+    return cells;
+}
+
+// Puts the pointer over a button or takes it away: a push button shows its
+// hover look once the pointer moved over it.
+void setHovered(QPushButton *b, bool over)
+{
+    b->setAttribute(Qt::WA_UnderMouse, over);
+    const QPoint centre = b->rect().center();
+    QMouseEvent move(QEvent::MouseMove, centre, b->mapToGlobal(centre), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(b, &move);
+}
+
+// A command button drawn at rest, hovered, and pressed under the pointer.
+struct ButtonStates
+{
+    QImage normal, hover, pressed;
+};
+
+ButtonStates statesOf(QPushButton *b)
+{
+    ButtonStates s;
+    s.normal = b->grab().toImage();
+    setHovered(b, true);
+    s.hover = b->grab().toImage();
+    b->setDown(true);
+    s.pressed = b->grab().toImage();
+    b->setDown(false);
+    setHovered(b, false);
+    return s;
+}
+
+// The bar's button with that tooltip (in the source language).
+QPushButton *barButton(QWidget *bar, const QString &tip)
+{
+    for (QPushButton *b : bar->findChildren<QPushButton *>())
+        if (b->toolTip() == tip)
+            return b;
+    return nullptr;
+}
+
+bool paintsColour(const QImage &image, const QColor &colour)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (distance(image.pixel(x, y), colour.rgb()) <= 12)
+                return true;
+    return false;
+}
+
+// The three node buttons on a ground of the dialog's rows.
+std::unique_ptr<QWidget> nodeButtons(const QColor &ground)
+{
+    auto row = std::make_unique<QWidget>();
+    row->resize(150, 35);
+    QPalette pal = row->palette();
+    pal.setColor(QPalette::Window, ground);
+    row->setPalette(pal);
+    row->setAutoFillBackground(true);
+    auto *cell = new NVDOperatorWidget(row.get());
+    cell->setGeometry(row->rect());
+    for (NVDOperatorWidget::Button b : {NVDOperatorWidget::Modify, NVDOperatorWidget::Link, NVDOperatorWidget::Unlink})
+        cell->showButton(b);
+    return row;
+}
+
+// Empty when the button paints the picture whole over its ground (the
+// colour in its corner, which the picture leaves clear).
+QString expectPicture(QPushButton *b, const QImage &drawn, const QString &picture)
+{
+    const QImage source(picture);
+    if (source.isNull())
+        return QStringLiteral("no picture %1").arg(picture);
+    QImage expected(drawn.size(), QImage::Format_ARGB32_Premultiplied);
+    expected.fill(drawn.pixel(0, 0));
+    {
+        QPainter p(&expected);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRect(QPoint(0, 0), b->size()), source);
+    }
+    int off = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (distance(drawn.pixel(x, y), expected.pixel(x, y)) > 24)
+                ++off;
+    if (off > drawn.width() * drawn.height() / 20)
+        return QStringLiteral("%1 pixels apart from %2").arg(off).arg(picture);
+    return QString();
+}
+
+// Faults of the node buttons: each paints its picture, and its hover form
+// while hovered, and the picture stands out 3:1 from the row's ground.
+QString nodePictureFaults(QWidget *row)
+{
+    auto *cell = row->findChild<NVDOperatorWidget *>();
+    QStringList found;
+    const char *const names[] = {"modify", "link", "unlink"};
+    for (NVDOperatorWidget::Button b : {NVDOperatorWidget::Modify, NVDOperatorWidget::Link, NVDOperatorWidget::Unlink}) {
+        QPushButton *button = cell->button(b);
+        const QString picture = QStringLiteral(":/sysButton/%1").arg(QLatin1String(names[b]));
+        const ButtonStates s = statesOf(button);
+        found << expectPicture(button, s.normal, picture)
+              << expectPicture(button, s.hover, picture + QStringLiteral("_hover"));
+        if (s.normal == s.hover)
+            found << QStringLiteral("%1 hovered looks as it does at rest").arg(QLatin1String(names[b]));
+        const double r = RenderedContrast::pictureContrast(button);
+        if (r < 3.0)
+            found << QStringLiteral("%1 stands %2:1 on its row").arg(QLatin1String(names[b])).arg(r, 0, 'f', 2);
+    }
+    return faults(found);
+}
+
 } // namespace
 
 DesignedLookRows tvWallAndPlanLooks()
@@ -108,6 +246,85 @@ DesignedLookRows tvWallAndPlanLooks()
                  found << QStringLiteral("horizontal bar %1 high, designed 15").arg(across->height());
              found << expectPainted(across, QPoint(across->width() / 2, across->height() / 2),
                                     QColor(0xcb, 0xcb, 0xcb));
+             return faults(found);
+         }},
+        {QStringLiteral("TV-wall window grid, 2 x 2: lighter lines between the windows, the selected one framed"),
+         splitScreen,
+         [](QWidget *w) {
+             auto *screen = static_cast<VirtualScreen *>(w);
+             const QList<QLabel *> cells = windowCells(w);
+             if (cells.size() != 4)
+                 return QStringLiteral("%1 window cells, split 2 x 2").arg(cells.size());
+             QWidget *grid = cells.first()->parentWidget();
+             const QRect first = cells.at(0)->geometry();
+             const QRect last = cells.at(3)->geometry();
+             const QColor line(107, 107, 107), window(88, 88, 88), frame(38, 196, 234);
+             QStringList found{expectPainted(grid, first.center(), window),
+                               expectPainted(grid, last.center(), window),
+                               expectPainted(grid, QPoint(first.right() + 1, first.center().y()), line),
+                               expectPainted(grid, QPoint(first.center().x(), first.bottom() + 1), line)};
+             screen->selectWindow(4);
+             screen->setSelectionVisible(true);
+             QCoreApplication::processEvents();
+             // The frame lies on the lines around the window, not over it.
+             found << expectPainted(grid, QPoint(last.left() - 1, last.center().y()), frame)
+                   << expectPainted(grid, QPoint(last.center().x(), last.top() - 1), frame)
+                   << expectPainted(grid, QPoint(last.left(), last.center().y()), window)
+                   << expectPainted(grid, QPoint(first.right() + 1, first.center().y()), line);
+             return faults(found);
+         }},
+        {QStringLiteral("TV-wall wizard, an unbound screen's text in rgb(180,178,179) on its rgb(88,88,88) cell"),
+         [] {
+             auto matrix = std::make_unique<TvWallRichScreen>();
+             matrix->resize(400, 300);
+             return std::unique_ptr<QWidget>(std::move(matrix));
+         },
+         [](QWidget *w) {
+             TvWallSmallScreen *cell = static_cast<TvWallRichScreen *>(w)->cell(1);
+             auto *label = cell ? cell->findChild<QLabel *>() : nullptr;
+             if (!label)
+                 return QStringLiteral("no screen label");
+             return faults({expectPainted(cell, QPoint(3, 3), QColor(88, 88, 88)),
+                            expectTextInk(label, QColor(180, 178, 179))});
+         }},
+        {QStringLiteral("decoder-node dialog, modify, link and unlink pictures on a row"),
+         [] { return nodeButtons(Qt::white); }, nodePictureFaults},
+        {QStringLiteral("decoder-node dialog, modify, link and unlink pictures on a selected row"),
+         [] { return nodeButtons(QColor(0x22, 0x88, 0x33)); }, nodePictureFaults},
+        {QStringLiteral("TV-wall bar, pressed pictures and the 100-pixel wall chooser"),
+         [] {
+             auto bar = std::make_unique<PoorCtrBar>();
+             bar->wallChoice()->addItem(QStringLiteral("Sub-station:Control room north"));
+             bar->resize(1400, 44);
+             return std::unique_ptr<QWidget>(std::move(bar));
+         },
+         [](QWidget *w) {
+             auto *bar = static_cast<PoorCtrBar *>(w);
+             QStringList found;
+             if (bar->wallChoice()->width() != 100)
+                 found << QStringLiteral("wall chooser %1 wide, designed 100").arg(bar->wallChoice()->width());
+             // Back and the two clear buttons show their own picture again when pressed.
+             for (const char *tip : {"back to Live", "Clear Scenes", "Clear Scene"}) {
+                 QPushButton *button = barButton(bar, QLatin1String(tip));
+                 if (!button)
+                     return QStringLiteral("no button \"%1\"").arg(QLatin1String(tip));
+                 const ButtonStates s = statesOf(button);
+                 if (s.hover == s.normal)
+                     found << QStringLiteral("%1 hovered looks as it does at rest").arg(QLatin1String(tip));
+                 if (s.pressed != s.normal)
+                     found << QStringLiteral("%1 pressed is not its own picture").arg(QLatin1String(tip));
+             }
+             // Polling, on and off once toggled: a pressed picture of its own, in the pressed green.
+             for (bool on : {true, false}) {
+                 bar->setPollingButtonState(on);
+                 QCoreApplication::processEvents();
+                 QPushButton *polling = barButton(bar, on ? QStringLiteral("Stop Polling") : QStringLiteral("Open Polling"));
+                 if (!polling)
+                     return QStringLiteral("no polling button");
+                 const ButtonStates s = statesOf(polling);
+                 if (s.pressed == s.hover || s.pressed == s.normal || !paintsColour(s.pressed, QColor("#23862a")))
+                     found << QStringLiteral("polling %1 pressed shows no pressed picture").arg(on ? "on" : "off");
+             }
              return faults(found);
          }},
         {QStringLiteral("plan configuration tab bar, selected and unselected tabs"),
