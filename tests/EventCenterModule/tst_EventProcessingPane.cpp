@@ -109,6 +109,8 @@ private slots:
     void initialsOfText_data();
     void initialsOfText();
     void level2TableStartsAsKnown();
+    void level1RangesStartWhereTheirLetterDoes_data();
+    void level1RangesStartWhereTheirLetterDoes();
     void historyKeyMatchesInitials_data();
     void historyKeyMatchesInitials();
     void timeChecks_data();
@@ -153,6 +155,46 @@ void tst_EventProcessingPane::level2TableStartsAsKnown()
 {
     QCOMPARE(QByteArray(InitialLetters::kLevel2Letters, 13), QByteArray("CJWGNSPGCGNE["));
     QCOMPARE(int(qstrlen(InitialLetters::kLevel2Letters)), 3008);
+}
+
+// Every range of the level-1 table: the character at its start has its
+// letter, the one just before it the letter of the range before.
+void tst_EventProcessingPane::level1RangesStartWhereTheirLetterDoes_data()
+{
+    QTest::addColumn<int>("code"); // (lead - 160) * 100 + (trail - 160)
+    QTest::addColumn<QString>("letter");
+    const struct
+    {
+        int code;
+        char letter;
+    } starts[] = {{1601, 'A'}, {1637, 'B'}, {1833, 'C'}, {2078, 'D'}, {2274, 'E'}, {2302, 'F'},
+                  {2433, 'G'}, {2594, 'H'}, {2787, 'J'}, {3106, 'K'}, {3212, 'L'}, {3472, 'M'},
+                  {3635, 'N'}, {3722, 'O'}, {3730, 'P'}, {3858, 'Q'}, {4027, 'R'}, {4086, 'S'},
+                  {4390, 'T'}, {4558, 'W'}, {4684, 'X'}, {4925, 'Y'}, {5249, 'Z'}};
+    char before = 0;
+    for (const auto &s : starts) {
+        QTest::addRow("%d starts %c", s.code, s.letter) << s.code << QString(QLatin1Char(s.letter));
+        if (before) {
+            // 94 characters a row: the one before the first of a row ends the row before.
+            const int previous = s.code % 100 == 1 ? s.code - 100 + 93 : s.code - 1;
+            QTest::addRow("%d ends %c", previous, before) << previous << QString(QLatin1Char(before));
+        }
+        before = s.letter;
+    }
+}
+
+void tst_EventProcessingPane::level1RangesStartWhereTheirLetterDoes()
+{
+    QFETCH(int, code);
+    QFETCH(QString, letter);
+    QTextCodec *gbk = QTextCodec::codecForName("GBK");
+    QVERIFY(gbk);
+    QByteArray bytes;
+    bytes += char(code / 100 + 160);
+    bytes += char(code % 100 + 160);
+    const QString character = gbk->toUnicode(bytes);
+    QCOMPARE(character.size(), 1);
+    QCOMPARE(InitialLetters::ofText(character), letter);
 }
 
 void tst_EventProcessingPane::historyKeyMatchesInitials_data()
