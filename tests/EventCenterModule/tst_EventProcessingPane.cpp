@@ -12,6 +12,7 @@
 #include "RightEventTypeWidget.h"
 #include "SqlEventDatabase.h"
 #include "SqlLogDatabase.h"
+#include "StoreBusyWait.h"
 #include "TabPushButton.h"
 #include "TabWidget.h"
 #include "Utf8Text.h"
@@ -24,6 +25,8 @@
 #include <QRadioButton>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextCodec>
@@ -113,6 +116,8 @@ private slots:
     void level1RangesStartWhereTheirLetterDoes();
     void historyKeyMatchesInitials_data();
     void historyKeyMatchesInitials();
+    void historyDeleteRefusedKeepsTheList_data();
+    void historyDeleteRefusedKeepsTheList();
     void timeChecks_data();
     void timeChecks();
     void searchWithoutChannelIsRefused();
@@ -223,6 +228,76 @@ void tst_EventProcessingPane::historyKeyMatchesInitials()
             visible << history.topLevelItem(i)->text(0);
     }
     QCOMPARE(visible, shown);
+}
+
+// A delete from the history list that the log store refuses (another
+// program holds it past the wait): the operator is told, and the list keeps
+// its entries, which the store keeps too.
+void tst_EventProcessingPane::historyDeleteRefusedKeepsTheList_data()
+{
+    QTest::addColumn<bool>("all");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("delete all items") << true
+                                      << QStringList{QStringLiteral("Clear all histories, really?"),
+                                                     QStringLiteral("Failed to clear the histories, retry later!")};
+    QTest::newRow("delete item") << false
+                                 << QStringList{QStringLiteral("Delete it, really?"),
+                                                QStringLiteral("Failed to delete the item, retry later!")};
+}
+
+void tst_EventProcessingPane::historyDeleteRefusedKeepsTheList()
+{
+    QFETCH(bool, all);
+    QFETCH(QStringList, messages);
+    SqlLogDatabase *store = SqlLogDatabase::instance();
+    for (int chan = 1; chan <= 2; ++chan) {
+        SearchLogDBInfo s;
+        s.devid = 1;
+        s.chanid = chan;
+        Utf8Text::copy(s.tmbegin, QByteArray("2026-01-05 00:00:00"));
+        Utf8Text::copy(s.tmend, QByteArray("2026-01-05 23:59:59"));
+        s.dealtype = -1;
+        QVERIFY(store->addSearchLog(s));
+    }
+    HistoryWidget history;
+    const auto entries = [&history] {
+        QStringList texts;
+        for (int i = 0; i < history.topLevelItemCount(); ++i)
+            texts << history.topLevelItem(i)->text(0);
+        return texts;
+    };
+    const QStringList before = entries();
+    QCOMPARE(before.size(), 2);
+    history.setCurrentItem(history.topLevelItem(0));
+    {
+        QSqlDatabase logs = QSqlDatabase::database(QStringLiteral("sqlite_logs"), false);
+        const StoreBusyWait noWait(logs, 0);
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("history_holder"));
+        other.setDatabaseName(QDir::current().absoluteFilePath(QStringLiteral("db_log.db")));
+        QVERIFY(other.open());
+        QSqlQuery hold(other);
+        QVERIFY(hold.exec(QStringLiteral("begin exclusive")));
+        if (all)
+            history.deleteAllEntries();
+        else
+            history.deleteCurrentEntry();
+        QVERIFY(hold.exec(QStringLiteral("rollback")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("history_holder"));
+    QCOMPARE(m_messages, messages);
+    QCOMPARE(entries(), before);
+    SearchLogDBInfo *rows = nullptr;
+    int n = 0;
+    QCOMPARE(store->querySearchLogs(SearchLogDBInfo(), &rows, &n), 2);
+    store->freeBuffer(rows, n);
+    // Once the store is free, the same delete goes through.
+    m_messages.clear();
+    if (all)
+        history.deleteAllEntries();
+    else
+        history.deleteCurrentEntry();
+    QCOMPARE(m_messages, QStringList{messages.first()});
+    QCOMPARE(history.topLevelItemCount(), all ? 0 : 1);
 }
 
 void tst_EventProcessingPane::timeChecks_data()
