@@ -698,6 +698,23 @@ SqlConditions searchLogConditions(const SearchLogDBInfo &f)
     return c;
 }
 
+// The same row in memory: the filter's set fields (but the id) equal.
+bool matchesSearchLogConditions(const SearchLogDBInfo &f, const SearchLogDBInfo &s)
+{
+    return (f.devid <= 0 || f.devid == s.devid) && (f.chanid <= 0 || f.chanid == s.chanid)
+        && (!RecordText::isSet(f.tmbegin) || RecordText::of(f.tmbegin) == RecordText::of(s.tmbegin))
+        && (!RecordText::isSet(f.tmend) || RecordText::of(f.tmend) == RecordText::of(s.tmend))
+        && (f.alarmtype <= 0 || f.alarmtype == s.alarmtype) && (f.dealtype <= 0 || f.dealtype == s.dealtype);
+}
+
+// One search of one channel, as the duplicate check tells them apart.
+bool sameSearch(const SearchLogDBInfo &a, const SearchLogDBInfo &b)
+{
+    return a.devid == b.devid && a.chanid == b.chanid && RecordText::of(a.tmbegin) == RecordText::of(b.tmbegin)
+        && RecordText::of(a.tmend) == RecordText::of(b.tmend) && a.alarmtype == b.alarmtype
+        && a.dealtype == b.dealtype;
+}
+
 }  // namespace
 
 bool SqlLogDatabase::isSearchLogExist(const SearchLogDBInfo &s)
@@ -747,14 +764,34 @@ bool SqlLogDatabase::deleteSearchLog(const SearchLogDBInfo &filter)
     const SqlConditions c = searchLogConditions(filter);
     if (c.isEmpty())
         return false;
-    return SqlStatement::exec(m_conn.db(), QStringLiteral("delete from table_searchlog") + c.where(), c.values(),
-                              "SqlLogDatabase::deleteSearchLog");
+    // Rows kept for a later write that the delete covers would bring its
+    // rows back: an entry's (by id) as a duplicate of it, others by the filter.
+    std::function<bool(const SearchLogDBInfo &)> covered = [filter](const SearchLogDBInfo &s) {
+        return matchesSearchLogConditions(filter, s);
+    };
+    if (filter.id >= 1) {
+        SearchLogDBInfo *rows = nullptr;
+        int n = 0;
+        querySearchLogs(filter, &rows, &n);
+        const SearchLogDBInfo entry = n > 0 && rows ? rows[0] : SearchLogDBInfo();
+        freeBuffer(rows, n);
+        covered = [entry, n](const SearchLogDBInfo &s) { return n > 0 && sameSearch(entry, s); };
+    }
+    if (!SqlStatement::exec(m_conn.db(), QStringLiteral("delete from table_searchlog") + c.where(), c.values(),
+                            "SqlLogDatabase::deleteSearchLog"))
+        return false;
+    m_searchHistory.drop(covered);
+    return true;
 }
 
 bool SqlLogDatabase::clearSearchLogs()
 {
-    return SqlStatement::exec(m_conn.db(), QStringLiteral("delete from table_searchlog"), {},
-                              "SqlLogDatabase::clearSearchLogs");
+    if (!SqlStatement::exec(m_conn.db(), QStringLiteral("delete from table_searchlog"), {},
+                            "SqlLogDatabase::clearSearchLogs"))
+        return false;
+    // Searches made before the clear are cleared with it, kept or stored.
+    m_searchHistory.drop([](const SearchLogDBInfo &) { return true; });
+    return true;
 }
 
 int SqlLogDatabase::querySearchLogs(const SearchLogDBInfo &filter, SearchLogDBInfo **out, int *count)

@@ -111,12 +111,18 @@ public:
     // The rows of one search, each as addSearchLog takes it, in order and in
     // one transaction; the number inserted, with their ids. Beside another
     // writer the store is waited for only briefly: 0 and every id 0 when it
-    // refused, and the rows are kept and written, in order, at later turns
-    // once it frees (the search history's queue).
+    // refused (or searches kept before took the turn), and the rows are kept
+    // and written, in order, at later turns once it frees (the search
+    // history's queue).
     int addSearchLogs(QVector<SearchLogDBInfo> &searches);
     const SearchHistoryQueue &searchHistoryQueue() const { return m_searchHistory; }
+    SearchHistoryQueue &searchHistoryQueue() { return m_searchHistory; }
     // A turn of the search history's queue (its timer's).
     bool retrySearchLogs() { return m_searchHistory.retry(); }
+    // Both also give up the rows kept for a later write that they cover (an
+    // entry's duplicates, the filter's rows, every row), which would bring
+    // the deleted entries back; false, nothing given up, when the store
+    // refused.
     bool deleteSearchLog(const SearchLogDBInfo &filter);
     bool clearSearchLogs();
     int querySearchLogs(const SearchLogDBInfo &filter, SearchLogDBInfo **out, int *count);

@@ -13,6 +13,7 @@
 #include "Utf8Text.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSemaphore>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -138,6 +139,59 @@ int searchRows()
     SqlLogDatabase::instance()->freeBuffer(rows, n);
     return found;
 }
+
+// The stored history rows in the order listed, as "device/channel".
+QStringList storedSearches()
+{
+    SearchLogDBInfo *rows = nullptr;
+    int n = 0;
+    SqlLogDatabase::instance()->querySearchLogs(SearchLogDBInfo(), &rows, &n);
+    QStringList out;
+    for (int i = 0; i < n; ++i)
+        out << QStringLiteral("%1/%2").arg(rows[i].devid).arg(rows[i].chanid);
+    SqlLogDatabase::instance()->freeBuffer(rows, n);
+    return out;
+}
+
+// A search's rows: channels 1 to n of a device.
+QVector<SearchLogDBInfo> searchOf(int dev, int n)
+{
+    QVector<SearchLogDBInfo> rows;
+    for (int c = 1; c <= n; ++c)
+        rows << search(dev, c);
+    return rows;
+}
+
+// The search history queue's store in memory: refuses every write while
+// held; each write granted takes costMs on the clock the queue is given.
+struct FakeHistoryStore
+{
+    bool held = true;
+    qint64 now = 0;
+    int costMs = 0;
+    QList<int> writes;    // the rows of each write granted
+    QStringList stored;   // "device/channel", in the order written
+    int nextId = 1;
+
+    SearchHistoryQueue::Write write()
+    {
+        return [this](QVector<SearchLogDBInfo> &rows, int) {
+            for (SearchLogDBInfo &s : rows)
+                s.id = held ? 0 : nextId++;
+            if (held)
+                return false;
+            now += costMs;
+            writes << rows.size();
+            for (const SearchLogDBInfo &s : qAsConst(rows))
+                stored << QStringLiteral("%1/%2").arg(s.devid).arg(s.chanid);
+            return true;
+        };
+    }
+    SearchHistoryQueue::Clock clock()
+    {
+        return [this] { return now; };
+    }
+};
 
 // One step of a store: what it works on, the step, and what the store holds.
 class StoreStep
@@ -419,6 +473,13 @@ private slots:
     void searchHistoryKeptUntilTheStoreFrees();
     void refusedBlockCountsSayWhy_data();
     void refusedBlockCountsSayWhy();
+    void searchHistoryCatchUpKeepsTurnsShort_data();
+    void searchHistoryCatchUpKeepsTurnsShort();
+    void searchHistoryKeptUpToItsBound();
+    void searchHistoryDeleteCoversTheRowsKept_data();
+    void searchHistoryDeleteCoversTheRowsKept();
+    void searchHistoryAtTheStoresRelease_data();
+    void searchHistoryAtTheStoresRelease();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -536,6 +597,8 @@ void tst_StoreWriteLock::searchHistoryKeptUntilTheStoreFrees()
     SearchHistory history;
     QVERIFY(history.prepare());
     SqlLogDatabase *store = SqlLogDatabase::instance();
+    // A clock standing still: the catch-up's turns never run out of time here.
+    store->searchHistoryQueue().setClock([] { return qint64(0); });
     const QString file = QDir::current().absoluteFilePath(history.file());
     // The searches' rows in the order made, as (device, channel).
     QStringList made;
@@ -654,6 +717,198 @@ void tst_StoreWriteLock::refusedBlockCountsSayWhy()
     QVERIFY(hook.calls > 0);
     QCOMPARE(counts.why(), QStringLiteral("database is locked"));
     QCOMPARE(counts.state(), QStringLiteral("none"));
+}
+
+// The rows kept through a long hold, written once the store frees: a search
+// at a time, each whole, in the order made, and a turn of the GUI thread (the
+// next search, then the queue's turns) never goes on past its budget by more
+// than the search it began last, however many searches wait.
+void tst_StoreWriteLock::searchHistoryCatchUpKeepsTurnsShort_data()
+{
+    QTest::addColumn<int>("costMs"); // one search's write
+    QTest::addColumn<int>("searches"); // kept during the hold
+    QTest::addColumn<int>("perTurn"); // searches a turn
+    QTest::newRow("searches over 3,200 channels: one a turn") << 200 << 113 << 1;
+    QTest::newRow("smaller searches: some a turn") << 20 << 7 << 3;
+    QTest::newRow("a short backlog: written with the next search") << 1 << 7 << 8;
+}
+
+void tst_StoreWriteLock::searchHistoryCatchUpKeepsTurnsShort()
+{
+    QFETCH(int, costMs);
+    QFETCH(int, searches);
+    QFETCH(int, perTurn);
+    FakeHistoryStore fake;
+    fake.costMs = costMs;
+    SearchHistoryQueue queue(fake.write(), fake.clock());
+    QStringList made;
+    for (int k = 0; k < searches; ++k) {
+        QVector<SearchLogDBInfo> rows = searchOf(100 + k, 3);
+        QCOMPARE(queue.add(rows), 0);
+        for (const SearchLogDBInfo &s : qAsConst(rows))
+            made << QStringLiteral("%1/%2").arg(s.devid).arg(s.chanid);
+    }
+    QCOMPARE(queue.keptSearches(), searches);
+    QCOMPARE(queue.keptRows(), 3 * searches);
+    QVERIFY(fake.writes.isEmpty());
+    fake.held = false;
+
+    QList<qint64> turns;
+    qint64 began = fake.now;
+    QVector<SearchLogDBInfo> next = searchOf(999, 3);
+    const int added = queue.add(next);
+    turns << fake.now - began;
+    for (const SearchLogDBInfo &s : qAsConst(next))
+        made << QStringLiteral("%1/%2").arg(s.devid).arg(s.chanid);
+    // Written with its turn, it has its ids; else it waits behind the others.
+    const bool withTheSearch = perTurn > searches;
+    QCOMPARE(added, withTheSearch ? 3 : 0);
+    QCOMPARE(next.at(0).id > 0, withTheSearch);
+    while (queue.keptRows() > 0 && turns.size() <= searches + 1) {
+        QCOMPARE(queue.retryInMs(), int(SearchHistoryQueue::NextTurnMs));
+        began = fake.now;
+        QVERIFY(queue.retry());
+        turns << fake.now - began;
+    }
+    QCOMPARE(queue.keptRows(), 0);
+    QCOMPARE(queue.keptSearches(), 0);
+    QCOMPARE(queue.retryInMs(), -1);
+    QCOMPARE(turns.size(), (searches + 1 + perTurn - 1) / perTurn);
+    for (qint64 turn : qAsConst(turns))
+        QVERIFY2(turn < SearchHistoryQueue::TurnBudgetMs + costMs, qPrintable(QString::number(turn)));
+    // A search a write, whole, in the order made.
+    QCOMPARE(fake.writes, QVector<int>(searches + 1, 3).toList());
+    QCOMPARE(fake.stored, made);
+}
+
+// Past the bound on the rows kept, the oldest searches are given up whole,
+// and logged as lost; the newest is kept whole whatever its size. What is
+// kept goes in, in order, once the store frees.
+void tst_StoreWriteLock::searchHistoryKeptUpToItsBound()
+{
+    FakeHistoryStore fake;
+    SearchHistoryQueue queue(fake.write(), fake.clock());
+    const int quarter = SearchHistoryQueue::MaxKeptRows / 4 + 1; // four do not fit
+    for (int k = 0; k < 6; ++k) {
+        if (k >= 3)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                                   "history of 1 searches, %1 rows, is lost").arg(quarter)));
+        QVector<SearchLogDBInfo> rows = searchOf(100 + k, quarter);
+        QCOMPARE(queue.add(rows), 0);
+        QVERIFY(queue.keptRows() <= int(SearchHistoryQueue::MaxKeptRows));
+    }
+    QCOMPARE(queue.keptSearches(), 3);
+    QCOMPARE(queue.keptRows(), 3 * quarter);
+    // One search past the bound alone: every other one goes.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                           "history of 3 searches, %1 rows, is lost").arg(3 * quarter)));
+    QVector<SearchLogDBInfo> big = searchOf(200, SearchHistoryQueue::MaxKeptRows + 1);
+    QCOMPARE(queue.add(big), 0);
+    QCOMPARE(queue.keptSearches(), 1);
+    QCOMPARE(queue.keptRows(), SearchHistoryQueue::MaxKeptRows + 1);
+    QVector<SearchLogDBInfo> last = searchOf(201, 2);
+    QCOMPARE(queue.add(last), 0);
+    QCOMPARE(queue.keptSearches(), 1);
+    fake.held = false;
+    for (int turn = 0; turn < 3 && queue.keptRows() > 0; ++turn)
+        QVERIFY(queue.retry());
+    QCOMPARE(queue.keptRows(), 0);
+    QCOMPARE(fake.writes, (QList<int>{2}));
+    QCOMPARE(fake.stored, (QStringList{QStringLiteral("201/1"), QStringLiteral("201/2")}));
+}
+
+// Rows kept through a hold are written after a delete made once the store
+// frees: a clear, an entry's delete or a deleted device's must not come
+// undone by them.
+void tst_StoreWriteLock::searchHistoryDeleteCoversTheRowsKept_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("dev"); // 0 and id 0: the clear
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<int>("kept"); // rows kept after the delete
+    QTest::newRow("clear") << 0 << 0 << QStringList() << 0;
+    QTest::newRow("an entry deleted") << 1 << 0 << QStringList{"5/1", "6/1", "5/2"} << 3;
+    QTest::newRow("a device deleted") << 0 << 5 << QStringList{"1/1", "6/1"} << 2;
+}
+
+void tst_StoreWriteLock::searchHistoryDeleteCoversTheRowsKept()
+{
+    QFETCH(int, id);
+    QFETCH(int, dev);
+    QFETCH(QStringList, stored);
+    QFETCH(int, kept);
+    SearchHistory history; // the entry 1/1 stored, id 1
+    QVERIFY(history.prepare());
+    SqlLogDatabase *store = SqlLogDatabase::instance();
+    {
+        LockWaitHook hook(LockWaitHook::GiveUp);
+        QVERIFY(hook.install(history.connection()));
+        WriteLockHolder writer(QDir::current().absoluteFilePath(history.file()));
+        QVERIFY(writer.holding.tryAcquire(1, kWaitMs));
+        QVERIFY(writer.began);
+        // The first search holds the stored entry's duplicate.
+        QVector<SearchLogDBInfo> first = {search(1, 1), search(5, 1), search(6, 1)};
+        QVector<SearchLogDBInfo> second = {search(5, 2)};
+        QCOMPARE(store->addSearchLogs(first), 0);
+        QCOMPARE(store->addSearchLogs(second), 0);
+        writer.released.release();
+        writer.thread->wait();
+        QVERIFY(writer.committed);
+    }
+    QCOMPARE(store->searchHistoryQueue().keptRows(), 4);
+    if (id == 0 && dev == 0) {
+        QVERIFY(store->clearSearchLogs());
+    } else {
+        SearchLogDBInfo filter;
+        filter.id = id;
+        filter.devid = dev;
+        QVERIFY(store->deleteSearchLog(filter));
+    }
+    QCOMPARE(store->searchHistoryQueue().keptRows(), kept);
+    for (int turn = 0; turn < 10 && store->searchHistoryQueue().keptRows() > 0; ++turn)
+        QVERIFY(store->retrySearchLogs());
+    QCOMPARE(store->searchHistoryQueue().keptRows(), 0);
+    QCOMPARE(storedSearches(), stored);
+}
+
+// The log store released (the program ends) with rows kept: the last try
+// writes them when the store is free, or, held past its wait, they are
+// logged as lost and nothing is written.
+void tst_StoreWriteLock::searchHistoryAtTheStoresRelease_data()
+{
+    QTest::addColumn<bool>("held");
+    QTest::newRow("free at the release: written") << false;
+    QTest::newRow("held past the wait: logged as lost") << true;
+}
+
+void tst_StoreWriteLock::searchHistoryAtTheStoresRelease()
+{
+    QFETCH(bool, held);
+    SearchHistory history;
+    QVERIFY(history.prepare());
+    {
+        LockWaitHook hook(LockWaitHook::GiveUp);
+        QVERIFY(hook.install(history.connection()));
+        WriteLockHolder writer(QDir::current().absoluteFilePath(history.file()));
+        QVERIFY(writer.holding.tryAcquire(1, kWaitMs));
+        QVERIFY(writer.began);
+        QVector<SearchLogDBInfo> first = {search(5, 1), search(5, 2)};
+        QVector<SearchLogDBInfo> second = {search(6, 1), search(6, 2)};
+        QCOMPARE(SqlLogDatabase::instance()->addSearchLogs(first), 0);
+        QCOMPARE(SqlLogDatabase::instance()->addSearchLogs(second), 0);
+        QCOMPARE(SqlLogDatabase::instance()->searchHistoryQueue().keptRows(), 4);
+        if (held)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("history of 2 searches, 4 rows, is lost")));
+        else {
+            writer.released.release();
+            writer.thread->wait();
+            QVERIFY(writer.committed);
+        }
+        SqlLogDatabase::release();
+    }
+    QCOMPARE(SqlLogDatabase::instance()->searchHistoryQueue().keptRows(), 0);
+    const QStringList written = held ? QStringList{"1/1"} : QStringList{"1/1", "5/1", "5/2", "6/1", "6/2"};
+    QCOMPARE(storedSearches(), written);
 }
 
 QTEST_GUILESS_MAIN(tst_StoreWriteLock)

@@ -12,6 +12,7 @@
 #include "RightEventTypeWidget.h"
 #include "SqlEventDatabase.h"
 #include "SqlLogDatabase.h"
+#include "StoreBusyWait.h"
 #include "TabPushButton.h"
 #include "TabWidget.h"
 #include "Utf8Text.h"
@@ -24,6 +25,8 @@
 #include <QRadioButton>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextCodec>
@@ -109,8 +112,12 @@ private slots:
     void initialsOfText_data();
     void initialsOfText();
     void level2TableStartsAsKnown();
+    void level1RangesStartWhereTheirLetterDoes_data();
+    void level1RangesStartWhereTheirLetterDoes();
     void historyKeyMatchesInitials_data();
     void historyKeyMatchesInitials();
+    void historyDeleteRefusedKeepsTheList_data();
+    void historyDeleteRefusedKeepsTheList();
     void timeChecks_data();
     void timeChecks();
     void searchWithoutChannelIsRefused();
@@ -155,6 +162,46 @@ void tst_EventProcessingPane::level2TableStartsAsKnown()
     QCOMPARE(int(qstrlen(InitialLetters::kLevel2Letters)), 3008);
 }
 
+// Every range of the level-1 table: the character at its start has its
+// letter, the one just before it the letter of the range before.
+void tst_EventProcessingPane::level1RangesStartWhereTheirLetterDoes_data()
+{
+    QTest::addColumn<int>("code"); // (lead - 160) * 100 + (trail - 160)
+    QTest::addColumn<QString>("letter");
+    const struct
+    {
+        int code;
+        char letter;
+    } starts[] = {{1601, 'A'}, {1637, 'B'}, {1833, 'C'}, {2078, 'D'}, {2274, 'E'}, {2302, 'F'},
+                  {2433, 'G'}, {2594, 'H'}, {2787, 'J'}, {3106, 'K'}, {3212, 'L'}, {3472, 'M'},
+                  {3635, 'N'}, {3722, 'O'}, {3730, 'P'}, {3858, 'Q'}, {4027, 'R'}, {4086, 'S'},
+                  {4390, 'T'}, {4558, 'W'}, {4684, 'X'}, {4925, 'Y'}, {5249, 'Z'}};
+    char before = 0;
+    for (const auto &s : starts) {
+        QTest::addRow("%d starts %c", s.code, s.letter) << s.code << QString(QLatin1Char(s.letter));
+        if (before) {
+            // 94 characters a row: the one before the first of a row ends the row before.
+            const int previous = s.code % 100 == 1 ? s.code - 100 + 93 : s.code - 1;
+            QTest::addRow("%d ends %c", previous, before) << previous << QString(QLatin1Char(before));
+        }
+        before = s.letter;
+    }
+}
+
+void tst_EventProcessingPane::level1RangesStartWhereTheirLetterDoes()
+{
+    QFETCH(int, code);
+    QFETCH(QString, letter);
+    QTextCodec *gbk = QTextCodec::codecForName("GBK");
+    QVERIFY(gbk);
+    QByteArray bytes;
+    bytes += char(code / 100 + 160);
+    bytes += char(code % 100 + 160);
+    const QString character = gbk->toUnicode(bytes);
+    QCOMPARE(character.size(), 1);
+    QCOMPARE(InitialLetters::ofText(character), letter);
+}
+
 void tst_EventProcessingPane::historyKeyMatchesInitials_data()
 {
     QTest::addColumn<QString>("key");
@@ -181,6 +228,76 @@ void tst_EventProcessingPane::historyKeyMatchesInitials()
             visible << history.topLevelItem(i)->text(0);
     }
     QCOMPARE(visible, shown);
+}
+
+// A delete from the history list that the log store refuses (another
+// program holds it past the wait): the operator is told, and the list keeps
+// its entries, which the store keeps too.
+void tst_EventProcessingPane::historyDeleteRefusedKeepsTheList_data()
+{
+    QTest::addColumn<bool>("all");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("delete all items") << true
+                                      << QStringList{QStringLiteral("Clear all histories, really?"),
+                                                     QStringLiteral("Failed to clear the histories, retry later!")};
+    QTest::newRow("delete item") << false
+                                 << QStringList{QStringLiteral("Delete it, really?"),
+                                                QStringLiteral("Failed to delete the item, retry later!")};
+}
+
+void tst_EventProcessingPane::historyDeleteRefusedKeepsTheList()
+{
+    QFETCH(bool, all);
+    QFETCH(QStringList, messages);
+    SqlLogDatabase *store = SqlLogDatabase::instance();
+    for (int chan = 1; chan <= 2; ++chan) {
+        SearchLogDBInfo s;
+        s.devid = 1;
+        s.chanid = chan;
+        Utf8Text::copy(s.tmbegin, QByteArray("2026-01-05 00:00:00"));
+        Utf8Text::copy(s.tmend, QByteArray("2026-01-05 23:59:59"));
+        s.dealtype = -1;
+        QVERIFY(store->addSearchLog(s));
+    }
+    HistoryWidget history;
+    const auto entries = [&history] {
+        QStringList texts;
+        for (int i = 0; i < history.topLevelItemCount(); ++i)
+            texts << history.topLevelItem(i)->text(0);
+        return texts;
+    };
+    const QStringList before = entries();
+    QCOMPARE(before.size(), 2);
+    history.setCurrentItem(history.topLevelItem(0));
+    {
+        QSqlDatabase logs = QSqlDatabase::database(QStringLiteral("sqlite_logs"), false);
+        const StoreBusyWait noWait(logs, 0);
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("history_holder"));
+        other.setDatabaseName(QDir::current().absoluteFilePath(QStringLiteral("db_log.db")));
+        QVERIFY(other.open());
+        QSqlQuery hold(other);
+        QVERIFY(hold.exec(QStringLiteral("begin exclusive")));
+        if (all)
+            history.deleteAllEntries();
+        else
+            history.deleteCurrentEntry();
+        QVERIFY(hold.exec(QStringLiteral("rollback")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("history_holder"));
+    QCOMPARE(m_messages, messages);
+    QCOMPARE(entries(), before);
+    SearchLogDBInfo *rows = nullptr;
+    int n = 0;
+    QCOMPARE(store->querySearchLogs(SearchLogDBInfo(), &rows, &n), 2);
+    store->freeBuffer(rows, n);
+    // Once the store is free, the same delete goes through.
+    m_messages.clear();
+    if (all)
+        history.deleteAllEntries();
+    else
+        history.deleteCurrentEntry();
+    QCOMPARE(m_messages, QStringList{messages.first()});
+    QCOMPARE(history.topLevelItemCount(), all ? 0 : 1);
 }
 
 void tst_EventProcessingPane::timeChecks_data()

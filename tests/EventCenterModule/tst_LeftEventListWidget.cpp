@@ -460,13 +460,18 @@ void tst_LeftEventListWidget::handedOverEventWithOddFlagsIsOwned()
 void tst_LeftEventListWidget::handedOverAlarmCountsInTheShownTotal_data()
 {
     QTest::addColumn<int>("marked");
+    QTest::addColumn<bool>("fromPage2"); // else an alarm in no count
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
     QTest::newRow("one marked alarm on the page")
-        << 1 << QStringLiteral("page 1 of 1, total 1") << QStringLiteral("page 1 of 1, total 2");
+        << 1 << false << QStringLiteral("page 1 of 1, total 1") << QStringLiteral("page 1 of 1, total 2");
     QTest::newRow("a full page of marked alarms")
-        << 50 << QStringLiteral("page 1 of 1, total 50") << QStringLiteral("page 1 of 1, total 51");
-    QTest::newRow("no marked alarm") << 0 << QStringLiteral("no records") << QStringLiteral("page 1 of 1, total 1");
+        << 50 << false << QStringLiteral("page 1 of 1, total 50") << QStringLiteral("page 1 of 1, total 51");
+    QTest::newRow("no marked alarm")
+        << 0 << false << QStringLiteral("no records") << QStringLiteral("page 1 of 1, total 1");
+    // Already in the stored counts, on a page not shown: counted once.
+    QTest::newRow("a marked alarm of page 2")
+        << 60 << true << QStringLiteral("page 1 of 2, total 60") << QStringLiteral("page 1 of 2, total 60");
 }
 
 // An alarm handed over from the event centre is appended to the page; the
@@ -474,25 +479,30 @@ void tst_LeftEventListWidget::handedOverAlarmCountsInTheShownTotal_data()
 void tst_LeftEventListWidget::handedOverAlarmCountsInTheShownTotal()
 {
     QFETCH(int, marked);
+    QFETCH(bool, fromPage2);
     QFETCH(QString, before);
     QFETCH(QString, after);
-    store(marked, 1, 0);
+    // The oldest marked alarms are the last page's.
+    const QList<int> markedIds = store(marked, 1, 0);
     const QList<int> other = store(1, 0, 0);
     LeftEventListWidget list;
     list.TopFixedMarkedAlarm();
     QCOMPARE(list.pageLabelText(), before);
+    const int pages = (marked + 49) / 50;
+    const int shown = qMin(marked, 50);
     EventDBInfo e;
-    e.id = other.first();
+    e.id = fromPage2 ? markedIds.first() : other.first();
     e.alarmLevel = 3;
+    QCOMPARE(list.rowOfEvent(e.id), -1);
     list.appendHandedOver(e);
-    QCOMPARE(list.table()->rowCount(), marked + 1);
+    QCOMPARE(list.table()->rowCount(), shown + 1);
     QCOMPARE(list.pageLabelText(), after);
     QCOMPARE(list.total(), qint64(marked));
-    QCOMPARE(list.pageCount(), marked > 0 ? 1 : 0);
+    QCOMPARE(list.pageCount(), pages);
     // Ignored elsewhere, the row leaves the page and the count.
     e.dealResult = 1002;
     list.onSlotEventChanged(e);
-    QCOMPARE(list.table()->rowCount(), marked);
+    QCOMPARE(list.table()->rowCount(), shown);
     QCOMPARE(list.pageLabelText(), before);
     // A page shown afresh holds no handed-over row any more.
     list.appendHandedOver(e);

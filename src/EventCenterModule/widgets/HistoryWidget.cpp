@@ -7,6 +7,7 @@
 #include "SqlLogDatabase.h"
 #include "ZMessageBox.h"
 
+#include <QDebug>
 #include <QMenu>
 #include <QMouseEvent>
 
@@ -109,7 +110,12 @@ void HistoryWidget::deleteCurrentEntry()
         return;
     SearchLogDBInfo filter;
     filter.id = item->data(0, Qt::UserRole).toInt();
-    SqlLogDatabase::instance()->deleteSearchLog(filter);
+    // Refused (the log store held past its wait), the entry is still stored:
+    // the list stays as it is, where a reload might read nothing.
+    if (!SqlLogDatabase::instance()->deleteSearchLog(filter)) {
+        ZMessageBox::showMessage(tr("Failed to delete the item, retry later!"), ZMessageBox::Ok);
+        return;
+    }
     reloadHistory();
 }
 
@@ -122,7 +128,10 @@ void HistoryWidget::deleteAllEntries()
     if (ZMessageBox::showMessage(tr("Clear all histories, really?"), ZMessageBox::Yes | ZMessageBox::No)
         != ZMessageBox::Yes)
         return;
-    SqlLogDatabase::instance()->clearSearchLogs();
+    if (!SqlLogDatabase::instance()->clearSearchLogs()) {
+        ZMessageBox::showMessage(tr("Failed to clear the histories, retry later!"), ZMessageBox::Ok);
+        return;
+    }
     reloadHistory();
 }
 
@@ -150,6 +159,9 @@ void HistoryWidget::onSlotDeleteDevice(int devId, int nState)
         return;
     SearchLogDBInfo filter;
     filter.devid = devId;
-    SqlLogDatabase::instance()->deleteSearchLog(filter);
+    if (!SqlLogDatabase::instance()->deleteSearchLog(filter)) {
+        qWarning() << "HistoryWidget: the search history of the deleted device" << devId << "was not deleted";
+        return;
+    }
     reloadHistory();
 }

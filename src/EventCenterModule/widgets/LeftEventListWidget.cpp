@@ -341,14 +341,35 @@ int LeftEventListWidget::appendHandedOver(const EventDBInfo &event)
     // A marked or favourite value other than 0 or 1 still gets a category:
     // the row always owns its record.
     const Category c = event.marked >= 1 ? Marked : event.favorite >= 1 ? Favoured : Other;
+    // An alarm of another page is in the stored counts already.
+    const bool counted = inStoredCounts(event.id);
     const int row = m_table->rowCount();
     insertEventRow(row, event, c);
     {
         QMutexLocker lock(&m_mutex);
-        m_rows[row].handedOver = true;
+        m_rows[row].handedOver = !counted;
     }
     updatePagingTexts();
     return row;
+}
+
+bool LeftEventListWidget::inStoredCounts(int id) const
+{
+    // Alarms stored after the count have higher ids than every alarm counted.
+    if (id < 1 || id > m_newestId)
+        return false;
+    const Category categories[] = {Marked, Favoured, Other};
+    for (Category c : categories) {
+        if (m_counts[c] < 1)
+            continue;
+        EventDBInfo one = conditionRecord(c);
+        one.id = id;
+        int count = 0;
+        SqlEventDatabase::instance()->getAlarmCount(one, &count, nullptr);
+        if (count > 0)
+            return true;
+    }
+    return false;
 }
 
 void LeftEventListWidget::updatePagingTexts()

@@ -49,7 +49,8 @@ public:
     // The row showing the alarm with that id, -1 when none.
     int rowOfEvent(int id) const;
     // An event handed over from the event centre that is not on the page:
-    // its row is appended, owned by the list like every other.
+    // its row is appended, owned by the list like every other; the label's
+    // total counts it only when it is in no stored count (not on another page).
     int appendHandedOver(const EventDBInfo &event);
     // The row's cells shown again from the event (grade, star, texts).
     void refreshRow(int row, const EventDBInfo &event);
@@ -94,6 +95,8 @@ private:
     // Row numbers and the selected row's look of the grade cells.
     void refreshGradeCells();
     void updatePagingTexts();
+    // Whether the alarm is among those the pages run over (on any page).
+    bool inStoredCounts(int id) const;
     void jumpTo(int page);
     EventDBInfo conditionRecord(Category category) const;
     // The category's condition under the newest id the pages run below.
