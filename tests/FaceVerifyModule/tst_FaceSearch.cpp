@@ -26,13 +26,16 @@
 #include "VerifySystemWidget.h"
 
 #include <QComboBox>
+#include <QCursor>
 #include <QDateTimeEdit>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmapCache>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTranslator>
@@ -210,6 +213,8 @@ private slots:
     void tilePicturesDecodedOffThePaint();
     void tileOfAListBuiltAnewTakesNoOldPicture();
     void waitGivesUpAndPictureStaysForLateAnswer();
+    void lateAnswerOfAGivenUpWaitDropped_data();
+    void lateAnswerOfAGivenUpWaitDropped();
     void historyPaging();
     void historyRows_data();
     void historyRows();
@@ -521,7 +526,7 @@ void TestFaceSearch::waitGivesUpAndPictureStaysForLateAnswer()
     t->nowMs = SearchWait::AnswerWaitMs;
     t->tab.onSlotTimeoutWait();
     QVERIFY(!t->tab.isSearching());
-    QCOMPARE(f.messages, QStringList{QStringLiteral("the server did not answer in time!")});
+    QCOMPARE(f.messages, QStringList{QStringLiteral("The server did not answer in time!")});
     // The back end may still read the bytes: they stay, also without the page.
     const void *sent = f.requests(LogicCode::ManuIntelCompare).last().msg.data;
     t.reset();
@@ -529,6 +534,87 @@ void TestFaceSearch::waitGivesUpAndPictureStaysForLateAnswer()
     QVERIFY(std::memcmp(sent, "\x89PNG", 4) == 0);
     f.answerSearch({Target{QStringLiteral("late"), 95, QStringLiteral("L"), QString()}});
     QCOMPARE(held->heldCount(), 0);
+}
+
+void TestFaceSearch::lateAnswerOfAGivenUpWaitDropped_data()
+{
+    QTest::addColumn<bool>("history");
+    QTest::addColumn<int>("lateFaces");
+    QTest::newRow("picture tab, an empty late answer") << false << 0;
+    QTest::newRow("picture tab, a late answer with faces") << false << 2;
+    QTest::newRow("history tab, an empty late answer") << true << 0;
+    QTest::newRow("history tab, a late answer with records") << true << 2;
+}
+
+// Once the operator was told that the server did not answer, the answer
+// that comes later is not shown, not even as "no result found!": also not
+// when it comes while the next search waits, whose own answer is shown.
+void TestFaceSearch::lateAnswerOfAGivenUpWaitDropped()
+{
+    QFETCH(bool, history);
+    QFETCH(int, lateFaces);
+    SearchFixture f;
+    PictureTab picture(f);
+    picture.ready();
+    HistoryTab h;
+    auto search = [&] {
+        if (history)
+            h.tab.onSlotSearchHistoryFunc();
+        else
+            picture.tab.onSlotPictureSearchFunc();
+    };
+    auto giveUp = [&] {
+        h.nowMs = picture.nowMs = SearchWait::AnswerWaitMs;
+        if (history)
+            h.tab.onSlotTimeoutWaitFunc();
+        else
+            picture.tab.onSlotTimeoutWait();
+        h.nowMs = picture.nowMs = 0;
+    };
+    std::vector<QueryAlamrResult> late = page(numbered(lateFaces));
+    auto answerLate = [&] {
+        if (history) {
+            f.answerHistory(lateFaces, lateFaces > 0 ? &late : nullptr);
+        } else {
+            QList<Target> faces;
+            for (int i = 0; i < lateFaces; ++i)
+                faces << Target{QStringLiteral("late%1").arg(i), 99, QStringLiteral("L"), QString()};
+            f.answerSearch(faces);
+        }
+    };
+    // The history's rows follow its pages: none counted, none to show.
+    auto shown = [&] { return history ? h.tab.pageCount() : picture.tab.resultList()->count(); };
+    const QStringList told{QStringLiteral("The server did not answer in time!")};
+
+    search();
+    giveUp();
+    QCOMPARE(f.messages, told);
+    answerLate();
+    QCOMPARE(f.messages, told);
+    QCOMPARE(shown(), 0);
+
+    // Given up again; the late answer comes while the next search waits.
+    search();
+    giveUp();
+    search();
+    QVERIFY(history ? h.tab.isSearching() : picture.tab.isSearching());
+    answerLate();
+    QVERIFY(history ? h.tab.isSearching() : picture.tab.isSearching());
+    QCOMPARE(f.messages, told + told);
+    QCOMPARE(shown(), 0);
+    std::vector<QueryAlamrResult> own = page(numbered(1));
+    if (history) {
+        f.answerHistory(1, &own);
+        h.tab.onSlotInsertTableRowsFunc();
+        QCOMPARE(h.tab.table()->rowCount(), 1);
+        // Every array the back end lent, the dropped ones too, goes back once.
+        QCOMPARE(f.handedBack().size(), lateFaces > 0 ? 3 : 1);
+    } else {
+        f.answerSearch({Target{QStringLiteral("own"), 99, QStringLiteral("O"), QString()}});
+    }
+    QCOMPARE(shown(), 1);
+    QVERIFY(!(history ? h.tab.isSearching() : picture.tab.isSearching()));
+    QCOMPARE(f.messages, told + told);
 }
 
 void TestFaceSearch::historyPaging()
@@ -729,7 +815,8 @@ void TestFaceSearch::waitIndicatorAsDesigned_data()
 }
 
 // While a search waits, its tab shows the designed wait box, 200 x 200,
-// over the tab while the tab shows, and the answer takes it away.
+// while the tab shows, and the answer takes it away: the picture tab's over
+// the tab, the history's centred on the screen under the mouse cursor.
 void TestFaceSearch::waitIndicatorAsDesigned()
 {
     QFETCH(bool, history);
@@ -739,6 +826,7 @@ void TestFaceSearch::waitIndicatorAsDesigned()
     SearchWaitBox *wait = history ? h.tab.waitBox() : picture.tab.waitBox();
     QWidget *tab = history ? static_cast<QWidget *>(&h.tab) : &picture.tab;
     tab->resize(900, 600);
+    tab->move(30, 20);
     tab->show();
     QVERIFY(QTest::qWaitForWindowExposed(tab));
     QVERIFY(wait->indicator()->isHidden());
@@ -750,8 +838,10 @@ void TestFaceSearch::waitIndicatorAsDesigned()
     }
     QVERIFY(QTest::qWaitForWindowExposed(wait->indicator()));
     QCOMPARE(loopWaitFaults(wait->indicator(), QSize(200, 200)), QString());
-    // Over the middle of its tab.
-    const QPoint offset = wait->indicator()->geometry().center() - tab->mapToGlobal(tab->rect().center());
+    QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
+    const QPoint centre = history ? (screen ? screen : QGuiApplication::primaryScreen())->geometry().center()
+                                  : tab->mapToGlobal(tab->rect().center());
+    const QPoint offset = wait->indicator()->geometry().center() - centre;
     QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
     // A window of its own, it goes out of sight with its tab and comes back with it.
     tab->hide();
@@ -833,14 +923,9 @@ void TestFaceSearch::historyWait()
     h.nowMs = SearchWait::AnswerWaitMs;
     h.tab.onSlotTimeoutWaitFunc();
     QVERIFY(!h.tab.isSearching());
-    QCOMPARE(f.messages, QStringList{QStringLiteral("the server did not answer in time!")});
-    // The late answer is still read and its array handed back.
-    auto late = page(numbered(2));
-    f.answerHistory(2, &late);
-    h.tab.onSlotInsertTableRowsFunc();
-    QCOMPARE(h.tab.table()->rowCount(), 2);
-    QCOMPARE(f.handedBack(), QList<void *>{late.data()});
+    QCOMPARE(f.messages, QStringList{QStringLiteral("The server did not answer in time!")});
     // An empty answer of the face kind says so.
+    f.answerHistory(0, nullptr);
     h.tab.onSlotSearchHistoryFunc();
     f.answerHistory(0, nullptr);
     QCOMPARE(f.messages.last(), QStringLiteral("no result found!"));

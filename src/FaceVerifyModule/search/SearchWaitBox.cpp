@@ -1,6 +1,7 @@
 #include "SearchWaitBox.h"
 
 #include "LoopWaitBox.h"
+#include "WidgetTools.h"
 #include "ZMessageBox.h"
 
 #include <QEvent>
@@ -8,10 +9,10 @@
 
 SearchWaitBox::SearchWaitBox(QWidget *page, QSizePolicy::Policy labelPolicy, const QSize &shownSize,
                              const QString &expiredMessage)
-    : QObject(page), m_page(page), m_shownSize(shownSize), m_expiredMessage(expiredMessage)
+    : QObject(page), m_page(page), m_area(page), m_shownSize(shownSize), m_expiredMessage(expiredMessage)
 {
     if (m_expiredMessage.isEmpty())
-        m_expiredMessage = tr("the server did not answer in time!");
+        m_expiredMessage = tr("The server did not answer in time!");
     m_indicator = new LoopWaitBox(page, labelPolicy);
     m_indicator->hide();
     m_tick = new QTimer(this);
@@ -33,7 +34,10 @@ void SearchWaitBox::begin()
 
 void SearchWaitBox::showIndicator()
 {
-    m_indicator->placeCentred(m_page);
+    if (m_area)
+        m_indicator->placeCentred(m_area);
+    else
+        WidgetTools::MoveToScreenCentre(m_indicator);
     m_indicator->show();
     m_indicator->raise();
 }
@@ -60,7 +64,9 @@ bool SearchWaitBox::giveUpIfExpired()
 {
     if (!m_wait.hasExpired())
         return false;
-    end();
+    m_wait.giveUp();
+    m_tick->stop();
+    m_indicator->hide();
     emit expired();
     ZMessageBox::showMessage(m_expiredMessage, ZMessageBox::Ok);
     return true;

@@ -1,7 +1,7 @@
 // The wait of a page for a face server's answer: the loop indicator over the
-// page, and the time-out that gives the page back after
-// SearchWait::AnswerWaitMs with a message (checked once a second; the answer
-// may still come later).
+// page (or where the page places it), and the time-out that gives the page
+// back after SearchWait::AnswerWaitMs with a message (checked once a second;
+// an answer that comes later is no longer the page's).
 #pragma once
 
 #include "SearchWait.h"
@@ -25,8 +25,16 @@ public:
     explicit SearchWaitBox(QWidget *page, QSizePolicy::Policy labelPolicy = QSizePolicy::Ignored,
                            const QSize &shownSize = QSize(200, 200), const QString &expiredMessage = QString());
 
+    // Where the box shows: centred over this widget of the page (the page
+    // itself unless said), or on the screen under the mouse cursor.
+    void placeOver(QWidget *area) { m_area = area; }
+    void placeOnScreenUnderCursor() { m_area = nullptr; }
+
     void setClock(SearchWait::Clock nowMs) { m_wait.setClock(std::move(nowMs)); }
     bool isWaiting() const { return m_wait.isWaiting(); }
+    // An answer arrived: whose it is (an answer of a wait that gave up is
+    // dropped by the page).
+    SearchWait::Answer takeAnswer() { return m_wait.takeAnswer(); }
     LoopWaitBox *indicator() const { return m_indicator; }
 
 signals:
@@ -48,6 +56,7 @@ private:
     void showIndicator();
 
     QWidget *m_page;
+    QWidget *m_area;
     LoopWaitBox *m_indicator = nullptr;
     QTimer *m_tick = nullptr;
     QSize m_shownSize;

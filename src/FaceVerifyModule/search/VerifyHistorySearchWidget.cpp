@@ -93,7 +93,7 @@ VerifyHistorySearchWidget::VerifyHistorySearchWidget(QWidget *parent) : QWidget(
     top->addSpacing(50);
     auto *search = new MyPushButton(this);
     search->setFixedSize(160, 70);
-    search->setIcon(QIcon(QStringLiteral(":/common/search-light")));
+    search->setPicName(QStringLiteral(":/common/search"));
     m_search = search;
     top->addWidget(m_search);
     top->addStretch();
@@ -135,6 +135,7 @@ VerifyHistorySearchWidget::VerifyHistorySearchWidget(QWidget *parent) : QWidget(
     outer->addLayout(bar);
 
     m_waitBox = new SearchWaitBox(this);
+    m_waitBox->placeOnScreenUnderCursor();
     m_detail = new VerifySearchDetailWidget;
     m_detail->hide();
 
@@ -228,7 +229,6 @@ void VerifyHistorySearchWidget::requestPage()
                                                  m_stop->dateTime().toString(format), m_current, PageRecords,
                                                  serverId) != 0)
         return;
-    ++m_awaited;
     m_waitBox->begin();
 }
 
@@ -241,10 +241,15 @@ void VerifyHistorySearchWidget::onSlotTimeoutWaitFunc()
 void VerifyHistorySearchWidget::onAnswer(const FaceNoticeView &answer)
 {
     const auto view = answer.as<FaceSearchNoticeView>();
-    // Only an answer this page asked for is read and handed back: each
-    // record array goes back to the back end once.
-    if (view.isHistoryAnswer() && m_awaited > 0) {
-        --m_awaited;
+    if (!view.isHistoryAnswer())
+        return;
+    // Only an answer this page asked for is handed back: each record array
+    // goes back to the back end once. One whose wait gave up is not shown:
+    // the operator was told the server did not answer.
+    const SearchWait::Answer whose = m_waitBox->takeAnswer();
+    if (whose == SearchWait::Answer::Unasked)
+        return;
+    if (whose == SearchWait::Answer::Awaited) {
         const int total = view.totalMatches();
         if (total < 1) {
             emit signalToCloseWait();
@@ -262,8 +267,8 @@ void VerifyHistorySearchWidget::onAnswer(const FaceNoticeView &answer)
             emit signalToCloseWait();
         }
         updatePageLabels(m_pages, m_current);
-        FaceServerPort::instance()->returnHistoryRecords(view.recordArray());
     }
+    FaceServerPort::instance()->returnHistoryRecords(view.recordArray());
 }
 
 void VerifyHistorySearchWidget::showCachedPage()

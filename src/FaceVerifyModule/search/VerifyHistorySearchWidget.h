@@ -46,7 +46,6 @@ public:
     int currentPage() const { return m_current; }
     int rowsShown() const { return m_rowsShown; }
     // Answers of 806 asked for and not come yet.
-    int answersAwaited() const { return m_awaited; }
     QDateTimeEdit *startEdit() const { return m_start; }
     QDateTimeEdit *stopEdit() const { return m_stop; }
     QLineEdit *keywordEdit() const { return m_keyword; }
@@ -101,7 +100,6 @@ private:
     int m_pages = 0;
     int m_current = 1;
     int m_rowsShown = 0;
-    int m_awaited = 0;
     std::function<QDateTime()> m_now = &QDateTime::currentDateTime;
     bool m_stopFollowsSearch = true;  // until the operator sets a stop time
 };

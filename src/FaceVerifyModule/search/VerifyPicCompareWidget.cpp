@@ -80,7 +80,7 @@ VerifyPicCompareWidget::VerifyPicCompareWidget(QWidget *parent) : QWidget(parent
     choices->addLayout(thresholdRow);
     auto *search = new MyPushButton(this);
     search->setFixedSize(120, 48);
-    search->setIcon(QIcon(QStringLiteral(":/common/search-light")));
+    search->setPicName(QStringLiteral(":/common/search"));
     m_search = search;
     choices->addWidget(m_search, 0, Qt::AlignHCenter);
     row->addLayout(choices);
@@ -238,12 +238,19 @@ void VerifyPicCompareWidget::onSlotTimeoutWait()
 void VerifyPicCompareWidget::onAnswer(const FaceNoticeView &answer)
 {
     const auto view = answer.as<FaceSearchNoticeView>();
-    if (view.isPictureSearchAnswer()) {
-        emit signalToCloseWait();
-        showResults(view.targets());
-    }
     // A search by text is never sent from here: its faces are not shown.
-    if ((view.isPictureSearchAnswer() || view.isTextSearchAnswer()) && view.claimedItems() <= 0)
+    if (view.isTextSearchAnswer()) {
+        if (view.claimedItems() <= 0)
+            ZMessageBox::showMessage(tr("no result found!"), ZMessageBox::Ok);
+        return;
+    }
+    // Only the answer of the running search is shown: after a wait gave up
+    // (the operator was told), its late answer is dropped.
+    if (!view.isPictureSearchAnswer() || m_waitBox->takeAnswer() != SearchWait::Answer::Awaited)
+        return;
+    emit signalToCloseWait();
+    showResults(view.targets());
+    if (view.claimedItems() <= 0)
         ZMessageBox::showMessage(tr("no result found!"), ZMessageBox::Ok);
 }
 

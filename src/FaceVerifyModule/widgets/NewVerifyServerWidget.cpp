@@ -106,8 +106,11 @@ NewVerifyServerWidget::NewVerifyServerWidget(QWidget *parent, FaceCompareDataMan
     main->addLayout(buttonRow);
     main->addSpacing(20);
 
-    m_wait = new SearchWaitBox(this, QSizePolicy::Expanding, QSize(),
+    // The ring square, so it stays round, and over the login row it waits
+    // for: the form above stays in sight.
+    m_wait = new SearchWaitBox(this, QSizePolicy::Expanding, QSize(WaitSide, WaitSide),
                                tr("The face server did not answer in time."));
+    m_wait->placeOver(m_login);
 
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
     connect(m_login, &QPushButton::clicked, this, &NewVerifyServerWidget::onSlotLoginFunc);
@@ -193,7 +196,9 @@ void NewVerifyServerWidget::showResult(bool online, int failure)
         text = reason.isEmpty() ? tr("Failed!") : tr("Failed! (%1)").arg(reason);
     }
     m_result->setText(text);
-    m_result->setStyleSheet(online ? QStringLiteral("color:#00ff00;") : QStringLiteral("color:#ff0000;"));
+    // A darker green than the pure #00ff00, which reads 1.37:1 on the white
+    // form; #00d400 reads 2.02:1 with the same hue.
+    m_result->setStyleSheet(online ? QStringLiteral("color:#00d400;") : QStringLiteral("color:#ff0000;"));
 }
 
 void NewVerifyServerWidget::onSlotSaveFunc()

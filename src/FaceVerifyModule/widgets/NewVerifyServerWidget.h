@@ -23,6 +23,8 @@ class NewVerifyServerWidget : public QWidget
 public:
     enum Mode { AddMode = 0, ModifyMode = 1 };
     enum { AnswerWaitMs = 30000 };
+    // The side of the square wait box over the login row.
+    enum { WaitSide = 80 };
 
     explicit NewVerifyServerWidget(QWidget *parent = nullptr, FaceCompareDataManager *manager = nullptr);
 

@@ -5778,7 +5778,7 @@ User: %3</source>
 <context>
     <name>SearchWaitBox</name>
     <message>
-        <source>the server did not answer in time!</source>
+        <source>The server did not answer in time!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -5782,7 +5782,7 @@ User: %3</source>
 <context>
     <name>SearchWaitBox</name>
     <message>
-        <source>the server did not answer in time!</source>
+        <source>The server did not answer in time!</source>
         <translation>服务器未及时应答！</translation>
     </message>
 </context>

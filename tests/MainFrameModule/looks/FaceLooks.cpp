@@ -1,10 +1,21 @@
 #include "DesignedLooks.h"
 
+#include "../../FaceVerifyModule/FakeFaceServerPort.h"
+#include "FaceCompareDataManager.h"
+#include "LogicMdlCodes.h"
 #include "LoopWaitBox.h"
+#include "NewVerifyServerWidget.h"
 #include "RightConfigWidget.h"
+#include "SearchWaitBox.h"
 #include "TabMenuWidget.h"
+#include "VerifyAlarmLabelWidget.h"
+#include "VerifyHistorySearchWidget.h"
+#include "VerifyPicCompareWidget.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMovie>
 #include <QPushButton>
 
 using namespace DesignedLooks;
@@ -20,6 +31,112 @@ T *childNamed(QWidget *w, const QString &tipOrText)
             return c;
     }
     return nullptr;
+}
+
+// How the button's icon stands out from what is drawn behind it: the
+// strongest contrast of its pixels (its text taken away meanwhile, so that
+// only the icon differs).
+double iconContrast(QAbstractButton *b)
+{
+    const QString text = b->text();
+    const QIcon icon = b->icon();
+    b->setText(QString());
+    const double r = RenderedContrast::measure(
+        b, [b] { b->setIcon(QIcon()); }, [b, icon] { b->setIcon(icon); });
+    b->setText(text);
+    return r;
+}
+
+// Empty when the search button's icon reads (3:1) before, during and after
+// a hover of the mouse.
+QString searchIconShown(QPushButton *search)
+{
+    QStringList found;
+    auto check = [&found, search](const QString &when) {
+        const double r = iconContrast(search);
+        if (r < 3.0)
+            found << QStringLiteral("icon %1 %2:1").arg(when).arg(r, 0, 'f', 2);
+    };
+    check(QStringLiteral("before a hover"));
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(search, &enter);
+    check(QStringLiteral("hovered"));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(search, &leave);
+    check(QStringLiteral("after a hover"));
+    return found.join(QStringLiteral("; "));
+}
+
+// Empty when the checked button's picture shows on the tag: at least a third
+// of what the picture draws stands out (3:1) from the tag behind it.
+QString pressedPictureShown(QAbstractButton *b, const QString &which)
+{
+    const QImage own = b->icon().pixmap(b->iconSize(), QIcon::Normal, QIcon::On).toImage();
+    int drawn = 0;
+    for (int y = 0; y < own.height(); ++y)
+        for (int x = 0; x < own.width(); ++x)
+            drawn += qAlpha(own.pixel(x, y)) > 127 ? 1 : 0;
+    QWidget *window = b->window();
+    const QRect area(b->mapTo(window, QPoint(0, 0)), b->size());
+    const QIcon icon = b->icon();
+    const QImage with = window->grab(area).toImage();
+    b->setIcon(QIcon());
+    const QImage without = window->grab(area).toImage();
+    b->setIcon(icon);
+    int standing = 0;
+    RenderedContrast::forEachChanged(with, without, [&standing](int, QRgb p, QRgb q) {
+        standing += RenderedContrast::ratio(p, q) >= 3.0 ? 1 : 0;
+    });
+    if (drawn > 0 && standing * 3 >= drawn)
+        return QString();
+    return QStringLiteral("%1 picture: %2 of its %3 pixels show on the tag").arg(which).arg(standing).arg(drawn);
+}
+
+const QString kServerIp = QStringLiteral("10.0.1.9");
+const int kServerPort = 8091;
+
+// The server dialog at the size its page shows it with, over a face port
+// that answers as told, its fields filled.
+std::unique_ptr<QWidget> serverDialog()
+{
+    auto *port = new FakeFaceServerPort;
+    auto *manager = new FaceCompareDataManager;
+    auto dialog = std::make_unique<NewVerifyServerWidget>(nullptr, manager);
+    port->setParent(dialog.get());
+    manager->setParent(dialog.get());
+    dialog->nameEdit()->setText(QStringLiteral("face"));
+    dialog->ipEdit()->setText(kServerIp);
+    dialog->portEdit()->setText(QString::number(kServerPort));
+    dialog->userEdit()->setText(QStringLiteral("admin"));
+    dialog->passwordEdit()->setText(QStringLiteral("pw"));
+    dialog->resize(600, 450);
+    return std::unique_ptr<QWidget>(std::move(dialog));
+}
+
+// The screen rectangle of a widget.
+QRect onScreen(const QWidget *w)
+{
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
+// Empty when the wait box shows whole: square, so that the loop stays
+// round, and its painted loop as wide as high.
+QString loopShownWhole(LoopWaitBox *box)
+{
+    if (!box->isVisible())
+        return QStringLiteral("wait box not shown");
+    if (box->width() != box->height())
+        return QStringLiteral("wait box %1 x %2, the loop squashed").arg(box->width()).arg(box->height());
+    box->movie()->jumpToFrame(0);
+    const QImage painted = box->grab().toImage();
+    QRect light;
+    for (int y = 0; y < painted.height(); ++y)
+        for (int x = 0; x < painted.width(); ++x)
+            if (qGray(painted.pixel(x, y)) > 230)
+                light |= QRect(x, y, 1, 1);
+    if (light.isEmpty() || qAbs(light.width() - light.height()) > 2)
+        return QStringLiteral("loop painted %1 x %2").arg(light.width()).arg(light.height());
+    return QString();
 }
 
 } // namespace
@@ -40,7 +157,76 @@ DesignedLookRows faceLooks()
         return std::unique_ptr<QWidget>(std::move(menu));
     };
     auto entry = [](QWidget *menu, int i) { return menu->findChildren<QPushButton *>().value(i); };
+    auto pictureTab = [] {
+        auto tab = std::make_unique<VerifyPicCompareWidget>();
+        tab->resize(900, 600);
+        return std::unique_ptr<QWidget>(std::move(tab));
+    };
+    auto historyTab = [] {
+        auto tab = std::make_unique<VerifyHistorySearchWidget>();
+        tab->resize(900, 600);
+        return std::unique_ptr<QWidget>(std::move(tab));
+    };
+    // The open slot's tag with both its buttons on, as the time line starts.
+    auto currentTag = [] {
+        auto tag = std::make_unique<VerifyAlarmLabelWidget>(nullptr, true);
+        tag->setChecked(AlarmType::FaceCompare | AlarmType::FaceCapture, true);
+        return std::unique_ptr<QWidget>(std::move(tag));
+    };
     return {
+        {QStringLiteral("face search, the picture tab's search button icon around a hover"), pictureTab,
+         [](QWidget *w) { return searchIconShown(static_cast<VerifyPicCompareWidget *>(w)->searchButton()); }},
+        {QStringLiteral("face search, the history tab's search button icon around a hover"), historyTab,
+         [](QWidget *w) { return searchIconShown(static_cast<VerifyHistorySearchWidget *>(w)->searchButton()); }},
+        {QStringLiteral("face-match time line, the open slot's pressed pictures on its tag"), currentTag,
+         [](QWidget *w) {
+             QPushButton *known = childNamed<QPushButton>(w, QStringLiteral("known"));
+             QPushButton *unknown = childNamed<QPushButton>(w, QStringLiteral("unknown"));
+             if (!known || !unknown || !known->isChecked() || !unknown->isChecked())
+                 return QStringLiteral("buttons not on");
+             return faults({expectPainted(w, QPoint(116, 3), QColor(0x13, 0x57, 0xa3)),
+                            pressedPictureShown(known, QStringLiteral("known")),
+                            pressedPictureShown(unknown, QStringLiteral("unknown"))});
+         }},
+        {QStringLiteral("face-server dialog, the login wait box whole beside the form"), serverDialog,
+         [](QWidget *w) {
+             auto *dialog = static_cast<NewVerifyServerWidget *>(w);
+             dialog->onSlotLoginFunc();
+             LoopWaitBox *box = dialog->waitBox()->indicator();
+             if (!dialog->isWaiting() || !box->isVisible())
+                 return QStringLiteral("no wait");
+             // The password row: its edit and the caption left of it.
+             QRect row = onScreen(dialog->passwordEdit());
+             row.setLeft(dialog->mapToGlobal(QPoint(0, 0)).x());
+             row.setRight(dialog->mapToGlobal(QPoint(dialog->width(), 0)).x());
+             return faults({loopShownWhole(box),
+                            box->geometry().intersects(row) ? QStringLiteral("wait box over the password row")
+                                                           : QString(),
+                            box->geometry().intersects(onScreen(dialog->markEdit()))
+                                ? QStringLiteral("wait box over the mark row")
+                                : QString()});
+         }},
+        // The designed pure green reads 1.37:1 on the white form: a darker green.
+        {QStringLiteral("face-server dialog, the \"Ok!\" of a login in a green that reads"), serverDialog,
+         [](QWidget *w) {
+             auto *dialog = static_cast<NewVerifyServerWidget *>(w);
+             auto *port = dialog->findChild<FakeFaceServerPort *>();
+             auto *manager = dialog->findChild<FaceCompareDataManager *>();
+             dialog->onSlotLoginFunc();
+             port->answer(LogicCode::LoginFaceServer, reinterpret_cast<intptr_t>(manager), [](DEVICENOTICE &n) {
+                 n.deviceId = kServerIp;
+                 n.channel = kServerPort;
+                 n.text = QStringLiteral("6");
+             });
+             QCoreApplication::processEvents();
+             QLabel *result = dialog->resultLabel();
+             if (result->text() != QStringLiteral("Ok!"))
+                 return QStringLiteral("result \"%1\"").arg(result->text());
+             const QRgb ink = textInk(result);
+             const double r = RenderedContrast::ratio(ink, qRgb(255, 255, 255));
+             return faults({expectTextInk(result, QColor(0x00, 0xd4, 0x00)),
+                            r >= 2.0 ? QString() : QStringLiteral("reads %1:1").arg(r, 0, 'f', 2)});
+         }},
         {QStringLiteral("compare configuration, the libraries hint in red"), configuration,
          [](QWidget *w) {
              QLabel *hint = childNamed<QLabel>(w, QStringLiteral("(config the libraries,please!)"));
