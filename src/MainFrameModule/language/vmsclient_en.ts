@@ -2603,6 +2603,10 @@ from 0 to 299</translation>
         <source>alarm</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 inputs numbered 1000 or above were left out: a group holds inputs up to number 999.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GroupManageTable</name>

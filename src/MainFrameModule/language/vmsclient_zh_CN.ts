@@ -2603,6 +2603,10 @@ Greater than or equal to 0, less than 300</source>
         <source>alarm</source>
         <translation>报警</translation>
     </message>
+    <message>
+        <source>%1 inputs numbered 1000 or above were left out: a group holds inputs up to number 999.</source>
+        <translation>已略去 %1 个编号为 1000 及以上的输入：分组只能容纳编号至 999 的输入。</translation>
+    </message>
 </context>
 <context>
     <name>GroupManageTable</name>
