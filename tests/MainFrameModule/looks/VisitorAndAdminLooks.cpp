@@ -79,15 +79,7 @@ QRgb itemInk(QTreeWidget *tree, QTreeWidgetItem *item)
     item->setText(0, QString());
     const QImage without = tree->grab().toImage();
     item->setText(0, text);
-    QRgb ink = 0;
-    int farthest = -1;
-    RenderedContrast::forEachChanged(with, without, [&](int, QRgb drawn, QRgb behind) {
-        if (distance(drawn, behind) > farthest) {
-            farthest = distance(drawn, behind);
-            ink = drawn;
-        }
-    });
-    return ink;
+    return inkOfChange(with, without);
 }
 
 } // namespace
