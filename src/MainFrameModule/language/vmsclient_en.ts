@@ -6025,6 +6025,13 @@ User: %3</source>
     </message>
 </context>
 <context>
+    <name>SlaveChannel</name>
+    <message>
+        <source>%1 channels numbered 1000 or above were left out: a sub-station relates channels up to number 999.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SlaveInfo</name>
     <message>
         <source>Invalid name!</source>

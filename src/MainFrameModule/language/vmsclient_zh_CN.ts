@@ -6028,6 +6028,13 @@ User: %3</source>
     </message>
 </context>
 <context>
+    <name>SlaveChannel</name>
+    <message>
+        <source>%1 channels numbered 1000 or above were left out: a sub-station relates channels up to number 999.</source>
+        <translation>已略去 %1 个编号为 1000 及以上的通道：分站只能关联编号至 999 的通道。</translation>
+    </message>
+</context>
+<context>
     <name>SlaveInfo</name>
     <message>
         <source>Invalid name!</source>
