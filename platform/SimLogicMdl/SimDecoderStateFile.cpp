@@ -36,16 +36,14 @@ const qint64 kMostWalls = 4;
 const qint64 kMostWallScreens = 64;
 const qint64 kMostUnpacked =
     kMostWalls * (kMatrixSize + kMostWallScreens * std::max<qint64>(kSceneSize, kMaxWindows * kWindowSize));
-// What the task plans of all decoders hold together, read as the records
-// are: a plan per virtual screen of the site's walls, and windows and
-// sources together as in sixteen screens' weeks of the largest plan a
-// client sends (28 tasks of 64-window views, 48 sources a window), some two
-// hundred megabytes once read. Each level's own bound lets a file of a few
-// hundred megabytes claim plans that take gigabytes; a file beyond these
+// The task plans are bounded in total as the records are
+// (SimTaskPlanBounds): each level's own bound lets a file of a few hundred
+// megabytes claim plans that take gigabytes once read; a file beyond the
 // totals is refused at the count that passes them, before what it counts
 // is read.
-const qint64 kMostPlans = kMostWalls * kMostWallScreens;
-const qint64 kMostPlanEntries = 16 * 28 * 64 * (1 + kMaxSources);
+static_assert(SimTaskPlanBounds::kMostPlans == kMostWalls * kMostWallScreens, "a plan per screen of a site");
+const qint64 kMostPlans = SimTaskPlanBounds::kMostPlans;
+const qint64 kMostPlanEntries = SimTaskPlanBounds::kMostEntries;
 // The unpacked check reads through this much at a time.
 const int kCheckChunk = 64 * 1024;
 
