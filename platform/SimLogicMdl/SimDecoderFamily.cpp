@@ -356,7 +356,8 @@ bool SimDecoderFamily::apply(const QString &key, const LogicMessage &r, qint64 n
             QList<SimWallTask> tasks;
             // The client sends the entry count; the zeroed block after a
             // matrix names none and holds one entry.
-            if (!r.data || !readTaskPlan(r.data, r.value3 > 0 ? r.value3 : 1, &tasks))
+            if (!r.data || !readTaskPlan(r.data, r.value3 > 0 ? r.value3 : 1, &tasks)
+                || !planFits(key, screen, tasks))
                 return false;
             if (tasks.isEmpty())
                 st.taskPlans.remove(screen);
@@ -385,6 +386,21 @@ bool SimDecoderFamily::apply(const QString &key, const LogicMessage &r, qint64 n
         break;
     }
     return true;
+}
+
+bool SimDecoderFamily::planFits(const QString &key, const QByteArray &screen, const QList<SimWallTask> &plan) const
+{
+    qint64 plans = plan.isEmpty() ? 0 : 1;
+    qint64 entries = SimTaskPlanBounds::entriesOf(plan);
+    for (auto d = m_states.cbegin(); d != m_states.cend(); ++d) {
+        for (auto p = d->taskPlans.cbegin(); p != d->taskPlans.cend(); ++p) {
+            if (d.key() == key && p.key() == screen)
+                continue;  // the plan replaced
+            ++plans;
+            entries += SimTaskPlanBounds::entriesOf(p.value());
+        }
+    }
+    return plans <= SimTaskPlanBounds::kMostPlans && entries <= SimTaskPlanBounds::kMostEntries;
 }
 
 bool SimDecoderFamily::readTaskPlan(const void *block, int entries, QList<SimWallTask> *tasks)

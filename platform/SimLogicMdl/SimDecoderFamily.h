@@ -120,6 +120,9 @@ private:
     // The weekly block of 1016 operation 1 with its entry count; false when
     // it breaks the layout's limits.
     static bool readTaskPlan(const void *block, int entries, QList<SimWallTask> *tasks);
+    // Whether all decoders' plans, with the screen's plan replaced by this
+    // one, stay within what the state file keeps (SimTaskPlanBounds).
+    bool planFits(const QString &key, const QByteArray &screen, const QList<SimWallTask> &plan) const;
 
     // What a request changes of what the decoders keep.
     static bool changesState(const LogicMessage &request);

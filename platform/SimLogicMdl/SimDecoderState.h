@@ -37,3 +37,28 @@ struct SimDecoderState
     int fullScreen = -1;                             // the window shown alone, -1 none
     qint64 pollingSinceMs = 0;                       // when the polled sources last changed
 };
+
+// What the task plans of all decoders hold together, as a site's decoders
+// keep them: a plan for each virtual screen of four walls of 64, and
+// windows and sources together as in sixteen screens' weeks of the largest
+// plan a client sends (28 tasks of 64-window views, 48 sources a window),
+// some two hundred megabytes held. A master refuses a plan beyond them, and
+// the state file is refused when its plans pass them.
+namespace SimTaskPlanBounds {
+constexpr qint64 kMostPlans = 4 * 64;
+constexpr qint64 kMostEntries = 16 * 28 * 64 * (1 + 48);
+
+// The windows and sources of a plan.
+inline qint64 entriesOf(const QList<SimWallTask> &plan)
+{
+    qint64 n = 0;
+    for (const SimWallTask &task : plan) {
+        for (const auto &scene : task.scenes) {
+            n += scene.size();
+            for (const auto &window : scene)
+                n += window.size();
+        }
+    }
+    return n;
+}
+} // namespace SimTaskPlanBounds

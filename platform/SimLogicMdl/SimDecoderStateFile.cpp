@@ -36,6 +36,14 @@ const qint64 kMostWalls = 4;
 const qint64 kMostWallScreens = 64;
 const qint64 kMostUnpacked =
     kMostWalls * (kMatrixSize + kMostWallScreens * std::max<qint64>(kSceneSize, kMaxWindows * kWindowSize));
+// The task plans are bounded in total as the records are
+// (SimTaskPlanBounds): each level's own bound lets a file of a few hundred
+// megabytes claim plans that take gigabytes once read; a file beyond the
+// totals is refused at the count that passes them, before what it counts
+// is read.
+static_assert(SimTaskPlanBounds::kMostPlans == kMostWalls * kMostWallScreens, "a plan per screen of a site");
+const qint64 kMostPlans = SimTaskPlanBounds::kMostPlans;
+const qint64 kMostPlanEntries = SimTaskPlanBounds::kMostEntries;
 // The unpacked check reads through this much at a time.
 const int kCheckChunk = 64 * 1024;
 
@@ -136,7 +144,21 @@ bool unpackAll(SimDecoderStateFile::Content *content)
            && forEachRecord(content, unpack);
 }
 
-bool readTasks(SimKeptFile &kept, QList<SimWallTask> *tasks)
+// The task plans read so far, all decoders together; each count is added
+// as it is claimed.
+struct PlanTotals
+{
+    qint64 plans = 0;
+    qint64 entries = 0;  // windows and sources
+};
+
+bool addWithin(qint64 *total, qint32 count, qint64 most)
+{
+    *total += count;
+    return *total <= most;
+}
+
+bool readTasks(SimKeptFile &kept, PlanTotals *totals, QList<SimWallTask> *tasks)
 {
     QDataStream &in = kept.stream();
     qint32 count = -1;
@@ -152,13 +174,15 @@ bool readTasks(SimKeptFile &kept, QList<SimWallTask> *tasks)
         for (qint32 s = 0; s < scenes; ++s) {
             qint32 windows = -1;
             in >> windows;
-            if (in.status() != QDataStream::Ok || !inRange(windows, kMaxSceneWindows))
+            if (in.status() != QDataStream::Ok || !inRange(windows, kMaxSceneWindows)
+                || !addWithin(&totals->entries, windows, kMostPlanEntries))
                 return false;
             QList<QList<SimWallTaskSource>> scene;
             for (qint32 w = 0; w < windows; ++w) {
                 qint32 sources = -1;
                 in >> sources;
-                if (in.status() != QDataStream::Ok || !inRange(sources, kMaxSources))
+                if (in.status() != QDataStream::Ok || !inRange(sources, kMaxSources)
+                    || !addWithin(&totals->entries, sources, kMostPlanEntries))
                     return false;
                 QList<SimWallTaskSource> window;
                 for (qint32 k = 0; k < sources; ++k) {
@@ -184,7 +208,7 @@ bool readTasks(SimKeptFile &kept, QList<SimWallTask> *tasks)
     return in.status() == QDataStream::Ok;
 }
 
-bool readState(SimKeptFile &kept, qint64 *total, SimDecoderState *st)
+bool readState(SimKeptFile &kept, qint64 *total, PlanTotals *planTotals, SimDecoderState *st)
 {
     QDataStream &in = kept.stream();
     qint32 split = 0, fullScreen = -1, windows = -1, scenes = -1, plans = -1;
@@ -211,12 +235,13 @@ bool readState(SimKeptFile &kept, qint64 *total, SimDecoderState *st)
         st->scenes.insert(screen, scene);
     }
     in >> plans;
-    if (in.status() != QDataStream::Ok || !inRange(plans, kMaxScreens))
+    if (in.status() != QDataStream::Ok || !inRange(plans, kMaxScreens)
+        || !addWithin(&planTotals->plans, plans, kMostPlans))
         return false;
     for (qint32 p = 0; p < plans; ++p) {
         QByteArray screen;
         QList<SimWallTask> tasks;
-        if (!kept.readBytes(&screen) || !readTasks(kept, &tasks))
+        if (!kept.readBytes(&screen) || !readTasks(kept, planTotals, &tasks))
             return false;
         st->taskPlans.insert(screen, tasks);
     }
@@ -255,6 +280,7 @@ bool SimDecoderStateFile::read(const QString &file, Content *out, QString *error
     bool ok = true;
     Content read;
     qint64 total = 0;  // unpacked, of the records read so far
+    PlanTotals plans;
     for (qint32 i = 0; ok && i < matrices; ++i) {
         QString key;
         QByteArray matrix;
@@ -268,7 +294,7 @@ bool SimDecoderStateFile::read(const QString &file, Content *out, QString *error
     for (qint32 i = 0; ok && i < states; ++i) {
         QString key;
         SimDecoderState st;
-        ok = kept.readText(&key) && readState(kept, &total, &st);
+        ok = kept.readText(&key) && readState(kept, &total, &plans, &st);
         read.states.insert(key, st);
     }
     if (!kept.endRead(ok, error))

@@ -61,6 +61,21 @@ inline QString expectPainted(QWidget *w, const QPoint &at, const QColor &expecte
         .arg(at.x()).arg(at.y()).arg(name(got), expected.name());
 }
 
+// Of the pixels that differ between a picture with a text and one without
+// it, the one farthest from what lies behind it: the text's ink.
+inline QRgb inkOfChange(const QImage &with, const QImage &without)
+{
+    QRgb ink = 0;
+    int farthest = -1;
+    RenderedContrast::forEachChanged(with, without, [&](int, QRgb drawn, QRgb behind) {
+        if (distance(drawn, behind) > farthest) {
+            farthest = distance(drawn, behind);
+            ink = drawn;
+        }
+    });
+    return ink;
+}
+
 // The colour of the widget's text as painted: of the pixels that change
 // when the text is taken away, the one farthest from what lies behind it.
 inline QRgb textInk(QWidget *w)
@@ -76,15 +91,7 @@ inline QRgb textInk(QWidget *w)
     RenderedContrast::setShownText(w, text);
     w->setMinimumSize(min);
     w->setMaximumSize(max);
-    QRgb ink = 0;
-    int farthest = -1;
-    RenderedContrast::forEachChanged(with, without, [&](int, QRgb drawn, QRgb behind) {
-        if (distance(drawn, behind) > farthest) {
-            farthest = distance(drawn, behind);
-            ink = drawn;
-        }
-    });
-    return ink;
+    return inkOfChange(with, without);
 }
 
 // Empty when the widget's text is painted in `expected`.

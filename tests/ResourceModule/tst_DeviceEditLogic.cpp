@@ -331,12 +331,31 @@ private slots:
         QVERIFY(!o.errorText.isEmpty());
     }
 
+    // Every login state the table names, and the values around them that fall to "Offline".
+    void statusTexts_data()
+    {
+        QTest::addColumn<int>("loginState");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("1") << 1 << "Online";
+        QTest::newRow("-9998") << -9998 << "Offline/Wrong Passwd";
+        QTest::newRow("-9997") << -9997 << "Offline/Timeout";
+        QTest::newRow("-9930") << -9930 << "Offline/Timeout";
+        QTest::newRow("-9996") << -9996 << "Offline/Device is locked";
+        QTest::newRow("-9995") << -9995 << "Offline/Join the blacklist";
+        QTest::newRow("-9994") << -9994 << "Offline/System Busy";
+        QTest::newRow("0") << 0 << "Offline";
+        QTest::newRow("2") << 2 << "Offline";
+        QTest::newRow("-1") << -1 << "Offline";
+        QTest::newRow("-9999") << -9999 << "Offline";
+        QTest::newRow("-9993") << -9993 << "Offline";
+        QTest::newRow("-9931") << -9931 << "Offline";
+    }
+
     void statusTexts()
     {
-        QCOMPARE(DeviceStateText::statusText(1), QStringLiteral("Online"));
-        QCOMPARE(DeviceStateText::statusText(-9930), QStringLiteral("Offline/Timeout"));
-        QCOMPARE(DeviceStateText::statusText(-9994), QStringLiteral("Offline/System Busy"));
-        QCOMPARE(DeviceStateText::statusText(0), QStringLiteral("Offline"));
+        QFETCH(int, loginState);
+        QFETCH(QString, text);
+        QCOMPARE(DeviceStateText::statusText(loginState), text);
     }
 };
 

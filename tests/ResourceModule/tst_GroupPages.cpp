@@ -239,6 +239,59 @@ private slots:
         QCOMPARE(channelFields(stored.value(id), id), modified);
     }
 
+    // A device's own group may hold inputs numbered 1000 and up, which no row
+    // key names: a save that did not touch them keeps every stored entry, and
+    // a drop that cannot take them tells how many it left out.
+    void entriesBeyondAKeyAreKeptAndTold()
+    {
+        ResourceFixture fx;
+        const int own = fx.directory->newGroupId();
+        fx.addDevice(1, "Big", 1, 1001, 1000, own);
+        DeviceGroupRecord before;
+        QVERIFY(fx.directory->getGroup(own, &before));
+        const QStringList all = channelFields(before, own);
+        QCOMPARE(all.size(), 2001);
+        QVERIFY(all.contains("1|Big-1001|1001|1"));
+        QVERIFY(all.contains("1|Big-alarm1000|1000|2"));
+
+        GroupSetWidget dialog;
+        dialog.setGroup(2, own);
+        QCOMPARE(dialog.channelTable()->rowCount(), 1998);
+        dialog.okSlot();
+        QVERIFY(fx.messages.isEmpty());
+        DeviceGroupRecord saved;
+        QVERIFY(fx.directory->getGroup(own, &saved));
+        QCOMPARE(channelFields(saved, own), all);
+        QMap<int, DeviceGroupRecord> stored;
+        QVERIFY(SqlDeviceDatabase::instance()->queryGroups(stored));
+        QCOMPARE(channelFields(stored.value(own), own), all);
+
+        // A rename elsewhere in the group keeps them too.
+        dialog.setGroup(2, own);
+        dialog.channelTable()->item(0, 1)->setText(QStringLiteral("Porch"));
+        dialog.okSlot();
+        QStringList renamed = all;
+        renamed[0] = QStringLiteral("1|Porch|1|1");
+        QVERIFY(fx.directory->getGroup(own, &saved));
+        QCOMPARE(channelFields(saved, own), renamed);
+
+        // Dropped into a new group: the three beyond 999 are left out, and said so.
+        dialog.setGroup(1, fx.directory->newGroupId());
+        std::unique_ptr<QMimeData> device(drag(4, 1, 0, "Big"));
+        QVERIFY(dialog.channelTable()->dropMime(device.get()));
+        QCOMPARE(dialog.channelTable()->rowCount(), 1998);
+        QCOMPARE(fx.messages, QStringList(GroupChannelRules::leftOutText(3)));
+        QVERIFY(fx.messages.first().startsWith(QStringLiteral("3 inputs numbered 1000 or above were left out")));
+        fx.messages.clear();
+        std::unique_ptr<QMimeData> one(drag(1, 1, 1000, "Big-1000"));
+        QVERIFY(dialog.channelTable()->dropMime(one.get()));
+        QCOMPARE(fx.messages, QStringList(GroupChannelRules::leftOutText(1)));
+        fx.messages.clear();
+        std::unique_ptr<QMimeData> kept(drag(1, 1, 999, "Big-999"));
+        QVERIFY(dialog.channelTable()->dropMime(kept.get()));
+        QVERIFY(fx.messages.isEmpty());
+    }
+
     void groupTableListsDevicesInOrder()
     {
         ResourceFixture fx;

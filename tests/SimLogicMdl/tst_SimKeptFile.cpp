@@ -105,6 +105,49 @@ bool writeStateFile(const QString &file, int matrices, int scenes, const QByteAr
     return s.status() == QDataStream::Ok;
 }
 
+// The shape of the task plans of a decoder state file: so many decoders,
+// each with no windows nor scenes and so many plans, each plan so many tasks
+// of so many scenes of so many windows of so many sources.
+struct PlanShape
+{
+    int decoders = 1;
+    int plans = 0;
+    int tasks = 0;
+    int scenes = 0;
+    int windows = 0;
+    int sources = 0;
+};
+
+bool writePlanFile(const QString &file, const PlanShape &p)
+{
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    QDataStream s(&out);
+    s.setVersion(QDataStream::Qt_5_0);
+    const qint32 noMatrices = 0, split = 1, noFullScreen = -1, none = 0;
+    s << quint32(0x53445331) << noMatrices << qint32(p.decoders);
+    for (int d = 0; d < p.decoders; ++d) {
+        s << QStringLiteral("wall%1").arg(d) << split << noFullScreen << true << none << none << qint32(p.plans);
+        for (int plan = 0; plan < p.plans; ++plan) {
+            s << QByteArray::number(plan) << qint32(p.tasks);
+            for (int t = 0; t < p.tasks; ++t) {
+                s << qint64(t * 3600) << qint64(t * 3600 + 1800) << qint32(p.scenes);
+                for (int sc = 0; sc < p.scenes; ++sc) {
+                    s << qint32(p.windows);
+                    for (int w = 0; w < p.windows; ++w) {
+                        s << qint32(p.sources);
+                        for (int k = 0; k < p.sources; ++k)
+                            s << QByteArray("10.0.0.1") << qint32(8000) << QByteArray("admin") << QByteArray("pw")
+                              << qint32(k) << qint32(10);
+                    }
+                }
+            }
+        }
+    }
+    return s.status() == QDataStream::Ok;
+}
+
 // The file's size and its bytes up to the first megabyte of zeros: what a
 // file that is mostly a hole holds, without reading the hole.
 QByteArray shapeOf(const QString &file)
@@ -150,6 +193,8 @@ long startPeak()
 
 } // namespace
 
+Q_DECLARE_METATYPE(PlanShape)
+
 class tst_SimKeptFile : public QObject
 {
     Q_OBJECT
@@ -160,6 +205,8 @@ private slots:
     void aStateFileRefusedIsNeverUnpacked_data();
     void aStateFileRefusedIsNeverUnpacked();
     void aTextClaimingGigabytesIsRefusedAtOnce_data();
+    void taskPlansAreBoundedInTotal_data();
+    void taskPlansAreBoundedInTotal();
     void aTextClaimingGigabytesIsRefusedAtOnce();
 };
 
@@ -285,6 +332,52 @@ void tst_SimKeptFile::aTextClaimingGigabytesIsRefusedAtOnce()
     QVERIFY2(error.contains(QStringLiteral("not a file this back end wrote")), qPrintable(error));
     QVERIFY2(grownKb < 64 * 1024, qPrintable(QStringLiteral("the read took %1 kB").arg(grownKb)));
     QCOMPARE(shapeOf(file), written);
+}
+
+// Every count of a task plan within its own bound, and all plans together
+// more than the decoders of a site keep: refused, and the file left as it is.
+void tst_SimKeptFile::taskPlansAreBoundedInTotal_data()
+{
+    QTest::addColumn<PlanShape>("shape");
+    QTest::addColumn<bool>("accepted");
+    // decoders, plans each, tasks, scenes, windows, sources
+    QTest::newRow("a plan on each of 256 screens") << PlanShape{256, 1, 1, 1, 1, 1} << true;
+    QTest::newRow("257 plans, one a decoder") << PlanShape{257, 1, 0, 0, 0, 0} << false;
+    QTest::newRow("257 plans of one decoder") << PlanShape{1, 257, 0, 0, 0, 0} << false;
+    QTest::newRow("a week of the largest views") << PlanShape{1, 1, 28, 1, 64, 48} << true;
+    // 48 plans of 29 tasks of 8 scenes of 128 windows: 1,425,408 windows.
+    QTest::newRow("windows past the total") << PlanShape{1, 48, 29, 8, 128, 0} << false;
+    QTest::newRow("windows past the total over decoders") << PlanShape{48, 1, 29, 8, 128, 0} << false;
+}
+
+void tst_SimKeptFile::taskPlansAreBoundedInTotal()
+{
+    QFETCH(PlanShape, shape);
+    QFETCH(bool, accepted);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("decoders.dat"));
+    QVERIFY(writePlanFile(file, shape));
+    QFile in(file);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    const QByteArray written = in.readAll();
+    in.close();
+
+    SimDecoderStateFile::Content content;
+    QString error;
+    QCOMPARE(SimDecoderStateFile::read(file, &content, &error), accepted);
+    if (accepted) {
+        QCOMPARE(content.states.size(), shape.decoders);
+        const QList<SimWallTask> plan = content.states.value(QStringLiteral("wall0")).taskPlans.value("0");
+        QCOMPARE(plan.size(), shape.tasks);
+        QCOMPARE(plan.last().scenes.last().size(), shape.windows);
+        QCOMPARE(plan.last().scenes.last().last().size(), shape.sources);
+        QCOMPARE(plan.last().scenes.last().last().last().address, QByteArray("10.0.0.1"));
+    } else {
+        QVERIFY2(error.contains(QStringLiteral("not a file this back end wrote")), qPrintable(error));
+        QVERIFY(content.states.isEmpty());
+    }
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QCOMPARE(in.readAll(), written);
 }
 
 QTEST_GUILESS_MAIN(tst_SimKeptFile)

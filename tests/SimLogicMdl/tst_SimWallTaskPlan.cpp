@@ -79,8 +79,8 @@ struct Fixture
         context->site().openSession("7", QStringLiteral("wall"));
     }
 
-    // Sends the block for screen "1"; the answer's value1 (-99 for none).
-    int send(const Block &b, int entries = -1)
+    // Sends the block for a screen; the answer's value1 (-99 for none).
+    int send(const Block &b, int entries = -1, const char *screen = "1")
     {
         LogicMessage m;
         m.code = LogicCode::SetWallScene;
@@ -89,7 +89,7 @@ struct Fixture
         m.value3 = entries < 0 ? b.entries() : entries;
         m.data = b.data();
         qstrncpy(m.text1, "7", sizeof m.text1);
-        qstrncpy(m.text2, "1", sizeof m.text2);
+        qstrncpy(m.text2, screen, sizeof m.text2);
         family.handle(m, 0, *context);
         const QList<LogicMessage> a = context->advance(1000);
         if (a.size() != 1)
@@ -188,6 +188,24 @@ private slots:
             entries = 30;
         QCOMPARE(f.send(b, entries), -1);
         QCOMPARE(f.family.taskPlanOf(QStringLiteral("wall"), "1").size(), 1);
+    }
+
+    // The plans of all screens together stay within what the state file
+    // keeps: a plan for each of 256 screens, and no more, while a screen's
+    // plan may still be replaced or cleared.
+    void plansAreBoundedInTotal()
+    {
+        Fixture f;
+        const Block b = mondayPlan();
+        for (int s = 1; s <= 256; ++s)
+            QCOMPARE(f.send(b, -1, QByteArray::number(s).constData()), 0);
+        QCOMPARE(f.send(b, -1, "257"), -1);
+        QVERIFY(f.family.taskPlanOf(QStringLiteral("wall"), "257").isEmpty());
+        QCOMPARE(f.send(b, -1, "256"), 0);
+        const Block cleared(1);
+        QCOMPARE(f.send(cleared, 0, "256"), 0);
+        QCOMPARE(f.send(b, -1, "257"), 0);
+        QCOMPARE(f.family.taskPlanOf(QStringLiteral("wall"), "257").size(), 1);
     }
 
     // A master keeps its plans across a restart when the back end keeps its

@@ -1,5 +1,6 @@
 #include "SlaveChannel.h"
 #include "ChannelKey.h"
+#include "GroupChannelRecord.h"
 #include "SlaveFieldCheck.h"
 #include "SlaveFixture.h"
 #include "SlaveInfo.h"
@@ -84,6 +85,7 @@ private slots:
     void closingWithoutDoneWithdrawsTheTest();
     void channelStep();
     void unknownStoredChannelStaysListed();
+    void channelsBeyondAKeyAreLeftOut();
     void userStepNumbersAndRenamesAtOnce();
     void userEditorOpensOverTheWizard();
     void userRowsShowTheirButtonsWhole();
@@ -440,6 +442,30 @@ void tst_SlaveWizard::channelStep()
     wizard.onNextClicked();   // Done
     QCOMPARE(f.manager.linksOf(id).size(), 1);
     QCOMPARE(f.manager.linksOf(id)[0].ChannelId, 10021);
+}
+
+// Channel 1000 of device 1 would take the key of device 2's channel 0: it
+// is left out, and counted, rather than related under another's name.
+void tst_SlaveWizard::channelsBeyondAKeyAreLeftOut()
+{
+    auto record = [](int device, int channel, int kind, const QString &name) {
+        GroupChannelRecord c;
+        c.myDevice = device;
+        c.waynum = channel;
+        c.style = kind;
+        c.name = name;
+        return c;
+    };
+    int leftOut = -1;
+    const QList<SlaveSetChannelTable::Entry> entries = SlaveChannel::entriesFor(
+        {record(1, 999, 1, QStringLiteral("Gate-999")), record(1, 1000, 1, QStringLiteral("Gate-1000")),
+         record(1, 1001, 2, QStringLiteral("Gate-alarm1001")), record(2, 3, 1, QStringLiteral("Yard-3"))},
+        &leftOut);
+    QCOMPARE(entries, (QList<SlaveSetChannelTable::Entry>{{19991, QStringLiteral("Gate-999")},
+                                                          {20031, QStringLiteral("Yard-3")}}));
+    QCOMPARE(leftOut, 2);
+    QVERIFY(SlaveChannel::leftOutText(0).isEmpty());
+    QVERIFY(SlaveChannel::leftOutText(2).startsWith(QStringLiteral("2 channels numbered 1000 or above")));
 }
 
 void tst_SlaveWizard::unknownStoredChannelStaysListed()

@@ -470,6 +470,13 @@ void tst_SystemSetup::versionLine()
     QDir().mkpath(QStringLiteral("Theme"));
     fx.writeFile(QStringLiteral("Theme/tc.ini"), "[string]\nversion=V3.2.1\n");
     Theme::instance()->loadTheme();
+    QVERIFY(!QFileInfo::exists(QStringLiteral("ver_bg.png")));
+    static QStringList warned;
+    warned.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        if (type == QtWarningMsg)
+            warned << text;
+    });
     VersionWidget version;
     QCOMPARE(version.versionLabel()->text(), QStringLiteral("Version: V3.2.1"));
     fx.writeFile(QStringLiteral("Theme/tc.ini"), "");
@@ -483,6 +490,22 @@ void tst_SystemSetup::versionLine()
     QTRY_COMPARE(version.width(), 600);
     QVERIFY(!version.background()->pixmap(Qt::ReturnByValue).isNull());
     QCOMPARE(version.background()->pixmap(Qt::ReturnByValue).width(), 601);
+    // The background's sheet finds the picture it names in the working folder.
+    version.background()->grab();
+    qInstallMessageHandler(previous);
+    QVERIFY2(warned.filter(QStringLiteral("pixmap")).isEmpty(), qPrintable(warned.join(QLatin1Char('\n'))));
+    QVERIFY(!QPixmap(QStringLiteral("./ver_bg.png")).isNull());
+    // A picture already there is kept as it is.
+    QPixmap other(8, 8);
+    other.fill(Qt::red);
+    QVERIFY(other.save(QStringLiteral("ver_bg.png"), "PNG"));
+    QFile kept(QStringLiteral("ver_bg.png"));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    const QByteArray own = kept.readAll();
+    kept.close();
+    VersionWidget again;
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), own);
 }
 
 QTEST_MAIN(tst_SystemSetup)

@@ -55,6 +55,8 @@ private slots:
     void initTestCase() { initResources(); }
     void userEditorNeverShowsAPassword();
     void nameRefusesSymbolsPasswordTakesThem();
+    void namesRefuseEverySpecialCharacter_data();
+    void namesRefuseEverySpecialCharacter();
     void roleChoiceBoundsTheTree();
     void failedSaveKeepsTheEditorOpen_data();
     void failedSaveKeepsTheEditorOpen();
@@ -97,6 +99,39 @@ void tst_UserManagerWindow::nameRefusesSymbolsPasswordTakesThem()
     QCOMPARE(fx.messages, QStringList(QStringLiteral("Can't contains special characters!")));
     QTest::keyClicks(editor.markEdit(), QStringLiteral("gate: north"));
     QCOMPARE(editor.markEdit()->text(), QStringLiteral("gate: north"));
+}
+
+// The twenty characters a user or role name refuses, each typed after a
+// plain start, and neighbours of theirs that a name keeps.
+void tst_UserManagerWindow::namesRefuseEverySpecialCharacter_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("refused");
+    const QString special = QStringLiteral("':;\"\\/*?<>|!@#$%^&()");
+    QCOMPARE(special.size(), 20);
+    for (const QChar c : special)
+        QTest::addRow("%s", qPrintable(QStringLiteral("refuses ") + c)) << QStringLiteral("ab") + c << true;
+    for (const QChar c : QStringLiteral("-_.,~`+=[]{} 9"))
+        QTest::addRow("%s", qPrintable(QStringLiteral("keeps ") + c)) << QStringLiteral("ab") + c << false;
+}
+
+void tst_UserManagerWindow::namesRefuseEverySpecialCharacter()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, refused);
+    AccountFixture fx;
+    UserAddWidget user(nullptr, fx.store, fx.session);
+    user.setUser(UserDBInfo());
+    RoleAddWidget role(nullptr, fx.store, fx.session);
+    role.setRole(RoleDBInfo());
+    const QStringList told = refused ? QStringList{QStringLiteral("Can't contains special characters!")}
+                                     : QStringList();
+    for (QLineEdit *name : {user.nameEdit(), role.nameEdit()}) {
+        fx.messages.clear();
+        QTest::keyClicks(name, typed);
+        QCOMPARE(name->text(), refused ? QString() : typed);
+        QCOMPARE(fx.messages, told);
+    }
 }
 
 void tst_UserManagerWindow::roleChoiceBoundsTheTree()

@@ -517,8 +517,20 @@ void tst_GuestPages::editorFrameFromTheShadowPicture()
     QVERIFY2(inner.alpha() > outer.alpha() && inner.blue() > inner.red(),
              qPrintable(QStringLiteral("edge %1 (alpha %2), outside %3 (alpha %4)")
                             .arg(inner.name()).arg(inner.alpha()).arg(outer.name()).arg(outer.alpha())));
-    QCOMPARE(QColor(painted.pixel(painted.width() / 2, 4)), QColor(7, 130, 237));
-    QCOMPARE(QColor(painted.pixel(8, painted.height() - 9)), QColor(Qt::white));
+    // The body 5 pixels in from every side: white up to it, the shadow at it.
+    const int midX = painted.width() / 2, right = painted.width() - 6, bottom = painted.height() - 6;
+    const QColor blue(7, 130, 237), white(Qt::white);
+    QCOMPARE(QColor(painted.pixel(midX, 5)), blue);
+    QCOMPARE(QColor(painted.pixel(midX, 7)), blue);
+    QVERIFY(QColor(painted.pixel(midX, 4)) != blue);
+    QCOMPARE(QColor(painted.pixel(midX, 8)), white);
+    for (const QPoint &inside : {QPoint(5, midY), QPoint(right, midY), QPoint(midX, bottom), QPoint(5, bottom),
+                                 QPoint(right, bottom)})
+        QVERIFY2(QColor(painted.pixel(inside)) == white, qPrintable(QStringLiteral("(%1,%2) %3")
+                     .arg(inside.x()).arg(inside.y()).arg(QColor(painted.pixel(inside)).name())));
+    for (const QPoint &outside : {QPoint(4, midY), QPoint(right + 1, midY), QPoint(midX, bottom + 1)})
+        QVERIFY2(QColor::fromRgba(painted.pixel(outside)) != white, qPrintable(QStringLiteral("(%1,%2) white")
+                     .arg(outside.x()).arg(outside.y())));
     editor->closeEditor();
     QTRY_VERIFY(!editor);
 }

@@ -2603,6 +2603,10 @@ from 0 to 299</translation>
         <source>alarm</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 inputs numbered 1000 or above were left out: a group holds inputs up to number 999.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GroupManageTable</name>
@@ -6018,6 +6022,13 @@ User: %3</source>
     <message>
         <source>select a custom skin!</source>
         <translation>Select a custom skin!</translation>
+    </message>
+</context>
+<context>
+    <name>SlaveChannel</name>
+    <message>
+        <source>%1 channels numbered 1000 or above were left out: a sub-station relates channels up to number 999.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

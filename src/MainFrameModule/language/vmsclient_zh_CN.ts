@@ -2603,6 +2603,10 @@ Greater than or equal to 0, less than 300</source>
         <source>alarm</source>
         <translation>报警</translation>
     </message>
+    <message>
+        <source>%1 inputs numbered 1000 or above were left out: a group holds inputs up to number 999.</source>
+        <translation>已略去 %1 个编号为 1000 及以上的输入：分组只能容纳编号至 999 的输入。</translation>
+    </message>
 </context>
 <context>
     <name>GroupManageTable</name>
@@ -6021,6 +6025,13 @@ User: %3</source>
     <message>
         <source>select a custom skin!</source>
         <translation>请选择一个自定义皮肤！</translation>
+    </message>
+</context>
+<context>
+    <name>SlaveChannel</name>
+    <message>
+        <source>%1 channels numbered 1000 or above were left out: a sub-station relates channels up to number 999.</source>
+        <translation>已略去 %1 个编号为 1000 及以上的通道：分站只能关联编号至 999 的通道。</translation>
     </message>
 </context>
 <context>

@@ -97,6 +97,14 @@ QString GroupChannelRules::channelText(const QString &deviceName, int style, int
     return deviceName + QLatin1Char('/') + kind + QString::number(waynum);
 }
 
+QString GroupChannelRules::leftOutText(int count)
+{
+    if (count <= 0)
+        return QString();
+    return tr("%1 inputs numbered 1000 or above were left out: a group holds inputs up to number 999.")
+        .arg(count);
+}
+
 bool GroupChannelRules::keyHolds(const GroupChannelRecord &entry)
 {
     const int key = ChannelKey::MakeChannelKey(entry.myDevice, entry.waynum, entry.style);

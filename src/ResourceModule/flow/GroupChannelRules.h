@@ -45,6 +45,9 @@ public:
     // channel, and the table keeps nothing else of a row.
     static bool keyHolds(const GroupChannelRecord &entry);
 
+    // What a drop tells when count of its inputs could not join (empty for 0).
+    static QString leftOutText(int count);
+
     // "<device>/channel<n>" or "<device>/alarm<n>".
     static QString channelText(const QString &deviceName, int style, int waynum);
 };

@@ -6,6 +6,7 @@
 #include "DragText.h"
 #include "GroupChannelRules.h"
 #include "TreeNodeData.h"
+#include "ZMessageBox.h"
 
 #include <QDropEvent>
 #include <QHeaderView>
@@ -38,8 +39,10 @@ void ChannelTableManageWidget::loadGroup(int groupId, const QMap<int, QList<Grou
 {
     m_groupId = groupId;
     for (auto it = channels.constBegin(); it != channels.constEnd(); ++it) {
-        for (const GroupChannelRecord &c : it.value())
-            addChannel(c, false);
+        for (const GroupChannelRecord &c : it.value()) {
+            if (!addChannel(c, false))
+                m_heldBack << c;
+        }
     }
 }
 
@@ -64,13 +67,13 @@ int ChannelTableManageWidget::rowOfKey(int key) const
     return -1;
 }
 
-void ChannelTableManageWidget::addChannel(const GroupChannelRecord &entry, bool skipDuplicate)
+bool ChannelTableManageWidget::addChannel(const GroupChannelRecord &entry, bool skipDuplicate)
 {
     if (!GroupChannelRules::keyHolds(entry))
-        return;
+        return false;
     const int key = ChannelKey::MakeChannelKey(entry.myDevice, entry.waynum, entry.style);
     if (skipDuplicate && rowOfKey(key) >= 0)
-        return;
+        return true;
     const int row = rowCount();
     insertRow(row);
     DeviceDBInfo d;
@@ -93,6 +96,7 @@ void ChannelTableManageWidget::addChannel(const GroupChannelRecord &entry, bool 
     auto *del = new ChannelDeleteButton(key);
     setCellWidget(row, 2, del);
     connect(del, &ChannelDeleteButton::delBindData, this, &ChannelTableManageWidget::delChannelSlot);
+    return true;
 }
 
 void ChannelTableManageWidget::collectChannels(QMap<int, QList<GroupChannelRecord>> &out) const
@@ -107,6 +111,10 @@ void ChannelTableManageWidget::collectChannels(QMap<int, QList<GroupChannelRecor
         c.name = nameAt(r);
         out[c.myDevice].append(c);
     }
+    for (GroupChannelRecord c : m_heldBack) {
+        c.myGroup = m_groupId;
+        out[c.myDevice].append(c);
+    }
     GroupChannelRules::sortChannels(out);
 }
 
@@ -114,6 +122,7 @@ void ChannelTableManageWidget::clearRows()
 {
     clearContents();
     setRowCount(0);
+    m_heldBack.clear();
 }
 
 void ChannelTableManageWidget::cellChangedSlot(int row, int column)
@@ -154,8 +163,13 @@ bool ChannelTableManageWidget::dropMime(const QMimeData *data)
     const QList<GroupChannelRecord> entries = GroupChannelRules::entriesForDrop(
         node, data->text(), m_groupId,
         [](int id, DeviceDBInfo *out) { return CDevManager::instance()->getDevice(id, out); });
-    for (const GroupChannelRecord &c : entries)
-        addChannel(c, true);
+    int leftOut = 0;
+    for (const GroupChannelRecord &c : entries) {
+        if (!addChannel(c, true))
+            ++leftOut;
+    }
+    if (leftOut > 0)
+        ZMessageBox::showMessage(GroupChannelRules::leftOutText(leftOut), ZMessageBox::Ok);
     return true;
 }
 

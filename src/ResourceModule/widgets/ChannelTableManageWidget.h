@@ -17,7 +17,8 @@ public:
     explicit ChannelTableManageWidget(QWidget *parent = nullptr);
 
     void loadGroup(int groupId, const QMap<int, QList<GroupChannelRecord>> &channels);
-    void addChannel(const GroupChannelRecord &entry, bool skipDuplicate);
+    // False when the entry's number is beyond what a row's key can name.
+    bool addChannel(const GroupChannelRecord &entry, bool skipDuplicate);
     void collectChannels(QMap<int, QList<GroupChannelRecord>> &out) const;
     void clearRows();
     int groupId() const { return m_groupId; }
@@ -39,5 +40,8 @@ protected:
 
 private:
     int m_groupId = 0;
+    // Stored entries no row can show (numbers of 1000 or more): given back
+    // whole on collect, so a save that did not touch them keeps them.
+    QList<GroupChannelRecord> m_heldBack;
     static bool s_renaming;
 };

@@ -2,12 +2,34 @@
 
 #include "Theme.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QVBoxLayout>
+
+namespace {
+
+const char kPicture[] = ":/common/ver_bg";
+
+// The background's sheet names "./ver_bg.png", which the style reads from
+// the working folder (the data folder, once the client started): the
+// version picture is put there when the folder holds none, so the sheet
+// finds what it names. A picture already there is kept.
+void provideSheetPicture()
+{
+    const QString target = QDir::current().absoluteFilePath(QStringLiteral("ver_bg.png"));
+    if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
+        return;
+    if (QFile::copy(QLatin1String(kPicture), target))
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+}
+
+} // namespace
 
 VersionWidget::VersionWidget(QWidget *parent)
     : DetachableFrame(parent, QStringLiteral(":/toolWidget/yuan-setup"), 110)
 {
+    provideSheetPicture();
     m_background = new QLabel(this);
     m_background->setStyleSheet(
         QStringLiteral("QLabel{ background-color:#ffffff; background:url(\"./ver_bg.png\"); }"));
@@ -41,7 +63,7 @@ void VersionWidget::resizeEvent(QResizeEvent *event)
 
 void VersionWidget::scaleBackground()
 {
-    const QPixmap picture(QStringLiteral(":/common/ver_bg"));
+    const QPixmap picture{QString::fromLatin1(kPicture)};
     if (!picture.isNull())
         m_background->setPixmap(
             picture.scaled(width() + 1, height() + 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));

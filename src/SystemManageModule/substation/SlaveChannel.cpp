@@ -6,6 +6,7 @@
 #include "SlaveManage.h"
 #include "SlaveSetChannelTable.h"
 #include "SlaveWizardStyle.h"
+#include "ZMessageBox.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -59,14 +60,38 @@ SlaveChannel::SlaveChannel(SlaveManage *manager, QWidget *parent) : QWidget(pare
     m_box->setChannels(entries);
 }
 
+QList<SlaveSetChannelTable::Entry> SlaveChannel::entriesFor(const QList<GroupChannelRecord> &checked, int *leftOut)
+{
+    QList<SlaveSetChannelTable::Entry> entries;
+    *leftOut = 0;
+    for (const GroupChannelRecord &c : checked) {
+        const int key = ChannelKey::MakeChannelKey(c.myDevice, c.waynum, c.style);
+        int device = 0, channel = 0, kind = 0;
+        ChannelKey::SplitChannelKey(key, &device, &channel, &kind);
+        if (key > 0 && device == c.myDevice && channel == c.waynum && kind == c.style)
+            entries.append({key, c.name});
+        else
+            ++*leftOut;
+    }
+    return entries;
+}
+
+QString SlaveChannel::leftOutText(int count)
+{
+    if (count <= 0)
+        return QString();
+    return tr("%1 channels numbered 1000 or above were left out: a sub-station relates channels up to number 999.")
+        .arg(count);
+}
+
 void SlaveChannel::onAddChannels()
 {
     QList<GroupChannelRecord> checked;
     m_tree->getCheckedChannels(checked, true);
-    QList<SlaveSetChannelTable::Entry> entries;
-    for (const GroupChannelRecord &c : checked)
-        entries.append({ChannelKey::MakeChannelKey(c.myDevice, c.waynum, c.style), c.name});
-    m_box->setChannels(entries);
+    int leftOut = 0;
+    m_box->setChannels(entriesFor(checked, &leftOut));
+    if (leftOut > 0)
+        ZMessageBox::showMessage(leftOutText(leftOut), ZMessageBox::Ok);
 }
 
 void SlaveChannel::onResetChannel(const QList<int> &keys)

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "SlaveSetChannelTable.h"
+
 #include <QList>
 #include <QWidget>
 
+struct GroupChannelRecord;
 class CSearchTree;
 class QPushButton;
 class SlaveManage;
-class SlaveSetChannelTable;
 
 // The wizard's related-channel step: the device tree with check boxes, ">"
 // moving the checked channels into the box, "<" taking selected rows out.
@@ -18,6 +20,13 @@ public:
 
     SlaveSetChannelTable *channelTable() const { return m_box; }
     CSearchTree *tree() const { return m_tree; }
+
+    // The box's entries for the checked channels: a channel numbered 1000 or
+    // more has no key of its own (its key would name another device's
+    // channel) and is counted in leftOut instead.
+    static QList<SlaveSetChannelTable::Entry> entriesFor(const QList<GroupChannelRecord> &checked, int *leftOut);
+    // What ">" tells when count channels were left out (empty for 0).
+    static QString leftOutText(int count);
 
 public slots:
     void onAddChannels();

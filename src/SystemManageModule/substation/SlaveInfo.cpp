@@ -1,5 +1,6 @@
 #include "SlaveInfo.h"
 
+#include "AddressEdit.h"
 #include "LogicMdlCodes.h"
 #include "SlaveManage.h"
 #include "SlaveStateText.h"
@@ -37,7 +38,7 @@ SlaveInfo::SlaveInfo(SlaveManage *manager, QWidget *parent, Clock clock)
     grid->setContentsMargins(110, 25, 110, 25);
     grid->setVerticalSpacing(15);
     m_name = new QLineEdit(this);
-    m_ip = new QLineEdit(this);
+    m_ip = new AddressEdit(this);
     m_port = new QLineEdit(this);
     m_user = new QLineEdit(this);
     m_password = new QLineEdit(this);

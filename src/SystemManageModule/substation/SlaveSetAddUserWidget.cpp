@@ -75,6 +75,7 @@ SlaveSetAddUserWidget::SlaveSetAddUserWidget(SlaveManage *manager, const SlaveUs
 void SlaveSetAddUserWidget::buildRights()
 {
     m_rights->setHeaderHidden(true);
+    m_rights->setStyleSheet(SlaveWizardStyle::rightsTree());
     auto *root = new QTreeWidgetItem(m_rights, {tr("Menu Right")}, kRootType);
     const QString names[] = {tr("Preview"), tr("PlayBack"), tr("AlarmManage"), tr("LogFind"), tr("Remote")};
     for (const QString &n : names)

@@ -25,6 +25,8 @@ SlaveSetChannelTable::SlaveSetChannelTable(QWidget *parent) : QWidget(parent)
     m_table->setColumnWidth(1, 148);
     m_table->horizontalHeader()->setStyleSheet(SlaveWizardStyle::tableHeader());
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->setStyleSheet(SlaveWizardStyle::listTable());
+    m_table->setAlternatingRowColors(true);
     m_table->setShowGrid(false);
     m_table->verticalHeader()->hide();
     m_table->setFrameShape(QFrame::NoFrame);

@@ -10,4 +10,10 @@ public:
     static QString button();
     // The header of the sub-station tables.
     static QString tableHeader();
+    // The program's list style: no border, alternate rows #edf0f7, selection
+    // #228833, 12-pixel scroll bars with a #cdcdcd handle of radius 3 on white.
+    static QString listTable();
+    // The rights tree of the sub-station user editor: white, text #444444,
+    // disabled items grey, the device tree's branch lines and check boxes.
+    static QString rightsTree();
 };

@@ -311,7 +311,7 @@ void GuestEditWindow::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     const QMargins edges(5, 3, 5, 7);
-    const QRect body = rect().marginsRemoved(edges);
+    const QRect body = rect().marginsRemoved(QMargins(5, 5, 5, 5));
     // The shadow picture's corners and edges stretched around the border.
     qDrawBorderPixmap(&p, rect(), edges, QPixmap(QStringLiteral(":/background/shadow")));
     p.fillRect(body, Qt::white);

@@ -4,11 +4,18 @@
 #include "MatchResultWidget.h"
 #include "SlaveInfo.h"
 #include "SlaveManage.h"
+#include "SlaveSetAddUserWidget.h"
+#include "SlaveSetChannelTable.h"
 #include "VisitorCtrlBar.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTest>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 using namespace DesignedLooks;
@@ -31,6 +38,48 @@ std::unique_ptr<QWidget> devicePage()
     (new QVBoxLayout(holder.get()))->addWidget(page);
     holder->resize(560, 300);
     return holder;
+}
+
+// The sub-station wizard's related channels: twenty, more than the table shows.
+std::unique_ptr<QWidget> relatedChannels()
+{
+    auto table = std::make_unique<SlaveSetChannelTable>();
+    QList<SlaveSetChannelTable::Entry> entries;
+    for (int i = 1; i <= 20; ++i)
+        entries.append({i, QStringLiteral("Gate-%1").arg(i)});
+    table->setChannels(entries);
+    table->resize(240, 330);
+    return std::unique_ptr<QWidget>(std::move(table));
+}
+
+// A row of the table, at its left end, in the table's own coordinates.
+QPoint rowStart(QTableWidget *table, int row)
+{
+    return table->viewport()->mapTo(table, QPoint(0, table->rowViewportPosition(row) + 4));
+}
+
+// The sub-station user editor, with the manager it reads, in one holder.
+std::unique_ptr<QWidget> userEditor()
+{
+    auto holder = std::make_unique<QWidget>();
+    auto *manager = new SlaveManage(new FakeSlaveStore, new FakeSlaveBackEnd, holder.get());
+    auto *editor = new SlaveSetAddUserWidget(manager, SlaveUserDBInfo(), holder.get());
+    editor->setWindowFlags(Qt::Widget);
+    (new QVBoxLayout(holder.get()))->addWidget(editor);
+    holder->resize(420, 360);
+    return holder;
+}
+
+// The ink of a tree item's text: the changed pixel farthest from what lies
+// behind it when the text is taken away.
+QRgb itemInk(QTreeWidget *tree, QTreeWidgetItem *item)
+{
+    const QString text = item->text(0);
+    const QImage with = tree->grab().toImage();
+    item->setText(0, QString());
+    const QImage without = tree->grab().toImage();
+    item->setText(0, text);
+    return inkOfChange(with, without);
 }
 
 } // namespace
@@ -79,6 +128,43 @@ DesignedLookRows visitorAndAdminLooks()
                                     shown == QLatin1String("192.168.1  .10 ")
                                         ? QString()
                                         : QStringLiteral("shows \"%1\"").arg(shown)});
+                 }});
+    rows.append({QStringLiteral("sub-station wizard, a click into the empty IP field types from its start"),
+                 devicePage, [](QWidget *w) {
+                     QLineEdit *ip = w->findChild<SlaveInfo *>()->ipEdit();
+                     QTest::mouseClick(ip, Qt::LeftButton, Qt::NoModifier, QPoint(ip->width() - 8, ip->height() / 2));
+                     QTest::keyClicks(ip, QStringLiteral("192168001010"));
+                     return ip->text() == QLatin1String("192.168.001.010")
+                                ? QString()
+                                : QStringLiteral("typed digits make \"%1\"").arg(ip->displayText());
+                 }});
+    rows.append({QStringLiteral("sub-station wizard, related channels in the list style"), relatedChannels,
+                 [](QWidget *w) {
+                     QTableWidget *table = static_cast<SlaveSetChannelTable *>(w)->table();
+                     table->selectRow(2);
+                     QScrollBar *bar = table->verticalScrollBar();
+                     const QPoint barAt = bar->mapTo(table, QPoint(0, 0));
+                     const QColor white(Qt::white);
+                     return faults({bar->isVisible() ? QString() : QStringLiteral("no scroll bar"),
+                                    bar->width() == 12 ? QString()
+                                                       : QStringLiteral("scroll bar %1 wide").arg(bar->width()),
+                                    expectPainted(table, rowStart(table, 0), white),
+                                    expectPainted(table, rowStart(table, 1), QColor(0xed, 0xf0, 0xf7)),
+                                    expectPainted(table, rowStart(table, 2), QColor(0x22, 0x88, 0x33)),
+                                    expectPainted(table, barAt + QPoint(6, 12), QColor(0xcd, 0xcd, 0xcd)),
+                                    expectPainted(table, barAt + QPoint(6, bar->height() - 3), white)});
+                 }});
+    // The editor shows the rights read-only: every item disabled, in the
+    // disabled grey, darkened from #cccccc (1.6:1 on white) to #b7b7b7 (2:1).
+    rows.append({QStringLiteral("sub-station user editor, the rights tree"), userEditor, [](QWidget *w) {
+                     QTreeWidget *tree = w->findChild<SlaveSetAddUserWidget *>()->rightTree();
+                     QTreeWidgetItem *preview = tree->topLevelItem(0)->child(0);
+                     const QRect row = tree->visualItemRect(preview);
+                     const QRgb ink = itemInk(tree, preview);
+                     return faults({expectPainted(tree->viewport(), QPoint(row.right() - 2, row.center().y()), Qt::white),
+                                    distance(ink, QColor(0xb7, 0xb7, 0xb7).rgb()) <= 12
+                                        ? QString()
+                                        : QStringLiteral("text painted %1, designed #b7b7b7").arg(name(ink))});
                  }});
     return rows;
 }
