@@ -22,7 +22,7 @@ public:
     // What is painted behind the content: the ground over the whole window
     // (none when invalid), an inner area `inset` pixels in from every edge,
     // and, detached with the built-in skin, a strip in the five rows under
-    // the title band (none when invalid).
+    // the title band (none when invalid). White alone unless a window says.
     struct Painting
     {
         QColor ground = Qt::white;
@@ -30,8 +30,6 @@ public:
         QColor inner;
         QColor strip;
 
-        // White, the band alone on top.
-        static Painting white() { return {}; }
         // White with the grey strip under the band.
         static Painting whiteWithStrip() { return {Qt::white, 0, QColor(), frameGrey()}; }
         // A 5-pixel grey frame round white, the grey strip under the band.

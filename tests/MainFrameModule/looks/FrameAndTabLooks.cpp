@@ -15,6 +15,7 @@
 #include "TabWidget.h"
 #include "VerifyRealtimeWidget.h"
 #include "VerifySystemWidget.h"
+#include "VisitorCtrlBar.h"
 #include "VisitorSystemWidget.h"
 #include "ZTabTitle.h"
 
@@ -191,6 +192,9 @@ QVector<TabRow> tabRows()
         {"plan configuration tab bar", [] { return new PlanConfigCtrlBar; },
          [](QWidget *w) { return static_cast<QWidget *>(static_cast<PlanConfigCtrlBar *>(w)->planViewButton()); },
          Qt::white, green},
+        {"visitor desk tab bar", [] { return new VisitorCtrlBar; },
+         [](QWidget *w) { return static_cast<QWidget *>(static_cast<VisitorCtrlBar *>(w)->registerButton()); },
+         Qt::white, green},
         {"face server menu in a row",
          [] {
              auto *menu = new TabMenuWidget(nullptr, TabMenuWidget::Row);
@@ -237,7 +241,9 @@ DesignedLookRows frameAndTabLooks()
                          const int bottom = tab->height() - 1;
                          const int middle = tab->height() / 2;
                          QStringList found{expectPainted(tab, QPoint(tab->width() / 2, 0), row.line),
-                                           expectPainted(tab, QPoint(tab->width() / 2, 1), row.line)};
+                                           expectPainted(tab, QPoint(tab->width() / 2, 1), row.line),
+                                           expectPainted(tab, QPoint(0, 0), row.line),
+                                           expectPainted(tab, QPoint(right, 0), row.line)};
                          for (const QPoint &side : {QPoint(0, middle), QPoint(right, middle),
                                                     QPoint(tab->width() / 2, bottom), QPoint(0, bottom),
                                                     QPoint(right, bottom)})
