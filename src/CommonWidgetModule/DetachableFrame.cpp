@@ -8,6 +8,12 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+namespace {
+const int TitleBandHeight = 40;
+// The strip takes rows 40 to 44, under the band.
+const int StripHeight = 5;
+} // namespace
+
 DetachableFrame::DetachableFrame(QWidget *parent, const QString &iconPath, int titleWidth)
     : DropShadowWidget(parent)
 {
@@ -42,6 +48,18 @@ DetachableFrame::DetachableFrame(QWidget *parent, const QString &iconPath, int t
 void DetachableFrame::setContent(QWidget *content)
 {
     m_outer->addWidget(content);
+}
+
+void DetachableFrame::setPainting(const Painting &painting)
+{
+    m_painting = painting;
+    update();
+}
+
+void DetachableFrame::setContentMargin(int margin)
+{
+    m_margin = margin;
+    updateTitleBar();
 }
 
 void DetachableFrame::setTitleText(const QString &title)
@@ -79,12 +97,12 @@ void DetachableFrame::updateTitleBar()
 {
     const std::initializer_list<QWidget *> bar{m_return, m_max, m_close, m_icon, m_title};
     if (!m_detached) {
-        m_outer->setContentsMargins(0, 0, 0, 0);
+        m_outer->setContentsMargins(m_margin, m_margin, m_margin, m_margin);
         for (QWidget *w : bar)
             w->hide();
         return;
     }
-    m_outer->setContentsMargins(0, 40, 0, 0);
+    m_outer->setContentsMargins(m_margin, TitleBandHeight + m_margin, m_margin, m_margin);
     int x = width();
     for (PushButton *b : {m_close, m_max, m_return}) {
         x -= b->width();
@@ -141,12 +159,18 @@ void DetachableFrame::onSlotChangedSkin(bool defaultSkin)
 void DetachableFrame::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), Qt::white);
+    if (m_painting.ground.isValid())
+        p.fillRect(rect(), m_painting.ground);
+    const int inset = m_painting.inset;
+    if (inset > 0 && m_painting.inner.isValid())
+        p.fillRect(rect().adjusted(inset, inset, -inset, -inset), m_painting.inner);
     if (!m_detached)
         return;
     Theme *theme = Theme::instance();
     if (theme->isDefaultSkin()) {
-        p.fillRect(0, 0, width(), 40, theme->themeColor());
+        p.fillRect(0, 0, width(), TitleBandHeight, theme->themeColor());
+        if (m_painting.strip.isValid())
+            p.fillRect(0, TitleBandHeight, width(), StripHeight, m_painting.strip);
     } else {
         const QPixmap skin = theme->skinPixmap(false);
         if (!skin.isNull())

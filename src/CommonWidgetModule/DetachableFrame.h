@@ -4,6 +4,8 @@
 #include "DropShadowWidget.h"
 #include "IDetachablePage.h"
 
+#include <QColor>
+
 class PushButton;
 class QLabel;
 class QVBoxLayout;
@@ -12,10 +14,33 @@ class QVBoxLayout;
 // detached: embedded it is bare content; detached it gains a 40-pixel title
 // band with its icon and title and Return, Max and Close at the top right,
 // and can be dragged and maximised. It carries its own page contract.
+// Each window says what the frame paints behind its content (Painting).
 class DetachableFrame : public DropShadowWidget, public IDetachablePage
 {
     Q_OBJECT
 public:
+    // What is painted behind the content: the ground over the whole window
+    // (none when invalid), an inner area `inset` pixels in from every edge,
+    // and, detached with the built-in skin, a strip in the five rows under
+    // the title band (none when invalid). White alone unless a window says.
+    struct Painting
+    {
+        QColor ground = Qt::white;
+        int inset = 0;
+        QColor inner;
+        QColor strip;
+
+        // White with the grey strip under the band.
+        static Painting whiteWithStrip() { return {Qt::white, 0, QColor(), frameGrey()}; }
+        // A 5-pixel grey frame round white, the grey strip under the band.
+        static Painting framed() { return {frameGrey(), 5, Qt::white, frameGrey()}; }
+        // Nothing but the band: the content paints the rest.
+        static Painting bandOnly() { return {QColor(), 0, QColor(), QColor()}; }
+
+    private:
+        static QColor frameGrey() { return QColor(QStringLiteral("#dde0e0")); }
+    };
+
     DetachableFrame(QWidget *parent, const QString &iconPath, int titleWidth);
 
     void attachToMainWindow() override;
@@ -42,6 +67,9 @@ public slots:
 protected:
     // The frame's only child in its layout.
     void setContent(QWidget *content);
+    void setPainting(const Painting &painting);
+    // Space round the content on every side, below the title band while detached.
+    void setContentMargin(int margin);
     void setTitleText(const QString &title);
     void updateTitleBar();
     void paintEvent(QPaintEvent *event) override;
@@ -54,6 +82,8 @@ private:
 
     bool m_detached = false;
     bool m_maximised = false;
+    Painting m_painting;
+    int m_margin = 0;
     QVBoxLayout *m_outer = nullptr;
     QLabel *m_icon = nullptr;
     QLabel *m_title = nullptr;

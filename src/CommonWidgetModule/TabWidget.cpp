@@ -33,7 +33,8 @@ TabWidget::TabWidget(QWidget *parent, bool framed)
     m_mainLayout->setContentsMargins(margin, margin, margin, margin);
     m_mainLayout->addLayout(m_tabRow);
 
-    m_selectedStyle = QStringLiteral("background:#ffffff;color:#32B334;border-top:2px solid #32B334;");
+    m_selectedStyle =
+        QStringLiteral("background:#ffffff;color:#32B334;border-top:2px solid #32B334;") + WidgetStyles::topLineOnly();
     m_unselectedStyle = QStringLiteral("background:#ECF5Fb;color:#333333;border-style:hidden;border-bottom:1px solid #DCE4EB;");
 
     m_stack = new QStackedWidget(this);

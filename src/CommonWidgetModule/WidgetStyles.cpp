@@ -18,6 +18,11 @@ QString WidgetStyles::exitButton()
                           "QPushButton::pressed{ image:url(:/sysButton/exit-pressed); }");
 }
 
+QString WidgetStyles::topLineOnly()
+{
+    return QStringLiteral("border-left:none;border-right:none;border-bottom:none;border-radius:0px;");
+}
+
 QString WidgetStyles::thinVerticalScrollBar()
 {
     return QStringLiteral(

@@ -17,6 +17,9 @@ public:
     static QString thinHorizontalScrollBar();
     // The 20 x 20 close button of a pop-up's title band.
     static QString exitButton();
+    // The skin gives every push button a 1-pixel frame with round corners;
+    // a selected tab draws its top line alone, open to its page below.
+    static QString topLineOnly();
     // Drag picture of a tree item: its icon at 16 x 16, then its text.
     static QPixmap dragPixmap(const QIcon &icon, const QString &text);
 };

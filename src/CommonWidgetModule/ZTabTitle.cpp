@@ -1,5 +1,7 @@
 #include "ZTabTitle.h"
 
+#include "WidgetStyles.h"
+
 #include <QPainter>
 #include <QPushButton>
 
@@ -8,7 +10,8 @@ ZTabTitle::ZTabTitle(QWidget *parent)
 {
     setFixedHeight(40);
     m_selectedStyle = QStringLiteral("background-color:white;color:#32b431;border-top-style:solid;"
-                                     "border-top-width:2px;border-top-color:#32b431;");
+                                     "border-top-width:2px;border-top-color:#32b431;")
+                      + WidgetStyles::topLineOnly();
     m_unselectedStyle = QStringLiteral("background-color:#f1f8fb;color:#323535;border-style:hidden;");
     m_firstTab = makeTab(0, m_selectedStyle);
     m_firstTab->setText(QStringLiteral("0"));

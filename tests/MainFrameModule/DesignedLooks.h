@@ -30,6 +30,8 @@ DesignedLookRows tvWallAndPlanLooks();
 DesignedLookRows eventLooks();
 DesignedLookRows faceLooks();
 DesignedLookRows visitorAndAdminLooks();
+// What several windows and tab bars share.
+DesignedLookRows frameAndTabLooks();
 
 namespace DesignedLooks {
 

@@ -29,7 +29,8 @@ void tst_DesignedLooks::initTestCase()
     qApp->setStyleSheet(QString::fromUtf8(styleSheet.readAll()));
     Theme::instance()->setSkin(QStringLiteral(":/skin/skin_1"));
     for (const DesignedLookRows &area :
-         {shellLooks(), resourceLooks(), tvWallAndPlanLooks(), eventLooks(), faceLooks(), visitorAndAdminLooks()})
+         {shellLooks(), resourceLooks(), tvWallAndPlanLooks(), eventLooks(), faceLooks(), visitorAndAdminLooks(),
+          frameAndTabLooks()})
         m_rows += area;
 }
 

@@ -70,6 +70,7 @@ EventCenterWidget::EventCenterWidget(QWidget *parent, Parts parts)
             layout->addWidget(m_bar);
     }
     setContent(content);
+    setPainting(Painting::whiteWithStrip());
     m_view->setStore(m_store);
     m_detail->setStore(m_store);
 

@@ -41,6 +41,7 @@ EventDealwithMainWidget::EventDealwithMainWidget(QWidget *parent)
     m_splitter->setStretchFactor(0, 1);
     layout->addWidget(m_splitter);
     setContent(content);
+    setPainting(Painting::framed());
 
     connect(m_conditions, &RightEventTypeWidget::currentChanged, this, &EventDealwithMainWidget::onSlotChangedIndex);
     connect(m_conditions, &RightEventTypeWidget::goSearchLog, this, &EventDealwithMainWidget::onSlotGotoSearch);

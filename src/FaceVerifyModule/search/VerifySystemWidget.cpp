@@ -8,6 +8,7 @@ VerifySystemWidget::VerifySystemWidget(QWidget *parent)
     setMinimumSize(352, 288);
     m_tabs = new VerificationTabDialog(this);
     setContent(m_tabs);
+    setContentMargin(5);
     translateLanguage();
 }
 

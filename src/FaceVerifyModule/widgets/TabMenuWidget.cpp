@@ -1,6 +1,7 @@
 #include "TabMenuWidget.h"
 
 #include "TabMenuPushButton.h"
+#include "WidgetStyles.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -16,7 +17,8 @@ TabMenuWidget::TabMenuWidget(QWidget *parent, int style) : QWidget(parent), m_st
     if (style == Row) {
         m_layout = new QHBoxLayout(this);
         m_selectedStyle = QStringLiteral("QPushButton {background-color:#cce9f9;color:#32B334;"
-                                         "border-top:2px solid #32B334; }");
+                                         "border-top:2px solid #32B334; }")
+                          + QStringLiteral("QPushButton {%1}").arg(WidgetStyles::topLineOnly());
         m_normalStyle = QStringLiteral("QPushButton {background-color:#ecf5fc;color:#333333;"
                                        "border-style:hidden;border-bottom:1px solid #DCE4EB; }");
     } else {

@@ -8,6 +8,7 @@ VerifyRealtimeWidget::VerifyRealtimeWidget(QWidget *parent)
     setMinimumSize(352, 288);
     m_content = new NewRealtimeVerifyWidgetEx(this);
     setContent(m_content);
+    setContentMargin(5);
     translateLanguage();
 }
 

@@ -1,5 +1,7 @@
 #include "PlanConfigCtrlBar.h"
 
+#include "WidgetStyles.h"
+
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
@@ -14,7 +16,8 @@ PlanConfigCtrlBar::PlanConfigCtrlBar(QWidget *parent)
     font.setPixelSize(12);
     setFont(font);
     m_selectedStyle = QStringLiteral("background-color:white;color:#32b431;border-top-style:solid;"
-                                     "border-top-width:2px;border-top-color:#32b431;");
+                                     "border-top-width:2px;border-top-color:#32b431;")
+                      + WidgetStyles::topLineOnly();
     m_unselectedStyle = QStringLiteral("background-color:#ECF5Fb;color:#333333;border-style:hidden;"
                                        "border-bottom:1px solid #DCE4EB;");
     const QString actionStyle = QStringLiteral(

@@ -34,6 +34,7 @@ PlanConfigWidget::PlanConfigWidget(QWidget *parent, std::unique_ptr<PlanViewPort
     layout->addWidget(m_bar);
     layout->addWidget(m_stack, 1);
     setContent(content);
+    setPainting(Painting::framed());
 
     m_editor = new PlanViewSetWidget(m_port.get());
     m_editor->setPlanMonitorMode();

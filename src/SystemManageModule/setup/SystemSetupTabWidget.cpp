@@ -16,7 +16,7 @@ SystemSetupTabWidget::SystemSetupTabWidget(const QStringList &languages, QWidget
     content->setStyleSheet(QStringLiteral("QWidget#setupContent{ background-color:#f2f6fc; }"));
     auto *column = new QVBoxLayout(content);
     column->setSpacing(0);
-    column->setContentsMargins(5, 5, 5, 5);
+    column->setContentsMargins(0, 0, 0, 0);
     m_tabs = new TabWidget(content);
     m_basic = new BasicDeviceWidget(languages, m_tabs);
     m_files = new FileConfigWidget(m_tabs);
@@ -27,6 +27,9 @@ SystemSetupTabWidget::SystemSetupTabWidget(const QStringList &languages, QWidget
     m_tabs->showImportExportButtons(true);
     column->addWidget(m_tabs);
     setContent(content);
+    // The content's own colour stops at the frame 5 pixels in.
+    setContentMargin(5);
+    setPainting(Painting::framed());
     connect(m_tabs, &TabWidget::currentChanged, this, &SystemSetupTabWidget::changeTitleSlot);
     connect(m_tabs, &TabWidget::signalImportConfig, this, &SystemSetupTabWidget::onSlotOpenImportDialog);
     connect(m_tabs, &TabWidget::signalExportConfig, this, &SystemSetupTabWidget::onSlotOpenExportDialog);

@@ -33,6 +33,7 @@ UserManagerTabWidget::UserManagerTabWidget(QWidget *parent, const AlarmBarFactor
     if (m_alarmBar)
         column->addWidget(m_alarmBar);
     setContent(content);
+    setPainting(Painting::bandOnly());
 
     // A changed or deleted role changes its users' role names and rights.
     connect(m_roles, &RoleManagerWidget::signalIsChange, m_users, &UserManagerWidget::freshData);

@@ -30,6 +30,7 @@ ProFileWidget::ProFileWidget(QWidget *parent, PersonLibraryPort *library)
     column->addWidget(m_tabs);
     column->addWidget(m_pages);
     setContent(content);
+    setPainting(Painting::framed());
     translateLanguage();
     connect(m_tabs, &ZTabTitle::signalCurrentTabChange, m_pages, &QStackedWidget::setCurrentIndex);
 }

@@ -1,5 +1,7 @@
 #include "VisitorCtrlBar.h"
 
+#include "WidgetStyles.h"
+
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
@@ -40,6 +42,7 @@ void VisitorCtrlBar::select(QPushButton *selected)
         b->setStyleSheet(b == selected
                              ? QStringLiteral("background-color:white;color:#32b431;border-top-style:solid;"
                                               "border-top-width:2px;border-top-color:#32b431;")
+                                   + WidgetStyles::topLineOnly()
                              : QStringLiteral("background-color:#f1f8fb;color:#323535;border-style:hidden;"
                                               "border-bottom-style:solid;border-bottom-width:1px;;"
                                               "border-bottom-color:lightgray;"));

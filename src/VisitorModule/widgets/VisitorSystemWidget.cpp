@@ -33,6 +33,8 @@ VisitorSystemWidget::VisitorSystemWidget(QWidget *parent, const AlarmBarFactory 
     if (m_bar)
         column->addWidget(m_bar);
     setContent(content);
+    setContentMargin(5);
+    setPainting(Painting::framed());
     connect(m_stack, &QStackedWidget::currentChanged, this, &VisitorSystemWidget::changeCurrentTimeSlot);
     connect(m_tabs, &VisitorCtrlBar::showRegisterInOutPageSignal, this,
             &VisitorSystemWidget::showRegisterInOutPageSlot);
