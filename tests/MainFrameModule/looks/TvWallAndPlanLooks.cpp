@@ -1,5 +1,8 @@
 #include "DesignedLooks.h"
 
+#include "EnableRatingLabel.h"
+#include "EnableRatingWidget.h"
+#include "EventPlanManage.h"
 #include "LogicBlock.h"
 #include "PlanConfigCtrlBar.h"
 #include "TvWallSourceBindTable.h"
@@ -7,7 +10,9 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QLabel>
 #include <QScrollBar>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstring>
@@ -108,6 +113,51 @@ DesignedLookRows tvWallAndPlanLooks()
                  found << QStringLiteral("horizontal bar %1 high, designed 15").arg(across->height());
              found << expectPainted(across, QPoint(across->width() / 2, across->height() / 2),
                                     QColor(0xcb, 0xcb, 0xcb));
+             return faults(found);
+         }},
+        // Left to right "Alarm", "Important", "Normal", "Notification", each
+        // round swatch in its level's colour.
+        {QStringLiteral("event plan level step, the legend's four swatches"),
+         [] {
+             static QTemporaryDir folder;
+             auto holder = std::make_unique<QWidget>();
+             auto *plans = new EventPlanManage(folder.filePath(QStringLiteral("looks_plans.db")));
+             plans->setParent(holder.get());
+             auto *page = new EnableRatingWidget(plans, holder.get());
+             page->resize(900, 500);
+             holder->resize(900, 500);
+             return holder;
+         },
+         [](QWidget *w) {
+             QList<EnableRatingLabel *> legends = w->findChildren<EnableRatingLabel *>();
+             std::sort(legends.begin(), legends.end(),
+                       [](QWidget *a, QWidget *b) { return a->mapTo(a->window(), QPoint()).x() < b->mapTo(b->window(), QPoint()).x(); });
+             const QStringList captions{QStringLiteral("Alarm"), QStringLiteral("Important"), QStringLiteral("Normal"),
+                                        QStringLiteral("Notification")};
+             const QList<QColor> colours{QColor(0xfc, 0x2b, 0x00), QColor(0xfc, 0x77, 0x01), QColor(0xfc, 0xc0, 0x03),
+                                         QColor(0x63, 0xc3, 0x24)};
+             if (legends.size() != 4)
+                 return QStringLiteral("%1 legends").arg(legends.size());
+             QStringList found;
+             for (int i = 0; i < 4; ++i) {
+                 QLabel *swatch = nullptr;
+                 QLabel *caption = nullptr;
+                 for (QLabel *l : legends.at(i)->findChildren<QLabel *>())
+                     (l->text().isEmpty() ? swatch : caption) = l;
+                 if (!swatch || !caption) {
+                     found << QStringLiteral("legend %1 lacks its swatch or caption").arg(i);
+                     continue;
+                 }
+                 if (caption->text() != captions.at(i))
+                     found << QStringLiteral("legend %1 reads \"%2\", designed \"%3\"").arg(i).arg(caption->text(), captions.at(i));
+                 const QPoint centre = swatch->mapTo(w, swatch->rect().center());
+                 const QString fault = expectPainted(w, centre, colours.at(i));
+                 if (!fault.isEmpty())
+                     found << QStringLiteral("%1 swatch: %2").arg(captions.at(i), fault);
+                 if (swatch->size() != QSize(16, 16))
+                     found << QStringLiteral("%1 swatch %2 x %3, designed 16 x 16")
+                                  .arg(captions.at(i)).arg(swatch->width()).arg(swatch->height());
+             }
              return faults(found);
          }},
         {QStringLiteral("plan configuration tab bar, selected and unselected tabs"),
