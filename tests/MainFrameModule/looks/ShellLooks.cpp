@@ -246,7 +246,12 @@ DesignedLookRows shellLooks()
              auto *tab = w->findChild<TitleTabButton *>();
              const QString other = expectInkOnBar(tab, QColor(230, 230, 230));
              tab->setSelected(true);
-             return faults({other, expectInkOnBar(tab, Qt::white)});
+             const QString selected = expectInkOnBar(tab, Qt::white);
+             // A picture skin's veiled bar keeps the grey readable.
+             Theme::instance()->setSkin(QStringLiteral(":/skin/skin_2"));
+             const QString onPicture = expectInkOnBar(tab, QColor(230, 230, 230));
+             Theme::instance()->setSkin(Theme::defaultSkinPath());
+             return faults({other, selected, onPicture, expectInkOnBar(tab, Qt::white)});
          }},
         {QStringLiteral("title bar, the selected tab's text readable on the built-in skin's bar"), tabOnBar,
          [](QWidget *w) {
