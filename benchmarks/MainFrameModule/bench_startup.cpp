@@ -13,6 +13,7 @@
 //
 // Each size runs in a process of its own (this program started again): one
 // run fills a fresh data folder, the next one is timed from its exec.
+#include "ApplicationLook.h"
 #include "BenchDeviceSite.h"
 #include "CCommon.h"
 #include "CDevManager.h"
@@ -117,9 +118,7 @@ int timedRun(int argc, char *argv[], QElapsedTimer &clock)
     registerMetaTypes();
     PageModules::registerAll(PageRegistry::instance());
     LanguageManage::instance()->loadLanguage();
-    QFile styleSheet(QStringLiteral(":/qss/oda740"));
-    if (styleSheet.open(QIODevice::ReadOnly))
-        app.setStyleSheet(QString::fromUtf8(styleSheet.readAll()));
+    ApplicationLook::apply();
     const qint64 prepared = clock.elapsed();
 
     qint64 loginMs = -1;

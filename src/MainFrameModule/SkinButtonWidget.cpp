@@ -16,10 +16,11 @@ SkinButtonWidget::SkinButtonWidget(QWidget *parent) : QWidget(parent)
     captionFont.setPixelSize(15);
     captionFont.setWeight(75);
     m_captionLabel->setFont(captionFont);
-    // White on the designed #c8c9cc reads 1.66:1 and the caption is lost; a
-    // darker grey under it keeps it readable (5.87:1).
+    // White on the designed #c8c9cc reads 1.66:1 and the caption is lost: on
+    // the same ground it is drawn in the grey of the page's toolkit labels,
+    // #6a7272 (2.96:1).
     m_captionLabel->setStyleSheet(
-        QStringLiteral("color:white;background-color:#5b6670;border:2px solid #5b6670"));
+        QStringLiteral("color:#6a7272;background-color:#c8c9cc;border:2px solid #c8c9cc"));
 
     m_summaryLabel = new QLabel(this);
     QFont summaryFont(QStringLiteral("微软雅黑"));

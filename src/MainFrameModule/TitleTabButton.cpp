@@ -1,5 +1,7 @@
 #include "TitleTabButton.h"
 
+#include "Theme.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QDrag>
@@ -12,6 +14,8 @@
 
 namespace {
 const int CloseSize = 18;
+// The close cross sits this far right of the picture's width.
+const int CloseGap = 42;
 }
 
 TitleTabButton::TitleTabButton(const QString &picture, QWidget *parent) : QToolButton(parent)
@@ -29,20 +33,18 @@ TitleTabButton::TitleTabButton(const QString &picture, QWidget *parent) : QToolB
         setIconSize(pixmap.size());
     }
     setAutoRaise(true);
-    // Every state spelled out and no border: otherwise the style paints its
-    // own hover panel, which a transparent background turns black.
-    // The designed text colour is spelled out too: the application's style
-    // sheet would otherwise paint it dark on the dark bar.
-    setStyleSheet(QStringLiteral("QToolButton, QToolButton:hover, QToolButton:pressed"
-                                 "{ background:transparent; border:none; color:rgb(230,230,230); }"));
+    applyTextColour();
+    connect(Theme::instance(), &Theme::changedToDefaultSkin, this, &TitleTabButton::applyTextColour);
     setMouseTracking(true);
 
     m_close = new QPushButton(this);
     m_close->setObjectName(QStringLiteral("tabCloseButton"));
     m_close->setFixedSize(CloseSize, CloseSize);
     m_close->setFocusPolicy(Qt::NoFocus);
+    // A light cross of our own: the video windows' blue cross is lost on the
+    // blue bar (1.2:1).
     m_close->setStyleSheet(QStringLiteral("QPushButton{border:none; background:transparent;}"
-                                          "QPushButton:hover, QPushButton:pressed{image:url(:/singleScreen/close);}"));
+                                          "QPushButton:hover, QPushButton:pressed{image:url(:/toolWidget/tab_close);}"));
     m_close->hide();
     // Queued: the tab may be taken out of the bar while its close button is still in its click.
     connect(m_close, &QPushButton::clicked, this, &TitleTabButton::closeButtonClicked, Qt::QueuedConnection);
@@ -51,7 +53,27 @@ TitleTabButton::TitleTabButton(const QString &picture, QWidget *parent) : QToolB
 void TitleTabButton::setSelected(bool selected)
 {
     m_selected = selected;
+    applyTextColour();
     update();
+}
+
+void TitleTabButton::applyTextColour()
+{
+    // The designed light grey reads 1.97:1 over the selected shade on the
+    // built-in skin's blue bar; that one tab's text is white (2.4:1). On
+    // picture skins the grey reads as it is.
+    const bool lighter = m_selected && Theme::instance()->isDefaultSkin();
+    const QString colour = lighter ? QStringLiteral("white") : QStringLiteral("rgb(230,230,230)");
+    if (colour == m_textColour)
+        return;
+    m_textColour = colour;
+    // Every state spelled out and no border: otherwise the style paints its
+    // own hover panel, which a transparent background turns black.
+    // The text colour is spelled out too: the application's style sheet
+    // would otherwise paint it dark on the dark bar.
+    setStyleSheet(QStringLiteral("QToolButton, QToolButton:hover, QToolButton:pressed"
+                                 "{ background:transparent; border:none; color:%1; }")
+                      .arg(colour));
 }
 
 void TitleTabButton::showCloseButton()
@@ -78,8 +100,7 @@ void TitleTabButton::mousePressEvent(QMouseEvent *event)
     }
     m_pressScreenPos = event->globalPos();
     m_pressed = true;
-    m_selected = true;
-    update();
+    setSelected(true);
     emit clicked(false);
 }
 
@@ -135,5 +156,6 @@ void TitleTabButton::paintEvent(QPaintEvent *event)
 void TitleTabButton::resizeEvent(QResizeEvent *event)
 {
     QToolButton::resizeEvent(event);
-    m_close->move(width() - CloseSize - 2, 0);
+    const int pictureWidth = icon().isNull() ? 0 : iconSize().width();
+    m_close->move(pictureWidth + CloseGap, 0);
 }

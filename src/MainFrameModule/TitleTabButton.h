@@ -2,6 +2,7 @@
 #define TITLETABBUTTON_H
 
 #include <QPoint>
+#include <QString>
 #include <QToolButton>
 
 class QPushButton;
@@ -40,12 +41,15 @@ protected:
 
 private:
     void finishPress(const QPoint &screenPos);
+    // The text's colour for the selected state and the skin.
+    void applyTextColour();
 
     QPushButton *m_close = nullptr;
     bool m_selected = false;
     bool m_pressed = false;
     bool m_dragOutEnabled = false;
     QPoint m_pressScreenPos;
+    QString m_textColour;
 };
 
 #endif

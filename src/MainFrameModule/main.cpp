@@ -1,5 +1,6 @@
 // The client's entry: brings the process up in its fixed order, runs the
 // event loop, restarts through the guard program when asked to, shuts down.
+#include "ApplicationLook.h"
 #include "CrashDump.h"
 #include "DataFolder.h"
 #include "DebugLog.h"
@@ -19,7 +20,6 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QPointer>
@@ -78,9 +78,7 @@ int main(int argc, char *argv[])
     LanguageManage::instance()->loadLanguage();
     CrashDump::setMessage(crashText());
 
-    QFile styleSheet(QStringLiteral(":/qss/oda740"));
-    if (styleSheet.open(QIODevice::ReadOnly))
-        app.setStyleSheet(QString::fromUtf8(styleSheet.readAll()));
+    ApplicationLook::apply();
 
     SingleInstance instance;
     switch (instance.start()) {

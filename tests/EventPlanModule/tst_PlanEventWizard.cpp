@@ -1,3 +1,4 @@
+#include "ApplicationLook.h"
 #include "CCommon.h"
 #include "EnableRatingWidget.h"
 #include "HaveChosenPointTable.h"
@@ -19,7 +20,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -48,20 +48,25 @@ void deleteRow(QTableWidget *table, int row)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The program's style sheet for as long as it lives: captions are sized for
-// the program's font.
+// The program's font and style sheet for as long as it lives: captions are
+// sized for the program's font.
 class ProgramStyleSheet
 {
 public:
-    ProgramStyleSheet()
+    ProgramStyleSheet() : m_font(QApplication::font())
     {
         initResources();
-        QFile sheet(QStringLiteral(":/qss/oda740"));
-        if (sheet.open(QIODevice::ReadOnly))
-            qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+        ApplicationLook::apply();
     }
-    ~ProgramStyleSheet() { qApp->setStyleSheet(QString()); }
+    ~ProgramStyleSheet()
+    {
+        qApp->setStyleSheet(QString());
+        QApplication::setFont(m_font);
+    }
     bool loaded() const { return !qApp->styleSheet().isEmpty(); }
+
+private:
+    const QFont m_font;
 };
 
 QList<int> sourceKeys(EventPlanManage *plans)

@@ -5,10 +5,13 @@
 
 #include <QColor>
 #include <QImage>
+#include <QLineEdit>
+#include <QPainter>
 #include <QString>
 #include <QVector>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -103,6 +106,130 @@ inline QString expectTextInk(QWidget *w, const QColor &expected, int tolerance =
     if (distance(got, expected.rgb()) <= tolerance)
         return QString();
     return QStringLiteral("text painted %1, designed %2").arg(name(got), expected.name());
+}
+
+// The box of the strong ink of a drawing against the same drawing without
+// it: the pixels that differ by at least a third of the largest difference,
+// so faint antialiasing counts alike whatever the colours.
+inline QRect inkBox(const QImage &with, const QImage &without)
+{
+    const QImage a = with.convertToFormat(QImage::Format_RGB32);
+    const QImage b = without.convertToFormat(QImage::Format_RGB32);
+    const int w = qMin(a.width(), b.width());
+    const int h = qMin(a.height(), b.height());
+    int strongest = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            strongest = qMax(strongest, distance(a.pixel(x, y), b.pixel(x, y)));
+    QRect box;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (strongest > 0 && 3 * distance(a.pixel(x, y), b.pixel(x, y)) >= strongest)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// The box a text covers when drawn in a font, dark on white.
+inline QRect inkBoxOf(const QString &text, const QFont &font)
+{
+    QImage blank(600, 200, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    QImage drawn = blank;
+    QPainter p(&drawn);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(drawn.rect(), Qt::AlignCenter, text);
+    p.end();
+    return inkBox(drawn, blank);
+}
+
+// Empty when the widget's text is painted in the size and weight of the
+// designed font: its ink as wide (within 2 px) and as high (within 1 px) as
+// the text drawn in that font.
+inline QString expectTextFont(QWidget *w, const QFont &designed)
+{
+    const QString text = RenderedContrast::shownText(w);
+    const QSize min = w->minimumSize();
+    const QSize max = w->maximumSize();
+    const QImage with = w->grab().toImage();
+    w->setFixedSize(w->size());
+    RenderedContrast::setShownText(w, QString());
+    const QImage without = w->grab().toImage();
+    RenderedContrast::setShownText(w, text);
+    w->setMinimumSize(min);
+    w->setMaximumSize(max);
+    const QSize painted = inkBox(with, without).size();
+    const QSize wanted = inkBoxOf(text, designed).size();
+    if (qAbs(painted.width() - wanted.width()) <= 2 && qAbs(painted.height() - wanted.height()) <= 1)
+        return QString();
+    return QStringLiteral("\"%1\" painted %2 x %3 px, in its %4 px %5 font %6 x %7 px")
+        .arg(text).arg(painted.width()).arg(painted.height())
+        .arg(designed.pixelSize()).arg(designed.bold() ? QStringLiteral("bold") : QStringLiteral("regular"))
+        .arg(wanted.width()).arg(wanted.height());
+}
+
+// The contrast of a widget's text as the eye takes it: the median, over the
+// pixels of full ink (those at least two thirds as far from what lies behind
+// as the farthest), of each pixel's contrast with what lies behind it in its
+// window.
+inline double typicalTextContrast(QWidget *w)
+{
+    QWidget *window = w->window();
+    const QRect area(w->mapTo(window, QPoint(0, 0)), w->size());
+    const QString text = RenderedContrast::shownText(w);
+    const QImage with = window->grab(area).toImage();
+    RenderedContrast::setShownText(w, QString());
+    const QImage without = window->grab(area).toImage();
+    RenderedContrast::setShownText(w, text);
+    int farthest = 0;
+    RenderedContrast::forEachChanged(with, without,
+                                     [&](int, QRgb drawn, QRgb behind) { farthest = qMax(farthest, distance(drawn, behind)); });
+    QVector<double> ratios;
+    RenderedContrast::forEachChanged(with, without, [&](int, QRgb drawn, QRgb behind) {
+        if (3 * distance(drawn, behind) >= 2 * farthest)
+            ratios << RenderedContrast::ratio(drawn, behind);
+    });
+    if (ratios.isEmpty())
+        return 0;
+    std::sort(ratios.begin(), ratios.end());
+    return ratios.at(ratios.size() / 2);
+}
+
+// The colour of a line edit's hint as painted: of the pixels that change
+// when the hint is taken away, the one farthest from what lies behind.
+inline QRgb hintInk(QLineEdit *edit)
+{
+    const QString hint = edit->placeholderText();
+    const QImage with = edit->grab().toImage();
+    edit->setPlaceholderText(QString());
+    const QImage without = edit->grab().toImage();
+    edit->setPlaceholderText(hint);
+    return inkOfChange(with, without);
+}
+
+// Empty when the edit's hint is painted dimmer than the text typed into it:
+// nearer to what lies behind, by a step the eye sees. The edit is left
+// empty, with its hint, and without the keyboard focus.
+inline QString expectDimmerHint(QLineEdit *edit)
+{
+    if (edit->placeholderText().isEmpty())
+        return QStringLiteral("no hint shown");
+    // No blinking cursor while the texts are read.
+    edit->clearFocus();
+    const QRgb behind = paintedAt(edit, QPoint(2, edit->height() / 2));
+    const QRgb hint = hintInk(edit);
+    const QString hintText = edit->placeholderText();
+    edit->setPlaceholderText(QString());
+    edit->setText(hintText);
+    const QRgb typed = textInk(edit);
+    edit->clear();
+    edit->setPlaceholderText(hintText);
+    const double hintRatio = RenderedContrast::ratio(hint, behind);
+    const double typedRatio = RenderedContrast::ratio(typed, behind);
+    if (distance(hint, behind) + 40 <= distance(typed, behind) && hintRatio < typedRatio)
+        return QString();
+    return QStringLiteral("hint \"%1\" painted %2 (%3:1), typed text %4 (%5:1)")
+        .arg(hintText, name(hint)).arg(hintRatio, 0, 'f', 2).arg(name(typed)).arg(typedRatio, 0, 'f', 2);
 }
 
 // Empty when the widget's style sheet reads `expected`, spaces aside.

@@ -1,5 +1,6 @@
 #include "LoginTestSupport.h"
 
+#include "ApplicationLook.h"
 #include "ClippedTexts.h"
 #include "DeviceStateText.h"
 #include "LoginResultText.h"
@@ -55,6 +56,8 @@ private:
 void tst_ChineseTexts::initTestCase()
 {
     initResources();
+    // The program's font and style sheet: Chinese texts fit as the program shows them.
+    QVERIFY(ApplicationLook::apply());
     m_fx.reset(new LoginFixture);
     QVERIFY(m_fx->dir.isValid());
     QVERIFY(m_translator.load(QStringLiteral("vmsclient_zh_CN"),

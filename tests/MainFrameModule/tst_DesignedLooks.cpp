@@ -1,10 +1,10 @@
 #include "DesignedLooks.h"
 
+#include "ApplicationLook.h"
 #include "Theme.h"
 #include "VmsResources.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QtTest>
 
 // Each widget paints the colours, pictures and sizes it is designed with, in
@@ -24,9 +24,7 @@ private:
 void tst_DesignedLooks::initTestCase()
 {
     initResources();
-    QFile styleSheet(QStringLiteral(":/qss/oda740"));
-    QVERIFY(styleSheet.open(QIODevice::ReadOnly));
-    qApp->setStyleSheet(QString::fromUtf8(styleSheet.readAll()));
+    QVERIFY(ApplicationLook::apply());
     Theme::instance()->setSkin(QStringLiteral(":/skin/skin_1"));
     for (const DesignedLookRows &area :
          {shellLooks(), resourceLooks(), tvWallAndPlanLooks(), eventLooks(), faceLooks(), visitorAndAdminLooks(),

@@ -1,5 +1,6 @@
 #include "LoginTestSupport.h"
 
+#include "ApplicationLook.h"
 #include "ClippedTexts.h"
 #include "DesignedLooks.h"
 #include "LandedPages.h"
@@ -9,7 +10,6 @@
 #include "VmsResources.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QTranslator>
 #include <QtTest>
 
@@ -43,9 +43,7 @@ private:
 void tst_PageLooks::initTestCase()
 {
     initResources();
-    QFile styleSheet(QStringLiteral(":/qss/oda740"));
-    QVERIFY(styleSheet.open(QIODevice::ReadOnly));
-    qApp->setStyleSheet(QString::fromUtf8(styleSheet.readAll()));
+    QVERIFY(ApplicationLook::apply());
     // A private data folder without a back end.
     m_fx.reset(new LoginFixture);
     QVERIFY(m_fx->dir.isValid());

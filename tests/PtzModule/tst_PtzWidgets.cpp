@@ -1,3 +1,4 @@
+#include "ApplicationLook.h"
 #include "FakePtzPort.h"
 #include "LogicMdlCodes.h"
 
@@ -112,14 +113,14 @@ private slots:
         QCOMPARE(tab.taskPanel()->width(), 200);
         // Fixed-size buttons keep their size under the program's style sheet.
         initResources();
-        QFile sheet(QStringLiteral(":/qss/oda740"));
-        QVERIFY(sheet.open(QIODevice::ReadOnly));
-        qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+        const QFont plainFont = QApplication::font();
+        QVERIFY(ApplicationLook::apply());
         tab.show();
         QCOMPARE(tab.presetBox()->settingButton()->height(), 23);
         QCOMPARE(tab.cruiseBox()->startButton()->height(), 16);
         QCOMPARE(tab.lineScanBox()->startButton()->height(), 23);
         qApp->setStyleSheet(QString());
+        QApplication::setFont(plainFont);
         QVERIFY(tab.virtualMouseButton()->isCheckable());
         QVERIFY(tab.cruiseBox()->startButton()->isEnabled());
         QVERIFY(tab.cruiseBox()->modifyButton()->isEnabled());
@@ -476,9 +477,8 @@ private slots:
         if (qEnvironmentVariableIsEmpty("PTZ_SHOT"))
             QSKIP("set PTZ_SHOT to a file name to save a picture of the tab");
         initResources();
-        QFile sheet(QStringLiteral(":/qss/oda740"));
-        if (sheet.open(QIODevice::ReadOnly))
-            qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+        const QFont plainFont = QApplication::font();
+        ApplicationLook::apply();
         PtzOperateWidget tab(nullptr, &m_port);
         for (TaskBox *b : tab.taskPanel()->boxes())
             b->foldMe(false);
@@ -486,6 +486,7 @@ private slots:
         tab.show();
         QVERIFY(tab.grab().save(qEnvironmentVariable("PTZ_SHOT")));
         qApp->setStyleSheet(QString());
+        QApplication::setFont(plainFont);
     }
 
     void lineScanButtonsSwapOnlyWhenSent()

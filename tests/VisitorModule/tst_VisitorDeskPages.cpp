@@ -2,6 +2,7 @@
 // a capture and for each kind of answer, the settings that switch it off or
 // hide the decision, the panels' own rules (capture column, photo size,
 // person details), the manual-pass and refusal dialogs, and the desk window.
+#include "ApplicationLook.h"
 #include "NoticeView.h"
 #include "AccessDialog.h"
 #include "HeldPictureReads.h"
@@ -30,7 +31,6 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -858,10 +858,12 @@ void tst_VisitorDeskPages::reasonListsFitTheirEntries()
     QVERIFY(english.load(QStringLiteral("vmsclient_en"), QCoreApplication::applicationDirPath() + "/language"));
     QCoreApplication::installTranslator(&english);
     initResources();
-    QFile sheet(QStringLiteral(":/qss/oda740"));
-    QVERIFY(sheet.open(QIODevice::ReadOnly));
-    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
-    const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    const QFont plainFont = QApplication::font();
+    QVERIFY(ApplicationLook::apply());
+    const auto plain = qScopeGuard([plainFont] {
+        qApp->setStyleSheet(QString());
+        QApplication::setFont(plainFont);
+    });
     AccessRegisterWidget dialog;
     dialog.show();
     VisitorLogingQueryWidget log(nullptr, m_fx->store);

@@ -9,6 +9,7 @@
 // in the windows of every monitor page and saves <skin>/<page>.png under the
 // output folder. Under xcb (a real or virtual X screen) the pictures are
 // taken from the screen, so natively drawn video shows too.
+#include "ApplicationLook.h"
 #include "CCommon.h"
 #include "ChannelKey.h"
 #include "UserAddWidget.h"
@@ -198,9 +199,7 @@ int main(int argc, char *argv[])
     });
 
     initResources();
-    QFile styleSheet(QStringLiteral(":/qss/oda740"));
-    if (styleSheet.open(QIODevice::ReadOnly))
-        app.setStyleSheet(QString::fromUtf8(styleSheet.readAll()));
+    ApplicationLook::apply();
     QTranslator translator;
     if (!translator.load(QStringLiteral("vmsclient_") + language, binDir + QStringLiteral("/language"))) {
         std::fprintf(stderr, "vms_screenshots: no translation %s\n", qPrintable(language));

@@ -1,53 +1,115 @@
 #include "DesignedLooks.h"
 
+#include "CSearchTree.h"
+#include "DateTimeField.h"
 #include "LoginWindow.h"
+#include "SkinButtonWidget.h"
 #include "SkinToolButton.h"
 #include "TabWidget.h"
+#include "Theme.h"
 #include "TitleTabButton.h"
+#include "TitleWidget.h"
 #include "ZTabTitle.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPair>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
+#include <QTimeEdit>
 
 using namespace DesignedLooks;
 
 namespace {
-
-// The colour the hint of an empty line edit is painted in: of the pixels
-// that change when the hint is taken away, the one farthest from behind.
-QRgb hintInk(QLineEdit *edit)
-{
-    const QString hint = edit->placeholderText();
-    const QImage with = edit->grab().toImage();
-    edit->setPlaceholderText(QString());
-    const QImage without = edit->grab().toImage();
-    edit->setPlaceholderText(hint);
-    QPair<int, QRgb> farthest(-1, 0);
-    RenderedContrast::forEachChanged(with, without, [&](int, QRgb drawn, QRgb behind) {
-        farthest = qMax(farthest, qMakePair(distance(drawn, behind), drawn));
-    });
-    return farthest.second;
-}
-
-QString expectHintInk(QLineEdit *edit, const QColor &expected)
-{
-    if (edit->placeholderText().isEmpty())
-        return QStringLiteral("no hint shown");
-    const QRgb got = hintInk(edit);
-    if (distance(got, expected.rgb()) <= 12)
-        return QString();
-    return QStringLiteral("hint \"%1\" painted %2, designed %3").arg(edit->placeholderText(), name(got), expected.name());
-}
 
 // A 2 px line of the colour across the top of the widget, in its middle.
 QString expectTopLine(QWidget *w, const QColor &colour)
 {
     const int x = w->width() / 2;
     return faults({expectPainted(w, QPoint(x, 0), colour), expectPainted(w, QPoint(x, 1), colour)});
+}
+
+// The font the title bar gives its placed tabs.
+QFont placedTabFont()
+{
+    QFont font(QString::fromUtf8("微软雅黑"));
+    font.setPixelSize(14);
+    font.setWeight(QFont::Bold);
+    return font;
+}
+
+// A spin box's up or down button as its style lays it out.
+QRect spinButton(QAbstractSpinBox *box, QStyle::SubControl button)
+{
+    QStyleOptionSpinBox option;
+    option.initFrom(box);
+    option.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp
+                         | QStyle::SC_SpinBoxDown;
+    option.frame = box->hasFrame();
+    option.buttonSymbols = box->buttonSymbols();
+    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    return box->style()->subControlRect(QStyle::CC_SpinBox, &option, button, box);
+}
+
+// Empty when the button paints an arrow: pixels that stand out at 2.5:1
+// from the button's own ground, their rows widening downwards for the up
+// arrow and narrowing for the down arrow.
+QString expectArrow(QAbstractSpinBox *box, QStyle::SubControl button)
+{
+    const QString which = button == QStyle::SC_SpinBoxUp ? QStringLiteral("up") : QStringLiteral("down");
+    const QRect area = spinButton(box, button).adjusted(1, 1, -1, -1);
+    if (area.width() < 4 || area.height() < 4)
+        return QStringLiteral("%1: no %2 button").arg(QLatin1String(box->metaObject()->className()), which);
+    const QImage shown = box->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, int> seen;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            ++seen[shown.pixel(x, y)];
+    QRgb ground = 0;
+    for (auto it = seen.cbegin(); it != seen.cend(); ++it)
+        if (it.value() > seen.value(ground))
+            ground = it.key();
+    QVector<int> rowInk;
+    for (int y = 0; y < shown.height(); ++y) {
+        int ink = 0;
+        for (int x = 0; x < shown.width(); ++x)
+            ink += RenderedContrast::ratio(shown.pixel(x, y), ground) >= 2.5 ? 1 : 0;
+        if (ink > 0)
+            rowInk << ink;
+    }
+    int total = 0;
+    for (int n : rowInk)
+        total += n;
+    const bool pointsUp = rowInk.size() > 1 && rowInk.first() < rowInk.last();
+    const bool pointsDown = rowInk.size() > 1 && rowInk.first() > rowInk.last();
+    if (total >= 6 && (button == QStyle::SC_SpinBoxUp ? pointsUp : pointsDown))
+        return QString();
+    return QStringLiteral("%1: no %2 arrow in its button (%3 px of ink)")
+        .arg(QLatin1String(box->metaObject()->className()), which).arg(total);
+}
+
+// Empty when a title-bar tab's text is painted in `expected` over the bar
+// behind it (the tab itself is see-through).
+QString expectInkOnBar(TitleTabButton *tab, const QColor &expected)
+{
+    QWidget *bar = tab->window();
+    const QRect area(tab->mapTo(bar, QPoint(0, 0)), tab->size());
+    const QString text = tab->text();
+    const QImage with = bar->grab(area).toImage();
+    tab->setText(QString());
+    const QImage without = bar->grab(area).toImage();
+    tab->setText(text);
+    const QRgb ink = inkOfChange(with, without);
+    if (distance(ink, expected.rgb()) <= 12)
+        return QString();
+    return QStringLiteral("text painted %1, designed %2").arg(name(ink), expected.name());
 }
 
 LoginWindow *login(QWidget *w)
@@ -89,6 +151,33 @@ DesignedLookRows shellLooks()
         return std::unique_ptr<QWidget>(std::move(strip));
     };
     auto makeLogin = [] { return std::unique_ptr<QWidget>(new LoginWindow); };
+    // The title bar with Monitor 1 open beside Home and Emap.
+    auto titleBar = [] {
+        auto bar = std::make_unique<TitleWidget>();
+        bar->resize(1280, bar->height());
+        bar->openTab(PageId::Real1);
+        return std::unique_ptr<QWidget>(std::move(bar));
+    };
+    // A closable tab of the title bar as the bar holds it, on the built-in
+    // skin's #2170C4.
+    auto tabOnBar = [] {
+        auto bar = std::make_unique<QWidget>();
+        QPalette ground = bar->palette();
+        ground.setColor(QPalette::Window, QColor(0x21, 0x70, 0xc4));
+        bar->setPalette(ground);
+        bar->setAutoFillBackground(true);
+        auto *tab = new TitleTabButton(QStringLiteral(":/toolWidget/yuan-monitor"), bar.get());
+        tab->setText(QStringLiteral("Monitor1"));
+        tab->setFixedSize(110, 80);
+        bar->resize(110, 80);
+        return bar;
+    };
+    auto businessButton = [] {
+        auto button = std::make_unique<SkinButtonWidget>();
+        button->setPicName(QStringLiteral(":/toolWidget/monitor"));
+        button->setTexts(QStringLiteral("Realtime Video"), QStringLiteral("Real-time monitoring"));
+        return std::unique_ptr<QWidget>(std::move(button));
+    };
     // The labels' and boxes' style sheets say "gray"; the edits' palette
     // holds Qt's own grey.
     const QColor grey(0x80, 0x80, 0x80);
@@ -127,15 +216,23 @@ DesignedLookRows shellLooks()
              found << expectTextInk(dialog->keepPasswordBox(), grey) << expectTextInk(dialog->autoLoginBox(), grey);
              return faults(found);
          }},
-        {QStringLiteral("login window, typed text and the hints in grey"), makeLogin,
+        {QStringLiteral("login window, typed text in grey, the hints dimmer"), makeLogin,
          [paletteGrey](QWidget *w) {
              LoginWindow *dialog = login(w);
-             const QString userHint = expectHintInk(dialog->userEdit(), paletteGrey);
-             const QString passwordHint = expectHintInk(dialog->passwordEdit(), paletteGrey);
              QLineEdit *user = dialog->userEdit();
+             const QString hints = faults({expectDimmerHint(user), expectDimmerHint(dialog->passwordEdit())});
              user->setPlaceholderText(QString());
              user->setText(QStringLiteral("admin"));
-             return faults({userHint, passwordHint, expectTextInk(user, paletteGrey)});
+             return faults({hints, expectTextInk(user, paletteGrey)});
+         }},
+        {QStringLiteral("login window, the labels in the sub-title font at 16 px"), makeLogin,
+         [](QWidget *w) {
+             QFont designed = Theme::instance()->subTitleFont();
+             designed.setPixelSize(16);
+             QStringList found;
+             for (QLabel *label : login(w)->findChildren<QLabel *>())
+                 found << expectTextFont(label, designed);
+             return faults(found);
          }},
         {QStringLiteral("home page toolkit button, its label"),
          [] {
@@ -144,13 +241,105 @@ DesignedLookRows shellLooks()
              return std::unique_ptr<QWidget>(std::move(button));
          },
          [](QWidget *w) { return expectTextInk(static_cast<SkinToolButton *>(w)->textLabel(), QColor(0x6a, 0x72, 0x72)); }},
-        {QStringLiteral("title bar tab, its text"),
+        {QStringLiteral("title bar tab, its text: light grey, white where selected on the built-in skin"), tabOnBar,
+         [](QWidget *w) {
+             auto *tab = w->findChild<TitleTabButton *>();
+             const QString other = expectInkOnBar(tab, QColor(230, 230, 230));
+             tab->setSelected(true);
+             const QString selected = expectInkOnBar(tab, Qt::white);
+             // A picture skin's veiled bar keeps the grey readable.
+             Theme::instance()->setSkin(QStringLiteral(":/skin/skin_2"));
+             const QString onPicture = expectInkOnBar(tab, QColor(230, 230, 230));
+             Theme::instance()->setSkin(Theme::defaultSkinPath());
+             return faults({other, selected, onPicture, expectInkOnBar(tab, Qt::white)});
+         }},
+        {QStringLiteral("title bar, the selected tab's text readable on the built-in skin's bar"), tabOnBar,
+         [](QWidget *w) {
+             auto *tab = w->findChild<TitleTabButton *>();
+             tab->setFont(placedTabFont());
+             tab->setSelected(true);
+             const double r = typicalTextContrast(tab);
+             return r >= 2.0 ? QString() : QStringLiteral("text reads %1:1").arg(r, 0, 'f', 2);
+         }},
+        {QStringLiteral("title bar, the placed tabs' text at 14 px bold"), titleBar,
+         [](QWidget *w) {
+             auto *bar = static_cast<TitleWidget *>(w);
+             return faults({expectTextFont(bar->tabButton(PageId::Home), placedTabFont()),
+                            expectTextFont(bar->tabButton(PageId::Real1), placedTabFont())});
+         }},
+        // Over the bar's #2170C4; the cross shows while it is pressed (or the
+        // pointer is on it).
+        {QStringLiteral("title bar tab, its close cross at picture width + 42 and readable on the bar"), tabOnBar,
+         [](QWidget *w) {
+             auto *tab = w->findChild<TitleTabButton *>();
+             tab->showCloseButton();
+             QPushButton *cross = tab->closeButton();
+             const int pictureWidth = QPixmap(QStringLiteral(":/toolWidget/yuan-monitor")).width();
+             const QRect designed(pictureWidth + 42, 0, 18, 18);
+             const QRect area(cross->mapTo(w, QPoint(0, 0)), cross->size());
+             const QImage without = w->grab(area).toImage();
+             cross->setDown(true);
+             const QImage with = w->grab(area).toImage();
+             cross->setDown(false);
+             const double shown = RenderedContrast::strongest(with, without);
+             return faults({cross->geometry() == designed
+                                ? QString()
+                                : QStringLiteral("cross at (%1,%2) %3 x %4, designed at (%5,0) 18 x 18")
+                                      .arg(cross->x()).arg(cross->y()).arg(cross->width()).arg(cross->height())
+                                      .arg(designed.x()),
+                            shown >= 3.0 ? QString()
+                                         : QStringLiteral("cross reads %1:1 on the bar").arg(shown, 0, 'f', 2)});
+         }},
+        {QStringLiteral("home page business button, its caption at 15 px bold"), businessButton,
+         [](QWidget *w) {
+             QFont designed(QString::fromUtf8("微软雅黑"));
+             designed.setPixelSize(15);
+             designed.setWeight(QFont::Bold);
+             return expectTextFont(static_cast<SkinButtonWidget *>(w)->captionLabel(), designed);
+         }},
+        {QStringLiteral("home page business button, its caption readable on its #c8c9cc ground"), businessButton,
+         [](QWidget *w) {
+             QLabel *caption = static_cast<SkinButtonWidget *>(w)->captionLabel();
+             const double r = RenderedContrast::textContrast(caption);
+             return faults({expectPainted(caption, QPoint(1, 1), QColor(0xc8, 0xc9, 0xcc)),
+                            expectPainted(caption, QPoint(caption->width() - 2, caption->height() / 2),
+                                          QColor(0xc8, 0xc9, 0xcc)),
+                            r >= 2.0 ? QString() : QStringLiteral("caption reads %1:1").arg(r, 0, 'f', 2)});
+         }},
+        {QStringLiteral("device tree search, its hint dimmer than typed text"),
          [] {
-             auto tabButton = std::make_unique<TitleTabButton>(QStringLiteral(":/toolWidget/home"));
-             tabButton->setText(QStringLiteral("Home"));
-             tabButton->setSelected(true);
-             return std::unique_ptr<QWidget>(std::move(tabButton));
+             auto tree = std::make_unique<CSearchTree>();
+             tree->resize(250, 400);
+             return std::unique_ptr<QWidget>(std::move(tree));
          },
-         [](QWidget *w) { return expectTextInk(w, QColor(230, 230, 230)); }},
+         [](QWidget *w) { return expectDimmerHint(static_cast<CSearchTree *>(w)->searchLine()); }},
+        {QStringLiteral("skin sheet, spin boxes and date and time edits show up and down arrows"),
+         [] {
+             auto holder = std::make_unique<QWidget>();
+             auto *row = new QHBoxLayout(holder.get());
+             auto *spin = new QSpinBox;
+             spin->setRange(0, 10);
+             spin->setValue(5);
+             auto *real = new QDoubleSpinBox;
+             real->setRange(0, 10);
+             real->setValue(5);
+             auto *field = new DateTimeField;
+             field->setDisplayFormat(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+             field->setDateTime(QDateTime(QDate(2026, 6, 15), QTime(12, 0)));
+             auto *date = new QDateEdit(QDate(2026, 6, 15));
+             auto *time = new QTimeEdit(QTime(12, 0));
+             for (QAbstractSpinBox *box : std::initializer_list<QAbstractSpinBox *>{spin, real, field, date, time}) {
+                 box->setFixedHeight(26);
+                 row->addWidget(box);
+             }
+             holder->resize(760, 40);
+             return holder;
+         },
+         [](QWidget *w) {
+             QStringList found;
+             for (QAbstractSpinBox *box : w->findChildren<QAbstractSpinBox *>())
+                 found << expectArrow(box, QStyle::SC_SpinBoxUp) << expectArrow(box, QStyle::SC_SpinBoxDown);
+             return faults(found);
+         }},
     };
 }

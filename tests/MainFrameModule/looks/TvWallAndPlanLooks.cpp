@@ -1,5 +1,8 @@
 #include "DesignedLooks.h"
 
+#include "EnableRatingLabel.h"
+#include "EnableRatingWidget.h"
+#include "EventPlanManage.h"
 #include "LogicBlock.h"
 #include "NVDOperatorWidget.h"
 #include "PlanConfigCtrlBar.h"
@@ -17,6 +20,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstring>
@@ -324,6 +328,51 @@ DesignedLookRows tvWallAndPlanLooks()
                  const ButtonStates s = statesOf(polling);
                  if (s.pressed == s.hover || s.pressed == s.normal || !paintsColour(s.pressed, QColor("#23862a")))
                      found << QStringLiteral("polling %1 pressed shows no pressed picture").arg(on ? "on" : "off");
+             }
+             return faults(found);
+         }},
+        // Left to right "Alarm", "Important", "Normal", "Notification", each
+        // round swatch in its level's colour.
+        {QStringLiteral("event plan level step, the legend's four swatches"),
+         [] {
+             static QTemporaryDir folder;
+             auto holder = std::make_unique<QWidget>();
+             auto *plans = new EventPlanManage(folder.filePath(QStringLiteral("looks_plans.db")));
+             plans->setParent(holder.get());
+             auto *page = new EnableRatingWidget(plans, holder.get());
+             page->resize(900, 500);
+             holder->resize(900, 500);
+             return holder;
+         },
+         [](QWidget *w) {
+             QList<EnableRatingLabel *> legends = w->findChildren<EnableRatingLabel *>();
+             std::sort(legends.begin(), legends.end(),
+                       [](QWidget *a, QWidget *b) { return a->mapTo(a->window(), QPoint()).x() < b->mapTo(b->window(), QPoint()).x(); });
+             const QStringList captions{QStringLiteral("Alarm"), QStringLiteral("Important"), QStringLiteral("Normal"),
+                                        QStringLiteral("Notification")};
+             const QList<QColor> colours{QColor(0xfc, 0x2b, 0x00), QColor(0xfc, 0x77, 0x01), QColor(0xfc, 0xc0, 0x03),
+                                         QColor(0x63, 0xc3, 0x24)};
+             if (legends.size() != 4)
+                 return QStringLiteral("%1 legends").arg(legends.size());
+             QStringList found;
+             for (int i = 0; i < 4; ++i) {
+                 QLabel *swatch = nullptr;
+                 QLabel *caption = nullptr;
+                 for (QLabel *l : legends.at(i)->findChildren<QLabel *>())
+                     (l->text().isEmpty() ? swatch : caption) = l;
+                 if (!swatch || !caption) {
+                     found << QStringLiteral("legend %1 lacks its swatch or caption").arg(i);
+                     continue;
+                 }
+                 if (caption->text() != captions.at(i))
+                     found << QStringLiteral("legend %1 reads \"%2\", designed \"%3\"").arg(i).arg(caption->text(), captions.at(i));
+                 const QPoint centre = swatch->mapTo(w, swatch->rect().center());
+                 const QString fault = expectPainted(w, centre, colours.at(i));
+                 if (!fault.isEmpty())
+                     found << QStringLiteral("%1 swatch: %2").arg(captions.at(i), fault);
+                 if (swatch->size() != QSize(16, 16))
+                     found << QStringLiteral("%1 swatch %2 x %3, designed 16 x 16")
+                                  .arg(captions.at(i)).arg(swatch->width()).arg(swatch->height());
              }
              return faults(found);
          }},

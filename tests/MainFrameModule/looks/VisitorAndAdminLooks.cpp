@@ -104,6 +104,18 @@ DesignedLookRows visitorAndAdminLooks()
                                         expectPainted(tip, QPoint(3, 3), QColor(0xed, 0xf1, 0xf7))});
                      }});
     }
+    rows.append({QStringLiteral("visitor desk pass tip at 30 px"),
+                 [] {
+                     auto panel = std::make_unique<MatchResultWidget>(0);
+                     panel->resize(1000, 600);
+                     panel->setPassTip(QStringLiteral("No record was found!"));
+                     return std::unique_ptr<QWidget>(std::move(panel));
+                 },
+                 [](QWidget *w) {
+                     QFont designed(QStringLiteral("Arial"));
+                     designed.setPixelSize(30);
+                     return expectTextFont(passTip(w), designed);
+                 }});
     rows.append({QStringLiteral("visitor desk tab bar, the selected and the other tab"),
                  [] {
                      auto bar = std::make_unique<VisitorCtrlBar>();
