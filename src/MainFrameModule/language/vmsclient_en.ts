@@ -2973,6 +2973,14 @@ from 0 to 299</translation>
         <source>delete all items</source>
         <translation>Delete all items</translation>
     </message>
+    <message>
+        <source>Failed to clear the histories, retry later!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to delete the item, retry later!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KeepOperatorWidget</name>

@@ -2973,6 +2973,14 @@ Greater than or equal to 0, less than 300</source>
         <source>delete all items</source>
         <translation>删除全部</translation>
     </message>
+    <message>
+        <source>Failed to clear the histories, retry later!</source>
+        <translation>清空历史记录失败，请稍后再试！</translation>
+    </message>
+    <message>
+        <source>Failed to delete the item, retry later!</source>
+        <translation>删除此项失败，请稍后再试！</translation>
+    </message>
 </context>
 <context>
     <name>KeepOperatorWidget</name>
