@@ -41,10 +41,8 @@ TitleTabButton::TitleTabButton(const QString &picture, QWidget *parent) : QToolB
     m_close->setObjectName(QStringLiteral("tabCloseButton"));
     m_close->setFixedSize(CloseSize, CloseSize);
     m_close->setFocusPolicy(Qt::NoFocus);
-    // A light cross of our own: the video windows' blue cross is lost on the
-    // blue bar (1.2:1).
     m_close->setStyleSheet(QStringLiteral("QPushButton{border:none; background:transparent;}"
-                                          "QPushButton:hover, QPushButton:pressed{image:url(:/toolWidget/tab_close);}"));
+                                          "QPushButton:hover, QPushButton:pressed{image:url(:/singleScreen/close);}"));
     m_close->hide();
     // Queued: the tab may be taken out of the bar while its close button is still in its click.
     connect(m_close, &QPushButton::clicked, this, &TitleTabButton::closeButtonClicked, Qt::QueuedConnection);
