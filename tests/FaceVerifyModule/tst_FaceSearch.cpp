@@ -33,12 +33,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMovie>
 #include <QPixmapCache>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTranslator>
+#include <QVBoxLayout>
 #include <QScopeGuard>
 
 #include <memory>
@@ -810,26 +812,37 @@ void TestFaceSearch::historyFooterCountsPages()
 void TestFaceSearch::waitIndicatorAsDesigned_data()
 {
     QTest::addColumn<bool>("history");
-    QTest::newRow("picture tab") << false;
-    QTest::newRow("history tab") << true;
+    QTest::addColumn<bool>("pageHides");
+    QTest::newRow("picture tab, the tab hides") << false << false;
+    QTest::newRow("picture tab, its page hides") << false << true;
+    QTest::newRow("history tab, the tab hides") << true << false;
+    QTest::newRow("history tab, its page hides") << true << true;
 }
 
 // While a search waits, its tab shows the designed wait box, 200 x 200,
 // while the tab shows, and the answer takes it away: the picture tab's over
-// the tab, the history's centred on the screen under the mouse cursor.
+// the tab, the history's centred on the screen under the mouse cursor. Its
+// loop turns only while the box is seen: not hidden before the search, nor
+// while the tab or the page holding it is out of sight, nor after the answer.
 void TestFaceSearch::waitIndicatorAsDesigned()
 {
     QFETCH(bool, history);
+    QFETCH(bool, pageHides);
     SearchFixture f;
+    QWidget page;
     PictureTab picture(f);
     HistoryTab h;
     SearchWaitBox *wait = history ? h.tab.waitBox() : picture.tab.waitBox();
+    QMovie *loop = wait->indicator()->movie();
     QWidget *tab = history ? static_cast<QWidget *>(&h.tab) : &picture.tab;
-    tab->resize(900, 600);
-    tab->move(30, 20);
-    tab->show();
-    QVERIFY(QTest::qWaitForWindowExposed(tab));
+    auto *layout = new QVBoxLayout(&page);
+    layout->addWidget(tab);
+    page.resize(900, 600);
+    page.move(30, 20);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
     QVERIFY(wait->indicator()->isHidden());
+    QVERIFY(loop->state() != QMovie::Running);
     if (history) {
         h.tab.onSlotSearchHistoryFunc();
     } else {
@@ -838,22 +851,31 @@ void TestFaceSearch::waitIndicatorAsDesigned()
     }
     QVERIFY(QTest::qWaitForWindowExposed(wait->indicator()));
     QCOMPARE(loopWaitFaults(wait->indicator(), QSize(200, 200)), QString());
+    // It turns by itself while shown.
+    const int frame = loop->currentFrameNumber();
+    QTRY_VERIFY(loop->currentFrameNumber() != frame);
     QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
     const QPoint centre = history ? (screen ? screen : QGuiApplication::primaryScreen())->geometry().center()
                                   : tab->mapToGlobal(tab->rect().center());
     const QPoint offset = wait->indicator()->geometry().center() - centre;
     QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
     // A window of its own, it goes out of sight with its tab and comes back with it.
-    tab->hide();
+    QWidget *hidden = pageHides ? &page : tab;
+    hidden->hide();
     QVERIFY(wait->indicator()->isHidden());
-    tab->show();
+    QVERIFY(loop->state() != QMovie::Running);
+    hidden->show();
     QVERIFY(wait->indicator()->isVisible());
+    QCOMPARE(loop->state(), QMovie::Running);
     if (history) {
         f.answerHistory(0, nullptr);
     } else {
         f.answerSearch({});
     }
     QVERIFY(wait->indicator()->isHidden());
+    QVERIFY(loop->state() != QMovie::Running);
+    layout->removeWidget(tab);
+    tab->setParent(nullptr);
 }
 
 void TestFaceSearch::historyNextPageUnderChangedConditions()

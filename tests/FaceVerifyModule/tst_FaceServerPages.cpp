@@ -15,6 +15,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMovie>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -38,6 +39,7 @@ private slots:
     void tabMenuClearAndData();
     void dialogLoginAndStatus();
     void dialogLoginWaitEnds();
+    void dialogWaitLoopTurnsOnlyWhileSeen();
     void dialogLoginFailureSaysWhy_data();
     void dialogLoginFailureSaysWhy();
     void dialogSave_data();
@@ -197,6 +199,42 @@ void TestFaceServerPages::dialogLoginWaitEnds()
     f.loginAnswer(&manager, kIp, 8091, 4);
     QCoreApplication::processEvents();
     QCOMPARE(dialog.resultLabel()->text(), QStringLiteral("Ok!"));
+}
+
+// The dialog's wait box turns its loop only while it is seen: not before the
+// login, nor while the dialog is closed during the wait, nor after the answer.
+void TestFaceServerPages::dialogWaitLoopTurnsOnlyWhileSeen()
+{
+    FaceFixture f;
+    FaceCompareDataManager manager;
+    NewVerifyServerWidget dialog(nullptr, &manager);
+    dialog.setServerInfo(f.storeServer(QStringLiteral("face"), kIp));
+    dialog.setMode(NewVerifyServerWidget::ModifyMode);
+    LoopWaitBox *box = dialog.waitBox()->indicator();
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(box->isHidden());
+    QVERIFY(box->movie()->state() != QMovie::Running);
+
+    dialog.onSlotLoginFunc();
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+    QCOMPARE(loopWaitFaults(box, QSize()), QString());
+    const int frame = box->movie()->currentFrameNumber();
+    QTRY_VERIFY(box->movie()->currentFrameNumber() != frame);
+
+    dialog.hide();
+    QVERIFY(dialog.isWaiting());
+    QVERIFY(box->isHidden());
+    QVERIFY(box->movie()->state() != QMovie::Running);
+    dialog.show();
+    QVERIFY(box->isVisible());
+    QCOMPARE(box->movie()->state(), QMovie::Running);
+
+    f.loginAnswer(&manager, kIp, 8091, 4);
+    QCoreApplication::processEvents();
+    QVERIFY(!dialog.isWaiting());
+    QVERIFY(box->isHidden());
+    QVERIFY(box->movie()->state() != QMovie::Running);
 }
 
 void TestFaceServerPages::dialogLoginFailureSaysWhy_data()

@@ -23,6 +23,24 @@ LoopWaitBox::LoopWaitBox(QWidget *parent, QSizePolicy::Policy labelPolicy) : QDi
     m_movie->setCacheMode(QMovie::CacheAll);
     m_label->setMovie(m_movie);
     m_movie->start();
+    m_movie->setPaused(true);
+}
+
+void LoopWaitBox::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_movie->state() == QMovie::NotRunning)
+        m_movie->start();
+    else
+        m_movie->setPaused(false);
+}
+
+// Any hide: its own, its window minimised, or its page's (the callers hide
+// the box with the page it stands over).
+void LoopWaitBox::hideEvent(QHideEvent *event)
+{
+    m_movie->setPaused(true);
+    QDialog::hideEvent(event);
 }
 
 void LoopWaitBox::placeCentred(const QWidget *area)

@@ -8,7 +8,9 @@ class QMovie;
 
 // The wait indicator of the face-server dialog and the face search tabs: a
 // frameless dialog window over its page, at 0.8 opacity on the designed
-// blue, whose one label plays the turning loop picture from the start.
+// blue, whose one label plays the turning loop picture. The movie is started
+// at once, so the label holds its first frame and size, but turns only while
+// the box is shown: a hidden box costs the GUI thread no frame timer.
 class LoopWaitBox : public QDialog
 {
     Q_OBJECT
@@ -20,6 +22,10 @@ public:
     QMovie *movie() const { return m_movie; }
     // Centres the box over area (in screen coordinates: the box is a window).
     void placeCentred(const QWidget *area);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     QLabel *m_label;

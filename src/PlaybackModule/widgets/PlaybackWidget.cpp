@@ -32,6 +32,7 @@
 #include <QMovie>
 #include <QSplitter>
 #include <QStackedLayout>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QThread>
 #include <QTimer>
@@ -92,7 +93,10 @@ PlaybackWidget::PlaybackWidget(QWidget *parent, Parts parts)
     PanelWidth::keep(m_tabs, TabsWidth);
     m_tabs->addTab(m_deviceTab->widget(), QString());
     m_tabs->addTab(m_localPanel->tabWidget(), QString());
-    m_tabs->setStyleSheet(QStringLiteral("QTabBar::tab{height:30px;width:113px;}QTabBar::tab:last{width:114px;}"));
+    // On the bar alone: a sheet on the tab widget would restyle both search
+    // panels, every widget of them, while the page is built.
+    m_tabs->tabBar()->setStyleSheet(
+        QStringLiteral("QTabBar::tab{height:30px;width:113px;}QTabBar::tab:last{width:114px;}"));
     splitter->addWidget(left);
     splitter->addWidget(m_tabs);
     for (int i = 0; i < splitter->count(); ++i)

@@ -11,6 +11,14 @@
 Slider::Slider(QWidget *parent)
     : QWidget(parent)
 {
+    // The skin's own slider look (filled groove and page, a round framed
+    // handle with a margin) would paint over the dotted line and clip the
+    // lens picture; the row's sheet comes before the skin's for its slider.
+    // Set before the children are made, so each is styled once.
+    setStyleSheet(QStringLiteral(
+        "QSlider::groove:horizontal, QSlider::sub-page:horizontal, QSlider::add-page:horizontal"
+        "{ background:transparent;border-radius:0px; }"
+        "QSlider::handle:horizontal{ margin:0px;border:none;border-radius:0px; }"));
     m_plus = new PTZStatusButton(this);
     m_plus->setFixedSize(24, 24);
     m_plus->setStyleSheet(QStringLiteral(
@@ -30,13 +38,6 @@ Slider::Slider(QWidget *parent)
     m_slider->setTickInterval(1);
     m_slider->setFixedHeight(26);
     m_slider->installEventFilter(this);
-    // The skin's own slider look (filled groove and page, a round framed
-    // handle with a margin) would paint over the dotted line and clip the
-    // lens picture; the row's sheet comes before the skin's for its slider.
-    setStyleSheet(QStringLiteral(
-        "QSlider::groove:horizontal, QSlider::sub-page:horizontal, QSlider::add-page:horizontal"
-        "{ background:transparent;border-radius:0px; }"
-        "QSlider::handle:horizontal{ margin:0px;border:none;border-radius:0px; }"));
     setHandlePictures(QString(), QString());
 
     m_row = new QHBoxLayout;
