@@ -20,3 +20,21 @@ void ChannelKey::SplitChannelKey(int key, int *device, int *channel, int *kind)
     if (kind)
         *kind = rest % 10;
 }
+
+bool ChannelKey::canName(int device, int channel, int kind)
+{
+    const int key = MakeChannelKey(device, channel, kind);
+    if (key <= 0)
+        return false;
+    int d = 0, c = 0, k = 0;
+    SplitChannelKey(key, &d, &c, &k);
+    return d == device && c == channel && k == kind;
+}
+
+QList<int> ChannelKey::keysOfChannels(int device, int count, int kind)
+{
+    QList<int> keys;
+    for (int n = 1; n <= count && canName(device, n, kind); ++n)
+        keys.append(MakeChannelKey(device, n, kind));
+    return keys;
+}

@@ -9,6 +9,7 @@
 #include "StoreSchema.h"
 #include "WeeklySchedule.h"
 
+#include <QDebug>
 #include <QReadLocker>
 #include <QSqlQuery>
 #include <QWriteLocker>
@@ -97,6 +98,13 @@ void AlarmSubscribeManage::loadFromDatabase()
                 r.State = rows.value(2).toInt();
                 r.WayNum = rows.value(3).toInt();
                 r.Type = rows.value(4).toInt();
+                if (!ChannelKey::canName(r.PDevice, r.WayNum, r.Type)) {
+                    // Its key would be another device's channel, whose
+                    // subscription it would replace.
+                    qWarning() << "AlarmSubscribeManage: subscription of device" << r.PDevice << "channel"
+                               << r.WayNum << "not loaded: no key names it";
+                    continue;
+                }
                 const int key = ChannelKey::MakeChannelKey(r.PDevice, r.WayNum, r.Type);
                 if (SqlStatement::exec(params,
                                        QStringLiteral("select * from AlarmParameter where PGroup=? and ChanID=?"),
@@ -153,6 +161,8 @@ bool AlarmSubscribeManage::isAlarmSubscribedOn(int weekday, int deviceId, int ch
 void AlarmSubscribeManage::findSubscriptions(QList<AlarmSubscribeRecord> &out, int group, int device, int channel,
                                              int kind) const
 {
+    if (!ChannelKey::canName(device, channel, kind))
+        return;
     const int key = ChannelKey::MakeChannelKey(device, channel, kind);
     QReadLocker lock(&m_lock);
     for (auto g = m_groups.constBegin(); g != m_groups.constEnd(); ++g) {
@@ -175,6 +185,8 @@ QMap<int, QList<AlarmSubscribeRecord>> AlarmSubscribeManage::storedSubscriptions
 
 int AlarmSubscribeManage::subscriptionState(int group, int device, int channel, int kind) const
 {
+    if (!ChannelKey::canName(device, channel, kind))
+        return -1;
     const int key = ChannelKey::MakeChannelKey(device, channel, kind);
     QReadLocker lock(&m_lock);
     const auto g = m_groups.constFind(group);
@@ -224,9 +236,20 @@ bool AlarmSubscribeManage::deleteSubscriptionRows(int group, int device, int cha
                               "AlarmParameter_db_error");
 }
 
+bool AlarmSubscribeManage::keyNames(int device, int channel, int kind)
+{
+    if (ChannelKey::canName(device, channel, kind))
+        return true;
+    qWarning() << "AlarmSubscribeManage: device" << device << "channel" << channel
+               << "refused: its key would name another device's channel";
+    return false;
+}
+
 bool AlarmSubscribeManage::setSubscription(int group, int device, int channel, int kind, int state,
                                            const QMap<int, AlarmParameterRecord> &parameters)
 {
+    if (!keyNames(device, channel, kind))
+        return false;
     AlarmSubscribeRecord r;
     r.PDevice = device;
     r.WayNum = channel;
@@ -251,6 +274,8 @@ bool AlarmSubscribeManage::setSubscription(int group, int device, int channel, i
 
 bool AlarmSubscribeManage::setSubscriptionState(int group, int device, int channel, int kind, int state)
 {
+    if (!keyNames(device, channel, kind))
+        return false;
     const int key = ChannelKey::MakeChannelKey(device, channel, kind);
     const int current = subscriptionState(group, device, channel, kind);
     if (current == state)
@@ -286,6 +311,9 @@ bool AlarmSubscribeManage::setSubscriptionState(int group, int device, int chann
 bool AlarmSubscribeManage::deleteSubscription(int group, int device, int channel, int kind)
 {
     const int key = ChannelKey::MakeChannelKey(device, channel, kind);
+    // Key 0 is the whole group.
+    if (key != 0 && !keyNames(device, channel, kind))
+        return false;
     {
         QReadLocker lock(&m_lock);
         if (!m_groups.contains(group))

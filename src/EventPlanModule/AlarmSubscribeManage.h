@@ -61,6 +61,9 @@ private:
 
     bool insertSubscriptionRows(int group, const AlarmSubscribeRecord &record);
     bool deleteSubscriptionRows(int group, int device, int channel, int kind);
+    // False (logged) when no key names the channel: numbered 1000 or above,
+    // its key would be another device's channel.
+    static bool keyNames(int device, int channel, int kind);
     static bool tableArmed(const AlarmParameterRecord *p, int weekday, int quarter);
 
     StoreConnection m_conn;

@@ -600,9 +600,13 @@ bool EventPlanManage::setPlanActive(int planId, bool active)
 
 bool EventPlanManage::removeDevice(int deviceId, int channelCount)
 {
-    QSet<int> keys;
-    for (int n = 1; n <= channelCount; ++n)
-        keys.insert(ChannelKey::MakeChannelKey(deviceId, n, VideoChannel));
+    // Channels from 1000 on have no key of their own (theirs would name the
+    // next device's channels, whose pushes stay).
+    const QList<int> named = ChannelKey::keysOfChannels(deviceId, channelCount, VideoChannel);
+    if (named.size() < channelCount)
+        qWarning() << "EventPlanManage: pushes of device" << deviceId << "kept for its channels from"
+                   << named.size() + 1 << "on: no key names them";
+    const QSet<int> keys(named.begin(), named.end());
     {
         SqlTransaction tx(m_conn.db());
         if (!tx.isActive())

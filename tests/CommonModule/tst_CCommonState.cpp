@@ -146,6 +146,8 @@ private slots:
     void passwordIsNotKept();
     void rightsFollowOnlyTheSameUser();
     void channelKey();
+    void channelKeyNamesOnlyItsOwnChannel_data();
+    void channelKeyNamesOnlyItsOwnChannel();
     void mediaFilesAndSkinFiles();
     void elideAndCentre();
 
@@ -248,6 +250,31 @@ void TestCCommonState::channelKey()
     ChannelKey::SplitChannelKey(ChannelKey::MakeChannelKey(7, 999, 2), &d, &ch, &k);
     QCOMPARE(ch, 999);
     QCOMPARE(k, 2);
+}
+
+void TestCCommonState::channelKeyNamesOnlyItsOwnChannel_data()
+{
+    QTest::addColumn<int>("device");
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("named");
+    QTest::newRow("channel 999") << 1 << 999 << 1 << true;
+    QTest::newRow("alarm input 999") << 7 << 999 << 2 << true;
+    // Device 1 channel 1000 and device 2 channel 0 share key 20001.
+    QTest::newRow("channel 1000") << 1 << 1000 << 1 << false;
+    QTest::newRow("alarm input 1200") << 7 << 1200 << 2 << false;
+    QTest::newRow("kind 10") << 1 << 1 << 10 << false;
+    QTest::newRow("past an int") << 300000 << 1 << 1 << false;
+    QTest::newRow("negative channel") << 3 << -1 << 1 << false;
+}
+
+void TestCCommonState::channelKeyNamesOnlyItsOwnChannel()
+{
+    QFETCH(int, device);
+    QFETCH(int, channel);
+    QFETCH(int, kind);
+    QFETCH(bool, named);
+    QCOMPARE(ChannelKey::canName(device, channel, kind), named);
 }
 
 void TestCCommonState::mediaFilesAndSkinFiles()

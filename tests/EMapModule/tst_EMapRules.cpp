@@ -59,6 +59,9 @@ void tst_EMapRules::dragText_data()
     QTest::newRow("not numeric") << QByteArray("000001abcdefghijkl1") << int(ChannelDrop::Malformed) << 0 << 0;
     QTest::newRow("unknown channel") << QByteArray("0000010000120000091") << int(ChannelDrop::UnknownChannel) << 12 << 9;
     QTest::newRow("device 0") << QByteArray("0000010000000000011") << int(ChannelDrop::UnknownChannel) << 0 << 1;
+    QTest::newRow("channel 999") << QByteArray("0000010000120009991") << int(ChannelDrop::Place) << 12 << 999;
+    // Its icon id would be device 13's channel 0.
+    QTest::newRow("channel 1000") << QByteArray("0000010000120010001") << int(ChannelDrop::Unnameable) << 12 << 1000;
 }
 
 void tst_EMapRules::dragText()
@@ -67,12 +70,12 @@ void tst_EMapRules::dragText()
     QFETCH(int, outcome);
     QFETCH(int, device);
     QFETCH(int, channel);
-    // The directory knows channels 1 to 4 of device 12 (and "device 0" would
-    // be found by a directory that answers anything).
+    // The directory knows channels 1 to 4, 999 and 1000 of device 12 (and
+    // "device 0" would be found by a directory that answers anything).
     const auto directory = [](int dev, int chan, QString *name) {
         if (dev != 12 && dev != 0)
             return false;
-        if (chan < 1 || chan > 4)
+        if ((chan < 1 || chan > 4) && chan != 999 && chan != 1000)
             return false;
         *name = QStringLiteral("Gate %1").arg(chan);
         return true;
@@ -84,7 +87,7 @@ void tst_EMapRules::dragText()
         QCOMPARE(r.channel, channel);
     }
     if (r.outcome == ChannelDrop::Place)
-        QCOMPARE(r.name, QStringLiteral("Gate 3"));
+        QCOMPARE(r.name, QStringLiteral("Gate %1").arg(channel));
 }
 
 void tst_EMapRules::zoomFactors_data()

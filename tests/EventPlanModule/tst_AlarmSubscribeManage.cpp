@@ -168,6 +168,60 @@ private slots:
         QCOMPARE(m_files->count(QStringLiteral("AlarmSubscribe")), 0);
     }
 
+    // Device 7's channel 1001 would have device 8's channel 1 as its key: no
+    // step on it reaches device 8's subscription; channel 999 is as any other.
+    void channelAKeyCannotNameIsLeftAlone_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<bool>("done");
+        for (const char *step : {"subscribe", "state", "delete", "find", "filter", "load"}) {
+            QTest::addRow("%s 999", step) << step << 999 << true;
+            QTest::addRow("%s 1001", step) << step << 1001 << false;
+        }
+    }
+    void channelAKeyCannotNameIsLeftAlone()
+    {
+        QFETCH(QString, step);
+        QFETCH(int, channel);
+        QFETCH(bool, done);
+        const QByteArray all = WeeklySchedule::allArmed();
+        const QString t = QStringLiteral("2026-12-16 08:00:00");
+        QVERIFY(m_store->setSubscription(1, 8, 1, 1, 1, params({{2, all}})));
+        QVERIFY(m_store->setSubscription(3, 8, 1, 1, 1, params({{2, all}})));
+        QVERIFY(m_store->setSubscription(1, 7, 999, 1, 1, params({{2, all}})));
+        bool did = false;
+        if (step == QLatin1String("subscribe")) {
+            did = m_store->setSubscription(1, 7, channel, 1, 0, params({{3, all}}));
+        } else if (step == QLatin1String("state")) {
+            did = m_store->setSubscriptionState(1, 7, channel, 1, 0);
+        } else if (step == QLatin1String("delete")) {
+            did = m_store->deleteSubscription(1, 7, channel, 1);
+        } else if (step == QLatin1String("find")) {
+            QList<AlarmSubscribeRecord> found;
+            m_store->findSubscriptions(found, 1, 7, channel, 1);
+            did = !found.isEmpty();
+            QCOMPARE(m_store->subscriptionState(1, 7, channel, 1) == 1, did);
+        } else if (step == QLatin1String("filter")) {
+            did = m_store->isAlarmSubscribedOn(Wednesday, 7, channel, 2, t);
+        } else {
+            // A row a former version stored.
+            QVERIFY(m_files->raw(QStringLiteral("insert into AlarmSubscribe VALUES(3, 7, 0, ?, 1)"), {channel}));
+            reopen();
+            did = m_store->subscriptionState(3, 7, channel, 1) == 0;
+        }
+        QCOMPARE(did, done);
+        for (int pass = 0; pass < 2; ++pass) {
+            QCOMPARE(m_store->subscriptionState(1, 8, 1, 1), 1);
+            QCOMPARE(m_store->subscriptionState(3, 8, 1, 1), 1);
+            QVERIFY(m_store->isAlarmSubscribedOn(Wednesday, 8, 1, 2, t));
+            QVERIFY(!m_store->isAlarmSubscribedOn(Wednesday, 8, 1, 3, t));
+            QCOMPARE(m_files->count(QStringLiteral("AlarmParameter where ChanID=80011")), 2);
+            if (step != QLatin1String("load"))
+                reopen();
+        }
+    }
+
     // A refused write changes neither the file nor memory.
     void failedWriteLeavesFileAndMemory_data()
     {

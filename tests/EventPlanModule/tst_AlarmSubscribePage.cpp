@@ -221,6 +221,31 @@ private slots:
         QCOMPARE(table.findNodeByRowId(1), n);
     }
 
+    // Device 1's channel 1001 would have device 2's channel 1 as its key: it
+    // is not listed, and the table says how many it left out.
+    void channelNumbered1000OrAboveIsNotListed_data()
+    {
+        QTest::addColumn<int>("ch");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("channel 999") << 999 << 2;
+        QTest::newRow("channel 1001") << 1001 << 1;
+    }
+    void channelNumbered1000OrAboveIsNotListed()
+    {
+        QFETCH(int, ch);
+        QFETCH(int, rows);
+        QVERIFY(m_store->setSubscription(2, 2, 1, 1, 1, motionAllWeek()));
+        AlarmSubscribeTable table(m_store.get(), false);
+        table.slotItemChecked({node(2, 1, ch), node(1, 1, 1)});
+        QCOMPARE(table.rowCount(), rows);
+        QCOMPARE(table.item(rows - 1, AlarmSubscribeTable::ChannelColumn)->text(), QStringLiteral("Cam 1"));
+        QCOMPARE(table.radioGroup(0)->checkedIndex(), -1);
+        QCOMPARE(m_messages.size(), 2 - rows);
+        if (!m_messages.isEmpty())
+            QVERIFY2(m_messages.first().startsWith(QStringLiteral("1 channels numbered 1000 or above")),
+                     qPrintable(m_messages.first()));
+    }
+
     // Rows ticked but never subscribed are not kept over a restart: leaving
     // the page says so first; stored rows, undone ones too, need no word.
     void leavingWithUnsubscribedRowsAsks_data()

@@ -270,6 +270,27 @@ private slots:
         QCOMPARE(keys, QList<int>({70012, 80011}));
     }
 
+    // Device 7's channel 1001 would have device 8's channel 1 as its key.
+    void removeDeviceOfManyChannelsKeepsTheNextDevicesPushes()
+    {
+        savePlan(QStringLiteral("A"), 0, 1, {source(0, 7, 1, 3)}, 0);
+        m_store->setEditTvTargets(ChannelKey::MakeChannelKey(7, 999, 1), {12}, {20});
+        m_store->setEditTvTargets(ChannelKey::MakeChannelKey(8, 1, 1), {12}, {21});
+        m_store->setEditSlaveTargets(ChannelKey::MakeChannelKey(7, 999, 1), {5});
+        m_store->setEditSlaveTargets(ChannelKey::MakeChannelKey(8, 1, 1), {7});
+        QVERIFY(m_store->addPlan());
+        QVERIFY(m_store->removeDevice(7, 1200));
+        reopen();
+        QList<int> tvKeys;
+        for (const EPLinkTvRecord &t : m_store->tvPushes())
+            tvKeys.append(t.ChannelId);
+        QCOMPARE(tvKeys, QList<int>{80011});
+        QList<int> slaveKeys;
+        for (const EPLinkSlaveRecord &l : m_store->slavePushes())
+            slaveKeys.append(l.ChannelId);
+        QCOMPARE(slaveKeys, QList<int>{80011});
+    }
+
     // A plan is saved whole or not at all.
     void failedInsertLeavesFileAndMemory_data()
     {

@@ -380,6 +380,46 @@ private slots:
         QCOMPARE(page.chosen()->table()->rowCount(), 12);
     }
 
+    // Device 1's channel 1001 would have device 2's channel 1 as its key: a
+    // tick on it is taken back and told; channel 999 is as any other.
+    void channelNumbered1000OrAboveIsLeftOut_data()
+    {
+        QTest::addColumn<int>("subPage");  // -1 the plan's sources
+        QTest::newRow("sources") << -1;
+        QTest::newRow("Link Channel") << int(LinkageSetWidget::LinkPage);
+        QTest::newRow("Push Slave") << int(LinkageSetWidget::SlavePage);
+        QTest::newRow("LinkTvwall") << int(LinkageSetWidget::TvWallPage);
+    }
+    void channelNumbered1000OrAboveIsLeftOut()
+    {
+        QFETCH(int, subPage);
+        m_fx->directory.addGroup(2, QStringLiteral("Yard"),
+                                 {FakeDirectory::channel(WizardFixture::Device, 999, QStringLiteral("Cam 999")),
+                                  FakeDirectory::channel(WizardFixture::Device, 1001, QStringLiteral("Cam 1001"))});
+        plans()->resetEditState();
+        PlanEventSelectWidget sources(plans(), false);
+        chooseType(sources, 1, Motion);
+        LinkageSetWidget links(plans());
+        CSearchTree *tree = subPage < 0 ? sources.tree() : links.tree(subPage);
+        QTableWidget *table = subPage < 0 ? sources.chosen()->table()
+                              : subPage == LinkageSetWidget::LinkPage ? links.linkTable()->table()
+                              : subPage == LinkageSetWidget::SlavePage ? static_cast<QTableWidget *>(links.slaveTable())
+                                                                        : links.tvWallTable();
+        WizardFixture::click(tree, 999);
+        WizardFixture::click(tree, 1001);
+        QCOMPARE(m_fx->messages.size(), 1);
+        QVERIFY2(m_fx->messages.first().startsWith(QStringLiteral("1 channels numbered 1000 or above")),
+                 qPrintable(m_fx->messages.first()));
+        QCOMPARE(WizardFixture::item(tree, 999)->checkState(0), Qt::Checked);
+        QCOMPARE(WizardFixture::item(tree, 1001)->checkState(0), Qt::Unchecked);
+        QStringList shown;
+        for (int r = 0; r < table->rowCount(); ++r)
+            for (int c = 0; c < table->columnCount(); ++c)
+                if (table->item(r, c) && table->item(r, c)->text().startsWith(QStringLiteral("Cam")))
+                    shown << table->item(r, c)->text();
+        QCOMPARE(shown, QStringList{QStringLiteral("Cam 999")});
+    }
+
     void duplicateSources_data()
     {
         QTest::addColumn<bool>("modifying");

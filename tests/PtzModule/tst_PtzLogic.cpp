@@ -334,6 +334,9 @@ private slots:
         // Live video of another channel stopping changes nothing.
         QVERIFY(!runner.liveStopped(kDev, kCh + 1));
         QVERIFY(runner.isCruising(kKey, 5));
+        // Nor does the previous device's channel 1000 + kCh, whose key would be this one.
+        QVERIFY(!runner.liveStopped(kDev - 1, kCh + 1000));
+        QVERIFY(runner.isCruising(kKey, 5));
         // Live video of the channel stopping ends the cruise.
         QVERIFY(runner.liveStopped(kDev, kCh));
         QVERIFY(!runner.isCruising(kKey, 5));

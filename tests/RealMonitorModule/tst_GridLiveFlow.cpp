@@ -185,6 +185,37 @@ private slots:
         QCOMPARE(keys.at(0).at(0).toInt(), 0);
     }
 
+    // The PTZ tab follows the channel played on the selected window; device
+    // 7's channel 1001 has no key (its own would be device 8's channel 1),
+    // neither when it starts nor when its window is clicked again.
+    void ptzKeyOfThePlayedChannel_data()
+    {
+        QTest::addColumn<int>("ch");
+        QTest::addColumn<int>("key");
+        QTest::newRow("channel 999") << 999 << 79991;
+        QTest::newRow("channel 1001") << 1001 << 0;
+    }
+    void ptzKeyOfThePlayedChannel()
+    {
+        QFETCH(int, ch);
+        QFETCH(int, key);
+        FakeLiveBridge bridge;
+        RealTimeScreen g;
+        g.applySplitCount(4);
+        g.selectWindow(2);
+        QSignalSpy keys(&g, &RealTimeScreen::presetPointMsg);
+        g.onSlotPlaydata(channel(2, 7, ch), false);
+        QCOMPARE(keys.count(), 1);
+        QCOMPARE(keys.at(0).at(0).toInt(), key);
+        SingleScreen *w = g.windowAt(2);
+        notify(g, LogicCode::StartRealPlay, w->videoHandle(), QStringLiteral("7"), ch, 1);
+        g.selectWindow(1);
+        keys.clear();
+        QTest::mouseClick(w, Qt::LeftButton);
+        QCOMPARE(keys.count(), 1);
+        QCOMPARE(keys.at(0).at(0).toInt(), key);
+    }
+
     void offlineAlarmClosesKeepingRegistration()
     {
         FakeLiveBridge bridge;

@@ -47,6 +47,7 @@ private slots:
     void failedModificationKeepsTheStoredRows();
     void failedPushesAreToldWithTheName();
     void removedDeviceTakesItsLinks();
+    void removedDeviceOfManyChannelsKeepsTheNextDevicesLinks();
     void wizardTestLoginIsWithdrawn();
 };
 
@@ -426,6 +427,17 @@ void tst_SlaveManage::removedDeviceTakesItsLinks()
     QCOMPARE(f.manager.linksOf(a).size(), 1);
     QCOMPARE(f.manager.linksOf(a)[0].ChannelId, 20011);
     QVERIFY(f.manager.linksOf(b).isEmpty());
+    QCOMPARE(f.store->rows.links.size(), 1);
+}
+
+// Device 1's channel 1001 would have device 2's channel 1 as its key.
+void tst_SlaveManage::removedDeviceOfManyChannelsKeepsTheNextDevicesLinks()
+{
+    SlaveFixture f;
+    const int a = f.add(QStringLiteral("a"), {}, {ChannelKey::MakeChannelKey(1, 999, 1), 20011});
+    f.manager.removeDeviceChannels(1, 1200);
+    QCOMPARE(f.manager.linksOf(a).size(), 1);
+    QCOMPARE(f.manager.linksOf(a)[0].ChannelId, 20011);
     QCOMPARE(f.store->rows.links.size(), 1);
 }
 

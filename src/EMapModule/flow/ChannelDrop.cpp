@@ -1,5 +1,6 @@
 #include "ChannelDrop.h"
 
+#include "ChannelKey.h"
 #include "DragText.h"
 #include "TreeNodeData.h"
 
@@ -23,6 +24,6 @@ ChannelDrop::Result ChannelDrop::read(const QByteArray &dragText, const ChannelN
         r.outcome = UnknownChannel;
         return r;
     }
-    r.outcome = Place;
+    r.outcome = ChannelKey::canName(node.deviceId, node.channel, node.nodeType) ? Place : Unnameable;
     return r;
 }

@@ -11,7 +11,8 @@
 class ChannelDrop
 {
 public:
-    enum Outcome { Place, Group, Malformed, NotAVideoChannel, UnknownChannel };
+    // Unnameable: numbered 1000 or above, no icon id can name the channel.
+    enum Outcome { Place, Group, Malformed, NotAVideoChannel, UnknownChannel, Unnameable };
     struct Result
     {
         Outcome outcome = Malformed;

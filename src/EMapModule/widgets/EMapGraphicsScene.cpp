@@ -312,6 +312,9 @@ bool EMapGraphicsScene::placeDropped(const QByteArray &dragText, const QPointF &
     case ChannelDrop::UnknownChannel:
         ZMessageBox::showMessage(tr("The channel is not in the device list!"), ZMessageBox::Ok);
         return false;
+    case ChannelDrop::Unnameable:
+        ZMessageBox::showMessage(tr("Channels numbered 1000 or above cannot be placed on a map."), ZMessageBox::Ok);
+        return false;
     case ChannelDrop::Place:
         break;
     }

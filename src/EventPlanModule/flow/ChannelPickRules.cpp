@@ -1,5 +1,7 @@
 #include "ChannelPickRules.h"
 
+#include "ChannelKey.h"
+
 ChannelPickRules::Pick ChannelPickRules::pick(const QList<TreeNodeData> &ticked, int limit,
                                               const std::function<bool(const TreeNodeData &)> &refuse)
 {
@@ -14,4 +16,22 @@ ChannelPickRules::Pick ChannelPickRules::pick(const QList<TreeNodeData> &ticked,
             p.kept.append(n);
     }
     return p;
+}
+
+QList<TreeNodeData> ChannelPickRules::nameable(const QList<TreeNodeData> &channels, int *leftOut)
+{
+    QList<TreeNodeData> out;
+    for (const TreeNodeData &n : channels)
+        if (ChannelKey::canName(n.deviceId, n.channel, n.nodeType))
+            out.append(n);
+    *leftOut = channels.size() - out.size();
+    return out;
+}
+
+QString ChannelPickRules::leftOutText(int count)
+{
+    if (count <= 0)
+        return QString();
+    return tr("%1 channels numbered 1000 or above were left out: plans and subscriptions name channels up to number 999.")
+        .arg(count);
 }

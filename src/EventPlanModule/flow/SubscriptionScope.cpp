@@ -1,5 +1,9 @@
 #include "SubscriptionScope.h"
 
+#include "ChannelKey.h"
+
+#include <algorithm>
+
 namespace {
 
 void appendOfDevice(QList<SubscriptionScope::Target> &out, const DeviceTreeGroup &g, int device, int kind)
@@ -12,7 +16,7 @@ void appendOfDevice(QList<SubscriptionScope::Target> &out, const DeviceTreeGroup
 } // namespace
 
 QList<SubscriptionScope::Target> SubscriptionScope::targets(Scope scope, const TreeNodeData &node,
-                                                           const QMap<int, DeviceTreeGroup> &groups)
+                                                           const QMap<int, DeviceTreeGroup> &groups, int *leftOut)
 {
     QList<Target> out;
     switch (scope) {
@@ -30,5 +34,11 @@ QList<SubscriptionScope::Target> SubscriptionScope::targets(Scope scope, const T
             appendOfDevice(out, g, node.deviceId, node.nodeType);
         break;
     }
+    const int all = out.size();
+    out.erase(std::remove_if(out.begin(), out.end(),
+                             [&node](const Target &t) { return !ChannelKey::canName(t.device, t.channel, node.nodeType); }),
+              out.end());
+    if (leftOut)
+        *leftOut = all - out.size();
     return out;
 }

@@ -26,7 +26,10 @@ public:
         }
     };
 
-    static QList<Target> targets(Scope scope, const TreeNodeData &node, const QMap<int, DeviceTreeGroup> &groups);
+    // Channels numbered 1000 or above are left out (a key would name another
+    // device's channel) and counted in *leftOut when given.
+    static QList<Target> targets(Scope scope, const TreeNodeData &node, const QMap<int, DeviceTreeGroup> &groups,
+                                 int *leftOut = nullptr);
 };
 
 #endif

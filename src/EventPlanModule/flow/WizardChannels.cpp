@@ -1,8 +1,11 @@
 #include "WizardChannels.h"
 
 #include "ChannelKey.h"
+#include "ChannelPickRules.h"
 #include "CSearchTree.h"
 #include "DeviceDirectorySource.h"
+
+#include <QSignalBlocker>
 
 int WizardChannels::keyOf(const TreeNodeData &node)
 {
@@ -46,6 +49,20 @@ QList<TreeNodeData> WizardChannels::checked(const CSearchTree *tree)
         out.append(n);
     }
     return out;
+}
+
+QList<TreeNodeData> WizardChannels::checkedNameable(CSearchTree *tree, int *leftOut)
+{
+    const QList<TreeNodeData> all = checked(tree);
+    const QList<TreeNodeData> named = ChannelPickRules::nameable(all, leftOut);
+    if (*leftOut > 0) {
+        // The page already holds what is returned: no second round of ticks.
+        const QSignalBlocker quiet(tree);
+        for (const TreeNodeData &n : all)
+            if (!named.contains(n))
+                tree->setChannelChecked(n.deviceId, n.channel, n.nodeType, false);
+    }
+    return named;
 }
 
 void WizardChannels::setChecked(CSearchTree *tree, int key, bool on)

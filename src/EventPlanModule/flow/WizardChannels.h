@@ -17,6 +17,9 @@ public:
     static bool find(int key, TreeNodeData *out);
     // The ticked channels, in tree order.
     static QList<TreeNodeData> checked(const CSearchTree *tree);
+    // The ticked channels a key can name, in tree order; the others (numbered
+    // 1000 or above) are unticked, quietly, and counted in *leftOut.
+    static QList<TreeNodeData> checkedNameable(CSearchTree *tree, int *leftOut);
     static void setChecked(CSearchTree *tree, int key, bool on);
 };
 

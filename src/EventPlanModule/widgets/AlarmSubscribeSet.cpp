@@ -2,6 +2,7 @@
 
 #include "AlarmParameterList.h"
 #include "AlarmSubscribeManage.h"
+#include "ChannelPickRules.h"
 #include "DeviceDirectorySource.h"
 #include "ParameterRowRules.h"
 #include "PlanNavigationWidget.h"
@@ -100,8 +101,12 @@ void AlarmSubscribeSet::save()
         ZMessageBox::showMessage(refusal, ZMessageBox::Ok);
         return;
     }
-    const QList<SubscriptionScope::Target> targets = SubscriptionScope::targets(
-        SubscriptionScope::Scope(m_scope->currentIndex()), m_node, DeviceDirectorySource::instance()->allGroups());
+    int leftOut = 0;
+    const QList<SubscriptionScope::Target> targets =
+        SubscriptionScope::targets(SubscriptionScope::Scope(m_scope->currentIndex()), m_node,
+                                   DeviceDirectorySource::instance()->allGroups(), &leftOut);
+    if (leftOut > 0)
+        ZMessageBox::showMessage(ChannelPickRules::leftOutText(leftOut), ZMessageBox::Ok);
     int failed = 0;
     for (const SubscriptionScope::Target &t : targets)
         failed += m_store->setSubscription(t.group, t.device, t.channel, m_node.nodeType, Subscribed, parameters) ? 0 : 1;

@@ -2,6 +2,7 @@
 
 #include "AlarmSubscribeManage.h"
 #include "AlarmSubscribeSet.h"
+#include "ChannelPickRules.h"
 #include "DeviceDirectorySource.h"
 #include "OperatorGroupButton.h"
 #include "RadioGroup.h"
@@ -57,8 +58,10 @@ void AlarmSubscribeTable::showStored(RadioGroup *group, int state)
     group->setCheckedIndex(state == Subscribed ? Subscribe : state == Undone ? Undo : -1);
 }
 
-void AlarmSubscribeTable::slotItemChecked(QList<TreeNodeData> listData)
+void AlarmSubscribeTable::slotItemChecked(QList<TreeNodeData> ticked)
 {
+    int leftOut = 0;
+    const QList<TreeNodeData> listData = ChannelPickRules::nameable(ticked, &leftOut);
     clearContents();
     setRowCount(listData.size());
     DeviceDirectorySource *directory = DeviceDirectorySource::instance();
@@ -88,6 +91,8 @@ void AlarmSubscribeTable::slotItemChecked(QList<TreeNodeData> listData)
         connect(operate, &OperatorGroupButton::modifyClicked, this, &AlarmSubscribeTable::modifySlot);
         setCellWidget(i, OperationColumn, operate);
     }
+    if (leftOut > 0)
+        ZMessageBox::showMessage(ChannelPickRules::leftOutText(leftOut), ZMessageBox::Ok);
 }
 
 TreeNodeData AlarmSubscribeTable::findNodeByRowId(int id) const

@@ -32,7 +32,7 @@ signals:
     void signalDeleteChan(TreeNodeData stData);
 
 public slots:
-    void slotItemChecked(QList<TreeNodeData> listData);
+    void slotItemChecked(QList<TreeNodeData> ticked);
 
 private slots:
     void radioGroupCliakSlot(int s, int id, int type);

@@ -106,7 +106,10 @@ void LinkageSetWidget::treeItemCheckedSlot(QList<TreeNodeData>)
 void LinkageSetWidget::onTreeChecked(int subPage)
 {
     CSearchTree *tree = m_trees[subPage];
-    const ChannelPickRules::Pick pick = ChannelPickRules::pick(WizardChannels::checked(tree), MaxChannels);
+    int leftOut = 0;
+    const ChannelPickRules::Pick pick = ChannelPickRules::pick(WizardChannels::checkedNameable(tree, &leftOut), MaxChannels);
+    if (leftOut > 0)
+        ZMessageBox::showMessage(ChannelPickRules::leftOutText(leftOut), ZMessageBox::Ok);
     if (!pick.overflow.isEmpty()) {
         ZMessageBox::showMessage(tr("More than 16!"), ZMessageBox::Ok);
         for (const TreeNodeData &n : pick.overflow)

@@ -2,12 +2,14 @@
 
 #include "AlarmTypeCatalogue.h"
 #include "AlarmTypeChoices.h"
+#include "ChannelPickRules.h"
 #include "CSearchTree.h"
 #include "EventPlanManage.h"
 #include "HaveChosenPointTable.h"
 #include "LogicMdlCodes.h"
 #include "PlanNavigationWidget.h"
 #include "WizardChannels.h"
+#include "ZMessageBox.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -143,7 +145,10 @@ void PlanEventSelectWidget::onSubTypeChanged(int index)
 
 void PlanEventSelectWidget::treeItemCheckedSlot(QList<TreeNodeData>)
 {
-    m_chosen->setCheckedChannels(WizardChannels::checked(m_tree));
+    int leftOut = 0;
+    m_chosen->setCheckedChannels(WizardChannels::checkedNameable(m_tree, &leftOut));
+    if (leftOut > 0)
+        ZMessageBox::showMessage(ChannelPickRules::leftOutText(leftOut), ZMessageBox::Ok);
 }
 
 void PlanEventSelectWidget::tableItemAddDelSlot(int channel, int state)

@@ -616,6 +616,13 @@ from 0 to 299</translation>
     </message>
 </context>
 <context>
+    <name>ChannelPickRules</name>
+    <message>
+        <source>%1 channels numbered 1000 or above were left out: plans and subscriptions name channels up to number 999.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LoginResultText</name>
     <message>
         <source>Wrong Passwd</source>
@@ -1558,6 +1565,10 @@ from 0 to 299</translation>
     </message>
     <message>
         <source>The channel could not be stored on this map!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channels numbered 1000 or above cannot be placed on a map.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -616,6 +616,13 @@ Greater than or equal to 0, less than 300</source>
     </message>
 </context>
 <context>
+    <name>ChannelPickRules</name>
+    <message>
+        <source>%1 channels numbered 1000 or above were left out: plans and subscriptions name channels up to number 999.</source>
+        <translation>已略去 %1 个编号为 1000 及以上的通道：预案和订阅只能指定编号至 999 的通道。</translation>
+    </message>
+</context>
+<context>
     <name>LoginResultText</name>
     <message>
         <source>Wrong Passwd</source>
@@ -1560,6 +1567,10 @@ Greater than or equal to 0, less than 300</source>
     <message>
         <source>The channel could not be stored on this map!</source>
         <translation>无法在此地图上保存该通道！</translation>
+    </message>
+    <message>
+        <source>Channels numbered 1000 or above cannot be placed on a map.</source>
+        <translation>编号为 1000 及以上的通道不能放到地图上。</translation>
     </message>
 </context>
 <context>

@@ -136,6 +136,10 @@ void CruiseRunner::tick(int key)
 
 bool CruiseRunner::liveStopped(int device, int channel)
 {
+    // A channel numbered 1000 or above has no key of its own: its would be
+    // another device's channel, whose cruise goes on.
+    if (!ChannelKey::canName(device, channel, 1))
+        return false;
     const int key = ChannelKey::MakeChannelKey(device, channel, 1);
     if (!m_timers.contains(key))
         return false;

@@ -1,7 +1,6 @@
 #include "RealTimeScreen.h"
 
 #include "CDevManager.h"
-#include "ChannelKey.h"
 #include "DeviceGroupRecord.h"
 #include "DragPayload.h"
 #include "GroupDropPlan.h"
@@ -570,7 +569,7 @@ void RealTimeScreen::onSlotPlaydata(PLAYDATA data, bool advance)
             emit dragPlaySignal(data);
     }
     if (playOnWindow(w, data) >= 0 && !advanced)
-        emit presetPointMsg(ChannelKey::MakeChannelKey(data.deviceId, data.channel, 1));
+        emit presetPointMsg(SingleScreen::ptzKeyOf(data));
 }
 
 void RealTimeScreen::doubleClickPlaySlot(PLAYDATA data)

@@ -1,12 +1,14 @@
 #include "SingleScreen.h"
 
 #include "AspectLayout.h"
+#include "ChannelKey.h"
 #include "DragPayload.h"
 #include "LiveBridge.h"
 #include "LiveMetaTypes.h"
 #include "PlayVideoWidget.h"
 #include "PointerBands.h"
 
+#include <QDebug>
 #include <QDragEnterEvent>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -502,6 +504,15 @@ void SingleScreen::resizeEvent(QResizeEvent *event)
         centreCaption();
 }
 
+int SingleScreen::ptzKeyOf(const PLAYDATA &data)
+{
+    if (ChannelKey::canName(data.deviceId, data.channel, 1))
+        return ChannelKey::MakeChannelKey(data.deviceId, data.channel, 1);
+    qWarning() << "SingleScreen: no PTZ binding for device" << data.deviceId << "channel" << data.channel
+               << "- its key would name another device's channel";
+    return 0;
+}
+
 void SingleScreen::keyPressEvent(QKeyEvent *)
 {
 }
@@ -515,7 +526,7 @@ void SingleScreen::mousePressEvent(QMouseEvent *event)
             emit wasSelected(m_index);
             if (isPlaying())
                 emit isPlayingMsg(playData());
-            emit presetPointMsg(m_live ? m_playData.deviceId * 10000 + m_playData.channel * 10 + 1 : 0);
+            emit presetPointMsg(m_live ? ptzKeyOf(m_playData) : 0);
         }
     }
     QWidget::mousePressEvent(event);

@@ -35,6 +35,10 @@ public:
 
     PLAYDATA playData();
     void setPlayData(const PLAYDATA &data);
+    // The key the PTZ panel binds to data's channel; 0 (no channel, logged)
+    // when the channel is numbered 1000 or above and a key would name
+    // another device's channel.
+    static int ptzKeyOf(const PLAYDATA &data);
     int videoHandle() const override;
     PlayVideoWidget *surface() const { return m_surface; }
 

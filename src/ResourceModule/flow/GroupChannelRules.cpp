@@ -107,10 +107,5 @@ QString GroupChannelRules::leftOutText(int count)
 
 bool GroupChannelRules::keyHolds(const GroupChannelRecord &entry)
 {
-    const int key = ChannelKey::MakeChannelKey(entry.myDevice, entry.waynum, entry.style);
-    if (key <= 0)
-        return false;
-    int device = 0, waynum = 0, style = 0;
-    ChannelKey::SplitChannelKey(key, &device, &waynum, &style);
-    return device == entry.myDevice && waynum == entry.waynum && style == entry.style;
+    return ChannelKey::canName(entry.myDevice, entry.waynum, entry.style);
 }

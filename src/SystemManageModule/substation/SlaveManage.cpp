@@ -182,9 +182,14 @@ SlaveManage::Outcome SlaveManage::deleteSlave(int id)
 
 void SlaveManage::removeDeviceChannels(int deviceId, int channelCount)
 {
+    // Channels from 1000 on have no key of their own (theirs would name the
+    // next device's channels, whose links stay).
+    const QList<int> named = ChannelKey::keysOfChannels(deviceId, channelCount, 1);
+    if (named.size() < channelCount)
+        qWarning() << "SlaveManage: links of device" << deviceId << "kept for its channels from"
+                   << named.size() + 1 << "on: no key names them";
     QList<int> keys;
-    for (int n = 1; n <= channelCount; ++n) {
-        const int key = ChannelKey::MakeChannelKey(deviceId, n, 1);
+    for (int key : named) {
         for (const SlaveLinkDBInfo &l : m_links) {
             if (l.ChannelId == key) {
                 keys.append(key);
