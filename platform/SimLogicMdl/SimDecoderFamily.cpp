@@ -509,8 +509,11 @@ bool SimDecoderFamily::applyFreeWindow(QByteArray &scene, const LogicMessage &r,
     if (r.value1 != WindowClose)
         return false;
     const int end = SceneWindowsOffset + n * SceneWindowSize;
-    std::memmove(scene.data() + at, scene.constData() + at + SceneWindowSize, size_t(end - at - SceneWindowSize));
-    std::memset(scene.data() + end - SceneWindowSize, 0, SceneWindowSize);
+    // data() may detach the scene into a new buffer: take it once, before
+    // both ends of the move are read from it.
+    char *const windows = scene.data();
+    std::memmove(windows + at, windows + at + SceneWindowSize, size_t(end - at - SceneWindowSize));
+    std::memset(windows + end - SceneWindowSize, 0, SceneWindowSize);
     putInt(scene.data(), 4, n - 1);
     return true;
 }
