@@ -65,11 +65,8 @@ QList<SlaveSetChannelTable::Entry> SlaveChannel::entriesFor(const QList<GroupCha
     QList<SlaveSetChannelTable::Entry> entries;
     *leftOut = 0;
     for (const GroupChannelRecord &c : checked) {
-        const int key = ChannelKey::MakeChannelKey(c.myDevice, c.waynum, c.style);
-        int device = 0, channel = 0, kind = 0;
-        ChannelKey::SplitChannelKey(key, &device, &channel, &kind);
-        if (key > 0 && device == c.myDevice && channel == c.waynum && kind == c.style)
-            entries.append({key, c.name});
+        if (ChannelKey::canName(c.myDevice, c.waynum, c.style))
+            entries.append({ChannelKey::MakeChannelKey(c.myDevice, c.waynum, c.style), c.name});
         else
             ++*leftOut;
     }
