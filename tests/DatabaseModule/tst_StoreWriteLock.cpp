@@ -6,6 +6,7 @@
 #include "SqlLogDatabase.h"
 #include "SqliteHandle.h"
 #include "StatementWatch.h"
+#include "StoreBusyWait.h"
 #include "StoreCatalogue.h"
 #include "StoreConnection.h"
 #include "StoreSchema.h"
@@ -36,10 +37,12 @@ namespace {
 const int kWaitMs = 30000; // a bound for the other side, never reached when sound
 
 // Another connection's write transaction on a store file, on a thread of its
-// own: begun before holding is released, committed once released is.
+// own: begun before holding is released, committed once released is (and
+// lingerMs has passed since).
 struct WriteLockHolder
 {
     QSemaphore holding, released;
+    std::atomic<int> lingerMs{0};
     std::atomic<bool> began{false};
     std::atomic<bool> committed{false};
     std::unique_ptr<QThread> thread;
@@ -58,6 +61,7 @@ struct WriteLockHolder
                 began = open && q.exec(QStringLiteral("begin immediate"));
                 holding.release();
                 released.tryAcquire(1, kWaitMs);
+                QThread::msleep(lingerMs);
                 committed = began && q.exec(QStringLiteral("commit"));
             }
             QSqlDatabase::removeDatabase(name);
@@ -74,21 +78,29 @@ struct WriteLockHolder
 // Stands in for a store connection's busy timeout: the first time the store
 // waits for a lock it runs onFirstWait, then keeps trying (Wait) or gives up
 // at once (GiveUp, a wait that ends before the other writer commits).
+// Removed, the connection has its own wait back.
 struct LockWaitHook
 {
     enum Mode { Wait, GiveUp };
     explicit LockWaitHook(Mode m) : mode(m) {}
-    ~LockWaitHook()
-    {
-        // Only while the connection is still the one hooked (a closed one has none).
-        if (handle && SqliteHandle::of(QSqlDatabase::database(connection, false)) == handle)
-            sqlite3_busy_handler(handle, nullptr, nullptr);
-    }
+    ~LockWaitHook() { remove(); }
     bool install(const QString &connectionName)
     {
         connection = connectionName;
-        handle = SqliteHandle::of(QSqlDatabase::database(connection, false));
+        QSqlDatabase db = QSqlDatabase::database(connection, false);
+        handle = SqliteHandle::of(db);
+        ownWaitMs = StoreBusyWait::of(db);
         return handle && sqlite3_busy_handler(handle, &LockWaitHook::busy, this) == SQLITE_OK;
+    }
+    void remove()
+    {
+        // Only while the connection is still the one hooked (a closed one has none).
+        if (handle && SqliteHandle::of(QSqlDatabase::database(connection, false)) == handle) {
+            sqlite3_busy_handler(handle, nullptr, nullptr);
+            if (ownWaitMs > 0)
+                sqlite3_busy_timeout(handle, ownWaitMs);
+        }
+        handle = nullptr;
     }
     static int busy(void *self, int tries)
     {
@@ -106,6 +118,7 @@ struct LockWaitHook
     std::atomic<int> calls{0};
     QString connection;
     sqlite3 *handle = nullptr;
+    int ownWaitMs = -1;
 };
 
 // The connection registered under a name starting with prefix (a store
@@ -171,6 +184,7 @@ struct FakeHistoryStore
     int costMs = 0;
     QList<int> writes;    // the rows of each write granted
     QStringList stored;   // "device/channel", in the order written
+    QStringList searches; // "device:rows" of each write granted (a search's rows share a device)
     int nextId = 1;
 
     SearchHistoryQueue::Write write()
@@ -182,6 +196,7 @@ struct FakeHistoryStore
                 return false;
             now += costMs;
             writes << rows.size();
+            searches << QStringLiteral("%1:%2").arg(rows.value(0).devid).arg(rows.size());
             for (const SearchLogDBInfo &s : qAsConst(rows))
                 stored << QStringLiteral("%1/%2").arg(s.devid).arg(s.chanid);
             return true;
@@ -475,6 +490,7 @@ private slots:
     void refusedBlockCountsSayWhy();
     void searchHistoryCatchUpKeepsTurnsShort_data();
     void searchHistoryCatchUpKeepsTurnsShort();
+    void searchHistoryKeptUpToItsBound_data();
     void searchHistoryKeptUpToItsBound();
     void searchHistoryDeleteCoversTheRowsKept_data();
     void searchHistoryDeleteCoversTheRowsKept();
@@ -783,88 +799,122 @@ void tst_StoreWriteLock::searchHistoryCatchUpKeepsTurnsShort()
 
 // Past the bound on the rows kept, the oldest searches are given up whole,
 // and logged as lost; the newest is kept whole whatever its size. What is
-// kept goes in, in order, once the store frees.
+// kept goes in, in order, once the store frees: which searches stayed is
+// read from what is written.
+void tst_StoreWriteLock::searchHistoryKeptUpToItsBound_data()
+{
+    const int bound = SearchHistoryQueue::MaxKeptRows;
+    const int quarter = bound / 4;
+    QTest::addColumn<QList<int>>("sizes"); // the rows of each search, device 100 on
+    QTest::addColumn<QStringList>("lost"); // as logged, "searches, rows"
+    QTest::addColumn<QStringList>("written"); // "device:rows", a write each
+    QTest::newRow("bound met exactly: every search kept")
+        << QList<int>{quarter, quarter, quarter, quarter} << QStringList()
+        << QStringList{QStringLiteral("100:%1").arg(quarter), QStringLiteral("101:%1").arg(quarter),
+                       QStringLiteral("102:%1").arg(quarter), QStringLiteral("103:%1").arg(quarter)};
+    QTest::newRow("passed by one: the oldest given up whole")
+        << QList<int>{quarter, quarter, quarter, quarter + 1}
+        << QStringList{QStringLiteral("1 searches, %1 rows").arg(quarter)}
+        << QStringList{QStringLiteral("101:%1").arg(quarter), QStringLiteral("102:%1").arg(quarter),
+                       QStringLiteral("103:%1").arg(quarter + 1)};
+    QTest::newRow("passed by more than the oldest holds: the two oldest go")
+        << QList<int>{1, quarter, quarter, quarter, quarter + 1}
+        << QStringList{QStringLiteral("2 searches, %1 rows").arg(quarter + 1)}
+        << QStringList{QStringLiteral("102:%1").arg(quarter), QStringLiteral("103:%1").arg(quarter),
+                       QStringLiteral("104:%1").arg(quarter + 1)};
+    // Four do not fit: each search past the third gives up the oldest; one
+    // past the bound alone gives up every other one, and goes itself once
+    // another comes.
+    QTest::newRow("searches passing the bound one by one, then one past it alone")
+        << QList<int>{quarter + 1, quarter + 1, quarter + 1, quarter + 1, quarter + 1, quarter + 1, bound + 1, 2}
+        << QStringList{QStringLiteral("1 searches, %1 rows").arg(quarter + 1),
+                       QStringLiteral("1 searches, %1 rows").arg(quarter + 1),
+                       QStringLiteral("1 searches, %1 rows").arg(quarter + 1),
+                       QStringLiteral("3 searches, %1 rows").arg(3 * (quarter + 1)),
+                       QStringLiteral("1 searches, %1 rows").arg(bound + 1)}
+        << QStringList{QStringLiteral("107:2")};
+}
+
 void tst_StoreWriteLock::searchHistoryKeptUpToItsBound()
 {
+    QFETCH(QList<int>, sizes);
+    QFETCH(QStringList, lost);
+    QFETCH(QStringList, written);
     FakeHistoryStore fake;
     SearchHistoryQueue queue(fake.write(), fake.clock());
-    const int quarter = SearchHistoryQueue::MaxKeptRows / 4 + 1; // four do not fit
-    for (int k = 0; k < 6; ++k) {
-        if (k >= 3)
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
-                                                   "history of 1 searches, %1 rows, is lost").arg(quarter)));
-        QVector<SearchLogDBInfo> rows = searchOf(100 + k, quarter);
+    for (const QString &l : qAsConst(lost))
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("history of %1, is lost$").arg(l)));
+    for (int k = 0; k < sizes.size(); ++k) {
+        QVector<SearchLogDBInfo> rows = searchOf(100 + k, sizes.at(k));
         QCOMPARE(queue.add(rows), 0);
-        QVERIFY(queue.keptRows() <= int(SearchHistoryQueue::MaxKeptRows));
+        QVERIFY(queue.keptRows() <= int(SearchHistoryQueue::MaxKeptRows) || queue.keptSearches() == 1);
     }
-    QCOMPARE(queue.keptSearches(), 3);
-    QCOMPARE(queue.keptRows(), 3 * quarter);
-    // One search past the bound alone: every other one goes.
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
-                                           "history of 3 searches, %1 rows, is lost").arg(3 * quarter)));
-    QVector<SearchLogDBInfo> big = searchOf(200, SearchHistoryQueue::MaxKeptRows + 1);
-    QCOMPARE(queue.add(big), 0);
-    QCOMPARE(queue.keptSearches(), 1);
-    QCOMPARE(queue.keptRows(), SearchHistoryQueue::MaxKeptRows + 1);
-    QVector<SearchLogDBInfo> last = searchOf(201, 2);
-    QCOMPARE(queue.add(last), 0);
-    QCOMPARE(queue.keptSearches(), 1);
+    QCOMPARE(queue.keptSearches(), written.size());
     fake.held = false;
-    for (int turn = 0; turn < 3 && queue.keptRows() > 0; ++turn)
+    for (int turn = 0; turn < 10 && queue.keptRows() > 0; ++turn)
         QVERIFY(queue.retry());
     QCOMPARE(queue.keptRows(), 0);
-    QCOMPARE(fake.writes, (QList<int>{2}));
-    QCOMPARE(fake.stored, (QStringList{QStringLiteral("201/1"), QStringLiteral("201/2")}));
+    QCOMPARE(fake.searches, written);
 }
 
 // Rows kept through a hold are written after a delete made once the store
 // frees: a clear, an entry's delete or a deleted device's must not come
-// undone by them.
+// undone by them. A delete the store refuses (another writer holds it past
+// the wait) gives up nothing: the rows kept are written later, all of them.
 void tst_StoreWriteLock::searchHistoryDeleteCoversTheRowsKept_data()
 {
     QTest::addColumn<int>("id");
     QTest::addColumn<int>("dev"); // 0 and id 0: the clear
+    QTest::addColumn<bool>("refused");
     QTest::addColumn<QStringList>("stored");
     QTest::addColumn<int>("kept"); // rows kept after the delete
-    QTest::newRow("clear") << 0 << 0 << QStringList() << 0;
-    QTest::newRow("an entry deleted") << 1 << 0 << QStringList{"5/1", "6/1", "5/2"} << 3;
-    QTest::newRow("a device deleted") << 0 << 5 << QStringList{"1/1", "6/1"} << 2;
+    const QStringList all{"1/1", "5/1", "6/1", "5/2"};
+    QTest::newRow("clear") << 0 << 0 << false << QStringList() << 0;
+    QTest::newRow("an entry deleted") << 1 << 0 << false << QStringList{"5/1", "6/1", "5/2"} << 3;
+    QTest::newRow("a device deleted") << 0 << 5 << false << QStringList{"1/1", "6/1"} << 2;
+    QTest::newRow("clear refused") << 0 << 0 << true << all << 4;
+    QTest::newRow("an entry's delete refused") << 1 << 0 << true << all << 4;
+    QTest::newRow("a device's delete refused") << 0 << 5 << true << all << 4;
 }
 
 void tst_StoreWriteLock::searchHistoryDeleteCoversTheRowsKept()
 {
     QFETCH(int, id);
     QFETCH(int, dev);
+    QFETCH(bool, refused);
     QFETCH(QStringList, stored);
     QFETCH(int, kept);
     SearchHistory history; // the entry 1/1 stored, id 1
     QVERIFY(history.prepare());
     SqlLogDatabase *store = SqlLogDatabase::instance();
+    const QString file = QDir::current().absoluteFilePath(history.file());
     {
         LockWaitHook hook(LockWaitHook::GiveUp);
         QVERIFY(hook.install(history.connection()));
-        WriteLockHolder writer(QDir::current().absoluteFilePath(history.file()));
-        QVERIFY(writer.holding.tryAcquire(1, kWaitMs));
-        QVERIFY(writer.began);
+        std::unique_ptr<WriteLockHolder> writer(new WriteLockHolder(file));
+        QVERIFY(writer->holding.tryAcquire(1, kWaitMs));
+        QVERIFY(writer->began);
         // The first search holds the stored entry's duplicate.
         QVector<SearchLogDBInfo> first = {search(1, 1), search(5, 1), search(6, 1)};
         QVector<SearchLogDBInfo> second = {search(5, 2)};
         QCOMPARE(store->addSearchLogs(first), 0);
         QCOMPARE(store->addSearchLogs(second), 0);
-        writer.released.release();
-        writer.thread->wait();
-        QVERIFY(writer.committed);
+        QCOMPARE(store->searchHistoryQueue().keptRows(), 4);
+        if (!refused)
+            writer.reset();
+        bool deleted = false;
+        if (id == 0 && dev == 0) {
+            deleted = store->clearSearchLogs();
+        } else {
+            SearchLogDBInfo filter;
+            filter.id = id;
+            filter.devid = dev;
+            deleted = store->deleteSearchLog(filter);
+        }
+        QCOMPARE(deleted, !refused);
+        QCOMPARE(store->searchHistoryQueue().keptRows(), kept);
+        writer.reset();
     }
-    QCOMPARE(store->searchHistoryQueue().keptRows(), 4);
-    if (id == 0 && dev == 0) {
-        QVERIFY(store->clearSearchLogs());
-    } else {
-        SearchLogDBInfo filter;
-        filter.id = id;
-        filter.devid = dev;
-        QVERIFY(store->deleteSearchLog(filter));
-    }
-    QCOMPARE(store->searchHistoryQueue().keptRows(), kept);
     for (int turn = 0; turn < 10 && store->searchHistoryQueue().keptRows() > 0; ++turn)
         QVERIFY(store->retrySearchLogs());
     QCOMPARE(store->searchHistoryQueue().keptRows(), 0);
@@ -872,42 +922,70 @@ void tst_StoreWriteLock::searchHistoryDeleteCoversTheRowsKept()
 }
 
 // The log store released (the program ends) with rows kept: the last try
-// writes them when the store is free, or, held past its wait, they are
-// logged as lost and nothing is written.
+// writes them when the store is free, or once the other writer commits
+// within the connection's own wait (the program's last writes wait as long
+// as any other write, not the short wait of a search), or, held past its
+// wait, they are logged as lost and nothing is written.
+enum WriterAtRelease { GoneBefore, CommitsDuringTheWait, HoldsPastTheWait };
+
 void tst_StoreWriteLock::searchHistoryAtTheStoresRelease_data()
 {
-    QTest::addColumn<bool>("held");
-    QTest::newRow("free at the release: written") << false;
-    QTest::newRow("held past the wait: logged as lost") << true;
+    QTest::addColumn<int>("writer");
+    QTest::newRow("free at the release: written") << int(GoneBefore);
+    QTest::newRow("writer commits during the release's wait: written") << int(CommitsDuringTheWait);
+    QTest::newRow("held past the wait: logged as lost") << int(HoldsPastTheWait);
 }
 
 void tst_StoreWriteLock::searchHistoryAtTheStoresRelease()
 {
-    QFETCH(bool, held);
+    QFETCH(int, writer);
     SearchHistory history;
     QVERIFY(history.prepare());
+    QSqlDatabase connection = QSqlDatabase::database(history.connection(), false);
+    const int ownWaitMs = StoreBusyWait::of(connection);
+    QVERIFY(ownWaitMs > 10 * int(SearchHistoryQueue::ShortWaitMs));
+    QList<int> waits;
     {
         LockWaitHook hook(LockWaitHook::GiveUp);
         QVERIFY(hook.install(history.connection()));
-        WriteLockHolder writer(QDir::current().absoluteFilePath(history.file()));
-        QVERIFY(writer.holding.tryAcquire(1, kWaitMs));
-        QVERIFY(writer.began);
+        WriteLockHolder holder(QDir::current().absoluteFilePath(history.file()));
+        QVERIFY(holder.holding.tryAcquire(1, kWaitMs));
+        QVERIFY(holder.began);
         QVector<SearchLogDBInfo> first = {search(5, 1), search(5, 2)};
         QVector<SearchLogDBInfo> second = {search(6, 1), search(6, 2)};
         QCOMPARE(SqlLogDatabase::instance()->addSearchLogs(first), 0);
         QCOMPARE(SqlLogDatabase::instance()->addSearchLogs(second), 0);
         QCOMPARE(SqlLogDatabase::instance()->searchHistoryQueue().keptRows(), 4);
-        if (held)
+        StatementWatch watch(connection);
+        switch (writer) {
+        case GoneBefore:
+            holder.released.release();
+            holder.thread->wait();
+            QVERIFY(holder.committed);
+            break;
+        case CommitsDuringTheWait:
+            // The connection's own wait, as the program has it; the writer
+            // commits five short waits after the release began to write,
+            // well within the connection's own wait.
+            hook.remove();
+            QCOMPARE(StoreBusyWait::of(connection), ownWaitMs);
+            holder.lingerMs = 5 * SearchHistoryQueue::ShortWaitMs;
+            watch.atBegin = [&holder] { holder.released.release(); };
+            break;
+        default:
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("history of 2 searches, 4 rows, is lost")));
-        else {
-            writer.released.release();
-            writer.thread->wait();
-            QVERIFY(writer.committed);
+            break;
         }
         SqlLogDatabase::release();
+        waits = watch.waits;
+    }
+    QVERIFY(!waits.isEmpty());
+    if (writer == CommitsDuringTheWait) {
+        for (int wait : qAsConst(waits))
+            QCOMPARE(wait, ownWaitMs);
     }
     QCOMPARE(SqlLogDatabase::instance()->searchHistoryQueue().keptRows(), 0);
-    const QStringList written = held ? QStringList{"1/1"} : QStringList{"1/1", "5/1", "5/2", "6/1", "6/2"};
+    const QStringList written = writer == HoldsPastTheWait ? QStringList{"1/1"} : QStringList{"1/1", "5/1", "5/2", "6/1", "6/2"};
     QCOMPARE(storedSearches(), written);
 }
 

@@ -60,8 +60,9 @@ void tst_EMapRules::dragText_data()
     QTest::newRow("unknown channel") << QByteArray("0000010000120000091") << int(ChannelDrop::UnknownChannel) << 12 << 9;
     QTest::newRow("device 0") << QByteArray("0000010000000000011") << int(ChannelDrop::UnknownChannel) << 0 << 1;
     QTest::newRow("channel 999") << QByteArray("0000010000120009991") << int(ChannelDrop::Place) << 12 << 999;
-    // Its icon id would be device 13's channel 0.
-    QTest::newRow("channel 1000") << QByteArray("0000010000120010001") << int(ChannelDrop::Unnameable) << 12 << 1000;
+    // Its key would name device 13's channel 0, yet the icon goes by device
+    // and channel: placed like any other.
+    QTest::newRow("channel 1000") << QByteArray("0000010000120010001") << int(ChannelDrop::Place) << 12 << 1000;
 }
 
 void tst_EMapRules::dragText()

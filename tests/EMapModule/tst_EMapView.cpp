@@ -141,6 +141,7 @@ private slots:
     void emptyStoreOffersOnlyAddMap();
     void addMapCopiesThePictureAndShowsTheControls();
     void channelTwiceOnOneMapAndOnTwoMaps();
+    void channelNumberedPast999PlacedLikeAnyOther();
     void iconsStayOnThePicture();
     void dropsThatPlaceNothingSayWhy_data();
     void dropsThatPlaceNothingSayWhy();
@@ -279,6 +280,48 @@ void tst_EMapView::channelTwiceOnOneMapAndOnTwoMaps()
     QVERIFY(scene->dropChannel(dragText(12, 3), QPointF(10, 10)));
     QCOMPARE(m_fx->store->getMapIdsOfChannel(12, 3), (QSet<int>{a.id, b.id}));
     QCOMPARE(m_fx->messages.size(), 1);
+}
+
+// Channel 1003 of device 12 has the key of device 13's channel 3, which
+// sits on the same map: each is placed, stored, found, moved, highlighted,
+// read again and deleted as itself.
+void tst_EMapView::channelNumberedPast999PlacedLikeAnyOther()
+{
+    const MapDBInfo a = m_fx->addMap(QStringLiteral("A"), 0);
+    EMapGraphicsView view;
+    EMapGraphicsScene *scene = view.mapScene();
+    scene->setChannelDirectory([](int device, int channel, QString *name) {
+        *name = QStringLiteral("Cam %1-%2").arg(device).arg(channel);
+        return (device == 12 && channel == 1003) || (device == 13 && channel == 3);
+    });
+    QVERIFY(scene->dropChannel(dragText(13, 3), QPointF(300, 300)));
+    QVERIFY(scene->dropChannel(dragText(12, 1003), QPointF(40, 50)));
+    QCOMPARE(m_fx->messages, QStringList());
+    jtMoveItem *icon = scene->deviceIcon(12, 1003);
+    QVERIFY(icon);
+    QCOMPARE(icon->data(MapItemKeys::Id).toInt(), 12 * 10000 + 1003 * 10 + 1);
+    QCOMPARE(storedItems(m_fx->store, a.id), (QStringList{"12/1003 at 40,50", "13/3 at 300,300"}));
+    QCOMPARE(m_fx->store->getMapIdsOfChannel(12, 1003), QSet<int>{a.id});
+
+    QVERIFY(!scene->dropChannel(dragText(12, 1003), QPointF(90, 90)));
+    QCOMPARE(m_fx->messages, QStringList{"Device exists already!"});
+
+    icon->setPos(70, 80);
+    icon->setDevicePos(70, 80);
+    icon->setRotate(30, true);
+    raiseAlarm(view, 12, 1003);
+    QVERIFY(icon->isHighLighted());
+    QVERIFY(!scene->deviceIcon(13, 3)->isHighLighted());
+    QCOMPARE(storedItems(m_fx->store, a.id), (QStringList{"12/1003 at 70,80", "13/3 at 300,300"}));
+
+    EMapGraphicsView again;
+    QCOMPARE(shownItems(again), (QStringList{"12/1003 at 70,80", "13/3 at 300,300"}));
+    jtMoveItem *read = again.mapScene()->deviceIcon(12, 1003);
+    QCOMPARE(read->getDeviceInfo().angle, 30.0);
+    read->setSelected(true);
+    again.onSlotDelDevice();
+    QCOMPARE(storedItems(m_fx->store, a.id), QStringList{"13/3 at 300,300"});
+    QCOMPARE(shownItems(again), QStringList{"13/3 at 300,300"});
 }
 
 // An icon beside the picture would vanish once the map is zoomed: stored,

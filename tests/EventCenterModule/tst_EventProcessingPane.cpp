@@ -232,33 +232,40 @@ void tst_EventProcessingPane::historyKeyMatchesInitials()
 
 // A delete from the history list that the log store refuses (another
 // program holds it past the wait): the operator is told, and the list keeps
-// its entries, which the store keeps too.
+// its entries, which the store keeps too, and so do the rows of a search kept
+// for a later write (made during the same hold, they repeat the entries):
+// they are written once the store frees, but those a delete then covers.
 void tst_EventProcessingPane::historyDeleteRefusedKeepsTheList_data()
 {
     QTest::addColumn<bool>("all");
+    QTest::addColumn<bool>("searchKept");
     QTest::addColumn<QStringList>("messages");
-    QTest::newRow("delete all items") << true
-                                      << QStringList{QStringLiteral("Clear all histories, really?"),
-                                                     QStringLiteral("Failed to clear the histories, retry later!")};
-    QTest::newRow("delete item") << false
-                                 << QStringList{QStringLiteral("Delete it, really?"),
-                                                QStringLiteral("Failed to delete the item, retry later!")};
+    const QStringList clear{QStringLiteral("Clear all histories, really?"),
+                            QStringLiteral("Failed to clear the histories, retry later!")};
+    const QStringList one{QStringLiteral("Delete it, really?"), QStringLiteral("Failed to delete the item, retry later!")};
+    QTest::newRow("delete all items") << true << false << clear;
+    QTest::newRow("delete item") << false << false << one;
+    QTest::newRow("delete all items, a search kept") << true << true << clear;
+    QTest::newRow("delete item, a search kept") << false << true << one;
 }
 
 void tst_EventProcessingPane::historyDeleteRefusedKeepsTheList()
 {
     QFETCH(bool, all);
+    QFETCH(bool, searchKept);
     QFETCH(QStringList, messages);
     SqlLogDatabase *store = SqlLogDatabase::instance();
-    for (int chan = 1; chan <= 2; ++chan) {
+    const auto searchOf = [](int chan) {
         SearchLogDBInfo s;
         s.devid = 1;
         s.chanid = chan;
         Utf8Text::copy(s.tmbegin, QByteArray("2026-01-05 00:00:00"));
         Utf8Text::copy(s.tmend, QByteArray("2026-01-05 23:59:59"));
         s.dealtype = -1;
-        QVERIFY(store->addSearchLog(s));
-    }
+        return s;
+    };
+    for (int chan = 1; chan <= 2; ++chan)
+        QVERIFY(store->addSearchLog(searchOf(chan)));
     HistoryWidget history;
     const auto entries = [&history] {
         QStringList texts;
@@ -269,6 +276,7 @@ void tst_EventProcessingPane::historyDeleteRefusedKeepsTheList()
     const QStringList before = entries();
     QCOMPARE(before.size(), 2);
     history.setCurrentItem(history.topLevelItem(0));
+    const int kept = searchKept ? 3 : 0;
     {
         QSqlDatabase logs = QSqlDatabase::database(QStringLiteral("sqlite_logs"), false);
         const StoreBusyWait noWait(logs, 0);
@@ -276,11 +284,19 @@ void tst_EventProcessingPane::historyDeleteRefusedKeepsTheList()
         other.setDatabaseName(QDir::current().absoluteFilePath(QStringLiteral("db_log.db")));
         QVERIFY(other.open());
         QSqlQuery hold(other);
-        QVERIFY(hold.exec(QStringLiteral("begin exclusive")));
+        // With a search kept, the other program writes but lets the list be
+        // read: the delete finds the entry whose repeats it covers.
+        QVERIFY(hold.exec(searchKept ? QStringLiteral("begin immediate") : QStringLiteral("begin exclusive")));
+        if (searchKept) {
+            QVector<SearchLogDBInfo> again = {searchOf(1), searchOf(2), searchOf(3)};
+            QCOMPARE(store->addSearchLogs(again), 0);
+        }
+        QCOMPARE(store->searchHistoryQueue().keptRows(), kept);
         if (all)
             history.deleteAllEntries();
         else
             history.deleteCurrentEntry();
+        QCOMPARE(store->searchHistoryQueue().keptRows(), kept);
         QVERIFY(hold.exec(QStringLiteral("rollback")));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("history_holder"));
@@ -298,6 +314,14 @@ void tst_EventProcessingPane::historyDeleteRefusedKeepsTheList()
         history.deleteCurrentEntry();
     QCOMPARE(m_messages, QStringList{messages.first()});
     QCOMPARE(history.topLevelItemCount(), all ? 0 : 1);
+    // The rows kept are written but for those the delete covered: the
+    // deleted entry's repeat (or, with the clear, every row).
+    for (int turn = 0; turn < 10 && store->searchHistoryQueue().keptRows() > 0; ++turn)
+        QVERIFY(store->retrySearchLogs());
+    QCOMPARE(store->searchHistoryQueue().keptRows(), 0);
+    rows = nullptr;
+    QCOMPARE(store->querySearchLogs(SearchLogDBInfo(), &rows, &n), all ? 0 : 1 + (searchKept ? 1 : 0));
+    store->freeBuffer(rows, n);
 }
 
 void tst_EventProcessingPane::timeChecks_data()

@@ -457,21 +457,34 @@ void tst_LeftEventListWidget::handedOverEventWithOddFlagsIsOwned()
     QCOMPARE(list.rowOfEvent(99), -1);
 }
 
+namespace {
+
+// The alarm handed over: one in no stored count (unmarked, the list
+// pinned), the oldest marked one (the last page's), or the newest one the
+// counts took (unmarked, stored last, behind the marked pages in a search).
+enum Handed { InNoCount, OldestMarked, NewestCounted };
+
+} // namespace
+
 void tst_LeftEventListWidget::handedOverAlarmCountsInTheShownTotal_data()
 {
     QTest::addColumn<int>("marked");
-    QTest::addColumn<bool>("fromPage2"); // else an alarm in no count
+    QTest::addColumn<int>("handed");
+    QTest::addColumn<bool>("searchMode"); // else pinned
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
-    QTest::newRow("one marked alarm on the page")
-        << 1 << false << QStringLiteral("page 1 of 1, total 1") << QStringLiteral("page 1 of 1, total 2");
-    QTest::newRow("a full page of marked alarms")
-        << 50 << false << QStringLiteral("page 1 of 1, total 50") << QStringLiteral("page 1 of 1, total 51");
-    QTest::newRow("no marked alarm")
-        << 0 << false << QStringLiteral("no records") << QStringLiteral("page 1 of 1, total 1");
+    QTest::newRow("one marked alarm on the page") << 1 << int(InNoCount) << false
+        << QStringLiteral("page 1 of 1, total 1") << QStringLiteral("page 1 of 1, total 2");
+    QTest::newRow("a full page of marked alarms") << 50 << int(InNoCount) << false
+        << QStringLiteral("page 1 of 1, total 50") << QStringLiteral("page 1 of 1, total 51");
+    QTest::newRow("no marked alarm") << 0 << int(InNoCount) << false
+        << QStringLiteral("no records") << QStringLiteral("page 1 of 1, total 1");
     // Already in the stored counts, on a page not shown: counted once.
-    QTest::newRow("a marked alarm of page 2")
-        << 60 << true << QStringLiteral("page 1 of 2, total 60") << QStringLiteral("page 1 of 2, total 60");
+    QTest::newRow("a marked alarm of page 2") << 60 << int(OldestMarked) << false
+        << QStringLiteral("page 1 of 2, total 60") << QStringLiteral("page 1 of 2, total 60");
+    // The newest alarm the counts took, behind the marked ones on page 2.
+    QTest::newRow("search: the newest alarm counted, of page 2") << 60 << int(NewestCounted) << true
+        << QStringLiteral("page 1 of 2, total 61") << QStringLiteral("page 1 of 2, total 61");
 }
 
 // An alarm handed over from the event centre is appended to the page; the
@@ -479,25 +492,35 @@ void tst_LeftEventListWidget::handedOverAlarmCountsInTheShownTotal_data()
 void tst_LeftEventListWidget::handedOverAlarmCountsInTheShownTotal()
 {
     QFETCH(int, marked);
-    QFETCH(bool, fromPage2);
+    QFETCH(int, handed);
+    QFETCH(bool, searchMode);
     QFETCH(QString, before);
     QFETCH(QString, after);
     // The oldest marked alarms are the last page's.
     const QList<int> markedIds = store(marked, 1, 0);
     const QList<int> other = store(1, 0, 0);
     LeftEventListWidget list;
-    list.TopFixedMarkedAlarm();
+    const auto showAfresh = [&list, searchMode] {
+        if (searchMode) {
+            SearchEventInfo c = wholeDay();
+            list.onClickedSearchLog(c);
+        } else {
+            list.TopFixedMarkedAlarm();
+        }
+    };
+    showAfresh();
     QCOMPARE(list.pageLabelText(), before);
-    const int pages = (marked + 49) / 50;
-    const int shown = qMin(marked, 50);
+    const long long total = list.total();
+    const int pages = list.pageCount();
+    const int shown = list.table()->rowCount();
     EventDBInfo e;
-    e.id = fromPage2 ? markedIds.first() : other.first();
+    e.id = handed == OldestMarked ? markedIds.first() : other.first();
     e.alarmLevel = 3;
     QCOMPARE(list.rowOfEvent(e.id), -1);
     list.appendHandedOver(e);
     QCOMPARE(list.table()->rowCount(), shown + 1);
     QCOMPARE(list.pageLabelText(), after);
-    QCOMPARE(list.total(), qint64(marked));
+    QCOMPARE(list.total(), total);
     QCOMPARE(list.pageCount(), pages);
     // Ignored elsewhere, the row leaves the page and the count.
     e.dealResult = 1002;
@@ -506,7 +529,7 @@ void tst_LeftEventListWidget::handedOverAlarmCountsInTheShownTotal()
     QCOMPARE(list.pageLabelText(), before);
     // A page shown afresh holds no handed-over row any more.
     list.appendHandedOver(e);
-    list.TopFixedMarkedAlarm();
+    showAfresh();
     QCOMPARE(list.pageLabelText(), before);
 }
 

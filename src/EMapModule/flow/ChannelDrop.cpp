@@ -1,6 +1,5 @@
 #include "ChannelDrop.h"
 
-#include "ChannelKey.h"
 #include "DragText.h"
 #include "TreeNodeData.h"
 
@@ -24,6 +23,6 @@ ChannelDrop::Result ChannelDrop::read(const QByteArray &dragText, const ChannelN
         r.outcome = UnknownChannel;
         return r;
     }
-    r.outcome = ChannelKey::canName(node.deviceId, node.channel, node.nodeType) ? Place : Unnameable;
+    r.outcome = Place;
     return r;
 }

@@ -11,8 +11,10 @@
 class ChannelDrop
 {
 public:
-    // Unnameable: numbered 1000 or above, no icon id can name the channel.
-    enum Outcome { Place, Group, Malformed, NotAVideoChannel, UnknownChannel, Unnameable };
+    // Any channel number is placed: an icon and its row go by device and
+    // channel, never by a channel key (which from channel 1000 on would name
+    // another device's channel).
+    enum Outcome { Place, Group, Malformed, NotAVideoChannel, UnknownChannel };
     struct Result
     {
         Outcome outcome = Malformed;

@@ -312,9 +312,6 @@ bool EMapGraphicsScene::placeDropped(const QByteArray &dragText, const QPointF &
     case ChannelDrop::UnknownChannel:
         ZMessageBox::showMessage(tr("The channel is not in the device list!"), ZMessageBox::Ok);
         return false;
-    case ChannelDrop::Unnameable:
-        ZMessageBox::showMessage(tr("Channels numbered 1000 or above cannot be placed on a map."), ZMessageBox::Ok);
-        return false;
     case ChannelDrop::Place:
         break;
     }
@@ -323,6 +320,9 @@ bool EMapGraphicsScene::placeDropped(const QByteArray &dragText, const QPointF &
         return false;
     }
     MapDevDBInfo dev;
+    // The key stands in until the store gives the row its id; nothing finds
+    // an icon by it (a channel numbered 1000 or above has a key naming
+    // another device's channel): icons go by device and channel.
     dev.id = ChannelKey::MakeChannelKey(drop.deviceId, drop.channel, TreeNodeData::VideoChannel);
     dev.devid = drop.deviceId;
     dev.chanid = drop.channel;

@@ -1567,10 +1567,6 @@ from 0 to 299</translation>
         <source>The channel could not be stored on this map!</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Channels numbered 1000 or above cannot be placed on a map.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>EMapGraphicsView</name>

@@ -1568,10 +1568,6 @@ Greater than or equal to 0, less than 300</source>
         <source>The channel could not be stored on this map!</source>
         <translation>无法在此地图上保存该通道！</translation>
     </message>
-    <message>
-        <source>Channels numbered 1000 or above cannot be placed on a map.</source>
-        <translation>编号为 1000 及以上的通道不能放到地图上。</translation>
-    </message>
 </context>
 <context>
     <name>EMapGraphicsView</name>
