@@ -162,8 +162,17 @@ void ContentWidget::buildBusiness()
     const HomeButtonLayout::Grid grid = HomeButtonLayout::forLayout(m_sysLayout);
     for (const HomeButtonLayout::Cell &c : grid.cells) {
         if (c.item == HomeButtonLayout::Separator) {
+            // The line keeps its minimum width of 1000 in a holder that asks
+            // the grid for none: at the client's 1220 x 768 the business panel
+            // is narrower than that, and the line's minimum squeezed the
+            // buttons below their captions' width. The holder clips the line,
+            // which is stretched across the whole widget on every resize.
+            auto *holder = new QWidget(m_gridWidget);
+            holder->setFixedHeight(1);
+            holder->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+            m_separator->setParent(holder);
             auto *line = new QHBoxLayout();
-            line->addWidget(m_separator);
+            line->addWidget(holder);
             m_separator->show();
             m_grid->addLayout(line, c.row, c.column, c.rowSpan, c.columnSpan, Qt::AlignLeft | Qt::AlignVCenter);
         } else {

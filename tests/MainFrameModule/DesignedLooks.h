@@ -35,6 +35,9 @@ DesignedLookRows faceLooks();
 DesignedLookRows visitorAndAdminLooks();
 // What several windows and tab bars share.
 DesignedLookRows frameAndTabLooks();
+// Texts that need their room at the client's own window size.
+DesignedLookRows homeCaptionLooks();
+DesignedLookRows visitorDeskRoomLooks();
 
 namespace DesignedLooks {
 
@@ -239,6 +242,17 @@ inline QString expectStyle(const QWidget *w, const QString &expected)
     if (bare(w->styleSheet()) == bare(expected))
         return QString();
     return QStringLiteral("style \"%1\", designed \"%2\"").arg(w->styleSheet(), expected);
+}
+
+// A page as the main window places it at its default 1220 x 768: 1220 x 670,
+// held at that size even where the page would like more room.
+inline std::unique_ptr<QWidget> placedPage(QWidget *page)
+{
+    auto holder = std::make_unique<QWidget>();
+    holder->setFixedSize(1220, 670);
+    page->setParent(holder.get());
+    page->setGeometry(holder->rect());
+    return holder;
 }
 
 // Joins the faults of several checks of one row.

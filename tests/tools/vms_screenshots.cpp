@@ -2,16 +2,24 @@
 // writes a picture of each, in every built-in skin, for a reviewer to look
 // at without clicking:
 //
-//   vms_screenshots <output folder> [en|zh_CN]
+//   vms_screenshots <output folder> [en|zh_CN] [--size WxH|max] [--layout 0|1|2]
 //
 // It builds the real windows of the program (login, main window, pages, lock
 // screen) in a fresh data folder with a small simulated site, plays a channel
 // in the windows of every monitor page and saves <skin>/<page>.png under the
 // output folder. Under xcb (a real or virtual X screen) the pictures are
 // taken from the screen, so natively drawn video shows too.
+//
+// The main window is shot at 1220 x 768, the size the client opens at in its
+// visitor-desk and face-verification layouts, unless --size gives another
+// ("max" maximises it as its title bar's button does). --layout sets
+// system/syslayout (the home page's business buttons); the shipped 0 when
+// absent. Beside the pictures, <skin>/texts.txt lists the texts of each page
+// wider than their widget and the boxes and texts a panel cuts off.
 #include "ApplicationLook.h"
 #include "CCommon.h"
 #include "ChannelKey.h"
+#include "ClippedTexts.h"
 #include "UserAddWidget.h"
 #include "UserManagerWidget.h"
 #include "CDevManager.h"
@@ -83,16 +91,18 @@
 #include "NewRealtimeVerifyWidgetEx.h"
 #include "VmsResources.h"
 #include "ZMessageBox.h"
+#include "ZTabTitle.h"
 #include "lockscreen.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QPainter>
 #include <QFile>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QPainter>
@@ -127,6 +137,61 @@ bool writeFile(const QString &path, const QByteArray &text)
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text) == text.size();
 }
 
+// How the main window is shown: at a size, or maximised.
+struct WindowSize
+{
+    QSize size{1220, 768};
+    bool maximised = false;
+};
+
+bool parseSize(const QString &text, WindowSize *shown)
+{
+    if (text == QLatin1String("max")) {
+        shown->maximised = true;
+        return true;
+    }
+    const QStringList sides = text.split(QLatin1Char('x'));
+    bool wide = false;
+    bool high = false;
+    const QSize size(sides.value(0).toInt(&wide), sides.value(1).toInt(&high));
+    if (sides.size() != 2 || !wide || !high || size.width() < 352 || size.height() < 288)
+        return false;
+    shown->size = size;
+    return true;
+}
+
+// Boxes and texts a panel cuts off: a field, or a label or button with a
+// text, of which less is shown than its width or height (contents scrolled
+// in a view are not counted).
+QStringList cutByTheirPanel(QWidget *window)
+{
+    QStringList found;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!RenderedContrast::isOnScreen(w) || w->isWindow())
+            continue;
+        bool scrolled = false;
+        for (QWidget *p = w->parentWidget(); p && p != window && !scrolled; p = p->parentWidget())
+            scrolled = qobject_cast<QAbstractScrollArea *>(p->parentWidget())
+                       && p == static_cast<QAbstractScrollArea *>(p->parentWidget())->viewport();
+        const bool field = qobject_cast<QTextEdit *>(w) || qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)
+                           || qobject_cast<QAbstractSpinBox *>(w);
+        const bool text = !RenderedContrast::shownText(w).trimmed().isEmpty()
+                          && (qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w));
+        if (scrolled || !(field || text) || qobject_cast<QAbstractSpinBox *>(w->parentWidget())
+            || qobject_cast<QComboBox *>(w->parentWidget()))
+            continue;
+        // What of it the widgets holding it show.
+        QRect shown = w->rect();
+        for (QWidget *p = w->parentWidget(); p; p = p->isWindow() ? nullptr : p->parentWidget())
+            shown &= QRect(w->mapFrom(p, QPoint(0, 0)), p->size());
+        if (shown.width() < w->width() - 1 || shown.height() < w->height() - 1)
+            found << QStringLiteral("%1: %2 x %3 of %4 x %5 shown")
+                         .arg(ClippedTexts::describe(w, RenderedContrast::shownText(w)))
+                         .arg(shown.width()).arg(shown.height()).arg(w->width()).arg(w->height());
+    }
+    return found;
+}
+
 // The window as the screen shows it under xcb, as Qt draws it elsewhere.
 bool save(QWidget *window, const QString &path)
 {
@@ -146,6 +211,11 @@ bool save(QWidget *window, const QString &path)
         return false;
     }
     std::printf("%s\n", qPrintable(path));
+    const QStringList cut = ClippedTexts::clipped(window) + cutByTheirPanel(window);
+    QFile texts(QFileInfo(path).absolutePath() + QStringLiteral("/texts.txt"));
+    if (!cut.isEmpty() && texts.open(QIODevice::Append | QIODevice::Text))
+        texts.write((QFileInfo(path).completeBaseName() + QStringLiteral(":\n  ") + cut.join(QStringLiteral("\n  "))
+                     + QLatin1Char('\n')).toUtf8());
     return true;
 }
 
@@ -166,13 +236,26 @@ void playChannel(RealMonitorWidget *page, int index, int device, int channel)
 
 int main(int argc, char *argv[])
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: vms_screenshots <output folder> [en|zh_CN]\n");
+    QApplication app(argc, argv);
+    QStringList plain;
+    WindowSize shown;
+    int layout = 0;
+    bool understood = true;
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--size"))
+            understood = parseSize(args.value(++i), &shown) && understood;
+        else if (args[i] == QLatin1String("--layout"))
+            layout = args.value(++i).toInt(&understood);
+        else
+            plain << args[i];
+    }
+    if (!understood || plain.isEmpty() || plain.size() > 2) {
+        std::fprintf(stderr, "usage: vms_screenshots <output folder> [en|zh_CN] [--size WxH|max] [--layout 0|1|2]\n");
         return 2;
     }
-    QApplication app(argc, argv);
-    const QString out = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
-    const QString language = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("en");
+    const QString out = QDir(plain[0]).absolutePath();
+    const QString language = plain.value(1, QStringLiteral("en"));
     const QString binDir = QCoreApplication::applicationDirPath();
 
     // A fresh data folder seeded with the shipped defaults (branding, settings).
@@ -192,7 +275,11 @@ int main(int argc, char *argv[])
               "face-library faces visitors name=Visitors\n"
               "face-channel faces GATE-1 ip=192.168.10.21 port=37777 channel=1\n"
               "substation north ip=192.168.20.5 port=37777 account=admin:northpw latency=20ms\n");
-    QSettings(QStringLiteral("config.ini"), QSettings::IniFormat).setValue(QStringLiteral("sim/site"), QStringLiteral("site.txt"));
+    {
+        QSettings config(QStringLiteral("config.ini"), QSettings::IniFormat);
+        config.setValue(QStringLiteral("sim/site"), QStringLiteral("site.txt"));
+        config.setValue(QStringLiteral("system/syslayout"), layout);
+    }
     ZMessageBox::setAnswerHook([](const QString &text, int, const QString &, int) {
         std::fprintf(stderr, "vms_screenshots: message: %s\n", qPrintable(text));
         return int(ZMessageBox::Ok);
@@ -250,7 +337,10 @@ int main(int argc, char *argv[])
     CCommon::instance()->SetCurrentUser(QStringLiteral("admin"), QString(), -1);
 
     window->showMainWidget();
-    window->setGeometry(0, 0, 1280, 800);
+    if (shown.maximised)
+        window->maximizeWindow();
+    else
+        window->setGeometry(0, 0, shown.size.width(), shown.size.height());
     Theme::instance()->setMainWindow(window);
     // As the operator opens them: the resource page, then four monitor pages.
     window->showResourceManage();
@@ -444,6 +534,8 @@ int main(int argc, char *argv[])
                 playback->page()->setCurrentTab(tab);   // the device and local record tabs
             else if (auto *monitor = qobject_cast<RealMonitorWidget *>(w))
                 monitor->body()->findChild<TabWidget *>()->setCurrentIndex(tab);
+            else if (auto *strip = w->findChild<ZTabTitle *>())
+                strip->tab(tab)->click();
             else if (auto *tabs = w->findChild<TabWidget *>())
                 tabs->setCurrentIndex(tab);
             else if (auto *searchTabs = w->findChild<QTabWidget *>())
@@ -461,7 +553,8 @@ int main(int argc, char *argv[])
                  {"playback-local", P::PlayBack, 1}, {"users", P::UserManage, 0}, {"roles", P::UserManage, 1},
                  {"face-servers", P::ResManage, faceServersTab},            {"face-compare", P::ResManage, 3},
                  {"sub-stations", P::SlaveManage, -1},      {"event-centre", P::EventCenter, -1},
-                 {"face-match", P::VerifyRealtime, -1},     {"person-library", P::Profile, -1},
+                 {"face-match", P::VerifyRealtime, -1},     {"person-library-black", P::Profile, 1},
+                 {"person-library", P::Profile, 0},
                  {"basic-setup", P::BasicManage, 0},        {"file-setup", P::BasicManage, 1},
                  {"version", P::VersionManage, -1},        {"map", P::Emap, -1},
                  {"face-search", P::VerifySystem, 0},       {"face-history", P::VerifySystem, 1},
@@ -531,6 +624,7 @@ int main(int argc, char *argv[])
     for (int skin = 1; skin <= 4; ++skin) {
         Theme::instance()->setSkin(QStringLiteral(":/skin/skin_%1").arg(skin));
         const QString folder = QStringLiteral("%1/%2/skin-%3/").arg(out, language).arg(skin);
+        QFile::remove(folder + QStringLiteral("texts.txt"));
         for (const auto &p : pages) {
             bringUp(p.page, p.tab);
             ok = save(window, folder + QLatin1String(p.file) + QStringLiteral(".png")) && ok;

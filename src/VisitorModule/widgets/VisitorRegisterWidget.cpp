@@ -72,7 +72,10 @@ VisitorRegisterWidget::VisitorRegisterWidget(QWidget *parent, const Parts &parts
     m_list = new VisitorRegisterListWidget;
     m_list->resize(232, 300);
     m_capture = new VisitorCaptureWidget;
-    m_capture->setFixedWidth(430);
+    // 400 wide, its own built width, rather than 430: at the client's own
+    // 1220 x 768 the 30 px it gives up are what the match panel beside it
+    // lacked (its memo box was cut off); its 300 px picture keeps its margins.
+    m_capture->setFixedWidth(400);
     m_capture->setCaptureInfo(QString(), QString());
     m_match = new MatchResultWidget(passTip);
     m_buttons = new AccessOperatorWidget;

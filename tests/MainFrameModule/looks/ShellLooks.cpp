@@ -1,7 +1,10 @@
 #include "DesignedLooks.h"
 
 #include "CSearchTree.h"
+#include "ContentWidget.h"
 #include "DateTimeField.h"
+#include "HomeButtonLayout.h"
+#include "HomeWidget.h"
 #include "LoginWindow.h"
 #include "SkinButtonWidget.h"
 #include "SkinToolButton.h"
@@ -12,6 +15,7 @@
 #include "ZTabTitle.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
@@ -24,6 +28,7 @@
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 #include <QTimeEdit>
+#include <QTranslator>
 
 using namespace DesignedLooks;
 
@@ -342,4 +347,76 @@ DesignedLookRows shellLooks()
              return faults(found);
          }},
     };
+}
+
+namespace {
+
+// Empty when the label's text shows whole where its window shows it: the ink
+// painted in its place is as wide as the text drawn in the label's font.
+QString expectWholeText(QLabel *label)
+{
+    QWidget *window = label->window();
+    const QRect area(label->mapTo(window, QPoint(0, 0)), label->size());
+    const QString text = label->text();
+    const QSize min = label->minimumSize();
+    const QSize max = label->maximumSize();
+    const QImage with = window->grab(area).toImage();
+    label->setFixedSize(label->size());
+    label->setText(QString());
+    const QImage without = window->grab(area).toImage();
+    label->setText(text);
+    label->setMinimumSize(min);
+    label->setMaximumSize(max);
+    const int painted = inkBox(with, without).width();
+    const int wanted = inkBoxOf(text, label->font()).width();
+    if (painted >= wanted - 2)
+        return QString();
+    return QStringLiteral("\"%1\" painted %2 px wide, its text %3 px").arg(text).arg(painted).arg(wanted);
+}
+
+} // namespace
+
+// The home page as the main window places it at its default 1220 x 768: every
+// business caption shows whole, in the visitor-desk and face-verification
+// layouts, in English and in Chinese.
+DesignedLookRows homeCaptionLooks()
+{
+    DesignedLookRows rows;
+    for (int layout : {1, 2}) {
+        for (const char *language : {"en", "zh_CN"}) {
+            const QString lang = QLatin1String(language);
+            rows.append({QStringLiteral("home page, layout %1, %2: every business caption whole at 1220 x 670")
+                             .arg(layout).arg(lang),
+                         [layout, lang] {
+                             QTranslator translator;
+                             const bool loaded = translator.load(QStringLiteral("vmsclient_") + lang,
+                                                                 QCoreApplication::applicationDirPath()
+                                                                     + QStringLiteral("/language"));
+                             if (loaded)
+                                 QCoreApplication::installTranslator(&translator);
+                             auto holder = placedPage(new HomeWidget(nullptr, layout));
+                             QCoreApplication::removeTranslator(&translator);
+                             holder->setObjectName(loaded ? QString() : QStringLiteral("untranslated"));
+                             return holder;
+                         },
+                         [](QWidget *w) {
+                             if (w->objectName() == QLatin1String("untranslated"))
+                                 return QStringLiteral("no translation");
+                             QStringList found;
+                             int shown = 0;
+                             ContentWidget *content = w->findChild<HomeWidget *>()->contentWidget();
+                             for (int b = 0; b < HomeButtonLayout::ButtonCount; ++b) {
+                                 SkinButtonWidget *button = content->businessButton(b);
+                                 if (!button->isVisible())
+                                     continue;
+                                 ++shown;
+                                 found << expectWholeText(button->captionLabel());
+                             }
+                             if (shown != 8)
+                                 found << QStringLiteral("%1 business buttons shown").arg(shown);
+                             return faults(found);
+                         }});
+        }
+    }
+    return rows;
 }

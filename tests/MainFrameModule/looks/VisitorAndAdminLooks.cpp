@@ -7,13 +7,18 @@
 #include "SlaveSetAddUserWidget.h"
 #include "SlaveSetChannelTable.h"
 #include "VisitorCtrlBar.h"
+#include "VisitorRegisterWidget.h"
+#include "VisitorSystemWidget.h"
 
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTest>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -179,4 +184,45 @@ DesignedLookRows visitorAndAdminLooks()
                                         : QStringLiteral("text painted %1, designed #b7b7b7").arg(name(ink))});
                  }});
     return rows;
+}
+
+namespace {
+
+// Empty when every widget holding `w`, up to its window, shows it whole.
+QString expectInsideItsPanels(QWidget *w)
+{
+    for (QWidget *panel = w->parentWidget(); panel; panel = panel->isWindow() ? nullptr : panel->parentWidget()) {
+        const QRect inPanel(w->mapTo(panel, QPoint(0, 0)), w->size());
+        if (!panel->rect().contains(inPanel))
+            return QStringLiteral("%1 at x %2 to %3 in %4, %5 px wide")
+                .arg(QLatin1String(w->metaObject()->className()))
+                .arg(inPanel.left()).arg(inPanel.right())
+                .arg(QLatin1String(panel->metaObject()->className())).arg(panel->width());
+    }
+    return QString();
+}
+
+} // namespace
+
+// The visitor desk as the main window places it at its default 1220 x 768:
+// the match result's memo box lies whole inside its panels.
+DesignedLookRows visitorDeskRoomLooks()
+{
+    return {
+        {QStringLiteral("visitor desk at 1220 x 670, the memo box inside its panels"),
+         [] {
+             // The desk's stores open their files in the working folder.
+             static QTemporaryDir folder;
+             const QString was = QDir::currentPath();
+             QDir::setCurrent(folder.path());
+             auto *desk = new VisitorSystemWidget;
+             QDir::setCurrent(was);
+             return placedPage(desk);
+         },
+         [](QWidget *w) {
+             QWidget *match = w->findChild<VisitorSystemWidget *>()->registerPage()->matchPanel();
+             auto *memo = match->findChild<QTextEdit *>();
+             return memo ? expectInsideItsPanels(memo) : QStringLiteral("no memo box");
+         }},
+    };
 }
