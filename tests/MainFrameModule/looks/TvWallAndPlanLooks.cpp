@@ -10,10 +10,13 @@
 #include "TvWallRichScreen.h"
 #include "TvWallSmallScreen.h"
 #include "TvWallSourceBindTable.h"
+#include "TvWallTaskPlanWidget.h"
+#include "TvWallTaskTable.h"
 #include "VirtualScreen.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
@@ -391,6 +394,30 @@ DesignedLookRows tvWallAndPlanLooks()
                             expectPainted(selected, QPoint(4, selected->height() / 2), Qt::white),
                             expectTextInk(other, QColor(0x33, 0x33, 0x33)),
                             expectPainted(other, QPoint(4, other->height() / 2), QColor(0xec, 0xf5, 0xfb))});
+         }},
+    };
+}
+
+// The task table keeps its designed minimum width (1146) on a page of a
+// 1024 x 768 window: its last column is reachable, not cut off by the page.
+DesignedLookRows taskTableNarrowWindowLooks()
+{
+    return {
+        {QStringLiteral("TV-wall task page at 1024 x 670, the task table's last column reachable"),
+         [] {
+             // The page keeps its working file in the working folder.
+             static QTemporaryDir folder;
+             const QString was = QDir::currentPath();
+             QDir::setCurrent(folder.path());
+             auto *page = new TvWallTaskPlanWidget;
+             QDir::setCurrent(was);
+             return placedPage(page, QSize(1024, 670));
+         },
+         [](QWidget *w) {
+             TvWallTaskTable *table = w->findChild<TvWallTaskPlanWidget *>()->table();
+             const int column = table->horizontalHeader()->sectionSize(table->model()->columnCount() - 1);
+             return faults({expectReachable(table, QRect(table->width() - column, 0, column, table->height())),
+                            table->width() < 1146 ? QStringLiteral("table %1 wide").arg(table->width()) : QString()});
          }},
     };
 }
