@@ -13,6 +13,7 @@
 #include "TvWallTaskPlanWidget.h"
 #include "TvWallTaskTable.h"
 #include "VirtualScreen.h"
+#include "WindowBindSwitch.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -398,8 +399,9 @@ DesignedLookRows tvWallAndPlanLooks()
     };
 }
 
-// The task table keeps its designed minimum width (1146) on a page of a
-// 1024 x 768 window: its last column is reachable, not cut off by the page.
+// In a 1024 x 768 window: the task table keeps its designed minimum width
+// (1146) and its last column is reachable, not cut off by the page; the
+// bar's "Bind Details" keeps off the split buttons.
 DesignedLookRows taskTableNarrowWindowLooks()
 {
     return {
@@ -418,6 +420,22 @@ DesignedLookRows taskTableNarrowWindowLooks()
              const int column = table->horizontalHeader()->sectionSize(table->model()->columnCount() - 1);
              return faults({expectReachable(table, QRect(table->width() - column, 0, column, table->height())),
                             table->width() < 1146 ? QStringLiteral("table %1 wide").arg(table->width()) : QString()});
+         }},
+        // The TV-wall page's bar is about 800 wide in a 1024 x 768 window.
+        {QStringLiteral("TV-wall bar 800 wide, \"Bind Details\" beside the split buttons, not on them"),
+         [] {
+             auto bar = std::make_unique<PoorCtrBar>();
+             bar->resize(800, 44);
+             return std::unique_ptr<QWidget>(std::move(bar));
+         },
+         [](QWidget *w) {
+             auto *bar = static_cast<PoorCtrBar *>(w);
+             const QRect lastSplit = bar->splitButtons().last()->geometry();
+             const QRect shown = bar->bindSwitch()->geometry();
+             return shown.intersects(lastSplit) ? QStringLiteral("switch at x %1 to %2 over the split button at x %3 to %4")
+                                                      .arg(shown.left()).arg(shown.right())
+                                                      .arg(lastSplit.left()).arg(lastSplit.right())
+                                                : QString();
          }},
     };
 }
