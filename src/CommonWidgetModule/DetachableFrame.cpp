@@ -164,11 +164,12 @@ void DetachableFrame::paintEvent(QPaintEvent *)
     const int inset = m_painting.inset;
     if (inset > 0 && m_painting.inner.isValid())
         p.fillRect(rect().adjusted(inset, inset, -inset, -inset), m_painting.inner);
-    if (!m_detached)
+    if (!m_detached && !m_painting.bandEmbedded)
         return;
     Theme *theme = Theme::instance();
     if (theme->isDefaultSkin()) {
-        p.fillRect(0, 0, width(), TitleBandHeight, theme->themeColor());
+        p.fillRect(0, 0, width(), TitleBandHeight,
+                   m_painting.band.isValid() ? m_painting.band : theme->themeColor());
         if (m_painting.strip.isValid())
             p.fillRect(0, TitleBandHeight, width(), StripHeight, m_painting.strip);
     } else {
