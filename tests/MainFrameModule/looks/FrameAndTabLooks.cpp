@@ -172,19 +172,22 @@ QString expectFrame(DetachableFrame *w, const FrameRow &row, bool detached)
 }
 
 // Empty when the widget paints there what the skin picture, stretched over
-// the whole window, paints.
+// the whole window, paints, darkened in the band's rows 0 to 39 as the main
+// title bar is.
 QString expectSkinPicture(QWidget *w, const QPoint &at)
 {
     QImage stretched(w->size(), QImage::Format_RGB32);
     stretched.fill(Qt::white);
     QPainter p(&stretched);
     p.drawPixmap(stretched.rect(), Theme::instance()->skinPixmap(false));
+    p.fillRect(0, 0, w->width(), 40, QColor(0, 0, 0, 160));
     p.end();
     return expectPainted(w, at, stretched.pixel(at));
 }
 
 // With a picture skin: titled, the picture instead of band and strip (and,
-// content hidden, over the whole window); untitled, the ground alone.
+// content hidden, over the whole window), the title readable on it;
+// untitled, the ground alone.
 QString expectFrameInSkin(DetachableFrame *w, const FrameRow &row, bool detached)
 {
     w->layout()->activate();
@@ -198,6 +201,10 @@ QString expectFrameInSkin(DetachableFrame *w, const FrameRow &row, bool detached
         for (int y = 0; y < row.contentMargins.top(); ++y)
             found << expectSkinPicture(w, QPoint(third, y));
     }
+    if (detached && typicalTextContrast(w->titleLabel()) < 4.5)
+        found << QStringLiteral("title \"%1\" at %2:1")
+                     .arg(w->titleLabel()->text())
+                     .arg(typicalTextContrast(w->titleLabel()), 0, 'f', 2);
     content->hide();
     const QPoint corner(1, w->height() - 2);
     if (row.titled(detached))
