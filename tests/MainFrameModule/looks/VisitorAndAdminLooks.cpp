@@ -183,6 +183,26 @@ DesignedLookRows visitorAndAdminLooks()
                                         ? QString()
                                         : QStringLiteral("text painted %1, designed #b7b7b7").arg(name(ink))});
                  }});
+    // The header is white to the table's right edge, past its last section,
+    // with and without the scroll bar.
+    rows.append({QStringLiteral("sub-station wizard, related channels: the header white to its right end"),
+                 [] { return std::unique_ptr<QWidget>(new SlaveSetChannelTable); },
+                 [](QWidget *w) {
+                     auto *box = static_cast<SlaveSetChannelTable *>(w);
+                     QTableWidget *table = box->table();
+                     QStringList found;
+                     for (int rows : {0, 20}) {
+                         QList<SlaveSetChannelTable::Entry> entries;
+                         for (int i = 1; i <= rows; ++i)
+                             entries.append({i, QStringLiteral("Gate-%1").arg(i)});
+                         box->setChannels(entries);
+                         QCoreApplication::processEvents();
+                         const int y = table->horizontalHeader()->height() / 2;
+                         for (int x = table->width() - 14; x < table->width(); ++x)
+                             found << expectPainted(table, QPoint(x, y), Qt::white);
+                     }
+                     return faults(found);
+                 }});
     return rows;
 }
 
