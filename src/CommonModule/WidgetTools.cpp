@@ -57,8 +57,7 @@ void WidgetTools::KeepCaptionClear(QLabel *caption, int width)
     caption->ensurePolished();
     const QFontMetrics metrics(caption->font());
     const int space = metrics.horizontalAdvance(QLatin1Char(' '));
-    if (caption->alignment() & Qt::AlignRight)
-        caption->setContentsMargins(0, 0, space, 0);
+    caption->setContentsMargins(0, 0, space, 0);
     caption->setMinimumWidth(qMax(width, metrics.horizontalAdvance(caption->text()) + space));
 }
 

@@ -23,8 +23,8 @@ public:
     // needs more room (a longer word in another language).
     static void FixSizeAtLeast(QWidget *widget, int width, int height);
     // Keeps a caption's whole text a space clear of the field right of it:
-    // at least width wide, wider where its text needs, and a right-aligned
-    // text held a space in from the right edge.
+    // at least width wide, wider where its text needs, its text held a space
+    // in from its right edge. Called again after the text changes.
     static void KeepCaptionClear(QLabel *caption, int width);
     // The text cut with "…" at the right when it is wider than width.
     static QString ElideText(const QFont &font, const QString &text, int width);

@@ -1,17 +1,19 @@
 #include "DesignedLooks.h"
 
 #include "../../SystemManageModule/FakeSlavePorts.h"
+#include "ClippedTexts.h"
+#include "CustomSplitWidget.h"
 #include "GuestEditWindow.h"
 #include "MatchResultWidget.h"
 #include "SlaveInfo.h"
 #include "SlaveManage.h"
 #include "SlaveSetAddUserWidget.h"
 #include "SlaveSetChannelTable.h"
+#include "VerifyPicCompareWidget.h"
 #include "VisitorCtrlBar.h"
 
 #include <QComboBox>
 #include <QDir>
-#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -184,53 +186,47 @@ DesignedLookRows visitorAndAdminLooks()
                                         ? QString()
                                         : QStringLiteral("text painted %1, designed #b7b7b7").arg(name(ink))});
                  }});
-    // The person editor's captions end before their fields start, with a
-    // clear gap, in both languages: "Organization:" never runs into "Please Select".
-    for (const char *language : {"en", "zh_CN"}) {
-        rows.append({QStringLiteral("person editor, every caption clear of its field (%1)").arg(QLatin1String(language)),
-                     [language] {
-                         QTranslator translation;
-                         if (!translation.load(QStringLiteral("vmsclient_") + QLatin1String(language),
-                                               QCoreApplication::applicationDirPath() + QStringLiteral("/language")))
-                             return std::unique_ptr<QWidget>(new QLabel(QStringLiteral("no translation")));
-                         QCoreApplication::installTranslator(&translation);
-                         // The editor reads its organisations from the visitor store, kept out of the test's folder.
-                         static QTemporaryDir storeFolder;
-                         const QString before = QDir::currentPath();
-                         QDir::setCurrent(storeFolder.path());
-                         auto editor = std::make_unique<GuestEditWindow>(nullptr);
-                         QDir::setCurrent(before);
-                         QCoreApplication::removeTranslator(&translation);
-                         editor->setAttribute(Qt::WA_DeleteOnClose, false);
-                         return std::unique_ptr<QWidget>(std::move(editor));
-                     },
-                     [](QWidget *w) {
-                         auto *editor = qobject_cast<GuestEditWindow *>(w);
-                         if (!editor)
-                             return QStringLiteral("the translation did not load");
-                         // The form is the editor's first row.
-                         auto *grid = qobject_cast<QGridLayout *>(editor->layout()->itemAt(0)->layout());
-                         QStringList found;
-                         const QList<QWidget *> fields{editor->nameEdit(),       editor->genderList(),
-                                                       editor->organisationButton(), editor->credentialList(),
-                                                       editor->numberEdit(),       editor->unitEdit()};
-                         for (QWidget *field : fields) {
-                             int row = 0, column = 0, rows = 0, columns = 0;
-                             grid->getItemPosition(grid->indexOf(field), &row, &column, &rows, &columns);
-                             auto *caption = qobject_cast<QLabel *>(grid->itemAtPosition(row, column - 1)->widget());
-                             // Where the caption's alignment puts its text, measured in its own font.
-                             const int advance = QFontMetrics(caption->font()).horizontalAdvance(caption->text());
-                             const QRect room = caption->contentsRect();
-                             const int start = caption->x()
-                                               + (caption->alignment() & Qt::AlignRight ? room.right() + 1 - advance
-                                                                                          : room.left());
-                             const int end = start + advance;
-                             if (start < caption->x() || end + 2 > field->x())
-                                 found << QStringLiteral("\"%1\" painted over x %2..%3, its field starts at %4")
-                                              .arg(caption->text()).arg(start).arg(end).arg(field->x());
-                         }
-                         return faults(found);
-                     }});
+    // Captions end a clear gap before the field that follows them, in both
+    // languages: "Organization:" never runs into "Please Select".
+    const QVector<QPair<QString, std::function<QWidget *()>>> captioned{
+        {QStringLiteral("person editor"),
+         [] {
+             // The editor reads its organisations from the visitor store, kept out of the test's folder.
+             static QTemporaryDir storeFolder;
+             const QString before = QDir::currentPath();
+             QDir::setCurrent(storeFolder.path());
+             auto *editor = new GuestEditWindow(nullptr);
+             QDir::setCurrent(before);
+             editor->setAttribute(Qt::WA_DeleteOnClose, false);
+             return editor;
+         }},
+        {QStringLiteral("custom split editor"), [] { return new CustomSplitWidget(nullptr); }},
+        {QStringLiteral("face search by picture"), [] {
+             auto *tab = new VerifyPicCompareWidget;
+             tab->resize(900, 600);
+             return tab;
+         }}};
+    for (const auto &dialog : captioned) {
+        for (const char *language : {"en", "zh_CN"}) {
+            const std::function<QWidget *()> make = dialog.second;
+            rows.append({QStringLiteral("%1, every caption clear of its field (%2)").arg(dialog.first, QLatin1String(language)),
+                         [make, language] {
+                             QTranslator translation;
+                             if (!translation.load(QStringLiteral("vmsclient_") + QLatin1String(language),
+                                                   QCoreApplication::applicationDirPath() + QStringLiteral("/language")))
+                                 return std::unique_ptr<QWidget>(new QLabel(QStringLiteral("no translation")));
+                             QCoreApplication::installTranslator(&translation);
+                             std::unique_ptr<QWidget> w(make());
+                             QCoreApplication::removeTranslator(&translation);
+                             w->setObjectName(QStringLiteral("translated"));
+                             return w;
+                         },
+                         [](QWidget *w) {
+                             if (w->objectName() != QLatin1String("translated"))
+                                 return QStringLiteral("the translation did not load");
+                             return faults(ClippedTexts::crowded(w));
+                         }});
+        }
     }
     return rows;
 }
