@@ -902,7 +902,11 @@ bool shootDialogs(MainWindow *window, const QString &out, const QString &languag
                 config->ctrlBar()->planEventButton()->click();
                 config->ctrlBar()->newPlanButton()->click();
                 settle(300);
-                if (auto *wizard = config->findChild<PlanNavigationWidget *>()) {
+                // The wizard "New Plan" opened: earlier ones stay, hidden.
+                PlanNavigationWidget *wizard = nullptr;
+                for (PlanNavigationWidget *w : config->findChildren<PlanNavigationWidget *>())
+                    wizard = w->isVisible() ? w : wizard;
+                if (wizard) {
                     // Each step's page as it shows, whatever the earlier steps hold.
                     for (int i = 0; i < 3; ++i) {
                         wizard->stack()->setCurrentIndex(i);
