@@ -35,6 +35,8 @@ DesignedLookRows faceLooks();
 DesignedLookRows visitorAndAdminLooks();
 // What several windows and tab bars share.
 DesignedLookRows frameAndTabLooks();
+// Number, date and time boxes of every area, at their sizes and limits.
+DesignedLookRows spinBoxLooks();
 
 namespace DesignedLooks {
 

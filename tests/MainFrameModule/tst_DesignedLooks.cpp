@@ -28,7 +28,7 @@ void tst_DesignedLooks::initTestCase()
     Theme::instance()->setSkin(QStringLiteral(":/skin/skin_1"));
     for (const DesignedLookRows &area :
          {shellLooks(), resourceLooks(), tvWallAndPlanLooks(), eventLooks(), faceLooks(), visitorAndAdminLooks(),
-          frameAndTabLooks()})
+          frameAndTabLooks(), spinBoxLooks()})
         m_rows += area;
 }
 
