@@ -38,6 +38,8 @@ DesignedLookRows frameAndTabLooks();
 // Texts that need their room at the client's own window size.
 DesignedLookRows homeCaptionLooks();
 DesignedLookRows visitorDeskRoomLooks();
+// Number, date and time boxes of every area, at their sizes and limits.
+DesignedLookRows spinBoxLooks();
 
 namespace DesignedLooks {
 
