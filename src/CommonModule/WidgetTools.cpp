@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLayout>
 #include <QScreen>
 #include <QWidget>
@@ -49,6 +50,15 @@ void WidgetTools::FixSizeAtLeast(QWidget *widget, int width, int height)
 {
     widget->ensurePolished();
     widget->setFixedSize(qMax(width, widget->sizeHint().width()), height);
+}
+
+void WidgetTools::KeepCaptionClear(QLabel *caption, int width)
+{
+    caption->ensurePolished();
+    const QFontMetrics metrics(caption->font());
+    const int space = metrics.horizontalAdvance(QLatin1Char(' '));
+    caption->setContentsMargins(0, 0, space, 0);
+    caption->setMinimumWidth(qMax(width, metrics.horizontalAdvance(caption->text()) + space));
 }
 
 QString WidgetTools::ElideText(const QFont &font, const QString &text, int width)

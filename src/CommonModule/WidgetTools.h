@@ -4,6 +4,7 @@
 #include <QString>
 
 class QFont;
+class QLabel;
 class QWidget;
 
 class WidgetTools
@@ -21,6 +22,10 @@ public:
     // Fixes the widget's size at width x height, or wider where its caption
     // needs more room (a longer word in another language).
     static void FixSizeAtLeast(QWidget *widget, int width, int height);
+    // Keeps a caption's whole text a space clear of the field right of it:
+    // at least width wide, wider where its text needs, its text held a space
+    // in from its right edge. Called again after the text changes.
+    static void KeepCaptionClear(QLabel *caption, int width);
     // The text cut with "…" at the right when it is wider than width.
     static QString ElideText(const QFont &font, const QString &text, int width);
 };

@@ -12,6 +12,9 @@ namespace {
 const int TitleBandHeight = 40;
 // The strip takes rows 40 to 44, under the band.
 const int StripHeight = 5;
+// Over the band on a picture skin, as over the main title bar: the white
+// title and icon are lost on the pale pictures otherwise.
+const QColor SkinVeil(0, 0, 0, 160);
 } // namespace
 
 DetachableFrame::DetachableFrame(QWidget *parent, const QString &iconPath, int titleWidth)
@@ -164,17 +167,20 @@ void DetachableFrame::paintEvent(QPaintEvent *)
     const int inset = m_painting.inset;
     if (inset > 0 && m_painting.inner.isValid())
         p.fillRect(rect().adjusted(inset, inset, -inset, -inset), m_painting.inner);
-    if (!m_detached)
+    if (!m_detached && !m_painting.bandEmbedded)
         return;
     Theme *theme = Theme::instance();
     if (theme->isDefaultSkin()) {
-        p.fillRect(0, 0, width(), TitleBandHeight, theme->themeColor());
+        p.fillRect(0, 0, width(), TitleBandHeight,
+                   m_painting.band.isValid() ? m_painting.band : theme->themeColor());
         if (m_painting.strip.isValid())
             p.fillRect(0, TitleBandHeight, width(), StripHeight, m_painting.strip);
     } else {
         const QPixmap skin = theme->skinPixmap(false);
-        if (!skin.isNull())
+        if (!skin.isNull()) {
             p.drawPixmap(rect(), skin);
+            p.fillRect(0, 0, width(), TitleBandHeight, SkinVeil);
+        }
     }
 }
 

@@ -21,14 +21,19 @@ class DetachableFrame : public DropShadowWidget, public IDetachablePage
 public:
     // What is painted behind the content: the ground over the whole window
     // (none when invalid), an inner area `inset` pixels in from every edge,
-    // and, detached with the built-in skin, a strip in the five rows under
-    // the title band (none when invalid). White alone unless a window says.
+    // and, detached with the built-in skin, the title band in `band` (the
+    // theme colour when invalid) and a strip in the five rows under it (none
+    // when invalid); with a custom skin the skin picture instead of both.
+    // White alone unless a window says.
     struct Painting
     {
         QColor ground = Qt::white;
         int inset = 0;
         QColor inner;
         QColor strip;
+        QColor band;
+        // The band and strip, or the skin picture, embedded too.
+        bool bandEmbedded = false;
 
         // White with the grey strip under the band.
         static Painting whiteWithStrip() { return {Qt::white, 0, QColor(), frameGrey()}; }
@@ -36,6 +41,19 @@ public:
         static Painting framed() { return {frameGrey(), 5, Qt::white, frameGrey()}; }
         // Nothing but the band: the content paints the rest.
         static Painting bandOnly() { return {QColor(), 0, QColor(), QColor()}; }
+
+        Painting withBand(const QColor &colour) const
+        {
+            Painting p = *this;
+            p.band = colour;
+            return p;
+        }
+        Painting alsoEmbedded() const
+        {
+            Painting p = *this;
+            p.bandEmbedded = true;
+            return p;
+        }
 
     private:
         static QColor frameGrey() { return QColor(QStringLiteral("#dde0e0")); }

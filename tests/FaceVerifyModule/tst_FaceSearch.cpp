@@ -217,6 +217,8 @@ private slots:
     void waitGivesUpAndPictureStaysForLateAnswer();
     void lateAnswerOfAGivenUpWaitDropped_data();
     void lateAnswerOfAGivenUpWaitDropped();
+    void answersAfterAGiveUp_data();
+    void answersAfterAGiveUp();
     void historyPaging();
     void historyRows_data();
     void historyRows();
@@ -619,6 +621,120 @@ void TestFaceSearch::lateAnswerOfAGivenUpWaitDropped()
     QCOMPARE(f.messages, told + told);
 }
 
+void TestFaceSearch::answersAfterAGiveUp_data()
+{
+    QTest::addColumn<bool>("history");
+    QTest::addColumn<QString>("script");
+    // s: a search goes out; w: one ms short of the time-out, still waiting;
+    // t: the time-out, told once; a+: an answer comes and is shown, the
+    // search ends; a-: an answer comes and shows nothing, the page waits on
+    // (or stays idle) as it did; a=: the last answer once more.
+    const QList<QPair<const char *, const char *>> scripts{
+        {"one answer lost, then answered searches", "s t  s a- t  s a+  s a+  s a+"},
+        {"one late answer during the next search", "s t  s a- a+  s a+"},
+        {"one late answer between searches", "s t  a-  s a+  s a+"},
+        {"two given up, one lost and one late", "s t  s t  a-  s a+  s a+"},
+        {"two given up, one lost and one late during the next search", "s t  s t  s a- a+  s a+"},
+        {"three lost while the server is gone, then it answers", "s t  s t  s t  s a- t  s a+  s a+"},
+        {"answered one ms before the time-out, given up at it", "s w a+  s w t  s a- a+"},
+        {"a late answer sent twice between searches", "s t  a- a=  s a+"},
+    };
+    for (const auto &row : scripts) {
+        QTest::addRow("picture tab, %s", row.first) << false << QString::fromLatin1(row.second);
+        QTest::addRow("history tab, %s", row.first) << true << QString::fromLatin1(row.second);
+    }
+}
+
+// The answers carry nothing that names their search: a wait that gave up
+// drops the next answer as its own. One that never comes costs the search
+// it was dropped in and no more, and one that comes late is never shown.
+void TestFaceSearch::answersAfterAGiveUp()
+{
+    QFETCH(bool, history);
+    QFETCH(QString, script);
+    SearchFixture f;
+    PictureTab picture(f);
+    picture.ready();
+    HistoryTab h;
+    const int code = history ? LogicCode::QueryIntelCompare : LogicCode::ManuIntelCompare;
+    auto searching = [&] { return history ? h.tab.isSearching() : picture.tab.isSearching(); };
+    // What the page shows: the names of its tiles, or the times of its rows.
+    auto shown = [&] {
+        QStringList out;
+        if (history) {
+            for (int r = 0; r < h.tab.table()->rowCount(); ++r)
+                out << h.tab.table()->item(r, 4)->text();
+        } else {
+            for (int i = 0; i < picture.tab.resultList()->count(); ++i)
+                out << picture.tab.resultList()->item(i)->data(Qt::UserRole).value<VerifyAlarmInfo::VerifyPersonInfo>().name;
+        }
+        return out;
+    };
+    qint64 startedAt = 0;
+    auto setNow = [&](qint64 ms) { h.nowMs = picture.nowMs = ms; };
+    auto tick = [&] {
+        if (history)
+            h.tab.onSlotTimeoutWaitFunc();
+        else
+            picture.tab.onSlotTimeoutWait();
+    };
+    std::vector<std::vector<QueryAlamrResult>> pages;
+    pages.reserve(64);
+    QStringList told;
+    int answers = 0;
+    const QStringList steps = script.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (int i = 0; i < steps.size(); ++i) {
+        const QString &step = steps[i];
+        const QString at = QStringLiteral("step %1 (%2)").arg(i + 1).arg(step);
+        if (step == QLatin1String("s")) {
+            const int sent = f.requests(code).size();
+            startedAt += 1000;
+            setNow(startedAt);
+            if (history)
+                h.tab.onSlotSearchHistoryFunc();
+            else
+                picture.tab.onSlotPictureSearchFunc();
+            QVERIFY2(f.requests(code).size() == sent + 1 && searching(), qPrintable(at));
+        } else if (step == QLatin1String("w") || step == QLatin1String("t")) {
+            const bool due = step == QLatin1String("t");
+            setNow(startedAt + SearchWait::AnswerWaitMs - (due ? 0 : 1));
+            tick();
+            if (due)
+                told << QStringLiteral("The server did not answer in time!");
+            QVERIFY2(searching() != due, qPrintable(at));
+        } else {
+            // Each answer its own (a face, or a record of its own time); a=
+            // the last one again, as a back end that sends an answer twice.
+            const bool again = step == QLatin1String("a=");
+            const bool toShow = step == QLatin1String("a+");
+            const bool wasSearching = searching();
+            const QStringList before = shown();
+            if (!again)
+                ++answers;
+            const QString mark = history ? QStringLiteral("2026-12-14 10:%1:00").arg(answers, 2, 10, QLatin1Char('0'))
+                                         : QStringLiteral("answer %1").arg(answers);
+            if (history) {
+                if (!again)
+                    pages.push_back(page({comparison(mark)}));
+                f.answerHistory(1, &pages.back());
+                if (toShow)
+                    h.tab.onSlotInsertTableRowsFunc();
+            } else {
+                f.answerSearch({Target{QStringLiteral("t%1").arg(answers), 99, mark, QString()}});
+            }
+            const QString seen = at + QLatin1String(": ") + shown().join(QLatin1Char(','));
+            if (toShow)
+                QVERIFY2(shown() == QStringList{mark} && !searching(), qPrintable(seen));
+            else
+                QVERIFY2(shown() == before && !shown().contains(mark) && searching() == wasSearching, qPrintable(seen));
+        }
+        QVERIFY2(f.messages == told, qPrintable(at + QLatin1String(": ") + f.messages.join(QLatin1Char('|'))));
+    }
+    // Every array the back end lent goes back once, those dropped too.
+    if (history)
+        QCOMPARE(f.handedBack().size(), answers);
+}
+
 void TestFaceSearch::historyPaging()
 {
     SearchFixture f;
@@ -951,6 +1067,22 @@ void TestFaceSearch::historyWait()
     h.tab.onSlotSearchHistoryFunc();
     f.answerHistory(0, nullptr);
     QCOMPARE(f.messages.last(), QStringLiteral("no result found!"));
+    // While page 2 is asked for, the pages stay where they are.
+    h.tab.onSlotSearchHistoryFunc();
+    auto first = page(numbered(10));
+    f.answerHistory(30, &first);
+    h.tab.onSlotClickedPagedown();
+    QVERIFY(h.tab.isSearching());
+    h.tab.onSlotClickedPagedown();
+    h.tab.onSlotClickedPageup();
+    QCOMPARE(f.requests(LogicCode::QueryIntelCompare).size(), 4);
+    QCOMPARE(h.tab.currentPage(), 2);
+    auto second = page(numbered(10, QStringLiteral("2026-12-14 10:02:")));
+    f.answerHistory(30, &second);
+    h.tab.onSlotInsertTableRowsFunc();
+    QCOMPARE(h.tab.table()->item(0, 4)->text(), QStringLiteral("2026-12-14 10:02:00"));
+    h.tab.onSlotClickedPageup();
+    QCOMPARE(h.tab.table()->item(0, 4)->text(), QStringLiteral("2026-12-14 10:00:00"));
 }
 
 void TestFaceSearch::historyArraysHandedBackOnce()

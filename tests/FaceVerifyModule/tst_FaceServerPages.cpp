@@ -184,7 +184,7 @@ void TestFaceServerPages::dialogLoginWaitEnds()
     dialog.setClock([&now] { return now; });
     dialog.onSlotLoginFunc();
     QVERIFY(dialog.isWaiting());
-    QCOMPARE(loopWaitFaults(dialog.waitBox()->indicator(), QSize()), QString());
+    QCOMPARE(loopWaitFaults(dialog.waitBox()->indicator(), QSize(NewVerifyServerWidget::WaitSide, NewVerifyServerWidget::WaitSide)), QString());
     now = SearchWait::AnswerWaitMs - 1;
     QVERIFY(!dialog.waitBox()->giveUpIfExpired());
     QVERIFY(dialog.isWaiting());
@@ -218,7 +218,7 @@ void TestFaceServerPages::dialogWaitLoopTurnsOnlyWhileSeen()
 
     dialog.onSlotLoginFunc();
     QVERIFY(QTest::qWaitForWindowExposed(box));
-    QCOMPARE(loopWaitFaults(box, QSize()), QString());
+    QCOMPARE(loopWaitFaults(box, QSize(NewVerifyServerWidget::WaitSide, NewVerifyServerWidget::WaitSide)), QString());
     const int frame = box->movie()->currentFrameNumber();
     QTRY_VERIFY(box->movie()->currentFrameNumber() != frame);
 

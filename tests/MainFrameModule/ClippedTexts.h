@@ -235,6 +235,70 @@ inline void comboFit(QComboBox *c, int *room, int *need)
     *need = QFontMetrics(c->font()).horizontalAdvance(text);
 }
 
+// Where a label paints its one-line plain text, in its window's
+// coordinates; false when it is not measured (wrapped, rich or a picture).
+inline bool labelTextSpan(QLabel *l, int *start, int *end)
+{
+    const QString text = l->text();
+    if (text.trimmed().isEmpty() || text.contains(QLatin1Char('\n')) || l->wordWrap()
+        || !l->pixmap(Qt::ReturnByValue).isNull() || l->movie() || l->textFormat() == Qt::RichText
+        || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
+        return false;
+    QFontMetrics fm(l->font());
+    const int advance = fm.horizontalAdvance(text);
+    int indent = l->indent();
+    if (indent < 0 && l->frameWidth() > 0)
+        indent = fm.horizontalAdvance(QLatin1Char('x')) / 2;
+    indent = qMax(0, indent);
+    const QRect cr = l->contentsRect().adjusted(l->margin(), 0, -l->margin(), 0);
+    const Qt::Alignment align = QStyle::visualAlignment(l->layoutDirection(), l->alignment());
+    int x = cr.left() + indent;
+    if (align & Qt::AlignRight)
+        x = cr.right() + 1 - indent - advance;
+    else if (align & Qt::AlignHCenter)
+        x = cr.left() + (cr.width() - advance) / 2;
+    *start = l->mapTo(l->window(), QPoint(x, 0)).x();
+    *end = *start + advance;
+    return true;
+}
+
+// Captions whose text runs into, or touches, the field that follows them on
+// their line (an edit, a list, a number box or a button): "Organization:Please
+// Select" reads as one word.
+inline QStringList crowded(QWidget *window)
+{
+    const int gap = 2;
+    QStringList faults;
+    const QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    QList<QWidget *> fields;
+    for (QWidget *w : widgets) {
+        const bool field = qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractSpinBox *>(w)
+                           || qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractButton *>(w);
+        QWidget *parent = w->parentWidget();
+        const bool part = qobject_cast<QAbstractSpinBox *>(parent) || qobject_cast<QComboBox *>(parent);
+        if (field && !part && RenderedContrast::isOnScreen(w))
+            fields << w;
+    }
+    for (QWidget *w : widgets) {
+        auto *l = qobject_cast<QLabel *>(w);
+        int start = 0;
+        int end = 0;
+        if (!l || !RenderedContrast::isOnScreen(l) || !labelTextSpan(l, &start, &end))
+            continue;
+        const int middle = l->mapTo(window, l->rect().center()).y();
+        for (QWidget *f : qAsConst(fields)) {
+            if (f->isAncestorOf(l) || l->isAncestorOf(f))
+                continue;
+            const QRect r(f->mapTo(window, QPoint(0, 0)), f->size());
+            if (middle < r.top() || middle > r.bottom() || r.left() <= start || r.left() >= end + gap)
+                continue;
+            faults << QStringLiteral("%1: text over x %2..%3, the next field starts at %4")
+                          .arg(describe(l, l->text())).arg(start).arg(end).arg(r.left());
+        }
+    }
+    return faults;
+}
+
 inline QStringList clipped(QWidget *window)
 {
     QStringList faults;

@@ -43,6 +43,8 @@ DesignedLookRows visitorDeskRoomLooks();
 DesignedLookRows visitorNarrowWindowLooks();
 DesignedLookRows taskTableNarrowWindowLooks();
 DesignedLookRows faceMatchNarrowWindowLooks();
+// Number, date and time boxes of every area, at their sizes and limits.
+DesignedLookRows spinBoxLooks();
 
 namespace DesignedLooks {
 

@@ -8,6 +8,9 @@
 #include "LoginTestSupport.h"
 
 #include "CCommon.h"
+#include "DEVICENOTICE.h"
+#include "LogicMdlCodes.h"
+#include "SearchWait.h"
 #include "FaceCompareDataManager.h"
 #include "MainWindow.h"
 #include "PageModules.h"
@@ -32,6 +35,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 
 #include <memory>
@@ -49,6 +53,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void uploadedFaceIsFoundAndHistoryOpensInDetail();
+    void lostAnswerCostsAtMostTheNextSearch();
 
 private:
     bool logIn();
@@ -164,6 +169,75 @@ void tst_FaceSearchEndToEnd::uploadedFaceIsFoundAndHistoryOpensInDetail()
     QCOMPARE(QFileInfo(detail->shownTargetPicture()).fileName(), QStringLiteral("p1.jpg"));
     detail->close();
     QCOMPARE(sim->compareArraysForeign(), 0);
+}
+
+// The back end loses one answer of each tab: that search and the next one
+// end in "The server did not answer in time!" (the next one's answer is
+// taken for the lost one), the searches after it are answered and shown.
+// The page's clock is the test's; the answers come from the simulated server.
+void tst_FaceSearchEndToEnd::lostAnswerCostsAtMostTheNextSearch()
+{
+    QVERIFY(m_window);
+    SimControl *sim = SimControl::latest();
+    auto *page = qobject_cast<VerifySystemWidget *>(m_window->page(PageStateModel::VerifySystem));
+    QVERIFY(page);
+    VerifyPicCompareWidget *pictures = page->tabDialog()->picturePage();
+    VerifyHistorySearchWidget *history = page->tabDialog()->historyPage();
+    qint64 now = 0;
+    pictures->setClock([&now] { return now; });
+    history->setClock([&now] { return now; });
+    QMap<int, int> answers;
+    const QMetaObject::Connection counting =
+        connect(CCommon::instance(), &CCommon::signalDeviceNotice, this,
+                [&answers](void *notice) { ++answers[static_cast<DEVICENOTICE *>(notice)->code]; });
+    const auto disconnect = qScopeGuard([counting] { QObject::disconnect(counting); });
+    const QString told = QStringLiteral("The server did not answer in time!");
+
+    for (const bool onHistory : {false, true}) {
+        const int code = onHistory ? LogicCode::QueryIntelCompare : LogicCode::ManuIntelCompare;
+        page->tabDialog()->tabs()->setCurrentWidget(onHistory ? static_cast<QWidget *>(history) : pictures);
+        auto searching = [&] { return onHistory ? history->isSearching() : pictures->isSearching(); };
+        auto shown = [&] { return onHistory ? history->table()->rowCount() : pictures->resultList()->count(); };
+        QComboBox *servers = onHistory ? history->serverBox() : pictures->serverBox();
+        auto search = [&] {
+            // The lists are filled again whenever the servers' libraries come.
+            servers->setCurrentIndex(servers->findText(QStringLiteral("Faces")));
+            now += 1000;
+            QTest::mouseClick(onHistory ? history->searchButton() : pictures->searchButton(), Qt::LeftButton);
+            QVERIFY2(searching(), qPrintable(m_fx->messages.join(QLatin1Char('|'))));
+        };
+        auto timeOut = [&] {
+            const int before = m_fx->messages.count(told);
+            now += SearchWait::AnswerWaitMs;
+            if (onHistory)
+                history->onSlotTimeoutWaitFunc();
+            else
+                pictures->onSlotTimeoutWait();
+            QVERIFY(!searching());
+            QCOMPARE(m_fx->messages.count(told), before + 1);
+        };
+        const QString where = onHistory ? QStringLiteral("history") : QStringLiteral("picture");
+
+        sim->setLoseFaceSearchAnswer(code, true);
+        const int asked = sim->requests(code).size();
+        search();
+        // The back end decides on losing the answer when the request comes.
+        QTRY_COMPARE_WITH_TIMEOUT(sim->requests(code).size(), asked + 1, kWait);
+        QVERIFY(sim->waitIdle());
+        sim->setLoseFaceSearchAnswer(code, false);
+        timeOut();
+        // The next search's answer comes and is taken for the lost one.
+        const int came = answers.value(code);
+        search();
+        QTRY_COMPARE_WITH_TIMEOUT(answers.value(code), came + 1, kWait);
+        QVERIFY2(searching() && shown() == 0, qPrintable(where));
+        timeOut();
+        for (int i = 0; i < 2; ++i) {
+            search();
+            QTRY_VERIFY2_WITH_TIMEOUT(!searching() && shown() > 0, qPrintable(where), kWait);
+        }
+    }
+    QCOMPARE(sim->compareArraysLent(), 0);
 }
 
 QTEST_MAIN(tst_FaceSearchEndToEnd)

@@ -748,7 +748,273 @@ int main(int argc, char *argv[])
         ok = save(lock, folder + QStringLiteral("lock.png")) && ok;
         delete lock;
     }
+    bool shootDialogs(MainWindow *window, const QString &out, const QString &language);
+    ok = shootDialogs(window, out, language) && ok;
     delete login;
     delete window;
     return ok ? 0 : 1;
+}
+
+// The dialogs and the detached windows of the program, in every skin: a
+// picture of each, and on the standard output a line "cut: <picture>: ..."
+// for every text its widget cuts off, "crowded: ..." for every caption that
+// runs into its field (see ClippedTexts.h).
+#include "AccessRegisterWidget.h"
+#include "AddCruisePointWidget.h"
+#include "AddDevicePage.h"
+#include "AddViewWidget.h"
+#include "AlarmSubscribeManage.h"
+#include "AlarmSubscribeSet.h"
+#include "BusyWidget.h"
+#include "ClippedTexts.h"
+#include "CruiseRouteTable.h"
+#include "CustomSplitWidget.h"
+#include "DealwithTabWidget.h"
+#include "DownloadProgressDialog.h"
+#include "EMapEditWidget.h"
+#include "EventPlanManage.h"
+#include "FirstRun.h"
+#include "GroupSetWidget.h"
+#include "HCalendarWidget.h"
+#include "LoopWaitBox.h"
+#include "ModifyCruisePoint.h"
+#include "NVDConfigWidget.h"
+#include "NewVerifyServerWidget.h"
+#include "Picwindow.h"
+#include "PlanEventWidget.h"
+#include "PlanNavigationWidget.h"
+#include "PointPatroWidget.h"
+#include "Popwindow.h"
+#include "PushVideoWindow.h"
+#include "RefuseAccessWidget.h"
+#include "RemoteConfigDialog.h"
+#include "RoleAddWidget.h"
+#include "RoleManagerWidget.h"
+#include "RotateWidget.h"
+#include "SelectTimeWidget.h"
+#include "SkinChooseWidget.h"
+#include "SlaveSelectWidget.h"
+#include "SlaveSetAddUserWidget.h"
+#include "TvWallSelectWidget.h"
+#include "TvWallTaskCopyWidget.h"
+#include "UserManagerTabWidget.h"
+#include "VerificationTabDialog.h"
+#include "VerifySearchDetailWidget.h"
+#include "VideoKeepToWidget.h"
+
+namespace {
+
+// Shows the dialog, takes its picture and names the texts it cuts off.
+bool shootDialog(QWidget *dialog, const QString &path)
+{
+    if (!dialog)
+        return true;
+    if (!dialog->isVisible())
+        dialog->show();
+    const bool saved = save(dialog, path);
+    for (const QString &cut : ClippedTexts::clipped(dialog))
+        std::printf("cut: %s: %s\n", qPrintable(QFileInfo(path).fileName()), qPrintable(cut));
+    for (const QString &crowded : ClippedTexts::crowded(dialog))
+        std::printf("crowded: %s: %s\n", qPrintable(QFileInfo(path).fileName()), qPrintable(crowded));
+    return saved;
+}
+
+// A dialog built for its picture alone, shot and thrown away.
+template <typename Dialog>
+bool shootOwned(std::unique_ptr<Dialog> dialog, const QString &path)
+{
+    const bool saved = shootDialog(dialog.get(), path);
+    dialog->hide();
+    return saved;
+}
+
+} // namespace
+
+bool shootDialogs(MainWindow *window, const QString &out, const QString &language)
+{
+    using P = PageStateModel;
+    bool ok = true;
+    for (int skin = 1; skin <= 4; ++skin) {
+        Theme::instance()->setSkin(QStringLiteral(":/skin/skin_%1").arg(skin));
+        const QString folder = QStringLiteral("%1/%2/skin-%3/dialogs/").arg(out, language).arg(skin);
+        auto path = [&folder](const char *name) { return folder + QLatin1String(name) + QStringLiteral(".png"); };
+
+        ok = shootOwned(std::make_unique<FirstRun>(), path("first-run")) && ok;
+        {
+            auto box = std::make_unique<ZMessageBox>();
+            box->setup(QCoreApplication::translate("ManageDeviceTable", "Are you sure to delete the selected devices?"),
+                       ZMessageBox::Yes | ZMessageBox::No | ZMessageBox::CheckBox, QString(), 0);
+            ok = shootOwned(std::move(box), path("message-box")) && ok;
+        }
+        {
+            for (int type : {1, 2}) {
+                auto add = std::make_unique<AddDevicePage>();
+                add->setDeviceType(type);
+                add->setEditMode(1, 0);
+                ok = shootOwned(std::move(add), path(type == 1 ? "device-add" : "device-add-2")) && ok;
+            }
+            auto modify = std::make_unique<AddDevicePage>();
+            modify->setDeviceType(1);
+            modify->setEditMode(2, 1);
+            ok = shootOwned(std::move(modify), path("device-modify")) && ok;
+        }
+        {
+            auto config = std::make_unique<RemoteConfigDialog>();
+            config->setDevice(QStringLiteral("192.168.10.21"), 37777, QStringLiteral("admin"));
+            ok = shootOwned(std::move(config), path("device-remote-config")) && ok;
+        }
+        {
+            auto group = std::make_unique<GroupSetWidget>();
+            group->setGroup(1, 0);
+            ok = shootOwned(std::move(group), path("group")) && ok;
+        }
+        ok = shootOwned(std::make_unique<CustomSplitWidget>(nullptr), path("custom-split")) && ok;
+        {
+            auto cruise = std::make_unique<PointPatroWidget>();
+            cruise->setChannel(1, 1, ChannelKey::MakeChannelKey(1, 1, 1));
+            cruise->routeTable()->addDialog()->setWindowModality(Qt::NonModal);
+            ok = shootDialog(cruise->routeTable()->addDialog(), path("cruise-add-point")) && ok;
+            cruise->routeTable()->addDialog()->hide();
+            cruise->pointDialog()->setPoint(1, QStringLiteral("Gate"), 10);
+            ok = shootDialog(cruise->pointDialog(), path("cruise-modify-point")) && ok;
+            cruise->pointDialog()->hide();
+        }
+        {
+            // At the size the device table opens it with.
+            auto nodes = std::make_unique<NVDConfigWidget>();
+            nodes->setFixedSize(700, 480);
+            ok = shootOwned(std::move(nodes), path("decoder-nodes")) && ok;
+        }
+        ok = shootOwned(std::make_unique<TvWallTaskCopyWidget>(), path("task-copy")) && ok;
+        {
+            auto subscribe = std::make_unique<AlarmSubscribeSet>(AlarmSubscribeManage::instance(), true);
+            TreeNodeData node;
+            node.nodeType = TreeNodeData::VideoChannel;
+            node.deviceId = 1;
+            node.channel = 1;
+            subscribe->setChannel(0, node);
+            ok = shootOwned(std::move(subscribe), path("subscription")) && ok;
+        }
+        ok = shootOwned(std::make_unique<TvWallSelectWidget>(EventPlanManage::instance()), path("push-tvwall")) && ok;
+        ok = shootOwned(std::make_unique<SlaveSelectWidget>(EventPlanManage::instance()), path("push-substation")) && ok;
+        {
+            auto handling = std::make_unique<DealwithTabWidget>();
+            handling->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+            handling->resize(900, 600);
+            EventDBInfo event;
+            handling->setEvent(&event);
+            for (int tab : {DealwithTabWidget::HandleTab, DealwithTabWidget::MonitorTab, DealwithTabWidget::RecordTab}) {
+                handling->tabs()->setCurrentIndex(tab);
+                const QByteArray name = "handling-" + QByteArray::number(tab);
+                ok = shootDialog(handling.get(), path(name.constData())) && ok;
+            }
+        }
+        ok = shootOwned(std::make_unique<PushVideoWindow>(), path("push-video")) && ok;
+        {
+            auto server = std::make_unique<NewVerifyServerWidget>(nullptr, FaceCompareDataManager::instance());
+            ok = shootOwned(std::move(server), path("face-server")) && ok;
+        }
+        ok = shootOwned(std::make_unique<VerificationTabDialog>(), path("face-search-dialog")) && ok;
+        ok = shootOwned(std::make_unique<VerifySearchDetailWidget>(), path("comparison-detail")) && ok;
+        if (auto *profile = qobject_cast<ProFileWidget *>(window->page(P::Profile))) {
+            for (bool black : {false, true}) {
+                GuestEditWindow *editor = profile->guestPage()->addGuest();
+                editor->setBlack(black);
+                ok = shootDialog(editor, path(black ? "person-edit-black" : "person-edit")) && ok;
+                editor->closeEditor();
+            }
+        }
+        ok = shootOwned(std::make_unique<Picwindow>(), path("person-picture")) && ok;
+        ok = shootOwned(std::make_unique<Popwindow>(), path("organisation-name")) && ok;
+        ok = shootOwned(std::make_unique<AccessRegisterWidget>(), path("manual-pass")) && ok;
+        ok = shootOwned(std::make_unique<RefuseAccessWidget>(), path("refusal")) && ok;
+        ok = shootOwned(std::make_unique<EMapEditWidget>(), path("map-edit")) && ok;
+        ok = shootOwned(std::make_unique<RotateWidget>(), path("map-rotate")) && ok;
+        if (auto *accounts = window->page(P::UserManage)->findChild<UserManagerTabWidget *>()) {
+            RoleManagerWidget *roles = accounts->rolePage();
+            roles->onClickedAddRole();
+            ok = shootDialog(roles->editor(), path("role-edit")) && ok;
+            roles->editor()->hide();
+        }
+        if (auto *users = window->page(P::UserManage)->findChild<UserManagerWidget *>()) {
+            users->onClickedAddUser();
+            ok = shootDialog(users->editor(), path("user-add")) && ok;
+            users->editor()->onClickedCancel();
+        }
+        ok = shootOwned(std::make_unique<SlaveSetAddUserWidget>(SlaveManage::instance(), SlaveUserDBInfo()),
+                        path("sub-station-user")) && ok;
+        {
+            auto calendar = std::make_unique<HCalendarWidget>();
+            calendar->setDateTime(QDateTime(QDate(2025, 3, 5), QTime(14, 7)));
+            ok = shootOwned(std::move(calendar), path("calendar")) && ok;
+        }
+        {
+            auto kept = std::make_unique<VideoKeepToWidget>();
+            kept->setWindowFlags(Qt::Dialog);
+            ok = shootOwned(std::move(kept), path("kept-clips")) && ok;
+        }
+        ok = shootOwned(std::make_unique<SelectTimeWidget>(), path("select-time")) && ok;
+        ok = shootOwned(std::make_unique<AddViewWidget>(), path("add-view")) && ok;
+        ok = shootOwned(std::make_unique<DownloadProgressDialog>(), path("save-as-progress")) && ok;
+        ok = shootOwned(std::make_unique<SkinChooseWidget>(), path("skin-choose")) && ok;
+        {
+            auto wait = std::make_unique<LoopWaitBox>(nullptr, QSizePolicy::Ignored);
+            ok = shootOwned(std::move(wait), path("wait-box")) && ok;
+        }
+
+        // The pages that come out of the main window, at the size they come out at.
+        const struct
+        {
+            const char *file;
+            P::Page page;
+        } detachable[] = {{"detached-event-centre", P::EventCenter}, {"detached-event-processing", P::EventPro},
+                          {"detached-plan-config", P::ConfigSet},    {"detached-users", P::UserManage},
+                          {"detached-sub-stations", P::SlaveManage}, {"detached-basic-setup", P::BasicManage},
+                          {"detached-version", P::VersionManage},    {"detached-person-library", P::Profile},
+                          {"detached-visitor-desk", P::VistorSys},   {"detached-face-match", P::VerifyRealtime},
+                          {"detached-face-search", P::VerifySystem}, {"detached-monitor-2", P::Real2}};
+        for (const auto &d : detachable) {
+            window->pageSwitcher()->openPage(d.page);
+            settle(200);
+            window->pageSwitcher()->dragOut(d.page);
+            QWidget *page = window->page(d.page);
+            if (page && page->isWindow())
+                ok = shootDialog(page, path(d.file)) && ok;
+            window->pageSwitcher()->returnPage(d.page);
+            settle(100);
+        }
+
+        // The event-plan wizard's three steps and the TV-wall wizard, in the
+        // main window at its default size and at 1024 x 768.
+        for (const QSize size : {QSize(1220, 768), QSize(1024, 768)}) {
+            window->showNormal();
+            window->setGeometry(0, 0, size.width(), size.height());
+            settle(200);
+            const QByteArray at = QByteArray::number(size.width());
+            if (auto *config = qobject_cast<PlanConfigWidget *>(window->page(P::ConfigSet))) {
+                window->showPlanConfig();
+                config->ctrlBar()->planEventButton()->click();
+                config->ctrlBar()->newPlanButton()->click();
+                settle(300);
+                // The wizard "New Plan" opened: earlier ones stay, hidden.
+                PlanNavigationWidget *wizard = nullptr;
+                for (PlanNavigationWidget *w : config->findChildren<PlanNavigationWidget *>())
+                    wizard = w->isVisible() ? w : wizard;
+                if (wizard) {
+                    // Each step's page as it shows, whatever the earlier steps hold.
+                    for (int i = 0; i < 3; ++i) {
+                        wizard->stack()->setCurrentIndex(i);
+                        settle(200);
+                        const QByteArray name = "event-plan-wizard-" + QByteArray::number(i + 1) + "-" + at;
+                        ok = shootDialog(window, path(name.constData())) && ok;
+                    }
+                }
+                config->cancelNavigationSlot();
+                config->ctrlBar()->planViewButton()->click();
+            }
+        }
+        window->setGeometry(0, 0, 1280, 800);
+        settle(200);
+    }
+    return ok;
 }

@@ -70,7 +70,8 @@ EventCenterWidget::EventCenterWidget(QWidget *parent, Parts parts)
             layout->addWidget(m_bar);
     }
     setContent(content);
-    setPainting(Painting::whiteWithStrip());
+    // Band and strip embedded too: the content's top margin shows the band.
+    setPainting(Painting::whiteWithStrip().alsoEmbedded());
     m_view->setStore(m_store);
     m_detail->setStore(m_store);
 

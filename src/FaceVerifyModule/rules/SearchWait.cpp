@@ -20,6 +20,11 @@ void SearchWait::setClock(Clock nowMs)
 
 void SearchWait::start()
 {
+    // A wait that ended with its answer owes none: a new one counts afresh.
+    if (!m_waiting) {
+        m_due = 0;
+        m_droppedMeanwhile = 0;
+    }
     m_startMs = m_nowMs();
     m_waiting = true;
     ++m_due;
@@ -28,7 +33,9 @@ void SearchWait::start()
 void SearchWait::giveUp()
 {
     m_waiting = false;
-    m_givenUp = m_due;
+    m_late = qMax(0, m_due - m_droppedMeanwhile);
+    m_due = 0;
+    m_droppedMeanwhile = 0;
 }
 
 bool SearchWait::hasExpired() const
@@ -38,12 +45,14 @@ bool SearchWait::hasExpired() const
 
 SearchWait::Answer SearchWait::takeAnswer()
 {
+    if (m_late > 0) {
+        --m_late;
+        if (m_waiting)
+            ++m_droppedMeanwhile;
+        return Answer::GivenUp;
+    }
     if (m_due == 0)
         return Answer::Unasked;
     --m_due;
-    if (m_givenUp > 0) {
-        --m_givenUp;
-        return Answer::GivenUp;
-    }
     return Answer::Awaited;
 }

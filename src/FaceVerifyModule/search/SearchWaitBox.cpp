@@ -34,7 +34,9 @@ void SearchWaitBox::begin()
 
 void SearchWaitBox::showIndicator()
 {
-    if (m_area)
+    if (m_area && m_leftOf)
+        m_indicator->placeLeftOf(m_area, BesideGap);
+    else if (m_area)
         m_indicator->placeCentred(m_area);
     else
         WidgetTools::MoveToScreenCentre(m_indicator);

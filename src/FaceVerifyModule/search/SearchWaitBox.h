@@ -19,6 +19,8 @@ class SearchWaitBox : public QObject
 {
     Q_OBJECT
 public:
+    // Between the box placed left of a widget and that widget.
+    enum { BesideGap = 10 };
     // shownSize: the indicator's size at each wait, an empty size keeping its
     // own; expiredMessage: what the operator is told when the wait gives up
     // (empty: that the server did not answer in time).
@@ -26,8 +28,9 @@ public:
                            const QSize &shownSize = QSize(200, 200), const QString &expiredMessage = QString());
 
     // Where the box shows: centred over this widget of the page (the page
-    // itself unless said), or on the screen under the mouse cursor.
-    void placeOver(QWidget *area) { m_area = area; }
+    // itself unless said), left of it, or on the screen under the mouse cursor.
+    void placeOver(QWidget *area) { m_area = area; m_leftOf = false; }
+    void placeLeftOf(QWidget *anchor) { m_area = anchor; m_leftOf = true; }
     void placeOnScreenUnderCursor() { m_area = nullptr; }
 
     void setClock(SearchWait::Clock nowMs) { m_wait.setClock(std::move(nowMs)); }
@@ -57,6 +60,7 @@ private:
 
     QWidget *m_page;
     QWidget *m_area;
+    bool m_leftOf = false;
     LoopWaitBox *m_indicator = nullptr;
     QTimer *m_tick = nullptr;
     QSize m_shownSize;

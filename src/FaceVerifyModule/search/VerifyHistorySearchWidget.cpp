@@ -334,9 +334,11 @@ void VerifyHistorySearchWidget::clearTable()
     m_table->clearContents();
 }
 
+// While a page is asked for, the pages stay: its answer is stored as the
+// current page, and a wait counts the answer of one request.
 void VerifyHistorySearchWidget::onSlotClickedPagedown(bool)
 {
-    if (m_current >= m_pages)
+    if (m_current >= m_pages || m_waitBox->isWaiting())
         return;
     m_rowsShown = 0;
     m_current = qMax(1, m_current + 1);
@@ -353,7 +355,7 @@ void VerifyHistorySearchWidget::onSlotClickedPagedown(bool)
 
 void VerifyHistorySearchWidget::onSlotClickedPageup(bool)
 {
-    if (m_current <= 1)
+    if (m_current <= 1 || m_waitBox->isWaiting())
         return;
     m_rowsShown = 0;
     m_current = qMax(1, m_current - 1);

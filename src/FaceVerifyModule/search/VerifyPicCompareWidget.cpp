@@ -13,6 +13,7 @@
 #include "VerifyAlarmInfo.h"
 #include "VerifyResultItemDelegate.h"
 #include "VerifyServerInfo.h"
+#include "WidgetTools.h"
 #include "ZMessageBox.h"
 
 #include <QComboBox>
@@ -127,6 +128,9 @@ void VerifyPicCompareWidget::translateLanguage()
     static_cast<QLabel *>(m_captions[0])->setText(tr("picture:"));
     static_cast<QLabel *>(m_captions[1])->setText(tr("server:"));
     static_cast<QLabel *>(m_captions[2])->setText(tr("threshold:"));
+    // The rows have no spacing: the captions keep a space before their fields.
+    for (int beside : {1, 2})
+        WidgetTools::KeepCaptionClear(static_cast<QLabel *>(m_captions[beside]), 0);
     static_cast<QLabel *>(m_captions[3])->setText(tr("compare result"));
     m_upload->setToolTip(tr("upload"));
     m_search->setText(tr("search"));

@@ -15,6 +15,9 @@ LoopWaitBox::LoopWaitBox(QWidget *parent, QSizePolicy::Policy labelPolicy) : QDi
     m_label = new QLabel(this);
     m_label->setScaledContents(true);
     m_label->setSizePolicy(labelPolicy, labelPolicy);
+    // The label's hint is the picture's own size, which a growing policy
+    // keeps as the box's least: the box takes the size its caller gives.
+    m_label->setMinimumSize(1, 1);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_label);
@@ -49,4 +52,11 @@ void LoopWaitBox::placeCentred(const QWidget *area)
         return;
     const QPoint inArea((area->width() - width()) / 2, (area->height() - height()) / 2);
     move(area->mapToGlobal(inArea));
+}
+
+void LoopWaitBox::placeLeftOf(const QWidget *anchor, int gap)
+{
+    if (!anchor)
+        return;
+    move(anchor->mapToGlobal(QPoint(-gap - width(), (anchor->height() - height()) / 2)));
 }

@@ -22,6 +22,8 @@ public:
     QMovie *movie() const { return m_movie; }
     // Centres the box over area (in screen coordinates: the box is a window).
     void placeCentred(const QWidget *area);
+    // Places the box left of anchor, gap pixels apart, centred on its height.
+    void placeLeftOf(const QWidget *anchor, int gap);
 
 protected:
     void showEvent(QShowEvent *event) override;

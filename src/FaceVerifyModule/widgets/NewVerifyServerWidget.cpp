@@ -106,11 +106,12 @@ NewVerifyServerWidget::NewVerifyServerWidget(QWidget *parent, FaceCompareDataMan
     main->addLayout(buttonRow);
     main->addSpacing(20);
 
-    // The ring square, so it stays round, and over the login row it waits
-    // for: the form above stays in sight.
+    // The ring square, so it stays round, and in the login row it waits
+    // for, left of the button: the form, the button's text and the result
+    // stay in sight.
     m_wait = new SearchWaitBox(this, QSizePolicy::Expanding, QSize(WaitSide, WaitSide),
                                tr("The face server did not answer in time."));
-    m_wait->placeOver(m_login);
+    m_wait->placeLeftOf(m_login);
 
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
     connect(m_login, &QPushButton::clicked, this, &NewVerifyServerWidget::onSlotLoginFunc);

@@ -34,8 +34,10 @@ QPushButton *textButton(const QString &text, QWidget *parent)
 QLabel *fieldLabel(const QString &text, QWidget *parent)
 {
     auto *l = new QLabel(text, parent);
-    WidgetTools::FixSizeAtLeast(l, 45, 24); // "Columns:" needs more
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // "Columns:" needs more, and a space before its box.
+    WidgetTools::KeepCaptionClear(l, 45);
+    l->setFixedSize(l->minimumWidth(), 24);
     return l;
 }
 }

@@ -17,9 +17,11 @@ QString SlaveWizardStyle::tableHeader()
 QString SlaveWizardStyle::listTable()
 {
     // Page and arrow parts are set too: the skin's sheet greys the pages and
-    // draws arrows, which would cover the white under the handle.
+    // draws arrows, which would cover the white under the handle. The
+    // header's own ground shows past its last section: white as well.
     return QStringLiteral(
         "QTableWidget{border:none;alternate-background-color:#edf0f7;selection-background-color:#228833;}"
+        "QHeaderView{background-color:white;}"
         "QScrollBar:vertical{width:12px;background:white;border:none;margin:0px;}"
         "QScrollBar:horizontal{height:12px;background:white;border:none;margin:0px;}"
         "QScrollBar::handle:vertical{background:#cdcdcd;border-radius:3px;min-height:20px;}"

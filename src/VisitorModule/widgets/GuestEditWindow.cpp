@@ -5,6 +5,7 @@
 #include "MessageCenter.h"
 #include "OrgKey.h"
 #include "SqlVisitorDatabase.h"
+#include "WidgetTools.h"
 #include "ZMenu.h"
 #include "ZMessageBox.h"
 
@@ -52,10 +53,11 @@ GuestEditWindow::GuestEditWindow(PersonLibraryPort *library, const PersonPhotos 
     formGrid->setHorizontalSpacing(0);
     // Captions, choices and buttons are as wide as their texts in the
     // current language, and never narrower than the form's design.
-    auto fixedLabel = [this](const QString &text, Qt::Alignment align = Qt::AlignLeft) {
+    // With no spacing in the grid, every caption keeps a space before its field.
+    auto fixedLabel = [this](const QString &text, Qt::Alignment align = Qt::AlignLeft, int width = CaptionWidth) {
         auto *l = new QLabel(text, this);
-        l->setMinimumWidth(CaptionWidth);
         l->setAlignment(align | Qt::AlignVCenter);
+        WidgetTools::KeepCaptionClear(l, width);
         return l;
     };
     m_name = new QLineEdit(this);
@@ -77,13 +79,13 @@ GuestEditWindow::GuestEditWindow(PersonLibraryPort *library, const PersonPhotos 
     m_unit = new QLineEdit(this);
     formGrid->addWidget(fixedLabel(tr("Name:")), 0, 0);
     formGrid->addWidget(m_name, 0, 1, Qt::AlignLeft);
-    formGrid->addWidget(new QLabel(tr("Gender:"), this), 0, 2, Qt::AlignRight);
+    formGrid->addWidget(fixedLabel(tr("Gender:"), Qt::AlignLeft, 0), 0, 2, Qt::AlignRight);
     formGrid->addWidget(m_gender, 0, 3, Qt::AlignLeft);
     formGrid->addWidget(fixedLabel(tr("Organization:")), 1, 0);
     formGrid->addWidget(m_orgButton, 1, 1, Qt::AlignLeft);
     formGrid->addWidget(fixedLabel(tr("Cred:"), Qt::AlignRight), 2, 0);
     formGrid->addWidget(m_credential, 2, 1, Qt::AlignLeft);
-    formGrid->addWidget(new QLabel(tr("Number:"), this), 2, 2, Qt::AlignRight);
+    formGrid->addWidget(fixedLabel(tr("Number:"), Qt::AlignLeft, 0), 2, 2, Qt::AlignRight);
     formGrid->addWidget(m_number, 2, 3, Qt::AlignLeft);
     formGrid->addWidget(fixedLabel(tr("Unit:")), 3, 0);
     formGrid->addWidget(m_unit, 3, 1, 1, 3);

@@ -30,7 +30,8 @@ ProFileWidget::ProFileWidget(QWidget *parent, PersonLibraryPort *library)
     column->addWidget(m_tabs);
     column->addWidget(m_pages);
     setContent(content);
-    setPainting(Painting::framed());
+    // Its band is a blue of its own, not the theme colour.
+    setPainting(Painting::framed().withBand(QColor(7, 130, 237)));
     translateLanguage();
     connect(m_tabs, &ZTabTitle::signalCurrentTabChange, m_pages, &QStackedWidget::setCurrentIndex);
 }

@@ -34,7 +34,8 @@ VisitorSystemWidget::VisitorSystemWidget(QWidget *parent, const AlarmBarFactory 
         column->addWidget(m_bar);
     setContent(content);
     setContentMargin(5);
-    setPainting(Painting::framed());
+    // Its band is a blue of its own, not the theme colour.
+    setPainting(Painting::framed().withBand(QColor(7, 130, 237)));
     connect(m_stack, &QStackedWidget::currentChanged, this, &VisitorSystemWidget::changeCurrentTimeSlot);
     connect(m_tabs, &VisitorCtrlBar::showRegisterInOutPageSignal, this,
             &VisitorSystemWidget::showRegisterInOutPageSlot);

@@ -106,10 +106,12 @@ std::unique_ptr<QWidget> serverDialog()
     auto dialog = std::make_unique<NewVerifyServerWidget>(nullptr, manager);
     port->setParent(dialog.get());
     manager->setParent(dialog.get());
-    dialog->nameEdit()->setText(QStringLiteral("face"));
-    dialog->ipEdit()->setText(kServerIp);
-    dialog->portEdit()->setText(QString::number(kServerPort));
-    dialog->userEdit()->setText(QStringLiteral("admin"));
+    VerifyServerInfo server;
+    server.name = QStringLiteral("face");
+    server.ip = kServerIp;
+    server.port = kServerPort;
+    server.user = QStringLiteral("admin");
+    dialog->setServerInfo(server);
     dialog->passwordEdit()->setText(QStringLiteral("pw"));
     dialog->resize(600, 450);
     return std::unique_ptr<QWidget>(std::move(dialog));
@@ -190,6 +192,8 @@ DesignedLookRows faceLooks()
                             pressedPictureShown(known, QStringLiteral("known")),
                             pressedPictureShown(unknown, QStringLiteral("unknown"))});
          }},
+        // 80 x 80, in the login row left of its button: no text of the form,
+        // the button's and the result's included, goes under it.
         {QStringLiteral("face-server dialog, the login wait box whole beside the form"), serverDialog,
          [](QWidget *w) {
              auto *dialog = static_cast<NewVerifyServerWidget *>(w);
@@ -197,16 +201,16 @@ DesignedLookRows faceLooks()
              LoopWaitBox *box = dialog->waitBox()->indicator();
              if (!dialog->isWaiting() || !box->isVisible())
                  return QStringLiteral("no wait");
-             // The password row: its edit and the caption left of it.
-             QRect row = onScreen(dialog->passwordEdit());
-             row.setLeft(dialog->mapToGlobal(QPoint(0, 0)).x());
-             row.setRight(dialog->mapToGlobal(QPoint(dialog->width(), 0)).x());
-             return faults({loopShownWhole(box),
-                            box->geometry().intersects(row) ? QStringLiteral("wait box over the password row")
-                                                           : QString(),
-                            box->geometry().intersects(onScreen(dialog->markEdit()))
-                                ? QStringLiteral("wait box over the mark row")
-                                : QString()});
+             QStringList found{loopShownWhole(box), box->size() == QSize(80, 80)
+                                                        ? QString()
+                                                        : QStringLiteral("wait box %1 x %2").arg(box->width()).arg(box->height())};
+             for (QWidget *c : dialog->findChildren<QWidget *>()) {
+                 const QString text = c->property("text").toString();
+                 if (c->window() == dialog && c->isVisible() && (!text.isEmpty() || qobject_cast<QLineEdit *>(c))
+                     && box->geometry().intersects(onScreen(c)))
+                     found << QStringLiteral("wait box over \"%1\"").arg(text);
+             }
+             return faults(found);
          }},
         // The designed pure green reads 1.37:1 on the white form: a darker green.
         {QStringLiteral("face-server dialog, the \"Ok!\" of a login in a green that reads"), serverDialog,
@@ -236,18 +240,25 @@ DesignedLookRows faceLooks()
                  return QStringLiteral("no hint");
              return expectTextInk(hint, QColor(0xff, 0x00, 0x00));
          }},
-        // The arrows' own pictures: an arrow in the accent blue on white.
+        // The arrows' own pictures: an arrow in the accent blue on white,
+        // Add's pointing right (at the bindings), Del's left. Above the
+        // shaft only the head paints: right of the middle for Add, left for Del.
         {QStringLiteral("compare configuration, the Add and Del arrows"), configuration,
          [](QWidget *w) {
              QPushButton *add = childNamed<QPushButton>(w, QStringLiteral("Add"));
              QPushButton *del = childNamed<QPushButton>(w, QStringLiteral("Del"));
              if (!add || !del)
                  return QStringLiteral("no arrows");
+             const QColor arrow(0x2f, 0x7f, 0xd0);
              return faults({add->size() == QSize(25, 20) ? QString() : QStringLiteral("Add not 25 x 20"),
-                            expectPainted(add, QPoint(9, 10), QColor(0x2f, 0x7f, 0xd0)),
+                            expectPainted(add, QPoint(9, 10), arrow),
                             expectPainted(add, QPoint(9, 5), Qt::white),
-                            expectPainted(del, QPoint(16, 10), QColor(0x2f, 0x7f, 0xd0)),
-                            expectPainted(del, QPoint(16, 5), Qt::white)});
+                            expectPainted(del, QPoint(16, 10), arrow),
+                            expectPainted(del, QPoint(16, 5), Qt::white),
+                            expectPainted(add, QPoint(14, 7), arrow),
+                            expectPainted(add, QPoint(10, 7), Qt::white),
+                            expectPainted(del, QPoint(10, 7), arrow),
+                            expectPainted(del, QPoint(14, 7), Qt::white)});
          }},
         {QStringLiteral("server menu, the current entry"), serverMenu,
          [entry](QWidget *w) {

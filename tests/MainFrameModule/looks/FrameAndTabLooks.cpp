@@ -9,12 +9,15 @@
 #include "PlanConfigCtrlBar.h"
 #include "PlanConfigWidget.h"
 #include "ProFileWidget.h"
+#include "PlanViewCardWidget.h"
 #include "RealMonitorPages.h"
 #include "SystemSetupTabWidget.h"
 #include "TabMenuWidget.h"
 #include "TabWidget.h"
+#include "Theme.h"
 #include "VerifyRealtimeWidget.h"
 #include "VerifySystemWidget.h"
+#include "VersionWidget.h"
 #include "VisitorCtrlBar.h"
 #include "VisitorSystemWidget.h"
 #include "ZTabTitle.h"
@@ -29,6 +32,8 @@ using namespace DesignedLooks;
 namespace {
 
 const QColor FrameGrey(0xdd, 0xe0, 0xe0);
+// The title band of the person library and the visitor desk.
+const QColor OwnBlue(7, 130, 237);
 
 // What a detachable window paints behind its content, and where its content
 // leaves that showing.
@@ -44,28 +49,35 @@ struct FrameRow
     std::function<DetachableFrame *()> make;
     Ground ground;
     QMargins contentMargins;  // embedded; detached the band lies above them
+    QColor band = QColor();     // the theme colour when invalid
+    bool bandEmbedded = false;  // the band and strip (or skin picture) embedded too
+
+    QColor bandColour() const { return band.isValid() ? band : Theme::instance()->themeColor(); }
+    bool titled(bool detached) const { return detached || bandEmbedded; }
 };
+
+// A plan configuration window on an empty view store.
+DetachableFrame *planConfiguration()
+{
+    // The view editor's video panel comes from the live view.
+    static const bool registered = (RealMonitorPages::registerWith(PageRegistry::instance()), true);
+    Q_UNUSED(registered);
+    return new PlanConfigWidget(nullptr, std::make_unique<FakePlanViewPort>());
+}
 
 QVector<FrameRow> frameRows()
 {
     const QMargins five(5, 5, 5, 5);
     return {
-        {"plan configuration",
-         [] {
-             // The view editor's video panel comes from the live view.
-             static const bool registered = (RealMonitorPages::registerWith(PageRegistry::instance()), true);
-             Q_UNUSED(registered);
-             return new PlanConfigWidget(nullptr, std::make_unique<FakePlanViewPort>());
-         },
-         Ground::Framed, five},
+        {"plan configuration", planConfiguration, Ground::Framed, five},
         {"event processing", [] { return new EventDealwithMainWidget; }, Ground::Framed, QMargins(3, 3, 3, 3)},
         {"person library",
          [] {
              static FakePersonLibrary library;
              return new ProFileWidget(nullptr, &library);
          },
-         Ground::Framed, five},
-        {"visitor desk", [] { return new VisitorSystemWidget; }, Ground::Framed, five},
+         Ground::Framed, five, OwnBlue},
+        {"visitor desk", [] { return new VisitorSystemWidget; }, Ground::Framed, five, OwnBlue},
         {"system set-up", [] { return new SystemSetupTabWidget({QStringLiteral("en")}); }, Ground::Framed, five},
         {"event centre",
          [] {
@@ -76,16 +88,19 @@ QVector<FrameRow> frameRows()
              parts.listen = false;
              return new EventCenterWidget(nullptr, parts);
          },
-         Ground::WhiteWithStrip, QMargins(0, 5, 0, 0)},
+         Ground::WhiteWithStrip, QMargins(0, 5, 0, 0), QColor(), true},
         {"face match", [] { return new VerifyRealtimeWidget; }, Ground::White, five},
         {"face match search", [] { return new VerifySystemWidget; }, Ground::White, five},
+        {"version", [] { return new VersionWidget; }, Ground::White, QMargins()},
     };
 }
 
 // The frame's own painting, the content hidden: the ground at the edges, the
-// white inset 5 pixels in and, detached, the strip in rows 40 to 44.
-QString expectFramePainting(QWidget *w, Ground ground, bool detached)
+// white inset 5 pixels in and, titled, the band in rows 0 to 39 and the strip
+// in rows 40 to 44.
+QString expectFramePainting(QWidget *w, const FrameRow &row, bool detached)
 {
+    const Ground ground = row.ground;
     const bool framed = ground == Ground::Framed;
     const QColor edge = framed ? FrameGrey : QColor(Qt::white);
     const int inset = framed ? 5 : 0;
@@ -98,10 +113,12 @@ QString expectFramePainting(QWidget *w, Ground ground, bool detached)
                       expectPainted(w, QPoint(inset, middle), Qt::white),
                       expectPainted(w, QPoint(right - inset, middle), Qt::white),
                       expectPainted(w, QPoint(centre, bottom - inset), Qt::white)};
-    if (!detached) {
+    if (!row.titled(detached)) {
         found << expectPainted(w, QPoint(centre, 0), edge) << expectPainted(w, QPoint(centre, inset), Qt::white);
         return faults(found);
     }
+    for (int y : {0, 20, 39})
+        found << expectPainted(w, QPoint(centre, y), row.bandColour());
     const QColor strip = ground == Ground::White ? QColor(Qt::white) : FrameGrey;
     for (int y = 40; y <= 44; ++y)
         found << expectPainted(w, QPoint(centre, y), strip);
@@ -110,9 +127,11 @@ QString expectFramePainting(QWidget *w, Ground ground, bool detached)
 }
 
 // What shows of it round the content: the middle of each margin the content
-// leaves, and the strip's rows above the content.
-QString expectFrameShown(QWidget *w, Ground ground, const QMargins &margins, bool detached)
+// leaves, and the band's or the strip's rows above the content.
+QString expectFrameShown(QWidget *w, const FrameRow &row, bool detached)
 {
+    const Ground ground = row.ground;
+    const QMargins &margins = row.contentMargins;
     const QColor edge = ground == Ground::Framed ? FrameGrey : QColor(Qt::white);
     const int middle = w->height() / 2;
     const int centre = w->width() / 2;
@@ -123,7 +142,10 @@ QString expectFrameShown(QWidget *w, Ground ground, const QMargins &margins, boo
         found << expectPainted(w, QPoint(w->width() - 2, middle), edge);
     if (margins.bottom() > 1)
         found << expectPainted(w, QPoint(centre, w->height() - 2), edge);
-    if (!detached) {
+    if (!detached && row.bandEmbedded) {
+        for (int y = 0; y < margins.top(); ++y)
+            found << expectPainted(w, QPoint(w->width() / 3, y), row.bandColour());
+    } else if (!detached) {
         if (margins.top() > 1)
             found << expectPainted(w, QPoint(centre, 1), edge);
     } else if (ground != Ground::White) {
@@ -140,13 +162,59 @@ QString expectFrame(DetachableFrame *w, const FrameRow &row, bool detached)
 {
     w->layout()->activate();
     QWidget *content = w->layout()->itemAt(0)->widget();
-    const QString shown = expectFrameShown(w, row.ground, row.contentMargins, detached);
+    const QString shown = expectFrameShown(w, row, detached);
     content->hide();
-    const QString own = expectFramePainting(w, row.ground, detached);
+    const QString own = expectFramePainting(w, row, detached);
     content->show();
     const QString state = detached ? QStringLiteral("detached: ") : QStringLiteral("embedded: ");
     return faults({shown.isEmpty() ? QString() : state + shown,
                    own.isEmpty() ? QString() : state + QStringLiteral("(content hidden) ") + own});
+}
+
+// Empty when the widget paints there what the skin picture, stretched over
+// the whole window, paints, darkened in the band's rows 0 to 39 as the main
+// title bar is.
+QString expectSkinPicture(QWidget *w, const QPoint &at)
+{
+    QImage stretched(w->size(), QImage::Format_RGB32);
+    stretched.fill(Qt::white);
+    QPainter p(&stretched);
+    p.drawPixmap(stretched.rect(), Theme::instance()->skinPixmap(false));
+    p.fillRect(0, 0, w->width(), 40, QColor(0, 0, 0, 160));
+    p.end();
+    return expectPainted(w, at, stretched.pixel(at));
+}
+
+// With a picture skin: titled, the picture instead of band and strip (and,
+// content hidden, over the whole window), the title readable on it;
+// untitled, the ground alone.
+QString expectFrameInSkin(DetachableFrame *w, const FrameRow &row, bool detached)
+{
+    w->layout()->activate();
+    QWidget *content = w->layout()->itemAt(0)->widget();
+    const int third = w->width() / 3;
+    QStringList found;
+    if (detached) {
+        for (int y = 0; y < 40 + qMin(row.contentMargins.top(), 5); y += 4)
+            found << expectSkinPicture(w, QPoint(third, y));
+    } else if (row.bandEmbedded) {
+        for (int y = 0; y < row.contentMargins.top(); ++y)
+            found << expectSkinPicture(w, QPoint(third, y));
+    }
+    if (detached && typicalTextContrast(w->titleLabel()) < 4.5)
+        found << QStringLiteral("title \"%1\" at %2:1")
+                     .arg(w->titleLabel()->text())
+                     .arg(typicalTextContrast(w->titleLabel()), 0, 'f', 2);
+    content->hide();
+    const QPoint corner(1, w->height() - 2);
+    if (row.titled(detached))
+        found << expectSkinPicture(w, QPoint(third, 20)) << expectSkinPicture(w, corner);
+    else
+        found << expectPainted(w, corner, row.ground == Ground::Framed ? FrameGrey : QColor(Qt::white));
+    content->show();
+    const QString state = detached ? QStringLiteral("detached: ") : QStringLiteral("embedded: ");
+    const QString all = faults(found);
+    return all.isEmpty() ? QString() : state + all;
 }
 
 // A tab bar whose selected tab is drawn with a top line only, on its ground.
@@ -213,12 +281,13 @@ DesignedLookRows frameAndTabLooks()
     DesignedLookRows rows;
     for (const FrameRow &row : frameRows()) {
         const auto make = row.make;
+        const auto sized = [make] {
+            std::unique_ptr<QWidget> frame(make());
+            frame->resize(900, 600);
+            return frame;
+        };
         rows.append({QStringLiteral("%1 window, embedded and detached: its frame").arg(QLatin1String(row.window)),
-                     [make] {
-                         std::unique_ptr<QWidget> frame(make());
-                         frame->resize(900, 600);
-                         return frame;
-                     },
+                     sized,
                      [row](QWidget *w) {
                          auto *frame = static_cast<DetachableFrame *>(w);
                          frame->attachToMainWindow();
@@ -226,7 +295,45 @@ DesignedLookRows frameAndTabLooks()
                          frame->detachFromMainWindow();
                          return faults({embedded, expectFrame(frame, row, true)});
                      }});
+        rows.append({QStringLiteral("%1 window, embedded and detached: its frame under the picture skins")
+                          .arg(QLatin1String(row.window)),
+                     sized,
+                     [row](QWidget *w) {
+                         auto *frame = static_cast<DetachableFrame *>(w);
+                         QStringList found;
+                         for (int skin = 2; skin <= 4; ++skin) {
+                             Theme::instance()->setSkin(QStringLiteral(":/skin/skin_%1").arg(skin));
+                             frame->attachToMainWindow();
+                             const QString embedded = expectFrameInSkin(frame, row, false);
+                             frame->detachFromMainWindow();
+                             const QString inSkin = faults({embedded, expectFrameInSkin(frame, row, true)});
+                             if (!inSkin.isEmpty())
+                                 found << QStringLiteral("skin %1: %2").arg(skin).arg(inSkin);
+                         }
+                         Theme::instance()->setSkin(Theme::defaultSkinPath());
+                         return faults(found);
+                     }});
     }
+    // The empty card page fits the detached window (1024 x 670): no scroll bar
+    // paints over its right edge.
+    rows.append({QStringLiteral("plan configuration window, detached: the empty card page without a scroll bar"),
+                 [] {
+                     std::unique_ptr<QWidget> frame(planConfiguration());
+                     static_cast<DetachableFrame *>(frame.get())->detachFromMainWindow();
+                     frame->resize(1024, 670);
+                     return frame;
+                 },
+                 [](QWidget *w) {
+                     PlanViewCardWidget *page = static_cast<PlanConfigWidget *>(w)->cardPage();
+                     const QImage shown = page->grab().toImage();
+                     for (int x = shown.width() - 12; x < shown.width(); ++x)
+                         for (int y = 0; y < shown.height(); ++y)
+                             if (distance(shown.pixel(x, y), QColor(Qt::white).rgb()) > 6)
+                                 return QStringLiteral("page %1 x %2: (%3,%4) painted %5 at its right edge")
+                                     .arg(shown.width()).arg(shown.height()).arg(x).arg(y)
+                                     .arg(name(shown.pixel(x, y)));
+                     return QString();
+                 }});
     // The skin's button frame stays off a selected tab: it would cut the tab
     // off from its page.
     for (const TabRow &row : tabRows()) {

@@ -2,7 +2,6 @@
 
 #include "CSearchTree.h"
 #include "ContentWidget.h"
-#include "DateTimeField.h"
 #include "HomeButtonLayout.h"
 #include "HomeWidget.h"
 #include "LoginWindow.h"
@@ -17,17 +16,9 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QCheckBox>
-#include <QDateEdit>
-#include <QDoubleSpinBox>
-#include <QHBoxLayout>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
-#include <QStyle>
-#include <QStyleOptionSpinBox>
-#include <QTimeEdit>
 #include <QTranslator>
 
 using namespace DesignedLooks;
@@ -48,56 +39,6 @@ QFont placedTabFont()
     font.setPixelSize(14);
     font.setWeight(QFont::Bold);
     return font;
-}
-
-// A spin box's up or down button as its style lays it out.
-QRect spinButton(QAbstractSpinBox *box, QStyle::SubControl button)
-{
-    QStyleOptionSpinBox option;
-    option.initFrom(box);
-    option.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp
-                         | QStyle::SC_SpinBoxDown;
-    option.frame = box->hasFrame();
-    option.buttonSymbols = box->buttonSymbols();
-    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
-    return box->style()->subControlRect(QStyle::CC_SpinBox, &option, button, box);
-}
-
-// Empty when the button paints an arrow: pixels that stand out at 2.5:1
-// from the button's own ground, their rows widening downwards for the up
-// arrow and narrowing for the down arrow.
-QString expectArrow(QAbstractSpinBox *box, QStyle::SubControl button)
-{
-    const QString which = button == QStyle::SC_SpinBoxUp ? QStringLiteral("up") : QStringLiteral("down");
-    const QRect area = spinButton(box, button).adjusted(1, 1, -1, -1);
-    if (area.width() < 4 || area.height() < 4)
-        return QStringLiteral("%1: no %2 button").arg(QLatin1String(box->metaObject()->className()), which);
-    const QImage shown = box->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
-    QHash<QRgb, int> seen;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            ++seen[shown.pixel(x, y)];
-    QRgb ground = 0;
-    for (auto it = seen.cbegin(); it != seen.cend(); ++it)
-        if (it.value() > seen.value(ground))
-            ground = it.key();
-    QVector<int> rowInk;
-    for (int y = 0; y < shown.height(); ++y) {
-        int ink = 0;
-        for (int x = 0; x < shown.width(); ++x)
-            ink += RenderedContrast::ratio(shown.pixel(x, y), ground) >= 2.5 ? 1 : 0;
-        if (ink > 0)
-            rowInk << ink;
-    }
-    int total = 0;
-    for (int n : rowInk)
-        total += n;
-    const bool pointsUp = rowInk.size() > 1 && rowInk.first() < rowInk.last();
-    const bool pointsDown = rowInk.size() > 1 && rowInk.first() > rowInk.last();
-    if (total >= 6 && (button == QStyle::SC_SpinBoxUp ? pointsUp : pointsDown))
-        return QString();
-    return QStringLiteral("%1: no %2 arrow in its button (%3 px of ink)")
-        .arg(QLatin1String(box->metaObject()->className()), which).arg(total);
 }
 
 // Empty when a title-bar tab's text is painted in `expected` over the bar
@@ -318,34 +259,6 @@ DesignedLookRows shellLooks()
              return std::unique_ptr<QWidget>(std::move(tree));
          },
          [](QWidget *w) { return expectDimmerHint(static_cast<CSearchTree *>(w)->searchLine()); }},
-        {QStringLiteral("skin sheet, spin boxes and date and time edits show up and down arrows"),
-         [] {
-             auto holder = std::make_unique<QWidget>();
-             auto *row = new QHBoxLayout(holder.get());
-             auto *spin = new QSpinBox;
-             spin->setRange(0, 10);
-             spin->setValue(5);
-             auto *real = new QDoubleSpinBox;
-             real->setRange(0, 10);
-             real->setValue(5);
-             auto *field = new DateTimeField;
-             field->setDisplayFormat(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-             field->setDateTime(QDateTime(QDate(2026, 6, 15), QTime(12, 0)));
-             auto *date = new QDateEdit(QDate(2026, 6, 15));
-             auto *time = new QTimeEdit(QTime(12, 0));
-             for (QAbstractSpinBox *box : std::initializer_list<QAbstractSpinBox *>{spin, real, field, date, time}) {
-                 box->setFixedHeight(26);
-                 row->addWidget(box);
-             }
-             holder->resize(760, 40);
-             return holder;
-         },
-         [](QWidget *w) {
-             QStringList found;
-             for (QAbstractSpinBox *box : w->findChildren<QAbstractSpinBox *>())
-                 found << expectArrow(box, QStyle::SC_SpinBoxUp) << expectArrow(box, QStyle::SC_SpinBoxDown);
-             return faults(found);
-         }},
     };
 }
 

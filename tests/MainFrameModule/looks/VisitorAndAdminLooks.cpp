@@ -1,17 +1,22 @@
 #include "DesignedLooks.h"
 
 #include "../../SystemManageModule/FakeSlavePorts.h"
+#include "ClippedTexts.h"
+#include "CustomSplitWidget.h"
+#include "GuestEditWindow.h"
 #include "MatchResultWidget.h"
 #include "PersonalInfoWidget.h"
 #include "SlaveInfo.h"
 #include "SlaveManage.h"
 #include "SlaveSetAddUserWidget.h"
 #include "SlaveSetChannelTable.h"
+#include "VerifyPicCompareWidget.h"
 #include "VisitorCtrlBar.h"
 #include "VisitorLogingQueryWidget.h"
 #include "VisitorRegisterWidget.h"
 #include "VisitorSystemWidget.h"
 
+#include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QHeaderView>
@@ -23,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTest>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -186,6 +192,68 @@ DesignedLookRows visitorAndAdminLooks()
                                         ? QString()
                                         : QStringLiteral("text painted %1, designed #b7b7b7").arg(name(ink))});
                  }});
+    // The header is white to the table's right edge, past its last section,
+    // with and without the scroll bar.
+    rows.append({QStringLiteral("sub-station wizard, related channels: the header white to its right end"),
+                 [] { return std::unique_ptr<QWidget>(new SlaveSetChannelTable); },
+                 [](QWidget *w) {
+                     auto *box = static_cast<SlaveSetChannelTable *>(w);
+                     QTableWidget *table = box->table();
+                     QStringList found;
+                     for (int rows : {0, 20}) {
+                         QList<SlaveSetChannelTable::Entry> entries;
+                         for (int i = 1; i <= rows; ++i)
+                             entries.append({i, QStringLiteral("Gate-%1").arg(i)});
+                         box->setChannels(entries);
+                         QCoreApplication::processEvents();
+                         const int y = table->horizontalHeader()->height() / 2;
+                         for (int x = table->width() - 14; x < table->width(); ++x)
+                             found << expectPainted(table, QPoint(x, y), Qt::white);
+                     }
+                     return faults(found);
+                 }});
+    // Captions end a clear gap before the field that follows them, in both
+    // languages: "Organization:" never runs into "Please Select".
+    const QVector<QPair<QString, std::function<QWidget *()>>> captioned{
+        {QStringLiteral("person editor"),
+         [] {
+             // The editor reads its organisations from the visitor store, kept out of the test's folder.
+             static QTemporaryDir storeFolder;
+             const QString before = QDir::currentPath();
+             QDir::setCurrent(storeFolder.path());
+             auto *editor = new GuestEditWindow(nullptr);
+             QDir::setCurrent(before);
+             editor->setAttribute(Qt::WA_DeleteOnClose, false);
+             return editor;
+         }},
+        {QStringLiteral("custom split editor"), [] { return new CustomSplitWidget(nullptr); }},
+        {QStringLiteral("face search by picture"), [] {
+             auto *tab = new VerifyPicCompareWidget;
+             tab->resize(900, 600);
+             return tab;
+         }}};
+    for (const auto &dialog : captioned) {
+        for (const char *language : {"en", "zh_CN"}) {
+            const std::function<QWidget *()> make = dialog.second;
+            rows.append({QStringLiteral("%1, every caption clear of its field (%2)").arg(dialog.first, QLatin1String(language)),
+                         [make, language] {
+                             QTranslator translation;
+                             if (!translation.load(QStringLiteral("vmsclient_") + QLatin1String(language),
+                                                   QCoreApplication::applicationDirPath() + QStringLiteral("/language")))
+                                 return std::unique_ptr<QWidget>(new QLabel(QStringLiteral("no translation")));
+                             QCoreApplication::installTranslator(&translation);
+                             std::unique_ptr<QWidget> w(make());
+                             QCoreApplication::removeTranslator(&translation);
+                             w->setObjectName(QStringLiteral("translated"));
+                             return w;
+                         },
+                         [](QWidget *w) {
+                             if (w->objectName() != QLatin1String("translated"))
+                                 return QStringLiteral("the translation did not load");
+                             return faults(ClippedTexts::crowded(w));
+                         }});
+        }
+    }
     return rows;
 }
 

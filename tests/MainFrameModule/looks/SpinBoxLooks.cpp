@@ -1,0 +1,256 @@
+#include "DesignedLooks.h"
+
+#include "AddCruisePointWidget.h"
+#include "CustomSplitWidget.h"
+#include "DateTimeField.h"
+#include "HCalendarWidget.h"
+#include "ModifyCruisePoint.h"
+#include "RightEventTypeWidget.h"
+#include "SelectTimeWidget.h"
+#include "SpinBox.h"
+#include "VerifyPicCompareWidget.h"
+
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
+#include <QTimeEdit>
+
+using namespace DesignedLooks;
+
+namespace {
+
+// How a button's arrow is drawn: in full where the box can step that way,
+// dimmed at a limit and in a disabled box.
+enum class Arrow { Full, Dimmed };
+
+// A spin box's up or down button as its style lays it out.
+QRect spinButton(QAbstractSpinBox *box, QStyle::SubControl button)
+{
+    QStyleOptionSpinBox option;
+    option.initFrom(box);
+    option.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp
+                         | QStyle::SC_SpinBoxDown;
+    option.frame = box->hasFrame();
+    option.buttonSymbols = box->buttonSymbols();
+    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    return box->style()->subControlRect(QStyle::CC_SpinBox, &option, button, box);
+}
+
+QString boxName(QAbstractSpinBox *box)
+{
+    return QStringLiteral("%1 %2 x %3").arg(QLatin1String(box->metaObject()->className())).arg(box->width()).arg(box->height());
+}
+
+// Empty when the button paints its arrow as `drawn`: pixels that stand out
+// from the button's own ground, their rows widening downwards for the up
+// arrow and narrowing for the down arrow; at 2.5:1 or more in full, between
+// 1.3:1 and 2.5:1 dimmed.
+QString expectArrow(QAbstractSpinBox *box, QStyle::SubControl button, Arrow drawn = Arrow::Full)
+{
+    const QString which = button == QStyle::SC_SpinBoxUp ? QStringLiteral("up") : QStringLiteral("down");
+    const QRect area = spinButton(box, button).adjusted(1, 1, -1, -1);
+    if (area.width() < 4 || area.height() < 4)
+        return QStringLiteral("%1: no %2 button").arg(boxName(box), which);
+    const QImage shown = box->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, int> seen;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            ++seen[shown.pixel(x, y)];
+    QRgb ground = 0;
+    for (auto it = seen.cbegin(); it != seen.cend(); ++it)
+        if (it.value() > seen.value(ground))
+            ground = it.key();
+    double strongest = 1;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            strongest = qMax(strongest, RenderedContrast::ratio(shown.pixel(x, y), ground));
+    // The arrow's ink: pixels with at least half the strongest contrast.
+    const double inkRatio = 1 + (strongest - 1) / 2;
+    QVector<int> rowInk;
+    for (int y = 0; y < shown.height(); ++y) {
+        int ink = 0;
+        for (int x = 0; x < shown.width(); ++x)
+            ink += RenderedContrast::ratio(shown.pixel(x, y), ground) >= inkRatio ? 1 : 0;
+        if (ink > 0)
+            rowInk << ink;
+    }
+    int total = 0;
+    for (int n : rowInk)
+        total += n;
+    const bool pointsUp = rowInk.size() > 1 && rowInk.first() < rowInk.last();
+    const bool pointsDown = rowInk.size() > 1 && rowInk.first() > rowInk.last();
+    if (strongest < 1.3 || total < 6 || !(button == QStyle::SC_SpinBoxUp ? pointsUp : pointsDown))
+        return QStringLiteral("%1: no %2 arrow in its button (%3 px of ink)").arg(boxName(box), which).arg(total);
+    if (drawn == Arrow::Full && strongest < 2.5)
+        return QStringLiteral("%1: %2 arrow dimmed (%3:1) where it can step").arg(boxName(box), which).arg(strongest, 0, 'f', 2);
+    if (drawn == Arrow::Dimmed && strongest >= 2.5)
+        return QStringLiteral("%1: %2 arrow in full (%3:1) where it cannot step").arg(boxName(box), which).arg(strongest, 0, 'f', 2);
+    return QString();
+}
+
+// Empty when both buttons lie inside the box's 1 px frame and the frame runs
+// round them: its right edge beside each button, its top line above the up
+// button and its bottom line under the down button painted as its left edge.
+QString expectButtonsInFrame(QAbstractSpinBox *box)
+{
+    const QRect inner = box->rect().adjusted(1, 1, -1, -1);
+    const QRect up = spinButton(box, QStyle::SC_SpinBoxUp);
+    const QRect down = spinButton(box, QStyle::SC_SpinBoxDown);
+    QStringList found;
+    for (const QRect &button : {up, down})
+        if (!inner.contains(button))
+            found << QStringLiteral("%1: button at (%2,%3) %4 x %5 outside its frame")
+                         .arg(boxName(box)).arg(button.x()).arg(button.y()).arg(button.width()).arg(button.height());
+    const QColor frame(paintedAt(box, QPoint(0, box->height() / 2)));
+    for (const QPoint &at : {QPoint(box->width() - 1, up.center().y()), QPoint(box->width() - 1, down.center().y()),
+                             QPoint(up.center().x(), 0), QPoint(down.center().x(), box->height() - 1)}) {
+        const QString fault = expectPainted(box, at, frame);
+        if (!fault.isEmpty())
+            found << QStringLiteral("%1: frame %2").arg(boxName(box), fault);
+    }
+    return faults(found);
+}
+
+// What a box shows: both buttons inside its frame, each arrow as expected.
+struct Shown
+{
+    QAbstractSpinBox *box;
+    Arrow up;
+    Arrow down;
+};
+
+QString expectShown(const QVector<Shown> &boxes)
+{
+    QStringList found;
+    for (const Shown &s : boxes) {
+        if (!s.box)
+            return QStringLiteral("a box is missing");
+        found << expectButtonsInFrame(s.box) << expectArrow(s.box, QStyle::SC_SpinBoxUp, s.up)
+              << expectArrow(s.box, QStyle::SC_SpinBoxDown, s.down);
+    }
+    return faults(found);
+}
+
+// The custom split editor with the template of a row chosen.
+std::unique_ptr<QWidget> splitEditorAt(int templateRow)
+{
+    auto editor = std::make_unique<CustomSplitWidget>(nullptr);
+    editor->resize(640, 460);
+    editor->onSlotSelectTempletFunc(editor->templateList()->model()->index(templateRow, 0));
+    return editor;
+}
+
+QString expectSplitBoxes(QWidget *w, Arrow up, Arrow down)
+{
+    auto *editor = static_cast<CustomSplitWidget *>(w);
+    return expectShown({{editor->rowSpin(), up, down}, {editor->colSpin(), up, down}});
+}
+
+} // namespace
+
+DesignedLookRows spinBoxLooks()
+{
+    using A = Arrow;
+    return {
+        {QStringLiteral("skin sheet, spin boxes and date and time edits show up and down arrows"),
+         [] {
+             auto holder = std::make_unique<QWidget>();
+             auto *row = new QHBoxLayout(holder.get());
+             auto *spin = new QSpinBox;
+             spin->setRange(0, 10);
+             spin->setValue(5);
+             auto *real = new QDoubleSpinBox;
+             real->setRange(0, 10);
+             real->setValue(5);
+             auto *field = new DateTimeField;
+             field->setDisplayFormat(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+             field->setDateTime(QDateTime(QDate(2026, 6, 15), QTime(12, 0)));
+             auto *date = new QDateEdit(QDate(2026, 6, 15));
+             auto *time = new QTimeEdit(QTime(12, 0));
+             for (QAbstractSpinBox *box : std::initializer_list<QAbstractSpinBox *>{spin, real, field, date, time}) {
+                 box->setFixedHeight(26);
+                 row->addWidget(box);
+             }
+             holder->resize(760, 40);
+             return holder;
+         },
+         [](QWidget *w) {
+             QVector<Shown> boxes;
+             for (QAbstractSpinBox *box : w->findChildren<QAbstractSpinBox *>())
+                 boxes.append({box, A::Full, A::Full});
+             return expectShown(boxes);
+         }},
+        {QStringLiteral("custom split editor, Rows and Columns at their minimum 1: arrows inside, down dimmed"),
+         [] { return splitEditorAt(0); },
+         [](QWidget *w) { return expectSplitBoxes(w, A::Full, A::Dimmed); }},
+        {QStringLiteral("custom split editor, Rows and Columns between their limits (2 x 2): both arrows"),
+         [] { return splitEditorAt(1); },
+         [](QWidget *w) { return expectSplitBoxes(w, A::Full, A::Full); }},
+        {QStringLiteral("custom split editor, Rows and Columns at their maximum 8: arrows inside, up dimmed"),
+         [] { return splitEditorAt(8); },
+         [](QWidget *w) { return expectSplitBoxes(w, A::Dimmed, A::Full); }},
+        {QStringLiteral("view plan interval box, 60 x 16 at its minimum 5: down dimmed"),
+         [] {
+             auto box = std::make_unique<SpinBox>(1);
+             box->setValue(5);
+             box->resize(200, 30);
+             return std::unique_ptr<QWidget>(std::move(box));
+         },
+         [](QWidget *w) { return expectShown({{static_cast<SpinBox *>(w)->box(), A::Full, A::Dimmed}}); }},
+        {QStringLiteral("cruise point boxes: time at its minimum 5 (100 x 20 and 90 x 23), speed at 30"),
+         [] {
+             auto holder = std::make_unique<QWidget>();
+             auto *row = new QHBoxLayout(holder.get());
+             row->addWidget(new AddCruisePointWidget(nullptr));
+             row->addWidget(new ModifyCruisePoint(nullptr));
+             return holder;
+         },
+         [](QWidget *w) {
+             auto *add = w->findChild<AddCruisePointWidget *>();
+             auto *modify = w->findChild<ModifyCruisePoint *>();
+             return expectShown({{add->timeBox(), A::Full, A::Dimmed},
+                                 {add->speedBox(), A::Full, A::Full},
+                                 {modify->timeBox(), A::Full, A::Dimmed}});
+         }},
+        {QStringLiteral("face search threshold, 100 x 24 at its maximum 99: up dimmed"),
+         [] {
+             auto tab = std::make_unique<VerifyPicCompareWidget>();
+             tab->resize(1000, 700);
+             tab->thresholdBox()->setValue(99);
+             return std::unique_ptr<QWidget>(std::move(tab));
+         },
+         [](QWidget *w) { return expectShown({{static_cast<VerifyPicCompareWidget *>(w)->thresholdBox(), A::Dimmed, A::Full}}); }},
+        {QStringLiteral("event plan periods: the disabled all-day times dimmed both ways, a period at 00:00 down dimmed"),
+         [] { return std::make_unique<SelectTimeWidget>(); },
+         [](QWidget *w) {
+             auto *times = static_cast<SelectTimeWidget *>(w);
+             QVector<Shown> boxes{{times->startEdit(0), A::Full, A::Dimmed}};
+             for (QTimeEdit *edit : times->findChildren<QTimeEdit *>())
+                 if (!edit->isEnabled())
+                     boxes.append({edit, A::Dimmed, A::Dimmed});
+             if (boxes.size() != 3)
+                 return QStringLiteral("%1 disabled all-day times, designed 2").arg(boxes.size() - 1);
+             return expectShown(boxes);
+         }},
+        // Their own sheet holds a declaration Qt cannot read ("up-arrow:width:7px
+        // height:7px"), so Qt drops its rule and the skin sheet draws them.
+        {QStringLiteral("event search date boxes: arrows inside the frame"),
+         [] {
+             auto panel = std::make_unique<RightEventTypeWidget>(nullptr, [] { return QDate(2026, 6, 15); });
+             panel->resize(300, 700);
+             return std::unique_ptr<QWidget>(std::move(panel));
+         },
+         [](QWidget *w) {
+             auto *panel = static_cast<RightEventTypeWidget *>(w);
+             return expectShown({{panel->beginEdit(), A::Full, A::Full}, {panel->endEdit(), A::Full, A::Full}});
+         }},
+        {QStringLiteral("calendar pop-up's time edit at 12:00:00: both arrows"),
+         [] { return std::make_unique<HCalendarWidget>(); },
+         [](QWidget *w) { return expectShown({{static_cast<HCalendarWidget *>(w)->timeEdit(), A::Full, A::Full}}); }},
+    };
+}
