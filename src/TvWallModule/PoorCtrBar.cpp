@@ -170,7 +170,10 @@ void PoorCtrBar::switchToTvwall(int wallId)
 void PoorCtrBar::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    m_detail->move(width() / 2 - m_detail->width() / 3, height() - m_detail->height());
+    // Never over the split buttons: in a narrow bar (a 1024 x 768 window)
+    // the middle lies on the last of them.
+    const int afterSplits = m_splits.last()->geometry().right() + 1 + layout()->spacing();
+    m_detail->move(qMax(width() / 2 - m_detail->width() / 3, afterSplits), height() - m_detail->height());
 }
 
 void PoorCtrBar::paintEvent(QPaintEvent *)

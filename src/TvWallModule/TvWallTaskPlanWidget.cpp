@@ -4,6 +4,7 @@
 #include "ChannelBindCache.h"
 #include "DecoderNoticeView.h"
 #include "LogicBlock.h"
+#include "PageScrollArea.h"
 #include "PlanViewCache.h"
 #include "PlanViewDatabase.h"
 #include "TvWallBridge.h"
@@ -109,7 +110,8 @@ TvWallTaskPlanWidget::TvWallTaskPlanWidget(QWidget *parent)
     main->addWidget(m_screenTitle);
     main->addLayout(choose);
     main->addLayout(tableBar);
-    main->addWidget(m_table, 1);
+    // The table keeps its minimum width; on a narrower page it scrolls.
+    main->addWidget(new PageScrollArea(m_table), 1);
 
     m_answerTimer.setSingleShot(true);
     m_answerTimer.setInterval(AnswerTimeoutMs);

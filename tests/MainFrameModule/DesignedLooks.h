@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollArea>
 #include <QString>
 #include <QVector>
 #include <QWidget>
@@ -38,6 +39,10 @@ DesignedLookRows frameAndTabLooks();
 // Texts that need their room at the client's own window size.
 DesignedLookRows homeCaptionLooks();
 DesignedLookRows visitorDeskRoomLooks();
+// Pages whose designed sizes need more than a 1024 x 768 window gives.
+DesignedLookRows visitorNarrowWindowLooks();
+DesignedLookRows taskTableNarrowWindowLooks();
+DesignedLookRows faceMatchNarrowWindowLooks();
 // Number, date and time boxes of every area, at their sizes and limits.
 DesignedLookRows spinBoxLooks();
 
@@ -246,15 +251,42 @@ inline QString expectStyle(const QWidget *w, const QString &expected)
     return QStringLiteral("style \"%1\", designed \"%2\"").arg(w->styleSheet(), expected);
 }
 
-// A page as the main window places it at its default 1220 x 768: 1220 x 670,
-// held at that size even where the page would like more room.
-inline std::unique_ptr<QWidget> placedPage(QWidget *page)
+// A page as the main window places it at its default 1220 x 768: 1220 x 670
+// (1024 x 670 in a 1024 x 768 window), held at that size even where the page
+// would like more room.
+inline std::unique_ptr<QWidget> placedPage(QWidget *page, const QSize &size = QSize(1220, 670))
 {
     auto holder = std::make_unique<QWidget>();
-    holder->setFixedSize(1220, 670);
+    holder->setFixedSize(size);
     page->setParent(holder.get());
     page->setGeometry(holder->rect());
     return holder;
+}
+
+// Empty when `part` of `w` (all of it when null) can be seen whole: every
+// widget holding it, up to its window, shows it once the scroll areas among
+// them are scrolled to it.
+inline QString expectReachable(QWidget *w, QRect part = QRect())
+{
+    if (part.isNull())
+        part = w->rect();
+    for (QWidget *p = w->parentWidget(); p; p = p->isWindow() ? nullptr : p->parentWidget()) {
+        auto *area = qobject_cast<QScrollArea *>(p);
+        if (area && area->widget() && area->widget()->isAncestorOf(w)) {
+            const QRect inContent(w->mapTo(area->widget(), part.topLeft()), part.size());
+            area->ensureVisible(inContent.center().x(), inContent.center().y(), part.width() / 2 + 1,
+                                part.height() / 2 + 1);
+        }
+    }
+    for (QWidget *panel = w->parentWidget(); panel; panel = panel->isWindow() ? nullptr : panel->parentWidget()) {
+        const QRect inPanel(w->mapTo(panel, part.topLeft()), part.size());
+        if (!panel->rect().contains(inPanel))
+            return QStringLiteral("%1 at x %2 to %3, y %4 to %5 in %6, %7 x %8")
+                .arg(QLatin1String(w->metaObject()->className()))
+                .arg(inPanel.left()).arg(inPanel.right()).arg(inPanel.top()).arg(inPanel.bottom())
+                .arg(QLatin1String(panel->metaObject()->className())).arg(panel->width()).arg(panel->height());
+    }
+    return QString();
 }
 
 // Joins the faults of several checks of one row.

@@ -28,7 +28,8 @@ void tst_DesignedLooks::initTestCase()
     Theme::instance()->setSkin(QStringLiteral(":/skin/skin_1"));
     for (const DesignedLookRows &area :
          {shellLooks(), resourceLooks(), tvWallAndPlanLooks(), eventLooks(), faceLooks(), visitorAndAdminLooks(),
-          frameAndTabLooks(), homeCaptionLooks(), visitorDeskRoomLooks(), spinBoxLooks()})
+          frameAndTabLooks(), homeCaptionLooks(), visitorDeskRoomLooks(), spinBoxLooks(),
+          visitorNarrowWindowLooks(), taskTableNarrowWindowLooks(), faceMatchNarrowWindowLooks()})
         m_rows += area;
 }
 

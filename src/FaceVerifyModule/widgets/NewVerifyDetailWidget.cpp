@@ -72,6 +72,9 @@ NewVerifyDetailWidget::NewVerifyDetailWidget(QWidget *parent) : QWidget(parent)
     m_channelCaption = new QLabel(tr("Channel:"), this);
     m_channelValue = new QLabel(this);
     m_deviceCaption = new QLabel(tr("Device:"), this);
+    // The grid has no spacing: in a narrow hit column (a 1024 x 768 window)
+    // the channel ran into "Device:" without this margin.
+    m_deviceCaption->setContentsMargins(10, 0, 0, 0);
     m_deviceValue = new QLabel(this);
     m_nameCaption = new QLabel(tr("Name:"), this);
     m_nameValue = new QLabel(this);

@@ -93,8 +93,7 @@ VisitorLogingQueryWidget::VisitorLogingQueryWidget(QWidget *parent, SqlVisitorDa
     m_stop = new DateTimeField;
     for (QDateTimeEdit *e : {m_start, m_stop}) {
         // 145 by 26 as designed; wider only where the whole date and time
-        // would not fit in the current font.
-        e->setMinimumWidth(145);
+        // would not fit in the current font (translateLanguage).
         e->setFixedHeight(26);
         e->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         e->setDisplayFormat(QLatin1String(kTimeFormat));
@@ -198,6 +197,10 @@ void VisitorLogingQueryWidget::translateLanguage()
     // with the pixel the entry is drawn in from either side of its field.
     m_type->ensurePolished();
     m_type->setMinimumWidth(qMax(120, m_type->sizeHint().width() + 2));
+    // A minimum below the fields' own width would let a narrow window (1024
+    // wide) squeeze the last digits of the time out of sight.
+    for (QDateTimeEdit *e : {m_start, m_stop})
+        e->setMinimumWidth(qMax(145, e->sizeHint().width()));
     m_search->setToolTip(tr("Query"));
     m_goto->setToolTip(tr("goto"));
     const QStringList tips{tr("First page"), tr("Prev page"), tr("Next page"), tr("Last page")};

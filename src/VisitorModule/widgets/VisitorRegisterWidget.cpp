@@ -3,6 +3,7 @@
 #include "AccessOperatorWidget.h"
 #include "AlarmNoticeView.h"
 #include "NoticeView.h"
+#include "PageScrollArea.h"
 #include "VisitorAnswers.h"
 #include "CCommonPersonLibrary.h"
 #include "CCommonVisitorDesk.h"
@@ -91,7 +92,9 @@ VisitorRegisterWidget::VisitorRegisterWidget(QWidget *parent, const Parts &parts
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(2, 2, 2, 2);
     column->setSpacing(5);
-    column->addWidget(c);
+    // The panels' sizes need about 1220 px; in a narrower window (1024 x 768
+    // in these layouts) the page scrolls to them rather than cutting them off.
+    column->addWidget(new PageScrollArea(c));
     column->addWidget(m_status);
 
     m_doorTimer = new QTimer(this);

@@ -4,10 +4,12 @@
 #include "FaceCompareDataManager.h"
 #include "LogicMdlCodes.h"
 #include "LoopWaitBox.h"
+#include "NewVerifyDetailWidget.h"
 #include "NewVerifyServerWidget.h"
 #include "RightConfigWidget.h"
 #include "SearchWaitBox.h"
 #include "TabMenuWidget.h"
+#include "VerifyAlarmInfo.h"
 #include "VerifyAlarmLabelWidget.h"
 #include "VerifyHistorySearchWidget.h"
 #include "VerifyPicCompareWidget.h"
@@ -283,6 +285,42 @@ DesignedLookRows faceLooks()
                             expectPainted(box, QPoint(2, 2), QColor(55, 135, 215)),
                             expectPainted(box, QPoint(197, 197), QColor(55, 135, 215)),
                             box->label()->geometry() == box->rect() ? QString() : QStringLiteral("label not the whole box")});
+         }},
+    };
+}
+
+// A hit of the face match in the hit column a 1024 x 768 window leaves
+// (about 340 wide): the channel and "Device:" keep a gap between them.
+DesignedLookRows faceMatchNarrowWindowLooks()
+{
+    return {
+        {QStringLiteral("face match hit 340 wide, a gap between the channel and \"Device:\""),
+         [] {
+             auto hit = std::make_unique<NewVerifyDetailWidget>(nullptr);
+             VerifyAlarmInfo record;
+             record.type = AlarmType::FaceCompare;
+             record.time = QDateTime(QDate(2026, 12, 17), QTime(14, 46, 1));
+             hit->setData(record);
+             hit->channelValue()->setText(QStringLiteral("gate-2"));
+             hit->deviceValue()->setText(QStringLiteral("gate"));
+             hit->setFixedSize(340, 172);
+             return std::unique_ptr<QWidget>(std::move(hit));
+         },
+         [](QWidget *w) {
+             auto *hit = static_cast<NewVerifyDetailWidget *>(w);
+             QLabel *channel = hit->channelValue();
+             QLabel *caption = nullptr;
+             for (QLabel *l : hit->findChildren<QLabel *>()) {
+                 if (l->text() == NewVerifyDetailWidget::tr("Device:"))
+                     caption = l;
+             }
+             if (!caption)
+                 return QStringLiteral("no \"Device:\" caption");
+             const int channelEnds = channel->x() + channel->fontMetrics().horizontalAdvance(channel->text());
+             const int captionStarts = caption->x() + caption->contentsRect().left();
+             return captionStarts - channelEnds >= 4 ? QString()
+                                                     : QStringLiteral("channel ends at %1, \"Device:\" starts at %2")
+                                                           .arg(channelEnds).arg(captionStarts);
          }},
     };
 }

@@ -10,10 +10,14 @@
 #include "TvWallRichScreen.h"
 #include "TvWallSmallScreen.h"
 #include "TvWallSourceBindTable.h"
+#include "TvWallTaskPlanWidget.h"
+#include "TvWallTaskTable.h"
 #include "VirtualScreen.h"
+#include "WindowBindSwitch.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
@@ -391,6 +395,47 @@ DesignedLookRows tvWallAndPlanLooks()
                             expectPainted(selected, QPoint(4, selected->height() / 2), Qt::white),
                             expectTextInk(other, QColor(0x33, 0x33, 0x33)),
                             expectPainted(other, QPoint(4, other->height() / 2), QColor(0xec, 0xf5, 0xfb))});
+         }},
+    };
+}
+
+// In a 1024 x 768 window: the task table keeps its designed minimum width
+// (1146) and its last column is reachable, not cut off by the page; the
+// bar's "Bind Details" keeps off the split buttons.
+DesignedLookRows taskTableNarrowWindowLooks()
+{
+    return {
+        {QStringLiteral("TV-wall task page at 1024 x 670, the task table's last column reachable"),
+         [] {
+             // The page keeps its working file in the working folder.
+             static QTemporaryDir folder;
+             const QString was = QDir::currentPath();
+             QDir::setCurrent(folder.path());
+             auto *page = new TvWallTaskPlanWidget;
+             QDir::setCurrent(was);
+             return placedPage(page, QSize(1024, 670));
+         },
+         [](QWidget *w) {
+             TvWallTaskTable *table = w->findChild<TvWallTaskPlanWidget *>()->table();
+             const int column = table->horizontalHeader()->sectionSize(table->model()->columnCount() - 1);
+             return faults({expectReachable(table, QRect(table->width() - column, 0, column, table->height())),
+                            table->width() < 1146 ? QStringLiteral("table %1 wide").arg(table->width()) : QString()});
+         }},
+        // The TV-wall page's bar is about 800 wide in a 1024 x 768 window.
+        {QStringLiteral("TV-wall bar 800 wide, \"Bind Details\" beside the split buttons, not on them"),
+         [] {
+             auto bar = std::make_unique<PoorCtrBar>();
+             bar->resize(800, 44);
+             return std::unique_ptr<QWidget>(std::move(bar));
+         },
+         [](QWidget *w) {
+             auto *bar = static_cast<PoorCtrBar *>(w);
+             const QRect lastSplit = bar->splitButtons().last()->geometry();
+             const QRect shown = bar->bindSwitch()->geometry();
+             return shown.intersects(lastSplit) ? QStringLiteral("switch at x %1 to %2 over the split button at x %3 to %4")
+                                                      .arg(shown.left()).arg(shown.right())
+                                                      .arg(lastSplit.left()).arg(lastSplit.right())
+                                                : QString();
          }},
     };
 }

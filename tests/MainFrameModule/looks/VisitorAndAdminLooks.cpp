@@ -5,16 +5,19 @@
 #include "CustomSplitWidget.h"
 #include "GuestEditWindow.h"
 #include "MatchResultWidget.h"
+#include "PersonalInfoWidget.h"
 #include "SlaveInfo.h"
 #include "SlaveManage.h"
 #include "SlaveSetAddUserWidget.h"
 #include "SlaveSetChannelTable.h"
 #include "VerifyPicCompareWidget.h"
 #include "VisitorCtrlBar.h"
+#include "VisitorLogingQueryWidget.h"
 #include "VisitorRegisterWidget.h"
 #include "VisitorSystemWidget.h"
 
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
@@ -256,18 +259,16 @@ DesignedLookRows visitorAndAdminLooks()
 
 namespace {
 
-// Empty when every widget holding `w`, up to its window, shows it whole.
-QString expectInsideItsPanels(QWidget *w)
+// The visitor window (desk and visit log) as the main window places it.
+std::unique_ptr<QWidget> placedDesk(const QSize &size)
 {
-    for (QWidget *panel = w->parentWidget(); panel; panel = panel->isWindow() ? nullptr : panel->parentWidget()) {
-        const QRect inPanel(w->mapTo(panel, QPoint(0, 0)), w->size());
-        if (!panel->rect().contains(inPanel))
-            return QStringLiteral("%1 at x %2 to %3 in %4, %5 px wide")
-                .arg(QLatin1String(w->metaObject()->className()))
-                .arg(inPanel.left()).arg(inPanel.right())
-                .arg(QLatin1String(panel->metaObject()->className())).arg(panel->width());
-    }
-    return QString();
+    // The desk's stores open their files in the working folder.
+    static QTemporaryDir folder;
+    const QString was = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    auto *desk = new VisitorSystemWidget;
+    QDir::setCurrent(was);
+    return placedPage(desk, size);
 }
 
 } // namespace
@@ -278,19 +279,51 @@ DesignedLookRows visitorDeskRoomLooks()
 {
     return {
         {QStringLiteral("visitor desk at 1220 x 670, the memo box inside its panels"),
-         [] {
-             // The desk's stores open their files in the working folder.
-             static QTemporaryDir folder;
-             const QString was = QDir::currentPath();
-             QDir::setCurrent(folder.path());
-             auto *desk = new VisitorSystemWidget;
-             QDir::setCurrent(was);
-             return placedPage(desk);
-         },
+         [] { return placedDesk(QSize(1220, 670)); },
          [](QWidget *w) {
              QWidget *match = w->findChild<VisitorSystemWidget *>()->registerPage()->matchPanel();
              auto *memo = match->findChild<QTextEdit *>();
-             return memo ? expectInsideItsPanels(memo) : QStringLiteral("no memo box");
+             return memo ? expectReachable(memo) : QStringLiteral("no memo box");
+         }},
+    };
+}
+
+// In a 1024 x 768 window the visitor pages are narrower than their designed
+// panels and fields: what they hold is reachable whole, nothing is squeezed.
+DesignedLookRows visitorNarrowWindowLooks()
+{
+    return {
+        {QStringLiteral("visitor desk at 1014 x 670 (a 1024 x 768 window), the match result's texts and boxes reachable whole"),
+         [] { return placedDesk(QSize(1014, 670)); },
+         [](QWidget *w) {
+             MatchResultWidget *match = w->findChild<VisitorSystemWidget *>()->registerPage()->matchPanel();
+             QStringList found;
+             QList<QWidget *> shown{static_cast<QWidget *>(match->info()), match->passTipLabel()};
+             for (QWidget *inInfo : match->info()->findChildren<QWidget *>())
+                 shown << inInfo;
+             for (QWidget *part : shown) {
+                 if (part->isVisible())
+                     found << expectReachable(part);
+             }
+             return faults(found);
+         }},
+        // On screen the filter row's texts take some 25 px more than here: at
+        // 990 wide the row is as short of room as in a 1024 x 768 window.
+        {QStringLiteral("visit log at 990 x 670, the time fields at their whole value's width"),
+         [] {
+             auto page = placedDesk(QSize(990, 670));
+             page->findChild<VisitorSystemWidget *>()->showRecordInOutPageSlot();
+             return page;
+         },
+         [](QWidget *w) {
+             VisitorLogingQueryWidget *log = w->findChild<VisitorSystemWidget *>()->logPage();
+             QStringList found;
+             for (QDateTimeEdit *field : {log->startEdit(), log->stopEdit()}) {
+                 if (field->width() < field->sizeHint().width())
+                     found << QStringLiteral("%1 is %2 wide, its value needs %3")
+                                  .arg(field->text()).arg(field->width()).arg(field->sizeHint().width());
+             }
+             return faults(found);
          }},
     };
 }
