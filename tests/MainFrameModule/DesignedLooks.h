@@ -38,6 +38,7 @@ DesignedLookRows frameAndTabLooks();
 // Texts that need their room at the client's own window size.
 DesignedLookRows homeCaptionLooks();
 DesignedLookRows visitorDeskRoomLooks();
+DesignedLookRows subStationUserLooks();
 
 namespace DesignedLooks {
 

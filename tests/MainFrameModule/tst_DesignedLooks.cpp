@@ -28,7 +28,7 @@ void tst_DesignedLooks::initTestCase()
     Theme::instance()->setSkin(QStringLiteral(":/skin/skin_1"));
     for (const DesignedLookRows &area :
          {shellLooks(), resourceLooks(), tvWallAndPlanLooks(), eventLooks(), faceLooks(), visitorAndAdminLooks(),
-          frameAndTabLooks(), homeCaptionLooks(), visitorDeskRoomLooks()})
+          frameAndTabLooks(), homeCaptionLooks(), visitorDeskRoomLooks(), subStationUserLooks()})
         m_rows += area;
 }
 
