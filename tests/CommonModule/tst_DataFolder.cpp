@@ -105,7 +105,7 @@ private slots:
         }
         // Each entry: a display name, then its translation files.
         QCOMPARE(entries, (QStringList{QStringLiteral("English-vmsclient_en.qm"),
-                                       QStringLiteral("简体中文-vmsclient_zh_CN.qm")}));
+                                       QStringLiteral("简体中文-vmsclient_zh_CN.qm-qtbase_zh_CN.qm")}));
     }
 
     void existingFilesAreKept()

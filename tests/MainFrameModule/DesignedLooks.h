@@ -45,6 +45,7 @@ DesignedLookRows taskTableNarrowWindowLooks();
 DesignedLookRows faceMatchNarrowWindowLooks();
 // Number, date and time boxes of every area, at their sizes and limits.
 DesignedLookRows spinBoxLooks();
+DesignedLookRows subStationUserLooks();
 
 namespace DesignedLooks {
 

@@ -29,7 +29,8 @@ void tst_DesignedLooks::initTestCase()
     for (const DesignedLookRows &area :
          {shellLooks(), resourceLooks(), tvWallAndPlanLooks(), eventLooks(), faceLooks(), visitorAndAdminLooks(),
           frameAndTabLooks(), homeCaptionLooks(), visitorDeskRoomLooks(), spinBoxLooks(),
-          visitorNarrowWindowLooks(), taskTableNarrowWindowLooks(), faceMatchNarrowWindowLooks()})
+          visitorNarrowWindowLooks(), taskTableNarrowWindowLooks(), faceMatchNarrowWindowLooks(),
+          subStationUserLooks()})
         m_rows += area;
 }
 

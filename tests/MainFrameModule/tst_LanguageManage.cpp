@@ -1,9 +1,13 @@
+#include "DataFolder.h"
 #include "LanguageManage.h"
 #include "ZMessageBox.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
@@ -23,6 +27,7 @@ private slots:
     void filesOutsideLanguageFolderRefused();
     void shippedChineseTranslationLoads();
     void comboGetsNamesAndIndexes();
+    void shippedChineseTranslatesQtsOwnTexts();
 
 private:
     void writeIni(const QByteArray &content);
@@ -167,6 +172,23 @@ void tst_LanguageManage::comboGetsNamesAndIndexes()
     QCOMPARE(combo.itemText(1), QString());
     QCOMPARE(combo.itemText(2), QStringLiteral("Chinese"));
     QCOMPARE(combo.itemData(2).toInt(), 2);
+}
+
+// Buttons Qt's own widgets make (the remote configuration's OK, the save-as
+// progress's Cancel) read Chinese with the shipped language list's Chinese line.
+void tst_LanguageManage::shippedChineseTranslatesQtsOwnTexts()
+{
+    QString error;
+    QVERIFY2(DataFolder::seedDefaults(QDir::currentPath(), &error), qPrintable(error));
+    LanguageManage manage;
+    QCOMPARE(manage.languageList().size(), 2);
+    manage.loadLanguage(1);
+    QDialogButtonBox buttons(QDialogButtonBox::Ok);
+    QCOMPARE(buttons.button(QDialogButtonBox::Ok)->text(), QString::fromUtf8("确定"));
+    QProgressDialog progress;
+    QPushButton *cancel = progress.findChild<QPushButton *>();
+    QVERIFY(cancel);
+    QCOMPARE(cancel->text(), QString::fromUtf8("取消"));
 }
 
 QTEST_MAIN(tst_LanguageManage)

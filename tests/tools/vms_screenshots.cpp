@@ -111,7 +111,6 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QTranslator>
 
 #include <cstdio>
 #include <memory>
@@ -279,6 +278,8 @@ int main(int argc, char *argv[])
         QSettings config(QStringLiteral("config.ini"), QSettings::IniFormat);
         config.setValue(QStringLiteral("sim/site"), QStringLiteral("site.txt"));
         config.setValue(QStringLiteral("system/syslayout"), layout);
+        // The language as the basic setup page stores it: its line in "language.ini".
+        config.setValue(QStringLiteral("system/syslang"), language == QLatin1String("zh_CN") ? 1 : 0);
     }
     ZMessageBox::setAnswerHook([](const QString &text, int, const QString &, int) {
         std::fprintf(stderr, "vms_screenshots: message: %s\n", qPrintable(text));
@@ -287,14 +288,12 @@ int main(int argc, char *argv[])
 
     initResources();
     ApplicationLook::apply();
-    QTranslator translator;
-    if (!translator.load(QStringLiteral("vmsclient_") + language, binDir + QStringLiteral("/language"))) {
+    if (!QFile::exists(binDir + QStringLiteral("/language/vmsclient_") + language + QStringLiteral(".qm"))) {
         std::fprintf(stderr, "vms_screenshots: no translation %s\n", qPrintable(language));
         return 1;
     }
-    QCoreApplication::installTranslator(&translator);
-    // The language list of the basic setup page, read from the data folder as the client does.
-    LanguageManage::instance();
+    // The language's files (the client's and Qt's own), read and installed as the client does.
+    LanguageManage::instance()->loadLanguage();
 
     UserDBInfo admin;
     Utf8Text::copy(admin.name, QStringLiteral("admin"));
@@ -776,7 +775,7 @@ int main(int argc, char *argv[])
 #include "FirstRun.h"
 #include "GroupSetWidget.h"
 #include "HCalendarWidget.h"
-#include "LoopWaitBox.h"
+#include "LinkageSetWidget.h"
 #include "ModifyCruisePoint.h"
 #include "NVDConfigWidget.h"
 #include "NewVerifyServerWidget.h"
@@ -791,6 +790,7 @@ int main(int argc, char *argv[])
 #include "RoleAddWidget.h"
 #include "RoleManagerWidget.h"
 #include "RotateWidget.h"
+#include "SearchWaitBox.h"
 #include "SelectTimeWidget.h"
 #include "SkinChooseWidget.h"
 #include "SlaveSelectWidget.h"
@@ -836,6 +836,8 @@ bool shootDialogs(MainWindow *window, const QString &out, const QString &languag
     bool ok = true;
     for (int skin = 1; skin <= 4; ++skin) {
         Theme::instance()->setSkin(QStringLiteral(":/skin/skin_%1").arg(skin));
+        // As the skin chooser does: the main window paints the new skin.
+        window->update();
         const QString folder = QStringLiteral("%1/%2/skin-%3/dialogs/").arg(out, language).arg(skin);
         auto path = [&folder](const char *name) { return folder + QLatin1String(name) + QStringLiteral(".png"); };
 
@@ -912,7 +914,15 @@ bool shootDialogs(MainWindow *window, const QString &out, const QString &languag
         ok = shootOwned(std::make_unique<PushVideoWindow>(), path("push-video")) && ok;
         {
             auto server = std::make_unique<NewVerifyServerWidget>(nullptr, FaceCompareDataManager::instance());
-            ok = shootOwned(std::move(server), path("face-server")) && ok;
+            ok = shootDialog(server.get(), path("face-server")) && ok;
+            // While the check turns: the wait box is a window of its own over the
+            // dialog, given its size by the dialog (alone it has none to show).
+            if (auto *wait = server->findChild<SearchWaitBox *>()) {
+                wait->begin();
+                ok = shootDialog(server.get(), path("face-server-waiting")) && ok;
+                wait->end();
+            }
+            server->hide();
         }
         ok = shootOwned(std::make_unique<VerificationTabDialog>(), path("face-search-dialog")) && ok;
         ok = shootOwned(std::make_unique<VerifySearchDetailWidget>(), path("comparison-detail")) && ok;
@@ -957,10 +967,6 @@ bool shootDialogs(MainWindow *window, const QString &out, const QString &languag
         ok = shootOwned(std::make_unique<AddViewWidget>(), path("add-view")) && ok;
         ok = shootOwned(std::make_unique<DownloadProgressDialog>(), path("save-as-progress")) && ok;
         ok = shootOwned(std::make_unique<SkinChooseWidget>(), path("skin-choose")) && ok;
-        {
-            auto wait = std::make_unique<LoopWaitBox>(nullptr, QSizePolicy::Ignored);
-            ok = shootOwned(std::move(wait), path("wait-box")) && ok;
-        }
 
         // The pages that come out of the main window, at the size they come out at.
         const struct
@@ -1001,11 +1007,25 @@ bool shootDialogs(MainWindow *window, const QString &out, const QString &languag
                 for (PlanNavigationWidget *w : config->findChildren<PlanNavigationWidget *>())
                     wizard = w->isVisible() ? w : wizard;
                 if (wizard) {
-                    // Each step's page as it shows, whatever the earlier steps hold.
-                    for (int i = 0; i < 3; ++i) {
-                        wizard->stack()->setCurrentIndex(i);
+                    // Each step's page as it shows, with its step current in the bar,
+                    // whatever the earlier steps hold; the linkage step's three tabs.
+                    const struct
+                    {
+                        void (PlanNavigationWidget::*turn)();
+                        int tab;
+                        const char *name;
+                    } steps[] = {{&PlanNavigationWidget::turnEventSelectPageSlot, -1, "1"},
+                                 {&PlanNavigationWidget::turnLinkageSetPageSlot, LinkageSetWidget::LinkPage, "2"},
+                                 {&PlanNavigationWidget::turnLinkageSetPageSlot, LinkageSetWidget::SlavePage, "2-push"},
+                                 {&PlanNavigationWidget::turnLinkageSetPageSlot, LinkageSetWidget::TvWallPage,
+                                  "2-tvwall"},
+                                 {&PlanNavigationWidget::turnEnableRatingPageSlot, -1, "3"}};
+                    for (const auto &step : steps) {
+                        (wizard->*step.turn)();
+                        if (step.tab >= 0)
+                            wizard->linkagePage()->switchPage(step.tab);
                         settle(200);
-                        const QByteArray name = "event-plan-wizard-" + QByteArray::number(i + 1) + "-" + at;
+                        const QByteArray name = "event-plan-wizard-" + QByteArray(step.name) + "-" + at;
                         ok = shootDialog(window, path(name.constData())) && ok;
                     }
                 }

@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -131,6 +132,7 @@ void SlaveSetUser::onDeleteUser(int id)
     const int row = rowOf(id);
     if (row >= 0)
         m_table->removeRow(row);
+    fitColumns();
 }
 
 void SlaveSetUser::paintEvent(QPaintEvent *)
@@ -150,7 +152,12 @@ void SlaveSetUser::fitColumns()
 {
     // A quarter of the width each, but the operate buttons keep their
     // captions whole (longer in some languages); the others share the rest.
-    const int w = m_table->width();
+    // Inside the table's frame (the skin's sheet gives it one); rows past the
+    // table's height bring the scroll bar: the columns stand beside it.
+    int w = m_table->width() - 2 * m_table->frameWidth();
+    const int rowsHeight = m_table->rowCount() * m_table->verticalHeader()->defaultSectionSize();
+    if (rowsHeight > m_table->height() - m_table->horizontalHeader()->height())
+        w -= m_table->verticalScrollBar()->sizeHint().width();
     int operate = w / 4;
     for (int r = 0; r < m_table->rowCount(); ++r) {
         if (const QWidget *cell = m_table->cellWidget(r, 3))

@@ -10,6 +10,8 @@
 #include "SlaveManage.h"
 #include "SlaveSetAddUserWidget.h"
 #include "SlaveSetChannelTable.h"
+#include "SlaveSetUser.h"
+#include "Utf8Text.h"
 #include "VerifyPicCompareWidget.h"
 #include "VisitorCtrlBar.h"
 #include "VisitorLogingQueryWidget.h"
@@ -326,4 +328,38 @@ DesignedLookRows visitorNarrowWindowLooks()
              return faults(found);
          }},
     };
+}
+
+// The sub-station wizard's users step: each row's operate buttons lie whole
+// beside the scroll bar, with a few users and with more than the table shows.
+DesignedLookRows subStationUserLooks()
+{
+    DesignedLookRows rows;
+    for (int users : {1, 10}) {
+        rows.append({QStringLiteral("sub-station wizard, %1 users: the operate buttons whole").arg(users),
+                     [users] {
+                         auto holder = std::make_unique<QWidget>();
+                         auto *manager = new SlaveManage(new FakeSlaveStore, new FakeSlaveBackEnd, holder.get());
+                         manager->setEditMode(SlaveManage::ModifyMode);
+                         for (int i = 1; i <= users; ++i) {
+                             SlaveUserDBInfo user;
+                             user.ID = i;
+                             Utf8Text::copy(user.Name, QStringLiteral("user-%1").arg(i));
+                             manager->appendEditUser(user);
+                         }
+                         (new QVBoxLayout(holder.get()))->addWidget(new SlaveSetUser(manager, holder.get()));
+                         holder->resize(600, 320);
+                         return holder;
+                     },
+                     [](QWidget *w) {
+                         QTableWidget *table = w->findChild<SlaveSetUser *>()->table();
+                         QWidget *operate = table->cellWidget(0, 3);
+                         const int right = operate ? operate->mapTo(table, QPoint(operate->width(), 0)).x() : 0;
+                         const int room = table->viewport()->mapTo(table, QPoint(table->viewport()->width(), 0)).x();
+                         if (right > room)
+                             return QStringLiteral("operate buttons end at %1, the rows at %2").arg(right).arg(room);
+                         return QString();
+                     }});
+    }
+    return rows;
 }
