@@ -36,11 +36,11 @@ public:
         bool bandEmbedded = false;
 
         // White with the grey strip under the band.
-        static Painting whiteWithStrip() { return {Qt::white, 0, QColor(), frameGrey()}; }
+        static Painting whiteWithStrip() { return {Qt::white, 0, QColor(), frameGrey(), QColor()}; }
         // A 5-pixel grey frame round white, the grey strip under the band.
-        static Painting framed() { return {frameGrey(), 5, Qt::white, frameGrey()}; }
+        static Painting framed() { return {frameGrey(), 5, Qt::white, frameGrey(), QColor()}; }
         // Nothing but the band: the content paints the rest.
-        static Painting bandOnly() { return {QColor(), 0, QColor(), QColor()}; }
+        static Painting bandOnly() { return {QColor(), 0, QColor(), QColor(), QColor()}; }
 
         Painting withBand(const QColor &colour) const
         {
