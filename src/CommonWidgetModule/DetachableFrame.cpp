@@ -2,6 +2,7 @@
 
 #include "PushButton.h"
 #include "Theme.h"
+#include "WidgetStyles.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -12,9 +13,6 @@ namespace {
 const int TitleBandHeight = 40;
 // The strip takes rows 40 to 44, under the band.
 const int StripHeight = 5;
-// Over the band on a picture skin, as over the main title bar: the white
-// title and icon are lost on the pale pictures otherwise.
-const QColor SkinVeil(0, 0, 0, 160);
 } // namespace
 
 DetachableFrame::DetachableFrame(QWidget *parent, const QString &iconPath, int titleWidth)
@@ -179,7 +177,8 @@ void DetachableFrame::paintEvent(QPaintEvent *)
         const QPixmap skin = theme->skinPixmap(false);
         if (!skin.isNull()) {
             p.drawPixmap(rect(), skin);
-            p.fillRect(0, 0, width(), TitleBandHeight, SkinVeil);
+            // Veiled as the main title bar is.
+            p.fillRect(0, 0, width(), TitleBandHeight, WidgetStyles::skinVeil());
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "WidgetStyles.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QPainter>
@@ -21,6 +22,11 @@ QString WidgetStyles::exitButton()
 QString WidgetStyles::topLineOnly()
 {
     return QStringLiteral("border-left:none;border-right:none;border-bottom:none;border-radius:0px;");
+}
+
+QColor WidgetStyles::skinVeil()
+{
+    return QColor(0, 0, 0, 160);
 }
 
 QString WidgetStyles::thinVerticalScrollBar()

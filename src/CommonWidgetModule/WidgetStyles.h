@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QColor;
 class QIcon;
 class QPixmap;
 
@@ -20,6 +21,9 @@ public:
     // The skin gives every push button a 1-pixel frame with round corners;
     // a selected tab draws its top line alone, open to its page below.
     static QString topLineOnly();
+    // Laid over a title band on a picture skin: the band's white title,
+    // icons and buttons are lost on the pale skin pictures otherwise.
+    static QColor skinVeil();
     // Drag picture of a tree item: its icon at 16 x 16, then its text.
     static QPixmap dragPixmap(const QIcon &icon, const QString &text);
 };

@@ -4,6 +4,7 @@
 #include "SkinChooseWidget.h"
 #include "Theme.h"
 #include "TitleTabButton.h"
+#include "WidgetStyles.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
@@ -48,7 +49,6 @@ const TabInfo kTabs[PageStateModel::PageCount] = {
 };
 
 const int kDefaultBarHeight = 98;
-const QColor kSkinVeil(0, 0, 0, 160);
 
 QFont tabFont(int pixelSize, int weight)
 {
@@ -390,7 +390,7 @@ void TitleWidget::paintEvent(QPaintEvent *event)
     if (!Theme::instance()->isDefaultSkin()) {
         // The logo, tab texts and system buttons are light: a dark veil over
         // the skin picture keeps them readable on any picture.
-        painter.fillRect(rect(), kSkinVeil);
+        painter.fillRect(rect(), WidgetStyles::skinVeil());
         return;
     }
     painter.setPen(Theme::instance()->themeColor());

@@ -4,11 +4,13 @@
 #include "RenderedContrast.h"
 
 #include <QColor>
+#include <QDir>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollArea>
 #include <QString>
+#include <QTemporaryDir>
 #include <QVector>
 #include <QWidget>
 
@@ -262,6 +264,19 @@ inline std::unique_ptr<QWidget> placedPage(QWidget *page, const QSize &size = QS
     page->setParent(holder.get());
     page->setGeometry(holder->rect());
     return holder;
+}
+
+// What `make` builds with the working folder in a scratch folder of its
+// own (one a call site), for pages that open their stores and files there.
+template <typename Make>
+auto builtInScratchFolder(Make make)
+{
+    static QTemporaryDir folder;
+    const QString was = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    auto built = make();
+    QDir::setCurrent(was);
+    return built;
 }
 
 // Empty when `part` of `w` (all of it when null) can be seen whole: every

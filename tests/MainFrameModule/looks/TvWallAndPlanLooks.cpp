@@ -17,7 +17,6 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
@@ -408,12 +407,7 @@ DesignedLookRows taskTableNarrowWindowLooks()
         {QStringLiteral("TV-wall task page at 1024 x 670, the task table's last column reachable"),
          [] {
              // The page keeps its working file in the working folder.
-             static QTemporaryDir folder;
-             const QString was = QDir::currentPath();
-             QDir::setCurrent(folder.path());
-             auto *page = new TvWallTaskPlanWidget;
-             QDir::setCurrent(was);
-             return placedPage(page, QSize(1024, 670));
+             return placedPage(builtInScratchFolder([] { return new TvWallTaskPlanWidget; }), QSize(1024, 670));
          },
          [](QWidget *w) {
              TvWallTaskTable *table = w->findChild<TvWallTaskPlanWidget *>()->table();

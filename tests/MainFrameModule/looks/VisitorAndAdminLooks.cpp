@@ -20,14 +20,12 @@
 
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTest>
 #include <QTranslator>
@@ -220,11 +218,7 @@ DesignedLookRows visitorAndAdminLooks()
         {QStringLiteral("person editor"),
          [] {
              // The editor reads its organisations from the visitor store, kept out of the test's folder.
-             static QTemporaryDir storeFolder;
-             const QString before = QDir::currentPath();
-             QDir::setCurrent(storeFolder.path());
-             auto *editor = new GuestEditWindow(nullptr);
-             QDir::setCurrent(before);
+             auto *editor = builtInScratchFolder([] { return new GuestEditWindow(nullptr); });
              editor->setAttribute(Qt::WA_DeleteOnClose, false);
              return editor;
          }},
@@ -265,12 +259,7 @@ namespace {
 std::unique_ptr<QWidget> placedDesk(const QSize &size)
 {
     // The desk's stores open their files in the working folder.
-    static QTemporaryDir folder;
-    const QString was = QDir::currentPath();
-    QDir::setCurrent(folder.path());
-    auto *desk = new VisitorSystemWidget;
-    QDir::setCurrent(was);
-    return placedPage(desk, size);
+    return placedPage(builtInScratchFolder([] { return new VisitorSystemWidget; }), size);
 }
 
 } // namespace
