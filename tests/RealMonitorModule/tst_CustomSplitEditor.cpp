@@ -7,6 +7,7 @@
 #include "../MainFrameModule/ClippedTexts.h"
 
 #include <QListWidget>
+#include <QPixmapCache>
 #include <QSpinBox>
 #include <QTranslator>
 #include <QtTest>
@@ -71,6 +72,28 @@ void drag(QWidget *area, QPoint from, QPoint to)
     QMouseEvent move(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(area, &move);
     QTest::mouseRelease(area, Qt::LeftButton, Qt::NoModifier, to);
+}
+
+// One box one step on, turning back at its ends as the operator would.
+void stepBox(QSpinBox *box, int &direction)
+{
+    if (box->value() + direction > box->maximum() || box->value() + direction < box->minimum())
+        direction = -direction;
+    box->stepBy(direction);
+}
+
+// Steps the rows and the columns box in turn, each step painted.
+void stepBoxes(CustomSplitWidget &w, int steps)
+{
+    int rowDir = 1;
+    int colDir = 1;
+    for (int s = 0; s < steps; ++s) {
+        if (s % 2)
+            stepBox(w.colSpin(), colDir);
+        else
+            stepBox(w.rowSpin(), rowDir);
+        QCoreApplication::processEvents();
+    }
 }
 
 void select(CustomSplitModel &m, QPointF from, QPointF to)
@@ -249,6 +272,35 @@ private slots:
         w.show();
         QCOMPARE(w.templateList()->item(5)->text(), QStringLiteral("15"));
         QCOMPARE(w.splitAt(5).count, 15);
+    }
+
+    // Stepping the boxes of the shown editor leaves the program's pixmap
+    // cache alone: a thumbnail cached at every step filled it (some 20 MB)
+    // and pushed out the pictures other pages keep there. The thumbnails
+    // still look as a plain icon of them would, selected or not.
+    void steppingLeavesThePixmapCache()
+    {
+        FakeLiveBridge bridge;
+        MemoryStorage store;
+        CustomSplitWidget w(&store);
+        w.setFixedSize(580, 420);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const int limit = QPixmapCache::cacheLimit();
+        QPixmapCache::setCacheLimit(256);
+        stepBoxes(w, 32);  // the style's own pictures of every box state
+        QPixmapCache::insert(QStringLiteral("tst-kept"), QPixmap(8, 8));
+        stepBoxes(w, 600);
+        QPixmap kept;
+        const bool stillThere = QPixmapCache::find(QStringLiteral("tst-kept"), &kept);
+        QPixmapCache::setCacheLimit(limit);
+        QVERIFY(stillThere);
+
+        const QPixmap thumbnail = CustomSplitWidget::makeThumbnail(w.splitAt(w.currentTemplate()));
+        const QIcon shown = w.templateList()->item(w.currentTemplate())->icon();
+        for (QIcon::Mode mode : {QIcon::Normal, QIcon::Selected, QIcon::Disabled})
+            QCOMPARE(shown.pixmap(QSize(24, 20), mode).toImage(),
+                     QIcon(thumbnail).pixmap(QSize(24, 20), mode).toImage());
     }
 
     void resizeKeepsUnsavedJoins()

@@ -6,6 +6,7 @@
 #include "CustomSplitStorage.h"
 #include "LiveBridge.h"
 #include "LiveMetaTypes.h"
+#include "ThumbnailIconEngine.h"
 #include "WidgetTools.h"
 
 #include <QDebug>
@@ -183,7 +184,7 @@ void CustomSplitWidget::loadTemplates()
 
 void CustomSplitWidget::addTemplateItem(const WndSplit &split)
 {
-    auto *item = new QListWidgetItem(QIcon(makeThumbnail(split)), QString::number(split.count));
+    auto *item = new QListWidgetItem(ThumbnailIconEngine::icon(makeThumbnail(split)), QString::number(split.count));
     item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     item->setSizeHint(QSize(100 - 5, 30));
     item->setData(Qt::UserRole, QVariant::fromValue(split));
@@ -229,7 +230,7 @@ void CustomSplitWidget::onSlotChangedSplitInfoFunc(WndSplit split)
     split.pid = old.pid;
     for (WndSplitCell &c : split.cells)
         c.pid = old.pid;
-    item->setIcon(QIcon(makeThumbnail(split)));
+    item->setIcon(ThumbnailIconEngine::icon(makeThumbnail(split)));
     item->setText(QString::number(split.count));
     item->setData(Qt::UserRole, QVariant::fromValue(split));
 }
