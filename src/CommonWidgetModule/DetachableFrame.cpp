@@ -174,12 +174,7 @@ void DetachableFrame::paintEvent(QPaintEvent *)
         if (m_painting.strip.isValid())
             p.fillRect(0, TitleBandHeight, width(), StripHeight, m_painting.strip);
     } else {
-        const QPixmap skin = theme->skinPixmap(false);
-        if (!skin.isNull()) {
-            p.drawPixmap(rect(), skin);
-            // Veiled as the main title bar is.
-            p.fillRect(0, 0, width(), TitleBandHeight, WidgetStyles::skinVeil());
-        }
+        WidgetStyles::paintVeiledSkin(p, theme->skinPixmap(false), rect(), QRect(0, 0, width(), TitleBandHeight));
     }
 }
 

@@ -29,6 +29,14 @@ QColor WidgetStyles::skinVeil()
     return QColor(0, 0, 0, 160);
 }
 
+void WidgetStyles::paintVeiledSkin(QPainter &painter, const QPixmap &skin, const QRect &target, const QRect &titleBand)
+{
+    if (skin.isNull())
+        return;
+    painter.drawPixmap(target, skin);
+    painter.fillRect(titleBand, skinVeil());
+}
+
 QString WidgetStyles::thinVerticalScrollBar()
 {
     return QStringLiteral(

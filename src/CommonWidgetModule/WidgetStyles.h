@@ -4,7 +4,9 @@
 
 class QColor;
 class QIcon;
+class QPainter;
 class QPixmap;
+class QRect;
 
 // Looks shared by many lists, trees and tables.
 class WidgetStyles
@@ -24,6 +26,10 @@ public:
     // Laid over a title band on a picture skin: the band's white title,
     // icons and buttons are lost on the pale skin pictures otherwise.
     static QColor skinVeil();
+    // A window's painting on a picture skin: the skin picture drawn into
+    // `target` and the veil over the title band, where the window's white
+    // title lies; nothing without a picture.
+    static void paintVeiledSkin(QPainter &painter, const QPixmap &skin, const QRect &target, const QRect &titleBand);
     // Drag picture of a tree item: its icon at 16 x 16, then its text.
     static QPixmap dragPixmap(const QIcon &icon, const QString &text);
 };

@@ -7,6 +7,7 @@
 #include "PushButton.h"
 #include "TabWidget.h"
 #include "Theme.h"
+#include "WidgetStyles.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -185,8 +186,6 @@ void ResourceManege::paintEvent(QPaintEvent *)
         p.drawRect(0, 0, width(), 40);
         p.fillRect(0, 40, width(), 5, QColor(QStringLiteral("#dde0e0")));
     } else {
-        const QPixmap skin = theme->skinPixmap(true);
-        if (!skin.isNull())
-            p.drawPixmap(rect(), skin);
+        WidgetStyles::paintVeiledSkin(p, theme->skinPixmap(true), rect(), QRect(0, 0, width(), 40));
     }
 }

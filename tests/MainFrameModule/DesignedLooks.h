@@ -38,6 +38,8 @@ DesignedLookRows faceLooks();
 DesignedLookRows visitorAndAdminLooks();
 // What several windows and tab bars share.
 DesignedLookRows frameAndTabLooks();
+// Windows that lay their white title over the skin picture.
+DesignedLookRows skinVeilLooks();
 // Texts that need their room at the client's own window size.
 DesignedLookRows homeCaptionLooks();
 DesignedLookRows visitorDeskRoomLooks();

@@ -2,6 +2,7 @@
 
 #include "PushButton.h"
 #include "Theme.h"
+#include "WidgetStyles.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -190,9 +191,7 @@ void QueryRecordWidget::paintEvent(QPaintEvent *)
         p.setBrush(t->themeColor());
         p.drawRect(0, 0, width() - 1, 39);
     } else {
-        const QPixmap skin = t->skinPixmap(false);
-        if (!skin.isNull())
-            p.drawPixmap(rect(), skin);
+        WidgetStyles::paintVeiledSkin(p, t->skinPixmap(false), rect(), QRect(0, 0, width(), 40));
     }
 }
 

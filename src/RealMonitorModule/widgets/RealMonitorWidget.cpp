@@ -5,6 +5,7 @@
 #include "RealCtrlBar.h"
 #include "RealTimeMonitor.h"
 #include "Theme.h"
+#include "WidgetStyles.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -139,9 +140,9 @@ void RealMonitorWidget::paintEvent(QPaintEvent *)
         p.setBrush(t->themeColor());
         p.drawRect(0, 0, width(), 40);
     } else {
+        // The picture at its own size, from the top left corner.
         const QPixmap skin = t->skinPixmap(false);
-        if (!skin.isNull())
-            p.drawPixmap(0, 0, skin);
+        WidgetStyles::paintVeiledSkin(p, skin, QRect(QPoint(0, 0), skin.size()), QRect(0, 0, width(), 40));
     }
 }
 
