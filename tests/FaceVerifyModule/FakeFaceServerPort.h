@@ -75,7 +75,6 @@ public:
         calls << QStringLiteral("history:%1:%2:%3:%4:%5").arg(kind).arg(keyword).arg(page).arg(count).arg(serverId);
         return sendResult;
     }
-    void returnHistoryRecords(void *) override { calls << QStringLiteral("return records"); }
     int searchByPicture(int threshold, const QByteArray &picture, const QString &serverIdText) override
     {
         calls << QStringLiteral("picture:%1:%2:%3").arg(threshold).arg(picture.size()).arg(serverIdText);

@@ -232,6 +232,7 @@ private slots:
     void historyNextPageUnderChangedConditions();
     void historyRunsUpToTheSearchUntilAStopIsSet();
     void historyWait();
+    void historyPreviousPageNotCached();
     void historyArraysHandedBackOnce();
     void detailOpensOverThePage();
     void detailStripAndArrows();
@@ -628,7 +629,8 @@ void TestFaceSearch::answersAfterAGiveUp_data()
     // s: a search goes out; w: one ms short of the time-out, still waiting;
     // t: the time-out, told once; a+: an answer comes and is shown, the
     // search ends; a-: an answer comes and shows nothing, the page waits on
-    // (or stays idle) as it did; a=: the last answer once more.
+    // (or stays idle) as it did; a=: the last answer once more (with an
+    // array of its own), showing nothing.
     const QList<QPair<const char *, const char *>> scripts{
         {"one answer lost, then answered searches", "s t  s a- t  s a+  s a+  s a+"},
         {"one late answer during the next search", "s t  s a- a+  s a+"},
@@ -638,6 +640,9 @@ void TestFaceSearch::answersAfterAGiveUp_data()
         {"three lost while the server is gone, then it answers", "s t  s t  s t  s a- t  s a+  s a+"},
         {"answered one ms before the time-out, given up at it", "s w a+  s w t  s a- a+"},
         {"a late answer sent twice between searches", "s t  a- a=  s a+"},
+        {"two given up whose answers both come", "s t  s t  a- a-  s a+  s a+"},
+        {"two given up whose answers both come during the next search", "s t  s t  s a- a+  a-  s a+"},
+        {"an answer sent twice, its search ended by the first", "s a+ a=  s a+"},
     };
     for (const auto &row : scripts) {
         QTest::addRow("picture tab, %s", row.first) << false << QString::fromLatin1(row.second);
@@ -680,6 +685,7 @@ void TestFaceSearch::answersAfterAGiveUp()
     };
     std::vector<std::vector<QueryAlamrResult>> pages;
     pages.reserve(64);
+    QList<void *> lent;
     QStringList told;
     int answers = 0;
     const QStringList steps = script.split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -707,6 +713,7 @@ void TestFaceSearch::answersAfterAGiveUp()
             // the last one again, as a back end that sends an answer twice.
             const bool again = step == QLatin1String("a=");
             const bool toShow = step == QLatin1String("a+");
+            QVERIFY2(step == QLatin1String("a-") || again || toShow, qPrintable(at));
             const bool wasSearching = searching();
             const QStringList before = shown();
             if (!again)
@@ -714,8 +721,9 @@ void TestFaceSearch::answersAfterAGiveUp()
             const QString mark = history ? QStringLiteral("2026-12-14 10:%1:00").arg(answers, 2, 10, QLatin1Char('0'))
                                          : QStringLiteral("answer %1").arg(answers);
             if (history) {
-                if (!again)
-                    pages.push_back(page({comparison(mark)}));
+                // Each sending lends an array of its own, also a repeated one.
+                pages.push_back(again ? pages.back() : page({comparison(mark)}));
+                lent << pages.back().data();
                 f.answerHistory(1, &pages.back());
                 if (toShow)
                     h.tab.onSlotInsertTableRowsFunc();
@@ -726,13 +734,14 @@ void TestFaceSearch::answersAfterAGiveUp()
             if (toShow)
                 QVERIFY2(shown() == QStringList{mark} && !searching(), qPrintable(seen));
             else
-                QVERIFY2(shown() == before && !shown().contains(mark) && searching() == wasSearching, qPrintable(seen));
+                QVERIFY2(shown() == before && (again || !shown().contains(mark)) && searching() == wasSearching,
+                         qPrintable(seen));
         }
         QVERIFY2(f.messages == told, qPrintable(at + QLatin1String(": ") + f.messages.join(QLatin1Char('|'))));
     }
     // Every array the back end lent goes back once, those dropped too.
     if (history)
-        QCOMPARE(f.handedBack().size(), answers);
+        QCOMPARE(f.handedBack(), lent);
 }
 
 void TestFaceSearch::historyPaging()
@@ -1085,6 +1094,51 @@ void TestFaceSearch::historyWait()
     QCOMPARE(h.tab.table()->item(0, 4)->text(), QStringLiteral("2026-12-14 10:00:00"));
 }
 
+// "prev page" asks for no earlier page: one that is not cached (its wait
+// gave up) shows no rows, not those of the page just left; a cached one
+// shows its own, and "next page" asks for one that is not cached.
+void TestFaceSearch::historyPreviousPageNotCached()
+{
+    SearchFixture f;
+    HistoryTab h;
+    auto times = [&] {
+        QStringList out;
+        for (int r = 0; r < h.tab.table()->rowCount(); ++r)
+            out << h.tab.table()->item(r, 4)->text();
+        return out;
+    };
+    auto asked = [&] { return f.requests(LogicCode::QueryIntelCompare).size(); };
+    h.tab.onSlotSearchHistoryFunc();
+    auto first = page(numbered(2, QStringLiteral("2026-12-14 10:01:")));
+    f.answerHistory(30, &first);
+    h.tab.onSlotInsertTableRowsFunc();
+    h.tab.onSlotClickedPagedown();
+    h.nowMs = SearchWait::AnswerWaitMs;
+    h.tab.onSlotTimeoutWaitFunc();
+    QVERIFY(!h.tab.isSearching());
+    auto lateSecond = page(numbered(2, QStringLiteral("2026-12-14 10:02:")));
+    f.answerHistory(30, &lateSecond);
+    h.tab.onSlotClickedPagedown();
+    auto third = page(numbered(2, QStringLiteral("2026-12-14 10:03:")));
+    f.answerHistory(30, &third);
+    h.tab.onSlotInsertTableRowsFunc();
+    QCOMPARE(times(), (QStringList{QStringLiteral("2026-12-14 10:03:00"), QStringLiteral("2026-12-14 10:03:01")}));
+    QCOMPARE(asked(), 3);
+
+    h.tab.onSlotClickedPageup();
+    QCOMPARE(h.tab.currentLabel()->text(), QStringLiteral("current 2"));
+    QCOMPARE(times(), QStringList());
+    QCOMPARE(h.tab.rowsShown(), 0);
+    h.tab.onSlotClickedPageup();
+    QCOMPARE(h.tab.currentLabel()->text(), QStringLiteral("current 1"));
+    QCOMPARE(times(), (QStringList{QStringLiteral("2026-12-14 10:01:00"), QStringLiteral("2026-12-14 10:01:01")}));
+    QCOMPARE(asked(), 3);
+    h.tab.onSlotClickedPagedown();
+    QCOMPARE(asked(), 4);
+    QCOMPARE(f.requests(LogicCode::QueryIntelCompare).last().msg.value2 & 0xffff, 2);
+    QCOMPARE(times(), QStringList());
+}
+
 void TestFaceSearch::historyArraysHandedBackOnce()
 {
     SearchFixture f;
@@ -1098,11 +1152,13 @@ void TestFaceSearch::historyArraysHandedBackOnce()
     notFace[0].nKind = 151;
     f.answerHistory(12, &notFace);
     QCOMPARE(f.handedBack(), (QList<void *>{first.data(), notFace.data()}));
-    // An answer nobody waits for is left alone.
+    // An answer nobody waits for goes back too, once however many tabs
+    // listen, and shows nowhere.
     auto stray = page(numbered(1));
     f.answerHistory(1, &stray);
-    QCOMPARE(f.handedBack().size(), 2);
+    QCOMPARE(f.handedBack(), (QList<void *>{first.data(), notFace.data(), stray.data()}));
     QCOMPARE(other.tab.table()->rowCount(), 0);
+    QCOMPARE(other.tab.pageCount(), 0);
 }
 
 void TestFaceSearch::detailOpensOverThePage()

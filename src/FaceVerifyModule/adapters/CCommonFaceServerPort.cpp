@@ -33,9 +33,15 @@ void CCommonFaceServerPort::onNotice(void *notice)
     readHeldNotice(notice, [this](DEVICENOTICE &n) {
         const FaceNoticeView view(n);
         emit answered(view);
-        if (view.as<FaceSearchNoticeView>().isPictureSearchAnswer()) {
+        // A lending that the answer ends is ended here, once, whoever listened
+        // and whatever they made of it (shown, dropped as late): the picture
+        // bytes lent to the back end, the record array it lent with a page.
+        const auto search = view.as<FaceSearchNoticeView>();
+        if (search.isPictureSearchAnswer()) {
             if (InFlightPictures *held = InFlightPictures::existing(CCommon::existingInstance()))
                 held->answerArrived();
+        } else if (search.isHistoryAnswer()) {
+            bridge()->QueryIntelCompareDetail(0, search.recordArray());
         }
     });
 }
@@ -93,11 +99,6 @@ int CCommonFaceServerPort::queryHistory(int kind, const QString &keyword, const 
                                         const QString &end, int page, int count, int serverId)
 {
     return bridge()->QueryIntelCompare(kind, keyword, begin, end, page, count, serverId, 0);
-}
-
-void CCommonFaceServerPort::returnHistoryRecords(void *records)
-{
-    bridge()->QueryIntelCompareDetail(0, records);
 }
 
 int CCommonFaceServerPort::searchByPicture(int threshold, const QByteArray &picture, const QString &serverIdText)

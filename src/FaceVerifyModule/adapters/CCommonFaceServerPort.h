@@ -30,7 +30,6 @@ public:
 
     int queryHistory(int kind, const QString &keyword, const QString &begin, const QString &end, int page,
                      int count, int serverId) override;
-    void returnHistoryRecords(void *records) override;
     int searchByPicture(int threshold, const QByteArray &picture, const QString &serverIdText) override;
     void downloadTarget(int deviceId, char *targetId, FaceTargetInfo *out) override;
 

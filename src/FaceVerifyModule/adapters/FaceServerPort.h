@@ -51,10 +51,10 @@ public:
     virtual void askAnalysisCounters(int serverId, intptr_t requester) = 0;
 
     // A page of the comparison history (806); 0 when the request went out.
+    // The record array of every answer goes back to the back end (808) once
+    // answered has run: a listener copies what it keeps meanwhile.
     virtual int queryHistory(int kind, const QString &keyword, const QString &begin, const QString &end,
                              int page, int count, int serverId) = 0;
-    // Hands the record array of a history answer back to the back end (808).
-    virtual void returnHistoryRecords(void *records) = 0;
     // A search of the libraries by picture (906); 0 when the request went
     // out. The bytes stay with the port until their answer.
     virtual int searchByPicture(int threshold, const QByteArray &picture, const QString &serverIdText) = 0;

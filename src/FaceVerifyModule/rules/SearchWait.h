@@ -8,8 +8,9 @@
 // next wait gives up too; an answer that next wait dropped as a late one
 // may have been its own, so it is owed one fewer. A lost answer costs its
 // own search and at most the next one; a late answer is never shown, unless
-// two searches in a row time out and both answers still come: the second
-// then shows as the answer of the search running when it comes.
+// two searches in a row time out and both answers still come (the second
+// then shows as the answer of the search running when it comes), or it comes
+// after the next search's own answer, which is then dropped in its place.
 #pragma once
 
 #include <QtGlobal>

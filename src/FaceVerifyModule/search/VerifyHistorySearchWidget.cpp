@@ -241,34 +241,28 @@ void VerifyHistorySearchWidget::onSlotTimeoutWaitFunc()
 void VerifyHistorySearchWidget::onAnswer(const FaceNoticeView &answer)
 {
     const auto view = answer.as<FaceSearchNoticeView>();
-    if (!view.isHistoryAnswer())
+    // Only the answer of the running wait is shown: one whose wait gave up
+    // is dropped (the operator was told the server did not answer). The port
+    // hands every record array back once this has run, shown or not.
+    if (!view.isHistoryAnswer() || m_waitBox->takeAnswer() != SearchWait::Answer::Awaited)
         return;
-    // Only an answer this page asked for is handed back: each record array
-    // goes back to the back end once. One whose wait gave up is not shown:
-    // the operator was told the server did not answer.
-    const SearchWait::Answer whose = m_waitBox->takeAnswer();
-    if (whose == SearchWait::Answer::Unasked)
-        return;
-    if (whose == SearchWait::Answer::Awaited) {
-        const int total = view.totalMatches();
-        if (total < 1) {
-            emit signalToCloseWait();
-            if (view.historyKind() == QueryAlamrResult::FaceCompareKind)
-                ZMessageBox::showMessage(tr("no result found!"), ZMessageBox::Ok);
-        } else {
-            const QVector<QueryAlamrResult> records =
-                ComparePageCache::usedRecords(view.recordArray(), view.deviceText());
-            if (!records.isEmpty()) {
-                if (m_pages < 1)
-                    m_pages = ComparePageCache::pagesFor(total);
-                m_cache.store(m_current, records);
-            }
-            QTimer::singleShot(kInsertDelayMs, this, &VerifyHistorySearchWidget::onSlotInsertTableRowsFunc);
-            emit signalToCloseWait();
+    const int total = view.totalMatches();
+    if (total < 1) {
+        emit signalToCloseWait();
+        if (view.historyKind() == QueryAlamrResult::FaceCompareKind)
+            ZMessageBox::showMessage(tr("no result found!"), ZMessageBox::Ok);
+    } else {
+        const QVector<QueryAlamrResult> records =
+            ComparePageCache::usedRecords(view.recordArray(), view.deviceText());
+        if (!records.isEmpty()) {
+            if (m_pages < 1)
+                m_pages = ComparePageCache::pagesFor(total);
+            m_cache.store(m_current, records);
         }
-        updatePageLabels(m_pages, m_current);
+        QTimer::singleShot(kInsertDelayMs, this, &VerifyHistorySearchWidget::onSlotInsertTableRowsFunc);
+        emit signalToCloseWait();
     }
-    FaceServerPort::instance()->returnHistoryRecords(view.recordArray());
+    updatePageLabels(m_pages, m_current);
 }
 
 void VerifyHistorySearchWidget::showCachedPage()
@@ -359,8 +353,12 @@ void VerifyHistorySearchWidget::onSlotClickedPageup(bool)
         return;
     m_rowsShown = 0;
     m_current = qMax(1, m_current - 1);
+    // No earlier page is asked for again; one whose answer never came (its
+    // wait gave up) shows no rows, not those of the page just left.
     if (m_cache.has(m_current))
         showCachedPage();
+    else
+        clearTable();
     updatePageLabels(m_pages, m_current);
 }
 

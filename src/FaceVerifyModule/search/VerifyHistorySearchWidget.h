@@ -45,7 +45,6 @@ public:
     int pageCount() const { return m_pages; }
     int currentPage() const { return m_current; }
     int rowsShown() const { return m_rowsShown; }
-    // Answers of 806 asked for and not come yet.
     QDateTimeEdit *startEdit() const { return m_start; }
     QDateTimeEdit *stopEdit() const { return m_stop; }
     QLineEdit *keywordEdit() const { return m_keyword; }

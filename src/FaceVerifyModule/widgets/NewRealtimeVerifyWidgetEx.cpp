@@ -30,8 +30,9 @@ const char *const kListStyle =
     "QListWidget{border:1px solid #dbe4eb;border-bottom:none;}"
     "QListWidget::item{background:#f2f7fb;}"
     "QScrollBar:vertical{width:2px;background:#dce4eb;}"
-    "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:#f1f1f1;}"
-    "QScrollBar::handle:vertical,QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{background:#49c200;}";
+    "QScrollBar:horizontal{height:2px;background:#dce4eb;}"
+    "QScrollBar::add-page,QScrollBar::sub-page{background:#f1f1f1;}"
+    "QScrollBar::handle,QScrollBar::add-line,QScrollBar::sub-line{background:#49c200;}";
 const char *const kCaptureItemStyle = "QListWidget::item{margin-top:5px;margin-bottom:5px;}";
 const char *const kHitItemStyle =
     "QListWidget::item{border:1px solid #dbe4eb;}QListWidget::item:selected{background:#e4eff9;}";
@@ -157,6 +158,7 @@ void NewRealtimeVerifyWidgetEx::clearList(QListWidget *list)
         m_newHits.clear();
         m_panelOf.clear();
         m_listedHits = Listed();
+        m_cardWidth = 0;
     } else {
         PictureLoader::shared()->cancel(this);
         m_waitingIcons.clear();
@@ -197,7 +199,7 @@ QListWidgetItem *NewRealtimeVerifyWidgetEx::captureItem(const VerifyAlarmInfo &r
 void NewRealtimeVerifyWidgetEx::insertHit(const VerifyAlarmInfo &record, int row)
 {
     auto *item = new QListWidgetItem;
-    item->setSizeHint(QSize(m_hits->viewport()->width(), HitItemHeight));
+    item->setSizeHint(hitRowSize());
     m_hits->insertItem(row, item);
     m_hitRecords.insert(row, record);
 }
@@ -271,14 +273,38 @@ void NewRealtimeVerifyWidgetEx::placeHitPanels()
     for (NewVerifyDetailWidget *panel : qAsConst(free))
         panel->hide();
     m_panelOf = placed;
+    widenRowsFor(placed);
+}
+
+QSize NewRealtimeVerifyWidgetEx::hitRowSize() const
+{
+    return QSize(qMax(m_hits->viewport()->width(), m_cardWidth), HitItemHeight);
+}
+
+void NewRealtimeVerifyWidgetEx::widenRowsFor(const QHash<QListWidgetItem *, NewVerifyDetailWidget *> &placed)
+{
+    // A row narrower than its pictures need (a 1024 x 768 window) gets their
+    // room, every row alike: the list scrolls sideways to it.
+    int widest = m_cardWidth;
+    for (NewVerifyDetailWidget *panel : placed)
+        widest = qMax(widest, panel->widthNeeded());
+    if (widest == m_cardWidth)
+        return;
+    m_cardWidth = widest;
+    const QSize row = hitRowSize();
+    for (int i = 0; i < m_hits->count(); ++i)
+        m_hits->item(i)->setSizeHint(row);
+    for (auto it = placed.cbegin(); it != placed.cend(); ++it)
+        it.value()->setGeometry(visibleRow(m_hits->visualItemRect(it.key())));
 }
 
 QRect NewRealtimeVerifyWidgetEx::visibleRow(QRect row) const
 {
     // A row keeps the width the viewport had when it came and starts after the
     // spacing: its panel stops short of the viewport's edge, so that the
-    // button at its right shows whole.
+    // button at its right shows whole, unless its pictures need more room.
     row.setRight(qMin(row.right(), m_hits->viewport()->width() - 1 - m_hits->spacing()));
+    row.setWidth(qMax(row.width(), m_cardWidth));
     return row;
 }
 

@@ -72,6 +72,8 @@ private:
     void placeHitPanels();
     // The part of a hit row the viewport shows across.
     QRect visibleRow(QRect row) const;
+    QSize hitRowSize() const;
+    void widenRowsFor(const QHash<QListWidgetItem *, NewVerifyDetailWidget *> &placed);
     void commitStoreBatch();
     void takeCapturePicture(quint64 ticket, const QImage &picture);
 
@@ -97,6 +99,9 @@ private:
     QList<VerifyAlarmInfo> m_hitRecords;  // the record of each hit row
     QList<VerifyAlarmInfo> m_newHits;     // waiting for takeNewHits, oldest first
     QVector<NewVerifyDetailWidget *> m_panels;  // every panel made, on the list's viewport
+    // The width every hit row takes at least: the most a panel of the listed
+    // rows needed; a narrow list scrolls sideways to it.
+    int m_cardWidth = 0;
     QHash<QListWidgetItem *, NewVerifyDetailWidget *> m_panelOf;  // hit rows near the view
     QHash<quint64, QListWidgetItem *> m_waitingIcons;  // by ticket: capture rows whose picture is being read
     QTimer m_newHitTimer;

@@ -49,7 +49,7 @@ NewVerifyDetailWidget::NewVerifyDetailWidget(QWidget *parent) : QWidget(parent)
     m_similarity->setAlignment(Qt::AlignCenter);
     m_similarity->setStyleSheet(SimilarityBand::styleOf(100));
 
-    auto *left = new QVBoxLayout;
+    auto *left = m_left = new QVBoxLayout;
     left->setContentsMargins(0, 0, 0, 0);
     left->setSpacing(3);
     auto *timeRow = new QHBoxLayout;
@@ -156,6 +156,17 @@ void NewVerifyDetailWidget::setData(const VerifyAlarmInfo &record)
     placeMore();
     placeMoreButton();
     m_moreButton->setVisible(record.hits.size() > 1);
+}
+
+int NewVerifyDetailWidget::widthNeeded()
+{
+    // The columns' own minimums as they stand now, the pictures' widths
+    // of the last resize and the pictures just shown taken in.
+    layout()->activate();
+    int need = layout()->minimumSize().width();
+    if (!m_moreButton->isHidden())
+        need = qMax(need, layout()->contentsMargins().left() + m_left->minimumSize().width() + m_moreButton->width());
+    return need;
 }
 
 void NewVerifyDetailWidget::placeMore()

@@ -6,6 +6,7 @@
 
 class MoreDetailWidget;
 class QLabel;
+class QVBoxLayout;
 class QToolButton;
 class ShownPicture;
 
@@ -22,6 +23,10 @@ public:
     explicit NewVerifyDetailWidget(QWidget *parent = nullptr);
     // Shows the record in place of the one before, if any.
     void setData(const VerifyAlarmInfo &record);
+    // The width the panel needs at its height: both pictures side by side at
+    // a face's shape, the texts beside them at their least, and the button
+    // to the other persons clear of the pictures.
+    int widthNeeded();
 
     const VerifyAlarmInfo &record() const { return m_record; }
     QLabel *timeValue() const { return m_timeValue; }
@@ -50,6 +55,7 @@ private:
     void placeMore();
 
     VerifyAlarmInfo m_record;
+    QVBoxLayout *m_left = nullptr;
     QLabel *m_timeCaption = nullptr;
     QLabel *m_timeValue = nullptr;
     QLabel *m_captured = nullptr;

@@ -4,21 +4,31 @@
 #include "FaceCompareDataManager.h"
 #include "LogicMdlCodes.h"
 #include "LoopWaitBox.h"
+#include "NewRealtimeVerifyWidgetEx.h"
 #include "NewVerifyDetailWidget.h"
 #include "NewVerifyServerWidget.h"
 #include "RightConfigWidget.h"
 #include "SearchWaitBox.h"
+#include "ShownPicture.h"
 #include "TabMenuWidget.h"
 #include "VerifyAlarmInfo.h"
 #include "VerifyAlarmLabelWidget.h"
 #include "VerifyHistorySearchWidget.h"
 #include "VerifyPicCompareWidget.h"
+#include "VerifyRealtimeWidget.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMovie>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QToolButton>
+#include <QTranslator>
 
 using namespace DesignedLooks;
 
@@ -141,6 +151,126 @@ QString loopShownWhole(LoopWaitBox *box)
     if (light.isEmpty() || qAbs(light.width() - light.height()) > 2)
         return QStringLiteral("loop painted %1 x %2").arg(light.width()).arg(light.height());
     return QString();
+}
+
+// The face-match page as the main window places it in a window of that
+// width, in a language (its translation kept while the page lives), with
+// comparisons of one and of three persons listed in the open slot, their
+// pictures read.
+std::unique_ptr<QWidget> faceMatchPage(int windowWidth, const QString &language)
+{
+    return builtInScratchFolder([windowWidth, language] {
+        auto *translation = new QTranslator;
+        const bool translated = translation->load(QStringLiteral("vmsclient_") + language,
+                                                  QCoreApplication::applicationDirPath() + QStringLiteral("/language"));
+        if (translated)
+            QCoreApplication::installTranslator(translation);
+        auto *page = new VerifyRealtimeWidget;
+        auto holder = placedPage(page, QSize(windowWidth, 670));
+        translation->setParent(holder.get());
+        holder->setObjectName(translated ? QString() : QStringLiteral("untranslated"));
+        QImage face(400, 460, QImage::Format_RGB32);
+        face.fill(QColor(0x6a, 0x8c, 0xaf));
+        const QString picture = QDir::current().absoluteFilePath(QStringLiteral("match-face.jpg"));
+        face.save(picture);
+        for (int persons : {1, 3, 3}) {
+            VerifyAlarmInfo r;
+            r.type = AlarmType::FaceCompare;
+            r.deviceId = 1;
+            r.channel = 1;
+            r.time = QDateTime::currentDateTime();
+            r.picturePath = picture;
+            for (int p = 0; p < persons; ++p) {
+                VerifyAlarmInfo::VerifyPersonInfo hit;
+                hit.rate = 95 - 10 * p;
+                hit.name = QStringLiteral("Person %1").arg(p + 1);
+                hit.address = QStringLiteral("%1 Harbour Road").arg(p + 1);
+                hit.picturePath = picture;
+                r.hits << hit;
+            }
+            page->content()->takeRecord(r);
+        }
+        return holder;
+    });
+}
+
+// The hit list of a face-match page once its cards are listed and their
+// pictures read; null when they do not come.
+QListWidget *listedHits(QWidget *holder)
+{
+    auto *page = holder->findChild<VerifyRealtimeWidget *>();
+    QListWidget *hits = page->content()->hitList();
+    QElapsedTimer waited;
+    waited.start();
+    auto ready = [hits] {
+        const auto panels = hits->viewport()->findChildren<NewVerifyDetailWidget *>();
+        if (hits->count() < 3)
+            return false;
+        for (NewVerifyDetailWidget *panel : panels) {
+            if (panel->isVisible() && (panel->capturedLoad()->isLoading() || panel->libraryLoad()->isLoading()))
+                return false;
+        }
+        return true;
+    };
+    while (!ready() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QCoreApplication::processEvents();
+    return ready() ? hits : nullptr;
+}
+
+// Empty when every hit card in view shows its two pictures the designed 5 px
+// apart, neither narrower than a face's shape at its height, the "similar
+// target" button clear of both, and the card's edges reachable by scrolling
+// the list sideways.
+QString hitCardsHaveTheirRoom(QWidget *holder)
+{
+    if (holder->objectName() == QLatin1String("untranslated"))
+        return QStringLiteral("no translation");
+    QListWidget *hits = listedHits(holder);
+    if (!hits)
+        return QStringLiteral("the hit cards were not listed");
+    QStringList found;
+    int withMore = 0;
+    QList<NewVerifyDetailWidget *> cards;
+    for (NewVerifyDetailWidget *card : hits->viewport()->findChildren<NewVerifyDetailWidget *>()) {
+        if (!card->isVisible())
+            continue;
+        cards << card;
+        const QRect captured = card->capturedPicture()->geometry();
+        const QRect library = card->libraryPicture()->geometry();
+        const int apart = library.left() - captured.right() - 1;
+        if (apart < 5)
+            found << QStringLiteral("card %1 wide: pictures %2 px apart").arg(card->width()).arg(apart);
+        for (const QRect &picture : {captured, library}) {
+            if (picture.width() < int(picture.height() * 79.0 / 91.0))
+                found << QStringLiteral("a picture %1 x %2").arg(picture.width()).arg(picture.height());
+        }
+        QToolButton *more = card->moreButton();
+        if (!more->isVisible())
+            continue;
+        ++withMore;
+        if (more->geometry().intersects(captured | library))
+            found << QStringLiteral("\"%1\" at x %2, the library picture ends at x %3")
+                         .arg(more->text()).arg(more->x()).arg(library.right());
+    }
+    if (withMore == 0)
+        found << QStringLiteral("no card with a \"similar target\" button");
+    // Its left edge shows with the list at its start, its right edge at its end.
+    QScrollBar *sideways = hits->horizontalScrollBar();
+    for (bool atEnd : {false, true}) {
+        sideways->setValue(atEnd ? sideways->maximum() : 0);
+        QCoreApplication::processEvents();
+        for (NewVerifyDetailWidget *card : cards) {
+            const QRect shown(card->mapTo(hits->viewport(), QPoint()), card->size());
+            if (atEnd ? shown.right() >= hits->viewport()->width() : shown.left() < 0)
+                found << QStringLiteral("card at x %1 to %2 with the list at its %3, the list %4 wide")
+                             .arg(shown.left()).arg(shown.right())
+                             .arg(atEnd ? QStringLiteral("end") : QStringLiteral("start"))
+                             .arg(hits->viewport()->width());
+        }
+    }
+    found.removeDuplicates();
+    return faults(found);
 }
 
 } // namespace
@@ -293,7 +423,74 @@ DesignedLookRows faceLooks()
 // (about 340 wide): the channel and "Device:" keep a gap between them.
 DesignedLookRows faceMatchNarrowWindowLooks()
 {
-    return {
+    DesignedLookRows rows;
+    for (int width : {1024, 1220}) {
+        for (const char *language : {"en", "zh_CN"}) {
+            const QString lang = QLatin1String(language);
+            rows.append({QStringLiteral("face match in a %1 x 768 window (%2), each hit card's pictures apart and "
+                                        "\"similar target\" clear of them")
+                             .arg(width).arg(lang),
+                         [width, lang] { return faceMatchPage(width, lang); }, &hitCardsHaveTheirRoom});
+        }
+    }
+    // The cards are the list's width and its spacing more: a bar to scroll sideways.
+    rows.append({QStringLiteral("face match, the hit list's horizontal scroll bar 2 px on #dce4eb, #f1f1f1 pages, "
+                                "a #49c200 handle"),
+                 [] { return faceMatchPage(1220, QStringLiteral("en")); },
+                 [](QWidget *holder) {
+                     QListWidget *hits = listedHits(holder);
+                     if (!hits)
+                         return QStringLiteral("the hit cards were not listed");
+                     QScrollBar *bar = hits->horizontalScrollBar();
+                     if (!bar->isVisible())
+                         return QStringLiteral("no horizontal scroll bar");
+                     QStringList found;
+                     if (bar->height() != 2)
+                         found << QStringLiteral("%1 px high").arg(bar->height());
+                     // The arrows are green behind the glyphs the style draws on them.
+                     QStyleOptionSlider option;
+                     option.initFrom(bar);
+                     option.orientation = bar->orientation();
+                     option.state |= QStyle::State_Horizontal;
+                     option.minimum = bar->minimum();
+                     option.maximum = bar->maximum();
+                     option.sliderPosition = bar->sliderPosition();
+                     option.sliderValue = bar->value();
+                     option.singleStep = bar->singleStep();
+                     option.pageStep = bar->pageStep();
+                     const QRect arrows[] = {
+                         bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSubLine, bar)
+                             & bar->rect(),
+                         bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddLine, bar)
+                             & bar->rect()};
+                     const QColor green(0x49, 0xc2, 0x00);
+                     for (const QRect &arrow : arrows)
+                         found << expectPainted(bar, arrow.topLeft(), green) << expectPainted(bar, arrow.bottomRight(), green);
+                     const QImage painted = bar->grab().toImage();
+                     const QVector<QRgb> designed{qRgb(0xdc, 0xe4, 0xeb), qRgb(0xf1, 0xf1, 0xf1), green.rgb()};
+                     QVector<int> seen(designed.size());
+                     for (int y = 0; y < painted.height(); ++y) {
+                         for (int x = 0; x < painted.width(); ++x) {
+                             if (arrows[0].contains(x, y) || arrows[1].contains(x, y))
+                                 continue;
+                             const QRgb c = painted.pixel(x, y);
+                             int nearest = 0;
+                             for (int d = 1; d < designed.size(); ++d)
+                                 nearest = distance(c, designed[d]) < distance(c, designed[nearest]) ? d : nearest;
+                             if (distance(c, designed[nearest]) > 6 && !found.join(QString()).contains(QLatin1String(" at x ")))
+                                 found << QStringLiteral("painted %1 at x %2").arg(name(c)).arg(x);
+                             else
+                                 ++seen[nearest];
+                         }
+                     }
+                     if (seen[2] == 0)
+                         found << QStringLiteral("no #49c200 handle");
+                     if (seen[1] == 0)
+                         found << QStringLiteral("no #f1f1f1 page");
+                     found.removeDuplicates();
+                     return faults(found);
+                 }});
+    rows += {
         {QStringLiteral("face match hit 340 wide, a gap between the channel and \"Device:\""),
          [] {
              auto hit = std::make_unique<NewVerifyDetailWidget>(nullptr);
@@ -323,4 +520,5 @@ DesignedLookRows faceMatchNarrowWindowLooks()
                                                            .arg(channelEnds).arg(captionStarts);
          }},
     };
+    return rows;
 }
