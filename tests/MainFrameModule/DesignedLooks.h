@@ -49,7 +49,12 @@ DesignedLookRows faceMatchNarrowWindowLooks();
 DesignedLookRows spinBoxLooks();
 DesignedLookRows subStationUserLooks();
 
+class PlanConfigWidget;
+
 namespace DesignedLooks {
+
+// A plan configuration window on an empty view store.
+PlanConfigWidget *planConfiguration();
 
 // Distance of two colours, summed over the channels.
 inline int distance(QRgb a, QRgb b)

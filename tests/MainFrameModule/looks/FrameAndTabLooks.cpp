@@ -28,6 +28,14 @@
 
 using namespace DesignedLooks;
 
+PlanConfigWidget *DesignedLooks::planConfiguration()
+{
+    // The view editor's video panel comes from the live view.
+    static const bool registered = (RealMonitorPages::registerWith(PageRegistry::instance()), true);
+    Q_UNUSED(registered);
+    return new PlanConfigWidget(nullptr, std::make_unique<FakePlanViewPort>());
+}
+
 namespace {
 
 const QColor FrameGrey(0xdd, 0xe0, 0xe0);
@@ -54,15 +62,6 @@ struct FrameRow
     QColor bandColour() const { return band.isValid() ? band : Theme::instance()->themeColor(); }
     bool titled(bool detached) const { return detached || bandEmbedded; }
 };
-
-// A plan configuration window on an empty view store.
-DetachableFrame *planConfiguration()
-{
-    // The view editor's video panel comes from the live view.
-    static const bool registered = (RealMonitorPages::registerWith(PageRegistry::instance()), true);
-    Q_UNUSED(registered);
-    return new PlanConfigWidget(nullptr, std::make_unique<FakePlanViewPort>());
-}
 
 QVector<FrameRow> frameRows()
 {
