@@ -1,6 +1,7 @@
 #ifndef DESIGNEDLOOKS_H
 #define DESIGNEDLOOKS_H
 
+#include "PageScrollArea.h"
 #include "RenderedContrast.h"
 
 #include <QColor>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QString>
 #include <QTemporaryDir>
 #include <QVector>
@@ -51,7 +53,12 @@ DesignedLookRows faceMatchNarrowWindowLooks();
 DesignedLookRows spinBoxLooks();
 DesignedLookRows subStationUserLooks();
 
+class PlanConfigWidget;
+
 namespace DesignedLooks {
+
+// A plan configuration window on an empty view store.
+PlanConfigWidget *planConfiguration();
 
 // Distance of two colours, summed over the channels.
 inline int distance(QRgb a, QRgb b)
@@ -305,6 +312,27 @@ inline QString expectReachable(QWidget *w, QRect part = QRect())
                 .arg(QLatin1String(panel->metaObject()->className())).arg(panel->width()).arg(panel->height());
     }
     return QString();
+}
+
+// Empty when the page's scroll areas (PageScrollArea, at least one) show no
+// scroll bar: all they hold fits.
+inline QString expectNoPageScrollBar(QWidget *page)
+{
+    const QList<PageScrollArea *> areas = page->findChildren<PageScrollArea *>();
+    if (areas.isEmpty())
+        return QStringLiteral("no page scroll area");
+    QStringList found;
+    for (PageScrollArea *area : areas) {
+        const QSize content = area->widget() ? area->widget()->size() : QSize();
+        for (QScrollBar *bar : {area->horizontalScrollBar(), area->verticalScrollBar()})
+            if (bar->isVisible())
+                found << QStringLiteral("%1 x %2 area shows its %3 scroll bar over content %4 x %5")
+                             .arg(area->width()).arg(area->height())
+                             .arg(bar->orientation() == Qt::Horizontal ? QStringLiteral("horizontal")
+                                                                      : QStringLiteral("vertical"))
+                             .arg(content.width()).arg(content.height());
+    }
+    return found.join(QStringLiteral("; "));
 }
 
 // Joins the faults of several checks of one row.

@@ -16,6 +16,7 @@
 #include "OrgTree.h"
 #include "PersonTestSupport.h"
 #include "Picwindow.h"
+#include "Popwindow.h"
 #include "ProFileWidget.h"
 #include "PushButton.h"
 #include "ZMenu.h"
@@ -28,11 +29,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStackedWidget>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -45,6 +48,14 @@ bool sizeFor(GuestTable &table, int rows)
         return false;
     table.resize(600, table.horizontalHeader()->height() + rows * 40 + 20);
     return table.rowsPerPage() == rows;
+}
+
+// A guest page shown at 900 x 500, once it is on screen.
+bool shownOnScreen(QWidget &page)
+{
+    page.resize(900, 500);
+    page.show();
+    return QTest::qWaitForWindowExposed(&page);
 }
 
 QStringList column(const GuestTable &table, int c)
@@ -91,6 +102,21 @@ void fillForm(GuestEditWindow &editor)
     editor.unitEdit()->setText(QStringLiteral("ACME"));
 }
 
+// A right-click at `at` in the tree, answered with the menu's first choice
+// ("Add Group" on an empty place, "Add Child Group" on a group): the name
+// dialog it opened, if any.
+Popwindow *firstMenuChoice(OrgTree *tree, const QPoint &at)
+{
+    QTimer::singleShot(0, tree, [] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            menu->setActiveAction(menu->actions().value(0));
+            QTest::keyClick(menu, Qt::Key_Return);
+        }
+    });
+    QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, at);
+    return tree->lastNameDialog();
+}
+
 void answerAll(FakePersonLibrary &library)
 {
     for (const auto &sent : library.added) {
@@ -124,6 +150,8 @@ private slots:
     void deletingAnOrganisationKeepsItsPersons_data();
     void deletingAnOrganisationKeepsItsPersons();
     void nameDialogOfADeletedOrganisationAddsNothing();
+    void nameDialogClosesOnEnterAndOpensInFront_data();
+    void nameDialogClosesOnEnterAndOpensInFront();
     void editorListensOnlyWhileOpen();
     void editorFrameFromTheShadowPicture();
     void editorCaptureAndSave();
@@ -236,9 +264,7 @@ void tst_GuestPages::advancedSearch()
                 .exec(QStringLiteral("update table_person set sex=1 where personId=1")));
     FakePersonLibrary library;
     GuestInfoWindow page(&library, fx.photos());
-    page.resize(900, 500);
-    page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(shownOnScreen(page));
     QTest::keyClicks(page.nameSearchEdit(), name);
     QTest::keyClicks(page.genderSearchEdit(), gender);
     QTest::keyClicks(page.idSearchEdit(), id);
@@ -448,9 +474,7 @@ void tst_GuestPages::deletingAnOrganisationKeepsItsPersons()
     const int other = fx.addPerson(4, QStringLiteral("Other"), true);
     FakePersonLibrary library;
     GuestInfoWindow page(&library, fx.photos());
-    page.resize(900, 500);
-    page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(shownOnScreen(page));
     OrgTree *tree = page.tree();
     const bool yes = answer == ZMessageBox::Yes;
     QCOMPARE(tree->deleteOrg(tree->itemOfOrg(2)), yes);
@@ -484,6 +508,55 @@ void tst_GuestPages::nameDialogOfADeletedOrganisationAddsNothing()
     QList<OrgInfo> orgs;
     fx.store->queryOrgs(orgs);
     QVERIFY(orgs.isEmpty());
+}
+
+void tst_GuestPages::nameDialogClosesOnEnterAndOpensInFront_data()
+{
+    QTest::addColumn<bool>("onGroup");
+    QTest::newRow("Add Group, on an empty place") << false;
+    QTest::newRow("Add Child Group, on a group") << true;
+}
+
+// The name dialog as a new operator uses it: Enter after the name adds the
+// group and closes the dialog; the next right-click opens a fresh one, kept
+// in front of the window the tree lies in (a dialog of its own, without that
+// window, went behind it at the next click there and stayed open unseen).
+void tst_GuestPages::nameDialogClosesOnEnterAndOpensInFront()
+{
+    QFETCH(bool, onGroup);
+    PersonFixture fx;
+    QCOMPARE(fx.store->addOrg(QStringLiteral("Head office"), 1, 0), 0);
+    FakePersonLibrary library;
+    GuestInfoWindow page(&library, fx.photos());
+    QVERIFY(shownOnScreen(page));
+    OrgTree *tree = page.tree();
+    const QPoint at = onGroup ? tree->visualItemRect(tree->itemOfOrg(1)).center()
+                              : QPoint(20, tree->viewport()->height() - 10);
+
+    QPointer<Popwindow> first = firstMenuChoice(tree, at);
+    QVERIFY(first);
+    QVERIFY(first->isVisible());
+    QTest::keyClicks(first->nameEdit(), QStringLiteral("Sales"));
+    QTest::keyClick(first->nameEdit(), Qt::Key_Return);
+    QTRY_VERIFY(!first);
+    QTreeWidgetItem *added = tree->itemOfOrg(2);
+    QVERIFY(added);
+    QCOMPARE(added->text(0), QStringLiteral("Sales"));
+    QCOMPARE(added->parent(), onGroup ? tree->itemOfOrg(1) : nullptr);
+
+    QPointer<Popwindow> second = firstMenuChoice(tree, at);
+    QVERIFY(second);
+    QVERIFY(second->isVisible());
+    QVERIFY(second->isWindow());
+    QVERIFY(second->windowHandle());
+    QCOMPARE(second->windowHandle()->transientParent(), page.windowHandle());
+    // Enter without a name says so and keeps the dialog.
+    QTest::keyClick(second->nameEdit(), Qt::Key_Return);
+    QCOMPARE(fx.messages, QStringList{QStringLiteral("Name is empty!")});
+    QVERIFY(second->isVisible());
+    QTest::mouseClick(second->cancelButton(), Qt::LeftButton);
+    QTRY_VERIFY(!second);
+    QCOMPARE(tree->topLevelItemCount() + tree->itemOfOrg(1)->childCount(), 2);
 }
 
 void tst_GuestPages::editorListensOnlyWhileOpen()
@@ -676,9 +749,7 @@ void tst_GuestPages::newGuestShowsAtOnce()
     QCOMPARE(fx.store->addOrg(QStringLiteral("Head office"), 1, 0), 0);
     FakePersonLibrary library;
     GuestInfoWindow page(&library, fx.photos());
-    page.resize(900, 500);
-    page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(shownOnScreen(page));
     page.onOrganisationPressed(page.tree()->itemOfOrg(1));
     QCOMPARE(page.table()->rowCount(), 0);
     GuestEditWindow *editor = page.addGuest();
@@ -701,9 +772,7 @@ void tst_GuestPages::blackListEditorAndRefresh()
     PersonFixture fx;
     FakePersonLibrary library;
     BlackGuestWindow page(&library, fx.photos());
-    page.resize(900, 500);
-    page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(shownOnScreen(page));
     page.initblack();
     QCOMPARE(page.table()->rowCount(), 0);
     QPointer<GuestEditWindow> editor = page.addBlack();

@@ -13,4 +13,5 @@ public:
 
     static constexpr int RowHeight = 200;
     static constexpr int CardWidth = 190;
+    static constexpr int MinHeight = 600;
 };

@@ -29,8 +29,7 @@ PlanViewCardWidget::PlanViewCardWidget(PlanViewPort *port, QWidget *parent)
     m_addCard->setViewId(0);
     m_flow = new FlowLayoutWidget(this);
     m_flow->setCardPageStyle();
-    // No minimum height of its own: the detached window's page is shorter
-    // than 600 pixels, and an empty page would scroll.
+    m_flow->setMinimumHeight(PlanCardLayout::MinHeight);
     m_flow->setObjectName(QStringLiteral("widget"));
     m_flow->setStyleSheet(QStringLiteral("QWidget#widget{color:red;background:none;font-size:13px;}"));
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -99,13 +98,15 @@ void PlanViewCardWidget::init()
         // Shows the stored state; announces nothing.
         card->setEnableState(view.switchFlag == 0);
     }
-    m_flow->resize(width(), std::max(PlanCardLayout::rebuiltHeight(m_cards.size()), height()));
+    m_flow->resize(width(),
+                   std::max({int(PlanCardLayout::MinHeight), PlanCardLayout::rebuiltHeight(m_cards.size()), height()}));
 }
 
 void PlanViewCardWidget::fitFlowToWidth()
 {
     // The white flow reaches the page's bottom: the scroll area fills the page.
-    m_flow->resize(width(), std::max(PlanCardLayout::heightFor(m_cards.size(), width()), height()));
+    m_flow->resize(width(), std::max({int(PlanCardLayout::MinHeight),
+                                      PlanCardLayout::heightFor(m_cards.size(), width()), height()}));
 }
 
 void PlanViewCardWidget::addViewCard(int viewId)

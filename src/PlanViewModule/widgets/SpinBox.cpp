@@ -25,6 +25,20 @@ SpinBox::SpinBox(int window, QWidget *parent)
     m_label->setFixedHeight(16);
     m_box = new QSpinBox(this);
     m_box->setFixedSize(60, 16);
+    // Too low for two buttons one above the other (their arrows would be
+    // squeezed to two or three rows): the buttons stand side by side at the
+    // right, down then up, each as high as the box inside its frame, with
+    // arrows drawn for that height. The edit field ends where they begin.
+    m_box->setStyleSheet(QStringLiteral(
+        "QSpinBox{padding-right:14px;}"
+        "QSpinBox::up-button,QSpinBox::down-button{subcontrol-origin:padding;subcontrol-position:center right;"
+        "width:13px;height:14px;border-top:none;}"
+        "QSpinBox::down-button{right:14px;}"
+        "QSpinBox::up-arrow,QSpinBox::down-arrow{width:11px;height:10px;}"
+        "QSpinBox::up-arrow{image:url(:/planConfig/interval_up);}"
+        "QSpinBox::down-arrow{image:url(:/planConfig/interval_down);}"
+        "QSpinBox::up-arrow:disabled,QSpinBox::up-arrow:off{image:url(:/planConfig/interval_up_disabled);}"
+        "QSpinBox::down-arrow:disabled,QSpinBox::down-arrow:off{image:url(:/planConfig/interval_down_disabled);}"));
     m_box->setRange(PlanViewSaveRules::MinInterval, PlanViewSaveRules::MaxInterval);
     m_box->setValue(PlanViewSaveRules::DefaultInterval);
     m_box->installEventFilter(this);

@@ -138,9 +138,15 @@ bool OrgTree::deleteOrg(QTreeWidgetItem *item)
     return true;
 }
 
+Popwindow *OrgTree::lastNameDialog() const
+{
+    return m_lastDialog;
+}
+
 Popwindow *OrgTree::openNameDialog(const QPoint &at)
 {
-    auto *dialog = new Popwindow;
+    // In front of the window the tree lies in, and gone with it.
+    auto *dialog = new Popwindow(this);
     dialog->move(at);
     dialog->show();
     m_lastDialog = dialog;

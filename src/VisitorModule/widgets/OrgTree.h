@@ -4,6 +4,7 @@
 #include "PersonDBInfo.h"
 
 #include <QList>
+#include <QPointer>
 #include <QSet>
 #include <QTreeWidget>
 
@@ -29,8 +30,8 @@ public:
     // Asks first; true when the organisation and its descendants went.
     bool deleteOrg(QTreeWidgetItem *item);
     QTreeWidgetItem *itemOfOrg(int orgId) const;
-    // The name dialog opened last by a menu (tests).
-    Popwindow *lastNameDialog() const { return m_lastDialog; }
+    // The name dialog opened last by a menu, while it is open (tests).
+    Popwindow *lastNameDialog() const;
 
     static int orgIdOf(const QTreeWidgetItem *item);
 
@@ -43,7 +44,7 @@ private:
     Popwindow *openNameDialog(const QPoint &at);
 
     QList<OrgInfo> m_orgs;
-    Popwindow *m_lastDialog = nullptr;
+    QPointer<Popwindow> m_lastDialog;
 };
 
 #endif

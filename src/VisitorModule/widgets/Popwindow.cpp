@@ -7,8 +7,8 @@
 #include <QPainter>
 #include <QPushButton>
 
-Popwindow::Popwindow()
-    : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
+Popwindow::Popwindow(QWidget *parent)
+    : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     m_edit = new QLineEdit(this);
@@ -18,7 +18,9 @@ Popwindow::Popwindow()
     grid->addWidget(m_edit, 0, 0, 1, 2);
     grid->addWidget(m_ok, 1, 0);
     grid->addWidget(m_cancel, 1, 1);
+    m_edit->setFocus();
     connect(m_ok, &QPushButton::clicked, this, &Popwindow::onOk);
+    connect(m_edit, &QLineEdit::returnPressed, this, &Popwindow::onOk);
     connect(m_cancel, &QPushButton::clicked, this, &QWidget::close);
 }
 

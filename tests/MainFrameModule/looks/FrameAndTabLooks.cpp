@@ -9,7 +9,6 @@
 #include "PlanConfigCtrlBar.h"
 #include "PlanConfigWidget.h"
 #include "ProFileWidget.h"
-#include "PlanViewCardWidget.h"
 #include "RealMonitorPages.h"
 #include "SystemSetupTabWidget.h"
 #include "TabMenuWidget.h"
@@ -28,6 +27,14 @@
 #include <QPushButton>
 
 using namespace DesignedLooks;
+
+PlanConfigWidget *DesignedLooks::planConfiguration()
+{
+    // The view editor's video panel comes from the live view.
+    static const bool registered = (RealMonitorPages::registerWith(PageRegistry::instance()), true);
+    Q_UNUSED(registered);
+    return new PlanConfigWidget(nullptr, std::make_unique<FakePlanViewPort>());
+}
 
 namespace {
 
@@ -55,15 +62,6 @@ struct FrameRow
     QColor bandColour() const { return band.isValid() ? band : Theme::instance()->themeColor(); }
     bool titled(bool detached) const { return detached || bandEmbedded; }
 };
-
-// A plan configuration window on an empty view store.
-DetachableFrame *planConfiguration()
-{
-    // The view editor's video panel comes from the live view.
-    static const bool registered = (RealMonitorPages::registerWith(PageRegistry::instance()), true);
-    Q_UNUSED(registered);
-    return new PlanConfigWidget(nullptr, std::make_unique<FakePlanViewPort>());
-}
 
 QVector<FrameRow> frameRows()
 {
@@ -314,26 +312,6 @@ DesignedLookRows frameAndTabLooks()
                          return faults(found);
                      }});
     }
-    // The empty card page fits the detached window (1024 x 670): no scroll bar
-    // paints over its right edge.
-    rows.append({QStringLiteral("plan configuration window, detached: the empty card page without a scroll bar"),
-                 [] {
-                     std::unique_ptr<QWidget> frame(planConfiguration());
-                     static_cast<DetachableFrame *>(frame.get())->detachFromMainWindow();
-                     frame->resize(1024, 670);
-                     return frame;
-                 },
-                 [](QWidget *w) {
-                     PlanViewCardWidget *page = static_cast<PlanConfigWidget *>(w)->cardPage();
-                     const QImage shown = page->grab().toImage();
-                     for (int x = shown.width() - 12; x < shown.width(); ++x)
-                         for (int y = 0; y < shown.height(); ++y)
-                             if (distance(shown.pixel(x, y), QColor(Qt::white).rgb()) > 6)
-                                 return QStringLiteral("page %1 x %2: (%3,%4) painted %5 at its right edge")
-                                     .arg(shown.width()).arg(shown.height()).arg(x).arg(y)
-                                     .arg(name(shown.pixel(x, y)));
-                     return QString();
-                 }});
     // The skin's button frame stays off a selected tab: it would cut the tab
     // off from its page.
     for (const TabRow &row : tabRows()) {

@@ -5,6 +5,11 @@
 #include "DateTimeField.h"
 #include "HCalendarWidget.h"
 #include "ModifyCruisePoint.h"
+#include "PlanConfigWidget.h"
+#include "PlanViewCardWidget.h"
+#include "PlanViewSetLeft.h"
+#include "PlanViewSetWidget.h"
+#include "PlanViewTable.h"
 #include "RightEventTypeWidget.h"
 #include "SelectTimeWidget.h"
 #include "SpinBox.h"
@@ -46,6 +51,49 @@ QString boxName(QAbstractSpinBox *box)
     return QStringLiteral("%1 %2 x %3").arg(QLatin1String(box->metaObject()->className())).arg(box->width()).arg(box->height());
 }
 
+// A button's arrow as painted: its strongest contrast with the button's own
+// ground, and, row by row from the top, the pixels of its ink (those with at
+// least `share` of that contrast), rows without ink left out.
+struct ArrowInk
+{
+    double strongest = 1;
+    QVector<int> rows;
+
+    int total() const
+    {
+        int n = 0;
+        for (int r : rows)
+            n += r;
+        return n;
+    }
+};
+
+ArrowInk arrowInk(QAbstractSpinBox *box, const QRect &area, double share = 0.5)
+{
+    const QImage shown = box->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, int> seen;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            ++seen[shown.pixel(x, y)];
+    QRgb ground = 0;
+    for (auto it = seen.cbegin(); it != seen.cend(); ++it)
+        if (it.value() > seen.value(ground))
+            ground = it.key();
+    ArrowInk ink;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            ink.strongest = qMax(ink.strongest, RenderedContrast::ratio(shown.pixel(x, y), ground));
+    const double inkRatio = 1 + (ink.strongest - 1) * share;
+    for (int y = 0; y < shown.height(); ++y) {
+        int n = 0;
+        for (int x = 0; x < shown.width(); ++x)
+            n += RenderedContrast::ratio(shown.pixel(x, y), ground) >= inkRatio ? 1 : 0;
+        if (n > 0)
+            ink.rows << n;
+    }
+    return ink;
+}
+
 // Empty when the button paints its arrow as `drawn`: pixels that stand out
 // from the button's own ground, their rows widening downwards for the up
 // arrow and narrowing for the down arrow; at 2.5:1 or more in full, between
@@ -56,32 +104,10 @@ QString expectArrow(QAbstractSpinBox *box, QStyle::SubControl button, Arrow draw
     const QRect area = spinButton(box, button).adjusted(1, 1, -1, -1);
     if (area.width() < 4 || area.height() < 4)
         return QStringLiteral("%1: no %2 button").arg(boxName(box), which);
-    const QImage shown = box->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
-    QHash<QRgb, int> seen;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            ++seen[shown.pixel(x, y)];
-    QRgb ground = 0;
-    for (auto it = seen.cbegin(); it != seen.cend(); ++it)
-        if (it.value() > seen.value(ground))
-            ground = it.key();
-    double strongest = 1;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            strongest = qMax(strongest, RenderedContrast::ratio(shown.pixel(x, y), ground));
-    // The arrow's ink: pixels with at least half the strongest contrast.
-    const double inkRatio = 1 + (strongest - 1) / 2;
-    QVector<int> rowInk;
-    for (int y = 0; y < shown.height(); ++y) {
-        int ink = 0;
-        for (int x = 0; x < shown.width(); ++x)
-            ink += RenderedContrast::ratio(shown.pixel(x, y), ground) >= inkRatio ? 1 : 0;
-        if (ink > 0)
-            rowInk << ink;
-    }
-    int total = 0;
-    for (int n : rowInk)
-        total += n;
+    const ArrowInk ink = arrowInk(box, area);
+    const QVector<int> &rowInk = ink.rows;
+    const double strongest = ink.strongest;
+    const int total = ink.total();
     const bool pointsUp = rowInk.size() > 1 && rowInk.first() < rowInk.last();
     const bool pointsDown = rowInk.size() > 1 && rowInk.first() > rowInk.last();
     if (strongest < 1.3 || total < 6 || !(button == QStyle::SC_SpinBoxUp ? pointsUp : pointsDown))
@@ -91,6 +117,26 @@ QString expectArrow(QAbstractSpinBox *box, QStyle::SubControl button, Arrow draw
     if (drawn == Arrow::Dimmed && strongest >= 2.5)
         return QStringLiteral("%1: %2 arrow in full (%3:1) where it cannot step").arg(boxName(box), which).arg(strongest, 0, 'f', 2);
     return QString();
+}
+
+// Empty when both of the box's arrows are drawn large enough to see and
+// their buttons to hit: at least `inkRows` rows of full ink (two thirds of
+// the strongest contrast or more), in buttons at least `side` pixels high
+// and wide.
+QString expectArrowsToSeeAndHit(QAbstractSpinBox *box, int inkRows, int side)
+{
+    QStringList found;
+    for (QStyle::SubControl button : {QStyle::SC_SpinBoxUp, QStyle::SC_SpinBoxDown}) {
+        const QString which = button == QStyle::SC_SpinBoxUp ? QStringLiteral("up") : QStringLiteral("down");
+        const QRect area = spinButton(box, button);
+        const int rows = arrowInk(box, area.adjusted(1, 1, -1, -1), 2.0 / 3).rows.size();
+        if (rows < inkRows)
+            found << QStringLiteral("%1: %2 arrow %3 px high, at least %4 to be seen").arg(boxName(box), which).arg(rows).arg(inkRows);
+        if (area.height() < side || area.width() < side)
+            found << QStringLiteral("%1: %2 button %3 x %4, at least %5 x %5 to be hit")
+                         .arg(boxName(box), which).arg(area.width()).arg(area.height()).arg(side);
+    }
+    return faults(found);
 }
 
 // Empty when both buttons lie inside the box's 1 px frame and the frame runs
@@ -202,6 +248,23 @@ DesignedLookRows spinBoxLooks()
              return std::unique_ptr<QWidget>(std::move(box));
          },
          [](QWidget *w) { return expectShown({{static_cast<SpinBox *>(w)->box(), A::Full, A::Dimmed}}); }},
+        // The view-plan editor's table as the plan configuration window shows
+        // it: its 60 x 16 boxes are too low for the usual stacked buttons.
+        {QStringLiteral("view plan table in the editor at 1220 x 670, the interval arrows 5 px high or more in buttons of 12 px or more"),
+         [] {
+             PlanConfigWidget *window = planConfiguration();
+             auto placed = placedPage(window, QSize(1220, 670));
+             emit window->cardPage()->addNewPlanView();
+             return placed;
+         },
+         [](QWidget *w) {
+             PlanViewTable *table = w->findChild<PlanConfigWidget *>()->editor()->left()->table();
+             SpinBox *interval = table->spinBoxAt(1);
+             if (!interval || !interval->isVisible())
+                 return QStringLiteral("no interval box shown in the first row");
+             return faults({expectShown({{interval->box(), A::Full, A::Full}}),
+                            expectArrowsToSeeAndHit(interval->box(), 5, 12)});
+         }},
         {QStringLiteral("cruise point boxes: time at its minimum 5 (100 x 20 and 90 x 23), speed at 30"),
          [] {
              auto holder = std::make_unique<QWidget>();

@@ -398,17 +398,29 @@ DesignedLookRows tvWallAndPlanLooks()
     };
 }
 
+namespace {
+
+// The TV-wall task page as the main window places it.
+std::unique_ptr<QWidget> placedTaskPage(const QSize &size)
+{
+    // The page keeps its working file in the working folder.
+    return placedPage(builtInScratchFolder([] { return new TvWallTaskPlanWidget; }), size);
+}
+
+} // namespace
+
 // In a 1024 x 768 window: the task table keeps its designed minimum width
 // (1146) and its last column is reachable, not cut off by the page; the
-// bar's "Bind Details" keeps off the split buttons.
+// bar's "Bind Details" keeps off the split buttons. In the default 1220 x 768
+// window the table fits and no scroll bar shows.
 DesignedLookRows taskTableNarrowWindowLooks()
 {
     return {
+        {QStringLiteral("TV-wall task page at 1220 x 670, the task table in sight without a scroll bar"),
+         [] { return placedTaskPage(QSize(1220, 670)); },
+         [](QWidget *w) { return expectNoPageScrollBar(w); }},
         {QStringLiteral("TV-wall task page at 1024 x 670, the task table's last column reachable"),
-         [] {
-             // The page keeps its working file in the working folder.
-             return placedPage(builtInScratchFolder([] { return new TvWallTaskPlanWidget; }), QSize(1024, 670));
-         },
+         [] { return placedTaskPage(QSize(1024, 670)); },
          [](QWidget *w) {
              TvWallTaskTable *table = w->findChild<TvWallTaskPlanWidget *>()->table();
              const int column = table->horizontalHeader()->sectionSize(table->model()->columnCount() - 1);

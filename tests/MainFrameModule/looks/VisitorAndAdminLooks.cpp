@@ -18,8 +18,10 @@
 #include "VisitorRegisterWidget.h"
 #include "VisitorSystemWidget.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -255,6 +257,20 @@ DesignedLookRows visitorAndAdminLooks()
 
 namespace {
 
+// The application's font set to another while an object lives, then back.
+class ApplicationFontWhileAlive : public QObject
+{
+public:
+    explicit ApplicationFontWhileAlive(const QFont &font) : m_was(QApplication::font())
+    {
+        QApplication::setFont(font);
+    }
+    ~ApplicationFontWhileAlive() override { QApplication::setFont(m_was); }
+
+private:
+    QFont m_was;
+};
+
 // The visitor window (desk and visit log) as the main window places it.
 std::unique_ptr<QWidget> placedDesk(const QSize &size)
 {
@@ -281,9 +297,13 @@ DesignedLookRows visitorDeskRoomLooks()
 
 // In a 1024 x 768 window the visitor pages are narrower than their designed
 // panels and fields: what they hold is reachable whole, nothing is squeezed.
+// In the default 1220 x 768 window all fits and no scroll bar shows.
 DesignedLookRows visitorNarrowWindowLooks()
 {
-    return {
+    DesignedLookRows rows{
+        {QStringLiteral("visitor desk at 1220 x 670 (a 1220 x 768 window), all in sight without a scroll bar"),
+         [] { return placedDesk(QSize(1220, 670)); },
+         [](QWidget *w) { return expectNoPageScrollBar(w->findChild<VisitorSystemWidget *>()->registerPage()); }},
         {QStringLiteral("visitor desk at 1014 x 670 (a 1024 x 768 window), the match result's texts and boxes reachable whole"),
          [] { return placedDesk(QSize(1014, 670)); },
          [](QWidget *w) {
@@ -298,25 +318,43 @@ DesignedLookRows visitorNarrowWindowLooks()
              }
              return faults(found);
          }},
-        // On screen the filter row's texts take some 25 px more than here: at
-        // 990 wide the row is as short of room as in a 1024 x 768 window.
-        {QStringLiteral("visit log at 990 x 670, the time fields at their whole value's width"),
-         [] {
-             auto page = placedDesk(QSize(990, 670));
-             page->findChild<VisitorSystemWidget *>()->showRecordInOutPageSlot();
-             return page;
-         },
-         [](QWidget *w) {
-             VisitorLogingQueryWidget *log = w->findChild<VisitorSystemWidget *>()->logPage();
-             QStringList found;
-             for (QDateTimeEdit *field : {log->startEdit(), log->stopEdit()}) {
-                 if (field->width() < field->sizeHint().width())
-                     found << QStringLiteral("%1 is %2 wide, its value needs %3")
-                                  .arg(field->text()).arg(field->width()).arg(field->sizeHint().width());
-             }
-             return faults(found);
-         }},
     };
+    // The time fields in the application's font and in the wider one a
+    // system without that font's substitute gives (fontconfig's DejaVu Sans,
+    // whose digits are some 15 % wider): in a 1024 x 768 window the filter
+    // row is short of room, and a field squeezed below its value's width cut
+    // the last digits of the time.
+    for (const char *family : {"", "DejaVu Sans"}) {
+        const QString fontName = *family ? QString::fromLatin1(family) : QStringLiteral("the application's font");
+        rows.append({QStringLiteral("visit log at 1014 x 670 (a 1024 x 768 window) in %1, the time fields show their whole value")
+                          .arg(fontName),
+                     [family] {
+                         QFont font = QApplication::font();
+                         if (*family)
+                             font.setFamily(QString::fromLatin1(family));
+                         // The page is built and measured in that font.
+                         auto *inFont = new ApplicationFontWhileAlive(font);
+                         auto page = placedDesk(QSize(1014, 670));
+                         inFont->setParent(page.get());
+                         page->findChild<VisitorSystemWidget *>()->showRecordInOutPageSlot();
+                         return page;
+                     },
+                     [](QWidget *w) {
+                         VisitorLogingQueryWidget *log = w->findChild<VisitorSystemWidget *>()->logPage();
+                         QStringList found;
+                         for (QDateTimeEdit *field : {log->startEdit(), log->stopEdit()}) {
+                             int room = -1;
+                             int need = 0;
+                             ClippedTexts::spinFit(field->findChild<QLineEdit *>(), &room, &need);
+                             if (room < 0 || need > room + ClippedTexts::Slack)
+                                 found << QStringLiteral("\"%1\" needs %2 px in %3, its field %4 wide gives %5")
+                                              .arg(field->text()).arg(need).arg(QFontInfo(field->font()).family())
+                                              .arg(field->width()).arg(room);
+                         }
+                         return faults(found);
+                     }});
+    }
+    return rows;
 }
 
 // The sub-station wizard's users step: each row's operate buttons lie whole
