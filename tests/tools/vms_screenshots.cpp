@@ -15,7 +15,9 @@
 // ("max" maximises it as its title bar's button does). --layout sets
 // system/syslayout (the home page's business buttons); the shipped 0 when
 // absent. Beside the pictures, <skin>/texts.txt lists the texts of each page
-// wider than their widget and the boxes and texts a panel cuts off.
+// wider than their widget and the boxes and texts a panel cuts off. Each
+// skin is saved as the chosen one before its pictures, as the skin chooser
+// saves it; the run fails when a skin was switched away from while shot.
 #include "ApplicationLook.h"
 #include "CCommon.h"
 #include "ChannelKey.h"
