@@ -15,7 +15,9 @@
 // ("max" maximises it as its title bar's button does). --layout sets
 // system/syslayout (the home page's business buttons); the shipped 0 when
 // absent. Beside the pictures, <skin>/texts.txt lists the texts of each page
-// wider than their widget and the boxes and texts a panel cuts off.
+// wider than their widget and the boxes and texts a panel cuts off. Each
+// skin is saved as the chosen one before its pictures, as the skin chooser
+// saves it; the run fails when a skin was switched away from while shot.
 #include "ApplicationLook.h"
 #include "CCommon.h"
 #include "ChannelKey.h"
@@ -54,6 +56,7 @@
 #include "ResourceManege.h"
 #include "SimEncoderRecord.h"
 #include "SingleScreen.h"
+#include "SkinLibrary.h"
 #include "SlaveManage.h"
 #include "GuestEditWindow.h"
 #include "GuestInfoWindow.h"
@@ -218,6 +221,45 @@ bool save(QWidget *window, const QString &path)
     return true;
 }
 
+// Chooses built-in skin n (1 to 4) as the operator does in the skin chooser:
+// saved as the choice, then shown, so that a chooser built later (it
+// previews the saved choice when it is built) keeps it.
+void chooseSkin(int n, QWidget *window)
+{
+    const QString path = SkinLibrary::builtInSkins().value(n - 1);
+    if (!SkinLibrary().saveSkin(path))
+        std::fprintf(stderr, "vms_screenshots: cannot save the skin %s\n", qPrintable(path));
+    Theme::instance()->setSkin(path);
+    window->update();
+}
+
+// False, with a line on the error output, when something switched away from
+// skin n while its pictures were taken.
+bool stillInSkin(int n)
+{
+    const Theme *theme = Theme::instance();
+    const bool in = n == 1 ? theme->isDefaultSkin()
+                           : !theme->isDefaultSkin()
+                                 && SkinLibrary::samePath(theme->skinPath(), SkinLibrary::builtInSkins().value(n - 1));
+    if (!in)
+        std::fprintf(stderr, "vms_screenshots: the skin changed while skin %d was shot\n", n);
+    return in;
+}
+
+// The last message the program showed, as the answer hook heard it.
+struct Message
+{
+    QString text;
+    int buttons = 0;
+    QString title;
+};
+
+Message &lastMessage()
+{
+    static Message message;
+    return message;
+}
+
 void playChannel(RealMonitorWidget *page, int index, int device, int channel)
 {
     auto *panel = static_cast<RealTimeMonitor *>(page->body()->panel());
@@ -281,9 +323,11 @@ int main(int argc, char *argv[])
         // The language as the basic setup page stores it: its line in "language.ini".
         config.setValue(QStringLiteral("system/syslang"), language == QLatin1String("zh_CN") ? 1 : 0);
     }
-    ZMessageBox::setAnswerHook([](const QString &text, int, const QString &, int) {
+    // Every message is answered without consent: No where the box asks, OK where it tells.
+    ZMessageBox::setAnswerHook([](const QString &text, int buttons, const QString &title, int) {
         std::fprintf(stderr, "vms_screenshots: message: %s\n", qPrintable(text));
-        return int(ZMessageBox::Ok);
+        lastMessage() = {text, buttons, title};
+        return int(buttons & ZMessageBox::No ? ZMessageBox::No : ZMessageBox::Ok);
     });
 
     initResources();
@@ -621,7 +665,7 @@ int main(int argc, char *argv[])
     }
     bool ok = true;
     for (int skin = 1; skin <= 4; ++skin) {
-        Theme::instance()->setSkin(QStringLiteral(":/skin/skin_%1").arg(skin));
+        chooseSkin(skin, window);
         const QString folder = QStringLiteral("%1/%2/skin-%3/").arg(out, language).arg(skin);
         QFile::remove(folder + QStringLiteral("texts.txt"));
         for (const auto &p : pages) {
@@ -746,6 +790,7 @@ int main(int argc, char *argv[])
         lock->show();
         ok = save(lock, folder + QStringLiteral("lock.png")) && ok;
         delete lock;
+        ok = stillInSkin(skin) && ok;
     }
     bool shootDialogs(MainWindow *window, const QString &out, const QString &language);
     ok = shootDialogs(window, out, language) && ok;
@@ -775,6 +820,8 @@ int main(int argc, char *argv[])
 #include "FirstRun.h"
 #include "GroupSetWidget.h"
 #include "HCalendarWidget.h"
+#include "ManageDeviceTable.h"
+#include "ManagedDeviceModel.h"
 #include "LinkageSetWidget.h"
 #include "ModifyCruisePoint.h"
 #include "NVDConfigWidget.h"
@@ -835,18 +882,29 @@ bool shootDialogs(MainWindow *window, const QString &out, const QString &languag
     using P = PageStateModel;
     bool ok = true;
     for (int skin = 1; skin <= 4; ++skin) {
-        Theme::instance()->setSkin(QStringLiteral(":/skin/skin_%1").arg(skin));
-        // As the skin chooser does: the main window paints the new skin.
-        window->update();
+        chooseSkin(skin, window);
         const QString folder = QStringLiteral("%1/%2/skin-%3/dialogs/").arg(out, language).arg(skin);
         auto path = [&folder](const char *name) { return folder + QLatin1String(name) + QStringLiteral(".png"); };
 
         ok = shootOwned(std::make_unique<FirstRun>(), path("first-run")) && ok;
-        {
+        // The question the devices page asks before it deletes the ticked
+        // encoders, in its own words (the answer hook declines it).
+        for (ManageDeviceTable *table : window->page(P::ResManage)->findChildren<ManageDeviceTable *>()) {
+            if (table->deviceType() != 1)
+                continue;
+            lastMessage() = {};
+            table->devices()->setAllTicks(Qt::Checked);
+            table->deleteSelected();
+            const Message asked = lastMessage();
+            if (asked.text.isEmpty()) {
+                std::fprintf(stderr, "vms_screenshots: the devices page asked nothing\n");
+                ok = false;
+                break;
+            }
             auto box = std::make_unique<ZMessageBox>();
-            box->setup(QCoreApplication::translate("ManageDeviceTable", "Are you sure to delete the selected devices?"),
-                       ZMessageBox::Yes | ZMessageBox::No | ZMessageBox::CheckBox, QString(), 0);
+            box->setup(asked.text, asked.buttons, asked.title, 0);
             ok = shootOwned(std::move(box), path("message-box")) && ok;
+            break;
         }
         {
             for (int type : {1, 2}) {
@@ -1035,6 +1093,7 @@ bool shootDialogs(MainWindow *window, const QString &out, const QString &languag
         }
         window->setGeometry(0, 0, 1280, 800);
         settle(200);
+        ok = stillInSkin(skin) && ok;
     }
     return ok;
 }
