@@ -30,7 +30,7 @@ void tst_DesignedLooks::initTestCase()
          {shellLooks(), resourceLooks(), tvWallAndPlanLooks(), eventLooks(), faceLooks(), visitorAndAdminLooks(),
           frameAndTabLooks(), homeCaptionLooks(), visitorDeskRoomLooks(), spinBoxLooks(),
           visitorNarrowWindowLooks(), taskTableNarrowWindowLooks(), faceMatchNarrowWindowLooks(),
-          subStationUserLooks()})
+          subStationUserLooks(), adminLooks()})
         m_rows += area;
 }
 
