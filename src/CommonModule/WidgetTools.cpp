@@ -57,8 +57,15 @@ void WidgetTools::KeepCaptionClear(QLabel *caption, int width)
     caption->ensurePolished();
     const QFontMetrics metrics(caption->font());
     const int space = metrics.horizontalAdvance(QLatin1Char(' '));
-    caption->setContentsMargins(0, 0, space, 0);
-    caption->setMinimumWidth(qMax(width, metrics.horizontalAdvance(caption->text()) + space));
+    caption->setContentsMargins(space, 0, space, 0);
+    caption->setMinimumWidth(qMax(width, metrics.horizontalAdvance(caption->text()) + 2 * space));
+}
+
+void WidgetTools::SetStyleSheet(QWidget *widget, const QString &sheet)
+{
+    // Polished, the widget hands a new sheet on to every part below it.
+    widget->ensurePolished();
+    widget->setStyleSheet(sheet);
 }
 
 QString WidgetTools::ElideText(const QFont &font, const QString &text, int width)

@@ -22,10 +22,16 @@ public:
     // Fixes the widget's size at width x height, or wider where its caption
     // needs more room (a longer word in another language).
     static void FixSizeAtLeast(QWidget *widget, int width, int height);
-    // Keeps a caption's whole text a space clear of the field right of it:
-    // at least width wide, wider where its text needs, its text held a space
-    // in from its right edge. Called again after the text changes.
+    // Keeps a caption's whole text a space clear of what stands on either
+    // side of it: at least width wide, wider where its text needs, its text
+    // held a space in from both edges, whatever its alignment. Called again
+    // after the text changes.
     static void KeepCaptionClear(QLabel *caption, int width);
+    // Gives a widget its style sheet so that the parts it has already
+    // polished take it too: a table made under a window with a sheet has its
+    // header and scroll bars polished at once, and a sheet set on the table
+    // before the table itself is polished would never reach them.
+    static void SetStyleSheet(QWidget *widget, const QString &sheet);
     // The text cut with "…" at the right when it is wider than width.
     static QString ElideText(const QFont &font, const QString &text, int width);
 };

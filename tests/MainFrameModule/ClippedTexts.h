@@ -262,9 +262,10 @@ inline bool labelTextSpan(QLabel *l, int *start, int *end)
     return true;
 }
 
-// Captions whose text runs into, or touches, the field that follows them on
-// their line (an edit, a list, a number box or a button): "Organization:Please
-// Select" reads as one word.
+// Captions whose text runs into, or touches, a field beside it on its line
+// (an edit, a list, a number box or a button), the one that follows it or the
+// one before it: "Organization:Please Select" reads as one word, and so does
+// "8Columns:" after a number box.
 inline QStringList crowded(QWidget *window)
 {
     const int gap = 2;
@@ -290,10 +291,17 @@ inline QStringList crowded(QWidget *window)
             if (f->isAncestorOf(l) || l->isAncestorOf(f))
                 continue;
             const QRect r(f->mapTo(window, QPoint(0, 0)), f->size());
-            if (middle < r.top() || middle > r.bottom() || r.left() <= start || r.left() >= end + gap)
+            if (middle < r.top() || middle > r.bottom())
                 continue;
-            faults << QStringLiteral("%1: text over x %2..%3, the next field starts at %4")
-                          .arg(describe(l, l->text())).arg(start).arg(end).arg(r.left());
+            // Where the field begins, and just past where it ends.
+            const int left = r.left();
+            const int right = r.left() + r.width();
+            if (left > start && left < end + gap)
+                faults << QStringLiteral("%1: text over x %2..%3, the next field starts at %4")
+                              .arg(describe(l, l->text())).arg(start).arg(end).arg(left);
+            else if (right > start - gap && right < end)
+                faults << QStringLiteral("%1: text over x %2..%3, the field before it ends at %4")
+                              .arg(describe(l, l->text())).arg(start).arg(end).arg(right);
         }
     }
     return faults;

@@ -52,6 +52,8 @@ DesignedLookRows faceMatchNarrowWindowLooks();
 // Number, date and time boxes of every area, at their sizes and limits.
 DesignedLookRows spinBoxLooks();
 DesignedLookRows subStationUserLooks();
+// The administration dialogs as they open: the sub-station wizard, the user editor.
+DesignedLookRows adminLooks();
 
 class PlanConfigWidget;
 

@@ -30,7 +30,7 @@ void tst_DesignedLooks::initTestCase()
          {shellLooks(), resourceLooks(), tvWallAndPlanLooks(), eventLooks(), faceLooks(), visitorAndAdminLooks(),
           frameAndTabLooks(), homeCaptionLooks(), visitorDeskRoomLooks(), spinBoxLooks(),
           visitorNarrowWindowLooks(), taskTableNarrowWindowLooks(), faceMatchNarrowWindowLooks(),
-          subStationUserLooks(), skinVeilLooks()})
+          subStationUserLooks(), skinVeilLooks(), adminLooks()})
         m_rows += area;
 }
 

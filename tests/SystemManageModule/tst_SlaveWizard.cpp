@@ -1,4 +1,5 @@
 #include "SlaveChannel.h"
+#include "ApplicationLook.h"
 #include "ChannelKey.h"
 #include "GroupChannelRecord.h"
 #include "SlaveFieldCheck.h"
@@ -69,7 +70,12 @@ class tst_SlaveWizard : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { qRegisterMetaType<SlaveUserDBInfo>(); }
+    void initTestCase()
+    {
+        qRegisterMetaType<SlaveUserDBInfo>();
+        // The client's font and sheet: texts are measured as the operator reads them.
+        QVERIFY(ApplicationLook::apply());
+    }
     void deviceFields_data();
     void deviceFields();
     void maskedAddress_data();

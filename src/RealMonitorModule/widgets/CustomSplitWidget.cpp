@@ -36,7 +36,7 @@ QLabel *fieldLabel(const QString &text, QWidget *parent)
 {
     auto *l = new QLabel(text, parent);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // "Columns:" needs more, and a space before its box.
+    // "Columns:" needs more, and a space on either side, between the two boxes.
     WidgetTools::KeepCaptionClear(l, 45);
     l->setFixedSize(l->minimumWidth(), 24);
     return l;

@@ -19,6 +19,9 @@
 
 namespace {
 
+// The status label's designed width; longer texts widen it.
+const int kStatusWidth = 65;
+
 qint64 steadyMs()
 {
     static QElapsedTimer clock;
@@ -72,7 +75,8 @@ SlaveInfo::SlaveInfo(SlaveManage *manager, QWidget *parent, Clock clock)
     m_ip->setInputMask(QStringLiteral("000.000.000.000"));
     auto *statusRow = new QHBoxLayout;
     m_status = new QLabel(this);
-    m_status->setMinimumSize(65, 22);
+    m_status->setMinimumHeight(22);
+    WidgetTools::KeepCaptionClear(m_status, kStatusWidth);
     m_status->setStyleSheet(QStringLiteral("color: #FF0000"));
     m_signin = new QPushButton(tr("Signin device"), this);
     WidgetTools::FixSizeAtLeast(m_signin, 72, 24);
@@ -166,4 +170,6 @@ void SlaveInfo::showStatus(bool good, const QString &text)
 {
     m_status->setStyleSheet(good ? QStringLiteral("color: #67c028") : QStringLiteral("color: #FF0000"));
     m_status->setText(text);
+    // Whatever its length, the text keeps a space clear of the button beside it.
+    WidgetTools::KeepCaptionClear(m_status, kStatusWidth);
 }

@@ -1,5 +1,6 @@
 #include "SlaveSetChannelTable.h"
 #include "SlaveWizardStyle.h"
+#include "WidgetTools.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -25,7 +26,7 @@ SlaveSetChannelTable::SlaveSetChannelTable(QWidget *parent) : QWidget(parent)
     m_table->setColumnWidth(1, 148);
     m_table->horizontalHeader()->setStyleSheet(SlaveWizardStyle::tableHeader());
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_table->setStyleSheet(SlaveWizardStyle::listTable());
+    WidgetTools::SetStyleSheet(m_table, SlaveWizardStyle::listTable());
     m_table->setAlternatingRowColors(true);
     m_table->setShowGrid(false);
     m_table->verticalHeader()->hide();

@@ -24,7 +24,7 @@ SlaveSetUser::SlaveSetUser(SlaveManage *manager, QWidget *parent) : QWidget(pare
     m_table->setFixedHeight(265);
     m_table->setHorizontalHeaderLabels({tr("Number"), tr("UserName"), tr("Remark"), tr("Operate")});
     m_table->horizontalHeader()->setStyleSheet(SlaveWizardStyle::tableHeader());
-    m_table->setStyleSheet(QStringLiteral(
+    WidgetTools::SetStyleSheet(m_table, QStringLiteral(
         "QTableView::Item{alternate-background-color:#edf0f7;selection-background-color:#228833;}"
         "border-style:hidden;"));
     m_table->verticalHeader()->setDefaultSectionSize(40);

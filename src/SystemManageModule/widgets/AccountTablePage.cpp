@@ -2,6 +2,7 @@
 
 #include "OperatorGroupButton.h"
 #include "WidgetStyles.h"
+#include "WidgetTools.h"
 
 #include <QHeaderView>
 #include <QPushButton>
@@ -29,7 +30,7 @@ AccountTablePage::AccountTablePage(QWidget *parent, int columns) : QWidget(paren
     header->setSectionResizeMode(QHeaderView::Stretch);
     header->setSectionResizeMode(columns - 1, QHeaderView::Fixed);
     header->resizeSection(columns - 1, 150);
-    m_table->setStyleSheet(QStringLiteral(
+    WidgetTools::SetStyleSheet(m_table, QStringLiteral(
         "QTableWidget{border:none;background:white;}"
         "QHeaderView::section{min-height:52px;color:#3d688a;font-size:14px;background:white;border:none;"
         "border-bottom:1px solid #c7d5e0;}"

@@ -2,6 +2,7 @@
 
 #include "MenuRights.h"
 #include "WidgetStyles.h"
+#include "WidgetTools.h"
 #include "ZMessageBox.h"
 
 
@@ -13,7 +14,7 @@ PermissionTree::PermissionTree(QWidget *parent, int mode) : QTreeWidget(parent),
     setHeaderHidden(true);
     setRootIsDecorated(true);
     setFocusPolicy(Qt::NoFocus);
-    setStyleSheet(QStringLiteral(
+    WidgetTools::SetStyleSheet(this, QStringLiteral(
         "QTreeWidget{color:#343434;border:1px solid #c9c8cd;}"
         "QTreeView::item:hover{border:1px solid #c9c8cd;}"
         "QTreeView::indicator:unchecked{image:url(:/common/checkbox);}"
