@@ -63,9 +63,12 @@ void ShadowPop::resizeEvent(QResizeEvent *)
 
 void ShadowPop::setVisible(bool visible)
 {
-    // Qt centres a dialog over its parent's window, or without a parent over
-    // the screen, which leaves it far from a page in a window of its own.
-    const bool place = visible && !isVisible() && isWindow() && !parentWidget() && !testAttribute(Qt::WA_Moved);
+    // Placed by the client over its parent's window, or without a parent
+    // over the active window: Qt would centre a parentless dialog over the
+    // screen, far from a page in a window of its own, and a window manager
+    // that places a window without saying where leaves Qt taking it for
+    // being at the screen's corner (a drop-down list of it opens there).
+    const bool place = visible && !isVisible() && isWindow() && !testAttribute(Qt::WA_Moved);
     if (!place) {
         QDialog::setVisible(visible);
         return;
@@ -78,10 +81,10 @@ void ShadowPop::setVisible(bool visible)
     if (made)
         setAttribute(Qt::WA_Moved); // nor does QDialog move it before
     else
-        WidgetTools::CentreOver(this);
+        WidgetTools::CentreOver(this, parentWidget());
     QDialog::setVisible(true);
     if (made)
-        WidgetTools::CentreOver(this);
+        WidgetTools::CentreOver(this, parentWidget());
     setAttribute(Qt::WA_Moved, false); // placed, not placed by the operator
 }
 

@@ -1,7 +1,6 @@
 #include "AccountEditor.h"
 
 #include "PermissionTree.h"
-#include "WidgetTools.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -38,28 +37,6 @@ AccountEditor::AccountEditor(QWidget *parent, int treeMode) : ShadowPop(parent, 
     // Enter in a field must not close the dialog behind a refusal.
     for (QPushButton *b : {m_save, m_cancel})
         b->setAutoDefault(false);
-}
-
-void AccountEditor::setVisible(bool visible)
-{
-    // Qt leaves the first place of a dialog to the window manager, which
-    // need not tell it where it put it: Qt then takes the dialog for being
-    // at the screen's corner, and the role list drops down there. Placed
-    // over its page here: before the window system has it, or once shown.
-    const bool place = visible && !isVisible() && parentWidget() && !testAttribute(Qt::WA_Moved);
-    if (!place) {
-        ShadowPop::setVisible(visible);
-        return;
-    }
-    const bool made = testAttribute(Qt::WA_WState_Created);
-    if (made)
-        setAttribute(Qt::WA_Moved);
-    else
-        WidgetTools::CentreOver(this, parentWidget());
-    ShadowPop::setVisible(true);
-    if (made)
-        WidgetTools::CentreOver(this, parentWidget());
-    setAttribute(Qt::WA_Moved, false); // placed, not placed by the operator
 }
 
 QLabel *AccountEditor::topLabel(QWidget *parent)

@@ -22,7 +22,6 @@ public:
     QPushButton *cancelButton() const { return m_cancel; }
     // 0 adds, 1 modifies.
     int mode() const { return m_mode; }
-    void setVisible(bool visible) override;
 
 protected:
     AccountEditor(QWidget *parent, int treeMode);

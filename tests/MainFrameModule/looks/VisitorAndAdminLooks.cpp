@@ -98,6 +98,20 @@ QRgb itemInk(QTreeWidget *tree, QTreeWidgetItem *item)
     return inkOfChange(with, without);
 }
 
+// The application's font set to another while an object lives, then back.
+class ApplicationFontWhileAlive : public QObject
+{
+public:
+    explicit ApplicationFontWhileAlive(const QFont &font) : m_was(QApplication::font())
+    {
+        QApplication::setFont(font);
+    }
+    ~ApplicationFontWhileAlive() override { QApplication::setFont(m_was); }
+
+private:
+    QFont m_was;
+};
+
 } // namespace
 
 DesignedLookRows visitorAndAdminLooks()
@@ -230,46 +244,45 @@ DesignedLookRows visitorAndAdminLooks()
              tab->resize(900, 600);
              return tab;
          }}};
+    // In the application's font and in the wider DejaVu Sans a system
+    // without that font's substitute gives, where captions outgrow their
+    // designed widths.
     for (const auto &dialog : captioned) {
-        for (const char *language : {"en", "zh_CN"}) {
-            const std::function<QWidget *()> make = dialog.second;
-            rows.append({QStringLiteral("%1, every caption clear of its field (%2)").arg(dialog.first, QLatin1String(language)),
-                         [make, language] {
-                             QTranslator translation;
-                             if (!translation.load(QStringLiteral("vmsclient_") + QLatin1String(language),
-                                                   QCoreApplication::applicationDirPath() + QStringLiteral("/language")))
-                                 return std::unique_ptr<QWidget>(new QLabel(QStringLiteral("no translation")));
-                             QCoreApplication::installTranslator(&translation);
-                             std::unique_ptr<QWidget> w(make());
-                             QCoreApplication::removeTranslator(&translation);
-                             w->setObjectName(QStringLiteral("translated"));
-                             return w;
-                         },
-                         [](QWidget *w) {
-                             if (w->objectName() != QLatin1String("translated"))
-                                 return QStringLiteral("the translation did not load");
-                             return faults(ClippedTexts::crowded(w));
-                         }});
+        for (const char *family : {"", "DejaVu Sans"}) {
+            for (const char *language : {"en", "zh_CN"}) {
+                const std::function<QWidget *()> make = dialog.second;
+                const QString inFont = *family ? QStringLiteral(", %1").arg(QLatin1String(family)) : QString();
+                rows.append({QStringLiteral("%1, every caption clear of its fields on both sides (%2%3)")
+                                 .arg(dialog.first, QLatin1String(language), inFont),
+                             [make, language, family] {
+                                 QTranslator translation;
+                                 if (!translation.load(QStringLiteral("vmsclient_") + QLatin1String(language),
+                                                       QCoreApplication::applicationDirPath() + QStringLiteral("/language")))
+                                     return std::unique_ptr<QWidget>(new QLabel(QStringLiteral("no translation")));
+                                 QFont font = QApplication::font();
+                                 if (*family)
+                                     font.setFamily(QString::fromLatin1(family));
+                                 // Built and measured in that font.
+                                 auto *fontKept = new ApplicationFontWhileAlive(font);
+                                 QCoreApplication::installTranslator(&translation);
+                                 std::unique_ptr<QWidget> w(make());
+                                 QCoreApplication::removeTranslator(&translation);
+                                 fontKept->setParent(w.get());
+                                 w->setObjectName(QStringLiteral("translated"));
+                                 return w;
+                             },
+                             [](QWidget *w) {
+                                 if (w->objectName() != QLatin1String("translated"))
+                                     return QStringLiteral("the translation did not load");
+                                 return faults(ClippedTexts::crowded(w));
+                             }});
+            }
         }
     }
     return rows;
 }
 
 namespace {
-
-// The application's font set to another while an object lives, then back.
-class ApplicationFontWhileAlive : public QObject
-{
-public:
-    explicit ApplicationFontWhileAlive(const QFont &font) : m_was(QApplication::font())
-    {
-        QApplication::setFont(font);
-    }
-    ~ApplicationFontWhileAlive() override { QApplication::setFont(m_was); }
-
-private:
-    QFont m_was;
-};
 
 // The visitor window (desk and visit log) as the main window places it.
 std::unique_ptr<QWidget> placedDesk(const QSize &size)
