@@ -46,6 +46,27 @@ void WidgetTools::CentreOver(QWidget *widget, const QWidget *host)
     widget->move(at);
 }
 
+void WidgetTools::SetVisibleCentredOver(QWidget *window, bool visible, const QWidget *host,
+                                        const std::function<void(bool)> &setVisible)
+{
+    if (!visible || window->isVisible() || !window->isWindow() || window->testAttribute(Qt::WA_Moved)) {
+        setVisible(visible);
+        return;
+    }
+    // Moved in between (made, not yet shown), a frameless window can be
+    // reported at the screen's corner afterwards, and whatever is placed
+    // over it or drags it goes there.
+    const bool made = window->testAttribute(Qt::WA_WState_Created);
+    if (made)
+        window->setAttribute(Qt::WA_Moved); // nor does QDialog move it before
+    else
+        CentreOver(window, host);
+    setVisible(true);
+    if (made)
+        CentreOver(window, host);
+    window->setAttribute(Qt::WA_Moved, false); // placed, not placed by the operator
+}
+
 void WidgetTools::FixSizeAtLeast(QWidget *widget, int width, int height)
 {
     widget->ensurePolished();

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QFont;
 class QLabel;
 class QWidget;
@@ -19,6 +21,16 @@ public:
     // manager may put it in a corner of the screen. One not yet shown is
     // sized first, as show() would.
     static void CentreOver(QWidget *widget, const QWidget *host = nullptr);
+    // A window's setVisible (setVisible is its base class's): a window
+    // shown is centred over the host's window as CentreOver does, unless it
+    // is open already or was moved where it stands. A window manager that
+    // places a window without saying where leaves Qt taking it for being at
+    // the screen's corner, and a drop-down list of it opens there; so the
+    // client places the window before the window system has it, or right
+    // after showing when it was made before, and then no longer takes it
+    // for moved.
+    static void SetVisibleCentredOver(QWidget *window, bool visible, const QWidget *host,
+                                      const std::function<void(bool)> &setVisible);
     // Fixes the widget's size at width x height, or wider where its caption
     // needs more room (a longer word in another language).
     static void FixSizeAtLeast(QWidget *widget, int width, int height);

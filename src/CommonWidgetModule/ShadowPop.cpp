@@ -65,27 +65,8 @@ void ShadowPop::setVisible(bool visible)
 {
     // Placed by the client over its parent's window, or without a parent
     // over the active window: Qt would centre a parentless dialog over the
-    // screen, far from a page in a window of its own, and a window manager
-    // that places a window without saying where leaves Qt taking it for
-    // being at the screen's corner (a drop-down list of it opens there).
-    const bool place = visible && !isVisible() && isWindow() && !testAttribute(Qt::WA_Moved);
-    if (!place) {
-        QDialog::setVisible(visible);
-        return;
-    }
-    // Placed before the window system has the window, or once it is shown:
-    // moved in between (made, not yet shown), a frameless translucent window
-    // can be reported at the screen's corner afterwards, and whatever is
-    // placed over it or drags it goes there.
-    const bool made = testAttribute(Qt::WA_WState_Created);
-    if (made)
-        setAttribute(Qt::WA_Moved); // nor does QDialog move it before
-    else
-        WidgetTools::CentreOver(this, parentWidget());
-    QDialog::setVisible(true);
-    if (made)
-        WidgetTools::CentreOver(this, parentWidget());
-    setAttribute(Qt::WA_Moved, false); // placed, not placed by the operator
+    // screen, far from a page in a window of its own.
+    WidgetTools::SetVisibleCentredOver(this, visible, parentWidget(), [this](bool v) { QDialog::setVisible(v); });
 }
 
 void ShadowPop::paintEvent(QPaintEvent *)

@@ -22,6 +22,7 @@
 #include "TaskBox.h"
 #include "TaskPanel.h"
 #include "TrackLocusWidget.h"
+#include "UnderWindowManager.h"
 #include "VmsResources.h"
 
 #include <QBoxLayout>
@@ -268,6 +269,51 @@ private slots:
         box.deleteButton()->click();
         QCOMPARE(box.list()->count(), 1);
         QCOMPARE(m_port.cache.size(), 1);
+    }
+
+    void cruiseListOpensUnderItsBox_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1600 x 1000") << QSize(1600, 1000);
+        QTest::newRow("1220 x 768") << QSize(1220, 768);
+    }
+
+    // The add-point dialog opens over the window it was asked from, and its
+    // preset list drops down at its box: made without a parent, it was put
+    // in the screen's corner by the window manager, far from its table.
+    void cruiseListOpensUnderItsBox()
+    {
+        QFETCH(QSize, screen);
+        RUN_UNDER_WINDOW_MANAGER(screen);
+        ApplicationLook::apply();
+        QWidget window;
+        auto *box = new PointPatroWidget(&window, &m_port);
+        box->move(400, 300);
+        box->setControlsEnabled(true);
+        PresetPointWidget presets(nullptr, &m_port);
+        presets.setCruiseBox(box);
+        presets.setChannel(kDev, kCh);
+        for (const QString &name : {QStringLiteral("door"), QStringLiteral("gate")}) {
+            presets.list()->setEditText(name);
+            presets.settingButton()->click();
+        }
+        box->setChannel(kDev, kCh, kKey);
+        QVERIFY(showMaximizedAndSettled(&window));
+        CruiseRouteTable *table = box->routeTable();
+        AddCruisePointWidget *dialog = table->addDialog();
+        // Made once, opened again for every point.
+        for (int opening = 0; opening < 2; ++opening) {
+            // The add button of the table's last row.
+            QWidget *add = table->cellWidget(table->rowCount() - 1, 0);
+            QVERIFY(add);
+            QTest::mouseClick(add->findChild<QPushButton *>(), Qt::LeftButton);
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            QTest::qWait(200);
+            const QString off = listsOffTheirBoxes(dialog, box, {dialog->presetList()});
+            QVERIFY2(off.isEmpty(), qPrintable(QStringLiteral("opening %1: %2").arg(opening + 1).arg(off)));
+            dialog->cancelSlot();
+            QTRY_VERIFY(!dialog->isVisible());
+        }
     }
 
     void cruiseBoxEditing()

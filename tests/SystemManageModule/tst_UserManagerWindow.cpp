@@ -8,6 +8,7 @@
 #include "RoleAddWidget.h"
 #include "RoleManagerWidget.h"
 #include "TabWidget.h"
+#include "UnderWindowManager.h"
 #include "UserAddWidget.h"
 #include "UserManagerTabWidget.h"
 #include "UserManagerWidget.h"
@@ -19,8 +20,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QtTest>
 
 namespace {
@@ -300,36 +299,14 @@ void tst_UserManagerWindow::titleBarOnlyWhenDetached()
 // The role list drops down at its box. A window manager that places a
 // dialog need not tell Qt where: Qt then takes the editor for being at the
 // screen's corner and opens the list there. Only a real window manager
-// shows it, so the check runs on a virtual screen under openbox.
+// shows it.
 void tst_UserManagerWindow::roleListOpensUnderItsBox()
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty()
-            || QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
-            QSKIP("needs xvfb-run and openbox");
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        // What the window system libraries keep to the end is no leak of ours.
-        env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QStringLiteral("xvfb-run"),
-                    {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1600x1000x24"),
-                     QStringLiteral("sh"), QStringLiteral("-c"),
-                     QStringLiteral("openbox >/dev/null 2>&1 & wm=$!; sleep 1; \"$0\" roleListOpensUnderItsBox; rc=$?; "
-                                    "kill $wm; exit $rc"),
-                     QCoreApplication::applicationFilePath()});
-        QVERIFY(child.waitForFinished(120000));
-        const QByteArray said = child.readAll();
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, said.constData());
-        return;
-    }
+    RUN_UNDER_WINDOW_MANAGER(QSize(1600, 1000));
     ApplicationLook::apply();
     AccountFixture fx;
     Window window(fx);
-    window.widget.showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(&window.widget));
+    QVERIFY(showMaximizedAndSettled(&window.widget));
     auto *page = window.widget.findChild<UserManagerWidget *>();
     QVERIFY(page);
     // The editor is made once and opened again for every user.
@@ -339,20 +316,8 @@ void tst_UserManagerWindow::roleListOpensUnderItsBox()
         QTRY_VERIFY(editor->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(editor));
         QTest::qWait(200);
-        const QRect over = window.widget.window()->frameGeometry();
-        const QPoint off = editor->frameGeometry().center() - over.center();
-        QVERIFY2(off.manhattanLength() <= 4, qPrintable(QStringLiteral("the editor is taken for being at %1, %2, off the page's centre by %3, %4")
-                                                            .arg(editor->x()).arg(editor->y()).arg(off.x()).arg(off.y())));
-        QComboBox *box = editor->roleCombo();
-        QTest::mouseClick(box, Qt::LeftButton);
-        QWidget *list = box->view()->window();
-        QTRY_VERIFY(list->isVisible());
-        const QRect at(box->mapToGlobal(QPoint(0, 0)), box->size());
-        // Over the box or just under it, at its left edge.
-        QVERIFY2(qAbs(list->x() - at.x()) <= 2 && list->y() <= at.bottom() + 2 && list->geometry().bottom() >= at.top(),
-                 qPrintable(QStringLiteral("list at %1, %2, its box at %3, %4")
-                                .arg(list->x()).arg(list->y()).arg(at.x()).arg(at.y())));
-        box->hidePopup();
+        const QString off = listsOffTheirBoxes(editor, page, {editor->roleCombo()});
+        QVERIFY2(off.isEmpty(), qPrintable(off));
         editor->onClickedCancel();
         QTRY_VERIFY(!editor->isVisible());
     }

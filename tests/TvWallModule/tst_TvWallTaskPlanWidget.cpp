@@ -1,3 +1,4 @@
+#include "ApplicationLook.h"
 #include "ChannelBindCache.h"
 #include "LogicBlock.h"
 #include "PlanViewCache.h"
@@ -23,6 +24,7 @@
 #include "TvWallTaskCopyWidget.h"
 #include "TvWallTaskTable.h"
 #include "TvWallTaskTableModel.h"
+#include "UnderWindowManager.h"
 #include "Utf8Text.h"
 #include "ViewChanges.h"
 #include "ZMessageBox.h"
@@ -35,7 +37,9 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTranslator>
+#include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
@@ -230,6 +234,8 @@ private slots:
     void startingAgainLeavesThePlanFile();
     void copyDialogMovesTheTargetDay_data();
     void copyDialogMovesTheTargetDay();
+    void copyListsOpenUnderTheirBoxes_data();
+    void copyListsOpenUnderTheirBoxes();
     void textsFollowTheLanguage();
     void dayDeleteButtonShowsTheClosePicture();
 };
@@ -460,6 +466,49 @@ void tst_TvWallTaskPlanWidget::copyDialogMovesTheTargetDay()
     QCOMPARE(task, 3);
     QCOMPARE(days, QList<int>{targetDay + 1});
     QCOMPARE(tasks, QList<int>{1});
+}
+
+void tst_TvWallTaskPlanWidget::copyListsOpenUnderTheirBoxes_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("1600 x 1000") << QSize(1600, 1000);
+    QTest::newRow("1220 x 768") << QSize(1220, 768);
+}
+
+// The copy dialog's lists drop down at their boxes, the first time too. A
+// window manager that places the dialog need not tell Qt where: Qt then
+// takes it for being at the screen's corner and opens its lists there.
+void tst_TvWallTaskPlanWidget::copyListsOpenUnderTheirBoxes()
+{
+    QFETCH(QSize, screen);
+    RUN_UNDER_WINDOW_MANAGER(screen);
+    ApplicationLook::apply();
+    // The page is made when its tab is first opened, in a window shown already.
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    QVERIFY(showMaximizedAndSettled(&window));
+    Fixture f;
+    layout->addWidget(f.page);
+    QTest::qWait(200); // laid out and drawn before the operator clicks
+    QPushButton *copy = nullptr;
+    for (QPushButton *b : f.page->findChildren<QPushButton *>())
+        if (b->text() == QLatin1String("copy"))
+            copy = b;
+    QVERIFY(copy);
+    TvWallTaskCopyWidget *dialog = f.page->copyDialog();
+    // Made once, opened again for every copy.
+    for (int opening = 0; opening < 2; ++opening) {
+        QString off = QStringLiteral("the dialog did not open");
+        QTimer::singleShot(0, dialog, [&] {
+            if (QTest::qWaitForWindowExposed(dialog)) {
+                QTest::qWait(200);
+                off = listsOffTheirBoxes(dialog, f.page, {dialog->sourceDays(), dialog->targetTasks()});
+            }
+            dialog->reject();
+        });
+        QTest::mouseClick(copy, Qt::LeftButton); // returns when the dialog is closed
+        QVERIFY2(off.isEmpty(), qPrintable(QStringLiteral("opening %1: %2").arg(opening + 1).arg(off)));
+    }
 }
 
 void tst_TvWallTaskPlanWidget::textsFollowTheLanguage()

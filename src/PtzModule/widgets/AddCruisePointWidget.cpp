@@ -1,6 +1,7 @@
 #include "AddCruisePointWidget.h"
 
 #include "CruisePathEditor.h"
+#include "WidgetTools.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -118,6 +119,14 @@ void AddCruisePointWidget::cancelSlot()
 {
     resetBoxes();
     hide();
+}
+
+void AddCruisePointWidget::setVisible(bool visible)
+{
+    // Made without a parent: over the window the operator asked from, not
+    // where the window manager puts it, so that its list drops down at
+    // its box.
+    WidgetTools::SetVisibleCentredOver(this, visible, parentWidget(), [this](bool v) { QWidget::setVisible(v); });
 }
 
 void AddCruisePointWidget::paintEvent(QPaintEvent *)

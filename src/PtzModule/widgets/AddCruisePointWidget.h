@@ -26,6 +26,7 @@ public:
     QComboBox *presetList() const { return m_presets; }
     QSpinBox *timeBox() const { return m_time; }
     QSpinBox *speedBox() const { return m_speed; }
+    void setVisible(bool visible) override;
 
 signals:
     void addPresetPointBind(PRESETPOINTBIND point);

@@ -1,6 +1,7 @@
 #include "TvWallTaskCopyWidget.h"
 
 #include "TvWallTaskTableModel.h"
+#include "WidgetTools.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -141,6 +142,13 @@ void TvWallTaskCopyWidget::onSlotChangedSourceComboBoxFunc(int)
             m_targetDay->model()->setData(item, int(ItemEnabled), ItemFlagsRole);
         }
     }
+}
+
+void TvWallTaskCopyWidget::setVisible(bool visible)
+{
+    // Made without a parent: over the window the operator asked from, so
+    // that its lists drop down at their boxes.
+    WidgetTools::SetVisibleCentredOver(this, visible, parentWidget(), [this](bool v) { QDialog::setVisible(v); });
 }
 
 void TvWallTaskCopyWidget::paintEvent(QPaintEvent *)

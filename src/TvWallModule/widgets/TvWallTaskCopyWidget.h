@@ -25,6 +25,7 @@ public:
     QComboBox *sourceTasks() const { return m_sourceTask; }
     QComboBox *targetDays() const { return m_targetDay; }
     QComboBox *targetTasks() const { return m_targetTask; }
+    void setVisible(bool visible) override;
 
 public slots:
     void onSlotSaveTaskFunc();

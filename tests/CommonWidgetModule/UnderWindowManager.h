@@ -1,0 +1,134 @@
+// Runs a test function again on a virtual screen under a real window manager
+// (openbox), where a window may be placed without Qt being told where; the
+// offscreen platform never shows that. Used at the top of the function:
+//
+//     RUN_UNDER_WINDOW_MANAGER(QSize(1600, 1000));
+//     ... the check, which runs only in the program started under openbox ...
+//
+// With a data table, every row runs in a program of its own.
+#pragma once
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSize>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <optional>
+
+struct WindowManagerRun
+{
+    bool passed = false;
+    QByteArray said;
+};
+
+// The current test function (and data row) run again by this program under
+// xvfb-run and openbox at the given screen size.
+inline WindowManagerRun runUnderWindowManager(const QSize &screen)
+{
+    WindowManagerRun run;
+    QString function = QString::fromLatin1(QTest::currentTestFunction());
+    if (const char *row = QTest::currentDataTag())
+        function += QLatin1Char(':') + QString::fromUtf8(row);
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // What the window system libraries keep to the end is no leak of ours.
+    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QStringLiteral("xvfb-run"),
+                {QStringLiteral("-a"), QStringLiteral("-s"),
+                 QStringLiteral("-screen 0 %1x%2x24").arg(screen.width()).arg(screen.height()), QStringLiteral("sh"),
+                 QStringLiteral("-c"),
+                 QStringLiteral("openbox >/dev/null 2>&1 & wm=$!; sleep 1; \"$0\" \"$1\"; rc=$?; kill $wm; exit $rc"),
+                 QCoreApplication::applicationFilePath(), function});
+    const bool ended = child.waitForFinished(120000);
+    run.passed = ended && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+    // What failed, not all that was said (a failure's message is cut short).
+    const QByteArray all = child.readAll();
+    for (const QByteArray &line : all.split('\n')) {
+        if (line.startsWith("FAIL!") || line.startsWith("QFATAL") || line.contains("ERROR:"))
+            run.said += line + '\n';
+    }
+    if (run.said.isEmpty())
+        run.said = all.right(800);
+    return run;
+}
+
+// Off the window system, runs the function under openbox and returns with
+// its outcome; on it (in the program started so), goes on.
+#define RUN_UNDER_WINDOW_MANAGER(screen)                                                                   \
+    do {                                                                                                   \
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) {                                     \
+            if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty()                       \
+                || QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())                    \
+                QSKIP("needs xvfb-run and openbox");                                                       \
+            const WindowManagerRun run = runUnderWindowManager(screen);                                    \
+            QVERIFY2(run.passed, run.said.constData());                                                    \
+            return;                                                                                        \
+        }                                                                                                  \
+    } while (false)
+
+// Shows the window maximized, as the client's main window stands, and
+// waits until the window manager has it so and active: the operator's
+// window when a dialog is asked from it.
+inline bool showMaximizedAndSettled(QWidget *window)
+{
+    window->showMaximized();
+    return QTest::qWaitForWindowActive(window) && QTest::qWaitFor([window] {
+               return window->frameGeometry() == window->screen()->availableGeometry();
+           });
+}
+
+// Where the window system has the window (its inside, as a widget's
+// geometry), as xwininfo tells; nothing when that cannot be told.
+inline std::optional<QPoint> windowSystemPlace(const QWidget *window)
+{
+    QProcess info;
+    info.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window->winId())});
+    if (!info.waitForFinished(10000) || info.exitCode() != 0)
+        return std::nullopt;
+    const QString said = QString::fromLocal8Bit(info.readAllStandardOutput());
+    const QRegularExpression place(
+        QStringLiteral("Absolute upper-left X:\\s*(-?\\d+)\\s*Absolute upper-left Y:\\s*(-?\\d+)"));
+    const QRegularExpressionMatch at = place.match(said);
+    if (!at.hasMatch())
+        return std::nullopt;
+    return QPoint(at.captured(1).toInt(), at.captured(2).toInt());
+}
+
+// Empty when the window stands where Qt takes it to be, centred over the
+// host's window, and the list of every box, opened with a click as the
+// operator does, drops down at its box; else what is off. Qt opens a list where it
+// takes the box to be: a window taken for being at the screen's corner,
+// wherever it stands, opens its lists there.
+inline QString listsOffTheirBoxes(QWidget *window, const QWidget *host, const QList<QComboBox *> &boxes)
+{
+    if (const std::optional<QPoint> shown = windowSystemPlace(window); shown && *shown != window->geometry().topLeft())
+        return QStringLiteral("the window is taken for being at %1, %2, and is at %3, %4")
+            .arg(window->x()).arg(window->y()).arg(shown->x()).arg(shown->y());
+    const QPoint off = window->frameGeometry().center() - host->window()->frameGeometry().center();
+    if (off.manhattanLength() > 4)
+        return QStringLiteral("the window is taken for being at %1, %2, off its host's centre by %3, %4")
+            .arg(window->x()).arg(window->y()).arg(off.x()).arg(off.y());
+    for (QComboBox *box : boxes) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        QWidget *list = box->view()->window();
+        if (!QTest::qWaitFor([list] { return list->isVisible(); }))
+            return QStringLiteral("the list did not open");
+        const QRect at(box->mapToGlobal(QPoint(0, 0)), box->size());
+        const QRect shown = list->frameGeometry();
+        box->hidePopup();
+        // Over the box or just under it, at its left edge.
+        if (qAbs(shown.x() - at.x()) > 2 || shown.y() > at.bottom() + 2 || shown.bottom() < at.top())
+            return QStringLiteral("list at %1, %2, its box at %3, %4")
+                .arg(shown.x()).arg(shown.y()).arg(at.x()).arg(at.y());
+    }
+    return QString();
+}
