@@ -6,7 +6,7 @@ set -euo pipefail
 PKGS=(cmake make g++ pkg-config ccache
       qtbase5-dev qttools5-dev qttools5-dev-tools libqt5sql5-sqlite libqt5svg5-dev qttranslations5-l10n
       libqwt-qt5-dev libquazip1-qt5-dev libsdl2-dev libxlsxwriter-dev libsodium-dev libssl-dev libsqlite3-dev zlib1g-dev
-      xvfb xauth openbox fonts-dejavu-core fonts-wqy-microhei)
+      xvfb xauth openbox x11-utils fonts-dejavu-core fonts-wqy-microhei)
 
 missing=()
 for p in "${PKGS[@]}"; do

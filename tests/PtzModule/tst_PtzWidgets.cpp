@@ -314,6 +314,22 @@ private slots:
             dialog->cancelSlot();
             QTRY_VERIFY(!dialog->isVisible());
         }
+        // The dwell-time dialog of a point, made without a parent too.
+        dialog->reloadPresets();
+        dialog->saveSlot();
+        QTableWidgetItem *first = table->item(0, 1);
+        QVERIFY(first);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(first).center());
+        ModifyCruisePoint *modify = box->pointDialog();
+        for (int opening = 0; opening < 2; ++opening) {
+            QTest::mouseClick(box->modifyButton(), Qt::LeftButton);
+            QVERIFY(QTest::qWaitForWindowExposed(modify));
+            QTest::qWait(200);
+            const QString off = listsOffTheirBoxes(modify, box, {});
+            QVERIFY2(off.isEmpty(), qPrintable(QStringLiteral("point dialog, opening %1: %2").arg(opening + 1).arg(off)));
+            modify->cancelSlot();
+            QTRY_VERIFY(!modify->isVisible());
+        }
     }
 
     void cruiseBoxEditing()

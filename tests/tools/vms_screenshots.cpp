@@ -1036,7 +1036,8 @@ bool shootDialogs(MainWindow *window, const QString &out, const QString &languag
                           {"detached-sub-stations", P::SlaveManage}, {"detached-basic-setup", P::BasicManage},
                           {"detached-version", P::VersionManage},    {"detached-person-library", P::Profile},
                           {"detached-visitor-desk", P::VistorSys},   {"detached-face-match", P::VerifyRealtime},
-                          {"detached-face-search", P::VerifySystem}, {"detached-monitor-2", P::Real2}};
+                          {"detached-face-search", P::VerifySystem}, {"detached-monitor-2", P::Real2},
+                          {"detached-playback", P::PlayBack},        {"detached-resources", P::ResManage}};
         for (const auto &d : detachable) {
             window->pageSwitcher()->openPage(d.page);
             settle(200);

@@ -1,6 +1,7 @@
 #include "ModifyCruisePoint.h"
 
 #include "CruisePathEditor.h"
+#include "WidgetTools.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -87,4 +88,11 @@ void ModifyCruisePoint::cancelSlot()
     m_point = 0;
     m_name->clear();
     m_time->setValue(2);
+}
+
+void ModifyCruisePoint::setVisible(bool visible)
+{
+    // Made without a parent: over the window the operator asked from, not
+    // in the corner where the window manager may put it.
+    WidgetTools::SetVisibleCentredOver(this, visible, nullptr, [this](bool v) { QWidget::setVisible(v); });
 }

@@ -20,6 +20,7 @@ public:
     int time() const;
     QSpinBox *timeBox() const { return m_time; }
     QLineEdit *nameField() const { return m_name; }
+    void setVisible(bool visible) override;
 
 signals:
     void saveData();
