@@ -9,6 +9,7 @@
 #include "SqlLogDatabase.h"
 #include "VideoDisplayWidget.h"
 #include "WidgetStyles.h"
+#include "WindowTranslucency.h"
 #include "ZMessageBox.h"
 
 #include <QFile>
@@ -46,7 +47,7 @@ VideoKeepToWidget::VideoKeepToWidget(QWidget *parent, LocalFilePort *port) : Dro
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setResizeBorder(0);
     setFixedSize(640, 480);
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowTranslucency::applyTo(this);
     setWindowModality(Qt::ApplicationModal);
     EmptySpotDrag::install(this);
     auto *layout = new QVBoxLayout(this);
@@ -248,8 +249,10 @@ void VideoKeepToWidget::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
     QPainter painter(this);
+    const bool opaque = WindowTranslucency::paintOpaqueFrame(painter, this, Qt::white);
     painter.fillRect(rect().adjusted(5, 5, -5, -5), Qt::white);
     painter.fillRect(QRect(5, 5, width() - 10, 33), QColor(QStringLiteral("#ebf6fb")));
     painter.fillRect(QRect(5, 38, width() - 10, 1), QColor(QStringLiteral("#dae5ea")));
-    ShadowFramePainter::drawShadow(painter, QPixmap(QStringLiteral(":/background/shadow")), width(), height());
+    if (!opaque)
+        ShadowFramePainter::drawShadow(painter, QPixmap(QStringLiteral(":/background/shadow")), width(), height());
 }

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QLibrary>
+#include <QPainter>
+#include <QWidget>
 
 namespace {
 int g_override = -1;
@@ -22,6 +24,27 @@ bool WindowTranslucency::available()
         return true;
     static const bool composited = probeX11();
     return composited;
+}
+
+void WindowTranslucency::applyTo(QWidget *window)
+{
+    if (available())
+        window->setAttribute(Qt::WA_TranslucentBackground);
+}
+
+bool WindowTranslucency::paintOpaqueFrame(QPainter &painter, const QWidget *window, const QColor &ground,
+                                          const QColor &frame)
+{
+    if (window->testAttribute(Qt::WA_TranslucentBackground))
+        return false;
+    const QRect whole = window->rect();
+    painter.fillRect(whole, ground);
+    painter.save();
+    painter.setPen(frame);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(whole.adjusted(0, 0, -1, -1));
+    painter.restore();
+    return true;
 }
 
 // A compositing manager owns the selection _NET_WM_CM_S<screen>. Xlib is

@@ -1,6 +1,7 @@
 #include "SkinChooseWidget.h"
 
 #include "Theme.h"
+#include "WindowTranslucency.h"
 #include "ZMessageBox.h"
 
 #include <QCursor>
@@ -26,7 +27,7 @@ SkinChooseWidget::SkinChooseWidget(QWidget *parent, const QString &dataFolder)
     : QWidget(parent), m_library(dataFolder)
 {
     setWindowFlags(Qt::FramelessWindowHint | Qt::Dialog);
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowTranslucency::applyTo(this);
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(650, 500);
     m_shadow.load(QStringLiteral(":/background/shadow"));
@@ -328,11 +329,12 @@ void SkinChooseWidget::paintEvent(QPaintEvent *)
     QPainter p(this);
     const int W = width();
     const int H = height();
+    const bool opaque = WindowTranslucency::paintOpaqueFrame(p, this, Qt::white);
     p.fillRect(rect().adjusted(5, 5, -5, -5), Qt::white);
     p.fillRect(QRect(QPoint(5, 5), QPoint(W - 6, 37)), QColor(QStringLiteral("#ebf6fb")));
     p.setPen(QColor(QStringLiteral("#dae5ea")));
     p.drawLine(5, 38, W - 6, 38);
-    if (m_shadow.isNull())
+    if (opaque || m_shadow.isNull())
         return;
     // Eight pieces of the shadow picture: corners copied, edges stretched.
     struct Piece

@@ -4,6 +4,7 @@
 #include "ShellBridge.h"
 #include "SqlLogDatabase.h"
 #include "Theme.h"
+#include "WindowTranslucency.h"
 #include "ZMessageBox.h"
 
 #include <QCloseEvent>
@@ -47,7 +48,7 @@ lockscreen::lockscreen(QWidget *parent) : QWidget(parent)
 {
     setWindowFlags(Qt::FramelessWindowHint | Qt::Dialog);
     setWindowModality(Qt::ApplicationModal);
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowTranslucency::applyTo(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setMouseTracking(true);
     m_frame = QPixmap(QStringLiteral(":/background/shadow"));
@@ -232,13 +233,14 @@ void lockscreen::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const bool opaque = WindowTranslucency::paintOpaqueFrame(p, this, Qt::white);
     if (!m_unfolded) {
         p.drawPixmap(0, 0, m_padlock);
         return;
     }
     const int l = 5, r = 5, t = 3, b = 7;
     const int w = width(), h = height();
-    if (!m_frame.isNull()) {
+    if (!opaque && !m_frame.isNull()) {
         const int fw = m_frame.width(), fh = m_frame.height();
         // Corners as they are, edges stretched; the centre is not drawn.
         p.drawPixmap(QRect(0, 0, l, t), m_frame, QRect(0, 0, l, t));

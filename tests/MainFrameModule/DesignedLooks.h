@@ -54,6 +54,8 @@ DesignedLookRows spinBoxLooks();
 DesignedLookRows subStationUserLooks();
 // The administration dialogs as they open: the sub-station wizard, the user editor.
 DesignedLookRows adminLooks();
+// Shadowed windows of their own, with and without a compositing manager.
+DesignedLookRows opaqueWindowLooks();
 
 class PlanConfigWidget;
 

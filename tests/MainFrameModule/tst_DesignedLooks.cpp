@@ -30,7 +30,7 @@ void tst_DesignedLooks::initTestCase()
          {shellLooks(), resourceLooks(), tvWallAndPlanLooks(), eventLooks(), faceLooks(), visitorAndAdminLooks(),
           frameAndTabLooks(), homeCaptionLooks(), visitorDeskRoomLooks(), spinBoxLooks(),
           visitorNarrowWindowLooks(), taskTableNarrowWindowLooks(), faceMatchNarrowWindowLooks(),
-          subStationUserLooks(), skinVeilLooks(), adminLooks()})
+          subStationUserLooks(), skinVeilLooks(), adminLooks(), opaqueWindowLooks()})
         m_rows += area;
 }
 

@@ -1,5 +1,7 @@
 #include "RotateWidget.h"
 
+#include "WindowTranslucency.h"
+
 #include <QPainter>
 #include <QPushButton>
 #include <QSlider>
@@ -10,7 +12,7 @@ RotateWidget::RotateWidget(QWidget *parent) : QWidget(parent)
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowTranslucency::applyTo(this);
     setFixedSize(130, 55);
     setStyleSheet(QStringLiteral("QWidget{border-radius: 3px;}"));
 
@@ -50,8 +52,12 @@ void RotateWidget::paintEvent(QPaintEvent *event)
     option.initFrom(this);
     QPainter painter(this);
     style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
-    painter.setPen(QColor(QStringLiteral("#888888")));
-    painter.setBrush(QColor(QStringLiteral("#f1f1f1")));
+    const QColor frame(QStringLiteral("#888888"));
+    const QColor ground(QStringLiteral("#f1f1f1"));
+    // Opaque, the rounded corners would show what the window system leaves there.
+    WindowTranslucency::paintOpaqueFrame(painter, this, ground, frame);
+    painter.setPen(frame);
+    painter.setBrush(ground);
     painter.drawRoundedRect(QRect(0, 0, width() - 1, height() - 1), 2, 2);
     QWidget::paintEvent(event);
 }

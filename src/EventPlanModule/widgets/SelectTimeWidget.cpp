@@ -1,6 +1,7 @@
 #include "SelectTimeWidget.h"
 
 #include "WeeklySchedule.h"
+#include "WindowTranslucency.h"
 #include "ZMessageBox.h"
 
 #include <QCheckBox>
@@ -38,7 +39,7 @@ SelectTimeWidget::SelectTimeWidget(QWidget *parent)
 {
     setWindowFlags(Qt::FramelessWindowHint | Qt::Dialog);
     setWindowModality(Qt::ApplicationModal);
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowTranslucency::applyTo(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(500, 320);
 
@@ -199,9 +200,10 @@ void SelectTimeWidget::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     const QRect face = rect().adjusted(5, 3, -5, -7);
+    const QColor ground(250, 250, 250);
     const QPixmap shadow(QStringLiteral(":/background/shadow"));
-    if (!shadow.isNull())
+    if (!WindowTranslucency::paintOpaqueFrame(p, this, ground) && !shadow.isNull())
         p.drawPixmap(rect(), shadow);
-    p.fillRect(face, QColor(250, 250, 250));
+    p.fillRect(face, ground);
     p.fillRect(QRect(face.left(), face.top(), face.width(), 2), QColor(7, 130, 237));
 }

@@ -5,6 +5,7 @@
 #include "SqlCompareDatabase.h"
 #include "Utf8Text.h"
 #include "VerifyDetailListWidget.h"
+#include "WindowTranslucency.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -38,7 +39,7 @@ VerifySearchDetailWidget::VerifySearchDetailWidget(QWidget *parent) : QWidget(pa
 {
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::Window);
     setWindowModality(Qt::ApplicationModal);
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowTranslucency::applyTo(this);
     resize(500, 460);
     setStyleSheet(QStringLiteral("QWidget{ color:#434343; font-size:12px; font-family:\"微软雅黑\"; }"));
 
@@ -278,10 +279,12 @@ void VerifySearchDetailWidget::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
     QPainter p(this);
-    for (int k = 0; k < 5; ++k) {
-        const int alpha = int(100 - 50 * std::sqrt(double(k)));
-        p.setPen(QColor(0, 0, 0, qMax(0, alpha)));
-        p.drawRect(5 - k, 5 - k, width() - 10 + 2 * k, height() - 10 + 2 * k);
+    if (!WindowTranslucency::paintOpaqueFrame(p, this, Qt::white)) {
+        for (int k = 0; k < 5; ++k) {
+            const int alpha = int(100 - 50 * std::sqrt(double(k)));
+            p.setPen(QColor(0, 0, 0, qMax(0, alpha)));
+            p.drawRect(5 - k, 5 - k, width() - 10 + 2 * k, height() - 10 + 2 * k);
+        }
     }
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(QRect(5, 5, width() - 10, height() - 10), Qt::white);

@@ -8,6 +8,7 @@
 #include "LiveMetaTypes.h"
 #include "ThumbnailIconEngine.h"
 #include "WidgetTools.h"
+#include "WindowTranslucency.h"
 
 #include <QDebug>
 #include <QHBoxLayout>
@@ -50,7 +51,7 @@ CustomSplitWidget::CustomSplitWidget(CustomSplitStorage *storage, QWidget *paren
     setMinimumSize(580, 420);
     setWindowFlags(Qt::FramelessWindowHint | Qt::Dialog);
     setWindowModality(Qt::ApplicationModal);
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowTranslucency::applyTo(this);
 
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(5, 3, 4, 7);
@@ -301,7 +302,7 @@ void CustomSplitWidget::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     const QPixmap shadow(QStringLiteral(":/background/shadow"));
-    if (!shadow.isNull())
+    if (!WindowTranslucency::paintOpaqueFrame(p, this, Qt::white) && !shadow.isNull())
         p.drawPixmap(rect(), shadow);
     p.fillRect(rect().adjusted(5, 5, -5, -5), Qt::white);
 }

@@ -1,5 +1,8 @@
 #include "WindowSplitWidget.h"
 
+#include "WindowTranslucency.h"
+
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -9,7 +12,7 @@ WindowSplitWidget::WindowSplitWidget(QWidget *parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::Dialog)
 {
     setFixedSize(24, 140);
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowTranslucency::applyTo(this);
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(4);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -34,4 +37,12 @@ void WindowSplitWidget::onSlotButtonClicked()
         return;
     const int i = m_buttons.indexOf(qobject_cast<QPushButton *>(s));
     emit signalSplitWnd(i >= 0 ? kCounts[i] : 1);
+}
+
+void WindowSplitWidget::paintEvent(QPaintEvent *)
+{
+    // Opaque, the gaps between the buttons take the control bar's ground.
+    QPainter p(this);
+    const QColor bar(0x32, 0x32, 0x32);
+    WindowTranslucency::paintOpaqueFrame(p, this, bar, bar);
 }

@@ -18,6 +18,9 @@ signals:
 public slots:
     void onSlotButtonClicked();
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     QList<QPushButton *> m_buttons;
 };

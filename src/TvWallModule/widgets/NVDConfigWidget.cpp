@@ -13,6 +13,7 @@
 #include "SqlDeviceDatabase.h"
 #include "TvWallBridge.h"
 #include "TvWallManage.h"
+#include "WindowTranslucency.h"
 #include "ZMessageBox.h"
 
 #include <QHBoxLayout>
@@ -108,7 +109,7 @@ NVDConfigWidget::NVDConfigWidget(QWidget *parent)
 {
     std::memset(m_status.get(), 0, sizeof *m_status);
     std::memset(&m_relink, 0, sizeof m_relink);
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowTranslucency::applyTo(this);
     auto *title = new QLabel(tr("device config"), this);
     title->setFixedHeight(30);
     title->setAlignment(Qt::AlignCenter);
@@ -746,9 +747,11 @@ void NVDConfigWidget::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     const QRect inner = rect().adjusted(5, 5, -5, -5);
-    for (int i = 0; i < 5; ++i) {
-        p.setPen(QColor(0, 0, 0, 10 + 8 * i));
-        p.drawRect(rect().adjusted(i, i, -i - 1, -i - 1));
+    if (!WindowTranslucency::paintOpaqueFrame(p, this, Qt::white)) {
+        for (int i = 0; i < 5; ++i) {
+            p.setPen(QColor(0, 0, 0, 10 + 8 * i));
+            p.drawRect(rect().adjusted(i, i, -i - 1, -i - 1));
+        }
     }
     p.fillRect(inner, Qt::white);
 }

@@ -2,6 +2,7 @@
 
 #include "TvWallTaskTableModel.h"
 #include "WidgetTools.h"
+#include "WindowTranslucency.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -39,7 +40,7 @@ TvWallTaskCopyWidget::TvWallTaskCopyWidget(QWidget *parent)
     , m_save(new QPushButton(this))
 {
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowCloseButtonHint | Qt::Dialog);
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowTranslucency::applyTo(this);
     setWindowModality(Qt::ApplicationModal);
     setMinimumSize(363, 207);
     for (int d = 1; d <= Days; ++d) {
@@ -154,7 +155,7 @@ void TvWallTaskCopyWidget::setVisible(bool visible)
 void TvWallTaskCopyWidget::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    if (!m_shadow.isNull())
+    if (!WindowTranslucency::paintOpaqueFrame(p, this, Qt::white) && !m_shadow.isNull())
         p.drawPixmap(rect(), m_shadow);
     auto band = [&p](const QRect &r, const QColor &c) {
         p.setPen(c);

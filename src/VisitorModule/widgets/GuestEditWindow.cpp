@@ -7,6 +7,7 @@
 #include "SqlVisitorDatabase.h"
 #include "WidgetTools.h"
 #include "ZMenu.h"
+#include "WindowTranslucency.h"
 #include "ZMessageBox.h"
 
 #include <QComboBox>
@@ -33,7 +34,7 @@ GuestEditWindow::GuestEditWindow(PersonLibraryPort *library, const PersonPhotos 
       m_flow(SqlVisitorDatabase::instance(), library, photos)
 {
     setWindowModality(Qt::ApplicationModal);
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowTranslucency::applyTo(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(543, 544);
     setStyleSheet(QStringLiteral(
@@ -315,7 +316,8 @@ void GuestEditWindow::paintEvent(QPaintEvent *)
     const QMargins edges(5, 3, 5, 7);
     const QRect body = rect().marginsRemoved(QMargins(5, 5, 5, 5));
     // The shadow picture's corners and edges stretched around the border.
-    qDrawBorderPixmap(&p, rect(), edges, QPixmap(QStringLiteral(":/background/shadow")));
+    if (!WindowTranslucency::paintOpaqueFrame(p, this, Qt::white))
+        qDrawBorderPixmap(&p, rect(), edges, QPixmap(QStringLiteral(":/background/shadow")));
     p.fillRect(body, Qt::white);
     p.fillRect(QRect(body.left(), body.top(), body.width(), 3), QColor(7, 130, 237));
 }

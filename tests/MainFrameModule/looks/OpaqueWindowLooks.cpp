@@ -1,0 +1,120 @@
+#include "DesignedLooks.h"
+
+#include "CustomSplitWidget.h"
+#include "GuestEditWindow.h"
+#include "NVDConfigWidget.h"
+#include "RotateWidget.h"
+#include "SelectTimeWidget.h"
+#include "SkinChooseWidget.h"
+#include "TvWallTaskCopyWidget.h"
+#include "VerifySearchDetailWidget.h"
+#include "VideoKeepToWidget.h"
+#include "WindowSplitWidget.h"
+#include "WindowTranslucency.h"
+#include "lockscreen.h"
+
+using namespace DesignedLooks;
+
+namespace {
+
+// The windows of their own with see-through parts (a shadow margin, gaps
+// between buttons): see-through where a compositing manager blends them, and
+// opaque where none does (the window system would show them black).
+struct ShadowedWindow
+{
+    const char *name;
+    std::function<QWidget *()> make;
+};
+
+QVector<ShadowedWindow> shadowedWindows()
+{
+    return {
+        {"custom split editor", [] { return new CustomSplitWidget(nullptr); }},
+        {"person editor", [] { return new GuestEditWindow(nullptr); }},
+        {"TV-wall task copy dialog", [] { return new TvWallTaskCopyWidget; }},
+        {"decoder node dialog",
+         [] {
+             auto *w = new NVDConfigWidget;
+             w->resize(700, 480);
+             return w;
+         }},
+        {"face match details", [] { return new VerifySearchDetailWidget; }},
+        {"plan time editor", [] { return new SelectTimeWidget; }},
+        {"skin chooser", [] { return builtInScratchFolder([] { return new SkinChooseWidget; }); }},
+        {"lock screen padlock", [] { return new lockscreen; }},
+        {"lock screen form",
+         [] {
+             auto *w = new lockscreen;
+             w->unfold();
+             return w;
+         }},
+        {"video save dialog", [] { return new VideoKeepToWidget; }},
+        {"map icon rotation", [] { return new RotateWidget; }},
+        {"live view split pop-up", [] { return new WindowSplitWidget; }},
+    };
+}
+
+// The pixels of the window's outer three-pixel ring (no window draws its body there): corners and edge middles.
+QVector<QPoint> marginPoints(const QSize &size)
+{
+    const int w = size.width(), h = size.height();
+    QVector<QPoint> points;
+    for (int d = 0; d < 3; ++d)
+        points << QPoint(d, d) << QPoint(w - 1 - d, d) << QPoint(d, h - 1 - d) << QPoint(w - 1 - d, h - 1 - d)
+               << QPoint(w / 2, d) << QPoint(w / 2, h - 1 - d) << QPoint(d, h / 2) << QPoint(w - 1 - d, h / 2);
+    return points;
+}
+
+QString pixelText(const QPoint &at, QRgb c)
+{
+    return QStringLiteral("(%1,%2) is %3 alpha %4").arg(at.x()).arg(at.y()).arg(name(c)).arg(qAlpha(c));
+}
+
+// Empty when no margin pixel is see-through or black.
+QString opaqueMargin(QWidget *w)
+{
+    if (w->testAttribute(Qt::WA_TranslucentBackground))
+        return QStringLiteral("the window is see-through without a compositing manager");
+    const QImage shot = w->grab().toImage();
+    for (const QPoint &at : marginPoints(shot.size())) {
+        const QRgb c = shot.pixel(at);
+        if (qAlpha(c) < 255 || distance(c, qRgb(0, 0, 0)) < 60)
+            return QStringLiteral("the margin at %1, not the opaque frame").arg(pixelText(at, c));
+    }
+    return QString();
+}
+
+// Empty when the margin shows the designed see-through shadow.
+QString seeThroughMargin(QWidget *w)
+{
+    const QImage shot = w->grab().toImage();
+    for (const QPoint &at : marginPoints(shot.size())) {
+        if (qAlpha(shot.pixel(at)) < 255)
+            return QString();
+    }
+    return QStringLiteral("the whole margin is opaque although translucent windows work");
+}
+
+std::unique_ptr<QWidget> madeWith(int translucency, const std::function<QWidget *()> &make)
+{
+    // The windows decide when they are made.
+    WindowTranslucency::setOverride(translucency);
+    std::unique_ptr<QWidget> w(make());
+    WindowTranslucency::setOverride(-1);
+    return w;
+}
+
+} // namespace
+
+DesignedLookRows opaqueWindowLooks()
+{
+    DesignedLookRows rows;
+    for (const ShadowedWindow &window : shadowedWindows()) {
+        const auto make = window.make;
+        rows.append({QStringLiteral("%1: opaque margin without a compositing manager").arg(window.name),
+                     [make] { return madeWith(0, make); }, opaqueMargin});
+        rows.append({QStringLiteral("%1: see-through shadow with a compositing manager").arg(window.name),
+                     [make] { return madeWith(1, make); }, seeThroughMargin});
+    }
+    return rows;
+}
