@@ -35,20 +35,30 @@ inline WindowManagerRun runUnderWindowManager(const QSize &screen)
     QString function = QString::fromLatin1(QTest::currentTestFunction());
     if (const char *row = QTest::currentDataTag())
         function += QLatin1Char(':') + QString::fromUtf8(row);
-    QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     // What the window system libraries keep to the end is no leak of ours.
     env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QStringLiteral("xvfb-run"),
-                {QStringLiteral("-a"), QStringLiteral("-s"),
-                 QStringLiteral("-screen 0 %1x%2x24").arg(screen.width()).arg(screen.height()), QStringLiteral("sh"),
-                 QStringLiteral("-c"),
-                 QStringLiteral("openbox >/dev/null 2>&1 & wm=$!; sleep 1; \"$0\" \"$1\"; rc=$?; kill $wm; exit $rc"),
-                 QCoreApplication::applicationFilePath(), function});
-    const bool ended = child.waitForFinished(120000);
+    QProcess child;
+    bool ended = false;
+    // Test programs running side by side may reach for the same free display
+    // number, and xvfb-run then gives up: each starts its search at a number
+    // of its own, and a server that did not start is tried again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        const int firstDisplay = 100 + int((QCoreApplication::applicationPid() + attempt * 131) % 800);
+        child.start(QStringLiteral("xvfb-run"),
+                    {QStringLiteral("-a"), QStringLiteral("-n"), QString::number(firstDisplay), QStringLiteral("-s"),
+                     QStringLiteral("-screen 0 %1x%2x24").arg(screen.width()).arg(screen.height()),
+                     QStringLiteral("sh"), QStringLiteral("-c"),
+                     QStringLiteral("openbox >/dev/null 2>&1 & wm=$!; sleep 1; \"$0\" \"$1\"; rc=$?; kill $wm; exit $rc"),
+                     QCoreApplication::applicationFilePath(), function});
+        ended = child.waitForFinished(120000);
+        if (!ended || !child.peek(1 << 20).contains("Xvfb failed to start"))
+            break;
+        child.readAll();
+    }
     run.passed = ended && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
     // What failed, not all that was said (a failure's message is cut short).
     const QByteArray all = child.readAll();
