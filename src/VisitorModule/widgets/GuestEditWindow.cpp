@@ -6,8 +6,8 @@
 #include "OrgKey.h"
 #include "SqlVisitorDatabase.h"
 #include "WidgetTools.h"
-#include "ZMenu.h"
 #include "WindowTranslucency.h"
+#include "ZMenu.h"
 #include "ZMessageBox.h"
 
 #include <QComboBox>
