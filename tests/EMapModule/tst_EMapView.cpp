@@ -196,6 +196,7 @@ private slots:
     void iconsMadeOverTurns();
     void mapShownAgainLooksAsDrawn_data();
     void mapShownAgainLooksAsDrawn();
+    void partOfAFrameIsNeverKeptAsTheWhole();
     void editorStoppedLeavesNoCopyAndNoChange_data();
     void editorStoppedLeavesNoCopyAndNoChange();
 
@@ -1947,6 +1948,28 @@ void tst_EMapView::mapShownAgainLooksAsDrawn()
     } else {
         QVERIFY(back != left);
     }
+}
+
+// A paint of a part of the view (a button hidden over the map) draws only
+// the icons under it: its frame is never kept as the map's, or the labels
+// of the icons it left out would never be drawn.
+void tst_EMapView::partOfAFrameIsNeverKeptAsTheWhole()
+{
+    const MapDBInfo a = m_fx->addMap(QStringLiteral("A"), 0, QSize(1600, 1200));
+    for (int i = 0; i < KeptMapFrames::FromItems; ++i)
+        m_fx->place(a.id, 100 + i / 16, i % 16 + 1, 20 + (i % 25) * 62, 20 + (i / 25) * 58, 0);
+    EMapGraphicsView view;
+    view.resize(500, 400);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(settled(view));
+    // Every label made anew, then a corner painted alone.
+    view.setHighLightDevice(100, 1);
+    view.viewport()->repaint(QRect(0, 0, 20, 20));
+    const int keptBefore = view.keptFramesPainted();
+    view.viewport()->grab();
+    QCOMPARE(view.keptFramesPainted(), keptBefore);
+    QVERIFY(settled(view));
 }
 
 namespace {

@@ -785,10 +785,11 @@ void EMapGraphicsView::paintEvent(QPaintEvent *event)
 bool EMapGraphicsView::frameMayBeKept(const QRegion &exposed) const
 {
     // Only the map as a switch shows it (fitted, every icon made) and only
-    // a frame drawn whole.
+    // a frame drawn whole: a region "contains" a rectangle it only overlaps,
+    // so what it leaves of the viewport is what tells.
     return g_framesKept && !m_mapNull && m_addMap->isHidden() && m_pictureItem
            && m_slider->value() == MapZoom::Minimum && m_scene->shownItemsAdded() >= KeptMapFrames::FromItems
-           && m_scene->iconsWaiting() == 0 && exposed.contains(viewport()->rect());
+           && m_scene->iconsWaiting() == 0 && QRegion(viewport()->rect()).subtracted(exposed).isEmpty();
 }
 
 void EMapGraphicsView::addFrameLook(FrameLook &look) const
