@@ -1,12 +1,15 @@
 #include "WidgetTools.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCursor>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QWidget>
 
 void WidgetTools::MoveToScreenCentre(QWidget *widget)
@@ -80,6 +83,22 @@ void WidgetTools::KeepCaptionClear(QLabel *caption, int width)
     const int space = metrics.horizontalAdvance(QLatin1Char(' '));
     caption->setContentsMargins(space, 0, space, 0);
     caption->setMinimumWidth(qMax(width, metrics.horizontalAdvance(caption->text()) + 2 * space));
+}
+
+void WidgetTools::WidenToEntries(QComboBox *list, int width)
+{
+    list->ensurePolished();
+    const QFontMetrics metrics(list->font());
+    int longest = 0;
+    for (int i = 0; i < list->count(); ++i)
+        longest = qMax(longest, metrics.horizontalAdvance(list->itemText(i)));
+    QStyleOptionComboBox opt;
+    opt.initFrom(list);
+    opt.frame = list->hasFrame();
+    opt.rect = QRect(QPoint(), list->sizeHint());
+    const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, list);
+    // The entry is drawn a pixel in from either side of its field.
+    list->setMinimumWidth(qMax(width, longest + opt.rect.width() - field.width() + 2));
 }
 
 void WidgetTools::SetStyleSheet(QWidget *widget, const QString &sheet)

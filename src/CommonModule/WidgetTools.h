@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QComboBox;
 class QFont;
 class QLabel;
 class QWidget;
@@ -39,6 +40,11 @@ public:
     // held a space in from both edges, whatever its alignment. Called again
     // after the text changes.
     static void KeepCaptionClear(QLabel *caption, int width);
+    // Keeps a list at least width wide and wide enough that its longest
+    // entry shows whole: a list sized to its entries by its style sheet is
+    // a few pixels short of them, and a minimum at the designed width is all
+    // a layout asks of it.
+    static void WidenToEntries(QComboBox *list, int width);
     // Gives a widget its style sheet so that the parts it has already
     // polished take it too: a table made under a window with a sheet has its
     // header and scroll bars polished at once, and a sheet set on the table

@@ -64,17 +64,17 @@ GuestEditWindow::GuestEditWindow(PersonLibraryPort *library, const PersonPhotos 
     m_name = new QLineEdit(this);
     m_name->setFixedWidth(100);
     m_gender = new QComboBox(this);
-    m_gender->setMinimumWidth(GenderWidth);
     m_gender->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_gender->addItems({tr("Male"), tr("Femal")});
+    WidgetTools::WidenToEntries(m_gender, GenderWidth);
     m_orgButton = new QPushButton(tr("Please Select"), this);
     m_orgButton->setMinimumWidth(FieldWidth);
     m_orgMenu = new ZMenu(this);
     m_orgButton->setMenu(m_orgMenu);
     m_credential = new QComboBox(this);
-    m_credential->setMinimumWidth(FieldWidth);
     m_credential->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_credential->addItems({tr("ID Card"), tr("Passport"), tr("Driver's license")});
+    WidgetTools::WidenToEntries(m_credential, FieldWidth);
     m_number = new QLineEdit(this);
     m_number->setFixedWidth(155);
     m_unit = new QLineEdit(this);
@@ -126,12 +126,31 @@ GuestEditWindow::GuestEditWindow(PersonLibraryPort *library, const PersonPhotos 
     outer->addLayout(formGrid);
     outer->addLayout(picGrid);
     outer->addLayout(bottom);
+    yieldFormMargins(formGrid, width() - outer->contentsMargins().left() - outer->contentsMargins().right());
 
     loadOrganisations();
     connectSignals();
     // Captures come through the alarm road, as to every listener that does
     // not ask for all alarms.
     MessageCenter::instance()->addListener(this);
+}
+
+void GuestEditWindow::yieldFormMargins(QGridLayout *form, int room)
+{
+    // In a wider font than designed (a system without the font's
+    // substitute) the captions and lists need more than the fixed window
+    // leaves between the form's margins: the margins give way, never the
+    // texts. Measured as shown, under the dialog's sheet.
+    ensurePolished();
+    form->invalidate();
+    const int over = form->minimumSize().width() - room;
+    if (over <= 0)
+        return;
+    QMargins margins = form->contentsMargins();
+    const int left = qMin(margins.left(), (over + 1) / 2);
+    margins.setLeft(margins.left() - left);
+    margins.setRight(qMax(0, margins.right() - (over - left)));
+    form->setContentsMargins(margins);
 }
 
 GuestEditWindow::~GuestEditWindow()

@@ -10,6 +10,7 @@
 
 class PersonLibraryPort;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -60,6 +61,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void yieldFormMargins(QGridLayout *form, int room);
     void loadOrganisations();
     void addOrgMenus(ZMenu *menu, int parentId, QSet<int> ancestors);
     void connectSignals();

@@ -7,6 +7,7 @@
 #include "ReasonBox.h"
 #include "SheetExporter.h"
 #include "SqlVisitorDatabase.h"
+#include "WidgetTools.h"
 #include "ZMessageBox.h"
 
 #include <QComboBox>
@@ -193,10 +194,8 @@ void VisitorLogingQueryWidget::translateLanguage()
         m_captions[i]->setText(captions[i]);
     for (int i = 0; i < m_type->count(); ++i)
         m_type->setItemText(i, VisitLogPages::tableReason(m_type->itemData(i).toInt()));
-    // At least 120 wide and as wide as the longest reason in this language,
-    // with the pixel the entry is drawn in from either side of its field.
-    m_type->ensurePolished();
-    m_type->setMinimumWidth(qMax(120, m_type->sizeHint().width() + 2));
+    // At least 120 wide and as wide as the longest reason in this language.
+    WidgetTools::WidenToEntries(m_type, 120);
     // A minimum below the fields' own width would let a narrow window (1024
     // wide) squeeze the last digits of the time out of sight.
     for (QDateTimeEdit *e : {m_start, m_stop})

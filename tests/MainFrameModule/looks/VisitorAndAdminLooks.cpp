@@ -274,7 +274,19 @@ DesignedLookRows visitorAndAdminLooks()
                              [](QWidget *w) {
                                  if (w->objectName() != QLatin1String("translated"))
                                      return QStringLiteral("the translation did not load");
-                                 return faults(ClippedTexts::crowded(w));
+                                 // Each entry of a list chosen in turn: the longest
+                                 // one needs its room without crowding the caption.
+                                 QStringList found = ClippedTexts::crowded(w);
+                                 for (QComboBox *list : w->findChildren<QComboBox *>()) {
+                                     const int was = list->currentIndex();
+                                     for (int i = 0; i < list->count(); ++i) {
+                                         list->setCurrentIndex(i);
+                                         found << ClippedTexts::clipped(list);
+                                     }
+                                     list->setCurrentIndex(was);
+                                 }
+                                 found.removeDuplicates();
+                                 return faults(found);
                              }});
             }
         }
