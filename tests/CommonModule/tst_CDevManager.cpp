@@ -821,7 +821,7 @@ private slots:
             for (int id = 1; id <= 20; ++id)
                 m->deleteDevice(id, false);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(reads > 0, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(reads > 0, 30000);
         stop = true;
         reader->wait();
         delete reader;

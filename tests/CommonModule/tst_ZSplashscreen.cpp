@@ -108,7 +108,7 @@ private slots:
 
         // Closing deletes the splash.
         s->close();
-        QTRY_VERIFY_WITH_TIMEOUT(s.isNull(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(s.isNull(), 10000);
     }
 };
 

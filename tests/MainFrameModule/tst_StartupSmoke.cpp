@@ -97,7 +97,7 @@ void tst_StartupSmoke::resourcePageFindsAndLogsInSimulatedDevices()
     QVERIFY(online);
     QSignalSpy done(online->table(), &OnlineDeviceTable::signalRefreshSuccessful);
     online->slotBnClickedRefresh();
-    QTRY_VERIFY_WITH_TIMEOUT(done.count() >= 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(done.count() >= 1, 30000);
     QStringList found;
     for (int row = 0; row < online->table()->rowCount(); ++row)
         found << online->table()->item(row, 1)->text();

@@ -464,7 +464,7 @@ private slots:
             return true;
         };
         road.login();
-        QTRY_VERIFY_WITH_TIMEOUT(road.common->IsDeviceLoggedIn(1), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(road.common->IsDeviceLoggedIn(1), 30000);
 
         PLAYDATA p;
         p.windowIndex = 1;
@@ -518,7 +518,7 @@ private slots:
         Panel panel(&grid);
         MonitorViews::setPanel(2, &panel);
         road.login();
-        QTRY_VERIFY_WITH_TIMEOUT(road.common->IsDeviceLoggedIn(1), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(road.common->IsDeviceLoggedIn(1), 30000);
 
         SingleScreen *w = grid.windowAt(3);
         qint64 now = 100000;

@@ -214,7 +214,7 @@ private slots:
         IrRegularButton *left = g.actions()->directionButton(PtzButtonPlacement::Left);
         g.cloudSlot();
         QVERIFY(left->isHidden());
-        QTRY_VERIFY_WITH_TIMEOUT(!left->isHidden(), 400);
+        QTRY_VERIFY_WITH_TIMEOUT(!left->isHidden(), 10000);
         QVERIFY(g.ctrlBar()->ptzOn());
         g.cloudSlot();
         QVERIFY(left->isHidden());

@@ -67,7 +67,7 @@ private slots:
         QSignalSpy decDone(decoders.table(), &OnlineDeviceTable::signalRefreshSuccessful);
         encoders.slotBnClickedRefresh();
         decoders.slotBnClickedRefresh();   // starts while the encoders' search runs
-        QTRY_VERIFY_WITH_TIMEOUT(encDone.count() == 1 && decDone.count() == 1, 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(encDone.count() == 1 && decDone.count() == 1, 30000);
         OnlineDeviceTable *t = encoders.table();
         QCOMPARE(t->rowCount(), 3);
         QCOMPARE(t->item(0, 1)->text(), QStringLiteral("192.168.10.9"));

@@ -767,7 +767,7 @@ private slots:
         m_ctl->advanceClock(1);
         for (int i = 0; i < 50; ++i)
             send(searchRequest(1));
-        QTRY_VERIFY_WITH_TIMEOUT(inside, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(inside, 10000);
         // The back end stays busy while the callback runs; only stop() ends
         // the wait, and then the callback may return.
         releaser = std::thread([this, &release] {

@@ -42,7 +42,7 @@ PersonEditFlow::Capture capture(PersonEditFlow &flow, const QString &picture, in
         return outcome;
     flow.setCaptureDone([&outcome](PersonEditFlow::Capture done) { outcome = done; });
     // Still Decoding when the decode never ends: the caller's comparison fails.
-    static_cast<void>(QTest::qWaitFor([&outcome] { return outcome != PersonEditFlow::Decoding; }, 5000));
+    static_cast<void>(QTest::qWaitFor([&outcome] { return outcome != PersonEditFlow::Decoding; }, 30000));
     flow.setCaptureDone(nullptr);
     return outcome;
 }

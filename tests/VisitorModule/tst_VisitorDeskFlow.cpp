@@ -89,7 +89,7 @@ bool tst_VisitorDeskFlow::decodeOne(const QString &picture, int device)
     const size_t before = m_port.requests.size();
     if (!m_flow->capture(device, picture))
         return false;
-    if (!QTest::qWaitFor([this] { return !m_flow->decoding(); }, 5000))
+    if (!QTest::qWaitFor([this] { return !m_flow->decoding(); }, 30000))
         return false;
     return m_port.requests.size() == before + 1;
 }

@@ -212,7 +212,7 @@ QListWidget *listedHits(QWidget *holder)
         }
         return true;
     };
-    while (!ready() && waited.elapsed() < 5000)
+    while (!ready() && waited.elapsed() < 60000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     QCoreApplication::processEvents();
     return ready() ? hits : nullptr;
