@@ -27,6 +27,7 @@
 #include "VisitorRegisterWidget.h"
 #include "VisitorSystemWidget.h"
 #include "VmsResources.h"
+#include "../MainFrameModule/ClippedTexts.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -877,6 +878,15 @@ void tst_VisitorDeskPages::reasonListsFitTheirEntries()
     QVERIFY(dialog.reasonBox()->geometry().right() < dialog.width());
     QCOMPARE(log.typeBox()->itemText(1), QStringLiteral("Manual recognition"));
     QVERIFY(log.typeBox()->width() >= log.typeBox()->sizeHint().width());
+    // Each entry chosen in turn shows whole in the field beside the arrow.
+    QStringList cut;
+    for (QComboBox *box : {static_cast<QComboBox *>(dialog.reasonBox()), static_cast<QComboBox *>(log.typeBox())}) {
+        for (int i = 0; i < box->count(); ++i) {
+            box->setCurrentIndex(i);
+            cut << ClippedTexts::clipped(box);
+        }
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     QCOMPARE(cutInPopup(dialog.reasonBox()), QStringList());
     QCOMPARE(cutInPopup(log.typeBox()), QStringList());
 }

@@ -1,6 +1,7 @@
 #include "AccessRegisterWidget.h"
 
 #include "ReasonBox.h"
+#include "WidgetTools.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -92,10 +93,10 @@ void AccessRegisterWidget::translateLanguage()
     m_reason->setItemText(Select, tr("Select"));
     m_reason->setItemText(ArtificialCognition, tr("Artificial cognition"));
     m_reason->setItemText(ForeignVisitor, tr("Foreign visitor"));
-    // Nothing else on its row: it takes the width its longest reason needs
-    // (styled, with the pixel the entry is drawn in from either side).
-    m_reason->ensurePolished();
-    m_reason->resize(qMax(120, m_reason->sizeHint().width() + 2), m_reason->height());
+    // Nothing else on its row: it takes the width its longest reason needs,
+    // and no more in a language of shorter ones.
+    WidgetTools::WidenToEntries(m_reason, 120);
+    m_reason->resize(m_reason->minimumWidth(), m_reason->height());
     m_kind->setItemText(0, tr("ID Card"));
     m_kind->setItemText(1, tr("Passport"));
     m_kind->setItemText(2, tr("License"));
