@@ -43,7 +43,9 @@
 #include <QVBoxLayout>
 #include <QScopeGuard>
 
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -233,6 +235,8 @@ private slots:
     void historyRunsUpToTheSearchUntilAStopIsSet();
     void historyWait();
     void historyPreviousPageNotCached();
+    void historyPressBetweenAnswerAndRows_data();
+    void historyPressBetweenAnswerAndRows();
     void historyArraysHandedBackOnce();
     void detailOpensOverThePage();
     void detailStripAndArrows();
@@ -1137,6 +1141,68 @@ void TestFaceSearch::historyPreviousPageNotCached()
     QCOMPARE(asked(), 4);
     QCOMPARE(f.requests(LogicCode::QueryIntelCompare).last().msg.value2 & 0xffff, 2);
     QCOMPARE(times(), QStringList());
+}
+
+void TestFaceSearch::historyPressBetweenAnswerAndRows_data()
+{
+    QTest::addColumn<QString>("script");
+    // s / n: a search / "next page" goes out; s! / n! / p!: the press is
+    // refused while a request is owed its answer (nothing sent, the page
+    // stays); p: "prev page" shows a cached page; aK: an answer of ten
+    // records marked K; r: the work put off after the answers runs (their
+    // rows); =K@P: the rows shown are those marked K, under "current P".
+    QTest::newRow("search pressed just after an answer, then once more") << "s a1 s r s! a2 r =2@1 s a3 r =3@1";
+    QTest::newRow("next, then prev, just after an answer") << "s a1 r =1@1 n a2 n r p! a3 r =3@3 p =2@2";
+}
+
+// An answer's rows come a moment after it: a press in between has a request
+// of its own, whose wait they must not end, and a page shows only its own rows.
+void TestFaceSearch::historyPressBetweenAnswerAndRows()
+{
+    QFETCH(QString, script);
+    SearchFixture f;
+    HistoryTab h;
+    QList<std::function<void()>> putOff;
+    h.tab.setLater([&putOff](int, std::function<void()> work) { putOff << std::move(work); });
+    std::vector<std::vector<QueryAlamrResult>> pages;
+    pages.reserve(16);
+    auto sent = [&] { return f.requests(LogicCode::QueryIntelCompare).size(); };
+    const QStringList steps = script.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (int i = 0; i < steps.size(); ++i) {
+        const QString &step = steps[i];
+        const QString at = QStringLiteral("step %1 (%2)").arg(i + 1).arg(step);
+        const int before = sent();
+        const int shownPage = h.tab.currentPage();
+        if (step.startsWith(QLatin1Char('s')))
+            h.tab.onSlotSearchHistoryFunc();
+        else if (step.startsWith(QLatin1Char('n')))
+            h.tab.onSlotClickedPagedown();
+        else if (step.startsWith(QLatin1Char('p')))
+            h.tab.onSlotClickedPageup();
+        if (step == QLatin1String("s") || step == QLatin1String("n")) {
+            QVERIFY2(sent() == before + 1 && h.tab.isSearching(), qPrintable(at));
+        } else if (step.endsWith(QLatin1Char('!'))) {
+            QVERIFY2(sent() == before && h.tab.isSearching() && h.tab.currentPage() == shownPage, qPrintable(at));
+        } else if (step == QLatin1String("p")) {
+            QVERIFY2(sent() == before && h.tab.currentPage() == shownPage - 1, qPrintable(at));
+        } else if (step.startsWith(QLatin1Char('a'))) {
+            pages.push_back(page(numbered(10, QStringLiteral("2026-12-14 10:0%1:").arg(step.mid(1)))));
+            f.answerHistory(30, &pages.back());
+        } else if (step == QLatin1String("r")) {
+            for (const std::function<void()> &work : std::exchange(putOff, {}))
+                work();
+        } else {
+            const QStringList want = step.mid(1).split(QLatin1Char('@'));
+            QStringList times;
+            for (int r = 0; r < h.tab.table()->rowCount(); ++r)
+                times << h.tab.table()->item(r, 4)->text();
+            const QString seen = at + QLatin1String(": ") + h.tab.currentLabel()->text() + QLatin1String(", ")
+                                 + times.join(QLatin1Char(','));
+            const QString mark = QStringLiteral("2026-12-14 10:0%1:").arg(want[0]);
+            QVERIFY2(times.size() == 10 && times.filter(mark).size() == 10, qPrintable(seen));
+            QVERIFY2(h.tab.currentLabel()->text() == QStringLiteral("current %1").arg(want[1]), qPrintable(seen));
+        }
+    }
 }
 
 void TestFaceSearch::historyArraysHandedBackOnce()

@@ -216,6 +216,38 @@ private slots:
         QCOMPARE(keys.at(0).at(0).toInt(), key);
     }
 
+    // The PTZ tab works on the window the operator clicked: a view stepping
+    // another window between two cameras leaves it on that window's channel.
+    void ptzTabStaysOnTheSelectedWindow_data()
+    {
+        QTest::addColumn<int>("stepped");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::newRow("another window rotates") << 1 << QList<int>{};
+        QTest::newRow("the selected window rotates") << 3 << QList<int>{0, 70041, 0, 70051};
+    }
+    void ptzTabStaysOnTheSelectedWindow()
+    {
+        QFETCH(int, stepped);
+        QFETCH(QList<int>, keys);
+        FakeLiveBridge bridge;
+        RealTimeScreen g;
+        g.applySplitCount(4);
+        for (int i : {1, 3}) {
+            g.onSlotPlaydata(channel(i, 7, i), false);
+            notify(g, LogicCode::StartRealPlay, g.windowAt(i)->videoHandle(), QStringLiteral("7"), i, 1);
+        }
+        g.selectWindow(3);
+        QSignalSpy sent(&g, &RealTimeScreen::presetPointMsg);
+        for (int camera : {4, 5}) {
+            g.onSlotPlaydata(channel(stepped, 7, camera), false);
+            notify(g, LogicCode::StartRealPlay, g.windowAt(stepped)->videoHandle(), QStringLiteral("7"), camera, 1);
+        }
+        QList<int> got;
+        for (const QList<QVariant> &k : qAsConst(sent))
+            got << k.at(0).toInt();
+        QCOMPARE(got, keys);
+    }
+
     void offlineAlarmClosesKeepingRegistration()
     {
         FakeLiveBridge bridge;

@@ -134,6 +134,7 @@ VerifyHistorySearchWidget::VerifyHistorySearchWidget(QWidget *parent) : QWidget(
     bar->addWidget(m_next);
     outer->addLayout(bar);
 
+    m_later = [this](int ms, std::function<void()> work) { QTimer::singleShot(ms, this, std::move(work)); };
     m_waitBox = new SearchWaitBox(this);
     m_waitBox->placeOnScreenUnderCursor();
     m_detail = new VerifySearchDetailWidget;
@@ -229,6 +230,7 @@ void VerifyHistorySearchWidget::requestPage()
                                                  m_stop->dateTime().toString(format), m_current, PageRecords,
                                                  serverId) != 0)
         return;
+    ++m_requestsSent;
     m_waitBox->begin();
 }
 
@@ -259,7 +261,7 @@ void VerifyHistorySearchWidget::onAnswer(const FaceNoticeView &answer)
                 m_pages = ComparePageCache::pagesFor(total);
             m_cache.store(m_current, records);
         }
-        QTimer::singleShot(kInsertDelayMs, this, &VerifyHistorySearchWidget::onSlotInsertTableRowsFunc);
+        m_later(kInsertDelayMs, [this, request = m_requestsSent, page = m_current] { insertRowsOfAnswer(request, page); });
         emit signalToCloseWait();
     }
     updatePageLabels(m_pages, m_current);
@@ -283,6 +285,15 @@ void VerifyHistorySearchWidget::onSlotInsertTableRowsFunc()
     if (m_cache.has(m_current))
         showCachedPage();
     emit signalToCloseWait();
+}
+
+void VerifyHistorySearchWidget::insertRowsOfAnswer(quint64 request, int page)
+{
+    // A search or page pressed in between has a wait of its own, which this
+    // answer must not end, and rows that are not this answer's.
+    if (request != m_requestsSent || page != m_current)
+        return;
+    onSlotInsertTableRowsFunc();
 }
 
 void VerifyHistorySearchWidget::insertResultRow(const QueryAlamrResult &record)

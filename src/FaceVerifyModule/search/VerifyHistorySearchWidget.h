@@ -32,6 +32,9 @@ public:
     ~VerifyHistorySearchWidget() override;
 
     void setClock(SearchWait::Clock nowMs) { m_waitBox->setClock(std::move(nowMs)); }
+    // How work is put off for a while (an answer's rows): a timer unless set.
+    using Later = std::function<void(int ms, std::function<void()> work)>;
+    void setLater(Later later) { m_later = std::move(later); }
     // The moment a search takes as its stop time while the operator has set none.
     void setNow(std::function<QDateTime()> now) { m_now = std::move(now); }
     bool checkTimeRange(const QDateTime &start, const QDateTime &stop);
@@ -79,6 +82,9 @@ private slots:
 private:
     // Sends 806 for the current page under the conditions as they stand.
     void requestPage();
+    // The rows of an answer, put off after it: shown, and the wait ended,
+    // only when no request went out since and its page is still the one shown.
+    void insertRowsOfAnswer(quint64 request, int page);
     void showCachedPage();
     void renumberRows();
 
@@ -99,6 +105,8 @@ private:
     int m_pages = 0;
     int m_current = 1;
     int m_rowsShown = 0;
+    quint64 m_requestsSent = 0;  // names the request an answer belongs to
+    Later m_later;
     std::function<QDateTime()> m_now = &QDateTime::currentDateTime;
     bool m_stopFollowsSearch = true;  // until the operator sets a stop time
 };

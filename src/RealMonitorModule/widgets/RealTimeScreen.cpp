@@ -568,7 +568,9 @@ void RealTimeScreen::onSlotPlaydata(PLAYDATA data, bool advance)
         if (m_planEdit && w->addBinding(data))
             emit dragPlaySignal(data);
     }
-    if (playOnWindow(w, data) >= 0 && !advanced)
+    // The PTZ tab works on the window the operator clicked: a view stepping
+    // another window does not hand it that window's channel.
+    if (playOnWindow(w, data) >= 0 && !advanced && index == m_selectedIndex)
         emit presetPointMsg(SingleScreen::ptzKeyOf(data));
 }
 
