@@ -37,6 +37,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <memory>
 
@@ -54,6 +55,7 @@ private slots:
     void cleanupTestCase();
     void uploadedFaceIsFoundAndHistoryOpensInDetail();
     void lostAnswerCostsAtMostTheNextSearch();
+    void searchPressedBeforeAnAnswersRowsWaitsForItsOwn();
 
 private:
     bool logIn();
@@ -238,6 +240,45 @@ void tst_FaceSearchEndToEnd::lostAnswerCostsAtMostTheNextSearch()
         }
     }
     QCOMPARE(sim->compareArraysLent(), 0);
+}
+
+// The operator presses search again as soon as an answer came, before its
+// rows are in, and then once more: the second search still waits for its
+// own answer, so the third press is refused and nothing is owed later.
+void tst_FaceSearchEndToEnd::searchPressedBeforeAnAnswersRowsWaitsForItsOwn()
+{
+    QVERIFY(m_window);
+    SimControl *sim = SimControl::latest();
+    auto *page = qobject_cast<VerifySystemWidget *>(m_window->page(PageStateModel::VerifySystem));
+    QVERIFY(page);
+    VerifyHistorySearchWidget *history = page->tabDialog()->historyPage();
+    history->setClock(SearchWait::Clock());
+    page->tabDialog()->tabs()->setCurrentWidget(history);
+    history->serverBox()->setCurrentIndex(history->serverBox()->findText(QStringLiteral("Faces")));
+    const int code = LogicCode::QueryIntelCompare;
+    const auto restore = qScopeGuard([sim] { sim->setFaceSearchDelay(200); });
+    bool pressedAgain = false;
+    const QMetaObject::Connection answered = connect(
+        CCommon::instance(), &CCommon::signalDeviceNotice, this, [&, history](void *notice) {
+            if (pressedAgain || static_cast<DEVICENOTICE *>(notice)->code != code)
+                return;
+            pressedAgain = true;
+            // The next answer takes long enough to press between its request and it.
+            sim->setFaceSearchDelay(3000);
+            QTimer::singleShot(0, history, [history] { QTest::mouseClick(history->searchButton(), Qt::LeftButton); });
+        });
+    const auto disconnect = qScopeGuard([answered] { QObject::disconnect(answered); });
+    const int asked = sim->requests(code).size();
+    const int told = m_fx->messages.size();
+    QTest::mouseClick(history->searchButton(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(sim->requests(code).size(), asked + 2, kWait);
+    // The first answer's rows are due well before the second answer.
+    QTest::qWait(400);
+    QVERIFY(history->isSearching());
+    QTest::mouseClick(history->searchButton(), Qt::LeftButton);
+    QCOMPARE(sim->requests(code).size(), asked + 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!history->isSearching() && history->table()->rowCount() > 0, 2 * kWait);
+    QCOMPARE(m_fx->messages.mid(told), QStringList());
 }
 
 QTEST_MAIN(tst_FaceSearchEndToEnd)
