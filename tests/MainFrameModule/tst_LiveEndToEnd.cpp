@@ -35,6 +35,7 @@
 #include "PlanViewDatabase.h"
 #include "PlayTimeAxisWidget.h"
 #include "PlaybackWidget.h"
+#include "PtzOperateWidget.h"
 #include "QueryRecordWidget.h"
 #include "RealCtrlBar.h"
 #include "RealMonitorWidget.h"
@@ -120,6 +121,7 @@ private slots:
     void channelDroppedOnEachMonitorShowsItsPicture();
     void splitChangeAndDeviceDropFillTheWindows();
     void layoutSavedAsViewRunsAgain();
+    void ptzTabStaysOnTheClickedWindowWhileAViewStepsAnother();
     void restoringAMaximisedWindowNeverMovesItsChannel();
     void failedOpenIsReportedOnTheWindow();
     void deviceDialogRefusesAnInvalidAddress();
@@ -482,6 +484,68 @@ void tst_LiveEndToEnd::layoutSavedAsViewRunsAgain()
                                   qPrintable(QStringLiteral("window %1").arg(it.key())), kWait);
     }
     QVERIFY2(m_fx->messages.isEmpty(), qPrintable(m_fx->messages.join('|')));
+}
+
+// The view saved above, with window 1 stepping between two cameras each
+// second: the operator clicks window 5 to steer its camera, and the PTZ tab
+// stays on window 5's channel while window 1 steps.
+void tst_LiveEndToEnd::ptzTabStaysOnTheClickedWindowWhileAViewStepsAnother()
+{
+    QVERIFY(m_window);
+    RealMonitorWidget *page = openMonitor(1);
+    QVERIFY(page);
+    RealTimeMonitor *panel = page->body()->panel();
+    auto *ptz = qobject_cast<PtzOperateWidget *>(page->body()->ptzTab());
+    QVERIFY(ptz);
+    PlanViewDBInfo view;
+    QVERIFY(PlanViewCache::instance()->findByName(QStringLiteral("Gate and yard"), &view));
+    QList<ChannelBindDBInfo> binds;
+    {
+        PlanViewDatabase db;
+        QVERIFY(db.open());
+        db.getChannelBindList(view.planviewId, binds);
+        auto bindingOf = [&binds](int window) {
+            return std::find_if(binds.begin(), binds.end(), [window](const ChannelBindDBInfo &b) { return b.wndIndex == window; });
+        };
+        QVERIFY(bindingOf(1) != binds.end() && bindingOf(2) != binds.end() && bindingOf(5) != binds.end());
+        ChannelBindDBInfo second = *bindingOf(2);  // window 2's camera, stepped to in window 1 too
+        second.wndIndex = 1;
+        bindingOf(1)->playTime = second.playTime = 1;
+        binds << second;
+        QVERIFY(db.savePlanView(view.planviewId, view, binds));
+        db.close();
+    }
+    const ChannelBindDBInfo first = binds.first();
+    const ChannelBindDBInfo stepped = binds.last();
+    const ChannelBindDBInfo clicked =
+        *std::find_if(binds.cbegin(), binds.cend(), [](const ChannelBindDBInfo &b) { return b.wndIndex == 5; });
+
+    page->closeAllVideo();
+    for (int i = 1; i <= panel->windowCount(); ++i)
+        QTRY_VERIFY_WITH_TIMEOUT(!panel->windowAt(i)->isLivePlaying(), kWait);
+    ViewWidget *views = page->body()->videoTab()->viewList();
+    QTreeWidgetItem *item = views->itemForView(view.planviewId);
+    QVERIFY(item);
+    views->scrollToItem(item);
+    const QPoint at = views->visualItemRect(item).center();
+    QTest::mouseClick(views->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    // The list takes no double click for two seconds after the last one.
+    QTRY_VERIFY_WITH_TIMEOUT(!views->lockout().isLocked(), kWait);
+    QTest::mouseDClick(views->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTRY_VERIFY_WITH_TIMEOUT(page->isViewRunning(), kWait);
+    SingleScreen *fifth = panel->windowAt(5);
+    QTRY_VERIFY_WITH_TIMEOUT(showsChannel(fifth, clicked.deviceId, clicked.waynum, 1), kWait);
+    QTest::mouseClick(fifth, Qt::LeftButton);
+    auto onFifth = [&] { return ptz->device() == clicked.deviceId && ptz->channel() == clicked.waynum; };
+    QVERIFY(onFifth());
+
+    SingleScreen *firstWindow = panel->windowAt(1);
+    for (const ChannelBindDBInfo &camera : {stepped, first, stepped}) {
+        QTRY_VERIFY2_WITH_TIMEOUT(showsChannel(firstWindow, camera.deviceId, camera.waynum, 1),
+                                  qPrintable(QStringLiteral("window 1 on channel %1").arg(camera.waynum)), 3 * kWait);
+        QVERIFY2(onFifth(), qPrintable(QStringLiteral("the PTZ tab on %1/%2").arg(ptz->device()).arg(ptz->channel())));
+    }
+    page->closeAllVideo();
 }
 
 // The double click that restores a maximised window lands where the windows
