@@ -3,6 +3,7 @@
 #include "CustomSplitWidget.h"
 #include "GuestEditWindow.h"
 #include "NVDConfigWidget.h"
+#include "PlaybackBusyLabel.h"
 #include "RotateWidget.h"
 #include "SelectTimeWidget.h"
 #include "SkinChooseWidget.h"
@@ -18,9 +19,9 @@ using namespace DesignedLooks;
 namespace {
 
 // The windows of their own with see-through parts (a shadow margin, gaps
-// between buttons): see-through where a compositing manager blends them, and
-// opaque where none does (the window system would show them black), inside
-// a one-pixel frame line.
+// between buttons, the corners around a round picture): see-through where a
+// compositing manager blends them, and opaque where none does (the window
+// system would show them black), inside a one-pixel frame line.
 struct ShadowedWindow
 {
     const char *name;
@@ -54,6 +55,7 @@ QVector<ShadowedWindow> shadowedWindows()
         {"map icon rotation", [] { return new RotateWidget; }, QColor(0x88, 0x88, 0x88)},
         // Its frame is the bar's ground its buttons stand on, to their edges.
         {"live view split pop-up", [] { return new WindowSplitWidget; }, QColor()},
+        {"playback search wait", [] { return new PlaybackBusyLabel; }},
     };
 }
 
