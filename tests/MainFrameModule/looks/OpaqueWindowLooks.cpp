@@ -2,6 +2,7 @@
 
 #include "CustomSplitWidget.h"
 #include "GuestEditWindow.h"
+#include "HCalendarWidget.h"
 #include "NVDConfigWidget.h"
 #include "PlaybackBusyLabel.h"
 #include "RotateWidget.h"
@@ -27,6 +28,8 @@ struct ShadowedWindow
     const char *name;
     std::function<QWidget *()> make;
     QColor frame = QColor(170, 173, 176);
+    // False for a window that paints its whole ground itself.
+    bool seeThrough = true;
 };
 
 QVector<ShadowedWindow> shadowedWindows()
@@ -56,6 +59,7 @@ QVector<ShadowedWindow> shadowedWindows()
         // Its frame is the bar's ground its buttons stand on, to their edges.
         {"live view split pop-up", [] { return new WindowSplitWidget; }, QColor()},
         {"playback search wait", [] { return new PlaybackBusyLabel; }},
+        {"date and time pop-up", [] { return new HCalendarWidget; }, QColor(0xc8, 0xc9, 0xcd), false},
     };
 }
 
@@ -135,8 +139,9 @@ DesignedLookRows opaqueWindowLooks()
         const QColor frame = window.frame;
         rows.append({QStringLiteral("%1: opaque margin without a compositing manager").arg(window.name),
                      [make] { return madeWith(0, make); }, [frame](QWidget *w) { return opaqueMargin(w, frame); }});
-        rows.append({QStringLiteral("%1: see-through shadow with a compositing manager").arg(window.name),
-                     [make] { return madeWith(1, make); }, seeThroughMargin});
+        if (window.seeThrough)
+            rows.append({QStringLiteral("%1: see-through shadow with a compositing manager").arg(window.name),
+                         [make] { return madeWith(1, make); }, seeThroughMargin});
     }
     return rows;
 }
