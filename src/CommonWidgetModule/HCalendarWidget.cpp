@@ -1,6 +1,7 @@
 #include "HCalendarWidget.h"
 
 #include "GlobalDataCenter.h"
+#include "WindowTranslucency.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -33,7 +34,7 @@ HCalendarWidget::HCalendarWidget(QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint), m_today([] { return QDate::currentDate(); })
 {
     setFixedSize(288, 220);
-    setAttribute(Qt::WA_TranslucentBackground);
+    WindowTranslucency::applyTo(this);
     setWindowModality(Qt::ApplicationModal);
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(5);

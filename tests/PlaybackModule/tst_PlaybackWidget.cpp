@@ -23,6 +23,7 @@
 #include "SqlLogDatabase.h"
 #include "TimeScale.h"
 #include "WindowLogInfoWidget.h"
+#include "WindowTranslucency.h"
 #include "ZMessageBox.h"
 
 #include <QLabel>
@@ -178,6 +179,8 @@ private slots:
     void rowsWithoutRecordingsSaySo();
     void firstRecordOfARecordingFromTheDayBefore();
     void searchTabsHaveTheirDesignedSizes();
+    void theSearchWaitIsSeeThroughOnlyWhereItBlends_data();
+    void theSearchWaitIsSeeThroughOnlyWhereItBlends();
 
 private:
     QTemporaryDir m_dir;
@@ -983,6 +986,41 @@ void tst_PlaybackWidget::searchTabsHaveTheirDesignedSizes()
     QCOMPARE(bar->tabRect(PlaybackWidget::DeviceTab).size(), QSize(113, 30));
     QCOMPARE(bar->tabRect(PlaybackWidget::LocalTab).size(), QSize(114, 30));
     QCOMPARE(tabs->width(), 230);
+}
+
+void tst_PlaybackWidget::theSearchWaitIsSeeThroughOnlyWhereItBlends_data()
+{
+    QTest::addColumn<bool>("translucency");
+    QTest::newRow("without a compositing manager: opaque corners, not black") << false;
+    QTest::newRow("with one: see-through corners") << true;
+}
+
+void tst_PlaybackWidget::theSearchWaitIsSeeThroughOnlyWhereItBlends()
+{
+    QFETCH(bool, translucency);
+    // The wait decides when the page is built.
+    WindowTranslucency::setOverride(translucency);
+    Page p;
+    WindowTranslucency::setOverride(-1);
+    p.page->onSlotSearchRecord(search(1).toVariant());
+    QVERIFY(p.page->isBusy());
+    QLabel *wait = nullptr;
+    for (QLabel *label : p.page->findChildren<QLabel *>())
+        wait = label->isWindow() && label->isVisible() ? label : wait;
+    QVERIFY(wait);
+    QCOMPARE(wait->testAttribute(Qt::WA_TranslucentBackground), translucency);
+    const QImage shot = wait->grab().toImage();
+    const int w = shot.width(), h = shot.height();
+    for (const QPoint &corner : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1),
+                                 QPoint(3, 3), QPoint(w - 4, h - 4)}) {
+        const QRgb c = shot.pixel(corner);
+        const QString seen = QStringLiteral("(%1,%2) is %3 alpha %4")
+                                 .arg(corner.x()).arg(corner.y()).arg(QColor(c).name()).arg(qAlpha(c));
+        if (translucency)
+            QVERIFY2(qAlpha(c) == 0, qPrintable(seen));
+        else
+            QVERIFY2(qAlpha(c) == 255 && qRed(c) + qGreen(c) + qBlue(c) >= 60, qPrintable(seen));
+    }
 }
 
 QTEST_MAIN(tst_PlaybackWidget)

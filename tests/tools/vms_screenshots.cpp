@@ -959,7 +959,6 @@ bool shootDialogs(MainWindow *window, const QString &out, const QString &languag
         ok = shootOwned(std::make_unique<SlaveSelectWidget>(EventPlanManage::instance()), path("push-substation")) && ok;
         {
             auto handling = std::make_unique<DealwithTabWidget>();
-            handling->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
             handling->resize(900, 600);
             EventDBInfo event;
             handling->setEvent(&event);
@@ -1016,11 +1015,7 @@ bool shootDialogs(MainWindow *window, const QString &out, const QString &languag
             calendar->setDateTime(QDateTime(QDate(2025, 3, 5), QTime(14, 7)));
             ok = shootOwned(std::move(calendar), path("calendar")) && ok;
         }
-        {
-            auto kept = std::make_unique<VideoKeepToWidget>();
-            kept->setWindowFlags(Qt::Dialog);
-            ok = shootOwned(std::move(kept), path("kept-clips")) && ok;
-        }
+        ok = shootOwned(std::make_unique<VideoKeepToWidget>(), path("kept-clips")) && ok;
         ok = shootOwned(std::make_unique<SelectTimeWidget>(), path("select-time")) && ok;
         ok = shootOwned(std::make_unique<AddViewWidget>(), path("add-view")) && ok;
         ok = shootOwned(std::make_unique<DownloadProgressDialog>(), path("save-as-progress")) && ok;

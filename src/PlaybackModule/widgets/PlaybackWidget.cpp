@@ -15,6 +15,7 @@
 #include "PageRegistry.h"
 #include "PanelWidth.h"
 #include "PlanViewDatabase.h"
+#include "PlaybackBusyLabel.h"
 #include "PlaybackNotice.h"
 #include "PlaybackRules.h"
 #include "RecordNoticeView.h"
@@ -105,12 +106,7 @@ PlaybackWidget::PlaybackWidget(QWidget *parent, Parts parts)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);
 
-    m_busy = new QLabel(this, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint);
-    m_busy->setAttribute(Qt::WA_TranslucentBackground);
-    m_busy->setFixedSize(100, 100);
-    auto *movie = new QMovie(QStringLiteral(":/busyWidget/loop"), QByteArray(), m_busy);
-    movie->setScaledSize(QSize(100, 100));
-    m_busy->setMovie(movie);
+    m_busy = new PlaybackBusyLabel(this);
     m_busy->hide();
 
     m_panel->splitScreen(4);
