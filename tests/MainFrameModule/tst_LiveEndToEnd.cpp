@@ -2,7 +2,8 @@
 // back end the program loads: first run, login, the main window with its real
 // pages, channels and a whole device dropped onto the monitor grids, the test
 // picture of the right channel in the right window, split changes, the layout
-// saved as a view and run again from the page's view list; then the playback
+// saved as a view and run again from the page's view list, the PTZ tab kept
+// on the clicked window while the view steps another; then the playback
 // page: a day's recordings searched on two channels, played, paused, stepped
 // and stopped, the page detached and returned; its time line showing the
 // recordings, playing from a double click, marking and cutting.
