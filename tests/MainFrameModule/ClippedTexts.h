@@ -11,6 +11,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -216,23 +219,102 @@ inline void spinFit(QLineEdit *e, int *room, int *need)
     *need = QFontMetrics(e->font()).horizontalAdvance(e->text());
 }
 
-// A drop-down list: its shown entry must fit the field beside the arrow.
+// Where a style starts a text it draws, and the clip it draws it under: a
+// paint device that draws nothing and keeps both for the first text drawn
+// on it (in the coordinates of the widget it stands in for).
+class TextPlacement : public QPaintDevice
+{
+public:
+    explicit TextPlacement(QWidget *like) : m_like(like), m_engine(this) {}
+
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+    bool found() const { return m_found; }
+    // Pixels from the text's start to where its clip cuts it.
+    int room() const { return qFloor(m_clip.right() - m_start.x()); }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: return m_like->width();
+        case PdmHeight: return m_like->height();
+        case PdmWidthMM: return m_like->widthMM();
+        case PdmHeightMM: return m_like->heightMM();
+        case PdmNumColors: return m_like->colorCount();
+        case PdmDepth: return m_like->depth();
+        case PdmDpiX: return m_like->logicalDpiX();
+        case PdmDpiY: return m_like->logicalDpiY();
+        case PdmPhysicalDpiX: return m_like->physicalDpiX();
+        case PdmPhysicalDpiY: return m_like->physicalDpiY();
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    class Engine : public QPaintEngine
+    {
+    public:
+        explicit Engine(TextPlacement *device) : QPaintEngine(AllFeatures), m_device(device) {}
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &) override {}
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath &) override {}
+        Type type() const override { return User; }
+        void drawTextItem(const QPointF &at, const QTextItem &) override
+        {
+            if (m_device->m_found)
+                return;
+            m_device->m_found = true;
+            m_device->m_start = painter()->transform().map(at);
+            const QRectF whole(0, 0, m_device->m_like->width(), m_device->m_like->height());
+            m_device->m_clip = painter()->hasClipping()
+                                   ? painter()->transform().mapRect(painter()->clipBoundingRect()) & whole
+                                   : whole;
+        }
+
+    private:
+        TextPlacement *m_device;
+    };
+
+    QWidget *m_like;
+    mutable Engine m_engine;
+    bool m_found = false;
+    QPointF m_start;
+    QRectF m_clip;
+};
+
+// A drop-down list: its shown entry must fit the room its style draws it in.
+// That room is measured, not assumed: a sheet that gives the list a box
+// draws the entry from the edit field's left edge and cuts it at the
+// field's right one, Qt's own styles one pixel in from either side.
 inline void comboFit(QComboBox *c, int *room, int *need)
 {
     *room = -1;
     const QString text = c->currentText();
     if (c->isEditable() || text.trimmed().isEmpty())
         return;
+    const QFontMetrics fm(c->font());
     QStyleOptionComboBox opt;
     opt.initFrom(c);
-    opt.currentText = text;
     opt.currentIcon = c->itemIcon(c->currentIndex());
     opt.iconSize = c->iconSize();
     opt.frame = c->hasFrame();
-    const QRect field = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
-    // The entry is drawn one pixel in from either side of the field.
-    *room = field.width() - 2 - (opt.currentIcon.isNull() ? 0 : c->iconSize().width() + 4);
-    *need = QFontMetrics(c->font()).horizontalAdvance(text);
+    // Longer than the list, so it is drawn cut where any entry would be.
+    opt.currentText = QString(c->width() / qMax(1, fm.horizontalAdvance(QLatin1Char('x'))) + 2, QLatin1Char('x'));
+    TextPlacement placement(c);
+    {
+        QPainter p(&placement);
+        p.setFont(c->font());
+        c->style()->drawControl(QStyle::CE_ComboBoxLabel, &opt, &p, c);
+    }
+    if (!placement.found())
+        return;
+    *room = placement.room();
+    *need = fm.horizontalAdvance(text);
 }
 
 // Where a label paints its one-line plain text, in its window's
@@ -325,6 +407,7 @@ inline QStringList clipped(QWidget *window)
         }
         int room = -1;
         int need = 0;
+        int slack = Slack;
         QString text;
         if (auto *l = qobject_cast<QLabel *>(w)) {
             labelFit(l, &room, &need);
@@ -338,11 +421,13 @@ inline QStringList clipped(QWidget *window)
         } else if (auto *c = qobject_cast<QComboBox *>(w)) {
             comboFit(c, &room, &need);
             text = c->currentText();
+            // Its room is where the style cuts the entry, to the pixel.
+            slack = 0;
         }
         // A widget its parent cuts off loses that part of its room too.
         if (room >= 0)
             room = qMax(0, room - (w->width() - w->visibleRegion().boundingRect().width()));
-        if (room >= 0 && need > room + Slack)
+        if (room >= 0 && need > room + slack)
             faults << QStringLiteral("%1: %2 > %3 (of %4)").arg(describe(w, text)).arg(need).arg(room).arg(w->width());
     }
     return faults;

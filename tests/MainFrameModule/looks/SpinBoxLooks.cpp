@@ -7,6 +7,7 @@
 #include "ModifyCruisePoint.h"
 #include "PlanConfigWidget.h"
 #include "PlanViewCardWidget.h"
+#include "PlanViewSaveRules.h"
 #include "PlanViewSetLeft.h"
 #include "PlanViewSetWidget.h"
 #include "PlanViewTable.h"
@@ -24,6 +25,8 @@
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 #include <QTimeEdit>
+
+#include <limits>
 
 using namespace DesignedLooks;
 
@@ -68,17 +71,26 @@ struct ArrowInk
     }
 };
 
-ArrowInk arrowInk(QAbstractSpinBox *box, const QRect &area, double share = 0.5)
+// A part of a box as painted, and its commonest colour: the ground its ink
+// stands on.
+QImage shownIn(QAbstractSpinBox *box, const QRect &area, QRgb *ground)
 {
     const QImage shown = box->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
     QHash<QRgb, int> seen;
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x)
             ++seen[shown.pixel(x, y)];
-    QRgb ground = 0;
+    *ground = 0;
     for (auto it = seen.cbegin(); it != seen.cend(); ++it)
-        if (it.value() > seen.value(ground))
-            ground = it.key();
+        if (it.value() > seen.value(*ground))
+            *ground = it.key();
+    return shown;
+}
+
+ArrowInk arrowInk(QAbstractSpinBox *box, const QRect &area, double share = 0.5)
+{
+    QRgb ground = 0;
+    const QImage shown = shownIn(box, area, &ground);
     ArrowInk ink;
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x)
@@ -117,6 +129,73 @@ QString expectArrow(QAbstractSpinBox *box, QStyle::SubControl button, Arrow draw
     if (drawn == Arrow::Dimmed && strongest >= 2.5)
         return QStringLiteral("%1: %2 arrow in full (%3:1) where it cannot step").arg(boxName(box), which).arg(strongest, 0, 'f', 2);
     return QString();
+}
+
+// Of `pictures`, the one a button shows, and how far what is painted
+// departs from it (the largest difference in one pixel): each picture is
+// laid over the button's ground at every place it fits, and the closest
+// place of the closest picture wins.
+QString pictureShown(QAbstractSpinBox *box, QStyle::SubControl button, const QStringList &pictures, int *apart)
+{
+    QRgb ground = 0;
+    const QImage shown = shownIn(box, spinButton(box, button), &ground);
+    QString closest;
+    qint64 closestSum = std::numeric_limits<qint64>::max();
+    *apart = 255 * 3;
+    for (const QString &picture : pictures) {
+        const QImage source(picture);
+        if (source.isNull())
+            continue;
+        QImage laid(source.size(), QImage::Format_RGB32);
+        laid.fill(ground);
+        QPainter(&laid).drawImage(0, 0, source);
+        for (int dy = 0; dy + laid.height() <= shown.height(); ++dy) {
+            for (int dx = 0; dx + laid.width() <= shown.width(); ++dx) {
+                qint64 sum = 0;
+                int largest = 0;
+                for (int y = 0; y < laid.height(); ++y) {
+                    for (int x = 0; x < laid.width(); ++x) {
+                        const int d = distance(shown.pixel(dx + x, dy + y), laid.pixel(x, y));
+                        sum += d;
+                        largest = qMax(largest, d);
+                    }
+                }
+                if (sum < closestSum) {
+                    closestSum = sum;
+                    closest = picture;
+                    *apart = largest;
+                }
+            }
+        }
+    }
+    return closest;
+}
+
+// Empty when each button of the view-plan interval box shows its own arrow
+// picture: the dimmed form (`_disabled`) where the box cannot step that way.
+QString expectIntervalPictures(QAbstractSpinBox *box, Arrow up, Arrow down)
+{
+    const QStringList pictures{QStringLiteral(":/planConfig/interval_up"),
+                               QStringLiteral(":/planConfig/interval_up_disabled"),
+                               QStringLiteral(":/planConfig/interval_down"),
+                               QStringLiteral(":/planConfig/interval_down_disabled")};
+    QStringList found;
+    for (const auto &button : {qMakePair(QStyle::SC_SpinBoxUp, up), qMakePair(QStyle::SC_SpinBoxDown, down)}) {
+        const bool isUp = button.first == QStyle::SC_SpinBoxUp;
+        const QString designed = pictures.at((isUp ? 0 : 2) + (button.second == Arrow::Dimmed ? 1 : 0));
+        int apart = 0;
+        const QString shown = pictureShown(box, button.first, pictures, &apart);
+        if (shown.isEmpty())
+            found << QStringLiteral("no arrow pictures in the bundle");
+        else if (shown != designed)
+            found << QStringLiteral("%1: %2 arrow shows %3, designed %4")
+                         .arg(boxName(box), QLatin1String(isUp ? "up" : "down"), shown, designed);
+        else if (apart > 6)
+            found << QStringLiteral("%1: %2 arrow departs from %3 by up to %4 in a pixel")
+                         .arg(boxName(box), QLatin1String(isUp ? "up" : "down"), designed)
+                         .arg(apart);
+    }
+    return faults(found);
 }
 
 // Empty when both of the box's arrows are drawn large enough to see and
@@ -197,6 +276,35 @@ QString expectSplitBoxes(QWidget *w, Arrow up, Arrow down)
     return expectShown({{editor->rowSpin(), up, down}, {editor->colSpin(), up, down}});
 }
 
+// The plan configuration window placed as the main window shows it, with a
+// new view whose first interval box holds `seconds`.
+std::unique_ptr<QWidget> planEditorWithInterval(int seconds)
+{
+    PlanConfigWidget *window = planConfiguration();
+    auto placed = placedPage(window, QSize(1220, 670));
+    emit window->cardPage()->addNewPlanView();
+    if (SpinBox *interval = window->editor()->left()->table()->spinBoxAt(1))
+        interval->setValue(seconds);
+    return placed;
+}
+
+// The editor's first interval box, when it is shown.
+SpinBox *shownInterval(QWidget *w)
+{
+    SpinBox *interval = w->findChild<PlanConfigWidget *>()->editor()->left()->table()->spinBoxAt(1);
+    return interval && interval->isVisible() ? interval : nullptr;
+}
+
+// Empty when the editor's first interval box is shown with both buttons in
+// its frame, each arrow in its own picture, dimmed as given.
+QString expectInterval(QWidget *w, Arrow up, Arrow down)
+{
+    SpinBox *interval = shownInterval(w);
+    if (!interval)
+        return QStringLiteral("no interval box shown in the first row");
+    return faults({expectShown({{interval->box(), up, down}}), expectIntervalPictures(interval->box(), up, down)});
+}
+
 } // namespace
 
 DesignedLookRows spinBoxLooks()
@@ -251,20 +359,18 @@ DesignedLookRows spinBoxLooks()
         // The view-plan editor's table as the plan configuration window shows
         // it: its 60 x 16 boxes are too low for the usual stacked buttons.
         {QStringLiteral("view plan table in the editor at 1220 x 670, the interval arrows 5 px high or more in buttons of 12 px or more"),
-         [] {
-             PlanConfigWidget *window = planConfiguration();
-             auto placed = placedPage(window, QSize(1220, 670));
-             emit window->cardPage()->addNewPlanView();
-             return placed;
-         },
+         [] { return planEditorWithInterval(PlanViewSaveRules::DefaultInterval); },
          [](QWidget *w) {
-             PlanViewTable *table = w->findChild<PlanConfigWidget *>()->editor()->left()->table();
-             SpinBox *interval = table->spinBoxAt(1);
-             if (!interval || !interval->isVisible())
-                 return QStringLiteral("no interval box shown in the first row");
-             return faults({expectShown({{interval->box(), A::Full, A::Full}}),
-                            expectArrowsToSeeAndHit(interval->box(), 5, 12)});
+             SpinBox *interval = shownInterval(w);
+             return faults({expectInterval(w, A::Full, A::Full),
+                            interval ? expectArrowsToSeeAndHit(interval->box(), 5, 12) : QString()});
          }},
+        {QStringLiteral("view plan table in the editor, the interval box at its maximum 99: the dimmed up picture, the normal down one"),
+         [] { return planEditorWithInterval(PlanViewSaveRules::MaxInterval); },
+         [](QWidget *w) { return expectInterval(w, A::Dimmed, A::Full); }},
+        {QStringLiteral("view plan table in the editor, the interval box at its minimum 5: the normal up picture, the dimmed down one"),
+         [] { return planEditorWithInterval(PlanViewSaveRules::MinInterval); },
+         [](QWidget *w) { return expectInterval(w, A::Full, A::Dimmed); }},
         {QStringLiteral("cruise point boxes: time at its minimum 5 (100 x 20 and 90 x 23), speed at 30"),
          [] {
              auto holder = std::make_unique<QWidget>();
