@@ -97,7 +97,9 @@ void WidgetTools::WidenToEntries(QComboBox *list, int width)
     opt.frame = list->hasFrame();
     opt.rect = QRect(QPoint(), list->sizeHint());
     const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, list);
-    // The entry is drawn a pixel in from either side of its field.
+    // Qt's own styles draw the entry a pixel in from either side of its
+    // field; a sheet that gives the list a box draws it from the field's
+    // edge. Room for the former serves both.
     list->setMinimumWidth(qMax(width, longest + opt.rect.width() - field.width() + 2));
 }
 
