@@ -12,6 +12,17 @@
 #include <QStyleOptionComboBox>
 #include <QWidget>
 
+namespace {
+
+// The size of the window with its frame. Qt reports the frame of a window
+// the window system does not have yet a pixel short of the window itself.
+QSize frameSize(const QWidget *window)
+{
+    return window->frameGeometry().size().expandedTo(window->size());
+}
+
+} // namespace
+
 void WidgetTools::MoveToScreenCentre(QWidget *widget)
 {
     if (!widget)
@@ -21,11 +32,10 @@ void WidgetTools::MoveToScreenCentre(QWidget *widget)
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect area = screen->geometry();
-    const QSize size = widget->frameGeometry().size();
-    const int x = area.x() + qMax(0, (area.width() - size.width()) / 2);
-    const int y = area.y() + qMax(0, (area.height() - size.height()) / 2);
-    widget->move(x, y);
+    const QRect area = screen->availableGeometry();
+    QRect frame(QPoint(), frameSize(widget));
+    frame.moveCenter(area.center());
+    widget->move(KeptWithin(frame, area));
 }
 
 void WidgetTools::CentreOver(QWidget *widget, const QWidget *host)
@@ -44,9 +54,27 @@ void WidgetTools::CentreOver(QWidget *widget, const QWidget *host)
         return;
     }
     const QRect over = window->frameGeometry();
-    const QSize size = widget->frameGeometry().size();
+    const QSize size = frameSize(widget);
     const QPoint at(over.x() + (over.width() - size.width()) / 2, over.y() + (over.height() - size.height()) / 2);
-    widget->move(at);
+    MoveOnScreen(widget, at, window);
+}
+
+void WidgetTools::MoveOnScreen(QWidget *window, const QPoint &at, const QWidget *host)
+{
+    const QRect frame(at, frameSize(window));
+    QScreen *screen = host ? host->window()->screen() : QGuiApplication::screenAt(frame.center());
+    if (!screen)
+        screen = window->screen();
+    window->move(screen ? KeptWithin(frame, screen->availableGeometry()) : at);
+}
+
+QPoint WidgetTools::KeptWithin(const QRect &frame, const QRect &area)
+{
+    // The far edges first, so that the near ones win where the frame is
+    // larger than the area.
+    const int x = qMin(frame.x(), area.x() + area.width() - frame.width());
+    const int y = qMin(frame.y(), area.y() + area.height() - frame.height());
+    return QPoint(qMax(x, area.x()), qMax(y, area.y()));
 }
 
 void WidgetTools::SetVisibleCentredOver(QWidget *window, bool visible, const QWidget *host,

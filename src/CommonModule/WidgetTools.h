@@ -8,16 +8,21 @@
 class QComboBox;
 class QFont;
 class QLabel;
+class QPoint;
+class QRect;
 class QWidget;
 
 class WidgetTools
 {
 public:
-    // Centres the widget's frame on the screen under the mouse (the primary
-    // screen when none is); a null widget is ignored.
+    // Centres the widget's frame on the available area (without the
+    // desktop's panels) of the screen under the mouse (the primary screen
+    // when none is); a null widget is ignored.
     static void MoveToScreenCentre(QWidget *widget);
     // Centres a window over the host's window, or without a host over the
-    // active window (the screen when there is none). A
+    // active window (the screen when there is none), as far as it stays
+    // wholly on that window's screen (see MoveOnScreen). A minimised window
+    // keeps the place it goes back to, and the window opens over that. A
     // pop-up made without a parent gets no place from Qt, and the window
     // manager may put it in a corner of the screen. One not yet shown is
     // sized first, as show() would.
@@ -29,9 +34,21 @@ public:
     // the screen's corner, and a drop-down list of it opens there; so the
     // client places the window before the window system has it, or right
     // after showing when it was made before, and then no longer takes it
-    // for moved.
+    // for moved. Placed so, it skips Qt's own placing, and CentreOver's
+    // bound is what keeps it on its screen.
     static void SetVisibleCentredOver(QWidget *window, bool visible, const QWidget *host,
                                       const std::function<void(bool)> &setVisible);
+    // Moves a window with its frame's top-left corner at `at`, or as near
+    // there as keeps it wholly on the available area of the host's screen
+    // (without a host, of the screen under the window's middle): a window
+    // placed over one dragged past the screen's edge would take its buttons
+    // off the screen with it. The client's placings all keep to this bound
+    // (CentreOver too); what the operator drags is never held back.
+    static void MoveOnScreen(QWidget *window, const QPoint &at, const QWidget *host = nullptr);
+    // Where a frame stands after moving the least to lie wholly within the
+    // area. One larger than the area keeps its top-left corner in it: the
+    // title, then as much of the rest as fits.
+    static QPoint KeptWithin(const QRect &frame, const QRect &area);
     // Fixes the widget's size at width x height, or wider where its caption
     // needs more room (a longer word in another language).
     static void FixSizeAtLeast(QWidget *widget, int width, int height);

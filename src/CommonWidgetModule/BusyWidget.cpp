@@ -1,6 +1,7 @@
 #include "BusyWidget.h"
 
 #include "VmsResources.h"
+#include "WidgetTools.h"
 
 BusyWidget::BusyWidget(QWidget *parent)
     : QDialog(parent)
@@ -23,10 +24,11 @@ void BusyWidget::placeCentred(const QWidget *area, const QPoint &shift)
     QPoint p((area->width() - width()) / 2, (area->height() - height()) / 2);
     p += shift;
     if (isWindow())
-        p = area->mapToGlobal(p);
+        WidgetTools::MoveOnScreen(this, area->mapToGlobal(p), area);
     else if (parentWidget() && parentWidget() != area)
-        p = parentWidget()->mapFromGlobal(area->mapToGlobal(p));
-    move(p);
+        move(parentWidget()->mapFromGlobal(area->mapToGlobal(p)));
+    else
+        move(p);
 }
 
 void BusyWidget::start(int intervalMs)

@@ -20,6 +20,7 @@ public:
     // Centres the indicator over area, moved by shift. Its window flags make
     // it a child of its parent, not a window: it is placed in the parent's
     // coordinates then, and goes out of sight with the page it waits for.
+    // Made without a parent, it is a window, kept on the area's screen.
     void placeCentred(const QWidget *area, const QPoint &shift = QPoint());
 
 signals:

@@ -1,6 +1,7 @@
 #include "HCalendarWidget.h"
 
 #include "GlobalDataCenter.h"
+#include "WidgetTools.h"
 #include "WindowTranslucency.h"
 
 #include <QApplication>
@@ -90,7 +91,7 @@ void HCalendarWidget::setDateTime(const QDateTime &dateTime)
 
 void HCalendarWidget::moveToAnchor(const QPoint &p)
 {
-    move(p.x() - width() - 20, p.y());
+    WidgetTools::MoveOnScreen(this, QPoint(p.x() - width() - 20, p.y()), parentWidget());
 }
 
 QDate HCalendarWidget::pagedDate(int year, int month, const QDate &today)

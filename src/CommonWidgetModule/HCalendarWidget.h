@@ -22,7 +22,8 @@ public:
     explicit HCalendarWidget(QWidget *parent = nullptr);
 
     void setDateTime(const QDateTime &dateTime);
-    // Right edge 21 pixels left of p, top at p.
+    // Right edge 21 pixels left of p, top at p, as far as the calendar stays
+    // wholly on the screen.
     void moveToAnchor(const QPoint &p);
     // Tests give a fixed today.
     void setToday(Today today) { m_today = std::move(today); }

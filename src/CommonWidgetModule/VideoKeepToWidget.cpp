@@ -9,6 +9,7 @@
 #include "SqlLogDatabase.h"
 #include "VideoDisplayWidget.h"
 #include "WidgetStyles.h"
+#include "WidgetTools.h"
 #include "WindowTranslucency.h"
 #include "ZMessageBox.h"
 
@@ -186,9 +187,7 @@ void VideoKeepToWidget::onSlotToolPlayButtonClicked()
     }
     m_popup->setDisplayType(VideoDisplayWidget::LocalFilePage);
     m_popup->playLocalFile(path);
-    if (QWidget *top = window())
-        m_popup->move(top->x() + (top->width() - m_popup->width()) / 2,
-                      top->y() + (top->height() - m_popup->height()) / 2);
+    WidgetTools::CentreOver(m_popup, this);
     // Always shown with the chosen file, also when it was open already.
     m_popup->show();
     m_popup->raise();

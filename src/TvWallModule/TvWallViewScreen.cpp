@@ -17,6 +17,7 @@
 #include "TvWallSourceBindTable.h"
 #include "TvWallStructureCheck.h"
 #include "VirtualScreen.h"
+#include "WidgetTools.h"
 #include "ZMessageBox.h"
 
 #include <QGridLayout>
@@ -722,7 +723,7 @@ void TvWallViewScreen::openSaveViewDialog()
     dlg->setViewName(tr("View Plan_") +
                      QStringLiteral("%1").arg(PlanViewCache::instance()->maxId() + 1, ViewIdDigits, 10,
                                               QLatin1Char('0')));
-    dlg->move(mapToGlobal(rect().center()) - dlg->rect().center());
+    WidgetTools::MoveOnScreen(dlg, mapToGlobal(rect().center()) - dlg->rect().center(), this);
     dlg->show();
 }
 

@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QRect>
 #include <QScreen>
 #include <QWidget>
 
@@ -150,6 +151,8 @@ private slots:
     void channelKeyNamesOnlyItsOwnChannel();
     void mediaFilesAndSkinFiles();
     void elideAndCentre();
+    void placedWindowStaysOnItsScreen_data();
+    void placedWindowStaysOnItsScreen();
 
     void viewCacheLookups();
     void presetCacheLookups();
@@ -322,6 +325,47 @@ void TestCCommonState::elideAndCentre()
     WidgetTools::MoveToScreenCentre(nullptr);
     QScreen *s = QGuiApplication::primaryScreen();
     QVERIFY(s->geometry().contains(w.frameGeometry().center()));
+}
+
+void TestCCommonState::placedWindowStaysOnItsScreen_data()
+{
+    QTest::addColumn<QRect>("host");
+    QTest::addColumn<bool>("minimised");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("placed");
+    // The offscreen screen: 800 x 600 at 0, 0.
+    QTest::newRow("fits: centred over its host") << QRect(100, 50, 600, 400) << false << QSize(200, 100) << QPoint(300, 200);
+    QTest::newRow("host past the left edge") << QRect(-500, 100, 600, 400) << false << QSize(200, 100) << QPoint(0, 250);
+    QTest::newRow("host past the right edge") << QRect(600, 100, 600, 400) << false << QSize(200, 100) << QPoint(600, 250);
+    QTest::newRow("host past the top") << QRect(100, -300, 600, 400) << false << QSize(200, 100) << QPoint(300, 0);
+    QTest::newRow("host past the bottom") << QRect(100, 400, 600, 400) << false << QSize(200, 100) << QPoint(300, 500);
+    // Its title, then as much of the rest as fits.
+    QTest::newRow("larger than the screen: its top-left corner on it")
+        << QRect(300, 250, 600, 400) << false << QSize(1000, 700) << QPoint(0, 0);
+    QTest::newRow("minimised host past the right edge: where it would be")
+        << QRect(600, 100, 600, 400) << true << QSize(200, 100) << QPoint(600, 250);
+}
+
+// A window placed over its host stays wholly on the host's screen, over the
+// host as far as that allows; centred over a host dragged past an edge, it
+// went off the screen with it.
+void TestCCommonState::placedWindowStaysOnItsScreen()
+{
+    QFETCH(QRect, host);
+    QFETCH(bool, minimised);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, placed);
+    QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 800, 600));
+    QWidget window(nullptr, Qt::FramelessWindowHint);
+    window.setGeometry(host);
+    if (minimised)
+        window.showMinimized();
+    else
+        window.show();
+    QWidget dialog(nullptr, Qt::FramelessWindowHint);
+    dialog.resize(size);
+    WidgetTools::CentreOver(&dialog, &window);
+    QCOMPARE(dialog.pos(), placed);
 }
 
 void TestCCommonState::viewCacheLookups()

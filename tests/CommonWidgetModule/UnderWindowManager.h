@@ -113,20 +113,12 @@ inline std::optional<QPoint> windowSystemPlace(const QWidget *window)
     return QPoint(at.captured(1).toInt(), at.captured(2).toInt());
 }
 
-// Empty when the window stands where Qt takes it to be, centred over the
-// host's window, and the list of every box, opened with a click as the
-// operator does, drops down at its box; else what is off. Qt opens a list where it
+// Empty when the list of every box, opened with a click as the operator
+// does, drops down at its box; else what is off. Qt opens a list where it
 // takes the box to be: a window taken for being at the screen's corner,
 // wherever it stands, opens its lists there.
-inline QString listsOffTheirBoxes(QWidget *window, const QWidget *host, const QList<QComboBox *> &boxes)
+inline QString listsOffBoxes(const QList<QComboBox *> &boxes)
 {
-    if (const std::optional<QPoint> shown = windowSystemPlace(window); shown && *shown != window->geometry().topLeft())
-        return QStringLiteral("the window is taken for being at %1, %2, and is at %3, %4")
-            .arg(window->x()).arg(window->y()).arg(shown->x()).arg(shown->y());
-    const QPoint off = window->frameGeometry().center() - host->window()->frameGeometry().center();
-    if (off.manhattanLength() > 4)
-        return QStringLiteral("the window is taken for being at %1, %2, off its host's centre by %3, %4")
-            .arg(window->x()).arg(window->y()).arg(off.x()).arg(off.y());
     for (QComboBox *box : boxes) {
         QTest::mouseClick(box, Qt::LeftButton);
         QWidget *list = box->view()->window();
@@ -141,4 +133,44 @@ inline QString listsOffTheirBoxes(QWidget *window, const QWidget *host, const QL
                 .arg(shown.x()).arg(shown.y()).arg(at.x()).arg(at.y());
     }
     return QString();
+}
+
+// Empty when the window stands where Qt takes it to be, centred over the
+// host's window, and its lists drop down at their boxes; else what is off.
+inline QString listsOffTheirBoxes(QWidget *window, const QWidget *host, const QList<QComboBox *> &boxes)
+{
+    if (const std::optional<QPoint> shown = windowSystemPlace(window); shown && *shown != window->geometry().topLeft())
+        return QStringLiteral("the window is taken for being at %1, %2, and is at %3, %4")
+            .arg(window->x()).arg(window->y()).arg(shown->x()).arg(shown->y());
+    const QPoint off = window->frameGeometry().center() - host->window()->frameGeometry().center();
+    if (off.manhattanLength() > 4)
+        return QStringLiteral("the window is taken for being at %1, %2, off its host's centre by %3, %4")
+            .arg(window->x()).arg(window->y()).arg(off.x()).arg(off.y());
+    return listsOffBoxes(boxes);
+}
+
+// Empty when a frameless window the client placed stands wholly on the
+// available area of its host's screen, within the part of the host's window
+// on it, and (on the window system) where Qt takes it to be; else where it
+// stands. Without a window system Qt's place is the window's place.
+inline QString placedOffItsScreen(const QWidget *window, const QWidget *host)
+{
+    QRect shown = window->geometry();
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        const std::optional<QPoint> place = windowSystemPlace(window);
+        if (!place)
+            return QStringLiteral("the window system does not tell where the window is");
+        if (*place != shown.topLeft())
+            return QStringLiteral("the window is taken for being at %1, %2, and is at %3, %4")
+                .arg(shown.x()).arg(shown.y()).arg(place->x()).arg(place->y());
+    }
+    const QRect area = host->window()->screen()->availableGeometry();
+    const QRect over = host->window()->frameGeometry() & area;
+    if (over.contains(shown))
+        return QString();
+    auto text = [](const QRect &r) {
+        return QStringLiteral("%1, %2 %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    return QStringLiteral("the window stands at %1; its host's window shows at %2 of the screen's %3")
+        .arg(text(shown), text(over), text(area));
 }

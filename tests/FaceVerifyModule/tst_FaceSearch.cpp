@@ -1231,7 +1231,9 @@ void TestFaceSearch::detailOpensOverThePage()
 {
     SearchFixture f;
     HistoryTab h;
-    h.tab.setGeometry(200, 150, 900, 560);
+    // Its middle on the 800 x 600 screen with room for the detail around
+    // it: over a page past the screen's edge the detail moves in.
+    h.tab.setGeometry(-50, 20, 900, 560);
     h.tab.show();
     QVERIFY(QTest::qWaitForWindowExposed(&h.tab));
     h.tab.onSlotSearchHistoryFunc();

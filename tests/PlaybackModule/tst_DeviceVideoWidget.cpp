@@ -179,7 +179,9 @@ private slots:
         right = rightWord;
         const bool allowed = rightWord & kDownloadRight;
         QWidget main;
-        main.setGeometry(100, 100, 1200, 800);
+        // On the 800 x 600 screen: over a window past its edge the download
+        // window would move in.
+        main.setGeometry(20, 20, 760, 560);
         auto tab = makeTab();
         tab->setParent(&main);
         main.show();

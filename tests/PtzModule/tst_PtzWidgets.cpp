@@ -36,6 +36,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 const int kDev = 21;
@@ -51,6 +53,80 @@ class TestPtzWidgets : public QObject
 private:
     QTemporaryDir *m_dir = nullptr;
     FakePtzPort m_port;
+
+    // A cruise box in the window, of a channel with the presets "door" and
+    // "gate", its controls enabled.
+    PointPatroWidget *cruiseBoxIn(QWidget *window)
+    {
+        auto *box = new PointPatroWidget(window, &m_port);
+        box->setControlsEnabled(true);
+        PresetPointWidget presets(nullptr, &m_port);
+        presets.setCruiseBox(box);
+        presets.setChannel(kDev, kCh);
+        for (const QString &name : {QStringLiteral("door"), QStringLiteral("gate")}) {
+            presets.list()->setEditText(name);
+            presets.settingButton()->click();
+        }
+        box->setChannel(kDev, kCh, kKey);
+        return box;
+    }
+
+    // Opens the box's add-point dialog from its table's last row, then the
+    // dwell-time dialog of its first point, each twice (made once, opened
+    // again for every point), as the operator does from the box's window;
+    // what check finds off with each dialog and its lists, or nothing.
+    using DialogCheck = std::function<QString(QWidget *dialog, const QList<QComboBox *> &lists)>;
+    static QString eachCruiseDialogOff(PointPatroWidget *box, const DialogCheck &check)
+    {
+        QStringList off;
+        QWidget *window = box->window();
+        // The operator's click makes the window active again after a
+        // dialog closed; a test's click does not.
+        auto open = [&](QWidget *dialog, QWidget *button, const QString &name, const QList<QComboBox *> &lists) {
+            if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; })) {
+                off << QStringLiteral("the box's window is not active before the %1 opens").arg(name);
+                return false;
+            }
+            QTest::mouseClick(button, Qt::LeftButton);
+            if (!QTest::qWaitForWindowExposed(dialog)) {
+                off << QStringLiteral("the %1 did not open").arg(name);
+                return false;
+            }
+            QTest::qWait(200);
+            const QString fault = check(dialog, lists);
+            if (!fault.isEmpty())
+                off << QStringLiteral("%1: %2").arg(name, fault);
+            return true;
+        };
+        CruiseRouteTable *table = box->routeTable();
+        AddCruisePointWidget *dialog = table->addDialog();
+        for (int opening = 0; opening < 2; ++opening) {
+            // The add button of the table's last row.
+            QWidget *add = table->cellWidget(table->rowCount() - 1, 0);
+            if (!add || !open(dialog, add->findChild<QPushButton *>(),
+                              QStringLiteral("add-point dialog, opening %1").arg(opening + 1), {dialog->presetList()}))
+                return off.join(QLatin1String("; "));
+            dialog->cancelSlot();
+            if (dialog->isVisible())
+                return QStringLiteral("the add-point dialog did not close");
+        }
+        // The dwell-time dialog of a point, made without a parent too.
+        dialog->reloadPresets();
+        dialog->saveSlot();
+        QTableWidgetItem *first = table->item(0, 1);
+        if (!first)
+            return QStringLiteral("no point was added");
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(first).center());
+        ModifyCruisePoint *modify = box->pointDialog();
+        for (int opening = 0; opening < 2; ++opening) {
+            if (!open(modify, box->modifyButton(), QStringLiteral("point dialog, opening %1").arg(opening + 1), {}))
+                break;
+            modify->cancelSlot();
+            if (modify->isVisible())
+                return QStringLiteral("the point dialog did not close");
+        }
+        return off.join(QLatin1String("; "));
+    }
 
 private slots:
     void init()
@@ -287,49 +363,59 @@ private slots:
         RUN_UNDER_WINDOW_MANAGER(screen);
         ApplicationLook::apply();
         QWidget window;
-        auto *box = new PointPatroWidget(&window, &m_port);
+        PointPatroWidget *box = cruiseBoxIn(&window);
         box->move(400, 300);
-        box->setControlsEnabled(true);
-        PresetPointWidget presets(nullptr, &m_port);
-        presets.setCruiseBox(box);
-        presets.setChannel(kDev, kCh);
-        for (const QString &name : {QStringLiteral("door"), QStringLiteral("gate")}) {
-            presets.list()->setEditText(name);
-            presets.settingButton()->click();
-        }
-        box->setChannel(kDev, kCh, kKey);
         QVERIFY(showMaximizedAndSettled(&window));
-        CruiseRouteTable *table = box->routeTable();
-        AddCruisePointWidget *dialog = table->addDialog();
-        // Made once, opened again for every point.
-        for (int opening = 0; opening < 2; ++opening) {
-            // The add button of the table's last row.
-            QWidget *add = table->cellWidget(table->rowCount() - 1, 0);
-            QVERIFY(add);
-            QTest::mouseClick(add->findChild<QPushButton *>(), Qt::LeftButton);
-            QVERIFY(QTest::qWaitForWindowExposed(dialog));
-            QTest::qWait(200);
-            const QString off = listsOffTheirBoxes(dialog, box, {dialog->presetList()});
-            QVERIFY2(off.isEmpty(), qPrintable(QStringLiteral("opening %1: %2").arg(opening + 1).arg(off)));
-            dialog->cancelSlot();
-            QTRY_VERIFY(!dialog->isVisible());
+        const QString off = eachCruiseDialogOff(box, [box](QWidget *dialog, const QList<QComboBox *> &lists) {
+            return listsOffTheirBoxes(dialog, box, lists);
+        });
+        QVERIFY2(off.isEmpty(), qPrintable(off));
+    }
+
+    void cruiseDialogsStayOnTheScreen_data()
+    {
+        QTest::addColumn<QRect>("host");
+        QTest::addColumn<bool>("detached");
+        // 1600 x 1000 screen; a few hundred pixels of the host stay on it.
+        QTest::newRow("past the left edge") << QRect(-700, 150, 1000, 700) << false;
+        QTest::newRow("past the right edge") << QRect(1300, 150, 1000, 700) << false;
+        QTest::newRow("past the top") << QRect(300, -450, 1000, 700) << false;
+        QTest::newRow("past the bottom") << QRect(300, 750, 1000, 700) << false;
+        QTest::newRow("detached window at the right edge") << QRect(1250, 200, 800, 600) << true;
+    }
+
+    // The cruise dialogs open wholly on the screen, over the part of the
+    // window they were asked from that is on it, when the operator dragged
+    // that window past an edge: centred over it, Save and Cancel went off
+    // the screen with it. A detached page is a frameless dialog of the
+    // maximised main window.
+    void cruiseDialogsStayOnTheScreen()
+    {
+        QFETCH(QRect, host);
+        QFETCH(bool, detached);
+        RUN_UNDER_WINDOW_MANAGER(QSize(1600, 1000));
+        ApplicationLook::apply();
+        QWidget main(nullptr, Qt::FramelessWindowHint);
+        QWidget *window = &main;
+        if (detached) {
+            QVERIFY(showMaximizedAndSettled(&main));
+            window = new QWidget(&main, Qt::Dialog | Qt::FramelessWindowHint);
         }
-        // The dwell-time dialog of a point, made without a parent too.
-        dialog->reloadPresets();
-        dialog->saveSlot();
-        QTableWidgetItem *first = table->item(0, 1);
-        QVERIFY(first);
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(first).center());
-        ModifyCruisePoint *modify = box->pointDialog();
-        for (int opening = 0; opening < 2; ++opening) {
-            QTest::mouseClick(box->modifyButton(), Qt::LeftButton);
-            QVERIFY(QTest::qWaitForWindowExposed(modify));
-            QTest::qWait(200);
-            const QString off = listsOffTheirBoxes(modify, box, {});
-            QVERIFY2(off.isEmpty(), qPrintable(QStringLiteral("point dialog, opening %1: %2").arg(opening + 1).arg(off)));
-            modify->cancelSlot();
-            QTRY_VERIFY(!modify->isVisible());
-        }
+        PointPatroWidget *box = cruiseBoxIn(window);
+        box->move(50, 50);
+        window->resize(host.size());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        // Dragged there after it opened, as the operator does; Qt takes it
+        // for being there before the window system has moved it.
+        window->move(host.topLeft());
+        QTRY_VERIFY(windowSystemPlace(window) == host.topLeft());
+        QCOMPARE(window->frameGeometry(), host);
+        const QString off = eachCruiseDialogOff(box, [box](QWidget *dialog, const QList<QComboBox *> &lists) {
+            const QString place = placedOffItsScreen(dialog, box);
+            return place.isEmpty() ? listsOffBoxes(lists) : place;
+        });
+        QVERIFY2(off.isEmpty(), qPrintable(off));
     }
 
     void cruiseBoxEditing()

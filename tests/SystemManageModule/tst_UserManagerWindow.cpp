@@ -70,6 +70,8 @@ private slots:
     void roleChangesRefillTheUserTab();
     void titleBarOnlyWhenDetached();
     void roleListOpensUnderItsBox();
+    void editorStaysOnTheScreen_data();
+    void editorStaysOnTheScreen();
 };
 
 void tst_UserManagerWindow::userEditorNeverShowsAPassword()
@@ -321,6 +323,39 @@ void tst_UserManagerWindow::roleListOpensUnderItsBox()
         editor->onClickedCancel();
         QTRY_VERIFY(!editor->isVisible());
     }
+}
+
+void tst_UserManagerWindow::editorStaysOnTheScreen_data()
+{
+    QTest::addColumn<QRect>("host");
+    // The offscreen screen is 800 x 600, the editor 535 x 412: the part of
+    // the window left on the screen holds it.
+    QTest::newRow("past the left edge") << QRect(-150, 50, 700, 500);
+    QTest::newRow("past the right edge") << QRect(250, 50, 700, 500);
+    QTest::newRow("past the top") << QRect(50, -50, 700, 500);
+    QTest::newRow("past the bottom") << QRect(50, 150, 700, 500);
+}
+
+// Without a window manager, where the client's place is the window's, the
+// user editor opens wholly on the screen over the part of its window on it
+// when the operator dragged that window past an edge.
+void tst_UserManagerWindow::editorStaysOnTheScreen()
+{
+    QFETCH(QRect, host);
+    AccountFixture fx;
+    Window window(fx);
+    window.widget.setGeometry(host);
+    window.widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window.widget));
+    QCOMPARE(window.widget.frameGeometry(), host);
+    auto *page = window.widget.findChild<UserManagerWidget *>();
+    QVERIFY(page);
+    QTest::mouseClick(page->addButton(), Qt::LeftButton);
+    UserAddWidget *editor = page->editor();
+    QTRY_VERIFY(editor->isVisible());
+    QCOMPARE(editor->size(), QSize(535, 412));
+    const QString off = placedOffItsScreen(editor, page);
+    QVERIFY2(off.isEmpty(), qPrintable(off));
 }
 
 QTEST_MAIN(tst_UserManagerWindow)

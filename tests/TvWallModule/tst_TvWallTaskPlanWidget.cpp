@@ -30,6 +30,7 @@
 #include "ZMessageBox.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QIcon>
@@ -41,6 +42,8 @@
 #include <QTranslator>
 #include <QVBoxLayout>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -215,6 +218,30 @@ QStringList wordsOf(QWidget *window, const QSet<QString> &skip)
     return shown;
 }
 
+// Opens the page's copy dialog with its copy button, as the operator does,
+// and returns what check finds off with the dialog, or that it did not
+// open; the dialog is closed again.
+QString copyDialogOff(TvWallTaskPlanWidget *page, const std::function<QString(TvWallTaskCopyWidget *)> &check)
+{
+    QPushButton *copy = nullptr;
+    for (QPushButton *b : page->findChildren<QPushButton *>())
+        if (b->text() == QLatin1String("copy"))
+            copy = b;
+    if (!copy)
+        return QStringLiteral("no copy button");
+    TvWallTaskCopyWidget *dialog = page->copyDialog();
+    QString off = QStringLiteral("the dialog did not open");
+    QTimer::singleShot(0, dialog, [&] {
+        if (QTest::qWaitForWindowExposed(dialog)) {
+            QTest::qWait(200);
+            off = check(dialog);
+        }
+        dialog->reject();
+    });
+    QTest::mouseClick(copy, Qt::LeftButton); // returns when the dialog is closed
+    return off;
+}
+
 } // namespace
 
 class tst_TvWallTaskPlanWidget : public QObject
@@ -236,6 +263,8 @@ private slots:
     void copyDialogMovesTheTargetDay();
     void copyListsOpenUnderTheirBoxes_data();
     void copyListsOpenUnderTheirBoxes();
+    void copyDialogStaysOnTheScreen_data();
+    void copyDialogStaysOnTheScreen();
     void textsFollowTheLanguage();
     void dayDeleteButtonShowsTheClosePicture();
 };
@@ -490,25 +519,45 @@ void tst_TvWallTaskPlanWidget::copyListsOpenUnderTheirBoxes()
     Fixture f;
     layout->addWidget(f.page);
     QTest::qWait(200); // laid out and drawn before the operator clicks
-    QPushButton *copy = nullptr;
-    for (QPushButton *b : f.page->findChildren<QPushButton *>())
-        if (b->text() == QLatin1String("copy"))
-            copy = b;
-    QVERIFY(copy);
-    TvWallTaskCopyWidget *dialog = f.page->copyDialog();
     // Made once, opened again for every copy.
     for (int opening = 0; opening < 2; ++opening) {
-        QString off = QStringLiteral("the dialog did not open");
-        QTimer::singleShot(0, dialog, [&] {
-            if (QTest::qWaitForWindowExposed(dialog)) {
-                QTest::qWait(200);
-                off = listsOffTheirBoxes(dialog, f.page, {dialog->sourceDays(), dialog->targetTasks()});
-            }
-            dialog->reject();
+        const QString off = copyDialogOff(f.page, [&f](TvWallTaskCopyWidget *dialog) {
+            return listsOffTheirBoxes(dialog, f.page, {dialog->sourceDays(), dialog->targetTasks()});
         });
-        QTest::mouseClick(copy, Qt::LeftButton); // returns when the dialog is closed
         QVERIFY2(off.isEmpty(), qPrintable(QStringLiteral("opening %1: %2").arg(opening + 1).arg(off)));
     }
+}
+
+void tst_TvWallTaskPlanWidget::copyDialogStaysOnTheScreen_data()
+{
+    QTest::addColumn<QPoint>("host");
+    // The offscreen screen is 800 x 600; the page's window, as small as it
+    // goes, is wider, and the part of it left on the screen holds the dialog.
+    QTest::newRow("past the left edge") << QPoint(-300, 50);
+    QTest::newRow("past the right edge") << QPoint(300, 50);
+    QTest::newRow("past the top") << QPoint(-50, -150);
+    QTest::newRow("past the bottom") << QPoint(-50, 350);
+}
+
+// Without a window manager, where the client's place is the window's, the
+// copy dialog opens wholly on the screen over the part of the page's window
+// on it when the operator dragged that window past an edge.
+void tst_TvWallTaskPlanWidget::copyDialogStaysOnTheScreen()
+{
+    QFETCH(QPoint, host);
+    QWidget window(nullptr, Qt::FramelessWindowHint); // as the main window
+    auto *layout = new QVBoxLayout(&window);
+    Fixture f;
+    layout->addWidget(f.page);
+    window.move(host);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QApplication::setActiveWindow(&window);
+    QCOMPARE(window.pos(), host);
+    const QString off = copyDialogOff(f.page, [&f](TvWallTaskCopyWidget *dialog) {
+        return placedOffItsScreen(dialog, f.page);
+    });
+    QVERIFY2(off.isEmpty(), qPrintable(off));
 }
 
 void tst_TvWallTaskPlanWidget::textsFollowTheLanguage()

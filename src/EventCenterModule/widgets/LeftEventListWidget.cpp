@@ -13,6 +13,7 @@
 #include "SqlEventDatabase.h"
 #include "ToggleButton.h"
 #include "Utf8Text.h"
+#include "WidgetTools.h"
 #include "ZMessageBox.h"
 
 #include <QItemSelectionModel>
@@ -326,7 +327,7 @@ void LeftEventListWidget::showHandlingPopup(const EventDBInfo &event)
     EventDBInfo copy = event;
     m_handling->setEvent(&copy);
     if (const QScreen *screen = this->screen())
-        m_handling->move(screen->availableGeometry().center() - m_handling->rect().center());
+        WidgetTools::MoveOnScreen(m_handling, screen->availableGeometry().center() - m_handling->rect().center(), this);
     m_handling->show();
 }
 

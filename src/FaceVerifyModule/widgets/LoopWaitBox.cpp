@@ -1,6 +1,7 @@
 #include "LoopWaitBox.h"
 
 #include "VmsResources.h"
+#include "WidgetTools.h"
 
 #include <QLabel>
 #include <QMovie>
@@ -51,12 +52,13 @@ void LoopWaitBox::placeCentred(const QWidget *area)
     if (!area)
         return;
     const QPoint inArea((area->width() - width()) / 2, (area->height() - height()) / 2);
-    move(area->mapToGlobal(inArea));
+    WidgetTools::MoveOnScreen(this, area->mapToGlobal(inArea), area);
 }
 
 void LoopWaitBox::placeLeftOf(const QWidget *anchor, int gap)
 {
     if (!anchor)
         return;
-    move(anchor->mapToGlobal(QPoint(-gap - width(), (anchor->height() - height()) / 2)));
+    WidgetTools::MoveOnScreen(this, anchor->mapToGlobal(QPoint(-gap - width(), (anchor->height() - height()) / 2)),
+                              anchor);
 }

@@ -21,6 +21,7 @@ public:
     QLabel *label() const { return m_label; }
     QMovie *movie() const { return m_movie; }
     // Centres the box over area (in screen coordinates: the box is a window).
+    // Both placings keep the box wholly on the screen of the widget it goes by.
     void placeCentred(const QWidget *area);
     // Places the box left of anchor, gap pixels apart, centred on its height.
     void placeLeftOf(const QWidget *anchor, int gap);

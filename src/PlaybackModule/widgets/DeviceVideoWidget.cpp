@@ -12,6 +12,7 @@
 #include "UserDBInfo.h"
 #include "VideoDownloadWidget.h"
 #include "ViewWidget.h"
+#include "WidgetTools.h"
 #include "ZMessageBox.h"
 
 #include <QButtonGroup>
@@ -489,8 +490,7 @@ void DeviceVideoWidget::onClickDownRecord()
     }
     m_download->setCurrentTab(VideoDownloadWidget::DownloadingTab);
     m_download->refreshFinishedList();
-    const QWidget *top = window();
-    m_download->move(top->geometry().center() - m_download->rect().center());
+    WidgetTools::CentreOver(m_download, this);
     m_download->show();
     m_download->raise();
 }

@@ -7,6 +7,7 @@
 #include "FinishedOperatorWidget.h"
 #include "Utf8Text.h"
 #include "VideoDisplayWidget.h"
+#include "WidgetTools.h"
 #include "ZMessageBox.h"
 
 #include <QApplication>
@@ -144,7 +145,7 @@ void DownloadFinishedWidget::onSlotToolPlayButtonClicked()
     m_player->setDisplayType(VideoDisplayWidget::LocalFilePage);
     m_player->playLocalFile(path);
     if (QScreen *screen = QApplication::primaryScreen())
-        m_player->move(screen->geometry().center() - m_player->rect().center());
+        WidgetTools::MoveOnScreen(m_player, screen->availableGeometry().center() - m_player->rect().center());
     // Always shown with the chosen file, also when it was open already.
     m_player->show();
     m_player->raise();

@@ -22,6 +22,7 @@
 #include "SqlLogDatabase.h"
 #include "VideoPanel.h"
 #include "VideoPanelWindow.h"
+#include "WidgetTools.h"
 #include "ZMessageBox.h"
 
 #include <QDebug>
@@ -263,7 +264,7 @@ void PlaybackWidget::showBusy(bool on)
         return;
     }
     QWidget *over = window();
-    m_busy->move(over->mapToGlobal(over->rect().center()) - QPoint(50, 50));
+    WidgetTools::MoveOnScreen(m_busy, over->mapToGlobal(over->rect().center()) - QPoint(50, 50), over);
     if (QMovie *m = m_busy->movie())
         m->start();
     m_busy->show();

@@ -3,6 +3,7 @@
 #include "LiveBridge.h"
 #include "PanelRules.h"
 #include "WindowSplitWidget.h"
+#include "WidgetTools.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -379,7 +380,7 @@ void RealCtrlBar::onBtnPlayback_Clicked()
 void RealCtrlBar::togglePopup()
 {
     const QPoint top = m_popupBt->mapToGlobal(QPoint(m_popupBt->width() / 2, 0));
-    m_popup->move(top.x() - m_popup->width() / 2, top.y() - m_popup->height());
+    WidgetTools::MoveOnScreen(m_popup, QPoint(top.x() - m_popup->width() / 2, top.y() - m_popup->height()), this);
     m_popup->setVisible(!m_popup->isVisible());
     m_popup->raise();
     m_popup->activateWindow();

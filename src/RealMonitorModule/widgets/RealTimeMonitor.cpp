@@ -12,6 +12,7 @@
 #include "SingleScreen.h"
 #include "StoreCustomSplitStorage.h"
 #include "ViewSaveBuilder.h"
+#include "WidgetTools.h"
 #include "AddViewWidget.h"
 #include "LiveNoticeView.h"
 #include "RecordNoticeView.h"
@@ -500,7 +501,7 @@ void RealTimeMonitor::addViewSlot()
     dlg->setViewName(ViewSaveBuilder::proposedName(tr("View Plan_"), store->maxViewId()));
     dlg->focusName(windowCount());
     // Over the page it saves, not wherever the window system puts a new window.
-    dlg->move(mapToGlobal(rect().center()) - dlg->rect().center());
+    WidgetTools::MoveOnScreen(dlg, mapToGlobal(rect().center()) - dlg->rect().center(), this);
     dlg->show();
 }
 
