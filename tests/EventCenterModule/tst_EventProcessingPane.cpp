@@ -4,6 +4,7 @@
 #include "DeviceTree.h"
 #include "EventDealwithMainWidget.h"
 #include "FakeSources.h"
+#include "HCalendarWidget.h"
 #include "HistoryWidget.h"
 #include "InitialLetters.h"
 #include "LeftEventListWidget.h"
@@ -19,6 +20,7 @@
 #include "ZMessageBox.h"
 
 #include <QComboBox>
+#include <QCursor>
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QLabel>
@@ -131,6 +133,7 @@ private slots:
     void logPages_data();
     void logPages();
     void logSearchRunsInTheLogList();
+    void calendarOpensBesideTheCursor();
     void handingOverTwiceAddsOneRow_data();
     void handingOverTwiceAddsOneRow();
 };
@@ -541,6 +544,33 @@ void tst_EventProcessingPane::logSearchRunsInTheLogList()
     window.resetView();
     QCOMPARE(window.shownList(), 0);
     QCOMPARE(window.conditions()->currentTab(), 0);
+}
+
+// The date pop-up is a window of its own: it opens with its right edge 21 px
+// left of where the cursor is on the screen, whichever button was pressed.
+void tst_EventProcessingPane::calendarOpensBesideTheCursor()
+{
+    QWidget window;
+    // Room on the test screen for the pop-up beside and below either button.
+    window.setGeometry(380, 0, 360, 420);
+    auto *pane = new RightEventTypeWidget(&window);
+    pane->setGeometry(0, 0, 340, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QList<QPushButton *> buttons;
+    for (QPushButton *b : pane->timeBlock()->findChildren<QPushButton *>())
+        if (b->isVisible())
+            buttons << b;
+    QVERIFY(!buttons.isEmpty());
+    for (QPushButton *b : buttons) {
+        pane->calendar()->hide();
+        const QPoint cursor = b->mapToGlobal(b->rect().center());
+        QCursor::setPos(cursor);
+        b->click();
+        HCalendarWidget *calendar = pane->calendar();
+        QVERIFY(calendar->isVisible());
+        QCOMPARE(calendar->pos(), QPoint(cursor.x() - calendar->width() - 20, cursor.y()));
+    }
 }
 
 void tst_EventProcessingPane::handingOverTwiceAddsOneRow_data()

@@ -398,7 +398,8 @@ void RightEventTypeWidget::onClickedTimeSelect()
 {
     const bool begin = sender() == m_beginCalendar;
     m_calendar->setDateTime(begin ? m_beginEdit->dateTime() : m_endEdit->dateTime());
-    m_calendar->moveToAnchor(mapFromGlobal(QCursor::pos()));
+    // The pop-up is a window: placed by the cursor's place on the screen.
+    m_calendar->moveToAnchor(QCursor::pos());
     if (m_calendar->isHidden()) {
         m_calendarOwner = sender();
         m_calendar->show();
