@@ -28,6 +28,7 @@
 
 #include <QLabel>
 #include <QMenu>
+#include <QMovie>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -181,6 +182,9 @@ private slots:
     void searchTabsHaveTheirDesignedSizes();
     void theSearchWaitIsSeeThroughOnlyWhereItBlends_data();
     void theSearchWaitIsSeeThroughOnlyWhereItBlends();
+    void theSearchWaitHoldsTheRestOfTheClient_data();
+    void theSearchWaitHoldsTheRestOfTheClient();
+    void dayButtonsBeforeAnySearchDoNothing();
 
 private:
     QTemporaryDir m_dir;
@@ -1021,6 +1025,86 @@ void tst_PlaybackWidget::theSearchWaitIsSeeThroughOnlyWhereItBlends()
         else
             QVERIFY2(qAlpha(c) == 255 && qRed(c) + qGreen(c) + qBlue(c) >= 60, qPrintable(seen));
     }
+    // Inside the frame the turning loop shows: every pixel its picture
+    // covers whole is the picture's, not a ground painted over it.
+    const QImage loop = wait->movie()->currentPixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!loop.isNull());
+    int inked = 0;
+    for (int y = 2; y < qMin(h, loop.height()) - 2; ++y) {
+        for (int x = 2; x < qMin(w, loop.width()) - 2; ++x) {
+            const QRgb ink = loop.pixel(x, y);
+            if (qAlpha(ink) < 255)
+                continue;
+            ++inked;
+            const QRgb c = shot.pixel(x, y);
+            QVERIFY2(qAbs(qRed(c) - qRed(ink)) + qAbs(qGreen(c) - qGreen(ink)) + qAbs(qBlue(c) - qBlue(ink)) <= 6,
+                     qPrintable(QStringLiteral("(%1,%2) is %3, the loop's ink there %4")
+                                    .arg(x).arg(y).arg(QColor(c).name(), QColor(ink).name())));
+        }
+    }
+    QVERIFY2(inked > 100, qPrintable(QStringLiteral("the loop inks %1 pixels").arg(inked)));
+}
+
+void tst_PlaybackWidget::theSearchWaitHoldsTheRestOfTheClient_data()
+{
+    QTest::addColumn<bool>("givenUp");
+    QTest::newRow("until the answer") << false;
+    QTest::newRow("until the give-up") << true;
+}
+
+// While a device search runs its wait takes every press: a click on another
+// page's button is refused until the search ends, by its answer or by the
+// give-up a minute after the last answer.
+void tst_PlaybackWidget::theSearchWaitHoldsTheRestOfTheClient()
+{
+    QFETCH(bool, givenUp);
+    Page p;
+    p.page->show();
+    QWidget other;
+    other.setGeometry(20, 20, 200, 100);
+    auto *button = new QPushButton(QStringLiteral("Live"), &other);
+    button->setGeometry(10, 10, 100, 30);
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    QSignalSpy pressed(button, &QPushButton::clicked);
+    // Through the window system, as the operator's click comes.
+    auto click = [&] {
+        QTest::mouseClick(other.windowHandle(), Qt::LeftButton, Qt::NoModifier, button->geometry().center());
+    };
+    click();
+    QCOMPARE(pressed.count(), 1);
+    p.page->onSlotSearchRecord(search(1).toVariant());
+    QVERIFY(p.page->isBusy());
+    click();
+    QCOMPARE(pressed.count(), 1);
+    if (givenUp) {
+        p.nowMs += RecordSearchSession::SearchTimeoutMs + 1;
+        p.page->onSlotSearchWatch();
+        QCOMPARE(p.messages.size(), 1);
+    } else {
+        p.end(7, 1);
+    }
+    QVERIFY(!p.page->isBusy());
+    click();
+    QCOMPARE(pressed.count(), 2);
+}
+
+// With no search made there is no searched period: both day buttons leave
+// the day and the rows as they are ("prev day" went to 1970-01-01).
+void tst_PlaybackWidget::dayButtonsBeforeAnySearchDoNothing()
+{
+    Page p(true);
+    auto *line = dynamic_cast<KQTimeLineWidget *>(p.page->timeLine());
+    QVERIFY(line);
+    const QDate shown = line->currentDate();
+    QVERIFY(shown.isValid());
+    QSignalSpy cleared(p.page.get(), &PlaybackWidget::resetTimeLineSearchLogInfo);
+    const int calls = p.backEnd->calls.size();
+    line->toolBar()->prevDayButton()->click();
+    line->toolBar()->nextDayButton()->click();
+    QCOMPARE(line->currentDate(), shown);
+    QCOMPARE(cleared.count(), 0);
+    QCOMPARE(p.backEnd->calls.size(), calls);
 }
 
 QTEST_MAIN(tst_PlaybackWidget)

@@ -190,22 +190,27 @@ void tst_RecordSearchSession::dayShownAndMidnight()
 
 void tst_RecordSearchSession::pagingStopsAtBothEnds_data()
 {
+    QTest::addColumn<bool>("searched");
     QTest::addColumn<QDate>("current");
     QTest::addColumn<QDate>("next");
     QTest::addColumn<QDate>("previous");
-    QTest::newRow("first day") << kDay << kDay.addDays(1) << QDate();
-    QTest::newRow("middle") << kDay.addDays(1) << kDay.addDays(2) << kDay;
-    QTest::newRow("last day") << kDay.addDays(2) << QDate() << kDay.addDays(1);
-    QTest::newRow("past the end") << kDay.addDays(5) << QDate() << kDay.addDays(2);
+    QTest::newRow("first day") << true << kDay << kDay.addDays(1) << QDate();
+    QTest::newRow("middle") << true << kDay.addDays(1) << kDay.addDays(2) << kDay;
+    QTest::newRow("last day") << true << kDay.addDays(2) << QDate() << kDay.addDays(1);
+    QTest::newRow("past the end") << true << kDay.addDays(5) << QDate() << kDay.addDays(2);
+    // No range to page in: not back to 1970-01-01.
+    QTest::newRow("before any search") << false << kDay << QDate() << QDate();
 }
 
 void tst_RecordSearchSession::pagingStopsAtBothEnds()
 {
+    QFETCH(bool, searched);
     QFETCH(QDate, current);
     QFETCH(QDate, next);
     QFETCH(QDate, previous);
     RecordSearchSession s;
-    s.startChannels(condition({channel(7, 1)}, kDay, kDay.addDays(2)), 4, nullptr, 0);
+    if (searched)
+        s.startChannels(condition({channel(7, 1)}, kDay, kDay.addDays(2)), 4, nullptr, 0);
     QCOMPARE(s.nextDay(current), next);
     QCOMPARE(s.previousDay(current), previous);
 }

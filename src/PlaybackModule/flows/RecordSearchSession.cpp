@@ -85,6 +85,7 @@ QVector<RecordSearchSession::WindowSearch> RecordSearchSession::startChannels(
 {
     restart(nowMs);
     m_condition = cond;
+    m_hasPeriod = true;
     const int n = qMin(cond.channels.size(), int(MaxWindows));
     const int sub = windowCount > 4 ? 1 : 0;
     QVector<WindowSearch> out;
@@ -105,6 +106,7 @@ RecordSearchSession::WindowSearch RecordSearchSession::addWindow(const RecordSea
                                                                  int handle, qint64 nowMs)
 {
     m_condition = cond;
+    m_hasPeriod = true;
     m_lastAnswerMs = nowMs;
     reset(window);
     const Binding b = makeBinding(cond, window, cond.deviceId, cond.channel, subStream, handle);
@@ -298,7 +300,7 @@ QDate RecordSearchSession::nextDay(const QDate &current) const
 {
     const QDate first = fromEpoch(m_condition.beginTime).date();
     const QDate last = fromEpoch(m_condition.endTime).date();
-    if (!current.isValid() || current >= last)
+    if (!m_hasPeriod || !current.isValid() || current >= last)
         return QDate();
     return qBound(first, current.addDays(1), last);
 }
@@ -307,7 +309,7 @@ QDate RecordSearchSession::previousDay(const QDate &current) const
 {
     const QDate first = fromEpoch(m_condition.beginTime).date();
     const QDate last = fromEpoch(m_condition.endTime).date();
-    if (!current.isValid() || current <= first)
+    if (!m_hasPeriod || !current.isValid() || current <= first)
         return QDate();
     return qBound(first, current.addDays(-1), last);
 }

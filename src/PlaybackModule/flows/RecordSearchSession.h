@@ -122,7 +122,7 @@ public:
     // first day.
     DayView firstDayView() const;
     // The next or previous day inside the searched range; invalid when the
-    // range ends there.
+    // range ends there, and before any search, when there is no range.
     QDate nextDay(const QDate &current) const;
     QDate previousDay(const QDate &current) const;
 
@@ -163,6 +163,7 @@ private:
     int m_pending = 0;
     qint64 m_lastAnswerMs = 0;
     RecordSearchCond m_condition;
+    bool m_hasPeriod = false;   // a search was made: m_condition holds its range
     QMap<int, Binding> m_bindings;
     mutable QMutex m_resultMutex;
     QMap<QString, Results> m_results;

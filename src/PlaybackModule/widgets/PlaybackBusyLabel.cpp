@@ -9,6 +9,9 @@ PlaybackBusyLabel::PlaybackBusyLabel(QWidget *parent)
     : QLabel(parent, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint)
 {
     WindowTranslucency::applyTo(this);
+    // While it turns the rest of the client takes no input: a page switched
+    // meanwhile would have it spinning over that page until the search ends.
+    setWindowModality(Qt::ApplicationModal);
     setFixedSize(100, 100);
     auto *movie = new QMovie(QStringLiteral(":/busyWidget/loop"), QByteArray(), this);
     movie->setScaledSize(QSize(100, 100));
