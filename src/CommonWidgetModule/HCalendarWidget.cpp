@@ -94,6 +94,11 @@ void HCalendarWidget::moveToAnchor(const QPoint &p)
     WidgetTools::MoveOnScreen(this, QPoint(p.x() - width() - 20, p.y()), parentWidget());
 }
 
+void HCalendarWidget::moveToCursor()
+{
+    moveToAnchor(QCursor::pos());
+}
+
 QDate HCalendarWidget::pagedDate(int year, int month, const QDate &today)
 {
     const QDate first(year, month, 1);

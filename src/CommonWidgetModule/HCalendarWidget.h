@@ -25,6 +25,9 @@ public:
     // Right edge 21 pixels left of p, top at p, as far as the calendar stays
     // wholly on the screen.
     void moveToAnchor(const QPoint &p);
+    // The same by the mouse cursor: where every search panel opens it, by
+    // the calendar button just pressed.
+    void moveToCursor();
     // Tests give a fixed today.
     void setToday(Today today) { m_today = std::move(today); }
 

@@ -20,6 +20,7 @@
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QScreen>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -151,8 +152,30 @@ private slots:
         calendar.cancelButton()->click();
         QCOMPARE(spy.count(), 0);
         QVERIFY(!calendar.isVisible());
-        calendar.moveToAnchor(QPoint(500, 300));
-        QCOMPARE(calendar.pos(), QPoint(500 - 288 - 20, 300));
+    }
+
+    void calendarStaysOnTheScreen_data()
+    {
+        QTest::addColumn<QPoint>("anchor");
+        QTest::addColumn<QPoint>("placed");
+        // The offscreen screen is 800 x 600; the pop-up 288 x 220.
+        QTest::newRow("fits: right edge 21 px left of the anchor") << QPoint(500, 300) << QPoint(192, 300);
+        QTest::newRow("near the left edge") << QPoint(100, 200) << QPoint(0, 200);
+        QTest::newRow("near the bottom edge") << QPoint(500, 520) << QPoint(192, 380);
+        QTest::newRow("near the bottom-left corner") << QPoint(40, 590) << QPoint(0, 380);
+    }
+    // Anchored by a button near an edge it moves in as far as it must.
+    void calendarStaysOnTheScreen()
+    {
+        QFETCH(QPoint, anchor);
+        QFETCH(QPoint, placed);
+        HCalendarWidget calendar;
+        QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 800, 600));
+        calendar.moveToAnchor(anchor);
+        QCOMPARE(calendar.pos(), placed);
+        calendar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&calendar));
+        QCOMPARE(calendar.frameGeometry().topLeft(), placed);
     }
 
     void secondFileWaitsForTheBackEnd()

@@ -4,6 +4,7 @@
 #include "DeviceVideoWidget.h"
 #include "FakeDownloadPort.h"
 #include "FakeSources.h"
+#include "HCalendarWidget.h"
 #include "PushButton.h"
 #include "RecordSearchCond.h"
 #include "UserDBInfo.h"
@@ -11,6 +12,7 @@
 #include "ViewWidget.h"
 #include "ZMessageBox.h"
 
+#include <QCursor>
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -149,6 +151,30 @@ private slots:
         QCOMPARE(c.flagB, 1);
         QCOMPARE(c.recordType, 0);
         QCOMPARE(c.cardText(), QString());
+    }
+
+    // Either calendar button opens the pop-up with its right edge 21 pixels
+    // left of the cursor, its top at the cursor's height (it stood 21
+    // pixels further left than the other panels' pop-ups).
+    void calendarOpensBesideTheCursor()
+    {
+        auto tab = makeTab();
+        tab->resize(230, 560);
+        tab->show();
+        QVERIFY(QTest::qWaitForWindowExposed(tab.get()));
+        for (PushButton *b : {tab->startCalendarButton(), tab->endCalendarButton()}) {
+            tab->hideCalendar();
+            // The button where the pop-up fits beside it on the 800 x 600 screen.
+            tab->move(tab->pos() + QPoint(500, 150) - b->mapToGlobal(b->rect().center()));
+            const QPoint cursor = b->mapToGlobal(b->rect().center());
+            QVERIFY(QRect(400, 100, 200, 100).contains(cursor));
+            QCursor::setPos(cursor);
+            b->click();
+            HCalendarWidget *calendar = tab->calendar();
+            QVERIFY(calendar->isVisible());
+            QCOMPARE(calendar->frameGeometry().right(), cursor.x() - 21);
+            QCOMPARE(calendar->pos(), QPoint(cursor.x() - calendar->width() - 20, cursor.y()));
+        }
     }
 
     void anAtmSearchNeedsACard()

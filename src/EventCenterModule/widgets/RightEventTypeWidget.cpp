@@ -16,7 +16,6 @@
 #include "ZMessageBox.h"
 
 #include <QComboBox>
-#include <QCursor>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -399,7 +398,7 @@ void RightEventTypeWidget::onClickedTimeSelect()
     const bool begin = sender() == m_beginCalendar;
     m_calendar->setDateTime(begin ? m_beginEdit->dateTime() : m_endEdit->dateTime());
     // The pop-up is a window: placed by the cursor's place on the screen.
-    m_calendar->moveToAnchor(QCursor::pos());
+    m_calendar->moveToCursor();
     if (m_calendar->isHidden()) {
         m_calendarOwner = sender();
         m_calendar->show();

@@ -17,7 +17,6 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QCursor>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,7 +29,7 @@
 namespace {
 
 const QString kEditFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
-enum { OrgTreeKind = 3, CalendarGap = 21 };
+enum { OrgTreeKind = 3 };
 enum CalendarTarget { StartTarget = 0, EndTarget = 1 };
 
 } // namespace
@@ -296,7 +295,7 @@ void DeviceVideoWidget::popCalendar(int target)
     m_calendarTarget = target;
     const QDateTimeEdit *edit = target == StartTarget ? m_startEdit : m_endEdit;
     m_calendar->setDateTime(QDateTime::fromString(edit->text(), kEditFormat));
-    m_calendar->moveToAnchor(QCursor::pos() - QPoint(CalendarGap, 0));
+    m_calendar->moveToCursor();
     if (m_calendar->isHidden())
         m_calendar->show();
 }

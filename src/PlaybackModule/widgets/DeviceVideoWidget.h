@@ -71,6 +71,7 @@ public:
     PushButton *cutButton() const { return m_cutButton; }
     PushButton *downButton() const { return m_downButton; }
     PushButton *startCalendarButton() const { return m_startCalendar; }
+    PushButton *endCalendarButton() const { return m_endCalendar; }
     HCalendarWidget *calendar() const { return m_calendar; }
     VideoDownloadWidget *downloadWindow() const { return m_download; }
     QRadioButton *atmRadio() const { return m_atmRadio; }

@@ -12,7 +12,6 @@
 #include "ZMessageBox.h"
 
 #include <QButtonGroup>
-#include <QCursor>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -247,7 +246,7 @@ void LocalVideoWidget::onClickSelectDate()
     m_calendarTarget = s == m_beginCalendar ? 1 : 0;
     const QDateTimeEdit *edit = m_calendarTarget == 1 ? m_beginEdit : m_endEdit;
     m_calendar->setDateTime(QDateTime::fromString(edit->text(), kEditFormat));
-    m_calendar->moveToAnchor(QCursor::pos());
+    m_calendar->moveToCursor();
     if (m_calendar->isHidden())
         m_calendar->show();
 }
