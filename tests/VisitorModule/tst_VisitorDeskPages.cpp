@@ -873,8 +873,13 @@ void tst_VisitorDeskPages::reasonListsFitTheirEntries()
     QVERIFY(QTest::qWaitForWindowExposed(&log));
     QCoreApplication::removeTranslator(&english);
     QCOMPARE(dialog.reasonBox()->itemText(1), QStringLiteral("Manual recognition"));
-    // As wide as the box needs for its widest entry.
+    // As wide as the box needs for its widest entry, and still 22 high once
+    // everything posted after showing has run (a list sizing itself to its
+    // entries came down to its hint's 19).
+    QTest::qWait(300);
     QVERIFY(dialog.reasonBox()->width() >= dialog.reasonBox()->sizeHint().width());
+    QCOMPARE(dialog.reasonBox()->geometry().topLeft(), QPoint(121, 55));
+    QCOMPARE(dialog.reasonBox()->height(), 22);
     QVERIFY(dialog.reasonBox()->geometry().right() < dialog.width());
     QCOMPARE(log.typeBox()->itemText(1), QStringLiteral("Manual recognition"));
     QVERIFY(log.typeBox()->width() >= log.typeBox()->sizeHint().width());

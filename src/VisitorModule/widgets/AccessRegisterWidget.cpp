@@ -52,8 +52,9 @@ AccessRegisterWidget::AccessRegisterWidget() : AccessDialog(QSize(482, 310), 260
         return l;
     };
     label(30, 55, Qt::AlignRight);
+    // Held as wide as its longest reason below, not by its size-adjust
+    // policy: that resizes a list placed by hand to its size hint, height too.
     m_reason = placed<ReasonBox>(this, 121, 55, 120, 22, kBoxStyle);
-    m_reason->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_reason->addItems({QString(), QString(), QString()});
 
     m_memo = placed<QTextEdit>(this, 30, 120, 422, 120, kTextStyle);
