@@ -21,6 +21,16 @@ QSize frameSize(const QWidget *window)
     return window->frameGeometry().size().expandedTo(window->size());
 }
 
+// At the size it will show with, as show() would size it; its layout may
+// still enlarge it.
+void sizeAsShown(QWidget *window)
+{
+    if (!window->isVisible() && !window->testAttribute(Qt::WA_Resized))
+        window->adjustSize();
+    if (QLayout *layout = window->layout())
+        layout->activate();
+}
+
 } // namespace
 
 void WidgetTools::MoveToScreenCentre(QWidget *widget)
@@ -42,12 +52,7 @@ void WidgetTools::CentreOver(QWidget *widget, const QWidget *host)
 {
     if (!widget)
         return;
-    // At the size it will show with, as show() would size it; its layout
-    // may still enlarge it.
-    if (!widget->isVisible() && !widget->testAttribute(Qt::WA_Resized))
-        widget->adjustSize();
-    if (QLayout *layout = widget->layout())
-        layout->activate();
+    sizeAsShown(widget);
     const QWidget *window = host ? host->window() : QApplication::activeWindow();
     if (!window || window == widget) {
         MoveToScreenCentre(widget);
@@ -61,6 +66,7 @@ void WidgetTools::CentreOver(QWidget *widget, const QWidget *host)
 
 void WidgetTools::MoveOnScreen(QWidget *window, const QPoint &at, const QWidget *host)
 {
+    sizeAsShown(window);
     const QRect frame(at, frameSize(window));
     QScreen *screen = host ? host->window()->screen() : QGuiApplication::screenAt(frame.center());
     if (!screen)

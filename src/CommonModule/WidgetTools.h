@@ -43,7 +43,8 @@ public:
     // (without a host, of the screen under the window's middle): a window
     // placed over one dragged past the screen's edge would take its buttons
     // off the screen with it. The client's placings all keep to this bound
-    // (CentreOver too); what the operator drags is never held back.
+    // (CentreOver too); what the operator drags is never held back. One not
+    // yet shown is sized first, as show() would.
     static void MoveOnScreen(QWidget *window, const QPoint &at, const QWidget *host = nullptr);
     // Where a frame stands after moving the least to lie wholly within the
     // area. One larger than the area keeps its top-left corner in it: the

@@ -2,6 +2,7 @@
 
 #include "DownloadProgressDialog.h"
 #include "LocalMediaFile.h"
+#include "WidgetTools.h"
 #include "ZMessageBox.h"
 
 #include <QCoreApplication>
@@ -91,9 +92,8 @@ LocalFileSaver::Outcome LocalFileSaver::saveAs(const QString &source, DownloadPr
         return Declined;
     if (!dialog->startCopy(source, target))
         return Busy;
-    if (QWidget *top = parent ? parent->window() : nullptr)
-        dialog->move(top->x() + (top->width() - dialog->width()) / 2,
-                     top->y() + (top->height() - dialog->height()) / 2);
+    if (parent)
+        WidgetTools::CentreOver(dialog, parent);
     dialog->show();
     return Started;
 }

@@ -64,9 +64,11 @@ void ShadowPop::resizeEvent(QResizeEvent *)
 void ShadowPop::setVisible(bool visible)
 {
     // Placed by the client over its parent's window, or without a parent
-    // over the active window: Qt would centre a parentless dialog over the
-    // screen, far from a page in a window of its own.
-    WidgetTools::SetVisibleCentredOver(this, visible, parentWidget(), [this](bool v) { QDialog::setVisible(v); });
+    // over its host's: Qt would centre a parentless dialog over the screen,
+    // far from a page in a window of its own, and without a window manager
+    // there is often no active window to go by.
+    WidgetTools::SetVisibleCentredOver(this, visible, parentWidget() ? parentWidget() : m_host.data(),
+                                       [this](bool v) { QDialog::setVisible(v); });
 }
 
 void ShadowPop::paintEvent(QPaintEvent *)

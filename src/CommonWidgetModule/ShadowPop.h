@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QPixmap>
+#include <QPointer>
 
 class QLabel;
 class QPushButton;
@@ -11,7 +12,7 @@ class QPushButton;
 // signalClose before the dialog closes. Without a compositing window manager
 // the shadowed look falls back to the flat one (no black frame). It opens
 // centred over the window it belongs to: its parent's, or for a pop-up made
-// without a parent the window the operator is working in.
+// without a parent its host's, the widget that opens it.
 class ShadowPop : public QDialog
 {
     Q_OBJECT
@@ -24,6 +25,9 @@ public:
     // The layout in use: the shadowed one only when it was asked for and
     // translucent windows work on this desktop.
     bool hasShadow() const { return m_shadow; }
+    // A pop-up made without a parent opens over this widget's window; with
+    // neither, over the active window.
+    void setHost(QWidget *host) { m_host = host; }
     void setVisible(bool visible) override;
 
 signals:
@@ -37,6 +41,7 @@ private:
     void placeTitle();
 
     bool m_shadow;
+    QPointer<QWidget> m_host;
     QPixmap m_shadowPixmap;
     QLabel *m_titleLabel = nullptr;
     QPushButton *m_closeButton = nullptr;

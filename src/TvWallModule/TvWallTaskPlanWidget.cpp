@@ -84,6 +84,7 @@ TvWallTaskPlanWidget::TvWallTaskPlanWidget(QWidget *parent)
     m_drawn->setFixedSize(340, 200);
     m_table->setMinimumSize(1146, 316);
     m_table->setEnabled(false);
+    m_copy->setHost(this);
 
     auto *lists = new QVBoxLayout;
     lists->setSpacing(40);

@@ -17,8 +17,10 @@
 #include <QScreen>
 #include <QSize>
 #include <QStandardPaths>
+#include <QWidget>
 #include <QtTest>
 
+#include <memory>
 #include <optional>
 
 struct WindowManagerRun
@@ -94,6 +96,38 @@ inline bool showMaximizedAndSettled(QWidget *window)
     return QTest::qWaitForWindowActive(window) && QTest::qWaitFor([window] {
                return window->frameGeometry() == window->screen()->availableGeometry();
            });
+}
+
+// A desktop panel along the screen's bottom edge, height pixels high, that
+// reserves its edge (a strut) as a task bar does: the window manager leaves
+// it out of the screen's available area. Null when the window manager did
+// not take it.
+inline std::unique_ptr<QWidget> reservedBottomEdge(int height)
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect whole = screen->geometry();
+    auto panel = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint);
+    panel->setGeometry(whole.x(), whole.bottom() + 1 - height, whole.width(), height);
+    panel->show();
+    if (!QTest::qWaitForWindowExposed(panel.get()))
+        return nullptr;
+    const QString id = QString::number(panel->winId());
+    const QString strut = QStringLiteral("0, 0, 0, %1").arg(height);
+    const QString partial = QStringLiteral("0, 0, 0, %1, 0, 0, 0, 0, 0, 0, %2, %3")
+                                .arg(height).arg(whole.x()).arg(whole.right());
+    for (const QStringList &args :
+         {QStringList{QStringLiteral("-id"), id, QStringLiteral("-f"), QStringLiteral("_NET_WM_STRUT"),
+                      QStringLiteral("32c"), QStringLiteral("-set"), QStringLiteral("_NET_WM_STRUT"), strut},
+          QStringList{QStringLiteral("-id"), id, QStringLiteral("-f"), QStringLiteral("_NET_WM_STRUT_PARTIAL"),
+                      QStringLiteral("32c"), QStringLiteral("-set"), QStringLiteral("_NET_WM_STRUT_PARTIAL"),
+                      partial}}) {
+        if (QProcess::execute(QStringLiteral("xprop"), args) != 0)
+            return nullptr;
+    }
+    const QRect available(whole.topLeft(), QSize(whole.width(), whole.height() - height));
+    if (!QTest::qWaitFor([screen, available] { return screen->availableGeometry() == available; }))
+        return nullptr;
+    return panel;
 }
 
 // Where the window system has the window (its inside, as a widget's

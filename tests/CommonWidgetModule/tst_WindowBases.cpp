@@ -213,27 +213,32 @@ private slots:
     }
 
     // A pop-up opens centred over the window the operator works in: its
-    // parent's, or without a parent the active one; one the operator moved
-    // stays where it was put.
+    // parent's, or without a parent its opener's (the host it was given),
+    // else the active one; one the operator moved stays where it was put.
+    // Without a window manager there is often no active window: a pop-up
+    // that went by it opened at the screen's centre.
     void popOpensOverItsWindow_data()
     {
-        QTest::addColumn<bool>("parented");
-        QTest::newRow("parent") << true;
-        QTest::newRow("no parent, active window") << false;
+        QTest::addColumn<QString>("owner");
+        QTest::newRow("parent") << "parent";
+        QTest::newRow("no parent, its opener's window, none active") << "host";
+        QTest::newRow("no parent and no opener: the active window") << "active";
     }
 
     void popOpensOverItsWindow()
     {
-        QFETCH(bool, parented);
+        QFETCH(QString, owner);
         QWidget host;
-        host.setGeometry(60, 40, 700, 500);
+        host.setGeometry(20, 20, 480, 360);  // away from the 800 x 600 screen's centre
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
-        QApplication::setActiveWindow(&host);
+        QApplication::setActiveWindow(owner == QLatin1String("active") ? &host : nullptr);
         QWidget *inside = new QWidget(&host);
-        ShadowPop pop(parented ? inside : nullptr, true);
-        if (parented)
+        ShadowPop pop(owner == QLatin1String("parent") ? inside : nullptr, true);
+        if (owner == QLatin1String("parent"))
             pop.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint); // as the parented pop-ups do
+        else if (owner == QLatin1String("host"))
+            pop.setHost(inside);
         pop.resize(300, 200);
         pop.show();
         // Within Qt's own rounding of the centre.

@@ -24,6 +24,7 @@
 #include "TrackLocusWidget.h"
 #include "UnderWindowManager.h"
 #include "VmsResources.h"
+#include "WidgetTools.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -31,12 +32,14 @@
 #include <QLineEdit>
 #include <QSlider>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -75,15 +78,19 @@ private:
     // dwell-time dialog of its first point, each twice (made once, opened
     // again for every point), as the operator does from the box's window;
     // what check finds off with each dialog and its lists, or nothing.
+    // Without a window manager there is often no active window: none is
+    // before each opening.
     using DialogCheck = std::function<QString(QWidget *dialog, const QList<QComboBox *> &lists)>;
-    static QString eachCruiseDialogOff(PointPatroWidget *box, const DialogCheck &check)
+    static QString eachCruiseDialogOff(PointPatroWidget *box, const DialogCheck &check, bool windowManager = true)
     {
         QStringList off;
         QWidget *window = box->window();
         // The operator's click makes the window active again after a
         // dialog closed; a test's click does not.
         auto open = [&](QWidget *dialog, QWidget *button, const QString &name, const QList<QComboBox *> &lists) {
-            if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; })) {
+            if (!windowManager) {
+                QApplication::setActiveWindow(nullptr);
+            } else if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; })) {
                 off << QStringLiteral("the box's window is not active before the %1 opens").arg(name);
                 return false;
             }
@@ -376,12 +383,15 @@ private slots:
     {
         QTest::addColumn<QRect>("host");
         QTest::addColumn<bool>("detached");
+        QTest::addColumn<int>("panel");   // a desktop panel's height along the bottom
         // 1600 x 1000 screen; a few hundred pixels of the host stay on it.
-        QTest::newRow("past the left edge") << QRect(-700, 150, 1000, 700) << false;
-        QTest::newRow("past the right edge") << QRect(1300, 150, 1000, 700) << false;
-        QTest::newRow("past the top") << QRect(300, -450, 1000, 700) << false;
-        QTest::newRow("past the bottom") << QRect(300, 750, 1000, 700) << false;
-        QTest::newRow("detached window at the right edge") << QRect(1250, 200, 800, 600) << true;
+        QTest::newRow("past the left edge") << QRect(-700, 150, 1000, 700) << false << 0;
+        QTest::newRow("past the right edge") << QRect(1300, 150, 1000, 700) << false << 0;
+        QTest::newRow("past the top") << QRect(300, -450, 1000, 700) << false << 0;
+        QTest::newRow("past the bottom") << QRect(300, 750, 1000, 700) << false << 0;
+        QTest::newRow("detached window at the right edge") << QRect(1250, 200, 800, 600) << true << 0;
+        // The available area ends above the panel, not at the screen's edge.
+        QTest::newRow("past the bottom, a panel along it") << QRect(300, 650, 1000, 700) << false << 80;
     }
 
     // The cruise dialogs open wholly on the screen, over the part of the
@@ -393,8 +403,15 @@ private slots:
     {
         QFETCH(QRect, host);
         QFETCH(bool, detached);
+        QFETCH(int, panel);
         RUN_UNDER_WINDOW_MANAGER(QSize(1600, 1000));
         ApplicationLook::apply();
+        std::unique_ptr<QWidget> desktopPanel;
+        if (panel > 0) {
+            desktopPanel = reservedBottomEdge(panel);
+            QVERIFY(desktopPanel);
+            QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 1600, 1000 - panel));
+        }
         QWidget main(nullptr, Qt::FramelessWindowHint);
         QWidget *window = &main;
         if (detached) {
@@ -415,6 +432,51 @@ private slots:
             const QString place = placedOffItsScreen(dialog, box);
             return place.isEmpty() ? listsOffBoxes(lists) : place;
         });
+        QVERIFY2(off.isEmpty(), qPrintable(off));
+    }
+
+    void cruiseDialogsOpenOverTheirWindowWithoutAWindowManager_data()
+    {
+        QTest::addColumn<QRect>("host");
+        // The offscreen screen is 800 x 600.
+        QTest::newRow("in the top-left corner") << QRect(0, 0, 420, 320);
+        QTest::newRow("in the bottom-right corner") << QRect(380, 280, 420, 320);
+        QTest::newRow("past the left edge") << QRect(-200, 100, 600, 400);
+        QTest::newRow("past the bottom") << QRect(150, 400, 500, 400);
+    }
+
+    // With no window manager, made without a parent, both cruise dialogs
+    // open over the window they were asked from, the second time too: over
+    // the active window they opened at the screen's centre, none being
+    // active after the first closed.
+    void cruiseDialogsOpenOverTheirWindowWithoutAWindowManager()
+    {
+        QFETCH(QRect, host);
+        QWidget window(nullptr, Qt::FramelessWindowHint);
+        PointPatroWidget *box = cruiseBoxIn(&window);
+        box->move(10, 10);
+        window.setGeometry(host);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.frameGeometry(), host);
+        const QString off = eachCruiseDialogOff(
+            box,
+            [box](QWidget *dialog, const QList<QComboBox *> &) {
+                const QString place = placedOffItsScreen(dialog, box);
+                if (!place.isEmpty())
+                    return place;
+                // Over the window's middle where the screen lets it be.
+                const QRect shown = dialog->frameGeometry();
+                const QRect area = box->screen()->availableGeometry();
+                QRect centred(QPoint(), shown.size());
+                centred.moveCenter(box->window()->frameGeometry().center());
+                const QPoint due = WidgetTools::KeptWithin(centred, area);
+                return qAbs(shown.x() - due.x()) + qAbs(shown.y() - due.y()) <= 2
+                           ? QString()
+                           : QStringLiteral("at %1, %2 where %3, %4 was due")
+                                 .arg(shown.x()).arg(shown.y()).arg(due.x()).arg(due.y());
+            },
+            false);
         QVERIFY2(off.isEmpty(), qPrintable(off));
     }
 

@@ -541,7 +541,10 @@ void tst_TvWallTaskPlanWidget::copyDialogStaysOnTheScreen_data()
 
 // Without a window manager, where the client's place is the window's, the
 // copy dialog opens wholly on the screen over the part of the page's window
-// on it when the operator dragged that window past an edge.
+// on it when the operator dragged that window past an edge. There is often
+// no active window then (none after the dialog closed), and the dialog,
+// made without a parent, still opens over the page it was asked from, every
+// time.
 void tst_TvWallTaskPlanWidget::copyDialogStaysOnTheScreen()
 {
     QFETCH(QPoint, host);
@@ -552,12 +555,14 @@ void tst_TvWallTaskPlanWidget::copyDialogStaysOnTheScreen()
     window.move(host);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QApplication::setActiveWindow(&window);
     QCOMPARE(window.pos(), host);
-    const QString off = copyDialogOff(f.page, [&f](TvWallTaskCopyWidget *dialog) {
-        return placedOffItsScreen(dialog, f.page);
-    });
-    QVERIFY2(off.isEmpty(), qPrintable(off));
+    for (int opening = 0; opening < 2; ++opening) {
+        QApplication::setActiveWindow(nullptr);
+        const QString off = copyDialogOff(f.page, [&f](TvWallTaskCopyWidget *dialog) {
+            return placedOffItsScreen(dialog, f.page);
+        });
+        QVERIFY2(off.isEmpty(), qPrintable(QStringLiteral("opening %1: %2").arg(opening + 1).arg(off)));
+    }
 }
 
 void tst_TvWallTaskPlanWidget::textsFollowTheLanguage()

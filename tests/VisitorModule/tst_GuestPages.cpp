@@ -32,6 +32,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStackedWidget>
@@ -152,6 +153,8 @@ private slots:
     void nameDialogOfADeletedOrganisationAddsNothing();
     void nameDialogClosesOnEnterAndOpensInFront_data();
     void nameDialogClosesOnEnterAndOpensInFront();
+    void nameDialogStaysOnTheScreen_data();
+    void nameDialogStaysOnTheScreen();
     void editorListensOnlyWhileOpen();
     void editorFrameFromTheShadowPicture();
     void editorCaptureAndSave();
@@ -557,6 +560,47 @@ void tst_GuestPages::nameDialogClosesOnEnterAndOpensInFront()
     QTest::mouseClick(second->cancelButton(), Qt::LeftButton);
     QTRY_VERIFY(!second);
     QCOMPARE(tree->topLevelItemCount() + tree->itemOfOrg(1)->childCount(), 2);
+}
+
+void tst_GuestPages::nameDialogStaysOnTheScreen_data()
+{
+    QTest::addColumn<QPoint>("click");
+    QTest::addColumn<bool>("fits");
+    // The offscreen screen is 800 x 600, where Qt's place is the window's
+    // place, as with no window manager.
+    QTest::newRow("room beside the click: at the click") << QPoint(300, 200) << true;
+    QTest::newRow("near the bottom-right corner: moved in") << QPoint(795, 595) << false;
+}
+
+// Opened at the right-click, the name dialog stays wholly on the screen: near
+// its bottom or right edge most of it, OK and Cancel too, stood off it.
+void tst_GuestPages::nameDialogStaysOnTheScreen()
+{
+    QFETCH(QPoint, click);
+    QFETCH(bool, fits);
+    PersonFixture fx;
+    FakePersonLibrary library;
+    GuestInfoWindow page(&library, fx.photos());
+    QVERIFY(shownOnScreen(page));
+    OrgTree *tree = page.tree();
+    const QPoint at(20, tree->viewport()->height() - 10);  // an empty place: "Add Group"
+    page.move(page.pos() + click - tree->viewport()->mapToGlobal(at));
+    const QPoint clicked = tree->viewport()->mapToGlobal(at);
+    QVERIFY((clicked - click).manhattanLength() <= 4);
+    QPointer<Popwindow> dialog = firstMenuChoice(tree, at);
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    const QRect screen = page.screen()->availableGeometry();
+    const QRect shown = dialog->frameGeometry();
+    QVERIFY2(screen.contains(shown), qPrintable(QStringLiteral("the dialog at %1, %2, %3 x %4")
+                                                    .arg(shown.x()).arg(shown.y()).arg(shown.width())
+                                                    .arg(shown.height())));
+    QVERIFY(screen.contains(dialog->okButton()->mapToGlobal(dialog->okButton()->rect().bottomRight())));
+    if (fits)
+        QCOMPARE(shown.topLeft(), clicked);
+    else
+        QCOMPARE(shown.bottomRight(), screen.bottomRight());
+    dialog->close();
 }
 
 void tst_GuestPages::editorListensOnlyWhileOpen()

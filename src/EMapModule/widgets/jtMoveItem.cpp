@@ -7,6 +7,7 @@
 #include "RotateWidget.h"
 #include "SqlEMapDatabase.h"
 #include "Utf8Text.h"
+#include "WidgetTools.h"
 
 #include <QCache>
 #include <QCursor>
@@ -304,7 +305,8 @@ void jtMoveItem::openRotateDialog(const QPoint &screenPos)
         return;
     auto *dialog = new RotateWidget;
     m_rotate = dialog;
-    dialog->move(screenPos);
+    const QList<QGraphicsView *> views = scene() ? scene()->views() : QList<QGraphicsView *>();
+    WidgetTools::MoveOnScreen(dialog, screenPos, views.isEmpty() ? nullptr : views.first());
     dialog->setValue(int(m_dev.angle));
     connect(dialog, &RotateWidget::signalValueChanged, this, [this](int v) { setRotate(v, false); });
     connect(dialog, &RotateWidget::signalNotSave, this, [this] { setRotate(m_dev.angle, false); });

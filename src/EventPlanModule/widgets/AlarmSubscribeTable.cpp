@@ -132,6 +132,7 @@ RadioGroup *AlarmSubscribeTable::groupOfRowId(int id) const
 void AlarmSubscribeTable::openParameters(int id, const TreeNodeData &node, bool withCancel)
 {
     auto *dialog = new AlarmSubscribeSet(m_store, m_smart);
+    dialog->setHost(this);
     dialog->setTitleText(tr("Set the parameter area"));
     dialog->setChannel(id, node);
     if (withCancel)

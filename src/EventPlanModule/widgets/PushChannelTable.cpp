@@ -142,6 +142,7 @@ void PushChannelTable::optSlot(int key)
     else
         dialog = new TvWallSelectWidget(m_plans);
     dialog->setChannel(key);
+    dialog->setHost(this);
     m_dialogs.append(dialog);
     dialog->show();
 }

@@ -2,6 +2,7 @@
 
 #include "ChannelWindowWidget.h"
 #include "TimeScale.h"
+#include "WidgetTools.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -83,7 +84,7 @@ void LeftWindowWidget::mouseMoveEvent(QMouseEvent *event)
         return;
     m_tip->setText(tipText(index + 1));
     m_tip->adjustSize();
-    m_tip->move(event->globalPos() + QPoint(12, 0));
+    WidgetTools::MoveOnScreen(m_tip, event->globalPos() + QPoint(12, 0), this);
     m_tip->show();
 }
 

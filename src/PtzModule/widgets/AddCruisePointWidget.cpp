@@ -123,10 +123,10 @@ void AddCruisePointWidget::cancelSlot()
 
 void AddCruisePointWidget::setVisible(bool visible)
 {
-    // Made without a parent: over the window the operator asked from, not
-    // where the window manager puts it, so that its list drops down at
-    // its box.
-    WidgetTools::SetVisibleCentredOver(this, visible, parentWidget(), [this](bool v) { QWidget::setVisible(v); });
+    // Made without a parent: over the window the operator asked from (the
+    // active window may be none without a window manager), not where the
+    // window manager puts it, so that its list drops down at its box.
+    WidgetTools::SetVisibleCentredOver(this, visible, m_host, [this](bool v) { QWidget::setVisible(v); });
 }
 
 void AddCruisePointWidget::paintEvent(QPaintEvent *)

@@ -5,6 +5,7 @@
 #include "PRESETPOINTBIND.h"
 
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
 
 class CruisePathEditor;
@@ -26,6 +27,8 @@ public:
     QComboBox *presetList() const { return m_presets; }
     QSpinBox *timeBox() const { return m_time; }
     QSpinBox *speedBox() const { return m_speed; }
+    // The widget it is opened from: it opens over that one's window.
+    void setHost(QWidget *host) { m_host = host; }
     void setVisible(bool visible) override;
 
 signals:
@@ -45,6 +48,7 @@ private:
     void resetBoxes();
 
     CruisePathEditor *m_editor;
+    QPointer<QWidget> m_host;
     int m_device = 0;
     int m_channel = 0;
     int m_key = 0;

@@ -22,6 +22,7 @@ CruiseRouteTable::CruiseRouteTable(CruisePathEditor *editor, QWidget *parent)
     : QTableWidget(parent), m_addDialog(new AddCruisePointWidget(editor)), m_editor(editor)
 {
     m_addDialog->hide();
+    m_addDialog->setHost(this);
     setColumnCount(3);
     setHorizontalHeaderLabels({tr("Index"), tr("Name"), tr("Time(S)")});
     verticalHeader()->setDefaultSectionSize(22);

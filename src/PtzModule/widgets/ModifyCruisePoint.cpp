@@ -92,7 +92,8 @@ void ModifyCruisePoint::cancelSlot()
 
 void ModifyCruisePoint::setVisible(bool visible)
 {
-    // Made without a parent: over the window the operator asked from, not
-    // in the corner where the window manager may put it.
-    WidgetTools::SetVisibleCentredOver(this, visible, nullptr, [this](bool v) { QWidget::setVisible(v); });
+    // Made without a parent: over the window the operator asked from (the
+    // active window may be none without a window manager), not in the
+    // corner where the window manager may put it.
+    WidgetTools::SetVisibleCentredOver(this, visible, m_host, [this](bool v) { QWidget::setVisible(v); });
 }

@@ -1,6 +1,7 @@
 // The point dialog of the cruise box: changes the dwell time of one point.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class CruisePathEditor;
@@ -20,6 +21,8 @@ public:
     int time() const;
     QSpinBox *timeBox() const { return m_time; }
     QLineEdit *nameField() const { return m_name; }
+    // The widget it is opened from: it opens over that one's window.
+    void setHost(QWidget *host) { m_host = host; }
     void setVisible(bool visible) override;
 
 signals:
@@ -31,6 +34,7 @@ public slots:
 
 private:
     CruisePathEditor *m_editor;
+    QPointer<QWidget> m_host;
     int m_point = 0;
     QSpinBox *m_time;
     QLabel *m_nameLabel;

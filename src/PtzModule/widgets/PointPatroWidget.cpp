@@ -52,6 +52,7 @@ PointPatroWidget::PointPatroWidget(QWidget *parent, PtzPort *port, PtzTimerSourc
     m_table = new CruiseRouteTable(&m_editor, this);
     m_pointDialog = new ModifyCruisePoint(&m_editor);
     m_pointDialog->hide();
+    m_pointDialog->setHost(this);
 
     m_topRow = new QHBoxLayout;
     m_topRow->setContentsMargins(0, 0, 0, 0);

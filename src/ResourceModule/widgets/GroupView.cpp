@@ -29,6 +29,7 @@ GroupView::GroupView(QWidget *parent) : QWidget(parent)
     m_tree->setTreeType(0);
     m_dialog = new GroupSetWidget;
     m_dialog->hide();
+    m_dialog->setHost(this);
     m_runner = [](GroupSetWidget *d) { d->exec(); };
 
     auto *top = new QHBoxLayout;

@@ -37,6 +37,7 @@ HasManageDeviceWidget::HasManageDeviceWidget(QWidget *parent) : QWidget(parent)
     m_table = new ManageDeviceTable(this);
     m_addPage = new AddDevicePage;
     m_addPage->hide();
+    m_addPage->setHost(this);
 
     auto *top = new QHBoxLayout;
     top->addWidget(title);

@@ -151,6 +151,7 @@ void SlaveTable::startWizard(int mode, int id)
     else
         m_manager->resetEdit();
     m_wizard = new SlaveSet(m_manager);
+    m_wizard->setHost(this);
     m_wizard->setTitleText(tr("Sub-station Config"));
     m_wizard->show();
 }

@@ -147,9 +147,11 @@ void TvWallTaskCopyWidget::onSlotChangedSourceComboBoxFunc(int)
 
 void TvWallTaskCopyWidget::setVisible(bool visible)
 {
-    // Made without a parent: over the window the operator asked from, so
-    // that its lists drop down at their boxes.
-    WidgetTools::SetVisibleCentredOver(this, visible, parentWidget(), [this](bool v) { QDialog::setVisible(v); });
+    // Made without a parent: over the window the operator asked from (the
+    // active window may be none without a window manager), so that its
+    // lists drop down at their boxes.
+    WidgetTools::SetVisibleCentredOver(this, visible, m_host ? m_host.data() : parentWidget(),
+                                       [this](bool v) { QDialog::setVisible(v); });
 }
 
 void TvWallTaskCopyWidget::paintEvent(QPaintEvent *)

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QList>
 #include <QPixmap>
+#include <QPointer>
 
 class QComboBox;
 class QLabel;
@@ -25,6 +26,8 @@ public:
     QComboBox *sourceTasks() const { return m_sourceTask; }
     QComboBox *targetDays() const { return m_targetDay; }
     QComboBox *targetTasks() const { return m_targetTask; }
+    // The widget it is opened from: it opens over that one's window.
+    void setHost(QWidget *host) { m_host = host; }
     void setVisible(bool visible) override;
 
 public slots:
@@ -44,6 +47,7 @@ private:
     void translateLanguage();
 
     QPixmap m_shadow;
+    QPointer<QWidget> m_host;
     bool m_dragging = false;
     int m_pressX = 0;
     int m_pressY = 0;

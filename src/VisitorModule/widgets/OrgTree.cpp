@@ -3,6 +3,7 @@
 #include "OrgKey.h"
 #include "Popwindow.h"
 #include "SqlVisitorDatabase.h"
+#include "WidgetTools.h"
 #include "ZMessageBox.h"
 
 #include <QHeaderView>
@@ -147,7 +148,8 @@ Popwindow *OrgTree::openNameDialog(const QPoint &at)
 {
     // In front of the window the tree lies in, and gone with it.
     auto *dialog = new Popwindow(this);
-    dialog->move(at);
+    // At the click, moved in where the screen's edge would cut off OK and Cancel.
+    WidgetTools::MoveOnScreen(dialog, at, this);
     dialog->show();
     m_lastDialog = dialog;
     return dialog;
