@@ -44,6 +44,7 @@
 #include "RealTimeScreen.h"
 #include "RealVideoWidget.h"
 #include "ResourceManege.h"
+#include "SimControl.h"
 #include "SimRecordedHistory.h"
 #include "SimVideoRenderer.h"
 #include "SingleScreen.h"
@@ -123,6 +124,7 @@ private slots:
     void splitChangeAndDeviceDropFillTheWindows();
     void layoutSavedAsViewRunsAgain();
     void ptzTabStaysOnTheClickedWindowWhileAViewStepsAnother();
+    void ptzTabTakesTheWindowBackWhenItsDeviceReturns();
     void restoringAMaximisedWindowNeverMovesItsChannel();
     void failedOpenIsReportedOnTheWindow();
     void deviceDialogRefusesAnInvalidAddress();
@@ -549,6 +551,43 @@ void tst_LiveEndToEnd::ptzTabStaysOnTheClickedWindowWhileAViewStepsAnother()
     page->closeAllVideo();
 }
 
+// With no view running, the clicked window's device drops out and comes
+// back: the window plays again by itself and the PTZ tab, emptied when the
+// window closed, steers its channel again (it stayed empty until another
+// window was clicked and then this one).
+void tst_LiveEndToEnd::ptzTabTakesTheWindowBackWhenItsDeviceReturns()
+{
+    QVERIFY(m_window);
+    SimControl *sim = SimControl::latest();
+    QVERIFY(sim);
+    RealMonitorWidget *page = openMonitor(1);
+    QVERIFY(page);
+    RealTimeMonitor *panel = page->body()->panel();
+    auto *ptz = qobject_cast<PtzOperateWidget *>(page->body()->ptzTab());
+    QVERIFY(ptz);
+    page->closeAllVideo();
+    QVERIFY(!page->isViewRunning());
+    page->splitScreen(4);  // main streams
+    SingleScreen *w = panel->windowAt(2);
+    std::unique_ptr<QMimeData> mime = dragFromTree(page, channelItem(page, 1, 3));
+    QVERIFY(mime);
+    QVERIFY(dropOnWindow(page, 2, mime.get()));
+    QTRY_VERIFY_WITH_TIMEOUT(showsChannel(w, 1, 3, 0), kWait);
+    QTest::mouseClick(w, Qt::LeftButton);
+    QCOMPARE(ptz->device(), 1);
+    QCOMPARE(ptz->channel(), 3);
+
+    QVERIFY(sim->dropDevice(QStringLiteral("gate")));
+    QTRY_VERIFY_WITH_TIMEOUT(!w->isLivePlaying(), kWait);
+    QCOMPARE(ptz->device(), 0);
+    QVERIFY(sim->restoreDevice(QStringLiteral("gate")));
+    QTRY_VERIFY_WITH_TIMEOUT(showsChannel(w, 1, 3, 0), 3 * kWait);
+    QCOMPARE(panel->screen()->selectedIndex(), 2);
+    QCOMPARE(ptz->device(), 1);
+    QCOMPARE(ptz->channel(), 3);
+    page->closeAllVideo();
+}
+
 // The double click that restores a maximised window lands where the windows
 // of the split meet; the hand slips a little before the button comes up.
 void tst_LiveEndToEnd::restoringAMaximisedWindowNeverMovesItsChannel()
@@ -666,6 +705,9 @@ void tst_LiveEndToEnd::deviceDialogRefusesAnInvalidAddress()
     QTest::keyClick(dialog, Qt::Key_Return);
     QVERIFY2(m_fx->messages.isEmpty(), qPrintable(m_fx->messages.join('|')));
     QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().size(), before + 1, kWait);
+    // The dialog holds the client while it is open.
+    dialog->close();
+    QVERIFY(!dialog->isVisible());
 }
 
 void tst_LiveEndToEnd::recordingSearchedAndPlayedOnThePlaybackPage()
@@ -687,8 +729,18 @@ void tst_LiveEndToEnd::recordingSearchedAndPlayedOnThePlaybackPage()
     const QDate day = recordedDay();
     const qint64 from = QDateTime(day, QTime(0, 0)).toSecsSinceEpoch();
     const qint64 to = QDateTime(day, QTime(23, 59, 59)).toSecsSinceEpoch();
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
     searchTwoChannels(page, day);
     QVERIFY(page->isBusy());
+    // Its wait holds the client: a click on another page's tab, as the
+    // window system delivers it, is refused until the search ends.
+    TitleTabButton *other = nullptr;
+    for (TitleTabButton *b : m_window->titleWidget()->findChildren<TitleTabButton *>())
+        other = b != tab && b->isVisible() ? b : other;
+    QVERIFY(other);
+    QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      other->mapTo(m_window.data(), other->rect().center()));
+    QCOMPARE(m_window->pageStack()->currentWidget(), frame);
     QTRY_VERIFY_WITH_TIMEOUT(!page->isBusy(), kWait);
     for (int window : {1, 2})
         QCOMPARE(page->session().segmentCount(window),

@@ -248,6 +248,42 @@ private slots:
         QCOMPARE(got, keys);
     }
 
+    // The selected window's device drops out and logs in again: the window
+    // plays again by itself and the PTZ tab, emptied when it closed, gets
+    // its channel back; another window coming back leaves the tab alone.
+    void ptzTabFollowsTheSelectedWindowPlayingAgain_data()
+    {
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::newRow("the selected window comes back") << 3 << QList<int>{0, 70021};
+        QTest::newRow("another window comes back") << 1 << QList<int>{};
+    }
+    void ptzTabFollowsTheSelectedWindowPlayingAgain()
+    {
+        QFETCH(int, selected);
+        QFETCH(QList<int>, keys);
+        RegisteringBridge bridge;
+        RealTimeScreen g;
+        g.setMonitorNumber(1);
+        g.applySplitCount(4);
+        g.onSlotPlaydata(channel(1, 8, 1), false);
+        notify(g, LogicCode::StartRealPlay, g.windowAt(1)->videoHandle(), QStringLiteral("8"), 1, 1);
+        g.onSlotPlaydata(channel(3, 7, 2), false);
+        notify(g, LogicCode::StartRealPlay, g.windowAt(3)->videoHandle(), QStringLiteral("7"), 2, 1);
+        g.selectWindow(selected);
+        QSignalSpy sent(&g, &RealTimeScreen::presetPointMsg);
+        notify(g, LogicCode::DeviceAlarm, 0, QStringLiteral("7"), 1, 1, 22);
+        QCOMPARE(g.windowAt(3)->videoState(), 0);
+        bridge.notify(LogicCode::LoginDevice, QStringLiteral("7"), 1);
+        QCOMPARE(g.windowAt(3)->videoState(), 1);
+        notify(g, LogicCode::StartRealPlay, g.windowAt(3)->videoHandle(), QStringLiteral("7"), 2, 1);
+        QCOMPARE(g.windowAt(3)->videoState(), 2);
+        QList<int> got;
+        for (const QList<QVariant> &k : qAsConst(sent))
+            got << k.at(0).toInt();
+        QCOMPARE(got, keys);
+    }
+
     void offlineAlarmClosesKeepingRegistration()
     {
         FakeLiveBridge bridge;

@@ -1,5 +1,6 @@
 #include "FakeLiveBridge.h"
 #include "PlayVideoWidget.h"
+#include "RealTimeScreen.h"
 #include "SingleScreen.h"
 #include "SurfaceOverlay.h"
 #include "VideoSurfaceRegistry.h"
@@ -98,6 +99,31 @@ private slots:
         w.setPlaybackWindow(1);
         drop(w, "Drag-text", "0000120000340000021");
         QCOMPARE(play.count(), 1);
+    }
+
+    // A channel dropped on window n of a grid selects that window before it
+    // asks for the play, and the play moves the selection on to window n + 1
+    // (the last window keeps it); selected after asking, n itself stayed.
+    void aDropOnAGridSelectsTheNextWindow_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("window 1") << 1 << 2;
+        QTest::newRow("window 3") << 3 << 4;
+        QTest::newRow("the last window") << 4 << 4;
+    }
+    void aDropOnAGridSelectsTheNextWindow()
+    {
+        QFETCH(int, window);
+        QFETCH(int, selected);
+        FakeLiveBridge bridge;
+        RealTimeScreen g;
+        g.applySplitCount(4);
+        g.selectWindow(window == 1 ? 2 : 1);
+        drop(*g.windowAt(window), "Drag-text", "0000120000340000021");
+        QCOMPARE(bridge.starts.size(), 1);
+        QCOMPARE(bridge.starts.at(0).hwnd, g.windowAt(window)->videoHandle());
+        QCOMPARE(g.selectedIndex(), selected);
     }
 
     void watchdogStopsSilentWindow()

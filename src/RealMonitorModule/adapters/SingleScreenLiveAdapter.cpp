@@ -55,9 +55,6 @@ bool SingleScreenLiveAdapter::shows(const PLAYDATA &data) const
 
 void SingleScreenLiveAdapter::prepareReopen(const PLAYDATA &data)
 {
-    if (!m_window)
-        return;
-    m_window->setVideoState(1);
-    m_window->setLivePlaying(true);
-    m_window->setPlayData(data);
+    if (m_window)
+        m_window->prepareLiveReopen(data);
 }

@@ -220,6 +220,7 @@ void RealTimeScreen::ensureWindowCount(int n)
         connect(w, &SingleScreen::signalDragPlayPlanView, this,
                 [this](int, const QString &viewText) { emit viewDropped(viewText); });
         connect(w, &SingleScreen::noDataTimeout, this, [this](int index) { closeWindowVideo(index, false); });
+        connect(w, &SingleScreen::liveReopening, this, [this, w](const PLAYDATA &data) { afterReopen(w, data); });
         m_adapters.insert(w, new SingleScreenLiveAdapter(w));
         m_windows.append(w);
         LiveBridge::instance()->addLiveWindow(m_monitorNumber, w);
@@ -519,6 +520,14 @@ void RealTimeScreen::afterClose(int index)
     m_actions->windowClosed(index);
     if (index == m_selectedIndex && !m_planEdit && !isPlaybackMode())
         emit presetPointMsg(0);
+}
+
+void RealTimeScreen::afterReopen(SingleScreen *w, const PLAYDATA &data)
+{
+    // Its close emptied the PTZ tab; playing again, the selected window hands
+    // the tab its channel, as any play on it does.
+    if (w->index() == m_selectedIndex && !m_planEdit && !isPlaybackMode())
+        emit presetPointMsg(SingleScreen::ptzKeyOf(data));
 }
 
 void RealTimeScreen::closeWindowsOfDevice(int deviceId, bool keep)

@@ -193,6 +193,8 @@ private:
     LiveVideoFlow *flow();
     SingleScreenLiveAdapter *adapterOf(SingleScreen *w) const;
     void afterClose(int index);
+    // The live-screen manager opened the window's channel again.
+    void afterReopen(SingleScreen *w, const PLAYDATA &data);
     void openOnWindow(SingleScreen *w, PLAYDATA data);
 
     QGridLayout *m_grid = nullptr;

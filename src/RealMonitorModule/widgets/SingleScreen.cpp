@@ -189,6 +189,14 @@ void SingleScreen::setVideoState(int state)
     }
 }
 
+void SingleScreen::prepareLiveReopen(const PLAYDATA &data)
+{
+    setVideoState(1);
+    setLivePlaying(true);
+    setPlayData(data);
+    emit liveReopening(data);
+}
+
 void SingleScreen::setLivePlaying(bool on)
 {
     m_live = on;

@@ -47,6 +47,9 @@ public:
 
     void setLivePlaying(bool on);
     bool isLivePlaying() const override { return m_live; }
+    // The live-screen manager opens the window's channel again (its device
+    // logged in again): open requested, live, that channel; says so.
+    void prepareLiveReopen(const PLAYDATA &data);
     void setReplaying(bool on) override;
     bool isReplaying() const { return m_replay; }
     bool isPlaying() const override { return m_live || m_replay; }
@@ -154,6 +157,7 @@ signals:
     // No data arrived for too long; the grid closes the window properly so
     // its recording, talk-back and sound end with it.
     void noDataTimeout(int index);
+    void liveReopening(PLAYDATA data);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
