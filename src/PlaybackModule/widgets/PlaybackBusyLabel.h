@@ -3,9 +3,10 @@
 #include <QLabel>
 
 // The playback page's wait while a search runs: a frameless, always-on-top,
-// application-modal 100 x 100 window of its own that plays the turning loop. Around the round
-// picture it is see-through only where the window system blends; elsewhere
-// that corner would come out black, so it is the page's ground there.
+// application-modal 100 x 100 window of its own that plays the turning
+// loop. Around the round picture it is see-through only where the window
+// system blends; elsewhere that corner would come out black, so it is the
+// page's ground there.
 class PlaybackBusyLabel : public QLabel
 {
     Q_OBJECT

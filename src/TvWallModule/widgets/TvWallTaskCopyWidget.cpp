@@ -150,7 +150,7 @@ void TvWallTaskCopyWidget::setVisible(bool visible)
     // Made without a parent: over the window the operator asked from (the
     // active window may be none without a window manager), so that its
     // lists drop down at their boxes.
-    WidgetTools::SetVisibleCentredOver(this, visible, m_host ? m_host.data() : parentWidget(),
+    WidgetTools::SetVisibleCentredOver(this, visible, parentWidget() ? parentWidget() : m_host.data(),
                                        [this](bool v) { QDialog::setVisible(v); });
 }
 
