@@ -317,8 +317,8 @@ int CCommon::SearchRecordFiles(int kind, int subKind, int channel, const QString
     m.wide1 = extra > 0 ? 1 : 0;
     putDevice(m.text1, deviceId);
     putText(m.text2, card);
-    send(m, 0);
-    return 0;
+    // A search the back end did not take gets no answer: the caller ends it.
+    return send(m, 0) < 0 ? -1 : 0;
 }
 
 int CCommon::CloseRecordSearch(int deviceId, int channel, int handle)

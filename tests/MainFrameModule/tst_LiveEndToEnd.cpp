@@ -130,6 +130,7 @@ private slots:
     void deviceDialogRefusesAnInvalidAddress();
     void recordingSearchedAndPlayedOnThePlaybackPage();
     void timeLinePlaysMarksAndCutsTheSearchedDay();
+    void aViewSearchWithoutAnAnswerGivesUpAndFreesTheClient();
 
 private:
     RealMonitorWidget *monitor(int n) const;
@@ -705,7 +706,10 @@ void tst_LiveEndToEnd::deviceDialogRefusesAnInvalidAddress()
     QTest::keyClick(dialog, Qt::Key_Return);
     QVERIFY2(m_fx->messages.isEmpty(), qPrintable(m_fx->messages.join('|')));
     QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().size(), before + 1, kWait);
-    // The dialog holds the client while it is open.
+    // The dialog holds the client while it is open; while its save waits
+    // for the device (no such host answers: the login times out) it refuses
+    // a close, as its Cancel does.
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->pendingOperation(), 0, 12 * kWait);
     dialog->close();
     QVERIFY(!dialog->isVisible());
 }
@@ -880,6 +884,67 @@ void tst_LiveEndToEnd::timeLinePlaysMarksAndCutsTheSearchedDay()
     QVERIFY(task.start.time() >= QTime(10, 0) && task.start < task.stop);
     page->onSlotStopAllPlayback();
     QVERIFY2(m_fx->messages.isEmpty(), qPrintable(m_fx->messages.join('|')));
+}
+
+// "Search" with a view chosen in the device tab's View Tree while the site's
+// devices answer ten minutes late: the wait holds the client, then a minute
+// on the page's clock gives the search up with its message, and the client
+// takes a click again.
+void tst_LiveEndToEnd::aViewSearchWithoutAnAnswerGivesUpAndFreesTheClient()
+{
+    QVERIFY(m_window);
+    SimControl *sim = SimControl::latest();
+    QVERIFY(sim);
+    m_window->showPlayback();
+    auto *frame = qobject_cast<QueryRecordWidget *>(m_window->page(PageStateModel::PlayBack));
+    QVERIFY(frame);
+    QTRY_VERIFY_WITH_TIMEOUT(frame->isVisible() && m_window->pageStack()->currentWidget() == frame, kWait);
+    PlaybackWidget *page = frame->page();
+    page->onSlotStopAllPlayback();
+    auto *tab = dynamic_cast<DeviceVideoWidget *>(page->deviceTab());
+    QVERIFY(tab);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+
+    // The view saved on the first monitor, chosen with a click.
+    tab->ExpandViewList();
+    ViewWidget *views = tab->viewTree();
+    PlanViewDBInfo saved;
+    QVERIFY(PlanViewCache::instance()->findByName(QStringLiteral("Gate and yard"), &saved));
+    QTreeWidgetItem *item = views->itemForView(saved.planviewId);
+    QVERIFY(item);
+    views->scrollToItem(item);
+    QTest::mouseClick(views->viewport(), Qt::LeftButton, Qt::NoModifier, views->visualItemRect(item).center());
+    QCOMPARE(views->currentItem(), item);
+
+    const QStringList devices = sim->deviceKeys();
+    for (const QString &key : devices)
+        QVERIFY(sim->setLatency(key, 10 * 60 * 1000));
+    // Kept by the clock: the page may outlive this row when it fails.
+    const auto ahead = std::make_shared<qint64>(0);
+    page->setClock([ahead] { return QDateTime::currentMSecsSinceEpoch() + *ahead; });
+    m_fx->messages.clear();
+    QTest::mouseClick(tab->searchButton(), Qt::LeftButton);
+    QVERIFY(page->isBusy());
+    TitleTabButton *own = m_window->titleWidget()->tabButton(PageStateModel::PlayBack);
+    TitleTabButton *other = nullptr;
+    for (TitleTabButton *b : m_window->titleWidget()->findChildren<TitleTabButton *>())
+        other = b != own && b->isVisible() ? b : other;
+    QVERIFY(other);
+    const QPoint otherAt = other->mapTo(m_window.data(), other->rect().center());
+    QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, Qt::NoModifier, otherAt);
+    QCOMPARE(m_window->pageStack()->currentWidget(), frame);
+
+    // The watch ticks each second on its own timer.
+    *ahead = RecordSearchSession::SearchTimeoutMs;
+    QTRY_VERIFY_WITH_TIMEOUT(!page->isBusy(), 6 * kWait);
+    page->setClock(nullptr);
+    for (const QString &key : devices)
+        QVERIFY(sim->setLatency(key, 100));
+    QCOMPARE(m_fx->messages, QStringList{QStringLiteral("The search got no answer for a minute and was ended.")});
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, Qt::NoModifier, otherAt);
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->pageStack()->currentWidget() != frame, kWait);
+    tab->ExpandOrgTree();
 }
 
 QTEST_MAIN(tst_LiveEndToEnd)

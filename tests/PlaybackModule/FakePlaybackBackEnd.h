@@ -20,7 +20,7 @@ public:
                       const QString &card, int sub, intptr_t requester) override
     {
         searches << Search{type, channel, begin, end, deviceId, card, sub, requester};
-        return 0;
+        return searchResult;
     }
     int closeRecordSearch(int d, int c, int s) override { return note("close", {d, c, s}); }
     int startPlayback(int hwnd, int channel, int deviceId, const RecordAttribute &r, int sub) override
@@ -88,6 +88,7 @@ public:
     float position = 0;
     int currentVolume = 0;
     int openResult = 0;
+    int searchResult = 0;   // below 0: the search is not sent
 
 private:
     int note(const QString &name, const QList<int> &args)

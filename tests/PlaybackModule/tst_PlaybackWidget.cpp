@@ -139,6 +139,35 @@ RecordAttribute seg(qint64 b, qint64 e)
     return RecordAttribute::forRange(b, e);
 }
 
+// Stores a view of `windows` windows bound to (window, device, channel).
+void saveView(int id, int windows, const QList<std::tuple<int, int, int>> &triples)
+{
+    PlanViewDatabase views;
+    QVERIFY(views.open());
+    views.createTables();
+    PlanViewDBInfo view;
+    view.planviewId = id;
+    view.wndNum = windows;
+    QList<ChannelBindDBInfo> binds;
+    for (const auto &t : triples) {
+        ChannelBindDBInfo b;
+        b.planViewId = id;
+        std::tie(b.wndIndex, b.deviceId, b.waynum) = t;
+        binds << b;
+    }
+    QVERIFY(views.savePlanView(id, view, binds));
+    views.close();
+}
+
+// The page's search wait: its window while shown.
+QLabel *searchWait(PlaybackWidget *page)
+{
+    QLabel *wait = nullptr;
+    for (QLabel *label : page->findChildren<QLabel *>())
+        wait = label->isWindow() && label->isVisible() ? label : wait;
+    return wait;
+}
+
 } // namespace
 
 class tst_PlaybackWidget : public QObject
@@ -184,6 +213,7 @@ private slots:
     void theSearchWaitIsSeeThroughOnlyWhereItBlends();
     void theSearchWaitHoldsTheRestOfTheClient_data();
     void theSearchWaitHoldsTheRestOfTheClient();
+    void theSearchWaitTurnsUntilItsSearchEnds();
     void dayButtonsBeforeAnySearchDoNothing();
 
 private:
@@ -734,24 +764,11 @@ void tst_PlaybackWidget::localFileWithoutTrailerIsNotPlayed()
 void tst_PlaybackWidget::viewRepeatingATripleSearchesItOnce()
 {
     Page p;
-    PlanViewDatabase views;
-    QVERIFY(views.open());
-    views.createTables();
-    PlanViewDBInfo view;
-    view.planviewId = 120001;
-    view.wndNum = 9;
-    QList<ChannelBindDBInfo> binds;
-    for (const auto &t : {std::make_tuple(1, 7, 1), std::make_tuple(1, 7, 1), std::make_tuple(2, 7, 2),
-                          std::make_tuple(3, 8, 1)}) {
-        ChannelBindDBInfo b;
-        b.planViewId = view.planviewId;
-        std::tie(b.wndIndex, b.deviceId, b.waynum) = t;
-        binds << b;
-    }
-    QVERIFY(views.savePlanView(view.planviewId, view, binds));
-    views.close();
+    const int id = 120001;
+    saveView(id, 9, {std::make_tuple(1, 7, 1), std::make_tuple(1, 7, 1), std::make_tuple(2, 7, 2),
+                     std::make_tuple(3, 8, 1)});
 
-    p.page->onSlotCurrentSelectPlanviewId(view.planviewId);
+    p.page->onSlotCurrentSelectPlanviewId(id);
     QCOMPARE(p.panel()->windowCount(), 9);
     p.page->onSlotPlanviewDoubleClicked(QStringLiteral("1200013"));
     QCOMPARE(p.backEnd->searches.size(), 3);
@@ -1008,9 +1025,7 @@ void tst_PlaybackWidget::theSearchWaitIsSeeThroughOnlyWhereItBlends()
     WindowTranslucency::setOverride(-1);
     p.page->onSlotSearchRecord(search(1).toVariant());
     QVERIFY(p.page->isBusy());
-    QLabel *wait = nullptr;
-    for (QLabel *label : p.page->findChildren<QLabel *>())
-        wait = label->isWindow() && label->isVisible() ? label : wait;
+    QLabel *wait = searchWait(p.page.get());
     QVERIFY(wait);
     QCOMPARE(wait->testAttribute(Qt::WA_TranslucentBackground), translucency);
     const QImage shot = wait->grab().toImage();
@@ -1047,17 +1062,24 @@ void tst_PlaybackWidget::theSearchWaitIsSeeThroughOnlyWhereItBlends()
 
 void tst_PlaybackWidget::theSearchWaitHoldsTheRestOfTheClient_data()
 {
-    QTest::addColumn<bool>("givenUp");
-    QTest::newRow("until the answer") << false;
-    QTest::newRow("until the give-up") << true;
+    QTest::addColumn<bool>("view");
+    QTest::addColumn<QString>("end");
+    for (const bool view : {false, true}) {
+        const char *road = view ? "a view's search" : "a channel search";
+        QTest::addRow("%s, until the answer", road) << view << "answer";
+        QTest::addRow("%s, until the give-up", road) << view << "give-up";
+        QTest::addRow("%s whose send fails", road) << view << "unsent";
+    }
 }
 
 // While a device search runs its wait takes every press: a click on another
-// page's button is refused until the search ends, by its answer or by the
-// give-up a minute after the last answer.
+// page's button is refused until the search ends, by its answer (a view's
+// first), by the give-up a minute after the last answer, or at once when
+// the search cannot be sent. A channel search and a view's end alike.
 void tst_PlaybackWidget::theSearchWaitHoldsTheRestOfTheClient()
 {
-    QFETCH(bool, givenUp);
+    QFETCH(bool, view);
+    QFETCH(QString, end);
     Page p;
     p.page->show();
     QWidget other;
@@ -1073,20 +1095,68 @@ void tst_PlaybackWidget::theSearchWaitHoldsTheRestOfTheClient()
     };
     click();
     QCOMPARE(pressed.count(), 1);
-    p.page->onSlotSearchRecord(search(1).toVariant());
-    QVERIFY(p.page->isBusy());
-    click();
-    QCOMPARE(pressed.count(), 1);
-    if (givenUp) {
-        p.nowMs += RecordSearchSession::SearchTimeoutMs + 1;
-        p.page->onSlotSearchWatch();
-        QCOMPARE(p.messages.size(), 1);
+    if (end == QLatin1String("unsent"))
+        p.backEnd->searchResult = -1;
+    if (view) {
+        saveView(120002, 4, {std::make_tuple(1, 7, 1), std::make_tuple(2, 8, 1)});
+        p.page->onSlotPlanviewDoubleClicked(QStringLiteral("1200023"));
+        QCOMPARE(p.backEnd->searches.size(), 2);
     } else {
-        p.end(7, 1);
+        p.page->onSlotSearchRecord(search(1).toVariant());
+    }
+    if (end == QLatin1String("unsent")) {
+        QVERIFY(!p.page->isBusy());
+        QVERIFY(!p.page->searchWatchRunning());
+        QCOMPARE(p.messages, QStringList{QStringLiteral("The search could not be sent.")});
+        QCOMPARE(p.panel()->windowAt(1)->captionText(), QStringLiteral("No record found!"));
+    } else {
+        QVERIFY(p.page->isBusy());
+        click();
+        QCOMPARE(pressed.count(), 1);
+        // The watch's first tick, the answer still to come, goes on watching.
+        p.page->onSlotSearchWatch();
+        QVERIFY(p.page->searchWatchRunning());
+        if (end == QLatin1String("give-up")) {
+            p.nowMs += RecordSearchSession::SearchTimeoutMs;
+            p.page->onSlotSearchWatch();
+            QCOMPARE(p.messages,
+                     QStringList{QStringLiteral("The search got no answer for a minute and was ended.")});
+            QCOMPARE(p.panel()->windowAt(1)->captionText(), QStringLiteral("No record found!"));
+        } else {
+            p.end(7, 1);
+            QVERIFY(p.messages.isEmpty());
+            // A view's other window is still watched, without the wait.
+            QCOMPARE(p.page->searchWatchRunning(), view);
+        }
     }
     QVERIFY(!p.page->isBusy());
     click();
     QCOMPARE(pressed.count(), 2);
+}
+
+// The wait turns while its search runs, and a close from the window system
+// (Alt+F4 while it is the active window) leaves it up and modal.
+void tst_PlaybackWidget::theSearchWaitTurnsUntilItsSearchEnds()
+{
+    Page p;
+    p.page->show();
+    p.page->onSlotSearchRecord(search(1).toVariant());
+    QLabel *wait = searchWait(p.page.get());
+    QVERIFY(wait);
+    QVERIFY(wait->movie());
+    QVERIFY2(wait->movie()->frameCount() > 1,
+             qPrintable(QStringLiteral("%1 frame").arg(wait->movie()->frameCount())));
+    QCOMPARE(wait->movie()->state(), QMovie::Running);
+    const QImage first = wait->grab().toImage();
+    QTRY_VERIFY_WITH_TIMEOUT(wait->grab().toImage() != first, 30000);
+
+    QVERIFY(!wait->close());
+    QVERIFY(wait->isVisible());
+    QCOMPARE(wait->windowModality(), Qt::ApplicationModal);
+    QCOMPARE(QApplication::activeModalWidget(), wait);
+    p.end(7, 1);
+    QVERIFY(!wait->isVisible());
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 // With no search made there is no searched period: both day buttons leave

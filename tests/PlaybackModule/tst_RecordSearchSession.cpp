@@ -52,6 +52,7 @@ private slots:
     void twoWindowsOnOneChannelAnsweredInOrder();
     void lateAnswerOfAReplacedSearchIsIgnored();
     void lostEndAnswerEndsTheSearchAfterAMinute();
+    void theWaitEndsOnceWithItsSearch();
     void segmentsBeforeTheRangeStartAtIt();
     void dayShownAndMidnight();
     void pagingStopsAtBothEnds_data();
@@ -149,6 +150,45 @@ void tst_RecordSearchSession::lostEndAnswerEndsTheSearchAfterAMinute()
     QVERIFY(!s.expire(6000 + 120000, &waiting));
 }
 
+// A channel search's wait ends with its last end answer, a view's with its
+// first; a send that failed ends its window as an end answer would; a view's
+// windows still unanswered are given up after a minute.
+void tst_RecordSearchSession::theWaitEndsOnceWithItsSearch()
+{
+    RecordSearchSession s;
+    s.startChannels(condition({channel(7, 1), channel(7, 2)}), 4, nullptr, 0);
+    auto out = s.onSendFailed(2);
+    QVERIFY(out.windowEnded && !out.searchEnded && !out.waitEnded);
+    QVERIFY(s.binding(2).answered);
+    QVERIFY(!s.onSendFailed(2).taken);
+    out = s.onAnswer(s.requester(), 7, 1, nullptr, 0, 10);
+    QVERIFY(out.searchEnded && out.waitEnded);
+
+    RecordSearchCond c = condition({});
+    s.startView(1000);
+    for (int w = 1; w <= 3; ++w) {
+        c.deviceId = 7;
+        c.channel = w;
+        s.addViewWindow(c, w, 0, 0, 1000);
+    }
+    QCOMPARE(s.pendingSearches(), 3);
+    out = s.onAnswer(s.requester(), 7, 2, nullptr, 0, 2000);
+    QVERIFY(out.windowEnded && out.waitEnded && !out.searchEnded);
+    out = s.onSendFailed(3);
+    QVERIFY(out.windowEnded && !out.waitEnded && !out.searchEnded);
+    QVector<int> waiting;
+    QVERIFY(!s.expire(2000 + 59999, &waiting));
+    QVERIFY(s.expire(2000 + RecordSearchSession::SearchTimeoutMs, &waiting));
+    QCOMPARE(waiting, QVector<int>{1});
+
+    // A view whose only send fails: its wait ends at once.
+    s.startView(5000);
+    c.channel = 1;
+    s.addViewWindow(c, 1, 0, 0, 5000);
+    out = s.onSendFailed(1);
+    QVERIFY(out.waitEnded && out.searchEnded);
+}
+
 void tst_RecordSearchSession::segmentsBeforeTheRangeStartAtIt()
 {
     RecordSearchSession s;
@@ -190,27 +230,37 @@ void tst_RecordSearchSession::dayShownAndMidnight()
 
 void tst_RecordSearchSession::pagingStopsAtBothEnds_data()
 {
-    QTest::addColumn<bool>("searched");
+    QTest::addColumn<QString>("searched");
     QTest::addColumn<QDate>("current");
     QTest::addColumn<QDate>("next");
     QTest::addColumn<QDate>("previous");
-    QTest::newRow("first day") << true << kDay << kDay.addDays(1) << QDate();
-    QTest::newRow("middle") << true << kDay.addDays(1) << kDay.addDays(2) << kDay;
-    QTest::newRow("last day") << true << kDay.addDays(2) << QDate() << kDay.addDays(1);
-    QTest::newRow("past the end") << true << kDay.addDays(5) << QDate() << kDay.addDays(2);
+    QTest::newRow("first day") << "channels" << kDay << kDay.addDays(1) << QDate();
+    QTest::newRow("middle") << "channels" << kDay.addDays(1) << kDay.addDays(2) << kDay;
+    QTest::newRow("last day") << "channels" << kDay.addDays(2) << QDate() << kDay.addDays(1);
+    QTest::newRow("past the end") << "channels" << kDay.addDays(5) << QDate() << kDay.addDays(2);
+    // A first search of one window is a search too: its range pages.
+    QTest::newRow("a view's search") << "view" << kDay.addDays(1) << kDay.addDays(2) << kDay;
+    QTest::newRow("one window's search") << "window" << kDay.addDays(1) << kDay.addDays(2) << kDay;
     // No range to page in: not back to 1970-01-01.
-    QTest::newRow("before any search") << false << kDay << QDate() << QDate();
+    QTest::newRow("before any search") << "" << kDay << QDate() << QDate();
 }
 
 void tst_RecordSearchSession::pagingStopsAtBothEnds()
 {
-    QFETCH(bool, searched);
+    QFETCH(QString, searched);
     QFETCH(QDate, current);
     QFETCH(QDate, next);
     QFETCH(QDate, previous);
     RecordSearchSession s;
-    if (searched)
-        s.startChannels(condition({channel(7, 1)}, kDay, kDay.addDays(2)), 4, nullptr, 0);
+    RecordSearchCond c = condition({channel(7, 1)}, kDay, kDay.addDays(2));
+    if (searched == QLatin1String("channels")) {
+        s.startChannels(c, 4, nullptr, 0);
+    } else if (searched == QLatin1String("view")) {
+        s.startView(0);
+        s.addViewWindow(c, 1, 0, 0, 0);
+    } else if (searched == QLatin1String("window")) {
+        s.addWindow(c, 1, 0, 0, 0);
+    }
     QCOMPARE(s.nextDay(current), next);
     QCOMPARE(s.previousDay(current), previous);
 }

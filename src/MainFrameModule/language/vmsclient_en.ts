@@ -4769,6 +4769,10 @@ please enter another!</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The search could not be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>No channels found!</source>
         <translation type="unfinished"></translation>
     </message>

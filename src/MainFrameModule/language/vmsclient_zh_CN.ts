@@ -4771,6 +4771,10 @@ The user&apos;s manual is:
         <translation>搜索一分钟内没有应答，已结束。</translation>
     </message>
     <message>
+        <source>The search could not be sent.</source>
+        <translation>无法下发搜索请求。</translation>
+    </message>
+    <message>
         <source>No channels found!</source>
         <translation>没有找到通道！</translation>
     </message>

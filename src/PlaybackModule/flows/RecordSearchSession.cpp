@@ -44,8 +44,26 @@ void RecordSearchSession::restart(qint64 nowMs)
     // no longer match.
     ++m_requester;
     m_pending = 0;
+    m_waiting = false;
+    m_waitEndsAtFirstEnd = false;
     m_lastAnswerMs = nowMs;
     reset(0);
+}
+
+void RecordSearchSession::startView(qint64 nowMs)
+{
+    restart(nowMs);
+    m_waitEndsAtFirstEnd = true;
+}
+
+RecordSearchSession::WindowSearch RecordSearchSession::addViewWindow(const RecordSearchCond &cond,
+                                                                     int window, int subStream,
+                                                                     int handle, qint64 nowMs)
+{
+    const WindowSearch s = addWindow(cond, window, subStream, handle, nowMs);
+    ++m_pending;
+    m_waiting = true;
+    return s;
 }
 
 RecordSearchSession::Binding RecordSearchSession::makeBinding(const RecordSearchCond &cond, int window,
@@ -98,6 +116,7 @@ QVector<RecordSearchSession::WindowSearch> RecordSearchSession::startChannels(
         out << makeSearch(cond, b);
     }
     m_pending = n;
+    m_waiting = n > 0;
     return out;
 }
 
@@ -149,6 +168,24 @@ RecordSearchSession::AnswerOutcome RecordSearchSession::onAnswer(intptr_t reques
         out.windowSegments = results.segments.size();
         return out;
     }
+    endWindow(match, out);
+    return out;
+}
+
+RecordSearchSession::AnswerOutcome RecordSearchSession::onSendFailed(int window)
+{
+    AnswerOutcome out;
+    const auto it = m_bindings.find(window);
+    if (it == m_bindings.end() || it->answered)
+        return out;
+    out.taken = true;
+    out.window = window;
+    endWindow(&it.value(), out);
+    return out;
+}
+
+void RecordSearchSession::endWindow(Binding *match, AnswerOutcome &out)
+{
     out.windowEnded = true;
     if (match) {
         match->answered = true;
@@ -158,7 +195,10 @@ RecordSearchSession::AnswerOutcome RecordSearchSession::onAnswer(intptr_t reques
         m_pending = 0;
         out.searchEnded = true;
     }
-    return out;
+    if (m_waiting && (out.searchEnded || m_waitEndsAtFirstEnd)) {
+        m_waiting = false;
+        out.waitEnded = true;
+    }
 }
 
 bool RecordSearchSession::expire(qint64 nowMs, QVector<int> *unanswered)
@@ -173,6 +213,7 @@ bool RecordSearchSession::expire(qint64 nowMs, QVector<int> *unanswered)
             *unanswered << b.windowIndex;
     }
     m_pending = 0;
+    m_waiting = false;
     return true;
 }
 

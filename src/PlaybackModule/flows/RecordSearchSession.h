@@ -65,6 +65,9 @@ public:
         int window = 0;         // 0: no unanswered window matched
         bool windowEnded = false;
         bool searchEnded = false;   // the last pending search ended
+        // The search's wait ends: with the last end answer of a channel
+        // search, with the first of a view's. Once a search.
+        bool waitEnded = false;
         int windowSegments = 0;
     };
 
@@ -84,11 +87,20 @@ public:
     // earlier search. windowCount is the split after growing it.
     QVector<WindowSearch> startChannels(const RecordSearchCond &cond, int windowCount,
                                         const HandleOf &handleOf, qint64 nowMs);
-    // Replaces every earlier search by none (a view opens, the page resets).
+    // Replaces every earlier search by none (the page resets).
     void restart(qint64 nowMs);
-    // One window's search inside the current one (a view's window).
+    // A saved view opens: replaces every earlier search by the view's, whose
+    // windows come through addViewWindow. Its wait ends with the first
+    // window's end answer; every window is watched until its own.
+    void startView(qint64 nowMs);
+    WindowSearch addViewWindow(const RecordSearchCond &cond, int window, int subStream, int handle,
+                               qint64 nowMs);
+    // One window's search inside the current one, counted nowhere.
     WindowSearch addWindow(const RecordSearchCond &cond, int window, int subStream, int handle,
                            qint64 nowMs);
+    // The window's search could not be sent: it ends as an answer with
+    // nothing found would end it.
+    AnswerOutcome onSendFailed(int window);
 
     AnswerOutcome onAnswer(intptr_t requester, int deviceId, int channel,
                            const RecordAttribute *records, int count, qint64 nowMs);
@@ -98,7 +110,11 @@ public:
 
     intptr_t requester() const { return m_requester; }
     int pendingSearches() const { return m_pending; }
-    void clearPending() { m_pending = 0; }
+    void clearPending()
+    {
+        m_pending = 0;
+        m_waiting = false;
+    }
     const RecordSearchCond &condition() const { return m_condition; }
     bool hasBinding(int window) const { return m_bindings.contains(window); }
     Binding binding(int window) const { return m_bindings.value(window); }
@@ -150,6 +166,8 @@ private:
         QMap<QDate, QVector<int>> byDay;
     };
 
+    // The end of one window's search (its end answer, or a send that failed).
+    void endWindow(Binding *match, AnswerOutcome &out);
     void append(Results &results, const RecordAttribute &r, const QDate &lastDay) const;
     // The local day of a time. The last day's bounds are kept, so a run of
     // segments of one day costs one local-time conversion, not one each.
@@ -161,6 +179,8 @@ private:
     intptr_t m_requesterBase;
     intptr_t m_requester;
     int m_pending = 0;
+    bool m_waiting = false;             // the search's wait is up
+    bool m_waitEndsAtFirstEnd = false;  // a view's search
     qint64 m_lastAnswerMs = 0;
     RecordSearchCond m_condition;
     bool m_hasPeriod = false;   // a search was made: m_condition holds its range

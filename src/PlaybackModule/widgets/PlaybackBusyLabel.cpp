@@ -2,6 +2,7 @@
 
 #include "WindowTranslucency.h"
 
+#include <QCloseEvent>
 #include <QMovie>
 #include <QPainter>
 
@@ -25,4 +26,9 @@ void PlaybackBusyLabel::paintEvent(QPaintEvent *event)
         WindowTranslucency::paintOpaqueFrame(painter, this, palette().color(QPalette::Window));
     }
     QLabel::paintEvent(event);
+}
+
+void PlaybackBusyLabel::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
 }

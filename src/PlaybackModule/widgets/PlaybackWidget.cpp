@@ -260,7 +260,6 @@ void PlaybackWidget::showBusy(bool on)
             m->stop();
         m_busy->hide();
         m_busyTimer->stop();
-        m_searchWatch->stop();
         return;
     }
     QWidget *over = window();
@@ -276,6 +275,7 @@ void PlaybackWidget::endBusy()
 {
     m_session.clearPending();
     showBusy(false);
+    m_searchWatch->stop();
 }
 
 void PlaybackWidget::resetButtons()
@@ -337,9 +337,9 @@ void PlaybackWidget::onSlotSearchRecord(const QVariant &variant)
     }
     if (cond.searchKind == RecordSearchCond::SingleWindow) {
         const int sub = m_panel->windowCount() > 4 ? 1 : 0;
-        searchWindow(m_session.addWindow(cond, cond.windowIndex, sub,
-                                         m_panel->windowHandle(cond.windowIndex), now()),
-                     false);
+        searchWindows({m_session.addWindow(cond, cond.windowIndex, sub,
+                                           m_panel->windowHandle(cond.windowIndex), now())},
+                      false);
         return;
     }
     if (cond.channels.isEmpty())
@@ -358,29 +358,55 @@ void PlaybackWidget::onSlotSearchRecord(const QVariant &variant)
     for (int n = 1; n <= m_panel->windowCount(); ++n)
         m_panel->setNoRecordHint(n, 2, false);
     showBusy(!searches.isEmpty());
-    for (const auto &s : searches)
-        searchWindow(s, true);
+    searchWindows(searches, true);
 }
 
-void PlaybackWidget::sendSearch(const RecordSearchSession::WindowSearch &s, bool stopPlaying)
+bool PlaybackWidget::sendSearch(const RecordSearchSession::WindowSearch &s, bool stopPlaying)
 {
     if (stopPlaying && m_backEnd->channelState(s.deviceId, s.channel, s.subStream).playing > 0) {
         m_backEnd->stopPlayback(s.deviceId, s.channel, 0, 1, s.subStream);
         QThread::msleep(5);
     }
-    m_backEnd->searchRecords(s.type, s.channel, s.begin, s.end, s.deviceId, s.card, s.subStream,
-                             m_session.requester());
+    return m_backEnd->searchRecords(s.type, s.channel, s.begin, s.end, s.deviceId, s.card, s.subStream,
+                                    m_session.requester()) >= 0;
 }
 
-void PlaybackWidget::searchWindow(const RecordSearchSession::WindowSearch &s, bool stopPlaying)
+void PlaybackWidget::searchWindows(const QVector<RecordSearchSession::WindowSearch> &searches,
+                                   bool stopPlaying)
 {
-    sendSearch(s, stopPlaying);
-    const QDate day = m_session.binding(s.window).searchDate;
-    refreshMarks(s.window, s.deviceId, s.channel, day);
-    if (s.window == selectedWindow()) {
-        m_currentDay = QDateTime(day, QTime(0, 0));
-        m_timeLine->showDay(day);
+    QVector<int> unsent;
+    for (const RecordSearchSession::WindowSearch &s : searches) {
+        if (!sendSearch(s, stopPlaying))
+            unsent << s.window;
+        const QDate day = m_session.binding(s.window).searchDate;
+        refreshMarks(s.window, s.deviceId, s.channel, day);
+        if (s.window == selectedWindow()) {
+            m_currentDay = QDateTime(day, QTime(0, 0));
+            m_timeLine->showDay(day);
+        }
     }
+    endUnsent(unsent);
+}
+
+void PlaybackWidget::endUnsent(const QVector<int> &windows)
+{
+    if (windows.isEmpty())
+        return;
+    // Nothing will answer these: each ends now, as if nothing was found.
+    for (int w : windows)
+        endWindowSearch(m_session.onSendFailed(w));
+    tell(tr("The search could not be sent."));
+}
+
+void PlaybackWidget::endWindowSearch(const RecordSearchSession::AnswerOutcome &out)
+{
+    if (out.searchEnded)
+        endBusy();
+    else if (out.waitEnded)
+        showBusy(false);
+    showAnswered(out.window);
+    if (out.window > 0)
+        m_panel->setNoRecordHint(out.window, out.windowSegments > 0 ? 2 : 1, out.windowSegments <= 0);
 }
 
 void PlaybackWidget::onRecordAnswer(const RecordNoticeView &answer)
@@ -402,12 +428,8 @@ void PlaybackWidget::handleSearchAnswer(const PlaybackNotice &n)
         showAnswered(out.window);
         return;
     }
-    if (out.searchEnded)
-        endBusy();
     m_backEnd->closeRecordSearch(n.deviceId, n.channel, 0);
-    showAnswered(out.window);
-    if (out.window > 0)
-        m_panel->setNoRecordHint(out.window, out.windowSegments > 0 ? 2 : 1, out.windowSegments <= 0);
+    endWindowSearch(out);
 }
 
 void PlaybackWidget::showAnswered(int window)
@@ -484,7 +506,7 @@ void PlaybackWidget::onSlotSearchWatch()
     QVector<int> unanswered;
     if (!m_session.expire(now(), &unanswered))
         return;
-    showBusy(false);
+    endBusy();
     for (int w : qAsConst(unanswered)) {
         m_panel->setNoRecordHint(w, 1, true);
         const auto b = m_session.binding(w);
@@ -588,20 +610,23 @@ void PlaybackWidget::onSlotPlanviewDoubleClicked(const QString &viewIdType)
     m_timeLine->setMarkMode(false);
     onSlotStopAllWndVideoPlaying();
     resetWindowBindInfomation(0);
-    m_session.restart(now());
+    m_session.startView(now());
     RecordSearchCond base;
     m_deviceTab->currentCondition(&base);
-    showBusy(true);
     const int sub = kept.size() > 4 ? 1 : 0;
+    QVector<RecordSearchSession::WindowSearch> searches;
     for (const ChannelBindDBInfo &b : kept) {
         RecordSearchCond c = base;
         c.searchKind = RecordSearchCond::SingleWindow;
         c.windowIndex = b.wndIndex;
         c.deviceId = b.deviceId;
         c.channel = b.waynum;
-        searchWindow(m_session.addWindow(c, b.wndIndex, sub, m_panel->windowHandle(b.wndIndex), now()),
-                     false);
+        searches << m_session.addViewWindow(c, b.wndIndex, sub, m_panel->windowHandle(b.wndIndex), now());
     }
+    // Watched like a channel search: the first end answer, a send that
+    // fails or the give-up ends the wait.
+    showBusy(true);
+    searchWindows(searches, false);
 }
 
 void PlaybackWidget::onSlotCurrentSelectPlanviewId(int viewId)
@@ -1380,10 +1405,13 @@ void PlaybackWidget::deviceWentOffline(int deviceId)
 bool PlaybackWidget::searchDeviceAgain(int deviceId)
 {
     const QVector<RecordSearchSession::WindowSearch> searches = m_session.searchAgain(deviceId, now());
+    QVector<int> unsent;
     for (const RecordSearchSession::WindowSearch &s : searches) {
         noteRow(s.window, true);
-        sendSearch(s, false);
+        if (!sendSearch(s, false))
+            unsent << s.window;
     }
+    endUnsent(unsent);
     // Without the busy picture: the operator goes on meanwhile; the watch
     // still ends a search that gets no answer.
     if (!searches.isEmpty())
@@ -1447,8 +1475,7 @@ void PlaybackWidget::onSlotUpdatePlayWidget()
 
 void PlaybackWidget::resetPage(bool stop)
 {
-    m_session.clearPending();
-    showBusy(false);
+    endBusy();
     if (stop) {
         onSlotStopAllWndVideoPlaying();
         m_session.restart(now());

@@ -167,8 +167,13 @@ private:
     void showButtons(const PlayState &s);
     void handleSearchAnswer(const PlaybackNotice &n);
     void handlePlaybackNotice(const PlaybackNotice &n);
-    void searchWindow(const RecordSearchSession::WindowSearch &s, bool stopPlaying);
-    void sendSearch(const RecordSearchSession::WindowSearch &s, bool stopPlaying);
+    // Sends the windows' searches; those that cannot be sent end at once.
+    void searchWindows(const QVector<RecordSearchSession::WindowSearch> &searches, bool stopPlaying);
+    // False when the search could not be sent.
+    bool sendSearch(const RecordSearchSession::WindowSearch &s, bool stopPlaying);
+    void endUnsent(const QVector<int> &windows);
+    // One window's search ended: the wait, the watch, its row and its word.
+    void endWindowSearch(const RecordSearchSession::AnswerOutcome &out);
     void showDay(const RecordSearchSession::DayView &view, bool emitRows);
     // After an answer: the answered window's row at once; when the first
     // recorded day changes, the other rows over later turns.

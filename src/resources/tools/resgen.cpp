@@ -11,7 +11,9 @@
 // containing "no-variants" gets no extra forms. A source containing
 // "turn-frames=N" becomes an animated GIF (for QMovie) of N frames, each
 // turned 360/N degrees further about the picture's centre, one turn a second,
-// over the colour of the picture's top left corner.
+// over the colour of the picture's top left corner; where that corner is
+// see-through, so is the GIF (one transparent colour: a pixel less than half
+// covered is left out).
 // Every file of the qss folder becomes ":/qss/<name without extension>".
 
 #include <QBuffer>
@@ -91,11 +93,16 @@ void put16(QByteArray &out, int v)
 
 // A GIF of 128 colours whose codes never grow past 8 bits: the code table is
 // cleared every 100 pixels, so every pixel is one byte of the code stream.
-// Larger than a compressed one, but simple and read by every decoder.
-QByteArray encodeGif(const QVector<QImage> &frames, int delayCs)
+// Larger than a compressed one, but simple and read by every decoder. With
+// seeThrough the last colour is the transparent one, and each frame is
+// cleared before the next is drawn, so no turn shows through another.
+QByteArray encodeGif(const QVector<QImage> &frames, int delayCs, bool seeThrough)
 {
-    const int paletteSize = 128, clearCode = 128, endCode = 129, run = 100;
+    const int clearCode = 128, endCode = 129, run = 100;
+    const int transparentIndex = 127;
+    const int paletteSize = seeThrough ? transparentIndex : 128;
     const QSize size = frames.first().size();
+    auto leftOut = [seeThrough](QRgb c) { return seeThrough && qAlpha(c) < 128; };
     // The palette: the most used colours, 5 bits a channel, each entry the
     // mean of the colours it stands for (so a flat colour stays exact).
     struct Bucket { qint64 uses = 0, r = 0, g = 0, b = 0; };
@@ -105,6 +112,8 @@ QByteArray encodeGif(const QVector<QImage> &frames, int delayCs)
         for (int y = 0; y < size.height(); ++y)
             for (int x = 0; x < size.width(); ++x) {
                 const QRgb c = f.pixel(x, y);
+                if (leftOut(c))
+                    continue;
                 Bucket &b = buckets[key(c)];
                 ++b.uses;
                 b.r += qRed(c);
@@ -120,7 +129,7 @@ QByteArray encodeGif(const QVector<QImage> &frames, int delayCs)
         const Bucket &b = ranked[i];
         palette.append(qRgb(int(b.r / b.uses), int(b.g / b.uses), int(b.b / b.uses)));
     }
-    palette.resize(paletteSize);
+    palette.resize(128);
     QHash<int, int> nearest;
     auto indexOf = [&](QRgb c) {
         const int k = key(c);
@@ -128,7 +137,7 @@ QByteArray encodeGif(const QVector<QImage> &frames, int delayCs)
         if (found != nearest.constEnd())
             return found.value();
         int best = 0, bestDistance = INT_MAX;
-        for (int i = 0; i < palette.size(); ++i) {
+        for (int i = 0; i < paletteSize; ++i) {
             const int dr = qRed(c) - qRed(palette[i]), dg = qGreen(c) - qGreen(palette[i]), db = qBlue(c) - qBlue(palette[i]);
             const int d = dr * dr + dg * dg + db * db;
             if (d < bestDistance) {
@@ -148,9 +157,11 @@ QByteArray encodeGif(const QVector<QImage> &frames, int delayCs)
         out.append(char(qRed(c))).append(char(qGreen(c))).append(char(qBlue(c)));
     out.append("\x21\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00", 19);  // loop for ever
     for (const QImage &f : frames) {
-        out.append("\x21\xf9\x04\x04", 4);
+        // Disposal: kept (1), or cleared to the background (2) with the
+        // transparent colour on.
+        out.append("\x21\xf9\x04", 3).append(char(seeThrough ? 0x09 : 0x04));
         put16(out, delayCs);
-        out.append(char(0)).append(char(0));
+        out.append(char(seeThrough ? transparentIndex : 0)).append(char(0));
         out.append(char(0x2c));
         put16(out, 0);
         put16(out, 0);
@@ -164,7 +175,8 @@ QByteArray encodeGif(const QVector<QImage> &frames, int delayCs)
             for (int x = 0; x < size.width(); ++x) {
                 if (inRun == 0)
                     codes.append(char(clearCode));
-                codes.append(char(indexOf(f.pixel(x, y))));
+                const QRgb c = f.pixel(x, y);
+                codes.append(char(leftOut(c) ? transparentIndex : indexOf(c)));
                 inRun = (inRun + 1) % run;
             }
         }
@@ -185,10 +197,12 @@ bool renderTurning(const QByteArray &svg, int frameCount, const QString &gifPath
     if (!renderer.isValid() || renderer.defaultSize().isEmpty() || frameCount < 2)
         return false;
     const QColor background = renderImage(renderer, Qt::transparent, 0).pixelColor(0, 0);
+    const bool seeThrough = background.alpha() == 0;
     QVector<QImage> frames;
     for (int i = 0; i < frameCount; ++i)
-        frames.append(renderImage(renderer, background, 360.0 * i / frameCount).convertToFormat(QImage::Format_RGB32));
-    return writeIfChanged(encodeGif(frames, qMax(2, 100 / frameCount)), gifPath);
+        frames.append(renderImage(renderer, background, 360.0 * i / frameCount)
+                          .convertToFormat(seeThrough ? QImage::Format_ARGB32 : QImage::Format_RGB32));
+    return writeIfChanged(encodeGif(frames, qMax(2, 100 / frameCount), seeThrough), gifPath);
 }
 
 QString xmlEscape(QString s)
