@@ -331,9 +331,15 @@ private slots:
         QCOMPARE(fx.requests(LogicCode::ReleaseDevice).size(), 1);
         QCOMPARE(QString::fromLatin1(fx.requests(LogicCode::ReleaseDevice).first().msg.text2), QStringLiteral("9999"));
 
-        // A time-out releases it too, and the late answer changes nothing.
+        // While it waits, a close from its title or the window system is
+        // refused as Cancel is; the time-out releases it too, and the late
+        // answer changes nothing.
+        page.show();
         page.getInfoButton()->click();
+        QVERIFY(!page.close());
+        QVERIFY(page.isVisible());
         emit page.busyWidget()->connectTimeout();
+        QVERIFY(page.close());
         QCOMPARE(page.messageLineText(), QStringLiteral("Timeout"));
         QCOMPARE(fx.requests(LogicCode::ReleaseDevice).size(), 2);
         fx.loginAnswer(LogicCode::LoginDevice, 9999, 1, "LATE", 1, 1);

@@ -323,8 +323,8 @@ private slots:
         QCOMPARE(f.masterOutputs(), nodeId.isEmpty() ? 1 : 2);
     }
 
-    // A search ends with any answer or the indicator's time-out; refresh
-    // comes back and the dialog closes again.
+    // A search ends with any answer or the indicator's time-out; the
+    // dialog stays until then; refresh comes back and the dialog closes.
     void searchEnds_data()
     {
         QTest::addColumn<bool>("timeOut");
@@ -339,6 +339,9 @@ private slots:
         f.dialog->show();
         f.dialog->refreshButton()->click();
         f.dialog->onSlotCloseConfigFunc();
+        QVERIFY(f.dialog->isVisible());
+        // Nor does the window system's close (Alt+F4) end it mid-search.
+        QVERIFY(!f.dialog->close());
         QVERIFY(f.dialog->isVisible());
         if (timeOut)
             f.dialog->onSlotBusyTimeOutFunc();

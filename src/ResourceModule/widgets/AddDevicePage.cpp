@@ -7,6 +7,7 @@
 #include "ZMessageBox.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -454,6 +455,17 @@ void AddDevicePage::slotCancel()
         return;
     resetForm();
     hide();
+}
+
+void AddDevicePage::closeEvent(QCloseEvent *event)
+{
+    // The title's close and the window system's (Alt+F4) wait for the
+    // device's answer, as Cancel does.
+    if (m_flow.pending() != DeviceEditFlow::None) {
+        event->ignore();
+        return;
+    }
+    ShadowPop::closeEvent(event);
 }
 
 void AddDevicePage::slotConnectTimeOut()

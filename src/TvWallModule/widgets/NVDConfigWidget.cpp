@@ -16,6 +16,7 @@
 #include "WindowTranslucency.h"
 #include "ZMessageBox.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -701,6 +702,17 @@ bool NVDConfigWidget::eventFilter(QObject *watched, QEvent *event)
             closeEditors();
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void NVDConfigWidget::closeEvent(QCloseEvent *event)
+{
+    // The window system's close (Alt+F4) waits for the search, as the close
+    // button does: the dialog goes with the search still running otherwise.
+    if (m_searching || m_busy->isRunning()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
 }
 
 void NVDConfigWidget::keyPressEvent(QKeyEvent *event)
