@@ -164,6 +164,49 @@ private slots:
         QCOMPARE(pad.heldCount(), 0);
     }
 
+    void aSecondPressBeforeTheReleaseStopsTheFirst_data()
+    {
+        QTest::addColumn<bool>("lens");
+        QTest::addColumn<bool>("otherCamera");
+        QTest::newRow("direction, same camera") << false << false;
+        QTest::newRow("direction, another camera selected between") << false << true;
+        QTest::newRow("lens, same camera") << true << false;
+        QTest::newRow("lens, another camera selected between") << true << true;
+    }
+
+    // A press whose release was lost (the pointer left the button) and a
+    // second press: the first hold is stopped, so after the one release
+    // nothing is left turning.
+    void aSecondPressBeforeTheReleaseStopsTheFirst()
+    {
+        QFETCH(bool, lens);
+        QFETCH(bool, otherCamera);
+        PtzPadController pad(&m_port);
+        pad.setChannel(kDev, kCh);
+        m_port.setPlaying(kDev, kCh, true);
+        m_port.setPlaying(kDev + 1, kCh, true);
+        auto press = [&](int state) {
+            return lens ? pad.lensButton(PtzPadController::Zoom, PtzPadController::Plus, state)
+                        : pad.directionButton(PtzPadController::Up, state);
+        };
+        QVERIFY(press(0));
+        if (otherCamera)
+            pad.setChannel(kDev + 1, kCh);
+        QVERIFY(press(0));
+        QCOMPARE(pad.heldCount(), 1);
+        QVERIFY(press(1));
+        QCOMPARE(pad.heldCount(), 0);
+        QVERIFY(!press(1));
+        const QList<SentRequest> s = m_port.take();
+        QCOMPARE(s.size(), 4);
+        const int second = otherCamera ? kDev + 1 : kDev;
+        const QList<QPair<int, int>> expected = {{kDev, 0}, {kDev, 1}, {second, 0}, {second, 1}};
+        for (int i = 0; i < s.size(); ++i) {
+            QCOMPARE(s[i].code, lens ? LogicCode::PtzLens : LogicCode::PtzDirection);
+            QCOMPARE(qMakePair(s[i].device, s[i].stop), expected[i]);
+        }
+    }
+
     void pressOfIdleChannelSendsNothing()
     {
         PtzPadController pad(&m_port);
