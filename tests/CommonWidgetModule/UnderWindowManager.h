@@ -6,12 +6,19 @@
 //     ... the check, which runs only in the program started under openbox ...
 //
 // With a data table, every row runs in a program of its own.
+//
+// Also the checks of where the client places a window, under the window
+// manager and without one.
 #pragma once
 
+#include "WidgetTools.h"
+
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
@@ -20,6 +27,7 @@
 #include <QWidget>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -207,4 +215,44 @@ inline QString placedOffItsScreen(const QWidget *window, const QWidget *host)
     };
     return QStringLiteral("the window stands at %1; its host's window shows at %2 of the screen's %3")
         .arg(text(shown), text(over), text(area));
+}
+
+// Empty when the window stands centred over its host's window as far as the
+// available area of the host's screen lets it (within 2 px), and wholly on
+// that area; else where it stands and where it was due.
+inline QString offCentreOverItsHost(const QWidget *window, const QWidget *host)
+{
+    const QRect shown = window->frameGeometry();
+    const QRect area = host->window()->screen()->availableGeometry();
+    QRect centred(QPoint(), shown.size());
+    centred.moveCenter(host->window()->frameGeometry().center());
+    const QPoint due = WidgetTools::KeptWithin(centred, area);
+    if (area.contains(shown) && (shown.topLeft() - due).manhattanLength() <= 2)
+        return QString();
+    return QStringLiteral("at %1, %2 (%3 x %4) where %5, %6 was due")
+        .arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height()).arg(due.x()).arg(due.y());
+}
+
+// Empty when the dialog open() opens from the host, made without a parent,
+// stands centred over the host's window as offCentreOverItsHost checks, the
+// second time too (shut() closes it in between as the operator does); else
+// what is off. Without a window manager there is often no active window:
+// none is before each opening, and a dialog placed over the active window
+// opens at the screen's centre.
+inline QString offCentreEachOpening(const QWidget *host, const std::function<QWidget *()> &open,
+                                    const std::function<void(QWidget *)> &shut)
+{
+    for (int opening = 1; opening <= 2; ++opening) {
+        QApplication::setActiveWindow(nullptr);
+        const QPointer<QWidget> dialog = open();
+        if (!dialog || !QTest::qWaitForWindowExposed(dialog))
+            return QStringLiteral("opening %1: the dialog did not open").arg(opening);
+        const QString off = offCentreOverItsHost(dialog, host);
+        if (!off.isEmpty())
+            return QStringLiteral("opening %1: the dialog stands %2").arg(opening).arg(off);
+        shut(dialog);
+        if (dialog && dialog->isVisible())
+            return QStringLiteral("opening %1: the dialog did not close").arg(opening);
+    }
+    return QString();
 }

@@ -1,3 +1,6 @@
+#include "AlarmSubscribeManage.h"
+#include "AlarmSubscribeSet.h"
+#include "AlarmSubscribeTable.h"
 #include "ApplicationLook.h"
 #include "CCommon.h"
 #include "EnableRatingWidget.h"
@@ -5,6 +8,7 @@
 #include "LinkageSetTable.h"
 #include "LinkageSetTableWidget.h"
 #include "LinkageSetWidget.h"
+#include "OperateButton.h"
 #include "OperatorGroupButton.h"
 #include "PlanEventNavigation.h"
 #include "PlanEventSelectWidget.h"
@@ -13,18 +17,24 @@
 #include "PointTable.h"
 #include "PushChannelTable.h"
 #include "PushTargetDialog.h"
+#include "RadioGroup.h"
 #include "StepBarLooks.h"
+#include "UnderWindowManager.h"
 #include "VmsResources.h"
 #include "WeeklySchedule.h"
 #include "WizardFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
@@ -651,6 +661,88 @@ private slots:
         QVERIFY(!dialog || !dialog->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!dialog);
+    }
+
+    void dialogsOpenOverTheirWindowWithoutAWindowManager_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QRect>("host");
+        // The offscreen screen is 800 x 600.
+        for (const QString &dialog : {QStringLiteral("subscription parameters"),
+                                      QStringLiteral("sub-station push target"),
+                                      QStringLiteral("TV-wall push target")}) {
+            QTest::newRow(qPrintable(dialog + QStringLiteral(", window in the top-left corner")))
+                << dialog << QRect(0, 0, 480, 360);
+            QTest::newRow(qPrintable(dialog + QStringLiteral(", window past the bottom")))
+                << dialog << QRect(150, 400, 500, 400);
+        }
+    }
+
+    // The module's dialogs made without a parent open over the window of
+    // the table they were asked from, the second time too: with no window
+    // manager no window is active, and they opened at the screen's centre.
+    // The subscription table opens its parameter dialog from Subscribe;
+    // each push table opens the target dialog of its kind from a row's
+    // setting button.
+    void dialogsOpenOverTheirWindowWithoutAWindowManager()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QRect, host);
+        plans()->resetEditState();
+        AlarmSubscribeManage subscriptions(
+            QFileInfo(m_fx->files->path()).dir().filePath(QStringLiteral("db_subscribe.db")));
+        QWidget window(nullptr, Qt::FramelessWindowHint); // as the main window
+        auto *layout = new QVBoxLayout(&window);
+        QWidget *table = nullptr;
+        std::function<QWidget *()> open;
+        std::function<void(QWidget *)> shut;
+        if (dialog == QLatin1String("subscription parameters")) {
+            auto *rows = new AlarmSubscribeTable(&subscriptions, false);
+            TreeNodeData channel;
+            channel.nodeType = TreeNodeData::VideoChannel;
+            channel.groupId = WizardFixture::Group;
+            channel.deviceId = WizardFixture::Device;
+            channel.channel = 1;
+            channel.name = QStringLiteral("Cam 1");
+            rows->slotItemChecked({channel});
+            layout->addWidget(rows);
+            table = rows;
+            // Nothing is stored for the channel: Subscribe asks for the parameters.
+            open = [rows]() -> QWidget * {
+                rows->radioGroup(0)->button(AlarmSubscribeTable::Subscribe)->click();
+                return rows->openDialog();
+            };
+            shut = [](QWidget *d) { static_cast<AlarmSubscribeSet *>(d)->cancelButton()->click(); };
+        } else {
+            const int subPage = dialog == QLatin1String("sub-station push target") ? LinkageSetWidget::SlavePage
+                                                                                    : LinkageSetWidget::TvWallPage;
+            auto *page = new LinkageSetWidget(plans());
+            WizardFixture::click(page->tree(subPage), 1);
+            page->switchPage(subPage);
+            layout->addWidget(page);
+            PushChannelTable *pushes =
+                subPage == LinkageSetWidget::SlavePage ? page->slaveTable() : page->tvWallTable();
+            table = pushes;
+            open = [pushes]() -> QWidget * {
+                auto *setting =
+                    qobject_cast<OperatorGroupButton *>(pushes->cellWidget(0, pushes->columnCount() - 2));
+                if (!setting)
+                    return nullptr;
+                QTest::mouseClick(setting->settingButton()->iconButton(), Qt::LeftButton);
+                // The button tells of its click once the event loop turns.
+                QTest::qWaitFor(
+                    [pushes] { return pushes->openDialog() && pushes->openDialog()->isVisible(); }, 30000);
+                return pushes->openDialog();
+            };
+            // Cancel asks first; the fixture answers yes.
+            shut = [](QWidget *d) { static_cast<PushTargetDialog *>(d)->cancelButton()->click(); };
+        }
+        window.setGeometry(host);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.frameGeometry(), host);
+        const QString off = offCentreEachOpening(table, open, shut);
+        QVERIFY2(off.isEmpty(), qPrintable(off));
     }
 
     // ---- Level and schedule ---------------------------------------------------------

@@ -24,7 +24,6 @@
 #include "TrackLocusWidget.h"
 #include "UnderWindowManager.h"
 #include "VmsResources.h"
-#include "WidgetTools.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -463,18 +462,7 @@ private slots:
             box,
             [box](QWidget *dialog, const QList<QComboBox *> &) {
                 const QString place = placedOffItsScreen(dialog, box);
-                if (!place.isEmpty())
-                    return place;
-                // Over the window's middle where the screen lets it be.
-                const QRect shown = dialog->frameGeometry();
-                const QRect area = box->screen()->availableGeometry();
-                QRect centred(QPoint(), shown.size());
-                centred.moveCenter(box->window()->frameGeometry().center());
-                const QPoint due = WidgetTools::KeptWithin(centred, area);
-                return qAbs(shown.x() - due.x()) + qAbs(shown.y() - due.y()) <= 2
-                           ? QString()
-                           : QStringLiteral("at %1, %2 where %3, %4 was due")
-                                 .arg(shown.x()).arg(shown.y()).arg(due.x()).arg(due.y());
+                return place.isEmpty() ? offCentreOverItsHost(dialog, box) : place;
             },
             false);
         QVERIFY2(off.isEmpty(), qPrintable(off));

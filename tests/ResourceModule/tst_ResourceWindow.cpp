@@ -1,11 +1,16 @@
 #include "ResourceTestSupport.h"
 #include "LogicMdlCodes.h"
+#include "UnderWindowManager.h"
 
+#include "AddDevicePage.h"
 #include "DeviceManage.h"
 #include "DeviceManageLeftWidget.h"
 #include "DiscoveryAccount.h"
 #include "Encoder.h"
 #include "FeaturePlaceholder.h"
+#include "GroupSetWidget.h"
+#include "GroupView.h"
+#include "HasManageDeviceWidget.h"
 #include "PageRegistry.h"
 #include "OnlineDeviceWidget.h"
 #include "PushButton.h"
@@ -19,6 +24,7 @@
 #include <QMouseEvent>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 
 class TestResourceWindow : public QObject
 {
@@ -154,6 +160,69 @@ private slots:
         QCOMPARE(DiscoveryAccount::password(), QStringLiteral("s3cret"));
         OnlineDeviceWidget pane;
         QCOMPARE(pane.passwordEdit()->text(), QStringLiteral("s3cret"));
+    }
+
+    void dialogsOpenOverTheirWindowWithoutAWindowManager_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QRect>("host");
+        // The offscreen screen is 800 x 600.
+        for (const QString &dialog : {QStringLiteral("group dialog"), QStringLiteral("device dialog")}) {
+            QTest::newRow(qPrintable(dialog + QStringLiteral(", window in the bottom-right corner")))
+                << dialog << QRect(320, 240, 480, 360);
+            QTest::newRow(qPrintable(dialog + QStringLiteral(", window past the left edge")))
+                << dialog << QRect(-250, 100, 600, 400);
+        }
+    }
+
+    // The group dialog and the add-device dialog, made without a parent,
+    // open over the window of the pane they were asked from, the second
+    // time too: with no window manager no window is active, and they opened
+    // at the screen's centre.
+    void dialogsOpenOverTheirWindowWithoutAWindowManager()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QRect, host);
+        ResourceFixture fx;
+        QWidget window(nullptr, Qt::FramelessWindowHint); // as the main window
+        auto *layout = new QVBoxLayout(&window);
+        QWidget *pane = nullptr;
+        QWidget *shown = nullptr;
+        QString button;
+        if (dialog == QLatin1String("group dialog")) {
+            auto *groups = new GroupView;
+            // Shown as exec() shows it, without holding the test.
+            groups->setModalRunner([](GroupSetWidget *d) { d->show(); });
+            pane = groups;
+            shown = groups->dialog();
+            button = QStringLiteral("Add group");
+        } else {
+            auto *devices = new HasManageDeviceWidget;
+            devices->setDeviceType(1); // the encoders' pane, as the device tab makes it
+            pane = devices;
+            shown = devices->addPage();
+            button = QStringLiteral("Add Device");
+        }
+        layout->addWidget(pane);
+        // The group pane's button shows a picture and tells its name as a tip.
+        QPushButton *add = nullptr;
+        for (QPushButton *b : pane->findChildren<QPushButton *>()) {
+            if (b->text() == button || b->toolTip() == button)
+                add = b;
+        }
+        QVERIFY(add);
+        window.setGeometry(host);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.frameGeometry(), host);
+        const QString off = offCentreEachOpening(
+            pane,
+            [add, shown] {
+                QTest::mouseClick(add, Qt::LeftButton);
+                return shown;
+            },
+            [](QWidget *d) { d->close(); });
+        QVERIFY2(off.isEmpty(), qPrintable(off));
     }
 };
 

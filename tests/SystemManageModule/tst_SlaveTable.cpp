@@ -4,6 +4,7 @@
 #include "SlaveSet.h"
 #include "SlaveTable.h"
 #include "SlaveUi.h"
+#include "UnderWindowManager.h"
 
 #include "LogicMdlCodes.h"
 #include "ZMessageBox.h"
@@ -11,6 +12,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
@@ -67,6 +69,8 @@ private slots:
     void deleteTakesCheckedRowsAfterOneQuestion();
     void rowDeleteReportsAFailedStore();
     void contractAttachesAndDetaches();
+    void wizardOpensOverItsWindowWithoutAWindowManager_data();
+    void wizardOpensOverItsWindowWithoutAWindowManager();
 };
 
 void tst_SlaveTable::rebuildShowsCurrentStates()
@@ -257,6 +261,39 @@ void tst_SlaveTable::contractAttachesAndDetaches()
     QCOMPARE(closed, 1);
     contract.attachToMainWindow();
     QVERIFY(!contract.isDetached());
+}
+
+void tst_SlaveTable::wizardOpensOverItsWindowWithoutAWindowManager_data()
+{
+    QTest::addColumn<QRect>("host");
+    // The offscreen screen is 800 x 600.
+    QTest::newRow("window in the top-right corner") << QRect(320, 0, 480, 360);
+    QTest::newRow("window past the top") << QRect(150, -200, 500, 400);
+}
+
+// The wizard, made without a parent, opens over the window of the page whose
+// Add button asked for it, the second time too: with no window manager no
+// window is active, and it opened at the screen's centre.
+void tst_SlaveTable::wizardOpensOverItsWindowWithoutAWindowManager()
+{
+    QFETCH(QRect, host);
+    SlaveFixture f;
+    QWidget window(nullptr, Qt::FramelessWindowHint); // as the main window
+    auto *layout = new QVBoxLayout(&window);
+    auto *page = new SlaveUi(&f.manager);
+    layout->addWidget(page);
+    window.setGeometry(host);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.frameGeometry(), host);
+    const QString off = offCentreEachOpening(
+        page->table(),
+        [page] {
+            QTest::mouseClick(page->addButton(), Qt::LeftButton);
+            return page->table()->wizard();
+        },
+        [](QWidget *wizard) { wizard->close(); });
+    QVERIFY2(off.isEmpty(), qPrintable(off));
 }
 
 QTEST_MAIN(tst_SlaveTable)
