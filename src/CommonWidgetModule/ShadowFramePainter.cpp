@@ -3,16 +3,18 @@
 #include <QPainter>
 #include <QPixmap>
 
-void ShadowFramePainter::drawShadow(QPainter &painter, const QPixmap &shadow, int w, int h)
+void ShadowFramePainter::drawShadow(QPainter &painter, const QPixmap &shadow, int w, int h, const QMargins &borders)
 {
     if (shadow.isNull())
         return;
-    painter.drawPixmap(QRect(5, h - 5, w - 10, 5), shadow, QRect(5, 356, 673, 5));
-    painter.drawPixmap(QRect(5, 0, w - 10, 5), shadow, QRect(5, 0, 673, 5));
-    painter.drawPixmap(QRect(0, 5, 5, h - 10), shadow, QRect(0, 5, 5, 351));
-    painter.drawPixmap(QRect(w - 5, 5, 5, h - 10), shadow, QRect(678, 5, 5, 351));
-    painter.drawPixmap(QRect(w - 5, 0, 5, 5), shadow, QRect(678, 0, 5, 5));
-    painter.drawPixmap(QRect(0, 0, 5, 5), shadow, QRect(0, 0, 5, 5));
-    painter.drawPixmap(QRect(0, h - 5, 5, 5), shadow, QRect(0, 356, 5, 5));
-    painter.drawPixmap(QRect(w - 5, h - 5, 5, 5), shadow, QRect(678, 356, 5, 5));
+    const int l = borders.left(), t = borders.top(), r = borders.right(), b = borders.bottom();
+    const int pw = shadow.width(), ph = shadow.height();
+    painter.drawPixmap(QRect(l, h - b, w - l - r, b), shadow, QRect(l, ph - b, pw - l - r, b));
+    painter.drawPixmap(QRect(l, 0, w - l - r, t), shadow, QRect(l, 0, pw - l - r, t));
+    painter.drawPixmap(QRect(0, t, l, h - t - b), shadow, QRect(0, t, l, ph - t - b));
+    painter.drawPixmap(QRect(w - r, t, r, h - t - b), shadow, QRect(pw - r, t, r, ph - t - b));
+    painter.drawPixmap(QRect(w - r, 0, r, t), shadow, QRect(pw - r, 0, r, t));
+    painter.drawPixmap(QRect(0, 0, l, t), shadow, QRect(0, 0, l, t));
+    painter.drawPixmap(QRect(0, h - b, l, b), shadow, QRect(0, ph - b, l, b));
+    painter.drawPixmap(QRect(w - r, h - b, r, b), shadow, QRect(pw - r, ph - b, r, b));
 }

@@ -1,12 +1,21 @@
 #pragma once
 
+#include <QMargins>
+
 class QPainter;
 class QPixmap;
 
-// Draws the eight pieces of the 683 x 361 shadow picture around a w x h area;
-// shared by the dialog base and the framed tab widget.
+// Draws a shadow picture's four corners and four edges around a w x h area:
+// the corners as they are, the edges stretched between them. The pieces are
+// cut from the picture's own size, so any picture with a border of the given
+// widths will do; its centre is not drawn.
 class ShadowFramePainter
 {
 public:
-    static void drawShadow(QPainter &painter, const QPixmap &shadow, int w, int h);
+    // The border most windows cut the 210 x 143 picture ":/background/shadow"
+    // with: its own three-pixel top and seven-pixel bottom shadow.
+    static constexpr QMargins ThinTopBorders{5, 3, 5, 7};
+
+    static void drawShadow(QPainter &painter, const QPixmap &shadow, int w, int h,
+                           const QMargins &borders = QMargins(5, 5, 5, 5));
 };

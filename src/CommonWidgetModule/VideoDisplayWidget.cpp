@@ -187,7 +187,7 @@ void VideoDisplayWidget::paintEvent(QPaintEvent *event)
     const QPixmap shadow(QStringLiteral(":/background/shadow"));
     if (shadow.isNull())
         return;
-    ShadowFramePainter::drawShadow(painter, shadow, w, h);
+    ShadowFramePainter::drawShadow(painter, shadow, w, h, ShadowFramePainter::ThinTopBorders);
     painter.fillRect(QRect(QPoint(2, 2), QPoint(w - 3, 34)), QColor(QStringLiteral("#ebf6fb")));
     painter.fillRect(QRect(5, 35, w - 5, 1), QColor(QStringLiteral("#dae5ea")));
 }

@@ -1,5 +1,6 @@
 #include "SkinChooseWidget.h"
 
+#include "ShadowFramePainter.h"
 #include "Theme.h"
 #include "WindowTranslucency.h"
 #include "ZMessageBox.h"
@@ -334,25 +335,6 @@ void SkinChooseWidget::paintEvent(QPaintEvent *)
     p.fillRect(QRect(QPoint(5, 5), QPoint(W - 6, 37)), QColor(QStringLiteral("#ebf6fb")));
     p.setPen(QColor(QStringLiteral("#dae5ea")));
     p.drawLine(5, 38, W - 6, 38);
-    if (opaque || m_shadow.isNull())
-        return;
-    // Eight pieces of the shadow picture: corners copied, edges stretched.
-    struct Piece
-    {
-        QRect target;
-        QRect source;
-    };
-    const auto box = [](int l, int t, int r, int b) { return QRect(QPoint(l, t), QPoint(r, b)); };
-    const Piece pieces[] = {
-        {box(0, 0, 4, 2), box(0, 0, 4, 2)},
-        {box(5, 0, W - 6, 2), box(5, 0, 204, 2)},
-        {box(W - 5, 0, W - 1, 2), box(205, 0, 209, 2)},
-        {box(0, 3, 4, H - 8), box(0, 3, 4, 135)},
-        {box(W - 5, 3, W - 1, H - 8), box(205, 3, 209, 135)},
-        {box(0, H - 7, 4, H - 1), box(0, 136, 4, 142)},
-        {box(5, H - 7, W - 6, H - 1), box(5, 136, 204, 142)},
-        {box(W - 5, H - 7, W - 1, H - 1), box(205, 136, 209, 142)},
-    };
-    for (const Piece &piece : pieces)
-        p.drawPixmap(piece.target, m_shadow, piece.source);
+    if (!opaque)
+        ShadowFramePainter::drawShadow(p, m_shadow, W, H, ShadowFramePainter::ThinTopBorders);
 }

@@ -1,6 +1,7 @@
 #include "lockscreen.h"
 
 #include "AccountInput.h"
+#include "ShadowFramePainter.h"
 #include "ShellBridge.h"
 #include "SqlLogDatabase.h"
 #include "Theme.h"
@@ -238,20 +239,9 @@ void lockscreen::paintEvent(QPaintEvent *)
         p.drawPixmap(0, 0, m_padlock);
         return;
     }
-    const int l = 5, r = 5, t = 3, b = 7;
     const int w = width(), h = height();
-    if (!opaque && !m_frame.isNull()) {
-        const int fw = m_frame.width(), fh = m_frame.height();
-        // Corners as they are, edges stretched; the centre is not drawn.
-        p.drawPixmap(QRect(0, 0, l, t), m_frame, QRect(0, 0, l, t));
-        p.drawPixmap(QRect(w - r, 0, r, t), m_frame, QRect(fw - r, 0, r, t));
-        p.drawPixmap(QRect(0, h - b, l, b), m_frame, QRect(0, fh - b, l, b));
-        p.drawPixmap(QRect(w - r, h - b, r, b), m_frame, QRect(fw - r, fh - b, r, b));
-        p.drawPixmap(QRect(l, 0, w - l - r, t), m_frame, QRect(l, 0, fw - l - r, t));
-        p.drawPixmap(QRect(l, h - b, w - l - r, b), m_frame, QRect(l, fh - b, fw - l - r, b));
-        p.drawPixmap(QRect(0, t, l, h - t - b), m_frame, QRect(0, t, l, fh - t - b));
-        p.drawPixmap(QRect(w - r, t, r, h - t - b), m_frame, QRect(fw - r, t, r, fh - t - b));
-    }
+    if (!opaque)
+        ShadowFramePainter::drawShadow(p, m_frame, w, h, ShadowFramePainter::ThinTopBorders);
     p.setPen(Qt::white);
     p.setBrush(Qt::white);
     p.drawRoundedRect(QRect(5, 3, w - 10, h - 10), 2, 1);

@@ -7,10 +7,12 @@
 #include "KeepOperatorWidget.h"
 #include "PlayFileVideoWidget.h"
 #include "PushButton.h"
+#include "ShadowFrameCheck.h"
 #include "SqlLogDatabase.h"
 #include "VideoDisplayWidget.h"
 #include "VideoKeepToWidget.h"
 #include "WindowDrag.h"
+#include "WindowTranslucency.h"
 #include "ZMessageBox.h"
 
 #include <QCalendarWidget>
@@ -96,6 +98,7 @@ private slots:
         DesktopOpener::setHook(nullptr);
         SqlLogDatabase::release();
         QDir::setCurrent(oldCwd);
+        WindowTranslucency::setOverride(-1);
     }
 
     void calendarCases_data()
@@ -201,6 +204,39 @@ private slots:
         QCOMPARE(port->calls.value(0), QStringLiteral("stop"));
         dialog.playLocalFile(first);
         QVERIFY(!dialog.hasPendingStart());
+    }
+
+    // Both pop-ups cut their frame from the 210 x 143 shadow picture, each
+    // with the border its look gives; shown at their size, the frame runs
+    // round all four corners and along all four sides.
+    void framesAreCutFromTheShadowPicture_data()
+    {
+        QTest::addColumn<bool>("keptClips");
+        QTest::addColumn<QMargins>("borders");
+        // The video dialog's title line runs out to its right edge.
+        QTest::addColumn<QRect>("paintedOver");
+        QTest::newRow("video, 5 at the sides, 3 on top, 7 below")
+            << false << QMargins(5, 3, 5, 7) << QRect(5, 35, 635, 1);
+        QTest::newRow("kept clips, 5 all round") << true << QMargins(5, 5, 5, 5) << QRect();
+    }
+
+    void framesAreCutFromTheShadowPicture()
+    {
+        QFETCH(bool, keptClips);
+        QFETCH(QMargins, borders);
+        QFETCH(QRect, paintedOver);
+        // The kept clips window is see-through only where a compositing
+        // manager blends; the video dialog never is.
+        WindowTranslucency::setOverride(1);
+        std::unique_ptr<QWidget> popup;
+        if (keptClips)
+            popup.reset(new VideoKeepToWidget(nullptr, new FakeLocalFilePort));
+        else
+            popup.reset(new VideoDisplayWidget(nullptr, new FakeLocalFilePort));
+        const QString wrong =
+            shadowFrameMismatch(popup.get(), QStringLiteral(":/background/shadow"), borders, paintedOver);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        QCOMPARE(popup->size(), QSize(640, 480));
     }
 
     // The pop-ups are dragged by a spot where none of their widgets lies,

@@ -1,6 +1,8 @@
+#include "../CommonWidgetModule/ShadowFrameCheck.h"
 #include "DayPattern.h"
 #include "SelectTimeWidget.h"
 #include "WeeklySchedule.h"
+#include "WindowTranslucency.h"
 #include "ZMessageBox.h"
 
 #include <QCheckBox>
@@ -71,6 +73,18 @@ private slots:
         ZMessageBox::setAnswerHook(nullptr);
         m_messages.clear();
         m_emitted.clear();
+        WindowTranslucency::setOverride(-1);
+    }
+
+    // Its frame is the shadow picture's corners and edges round the face, 5
+    // pixels at the sides, 3 on top and 7 below.
+    void frameIsCutFromTheShadowPicture()
+    {
+        WindowTranslucency::setOverride(1);
+        open(1, dayOf({{4, 8}}));
+        const QString wrong =
+            shadowFrameMismatch(m_dialog, QStringLiteral(":/background/shadow"), QMargins(5, 3, 5, 7));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
     void okGivesThePatternBack_data()

@@ -4,6 +4,8 @@
 #include "CustomSplitStorage.h"
 #include "CustomSplitWidget.h"
 #include "FakeLiveBridge.h"
+#include "WindowTranslucency.h"
+#include "../CommonWidgetModule/ShadowFrameCheck.h"
 #include "../MainFrameModule/ClippedTexts.h"
 
 #include <QListWidget>
@@ -216,6 +218,19 @@ private slots:
         for (const QLabel *l : w.findChildren<QLabel *>())
             captions << l->text();
         QVERIFY(captions.contains(QStringLiteral("Columns:")));
+    }
+
+    // The white panel sits in a 5-pixel frame of the shadow picture's
+    // corners and edges.
+    void frameIsCutFromTheShadowPicture()
+    {
+        FakeLiveBridge bridge;
+        MemoryStorage store;
+        WindowTranslucency::setOverride(1);
+        CustomSplitWidget w(&store);
+        WindowTranslucency::setOverride(-1);
+        const QString wrong = shadowFrameMismatch(&w, QStringLiteral(":/background/shadow"), QMargins(5, 5, 5, 5));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
     void editorJoinRowsAndReset()

@@ -11,7 +11,9 @@
 #include "SlaveSetUser.h"
 
 #include "LogicMdlCodes.h"
+#include "WindowTranslucency.h"
 #include "ZMessageBox.h"
+#include "../CommonWidgetModule/ShadowFrameCheck.h"
 #include "../MainFrameModule/ClippedTexts.h"
 
 #include <QLabel>
@@ -94,6 +96,7 @@ private slots:
     void channelsBeyondAKeyAreLeftOut();
     void userStepNumbersAndRenamesAtOnce();
     void userEditorOpensOverTheWizard();
+    void userEditorFrameIsCutFromItsPicture();
     void userRowsShowTheirButtonsWhole();
 };
 
@@ -545,6 +548,19 @@ void tst_SlaveWizard::userEditorOpensOverTheWizard()
     const QPoint off = editor->frameGeometry().center() - wizard.frameGeometry().center();
     QVERIFY2(off.manhattanLength() <= 4, qPrintable(QStringLiteral("%1, %2").arg(off.x()).arg(off.y())));
     editor->close();
+}
+
+// The user editor's frame is the dialog picture's corners and edges, 5
+// pixels all round.
+void tst_SlaveWizard::userEditorFrameIsCutFromItsPicture()
+{
+    SlaveFixture f;
+    WindowTranslucency::setOverride(1);
+    SlaveSetAddUserWidget editor(&f.manager, SlaveUserDBInfo());
+    WindowTranslucency::setOverride(-1);
+    const QString wrong =
+        shadowFrameMismatch(&editor, QStringLiteral(":/resourceManage/addpage"), QMargins(5, 5, 5, 5));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 // Every caption of the wizard's steps and of the user editor shows whole:

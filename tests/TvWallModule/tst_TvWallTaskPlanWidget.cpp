@@ -19,6 +19,7 @@
 #include "NvdDataManager.h"
 #include "PageRegistry.h"
 #include "PlanViewDatabase.h"
+#include "ShadowFrameCheck.h"
 #include "TvWallManage.h"
 #include "TvWallTaskBlock.h"
 #include "TvWallTaskCopyWidget.h"
@@ -27,6 +28,7 @@
 #include "UnderWindowManager.h"
 #include "Utf8Text.h"
 #include "ViewChanges.h"
+#include "WindowTranslucency.h"
 #include "ZMessageBox.h"
 
 #include <QAbstractButton>
@@ -265,6 +267,7 @@ private slots:
     void copyListsOpenUnderTheirBoxes();
     void copyDialogStaysOnTheScreen_data();
     void copyDialogStaysOnTheScreen();
+    void copyDialogFrameIsCutFromTheShadowPicture();
     void textsFollowTheLanguage();
     void dayDeleteButtonShowsTheClosePicture();
 };
@@ -563,6 +566,20 @@ void tst_TvWallTaskPlanWidget::copyDialogStaysOnTheScreen()
         });
         QVERIFY2(off.isEmpty(), qPrintable(QStringLiteral("opening %1: %2").arg(opening + 1).arg(off)));
     }
+}
+
+// The copy dialog as the page opens it: its frame is the shadow picture's
+// corners and edges, 5 pixels at the sides, 3 on top and 7 below.
+void tst_TvWallTaskPlanWidget::copyDialogFrameIsCutFromTheShadowPicture()
+{
+    // The page makes its dialog, see-through where a compositing manager blends.
+    WindowTranslucency::setOverride(1);
+    Fixture f;
+    WindowTranslucency::setOverride(-1);
+    const QString off = copyDialogOff(f.page, [](TvWallTaskCopyWidget *dialog) {
+        return shadowFrameMismatch(dialog, QStringLiteral(":/background/shadow"), QMargins(5, 3, 5, 7));
+    });
+    QVERIFY2(off.isEmpty(), qPrintable(off));
 }
 
 void tst_TvWallTaskPlanWidget::textsFollowTheLanguage()

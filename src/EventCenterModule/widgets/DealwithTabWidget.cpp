@@ -3,6 +3,7 @@
 #include "EventDealwithWidget.h"
 #include "EventRealvideoWidget.h"
 #include "EventRecordvideoWidget.h"
+#include "ShadowFramePainter.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -143,19 +144,8 @@ void DealwithTabWidget::paintEvent(QPaintEvent *)
     const QPixmap shadow(QStringLiteral(":/background/shadow"));
     if (shadow.isNull())
         return;
+    ShadowFramePainter::drawShadow(p, shadow, width(), height(), ShadowFramePainter::ThinTopBorders);
     const int w = width() - 1;
-    const int h = height() - 1;
-    auto piece = [&](QPoint s1, QPoint s2, QPoint d1, QPoint d2) {
-        p.drawPixmap(QRect(d1, d2), shadow, QRect(s1, s2));
-    };
-    piece({0, 0}, {4, 2}, {0, 0}, {4, 2});
-    piece({5, 0}, {204, 2}, {5, 0}, {w - 5, 2});
-    piece({205, 0}, {209, 2}, {w - 4, 0}, {w, 2});
-    piece({0, 3}, {4, 135}, {0, 3}, {4, h - 7});
-    piece({205, 3}, {209, 135}, {w - 4, 3}, {w, h - 7});
-    piece({0, 136}, {4, 142}, {0, h - 6}, {4, h});
-    piece({5, 136}, {204, 142}, {5, h - 6}, {w - 5, h});
-    piece({205, 136}, {209, 142}, {w - 4, h - 6}, {w, h});
     p.fillRect(rect().adjusted(3, 3, -3, -3), Qt::white);
     p.fillRect(QRect(QPoint(3, 3), QPoint(w - 3, 35)), QColor(QStringLiteral("#ebf6fb")));
     p.setPen(QColor(QStringLiteral("#dae5ea")));

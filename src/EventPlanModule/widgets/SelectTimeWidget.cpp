@@ -1,5 +1,6 @@
 #include "SelectTimeWidget.h"
 
+#include "ShadowFramePainter.h"
 #include "WeeklySchedule.h"
 #include "WindowTranslucency.h"
 #include "ZMessageBox.h"
@@ -202,8 +203,8 @@ void SelectTimeWidget::paintEvent(QPaintEvent *)
     const QRect face = rect().adjusted(5, 3, -5, -7);
     const QColor ground(250, 250, 250);
     const QPixmap shadow(QStringLiteral(":/background/shadow"));
-    if (!WindowTranslucency::paintOpaqueFrame(p, this, ground) && !shadow.isNull())
-        p.drawPixmap(rect(), shadow);
+    if (!WindowTranslucency::paintOpaqueFrame(p, this, ground))
+        ShadowFramePainter::drawShadow(p, shadow, width(), height(), ShadowFramePainter::ThinTopBorders);
     p.fillRect(face, ground);
     p.fillRect(QRect(face.left(), face.top(), face.width(), 2), QColor(7, 130, 237));
 }

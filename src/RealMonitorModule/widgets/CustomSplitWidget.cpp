@@ -6,6 +6,7 @@
 #include "CustomSplitStorage.h"
 #include "LiveBridge.h"
 #include "LiveMetaTypes.h"
+#include "ShadowFramePainter.h"
 #include "ThumbnailIconEngine.h"
 #include "WidgetTools.h"
 #include "WindowTranslucency.h"
@@ -302,8 +303,8 @@ void CustomSplitWidget::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     const QPixmap shadow(QStringLiteral(":/background/shadow"));
-    if (!WindowTranslucency::paintOpaqueFrame(p, this, Qt::white) && !shadow.isNull())
-        p.drawPixmap(rect(), shadow);
+    if (!WindowTranslucency::paintOpaqueFrame(p, this, Qt::white))
+        ShadowFramePainter::drawShadow(p, shadow, width(), height());
     p.fillRect(rect().adjusted(5, 5, -5, -5), Qt::white);
 }
 

@@ -1,5 +1,6 @@
 #include "SlaveSetAddUserWidget.h"
 
+#include "ShadowFramePainter.h"
 #include "SlaveFieldCheck.h"
 #include "SlaveManage.h"
 #include "SlaveWizardStyle.h"
@@ -109,8 +110,7 @@ void SlaveSetAddUserWidget::onSaveClicked()
 void SlaveSetAddUserWidget::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    if (!m_border.isNull())
-        p.drawPixmap(rect(), m_border);
+    ShadowFramePainter::drawShadow(p, m_border, width(), height());
     p.setPen(Qt::white);
     p.setBrush(Qt::white);
     p.drawRect(QRect(QPoint(5, 5), QPoint(width() - 6, height() - 6)));

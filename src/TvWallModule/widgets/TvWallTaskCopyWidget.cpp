@@ -1,5 +1,6 @@
 #include "TvWallTaskCopyWidget.h"
 
+#include "ShadowFramePainter.h"
 #include "TvWallTaskTableModel.h"
 #include "WidgetTools.h"
 #include "WindowTranslucency.h"
@@ -157,8 +158,8 @@ void TvWallTaskCopyWidget::setVisible(bool visible)
 void TvWallTaskCopyWidget::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    if (!WindowTranslucency::paintOpaqueFrame(p, this, Qt::white) && !m_shadow.isNull())
-        p.drawPixmap(rect(), m_shadow);
+    if (!WindowTranslucency::paintOpaqueFrame(p, this, Qt::white))
+        ShadowFramePainter::drawShadow(p, m_shadow, width(), height(), ShadowFramePainter::ThinTopBorders);
     auto band = [&p](const QRect &r, const QColor &c) {
         p.setPen(c);
         p.setBrush(c);
