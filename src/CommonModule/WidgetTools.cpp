@@ -74,6 +74,37 @@ void WidgetTools::MoveOnScreen(QWidget *window, const QPoint &at, const QWidget 
     window->move(screen ? KeptWithin(frame, screen->availableGeometry()) : at);
 }
 
+void WidgetTools::MoveBesideCursor(QWidget *window, const QPoint &cursor, const QPoint &gap, const QWidget *host)
+{
+    sizeAsShown(window);
+    // The cursor's screen: a host's window may stand across two.
+    QScreen *screen = QGuiApplication::screenAt(cursor);
+    if (!screen && host)
+        screen = host->window()->screen();
+    if (!screen)
+        screen = window->screen();
+    if (!screen)
+        return;
+    window->move(BesideCursor(frameSize(window), cursor, gap, screen->availableGeometry()));
+}
+
+QPoint WidgetTools::BesideCursor(const QSize &frame, const QPoint &cursor, const QPoint &gap, const QRect &area)
+{
+    // The frame's start on one axis: after the cursor (the near edge `away`
+    // past it) or before it (the far edge `away` short of it).
+    const auto along = [](int cursor, int gap, int length, int areaStart, int areaLength) {
+        const int away = qAbs(gap);
+        const int after = cursor + away;
+        const int before = cursor - away - length;
+        if (gap >= 0)
+            return after + length <= areaStart + areaLength ? after : before;
+        return before >= areaStart ? before : after;
+    };
+    const QPoint at(along(cursor.x(), gap.x(), frame.width(), area.x(), area.width()),
+                    along(cursor.y(), gap.y(), frame.height(), area.y(), area.height()));
+    return KeptWithin(QRect(at, frame), area);
+}
+
 QPoint WidgetTools::KeptWithin(const QRect &frame, const QRect &area)
 {
     // The far edges first, so that the near ones win where the frame is
