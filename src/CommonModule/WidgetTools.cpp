@@ -90,18 +90,26 @@ void WidgetTools::MoveBesideCursor(QWidget *window, const QPoint &cursor, const 
 
 QPoint WidgetTools::BesideCursor(const QSize &frame, const QPoint &cursor, const QPoint &gap, const QRect &area)
 {
-    // The frame's start on one axis: after the cursor (the near edge `away`
-    // past it) or before it (the far edge `away` short of it).
-    const auto along = [](int cursor, int gap, int length, int areaStart, int areaLength) {
+    // The frame's start on one axis: on the gap's side of the point (after
+    // it for a gap of 0 or more, the near edge `away` past it; before it for
+    // a negative one, the far edge `away` short of it), or on the other side.
+    const auto start = [](int point, int gap, int length, bool otherSide) {
         const int away = qAbs(gap);
-        const int after = cursor + away;
-        const int before = cursor - away - length;
-        if (gap >= 0)
-            return after + length <= areaStart + areaLength ? after : before;
-        return before >= areaStart ? before : after;
+        return (gap >= 0) != otherSide ? point + away : point - away - length;
     };
-    const QPoint at(along(cursor.x(), gap.x(), frame.width(), area.x(), area.width()),
-                    along(cursor.y(), gap.y(), frame.height(), area.y(), area.height()));
+    const auto fits = [](int from, int length, int areaStart, int areaLength) {
+        return from >= areaStart && from + length <= areaStart + areaLength;
+    };
+    QPoint at(start(cursor.x(), gap.x(), frame.width(), false), start(cursor.y(), gap.y(), frame.height(), false));
+    const QPoint kept = KeptWithin(QRect(at, frame), area);
+    if (!QRect(kept, frame).contains(cursor))
+        return kept;
+    // Moved in over the pointer: each axis without room on the gap's side
+    // takes the other side.
+    if (!fits(at.x(), frame.width(), area.x(), area.width()))
+        at.setX(start(cursor.x(), gap.x(), frame.width(), true));
+    if (!fits(at.y(), frame.height(), area.y(), area.height()))
+        at.setY(start(cursor.y(), gap.y(), frame.height(), true));
     return KeptWithin(QRect(at, frame), area);
 }
 

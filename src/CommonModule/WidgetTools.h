@@ -59,11 +59,12 @@ public:
     // each axis it keeps the gap's distance from the cursor's point: a gap
     // of 0 or more puts its left (top) edge that far right of (below) the
     // point, a negative one its right (bottom) edge, the line just past its
-    // last pixel, that far left of (above) it. A frame with no room on the
-    // area on that side goes to the point's other side, as far from it;
-    // only where neither side has room is it moved in as KeptWithin moves
-    // it. Left of or above the point it leaves the cursor's pixel clear on
-    // that axis; right of or below it, with a gap of 1 or more.
+    // last pixel, that far left of (above) it; then it is moved in as
+    // KeptWithin moves it. Where that puts it over the point, each axis
+    // without room on its side takes the point's other side, as far from
+    // it, before it is moved in. Left of or above the point it leaves the
+    // cursor's pixel clear on that axis; right of or below it, with a gap of
+    // 1 or more.
     static QPoint BesideCursor(const QSize &frame, const QPoint &cursor, const QPoint &gap, const QRect &area);
     // The gap of a window opened at a click: its corner a pixel right of and
     // below the point clicked, which it leaves uncovered.

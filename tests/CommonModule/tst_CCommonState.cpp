@@ -383,17 +383,20 @@ void TestCCommonState::besideTheCursorLeavesItClear_data()
     const QPoint gap(10, 5);
     QTest::newRow("room everywhere: at the cursor + gap")
         << size << QPoint(400, 300) << gap << area << QPoint(410, 305);
-    QTest::newRow("near the right edge: left of the cursor")
-        << size << QPoint(1500, 300) << gap << area << QPoint(1290, 305);
-    QTest::newRow("near the panel: above the cursor")
-        << size << QPoint(400, 880) << gap << area << QPoint(410, 775);
+    QTest::newRow("near the right edge: moved in, below the cursor")
+        << size << QPoint(1500, 300) << gap << area << QPoint(1400, 305);
+    QTest::newRow("level with the cursor, near the right edge: left of it")
+        << size << QPoint(1500, 300) << QPoint(12, 0) << area << QPoint(1288, 300);
+    // Moved up to fit, it still stands right of the cursor.
+    QTest::newRow("near the panel: moved up, right of the cursor")
+        << size << QPoint(400, 880) << gap << area << QPoint(410, 860);
     QTest::newRow("near the bottom-right corner: left of and above it")
         << size << QPoint(1590, 955) << gap << area << QPoint(1380, 850);
-    QTest::newRow("level with the cursor, near the bottom: wholly above it")
-        << size << QPoint(400, 900) << QPoint(12, 0) << area << QPoint(412, 800);
+    QTest::newRow("level with the cursor, near the bottom: moved up, right of it")
+        << size << QPoint(400, 900) << QPoint(12, 0) << area << QPoint(412, 860);
     // Moved in on the axis without room, beside the cursor on the other.
-    QTest::newRow("too wide for either side: below the cursor")
-        << QSize(1000, 100) << QPoint(800, 300) << gap << area << QPoint(0, 305);
+    QTest::newRow("too wide for either side: moved in, below the cursor")
+        << QSize(1000, 100) << QPoint(800, 300) << gap << area << QPoint(600, 305);
     // Its top-left corner on the area, as every placing keeps it.
     QTest::newRow("taller than the area: its top on it, right of the cursor")
         << QSize(200, 1200) << QPoint(400, 300) << gap << area << QPoint(410, 0);
