@@ -74,6 +74,45 @@ void WidgetTools::MoveOnScreen(QWidget *window, const QPoint &at, const QWidget 
     window->move(screen ? KeptWithin(frame, screen->availableGeometry()) : at);
 }
 
+void WidgetTools::MoveBesideCursor(QWidget *window, const QPoint &cursor, const QPoint &gap, const QWidget *host)
+{
+    sizeAsShown(window);
+    // The cursor's screen: a host's window may stand across two.
+    QScreen *screen = QGuiApplication::screenAt(cursor);
+    if (!screen && host)
+        screen = host->window()->screen();
+    if (!screen)
+        screen = window->screen();
+    if (!screen)
+        return;
+    window->move(BesideCursor(frameSize(window), cursor, gap, screen->availableGeometry()));
+}
+
+QPoint WidgetTools::BesideCursor(const QSize &frame, const QPoint &cursor, const QPoint &gap, const QRect &area)
+{
+    // The frame's start on one axis: on the gap's side of the point (after
+    // it for a gap of 0 or more, the near edge `away` past it; before it for
+    // a negative one, the far edge `away` short of it), or on the other side.
+    const auto start = [](int point, int gap, int length, bool otherSide) {
+        const int away = qAbs(gap);
+        return (gap >= 0) != otherSide ? point + away : point - away - length;
+    };
+    const auto fits = [](int from, int length, int areaStart, int areaLength) {
+        return from >= areaStart && from + length <= areaStart + areaLength;
+    };
+    QPoint at(start(cursor.x(), gap.x(), frame.width(), false), start(cursor.y(), gap.y(), frame.height(), false));
+    const QPoint kept = KeptWithin(QRect(at, frame), area);
+    if (!QRect(kept, frame).contains(cursor))
+        return kept;
+    // Moved in over the pointer: each axis without room on the gap's side
+    // takes the other side.
+    if (!fits(at.x(), frame.width(), area.x(), area.width()))
+        at.setX(start(cursor.x(), gap.x(), frame.width(), true));
+    if (!fits(at.y(), frame.height(), area.y(), area.height()))
+        at.setY(start(cursor.y(), gap.y(), frame.height(), true));
+    return KeptWithin(QRect(at, frame), area);
+}
+
 QPoint WidgetTools::KeptWithin(const QRect &frame, const QRect &area)
 {
     // The far edges first, so that the near ones win where the frame is

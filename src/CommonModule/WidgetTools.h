@@ -1,6 +1,7 @@
 // Small placement and text helpers the pop-ups and detail panes share.
 #pragma once
 
+#include <QPoint>
 #include <QString>
 
 #include <functional>
@@ -8,8 +9,8 @@
 class QComboBox;
 class QFont;
 class QLabel;
-class QPoint;
 class QRect;
+class QSize;
 class QWidget;
 
 class WidgetTools
@@ -46,6 +47,28 @@ public:
     // (CentreOver too); what the operator drags is never held back. One not
     // yet shown is sized first, as show() would.
     static void MoveOnScreen(QWidget *window, const QPoint &at, const QWidget *host = nullptr);
+    // Moves a window opened at the cursor (or at a click) beside it, as
+    // BesideCursor places its frame on the available area of the cursor's
+    // screen (else the host's, else its own): moved in just far enough to
+    // fit, as MoveOnScreen moves it, one near the right or bottom edge would
+    // stand under the pointer. One not yet shown is sized first, as show()
+    // would.
+    static void MoveBesideCursor(QWidget *window, const QPoint &cursor, const QPoint &gap,
+                                 const QWidget *host = nullptr);
+    // Where a frame of that size stands beside the cursor on the area. On
+    // each axis it keeps the gap's distance from the cursor's point: a gap
+    // of 0 or more puts its left (top) edge that far right of (below) the
+    // point, a negative one its right (bottom) edge, the line just past its
+    // last pixel, that far left of (above) it; then it is moved in as
+    // KeptWithin moves it. Where that puts it over the point, each axis
+    // without room on its side takes the point's other side, as far from
+    // it, before it is moved in. Left of or above the point it leaves the
+    // cursor's pixel clear on that axis; right of or below it, with a gap of
+    // 1 or more.
+    static QPoint BesideCursor(const QSize &frame, const QPoint &cursor, const QPoint &gap, const QRect &area);
+    // The gap of a window opened at a click: its corner a pixel right of and
+    // below the point clicked, which it leaves uncovered.
+    static constexpr QPoint ClickGap{1, 1};
     // Where a frame stands after moving the least to lie wholly within the
     // area. One larger than the area keeps its top-left corner in it: the
     // title, then as much of the rest as fits.

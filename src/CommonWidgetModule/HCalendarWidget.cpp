@@ -28,6 +28,8 @@ const char kCalendarStyle[] =
     "QSpinBox::down-button {subcontrol-origin: border;subcontrol-position: bottom right; width: 20px;}";
 const char kButtonStyle[] = "QPushButton{ color:gray; border:1px solid gray; }"
                             "QPushButton::hover{ color:#343434; border:1px solid #343434; }";
+// The calendar opens left of its anchor, level with it, this far off.
+const QPoint kAnchorGap(-20, 0);
 
 } // namespace
 
@@ -91,7 +93,7 @@ void HCalendarWidget::setDateTime(const QDateTime &dateTime)
 
 void HCalendarWidget::moveToAnchor(const QPoint &p)
 {
-    WidgetTools::MoveOnScreen(this, QPoint(p.x() - width() - 20, p.y()), parentWidget());
+    WidgetTools::MoveBesideCursor(this, p, kAnchorGap, parentWidget());
 }
 
 void HCalendarWidget::moveToCursor()

@@ -22,8 +22,10 @@ public:
     explicit HCalendarWidget(QWidget *parent = nullptr);
 
     void setDateTime(const QDateTime &dateTime);
-    // Right edge 21 pixels left of p, top at p, as far as the calendar stays
-    // wholly on the screen.
+    // Right edge 21 pixels left of p, top at p, moved in as far as the
+    // calendar stays wholly on the screen; where that would cover p, its
+    // left edge 20 pixels right of p where the screen has no room on its
+    // left, and its bottom edge above p where it has none below.
     void moveToAnchor(const QPoint &p);
     // The same by the mouse cursor: where every search panel opens it, by
     // the calendar button just pressed.

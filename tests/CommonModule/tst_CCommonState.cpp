@@ -153,6 +153,8 @@ private slots:
     void elideAndCentre();
     void placedWindowStaysOnItsScreen_data();
     void placedWindowStaysOnItsScreen();
+    void besideTheCursorLeavesItClear_data();
+    void besideTheCursorLeavesItClear();
 
     void viewCacheLookups();
     void presetCacheLookups();
@@ -366,6 +368,66 @@ void TestCCommonState::placedWindowStaysOnItsScreen()
     dialog.resize(size);
     WidgetTools::CentreOver(&dialog, &window);
     QCOMPARE(dialog.pos(), placed);
+}
+
+void TestCCommonState::besideTheCursorLeavesItClear_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("cursor");
+    QTest::addColumn<QPoint>("gap");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QPoint>("placed");
+    // A 1600 x 1000 screen whose bottom 40 pixels a desktop panel keeps.
+    const QRect area(0, 0, 1600, 960);
+    const QSize size(200, 100);
+    const QPoint gap(10, 5);
+    QTest::newRow("room everywhere: at the cursor + gap")
+        << size << QPoint(400, 300) << gap << area << QPoint(410, 305);
+    QTest::newRow("near the right edge: moved in, below the cursor")
+        << size << QPoint(1500, 300) << gap << area << QPoint(1400, 305);
+    QTest::newRow("level with the cursor, near the right edge: left of it")
+        << size << QPoint(1500, 300) << QPoint(12, 0) << area << QPoint(1288, 300);
+    // Moved up to fit, it still stands right of the cursor.
+    QTest::newRow("near the panel: moved up, right of the cursor")
+        << size << QPoint(400, 880) << gap << area << QPoint(410, 860);
+    QTest::newRow("near the bottom-right corner: left of and above it")
+        << size << QPoint(1590, 955) << gap << area << QPoint(1380, 850);
+    QTest::newRow("level with the cursor, near the bottom: moved up, right of it")
+        << size << QPoint(400, 900) << QPoint(12, 0) << area << QPoint(412, 860);
+    // Moved in on the axis without room, beside the cursor on the other.
+    QTest::newRow("too wide for either side: moved in, below the cursor")
+        << QSize(1000, 100) << QPoint(800, 300) << gap << area << QPoint(600, 305);
+    // Its top-left corner on the area, as every placing keeps it.
+    QTest::newRow("taller than the area: its top on it, right of the cursor")
+        << QSize(200, 1200) << QPoint(400, 300) << gap << area << QPoint(410, 0);
+    QTest::newRow("a negative gap: left of the cursor, level with it")
+        << QSize(288, 220) << QPoint(500, 300) << QPoint(-20, 0) << area << QPoint(192, 300);
+    QTest::newRow("a negative gap near the left edge: right of the cursor")
+        << QSize(288, 220) << QPoint(100, 300) << QPoint(-20, 0) << area << QPoint(120, 300);
+    QTest::newRow("a second screen's corner")
+        << size << QPoint(2870, 1020) << gap << QRect(1600, 0, 1280, 1024) << QPoint(2660, 915);
+}
+
+// A window placed at the cursor never covers it: one without room near the
+// right or bottom edge goes to the cursor's other side (moved in just far
+// enough to fit, it stood under the pointer). It stays wholly on the area,
+// or with its top-left corner on it when larger.
+void TestCCommonState::besideTheCursorLeavesItClear()
+{
+    QFETCH(QSize, size);
+    QFETCH(QPoint, cursor);
+    QFETCH(QPoint, gap);
+    QFETCH(QRect, area);
+    QFETCH(QPoint, placed);
+    const QRect frame(WidgetTools::BesideCursor(size, cursor, gap, area), size);
+    const QString where = QStringLiteral("at %1, %2, %3 x %4").arg(frame.x()).arg(frame.y()).arg(frame.width())
+                              .arg(frame.height());
+    QVERIFY2(!frame.contains(cursor), qPrintable(where));
+    if (size.width() <= area.width() && size.height() <= area.height())
+        QVERIFY2(area.contains(frame), qPrintable(where));
+    else
+        QVERIFY2(area.contains(frame.topLeft()), qPrintable(where));
+    QCOMPARE(frame.topLeft(), placed);
 }
 
 void TestCCommonState::viewCacheLookups()

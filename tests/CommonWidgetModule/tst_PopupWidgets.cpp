@@ -163,11 +163,13 @@ private slots:
         QTest::addColumn<QPoint>("placed");
         // The offscreen screen is 800 x 600; the pop-up 288 x 220.
         QTest::newRow("fits: right edge 21 px left of the anchor") << QPoint(500, 300) << QPoint(192, 300);
-        QTest::newRow("near the left edge") << QPoint(100, 200) << QPoint(0, 200);
-        QTest::newRow("near the bottom edge") << QPoint(500, 520) << QPoint(192, 380);
-        QTest::newRow("near the bottom-left corner") << QPoint(40, 590) << QPoint(0, 380);
+        QTest::newRow("near the left edge: left edge 20 px right of it") << QPoint(100, 200) << QPoint(120, 200);
+        QTest::newRow("near the bottom edge: moved up, still left of it") << QPoint(500, 520) << QPoint(192, 380);
+        QTest::newRow("near the bottom-left corner: right of and above it") << QPoint(40, 590) << QPoint(60, 370);
     }
-    // Anchored by a button near an edge it moves in as far as it must.
+    // Anchored by a button near an edge it stays wholly on the screen; where
+    // moving it in would cover the button and the pointer on it, it goes to
+    // the anchor's other side.
     void calendarStaysOnTheScreen()
     {
         QFETCH(QPoint, anchor);
@@ -179,6 +181,7 @@ private slots:
         calendar.show();
         QVERIFY(QTest::qWaitForWindowExposed(&calendar));
         QCOMPARE(calendar.frameGeometry().topLeft(), placed);
+        QVERIFY(!calendar.frameGeometry().contains(anchor));
     }
 
     void secondFileWaitsForTheBackEnd()

@@ -3,6 +3,7 @@
 #include "HostilePictures.h"
 #include "KeptMapFrames.h"
 #include "PictureFile.h"
+#include "PlacedAtPoint.h"
 
 #include "CSearchTree.h"
 #include "Compass.h"
@@ -150,6 +151,8 @@ private slots:
     void zoomFactorsAndTheFirstStep();
     void zoomKeepsThePointUnderTheCursor();
     void rotationSavedAndCancelled();
+    void rotationDialogStaysBesideTheClick_data();
+    void rotationDialogStaysBesideTheClick();
     void removedDeviceLeavesEveryMap();
     void deletingAHotZoneTakesWhatLiesInside();
     void deletingTheLastMapLeavesNoMap();
@@ -566,6 +569,39 @@ void tst_EMapView::rotationSavedAndCancelled()
     QCOMPARE(placed(m_fx->store, a.id).value(0).angle, 45.0);
     icon->setRotate(0, false);
     QCOMPARE(icon->boundingRect().height(), QRectF(-2, -2, 0, 32 + 4).height());
+}
+
+void tst_EMapView::rotationDialogStaysBesideTheClick_data()
+{
+    QTest::addColumn<QPoint>("click");
+    // The offscreen screen is 800 x 600; the dialog 130 x 55.
+    QTest::newRow("room around the click") << QPoint(300, 300);
+    QTest::newRow("near the right edge") << QPoint(780, 300);
+    QTest::newRow("near the bottom edge") << QPoint(300, 590);
+    QTest::newRow("near the bottom-right corner") << QPoint(795, 595);
+}
+
+// The rotation dialog opens wholly on the screen beside the icon's context
+// click: moved in just far enough to fit, it stood under the pointer.
+void tst_EMapView::rotationDialogStaysBesideTheClick()
+{
+    QFETCH(QPoint, click);
+    const MapDBInfo a = m_fx->addMap(QStringLiteral("A"), 0);
+    m_fx->place(a.id, 12, 1, 50, 50, 10);
+    EMapGraphicsView view;
+    view.resize(400, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    jtMoveItem *icon = view.mapScene()->deviceIcon(12, 1);
+    QVERIFY(icon);
+    icon->openRotateDialog(click);
+    QPointer<QWidget> dialog = icon->rotateDialog();
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    const QString off = placedOffScreenOrOverPoint(dialog, click);
+    QVERIFY2(off.isEmpty(), qPrintable(off));
+    qobject_cast<RotateWidget *>(dialog.data())->cancelButton()->click();
+    QTRY_VERIFY(!dialog);
 }
 
 void tst_EMapView::removedDeviceLeavesEveryMap()

@@ -5,6 +5,7 @@
 #include "KQTimeLineWidget.h"
 #include "LeftWindowWidget.h"
 #include "OperatorToolwidget.h"
+#include "PlacedAtPoint.h"
 #include "PlayTimeAxisWidget.h"
 #include "PushButton.h"
 #include "TimeAxisWidget.h"
@@ -86,6 +87,8 @@ private slots:
     void rowHits_data();
     void rowHits();
     void labelTipNamesTheChannel();
+    void labelTipStaysBesideThePointer_data();
+    void labelTipStaysBesideThePointer();
     void doubleClickPlaysTheSelectedWindow_data();
     void doubleClickPlaysTheSelectedWindow();
     void recordQuestionsIgnoreWhatIsShown();
@@ -152,6 +155,38 @@ void tst_KQTimeLineWidget::labelTipNamesTheChannel()
     QCOMPARE(labels->tip()->text(), QStringLiteral("Gate 2"));
     QTest::mouseRelease(labels, Qt::LeftButton, Qt::NoModifier, QPoint(20, 40));
     QVERIFY(!labels->tip()->isVisible());
+}
+
+void tst_KQTimeLineWidget::labelTipStaysBesideThePointer_data()
+{
+    QTest::addColumn<QPoint>("pointer");
+    // The offscreen screen is 800 x 600; the tip some 180 x 25.
+    QTest::newRow("room around the pointer") << QPoint(300, 300);
+    QTest::newRow("near the right edge") << QPoint(795, 300);
+    QTest::newRow("near the bottom edge") << QPoint(300, 596);
+    QTest::newRow("near the bottom-right corner") << QPoint(798, 598);
+}
+
+// Dragged along the labels near the screen's edge, the tip stays wholly on
+// the screen and beside the pointer: moved in just far enough to fit, it
+// stood under the pointer and hid the label it names.
+void tst_KQTimeLineWidget::labelTipStaysBesideThePointer()
+{
+    QFETCH(QPoint, pointer);
+    Line l;
+    LeftWindowWidget *labels = l.w.block()->labels();
+    const QPoint inRow(20, 40);
+    l.w.move(l.w.pos() + pointer - labels->mapToGlobal(inRow));
+    QCOMPARE(labels->mapToGlobal(inRow), pointer);
+    QTest::mousePress(labels, Qt::LeftButton, Qt::NoModifier, inRow);
+    QMouseEvent move(QEvent::MouseMove, QPointF(inRow), QPointF(pointer), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(labels, &move);
+    QLabel *tip = labels->tip();
+    QVERIFY(QTest::qWaitForWindowExposed(tip));
+    const QString off = placedOffScreenOrOverPoint(tip, pointer);
+    QVERIFY2(off.isEmpty(), qPrintable(off));
+    QTest::mouseRelease(labels, Qt::LeftButton, Qt::NoModifier, inRow);
 }
 
 void tst_KQTimeLineWidget::doubleClickPlaysTheSelectedWindow_data()

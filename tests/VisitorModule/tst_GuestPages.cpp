@@ -8,6 +8,7 @@
 #include "GuestEditWindow.h"
 #include "HeldPictureReads.h"
 #include "PictureLoader.h"
+#include "PlacedAtPoint.h"
 #include "GuestInfoWindow.h"
 #include "GuestTable.h"
 #include "LogicMdlCodes.h"
@@ -568,12 +569,14 @@ void tst_GuestPages::nameDialogStaysOnTheScreen_data()
     QTest::addColumn<bool>("fits");
     // The offscreen screen is 800 x 600, where Qt's place is the window's
     // place, as with no window manager.
-    QTest::newRow("room beside the click: at the click") << QPoint(300, 200) << true;
-    QTest::newRow("near the bottom-right corner: moved in") << QPoint(795, 595) << false;
+    QTest::newRow("room beside the click: its corner a pixel past it") << QPoint(300, 200) << true;
+    QTest::newRow("near the bottom-right corner: left of and above it, a pixel clear") << QPoint(795, 595) << false;
 }
 
 // Opened at the right-click, the name dialog stays wholly on the screen: near
-// its bottom or right edge most of it, OK and Cancel too, stood off it.
+// its bottom or right edge most of it, OK and Cancel too, stood off it. It
+// leaves the point clicked clear: moved in just far enough to fit, it stood
+// under the pointer.
 void tst_GuestPages::nameDialogStaysOnTheScreen()
 {
     QFETCH(QPoint, click);
@@ -590,16 +593,15 @@ void tst_GuestPages::nameDialogStaysOnTheScreen()
     QPointer<Popwindow> dialog = firstMenuChoice(tree, at);
     QVERIFY(dialog);
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    const QString off = placedOffScreenOrOverPoint(dialog, clicked);
+    QVERIFY2(off.isEmpty(), qPrintable(off));
     const QRect screen = page.screen()->availableGeometry();
-    const QRect shown = dialog->frameGeometry();
-    QVERIFY2(screen.contains(shown), qPrintable(QStringLiteral("the dialog at %1, %2, %3 x %4")
-                                                    .arg(shown.x()).arg(shown.y()).arg(shown.width())
-                                                    .arg(shown.height())));
     QVERIFY(screen.contains(dialog->okButton()->mapToGlobal(dialog->okButton()->rect().bottomRight())));
+    const QRect shown = dialog->frameGeometry();
     if (fits)
-        QCOMPARE(shown.topLeft(), clicked);
+        QCOMPARE(shown.topLeft(), clicked + QPoint(1, 1));
     else
-        QCOMPARE(shown.bottomRight(), screen.bottomRight());
+        QCOMPARE(shown.bottomRight(), clicked - QPoint(2, 2));
     dialog->close();
 }
 

@@ -306,7 +306,7 @@ void jtMoveItem::openRotateDialog(const QPoint &screenPos)
     auto *dialog = new RotateWidget;
     m_rotate = dialog;
     const QList<QGraphicsView *> views = scene() ? scene()->views() : QList<QGraphicsView *>();
-    WidgetTools::MoveOnScreen(dialog, screenPos, views.isEmpty() ? nullptr : views.first());
+    WidgetTools::MoveBesideCursor(dialog, screenPos, WidgetTools::ClickGap, views.isEmpty() ? nullptr : views.first());
     dialog->setValue(int(m_dev.angle));
     connect(dialog, &RotateWidget::signalValueChanged, this, [this](int v) { setRotate(v, false); });
     connect(dialog, &RotateWidget::signalNotSave, this, [this] { setRotate(m_dev.angle, false); });

@@ -11,6 +11,8 @@
 namespace {
 
 const int kPitch = TimeScale::RowPitch;
+// The tip stands this far right of the pointer, level with it.
+const QPoint kTipGap(12, 0);
 const QColor kLineColour(0xc7, 0xca, 0xca);
 
 } // namespace
@@ -84,7 +86,7 @@ void LeftWindowWidget::mouseMoveEvent(QMouseEvent *event)
         return;
     m_tip->setText(tipText(index + 1));
     m_tip->adjustSize();
-    WidgetTools::MoveOnScreen(m_tip, event->globalPos() + QPoint(12, 0), this);
+    WidgetTools::MoveBesideCursor(m_tip, event->globalPos(), kTipGap, this);
     m_tip->show();
 }
 

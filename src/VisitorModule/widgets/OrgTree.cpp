@@ -148,8 +148,9 @@ Popwindow *OrgTree::openNameDialog(const QPoint &at)
 {
     // In front of the window the tree lies in, and gone with it.
     auto *dialog = new Popwindow(this);
-    // At the click, moved in where the screen's edge would cut off OK and Cancel.
-    WidgetTools::MoveOnScreen(dialog, at, this);
+    // By the click, on its other side where the screen's edge would cut off
+    // OK and Cancel.
+    WidgetTools::MoveBesideCursor(dialog, at, WidgetTools::ClickGap, this);
     dialog->show();
     m_lastDialog = dialog;
     return dialog;
