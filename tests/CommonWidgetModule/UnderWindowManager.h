@@ -23,6 +23,10 @@
 #include <memory>
 #include <optional>
 
+// The bound of a wait for the window manager, generous for a loaded machine;
+// a wait ends as soon as its condition holds.
+constexpr int kWindowManagerWaitMs = 30000;
+
 struct WindowManagerRun
 {
     bool passed = false;
@@ -93,9 +97,9 @@ inline WindowManagerRun runUnderWindowManager(const QSize &screen)
 inline bool showMaximizedAndSettled(QWidget *window)
 {
     window->showMaximized();
-    return QTest::qWaitForWindowActive(window) && QTest::qWaitFor([window] {
+    return QTest::qWaitForWindowActive(window, kWindowManagerWaitMs) && QTest::qWaitFor([window] {
                return window->frameGeometry() == window->screen()->availableGeometry();
-           });
+           }, kWindowManagerWaitMs);
 }
 
 // A desktop panel along the screen's bottom edge, height pixels high, that
@@ -109,7 +113,7 @@ inline std::unique_ptr<QWidget> reservedBottomEdge(int height)
     auto panel = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint);
     panel->setGeometry(whole.x(), whole.bottom() + 1 - height, whole.width(), height);
     panel->show();
-    if (!QTest::qWaitForWindowExposed(panel.get()))
+    if (!QTest::qWaitForWindowExposed(panel.get(), kWindowManagerWaitMs))
         return nullptr;
     const QString id = QString::number(panel->winId());
     const QString strut = QStringLiteral("0, 0, 0, %1").arg(height);
@@ -125,7 +129,8 @@ inline std::unique_ptr<QWidget> reservedBottomEdge(int height)
             return nullptr;
     }
     const QRect available(whole.topLeft(), QSize(whole.width(), whole.height() - height));
-    if (!QTest::qWaitFor([screen, available] { return screen->availableGeometry() == available; }))
+    if (!QTest::qWaitFor([screen, available] { return screen->availableGeometry() == available; },
+                         kWindowManagerWaitMs))
         return nullptr;
     return panel;
 }
@@ -156,7 +161,7 @@ inline QString listsOffBoxes(const QList<QComboBox *> &boxes)
     for (QComboBox *box : boxes) {
         QTest::mouseClick(box, Qt::LeftButton);
         QWidget *list = box->view()->window();
-        if (!QTest::qWaitFor([list] { return list->isVisible(); }))
+        if (!QTest::qWaitFor([list] { return list->isVisible(); }, kWindowManagerWaitMs))
             return QStringLiteral("the list did not open");
         const QRect at(box->mapToGlobal(QPoint(0, 0)), box->size());
         const QRect shown = list->frameGeometry();

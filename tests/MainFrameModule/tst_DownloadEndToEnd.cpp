@@ -59,7 +59,7 @@
 
 namespace {
 
-const int kWait = 5000;
+const int kWait = kBackEndWaitMs;
 const int kDevice = 1;
 
 // A day the stand-in recorded, with the day before it.
@@ -339,7 +339,7 @@ void tst_DownloadEndToEnd::aDroppedDeviceKeepsTheSearchAndSearchesAgain()
     // Back: the device logs in again and the windows are searched again.
     QVERIFY(sim->restoreDevice(QStringLiteral("gate")));
     QTRY_VERIFY_WITH_TIMEOUT(rows->rowNote(2) == IPlaybackTimeLine::NoNote && page->session().binding(2).answered,
-                             3 * kWait);
+                             kWait);
     QCOMPARE(rows->rows().segments(2).size(), found);
     QCOMPARE(line->currentDate(), day);
     QVERIFY(!page->isBusy());

@@ -42,7 +42,7 @@
 #include <memory>
 
 namespace {
-const int kWait = 5000;
+const int kWait = kBackEndWaitMs;
 const QString kServerIp = QStringLiteral("192.168.10.60");
 }
 
@@ -277,7 +277,7 @@ void tst_FaceSearchEndToEnd::searchPressedBeforeAnAnswersRowsWaitsForItsOwn()
     QVERIFY(history->isSearching());
     QTest::mouseClick(history->searchButton(), Qt::LeftButton);
     QCOMPARE(sim->requests(code).size(), asked + 2);
-    QTRY_VERIFY_WITH_TIMEOUT(!history->isSearching() && history->table()->rowCount() > 0, 2 * kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(!history->isSearching() && history->table()->rowCount() > 0, kWait);
     QCOMPARE(m_fx->messages.mid(told), QStringList());
 }
 
