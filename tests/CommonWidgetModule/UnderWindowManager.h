@@ -58,7 +58,11 @@ inline WindowManagerRun runUnderWindowManager(const QSize &screen)
                     {QStringLiteral("-a"), QStringLiteral("-n"), QString::number(firstDisplay), QStringLiteral("-s"),
                      QStringLiteral("-screen 0 %1x%2x24").arg(screen.width()).arg(screen.height()),
                      QStringLiteral("sh"), QStringLiteral("-c"),
-                     QStringLiteral("openbox >/dev/null 2>&1 & wm=$!; sleep 1; \"$0\" \"$1\"; rc=$?; kill $wm; exit $rc"),
+                     QStringLiteral("openbox >/dev/null 2>&1 & wm=$!; n=0; "
+                                    // The window manager is up once it names its check window on the root.
+                                    "until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do "
+                                    "kill -0 $wm 2>/dev/null && [ $n -lt 600 ] || break; n=$((n + 1)); sleep 0.1; done; "
+                                    "\"$0\" \"$1\"; rc=$?; kill $wm; exit $rc"),
                      QCoreApplication::applicationFilePath(), function});
         ended = child.waitForFinished(120000);
         if (!ended || !child.peek(1 << 20).contains("Xvfb failed to start"))
