@@ -197,8 +197,9 @@ public:
     qint64 clockMs() const;
     void setImmediate(bool immediate);
     // Waits until every answer due by now has been delivered (never call it
-    // from the callback). False on time-out.
-    bool waitIdle(int timeoutMs = 2000);
+    // from the callback). False on time-out; the bound is for a loaded
+    // machine, the wait ends as soon as the back end is idle.
+    bool waitIdle(int timeoutMs = 30000);
 
     static void setLastCreateError(const QString &error);
 

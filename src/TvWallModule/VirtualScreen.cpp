@@ -75,6 +75,8 @@ VirtualScreen::VirtualScreen(QWidget *parent) : QWidget(parent)
     m_fetchTimer.setInterval(FetchTimeoutMs);
     connect(&m_fetchTimer, &QTimer::timeout, this, [this] {
         m_fetching = false;
+        // The answers were lost: none is waited for.
+        m_splitsInFlight = m_staleSplits = 0;
         setSplitting(false);
         setNoticeText(tr("timeout"));
     });
@@ -118,10 +120,17 @@ void VirtualScreen::setDecodingRecord(const DecodingRecord &decoding)
     }
     CDevManager::instance()->getDevice(decoding.deviceid, m_decoder);
     setNoticeText(tr("Geting information"));
-    if (family() == Kq5514)
+    if (family() == Kq5514) {
+        // Opening the page binds the decoder again with its first split read
+        // still out: the count goes on while the decoder stays.
+        if (decoding.deviceid != m_splitDecoder)
+            m_splitsInFlight = m_staleSplits = 0;
+        m_splitDecoder = decoding.deviceid;
+        ++m_splitsInFlight;
         TvWallBridge::instance()->syncDecodeScene(1, 0, decoding.deviceid);
-    else if (m_screenId.isEmpty())
+    } else if (m_screenId.isEmpty()) {
         return recoverNotice();
+    }
     m_fetching = true;
     m_fetchTimer.start();
 }
@@ -265,6 +274,16 @@ bool VirtualScreen::getSelectedWindowInfo(TvWallWindowInfo *out) const
     if (!out || !w)
         return false;
     *out = *w;
+    return true;
+}
+
+bool VirtualScreen::takeSplitAnswer()
+{
+    if (m_splitsInFlight > 0)
+        --m_splitsInFlight;
+    if (m_staleSplits == 0)
+        return false;
+    --m_staleSplits;
     return true;
 }
 
@@ -446,9 +465,14 @@ void VirtualScreen::onSlotReceiveNoticeFunc(const DecoderNoticeView &view)
     } else if (view.code() == LogicCode::DecodeScene && view.deviceId() == m_decoding.deviceid && family() == Kq5514) {
         m_fetchTimer.stop();
         m_fetching = false;
+        const bool split = view.sceneOperation() == SceneSplitAnswer;
+        const bool staleSplit = split && takeSplitAnswer();
         if (!view.succeeded()) {
             setNoticeText(tr("No window in this scene!"));
-        } else if (view.sceneOperation() == SceneSplitAnswer) {
+        } else if (staleSplit && TvWallPageLayout::forCount(view.sceneWindows()).count == m_windows.size()) {
+            // The windows and the reads still due stand.
+            recoverNotice();
+        } else if (split) {
             m_windows.clear();
             setWindowCount(view.sceneWindows());
             m_windowsDue.clear();

@@ -67,9 +67,15 @@ public:
     void loadScene(const TvWallScene &scene);
     // Scene reads in flight. An answer to a read asked before a change made
     // here tells the wall as it was and would undo the change on the page:
-    // it is dropped, and the last such answer asks for the scene again.
+    // it is dropped, and the last such answer asks for the scene again. So
+    // is a KQ_DCM_5514 split answer asked before the change: it would empty
+    // the windows and take again the window reads asked before the change.
     void sceneReadAsked() { ++m_readsInFlight; }
-    void changedHere() { m_staleReads = m_readsInFlight; }
+    void changedHere()
+    {
+        m_staleReads = m_readsInFlight;
+        m_staleSplits = m_splitsInFlight;
+    }
     enum class SceneAnswer { Current, Stale, StaleReadAgain };
     SceneAnswer takeSceneAnswer();
     // The scene last loaded or built (nullptr before any).
@@ -177,6 +183,8 @@ private:
     void onFreeWindowSources(FreeOpenWidget *w);
     void onFreeWindowAnswer(const DecoderNoticeView &view);
     void reportLater(const QString &text);
+    // Counts a split answer in; true when it was asked before a change here.
+    bool takeSplitAnswer();
     QString masterText() const { return QString::number(m_master); }
 
     int m_page = -1;
@@ -190,6 +198,9 @@ private:
     bool m_fetching = false;
     int m_readsInFlight = 0;
     int m_staleReads = 0;
+    int m_splitDecoder = 0;  // the decoder the split reads below were asked of
+    int m_splitsInFlight = 0;
+    int m_staleSplits = 0;
     bool m_polling = false;
     bool m_selectionVisible = false;
     QTimer m_busyTimer;

@@ -444,7 +444,7 @@ void TestCCommonAnswerRoad::realTickDeliversOnGuiThread()
     t.fake->answerFromThread(answer(LogicCode::DeviceStateChanged, 0, 0, 0, 0, "3"));
     QVERIFY(!spy.wait(150));  // the tick has not started yet
     t.bridge->StartNoticeTimer();
-    QVERIFY(spy.count() == 1 || spy.wait(2000));
+    QVERIFY(spy.count() == 1 || spy.wait(30000));
     QCOMPARE(seen, gui);
 }
 

@@ -67,7 +67,7 @@ void tst_DecodeQueue::droppedPicturesAreNotDecoded()
     auto queue = std::make_unique<DecodeQueue>(&loader);
     QVERIFY(queue->addFile(capture, QImage::Format_Invalid, nullptr, take));
     if (underWay)
-        QVERIFY(reads.started.tryAcquire(1, 5000));
+        QVERIFY(reads.started.tryAcquire(1, 30000));
     QVERIFY(queue->isBusy());
     if (queueGone)
         queue.reset();

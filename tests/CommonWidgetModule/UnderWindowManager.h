@@ -31,6 +31,10 @@
 #include <memory>
 #include <optional>
 
+// The bound of a wait for the window manager, generous for a loaded machine;
+// a wait ends as soon as its condition holds.
+constexpr int kWindowManagerWaitMs = 30000;
+
 struct WindowManagerRun
 {
     bool passed = false;
@@ -62,7 +66,11 @@ inline WindowManagerRun runUnderWindowManager(const QSize &screen)
                     {QStringLiteral("-a"), QStringLiteral("-n"), QString::number(firstDisplay), QStringLiteral("-s"),
                      QStringLiteral("-screen 0 %1x%2x24").arg(screen.width()).arg(screen.height()),
                      QStringLiteral("sh"), QStringLiteral("-c"),
-                     QStringLiteral("openbox >/dev/null 2>&1 & wm=$!; sleep 1; \"$0\" \"$1\"; rc=$?; kill $wm; exit $rc"),
+                     QStringLiteral("openbox >/dev/null 2>&1 & wm=$!; n=0; "
+                                    // The window manager is up once it names its check window on the root.
+                                    "until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do "
+                                    "kill -0 $wm 2>/dev/null && [ $n -lt 600 ] || break; n=$((n + 1)); sleep 0.1; done; "
+                                    "\"$0\" \"$1\"; rc=$?; kill $wm; exit $rc"),
                      QCoreApplication::applicationFilePath(), function});
         ended = child.waitForFinished(120000);
         if (!ended || !child.peek(1 << 20).contains("Xvfb failed to start"))
@@ -101,9 +109,9 @@ inline WindowManagerRun runUnderWindowManager(const QSize &screen)
 inline bool showMaximizedAndSettled(QWidget *window)
 {
     window->showMaximized();
-    return QTest::qWaitForWindowActive(window) && QTest::qWaitFor([window] {
+    return QTest::qWaitForWindowActive(window, kWindowManagerWaitMs) && QTest::qWaitFor([window] {
                return window->frameGeometry() == window->screen()->availableGeometry();
-           });
+           }, kWindowManagerWaitMs);
 }
 
 // A desktop panel along the screen's bottom edge, height pixels high, that
@@ -117,7 +125,7 @@ inline std::unique_ptr<QWidget> reservedBottomEdge(int height)
     auto panel = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint);
     panel->setGeometry(whole.x(), whole.bottom() + 1 - height, whole.width(), height);
     panel->show();
-    if (!QTest::qWaitForWindowExposed(panel.get()))
+    if (!QTest::qWaitForWindowExposed(panel.get(), kWindowManagerWaitMs))
         return nullptr;
     const QString id = QString::number(panel->winId());
     const QString strut = QStringLiteral("0, 0, 0, %1").arg(height);
@@ -133,7 +141,8 @@ inline std::unique_ptr<QWidget> reservedBottomEdge(int height)
             return nullptr;
     }
     const QRect available(whole.topLeft(), QSize(whole.width(), whole.height() - height));
-    if (!QTest::qWaitFor([screen, available] { return screen->availableGeometry() == available; }))
+    if (!QTest::qWaitFor([screen, available] { return screen->availableGeometry() == available; },
+                         kWindowManagerWaitMs))
         return nullptr;
     return panel;
 }
@@ -164,7 +173,7 @@ inline QString listsOffBoxes(const QList<QComboBox *> &boxes)
     for (QComboBox *box : boxes) {
         QTest::mouseClick(box, Qt::LeftButton);
         QWidget *list = box->view()->window();
-        if (!QTest::qWaitFor([list] { return list->isVisible(); }))
+        if (!QTest::qWaitFor([list] { return list->isVisible(); }, kWindowManagerWaitMs))
             return QStringLiteral("the list did not open");
         const QRect at(box->mapToGlobal(QPoint(0, 0)), box->size());
         const QRect shown = list->frameGeometry();

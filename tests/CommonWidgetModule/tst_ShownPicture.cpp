@@ -201,7 +201,7 @@ private slots:
         auto receiver = std::make_unique<QObject>();
         loader->load(receiver.get(), path, QSize(40, 30), Qt::KeepAspectRatio,
                      [&answered](quint64, const QImage &) { ++answered; });
-        QVERIFY(started.tryAcquire(1, 5000));
+        QVERIFY(started.tryAcquire(1, 30000));
         receiver.reset();
         release.release();
         loader->waitForDone();
@@ -211,7 +211,7 @@ private slots:
         QObject kept;
         loader->load(&kept, path, QSize(40, 30), Qt::KeepAspectRatio,
                      [&answered](quint64, const QImage &) { ++answered; });
-        QVERIFY(started.tryAcquire(1, 5000));
+        QVERIFY(started.tryAcquire(1, 30000));
         std::thread releaser([&release] {
             QThread::msleep(50);
             release.release();

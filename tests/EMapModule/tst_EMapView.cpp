@@ -1457,7 +1457,7 @@ void tst_EMapView::everyLabelShowsOnAMapZoomedOut()
         }
         return true;
     };
-    QTRY_COMPARE(view.mapScene()->iconsWaiting(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(view.mapScene()->iconsWaiting(), 0, 30000);
     QTRY_VERIFY_WITH_TIMEOUT(made(), 60000);
     QVERIFY(labelled());
 }
@@ -1844,7 +1844,7 @@ void tst_EMapView::iconsMadeOverTurns()
     default:
         break;
     }
-    QTRY_COMPARE(scene->iconsWaiting(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(scene->iconsWaiting(), 0, 30000);
     QCOMPARE(view.currentMap().id, a.id);
     QCOMPARE(shownItems(view), storedItems(m_fx->store, a.id));
     // The marker of a hot zone stays above an icon made after it.

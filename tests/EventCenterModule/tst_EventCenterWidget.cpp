@@ -201,7 +201,7 @@ private slots:
             c.alarm(101);
             c.widget->onSlotTimerRunning();
             // The drain returns while the store still syncs its batch.
-            QVERIFY(syncing.tryAcquire(1, 5000));
+            QVERIFY(syncing.tryAcquire(1, 30000));
             QVERIFY(c.widget->writer()->isDraining());
             QVERIFY(c.cards(Total).isEmpty());
             // A drain asked for meanwhile leaves its alarm to the next one.
@@ -294,7 +294,7 @@ private slots:
         c.alarm(101);
         c.widget->onSlotTimerRunning();
         if (!refused) {
-            QVERIFY(syncing.tryAcquire(1, 5000));
+            QVERIFY(syncing.tryAcquire(1, 30000));
             c.alarm(111);
             c.widget->onSlotTimerRunning();
             disk.release(2);

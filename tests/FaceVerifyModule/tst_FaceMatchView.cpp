@@ -715,7 +715,7 @@ void TestFaceMatchView::detailShowsOnlyTheNewestRecordsPictures()
     VerifyAlarmInfo first = record(AlarmType::FaceCompare, 1, library);
     first.picturePath = slow;
     panel.setData(first);
-    QVERIFY(reads.started.tryAcquire(1, 5000));
+    QVERIFY(reads.started.tryAcquire(1, 30000));
     QTRY_VERIFY(ticks >= 5);
     QVERIFY(panel.capturedLoad()->isLoading());
     QCOMPARE(panel.capturedPicture()->pixmap(Qt::ReturnByValue).size(), FacePictures::panelSize());  // the placeholder

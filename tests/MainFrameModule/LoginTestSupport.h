@@ -23,6 +23,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+// The bound of an end-to-end wait for the back end, a thread or a timer. It
+// is sized for a loaded machine (sanitizers, programs side by side); a
+// condition wait returns as soon as its condition holds, so a passing run is
+// no slower for it.
+constexpr int kBackEndWaitMs = 60000;
+
 // A private working folder with its own user store, and the messages the
 // code under test showed.
 class LoginFixture

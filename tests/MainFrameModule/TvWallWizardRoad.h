@@ -9,6 +9,7 @@
 #include "DecodingTree.h"
 #include "DeviceManage.h"
 #include "Encoder.h"
+#include "LoginTestSupport.h"
 #include "MainWindow.h"
 #include "NvdDataManager.h"
 #include "OnlineDeviceTable.h"
@@ -31,7 +32,7 @@
 
 namespace TvWallWizardRoad {
 
-const int Wait = 8000;
+const int Wait = kBackEndWaitMs;
 
 inline void dropOn(QWidget *cell, const QByteArray &text)
 {

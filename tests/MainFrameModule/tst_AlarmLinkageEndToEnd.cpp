@@ -30,7 +30,7 @@
 
 namespace {
 
-const int kWait = 8000;
+const int kWait = kBackEndWaitMs;
 const int kGate = 1;      // encoder, 4 channels
 const int kHall = 2;      // KQ_DCM_5514 decoder
 const int kWall = 3;      // DCM2207 master of the lobby wall

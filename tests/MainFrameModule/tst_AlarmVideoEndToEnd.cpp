@@ -31,7 +31,7 @@
 
 namespace {
 
-const int kWait = 8000;
+const int kWait = kBackEndWaitMs;
 const int kGate = 1;     // encoder, 4 channels
 const int kChannel = 3;  // counted from 1
 

@@ -95,7 +95,7 @@ void tst_CrashDump::crashWritesOwnerOnlyDumpAndStartsMessage()
 
     // The message comes from a process of its own, with the text and the dump's name.
     const QString notified = dir.filePath(QStringLiteral("notified.txt"));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(notified), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(notified), 30000);
     QFile n(notified);
     QVERIFY(n.open(QIODevice::ReadOnly));
     QCOMPARE(n.readAll(), QByteArray("Application Exception!!!\n") + name.toLatin1() + '\n');

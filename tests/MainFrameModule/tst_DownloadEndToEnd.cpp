@@ -59,7 +59,7 @@
 
 namespace {
 
-const int kWait = 5000;
+const int kWait = kBackEndWaitMs;
 const int kDevice = 1;
 
 // A day the stand-in recorded, with the day before it.
@@ -254,8 +254,10 @@ void tst_DownloadEndToEnd::cutRangeIsDownloadedAndPlays()
     window->detailPage()->startAllButton()->click();
     QCOMPARE(window->detailPage()->table()->rowCount(), 1);
     QVERIFY(window->detailPage()->strip(0)->showsPause());
-    // One report a second; two more in case the start reached the back end late.
-    for (int second = 0; second < 12; ++second) {
+    // The back end takes the start in on its own thread: the clock moves once
+    // it has, then one report a second, the tenth at 100 %.
+    QTRY_COMPARE_WITH_TIMEOUT(sim->runningDownloads(), 1, kWait);
+    for (int percent = 0; percent < 100; percent += SimDownloads::DefaultStepPercent) {
         sim->advanceClock(SimDownloads::DefaultStepMs);
         QVERIFY(sim->waitIdle());
         QTest::qWait(1);
@@ -339,7 +341,7 @@ void tst_DownloadEndToEnd::aDroppedDeviceKeepsTheSearchAndSearchesAgain()
     // Back: the device logs in again and the windows are searched again.
     QVERIFY(sim->restoreDevice(QStringLiteral("gate")));
     QTRY_VERIFY_WITH_TIMEOUT(rows->rowNote(2) == IPlaybackTimeLine::NoNote && page->session().binding(2).answered,
-                             3 * kWait);
+                             kWait);
     QCOMPARE(rows->rows().segments(2).size(), found);
     QCOMPARE(line->currentDate(), day);
     QVERIFY(!page->isBusy());

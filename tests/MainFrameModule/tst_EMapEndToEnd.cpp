@@ -34,7 +34,7 @@
 
 namespace {
 
-const int kWait = 8000;
+const int kWait = kBackEndWaitMs;
 const int kGate = 1;     // encoder, 4 channels
 const int kChannel = 2;  // the channel placed on the map, counted from 1
 

@@ -49,7 +49,7 @@
 
 namespace {
 
-const int kWait = 8000;
+const int kWait = kBackEndWaitMs;
 const int kGate = 1;     // encoder, 4 channels
 const int kHall = 2;     // KQ decoder standing for TV wall "hall"
 const int Monday = 1;

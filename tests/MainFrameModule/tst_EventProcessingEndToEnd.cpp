@@ -43,7 +43,7 @@
 
 namespace {
 
-const int kWait = 8000;
+const int kWait = kBackEndWaitMs;
 const int kGate = 1;    // encoder, 4 channels
 const int kChannel = 2; // counted from 1
 

@@ -43,8 +43,8 @@
 #include <memory>
 
 namespace {
-const int kWait = 5000;
-const int kReports = 15000;
+const int kWait = kBackEndWaitMs;
+const int kReports = kBackEndWaitMs;
 const int kVideoInput = 1;  // channel kind of the alarm subscriptions
 
 // The panel of the hit row showing the server's comparison of p1 whose name

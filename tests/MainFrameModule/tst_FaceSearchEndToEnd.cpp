@@ -42,7 +42,7 @@
 #include <memory>
 
 namespace {
-const int kWait = 5000;
+const int kWait = kBackEndWaitMs;
 const QString kServerIp = QStringLiteral("192.168.10.60");
 }
 
@@ -256,15 +256,16 @@ void tst_FaceSearchEndToEnd::searchPressedBeforeAnAnswersRowsWaitsForItsOwn()
     page->tabDialog()->tabs()->setCurrentWidget(history);
     history->serverBox()->setCurrentIndex(history->serverBox()->findText(QStringLiteral("Faces")));
     const int code = LogicCode::QueryIntelCompare;
-    const auto restore = qScopeGuard([sim] { sim->setFaceSearchDelay(200); });
+    const auto restore = qScopeGuard([sim] { sim->setManualClock(false); });
     bool pressedAgain = false;
     const QMetaObject::Connection answered = connect(
         CCommon::instance(), &CCommon::signalDeviceNotice, this, [&, history](void *notice) {
             if (pressedAgain || static_cast<DEVICENOTICE *>(notice)->code != code)
                 return;
             pressedAgain = true;
-            // The next answer takes long enough to press between its request and it.
-            sim->setFaceSearchDelay(3000);
+            // The next answer waits on the back end's clock until the third
+            // press has been refused.
+            sim->setManualClock(true);
             QTimer::singleShot(0, history, [history] { QTest::mouseClick(history->searchButton(), Qt::LeftButton); });
         });
     const auto disconnect = qScopeGuard([answered] { QObject::disconnect(answered); });
@@ -272,12 +273,13 @@ void tst_FaceSearchEndToEnd::searchPressedBeforeAnAnswersRowsWaitsForItsOwn()
     const int told = m_fx->messages.size();
     QTest::mouseClick(history->searchButton(), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(sim->requests(code).size(), asked + 2, kWait);
-    // The first answer's rows are due well before the second answer.
+    // The first answer's rows are due meanwhile; the second answer is held.
     QTest::qWait(400);
     QVERIFY(history->isSearching());
     QTest::mouseClick(history->searchButton(), Qt::LeftButton);
     QCOMPARE(sim->requests(code).size(), asked + 2);
-    QTRY_VERIFY_WITH_TIMEOUT(!history->isSearching() && history->table()->rowCount() > 0, 2 * kWait);
+    sim->setManualClock(false);
+    QTRY_VERIFY_WITH_TIMEOUT(!history->isSearching() && history->table()->rowCount() > 0, kWait);
     QCOMPARE(m_fx->messages.mid(told), QStringList());
 }
 

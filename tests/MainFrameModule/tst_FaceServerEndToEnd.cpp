@@ -41,8 +41,8 @@
 #include <memory>
 
 namespace {
-const int kWait = 5000;
-const int kRelogin = 20000;  // the directory retries offline devices every few seconds
+const int kWait = kBackEndWaitMs;
+const int kRelogin = kBackEndWaitMs;  // the directory retries offline devices every few seconds
 }
 
 class tst_FaceServerEndToEnd : public QObject

@@ -171,7 +171,7 @@ void tst_HomeWidget::toolkitButtonClicks()
 
     user->pictureButton()->click();
     QCOMPARE(spy.count(), 1); // queued: after the click has finished
-    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, 10000);
 }
 
 void tst_HomeWidget::everySignalReachesTheHomePage()

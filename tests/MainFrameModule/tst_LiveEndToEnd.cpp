@@ -76,7 +76,7 @@
 
 namespace {
 
-const int kWait = 5000;
+const int kWait = kBackEndWaitMs;
 
 // The colour a corner of the window's video surface shows now (the test
 // picture keeps its corners in the stream's colour).

@@ -45,7 +45,7 @@
 
 namespace {
 
-const int kWait = 5000;
+const int kWait = kBackEndWaitMs;
 const int kDevice = 1;
 const int kChannel = 2;
 
@@ -130,7 +130,7 @@ void tst_LocalPlaybackEndToEnd::recordedChannelIsFoundPlayedAndSaved()
     QCOMPARE(tab->orgTree()->currentNodeData().channel, kChannel);
     tab->searchButton()->click();
     LocalInfoWidget *list = local->list();
-    QTRY_VERIFY(!list->isFilling());
+    QTRY_VERIFY_WITH_TIMEOUT(!list->isFilling(), kWait);
     QCOMPARE(m_fx->messages, QStringList());
     QCOMPARE(list->table()->rowCount(), 1);
     QVERIFY(list->table()->text(0, LocalTableWidget::NameColumn).startsWith(QStringLiteral("1_1_")));

@@ -37,7 +37,7 @@
 #include <memory>
 
 namespace {
-const int kWait = 5000;
+const int kWait = kBackEndWaitMs;
 }
 
 class tst_PersonLibraryEndToEnd : public QObject
@@ -133,7 +133,7 @@ void tst_PersonLibraryEndToEnd::guestTakenFromTheFaceCameraJoinsTheFaceLibrary()
     QCOMPARE(SimFacePictures::faceOf(QImage(QString::fromUtf8(stored->picturePath))), 2);
     QPointer<Picwindow> photo = guests->table()->lookPicOfRow(0);
     QVERIFY(photo);
-    QTRY_VERIFY(!photo->picture().isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(!photo->picture().isNull(), kWait);
     photo->close();
 
     // The simulated face library holds the same feature under the guest's id,

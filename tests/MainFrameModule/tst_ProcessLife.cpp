@@ -130,7 +130,7 @@ void tst_ProcessLife::secondStartRefusedKilledFirstThenStartAllowed()
 
     // A killed client leaves its segment behind; the next start is allowed.
     ::kill(static_cast<pid_t>(first->processId()), SIGKILL);
-    QVERIFY(first->waitForFinished(5000));
+    QVERIFY(first->waitForFinished(30000));
     QVERIFY(!ProcessLock::isHeld(ProcessLock::defaultPath()));
     QProcess *third = startClient();
     QVERIFY2(waitRunning(third, 30000), third->readAllStandardError().constData());
@@ -169,16 +169,16 @@ void tst_ProcessLife::guardWaitsForLockThenStartsClient()
     guard.setProcessEnvironment(env());
     guard.setWorkingDirectory(m_work->path());
     guard.start(guardDir.filePath(QStringLiteral("gd")), {QStringLiteral("fakeclient")});
-    QVERIFY(guard.waitForStarted(5000));
+    QVERIFY(guard.waitForStarted(30000));
     const QString started = m_work->filePath(QStringLiteral("started.txt"));
     // While the old client holds the lock nothing is started.
     QVERIFY(!guard.waitForFinished(700));
     QVERIFY(!QFile::exists(started));
 
     oldClient.unlock();
-    QVERIFY(guard.waitForFinished(10000));
+    QVERIFY(guard.waitForFinished(30000));
     QCOMPARE(guard.exitCode(), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(started), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(started), 30000);
     QFile f(started);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = f.readAll().trimmed().split('\n');
@@ -203,7 +203,7 @@ void tst_ProcessLife::guardRefusesPathsAndUnknownNames()
     QProcess guard;
     guard.setProcessEnvironment(env());
     guard.start(binDir() + QStringLiteral("/gd"), {argument});
-    QVERIFY(guard.waitForFinished(10000));
+    QVERIFY(guard.waitForFinished(30000));
     QCOMPARE(guard.exitStatus(), QProcess::NormalExit);
     QVERIFY(guard.exitCode() != 0);
 }
@@ -220,7 +220,7 @@ void tst_ProcessLife::restartCodeStartsGuardWithOwnName()
 
     QVERIFY(StartupSteps::restartApplication(guard, QStringLiteral("vmsclient"), m_work->path()));
     const QString out = m_work->filePath(QStringLiteral("guard.txt"));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out), 30000);
     QFile r(out);
     QVERIFY(r.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = r.readAll().trimmed().split('\n');

@@ -107,7 +107,7 @@ void tst_StartupSmoke::resourcePageFindsAndLogsInSimulatedDevices()
     // A device added through the directory logs in against the simulator.
     DeviceDBInfo d = simEncoderRecord(1, QStringLiteral("cam1"), QStringLiteral("192.168.10.10"), 4);
     QVERIFY(devices->addDevice(d, true));
-    QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().value(1).loginState, 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().value(1).loginState, 1, 60000);
 
     // The window shuts every service down without leaving one behind.
     delete window;

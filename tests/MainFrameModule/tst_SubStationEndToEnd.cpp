@@ -32,7 +32,7 @@
 
 namespace {
 
-const int kWait = 5000;
+const int kWait = kBackEndWaitMs;
 
 qint32 intAt(const QByteArray &block, int offset)
 {

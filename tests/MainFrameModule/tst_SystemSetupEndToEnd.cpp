@@ -40,7 +40,7 @@
 #include <memory>
 
 namespace {
-const int kWait = 5000;
+const int kWait = kBackEndWaitMs;
 const char kSite[] = "option timeout=300ms\n"
                      "device gate encoder ip=192.168.10.21 port=37777 password=pw1 channels=4 latency=20ms\n";
 const char kPassphrase[] = "two sites, one passphrase";

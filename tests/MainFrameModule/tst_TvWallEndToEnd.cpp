@@ -37,7 +37,7 @@
 
 namespace {
 
-const int kWait = 8000;
+const int kWait = kBackEndWaitMs;
 ILogicMdl *g_backEnd = nullptr;
 
 ILogicMdl *createAndKeep()

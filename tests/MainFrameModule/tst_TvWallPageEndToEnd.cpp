@@ -32,7 +32,7 @@
 
 namespace {
 
-const int kWait = 8000;
+const int kWait = kBackEndWaitMs;
 const int kCamera = 1;
 const int kDecoder = 2;
 ILogicMdl *g_backEnd = nullptr;

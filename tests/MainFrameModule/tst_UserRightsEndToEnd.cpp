@@ -29,7 +29,7 @@
 
 namespace {
 
-const int kWait = 5000;
+const int kWait = kBackEndWaitMs;
 
 } // namespace
 

@@ -47,7 +47,7 @@
 
 namespace {
 
-const int kWait = 5000;
+const int kWait = kBackEndWaitMs;
 const int kCamera = 1;
 
 bool showsChannel(SingleScreen *w, int device, int channel, int stream)

@@ -48,7 +48,7 @@
 #include <vector>
 
 namespace {
-const int kWait = 8000;
+const int kWait = kBackEndWaitMs;
 const int kGuest = 1;
 }
 

@@ -310,7 +310,7 @@ private slots:
         list.setFileList(paths);
         QCOMPARE(list.table()->rowCount(), int(LocalInfoWidget::RowBatch));
         QVERIFY(list.isFilling());
-        QVERIFY(filled.wait(5000));
+        QVERIFY(filled.wait(30000));
         QCOMPARE(list.table()->rowCount(), paths.size());
         QCOMPARE(list.table()->text(paths.size() - 1, 0), QString::number(paths.size()));
         // A new list replaces one still filling.
@@ -388,11 +388,11 @@ private slots:
         });
         QSignalSpy filled(&list, &LocalInfoWidget::listFilled);
         list.searchLocalFiles(cond(12, 2, 1, at(0), at(23)).toVariant());
-        QVERIFY(held.tryAcquire(1, 5000));
+        QVERIFY(held.tryAcquire(1, 30000));
         QTRY_COMPARE(list.table()->rowCount(), 2);
         QVERIFY(list.isFilling());
         release.release();
-        QVERIFY(held.tryAcquire(1, 5000));
+        QVERIFY(held.tryAcquire(1, 30000));
         list.searchLocalFiles(cond(12, 2, 2, at(0), at(23)).toVariant());
         release.release();
         QTRY_VERIFY(!list.isFilling());

@@ -233,8 +233,8 @@ private slots:
         QCOMPARE(a.value4, handle);
         QCOMPARE(a.requester, intptr_t(77));
         QVERIFY(SimVideoRenderer::instance()->isActive(handle));
-        QTRY_COMPARE(QColor(w.surface()->grab().toImage().pixel(1, 1)),
-                     SimVideoRenderer::colourFor(12, 3, 1));
+        QTRY_COMPARE_WITH_TIMEOUT(QColor(w.surface()->grab().toImage().pixel(1, 1)),
+                                  SimVideoRenderer::colourFor(12, 3, 1), 30000);
         int state = -1, rate = 0;
         SimLiveFamily::bitRate(handle, ctx.now, &state, &rate);
         QCOMPARE(state, 1);
@@ -472,16 +472,16 @@ private slots:
         p.channel = 2;
         for (auto &g : grids)
             g->onSlotPlaydata(p, false);
-        QTRY_VERIFY_WITH_TIMEOUT(allWindows(2, true), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(allWindows(2, true), 60000);
 
         // Offline: every window closes and stays registered.
         QVERIFY(road.sim->dropDevice(QStringLiteral("cam1")));
-        QTRY_VERIFY_WITH_TIMEOUT(allWindows(0, false), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(allWindows(0, false), 60000);
         QCOMPARE(manager->playingList().size(), 4);
         // Back and logged in again: the four windows show their channel again.
         QVERIFY(road.sim->restoreDevice(QStringLiteral("cam1")));
         road.login();
-        QTRY_VERIFY_WITH_TIMEOUT(allWindows(2, true), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(allWindows(2, true), 60000);
         QCOMPARE(grids[3]->windowAt(1)->playData().channel, 2);
 
         // Closed before its open is answered: dark, and nothing left running.
@@ -529,7 +529,7 @@ private slots:
         QVERIFY(!grid.windowAt(1)->isRotationTimerActive());  // no bindings there
 
         w->RunPlanView();
-        QTRY_COMPARE_WITH_TIMEOUT(w->videoState(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->videoState(), 2, 60000);
         QCOMPARE(w->playData().channel, 1);
         // Paused: the page's bindings are marked, the window stops rotating.
         MonitorViews::instance()->setWindowPolling(2, 3, 1);
@@ -541,7 +541,7 @@ private slots:
         QCOMPARE(w->playData().channel, 1);
         w->setRotationEnabled(true);
         w->RunPlanView();
-        QTRY_COMPARE_WITH_TIMEOUT(w->videoState(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->videoState(), 2, 60000);
         QCOMPARE(w->playData().channel, 2);
 
         MonitorViews::instance()->stop(0, 1);

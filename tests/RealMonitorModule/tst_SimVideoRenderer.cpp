@@ -81,15 +81,15 @@ private slots:
         QVERIFY(g.windowAt(12)->isHidden());
         QCoreApplication::processEvents();
         const qint64 hiddenFrames = r->framesDrawn(hidden);
-        QTRY_VERIFY_WITH_TIMEOUT(r->framesDrawn(visible) > 5, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(r->framesDrawn(visible) > 5, 30000);
         QCOMPARE(r->framesDrawn(hidden), hiddenFrames);
         QVERIFY(r->isActive(hidden));
 
         // With nothing visible the shared timer sleeps, and wakes on show.
         g.hide();
-        QTRY_VERIFY_WITH_TIMEOUT(!r->isTimerRunning(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!r->isTimerRunning(), 30000);
         g.show();
-        QTRY_VERIFY_WITH_TIMEOUT(r->isTimerRunning(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(r->isTimerRunning(), 30000);
         r->setFrameInterval(125);
     }
 

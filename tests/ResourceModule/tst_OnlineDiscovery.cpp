@@ -153,7 +153,7 @@ private slots:
         s.setPassTimeoutMs(20);
         QSignalSpy done(&s, &OnlineSearchSession::finished);
         s.start();
-        QVERIFY(done.wait(2000));
+        QVERIFY(done.wait(30000));
         QVERIFY(!s.isSearching());
         QVERIFY(s.rows().isEmpty());
         // The next search goes out once the bridge lets it (its own limit).

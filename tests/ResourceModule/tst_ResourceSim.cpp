@@ -88,12 +88,12 @@ private slots:
         f.password = QStringLiteral("wrong");
         page.setForm(f);
         page.getInfoButton()->click();
-        QTRY_COMPARE_WITH_TIMEOUT(page.pendingOperation(), 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(page.pendingOperation(), 0, 60000);
         QCOMPARE(page.messageLineText(), QStringLiteral("Wrong Passwd"));
 
         page.passwordEdit()->setText(QStringLiteral("pw1"));
         page.getInfoButton()->click();
-        QTRY_COMPARE_WITH_TIMEOUT(page.pendingOperation(), 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(page.pendingOperation(), 0, 60000);
         QCOMPARE(page.messageLineText(), QStringLiteral("Get the device message successful!"));
         QCOMPARE(page.form().videoIn, QStringLiteral("4"));
         QCOMPARE(page.form().alarmIn, QStringLiteral("2"));
@@ -101,10 +101,10 @@ private slots:
 
         // Saved, the device logs in under its own id.
         page.saveButton()->click();
-        QTRY_COMPARE_WITH_TIMEOUT(page.pendingOperation(), 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(page.pendingOperation(), 0, 60000);
         const QMap<int, DeviceDBInfo> all = CDevManager::instance()->getAllDevices();
         QCOMPARE(all.size(), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(CDevManager::instance()->getAllDevices().first().loginState, 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(CDevManager::instance()->getAllDevices().first().loginState, 1, 60000);
     }
 };
 

@@ -730,7 +730,7 @@ private slots:
         };
         send(loginRequest(LogicCode::LoginDevice, "61", "10.1.0.11", 8000, "admin", "pw1"));
         QVERIFY(m_ctl->waitIdle());
-        QTRY_COMPARE_WITH_TIMEOUT(sent.load(), 1, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(sent.load(), 1, 30000);
         QCOMPARE(state.load(), 1);
         QVERIFY(m_ctl->waitIdle());
         QCOMPARE(m_ctl->requests(LogicCode::LoginDevice).size(), 2);
@@ -767,7 +767,7 @@ private slots:
         m_ctl->advanceClock(1);
         for (int i = 0; i < 50; ++i)
             send(searchRequest(1));
-        QTRY_VERIFY_WITH_TIMEOUT(inside, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(inside, 30000);
         // The back end stays busy while the callback runs; only stop() ends
         // the wait, and then the callback may return.
         releaser = std::thread([this, &release] {

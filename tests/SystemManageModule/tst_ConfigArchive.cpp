@@ -794,7 +794,7 @@ void tst_ConfigArchive::archiveWorkLeavesTheGuiThreadFree()
     const bool done = ArchiveWork::run(nullptr, QStringLiteral("work"), [&](const ArchiveWork::Progress &progress) {
         worker = QThread::currentThread();
         QMetaObject::invokeMethod(qApp, [&served] { served.release(); }, Qt::QueuedConnection);
-        return progress(50) && served.tryAcquire(1, 5000);
+        return progress(50) && served.tryAcquire(1, 30000);
     });
     QVERIFY(done);
     QVERIFY(worker != qApp->thread());

@@ -48,6 +48,9 @@ const int Master = 7;  // DCM2207 family
 const int Encoder = 3;
 const int SubStation = 10001;
 
+// When the page asks a KQ_DCM_5514 decoder for its split a second time.
+enum SecondSplit { NoSecondSplit, SplitAskedBeforeTheAnswer, SplitAskedAfterTheAnswer };
+
 DeviceDBInfo device(int id, int cls, const QString &style)
 {
     return decoderTestDevice(id, cls, style);
@@ -345,6 +348,7 @@ private slots:
     void failedPollingStartIsReportedOnce();
     void bindDetailsSwitch();
     void stopPlayMenu();
+    void aPlayDuringTheWindowReadIsKept_data();
     void aPlayDuringTheWindowReadIsKept();
     void pushesTellAMismatchOnceAndNoneWithoutTheMatrix_data();
     void pushesTellAMismatchOnceAndNoneWithoutTheMatrix();
@@ -1118,8 +1122,22 @@ void tst_TvWallViewScreen::stopPlayMenu()
     QVERIFY(!p->pollingState());
 }
 
+// The operator plays on window 1 while the decoder's windows are read. The
+// read of window 1 asked before the play would blank it, and so would a
+// split answer asked before the play (it empties the windows and waits again
+// for every read, the one from before the play too): opening the page asks
+// for the split twice, a sync once more.
+void tst_TvWallViewScreen::aPlayDuringTheWindowReadIsKept_data()
+{
+    QTest::addColumn<int>("secondSplit");
+    QTest::newRow("one split") << int(NoSecondSplit);
+    QTest::newRow("split asked again before the first answer") << int(SplitAskedBeforeTheAnswer);
+    QTest::newRow("split asked again after the first answer") << int(SplitAskedAfterTheAnswer);
+}
+
 void tst_TvWallViewScreen::aPlayDuringTheWindowReadIsKept()
 {
+    QFETCH(int, secondSplit);
     Fixture f;
     f.page->onSlotSwitchToTvwallFunc(f.wallId);
     VirtualScreen *p = f.page->pages().first();
@@ -1136,10 +1154,19 @@ void tst_TvWallViewScreen::aPlayDuringTheWindowReadIsKept()
         n->data = nullptr;
         n->Release();
     };
+    if (secondSplit == SplitAskedBeforeTheAnswer)
+        p->onSlotSyncDecodeSceneFunc();
     answer(3, 2, nullptr);  // the decoder's 4-window split; each window is read
     QCOMPARE(p->windowCount(), 4);
+    if (secondSplit == SplitAskedAfterTheAnswer)
+        p->onSlotSyncDecodeSceneFunc();
     // The operator plays on window 1 before its read answer arrives.
     p->playChannels(1, {{Encoder, 1}}, false);
+    if (secondSplit != NoSecondSplit) {
+        answer(3, 2, nullptr);  // the split asked before the play
+        QCOMPARE(p->windowRecord(1)->usedSources(), 1);
+    }
+    QCOMPARE(p->noticeText(), QString());  // the windows are shown
     TvWallWindowInfo shown;
     std::memset(&shown, 0, sizeof shown);
     answer(4, 0, &shown);  // the answer from before the play: window 1 empty

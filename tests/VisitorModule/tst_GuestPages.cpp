@@ -776,7 +776,7 @@ void tst_GuestPages::editorClosedDuringDecode()
     QPointer<GuestEditWindow> editor = new GuestEditWindow(&library, fx.photos());
     editor->takePicButton()->click();
     handCapture(*editor, picture);
-    QVERIFY(reads.started.tryAcquire(1, 5000));
+    QVERIFY(reads.started.tryAcquire(1, 30000));
     QVERIFY(editor->flow().isDecoding());
     QVERIFY(fx.messages.isEmpty());
     editor->closeEditor();

@@ -307,7 +307,7 @@ void tst_PersonEditFlow::captureDecodedOffTheGuiThread()
     HeldPictureReads reads(PictureLoader::shared(), older);
     flow.toggleCapture();
     QCOMPARE(flow.takeCapture(LogicCode::ItemAlarm, AlarmType::FaceCapture, older), PersonEditFlow::Decoding);
-    QVERIFY(reads.started.tryAcquire(1, 5000));
+    QVERIFY(reads.started.tryAcquire(1, 30000));
     QVERIFY(flow.isDecoding());
     QCOMPARE(flow.takeCapture(LogicCode::ItemAlarm, AlarmType::FaceCapture, newer), PersonEditFlow::Decoding);
     QCoreApplication::processEvents();
@@ -327,7 +327,7 @@ void tst_PersonEditFlow::captureDecodedOffTheGuiThread()
     // taken, and the next capture is.
     flow.toggleCapture();
     QCOMPARE(flow.takeCapture(LogicCode::ItemAlarm, AlarmType::FaceCapture, older), PersonEditFlow::Decoding);
-    QVERIFY(reads.started.tryAcquire(1, 5000));
+    QVERIFY(reads.started.tryAcquire(1, 30000));
     QCOMPARE(flow.takeCapture(LogicCode::ItemAlarm, AlarmType::FaceCapture, newer), PersonEditFlow::Decoding);
     flow.toggleCapture();
     flow.toggleCapture();
@@ -357,7 +357,7 @@ void tst_PersonEditFlow::flowGoneDuringDecode()
         flow.setCaptureDone([&told](PersonEditFlow::Capture) { told = true; });
         flow.toggleCapture();
         QCOMPARE(flow.takeCapture(LogicCode::ItemAlarm, AlarmType::FaceCapture, picture), PersonEditFlow::Decoding);
-        QVERIFY(reads.started.tryAcquire(1, 5000));
+        QVERIFY(reads.started.tryAcquire(1, 30000));
     }
     reads.release.release();
     PictureLoader::shared()->waitForDone();

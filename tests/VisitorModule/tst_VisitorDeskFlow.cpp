@@ -250,7 +250,7 @@ void tst_VisitorDeskFlow::captureDecodedOffTheGuiThread()
 {
     HeldPictureReads reads(PictureLoader::shared(), m_picture);
     QVERIFY(m_flow->capture(Device, m_picture));
-    QVERIFY(reads.started.tryAcquire(1, 5000));
+    QVERIFY(reads.started.tryAcquire(1, 30000));
     QVERIFY(m_flow->decoding());
     QCoreApplication::processEvents();
     QVERIFY(m_port.requests.empty());
@@ -330,7 +330,7 @@ void tst_VisitorDeskFlow::laterCaptureWaitsForEarlierDecode()
     const QString earlier = m_fx->capturePicture(QStringLiteral("earlier.jpg"));
     HeldPictureReads reads(PictureLoader::shared(), earlier);
     QVERIFY(m_flow->capture(Device, earlier));
-    QVERIFY(reads.started.tryAcquire(1, 5000));
+    QVERIFY(reads.started.tryAcquire(1, 30000));
     QVERIFY(m_flow->capture(Device + 1, m_picture));
     QCoreApplication::processEvents();
     QCOMPARE(m_flow->shownVisitor().device, 0);
@@ -353,7 +353,7 @@ void tst_VisitorDeskFlow::flowGoneDuringDecode()
 {
     HeldPictureReads reads(PictureLoader::shared(), m_picture);
     QVERIFY(m_flow->capture(Device, m_picture));
-    QVERIFY(reads.started.tryAcquire(1, 5000));
+    QVERIFY(reads.started.tryAcquire(1, 30000));
     m_flow.reset();
     reads.release.release();
     PictureLoader::shared()->waitForDone();

@@ -479,7 +479,7 @@ void tst_VisitorDeskPages::newerVisitorsPhotoWinsOverSlowerDecode()
 
     showCapture(*p, m_fx->capturePicture());
     answer(*p, {1}, {93});
-    QVERIFY(reads.started.tryAcquire(1, 5000));
+    QVERIFY(reads.started.tryAcquire(1, 30000));
     QVERIFY(panel->photoLoad()->isLoading());
     QCOMPARE(panel->shownPhoto().toImage(), ShownPicture::placeholder(panel->photoSize()).toImage());
     QCOMPARE(panel->info()->nameText(), QStringLiteral("Ann Lee"));
@@ -506,7 +506,7 @@ void tst_VisitorDeskPages::newerCaptureWinsOverSlowerDecode()
     HeldPictureReads reads(PictureLoader::shared(), slow);
     VisitorCaptureWidget panel;
     panel.setCaptureFile(slow);
-    QVERIFY(reads.started.tryAcquire(1, 5000));
+    QVERIFY(reads.started.tryAcquire(1, 30000));
     QVERIFY(panel.pictureLoad()->isLoading());
     QCOMPARE(panel.shownPicture().toImage(), ShownPicture::placeholder(QSize(300, 225)).toImage());
     panel.setCaptureFile(newer);
@@ -539,7 +539,7 @@ void tst_VisitorDeskPages::laterCaptureWaitsForSlowerDecode()
     HeldPictureReads reads(PictureLoader::shared(), slow, HeldPictureReads::WholeOnly);
     auto p = page();
     handCapture(*p, slow);
-    QVERIFY(reads.started.tryAcquire(1, 5000));
+    QVERIFY(reads.started.tryAcquire(1, 30000));
     QVERIFY(p->flow().decoding());
     handCapture(*p, later, AlarmType::FaceCapture, QString(), 13);
     QCOMPARE(p->captureList()->entries().size(), 2);
@@ -571,7 +571,7 @@ void tst_VisitorDeskPages::pageGoneDuringDecode()
     HeldPictureReads reads(PictureLoader::shared(), picture);
     auto p = page();
     handCapture(*p, picture);
-    QVERIFY(reads.started.tryAcquire(1, 5000));
+    QVERIFY(reads.started.tryAcquire(1, 30000));
     p.reset();
     reads.release.release(2);
     PictureLoader::shared()->waitForDone();

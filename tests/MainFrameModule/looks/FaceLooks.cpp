@@ -15,10 +15,10 @@
 #include "VerifyAlarmLabelWidget.h"
 #include "VerifyHistorySearchWidget.h"
 #include "VerifyPicCompareWidget.h"
+#include "VerifyRealtimeDataCenter.h"
 #include "VerifyRealtimeWidget.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -27,6 +27,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QTest>
 #include <QToolButton>
 #include <QTranslator>
 
@@ -156,10 +157,18 @@ QString loopShownWhole(LoopWaitBox *box)
 // The face-match page as the main window places it in a window of that
 // width, in a language (its translation kept while the page lives), with
 // comparisons of one and of three persons listed in the open slot, their
-// pictures read.
+// pictures read. Records are filed under the ten-minute slot of the records'
+// clock and the time line lists the open slot of that clock: on the wall
+// clock the slot turning between filing and listing (or a record filed on a
+// ten-second mark of a minute ending in 0, which goes to the slot before)
+// would leave the list empty. The page has a records' store of its own, on a
+// clock stopped mid-slot.
 std::unique_ptr<QWidget> faceMatchPage(int windowWidth, const QString &language)
 {
     return builtInScratchFolder([windowWidth, language] {
+        const QDateTime moment(QDate(2026, 12, 14), QTime(12, 34, 56));
+        VerifyRealtimeDataCenter::destroyInstance();
+        VerifyRealtimeDataCenter::instance()->setClock([moment] { return moment; });
         auto *translation = new QTranslator;
         const bool translated = translation->load(QStringLiteral("vmsclient_") + language,
                                                   QCoreApplication::applicationDirPath() + QStringLiteral("/language"));
@@ -178,7 +187,7 @@ std::unique_ptr<QWidget> faceMatchPage(int windowWidth, const QString &language)
             r.type = AlarmType::FaceCompare;
             r.deviceId = 1;
             r.channel = 1;
-            r.time = QDateTime::currentDateTime();
+            r.time = moment;
             r.picturePath = picture;
             for (int p = 0; p < persons; ++p) {
                 VerifyAlarmInfo::VerifyPersonInfo hit;
@@ -200,8 +209,6 @@ QListWidget *listedHits(QWidget *holder)
 {
     auto *page = holder->findChild<VerifyRealtimeWidget *>();
     QListWidget *hits = page->content()->hitList();
-    QElapsedTimer waited;
-    waited.start();
     auto ready = [hits] {
         const auto panels = hits->viewport()->findChildren<NewVerifyDetailWidget *>();
         if (hits->count() < 3)
@@ -212,10 +219,11 @@ QListWidget *listedHits(QWidget *holder)
         }
         return true;
     };
-    while (!ready() && waited.elapsed() < 60000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (!QTest::qWaitFor(ready, 60000))
+        return nullptr;
+    // What the last picture read asked for (its card's layout) is done too.
     QCoreApplication::processEvents();
-    return ready() ? hits : nullptr;
+    return hits;
 }
 
 // Empty when every hit card in view shows its two pictures the designed 5 px
