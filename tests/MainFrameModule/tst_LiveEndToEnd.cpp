@@ -546,7 +546,7 @@ void tst_LiveEndToEnd::ptzTabStaysOnTheClickedWindowWhileAViewStepsAnother()
     SingleScreen *firstWindow = panel->windowAt(1);
     for (const ChannelBindDBInfo &camera : {stepped, first, stepped}) {
         QTRY_VERIFY2_WITH_TIMEOUT(showsChannel(firstWindow, camera.deviceId, camera.waynum, 1),
-                                  qPrintable(QStringLiteral("window 1 on channel %1").arg(camera.waynum)), 3 * kWait);
+                                  qPrintable(QStringLiteral("window 1 on channel %1").arg(camera.waynum)), kWait);
         QVERIFY2(onFifth(), qPrintable(QStringLiteral("the PTZ tab on %1/%2").arg(ptz->device()).arg(ptz->channel())));
     }
     page->closeAllVideo();
@@ -582,7 +582,7 @@ void tst_LiveEndToEnd::ptzTabTakesTheWindowBackWhenItsDeviceReturns()
     QTRY_VERIFY_WITH_TIMEOUT(!w->isLivePlaying(), kWait);
     QCOMPARE(ptz->device(), 0);
     QVERIFY(sim->restoreDevice(QStringLiteral("gate")));
-    QTRY_VERIFY_WITH_TIMEOUT(showsChannel(w, 1, 3, 0), 3 * kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(showsChannel(w, 1, 3, 0), kWait);
     QCOMPARE(panel->screen()->selectedIndex(), 2);
     QCOMPARE(ptz->device(), 1);
     QCOMPARE(ptz->channel(), 3);
@@ -709,7 +709,7 @@ void tst_LiveEndToEnd::deviceDialogRefusesAnInvalidAddress()
     // The dialog holds the client while it is open; while its save waits
     // for the device (no such host answers: the login times out) it refuses
     // a close, as its Cancel does.
-    QTRY_COMPARE_WITH_TIMEOUT(dialog->pendingOperation(), 0, 12 * kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->pendingOperation(), 0, kWait);
     dialog->close();
     QVERIFY(!dialog->isVisible());
 }
@@ -936,7 +936,7 @@ void tst_LiveEndToEnd::aViewSearchWithoutAnAnswerGivesUpAndFreesTheClient()
 
     // The watch ticks each second on its own timer.
     *ahead = RecordSearchSession::SearchTimeoutMs;
-    QTRY_VERIFY_WITH_TIMEOUT(!page->isBusy(), 6 * kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(!page->isBusy(), kWait);
     page->setClock(nullptr);
     for (const QString &key : devices)
         QVERIFY(sim->setLatency(key, 100));
