@@ -705,10 +705,14 @@ void tst_LiveEndToEnd::deviceDialogRefusesAnInvalidAddress()
     m_fx->messages.clear();
     QTest::keyClick(dialog, Qt::Key_Return);
     QVERIFY2(m_fx->messages.isEmpty(), qPrintable(m_fx->messages.join('|')));
-    QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().size(), before + 1, kWait);
     // The dialog holds the client while it is open; while its save waits
-    // for the device (no such host answers: the login times out) it refuses
-    // a close, as its Cancel does.
+    // for the device it refuses a close, as its Cancel does (the login's
+    // answer comes through the event loop, which nothing here has run).
+    QCOMPARE(dialog->pendingOperation(), 2);
+    QVERIFY(!dialog->close());
+    QVERIFY(dialog->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(devices->getAllDevices().size(), before + 1, kWait);
+    // No such host answers: the login times out and the save closes it.
     QTRY_COMPARE_WITH_TIMEOUT(dialog->pendingOperation(), 0, kWait);
     dialog->close();
     QVERIFY(!dialog->isVisible());

@@ -5,6 +5,7 @@
 #include "AddDevicePage.h"
 #include "BusyWidget.h"
 #include "CheckBox.h"
+#include "DeviceEditFlow.h"
 #include "FakeResourcePort.h"
 #include "HasManageDeviceWidget.h"
 #include "ManageDeviceTable.h"
@@ -22,6 +23,7 @@
 #include "SqlDeviceDatabase.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QProgressDialog>
@@ -344,6 +346,70 @@ private slots:
         QCOMPARE(fx.requests(LogicCode::ReleaseDevice).size(), 2);
         fx.loginAnswer(LogicCode::LoginDevice, 9999, 1, "LATE", 1, 1);
         QCOMPARE(page.form().serial, QStringLiteral("SER-9"));
+    }
+
+    // While the dialog waits for its device, for a test login or for a save,
+    // a close from its title or from the window system (Alt+F4) is refused
+    // as Cancel is; the answer or the time-out ends the wait and the close
+    // is taken again.
+    void aCloseWaitsForTheDevice_data()
+    {
+        QTest::addColumn<int>("mode");       // 1 add, 2 modify device 3
+        QTest::addColumn<int>("op");
+        QTest::addColumn<bool>("timeOut");   // the wait ends by the time-out, not an answer
+        QTest::addColumn<int>("answerCode");
+        QTest::addColumn<int>("answerDevice");
+        QTest::newRow("test login") << 1 << int(DeviceEditFlow::TestLogin) << false
+                                    << int(LogicCode::LoginDevice) << int(DeviceEditFlow::TemporaryDeviceId);
+        QTest::newRow("save") << 1 << int(DeviceEditFlow::Save) << false << int(LogicCode::LoginDevice) << 1;
+        QTest::newRow("save timed out") << 1 << int(DeviceEditFlow::Save) << true << 0 << 0;
+        QTest::newRow("save and continue") << 1 << int(DeviceEditFlow::SaveAndContinue) << false
+                                           << int(LogicCode::LoginDevice) << 1;
+        QTest::newRow("save of a modified device") << 2 << int(DeviceEditFlow::Save) << false
+                                                   << int(LogicCode::ReloginDevice) << 3;
+    }
+
+    void aCloseWaitsForTheDevice()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, op);
+        QFETCH(bool, timeOut);
+        QFETCH(int, answerCode);
+        QFETCH(int, answerDevice);
+        ResourceFixture fx;
+        if (mode == 2)
+            fx.addDevice(3, "Door");
+        AddDevicePage page;
+        page.setDeviceType(1);
+        page.setEditMode(mode, mode == 2 ? 3 : 0);
+        page.show();
+        if (mode == 1) {
+            DeviceForm f = page.form();
+            f.address = QStringLiteral("192.168.10.11");
+            page.setForm(f);
+        }
+        QPushButton *start = op == DeviceEditFlow::TestLogin ? page.getInfoButton()
+                             : op == DeviceEditFlow::Save    ? page.saveButton()
+                                                             : page.saveContinueButton();
+        start->click();
+        QCOMPARE(page.pendingOperation(), op);
+
+        QVERIFY(!page.close());
+        QCloseEvent systemClose;
+        QCoreApplication::sendEvent(&page, &systemClose);
+        QVERIFY(!systemClose.isAccepted());
+        QVERIFY(page.isVisible());
+        QCOMPARE(page.pendingOperation(), op);
+
+        if (timeOut)
+            emit page.busyWidget()->connectTimeout();
+        else
+            fx.loginAnswer(answerCode, answerDevice, 1);
+        QCOMPARE(page.pendingOperation(), 0);
+        // A save hides the dialog; the others leave it open, and now it closes.
+        QCOMPARE(page.isVisible(), op != DeviceEditFlow::Save);
+        QVERIFY(page.close());
+        QVERIFY(!page.isVisible());
     }
 
     void modifyNeverShowsThePassword()

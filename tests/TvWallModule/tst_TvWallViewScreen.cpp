@@ -1126,18 +1126,30 @@ void tst_TvWallViewScreen::stopPlayMenu()
 // read of window 1 asked before the play would blank it, and so would a
 // split answer asked before the play (it empties the windows and waits again
 // for every read, the one from before the play too): opening the page asks
-// for the split twice, a sync once more.
+// for the split twice, a sync once more. A split answer from before the play
+// that tells another window count is taken all the same: the decoder was
+// split otherwise meanwhile, and its windows are read again.
 void tst_TvWallViewScreen::aPlayDuringTheWindowReadIsKept_data()
 {
     QTest::addColumn<int>("secondSplit");
-    QTest::newRow("one split") << int(NoSecondSplit);
-    QTest::newRow("split asked again before the first answer") << int(SplitAskedBeforeTheAnswer);
-    QTest::newRow("split asked again after the first answer") << int(SplitAskedAfterTheAnswer);
+    QTest::addColumn<int>("staleWindows");  // what the split asked before the play answers
+    QTest::addColumn<int>("windowsAfter");
+    QTest::newRow("one split") << int(NoSecondSplit) << 0 << 4;
+    QTest::newRow("split asked again before the first answer") << int(SplitAskedBeforeTheAnswer) << 2 << 4;
+    QTest::newRow("split asked again after the first answer") << int(SplitAskedAfterTheAnswer) << 2 << 4;
+    // The decoder was split otherwise meanwhile: its windows are taken.
+    QTest::newRow("split asked before the first answer, another count")
+        << int(SplitAskedBeforeTheAnswer) << 9 << 9;
+    QTest::newRow("split asked after the first answer, another count")
+        << int(SplitAskedAfterTheAnswer) << 9 << 9;
 }
 
 void tst_TvWallViewScreen::aPlayDuringTheWindowReadIsKept()
 {
     QFETCH(int, secondSplit);
+    QFETCH(int, staleWindows);
+    QFETCH(int, windowsAfter);
+    const bool playKept = windowsAfter == 4;
     Fixture f;
     f.page->onSlotSwitchToTvwallFunc(f.wallId);
     VirtualScreen *p = f.page->pages().first();
@@ -1163,14 +1175,24 @@ void tst_TvWallViewScreen::aPlayDuringTheWindowReadIsKept()
     // The operator plays on window 1 before its read answer arrives.
     p->playChannels(1, {{Encoder, 1}}, false);
     if (secondSplit != NoSecondSplit) {
-        answer(3, 2, nullptr);  // the split asked before the play
-        QCOMPARE(p->windowRecord(1)->usedSources(), 1);
+        f.clearRequests();
+        answer(3, staleWindows, nullptr);  // the split asked before the play
+        QCOMPARE(p->windowCount(), windowsAfter);
+        QCOMPARE(p->windowRecord(1)->usedSources(), playKept ? 1 : 0);
+        // A split taken reads every window again; one kept reads none.
+        QList<int> reads;
+        for (const FakeLogicMdl::Request &r : f.fake->requestsWithCode(LogicCode::DecodeScene))
+            reads << r.msg.value4;
+        QList<int> expected;
+        for (int w = 0; !playKept && w < windowsAfter; ++w)
+            expected << w;
+        QCOMPARE(reads, expected);
     }
     QCOMPARE(p->noticeText(), QString());  // the windows are shown
     TvWallWindowInfo shown;
     std::memset(&shown, 0, sizeof shown);
     answer(4, 0, &shown);  // the answer from before the play: window 1 empty
-    QCOMPARE(p->windowRecord(1)->usedSources(), 1);
+    QCOMPARE(p->windowRecord(1)->usedSources(), playKept ? 1 : 0);
     // Window 2's answer still counts, once.
     shown.window = 1;
     shown.sourceCount = 1;
