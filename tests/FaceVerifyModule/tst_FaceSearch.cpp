@@ -52,6 +52,8 @@ namespace {
 
 const QString kIp = QStringLiteral("10.0.1.9");
 const int kServerId = 7;
+// The bound of a wait for a timer of the page, room for a loaded machine.
+const int kTimerWaitMs = 30000;
 
 struct Target
 {
@@ -80,6 +82,15 @@ QueryAlamrResult comparison(const QString &time, const QStringList &names = {QSt
     r.nTargetNum = claimed >= 0 ? claimed : names.size();
     for (int i = 0; i < names.size() && i < QueryAlamrResult::MaxTargets; ++i)
         r.targets[i] = target({QStringLiteral("t%1").arg(i), 90 - i, names[i], QString()});
+    return r;
+}
+
+// A comparison of that camera: the record's own device text and channel (from 0).
+QueryAlamrResult comparisonAt(const QByteArray &device, int channel, const QString &time)
+{
+    QueryAlamrResult r = comparison(time);
+    qstrncpy(r.szDevId, device.constData(), sizeof r.szDevId);
+    r.nChannel = channel;
     return r;
 }
 
@@ -225,6 +236,9 @@ private slots:
     void historyRows_data();
     void historyRows();
     void historyPagesKeepTheServerOrder();
+    void historyRecordDevice_data();
+    void historyRecordDevice();
+    void historyRowsOfTwoCameras();
     void historyResultNamesTheStoreKnows_data();
     void historyResultNamesTheStoreKnows();
     void historyFooterCountsPages_data();
@@ -869,6 +883,79 @@ void TestFaceSearch::historyPagesKeepTheServerOrder()
     QCOMPARE(shown().first(), QStringLiteral("2026-12-14 10:00:09"));  // on from page 1's last row
     h.tab.onSlotClickedPageup();  // from the cache, the same way
     QCOMPARE(shown(), times(19));
+}
+
+void TestFaceSearch::historyRecordDevice_data()
+{
+    QTest::addColumn<QByteArray>("own");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("own device known") << QByteArray("5") << QStringLiteral("5");
+    QTest::newRow("own device empty") << QByteArray() << QStringLiteral("4");
+    QTest::newRow("own device unknown to the directory") << QByteArray("99") << QStringLiteral("4");
+    QTest::newRow("own device not a number") << QByteArray("5x") << QStringLiteral("4");
+}
+
+// The answer names one device for its page, the first record's; each record
+// keeps its own where the directory knows it.
+void TestFaceSearch::historyRecordDevice()
+{
+    QFETCH(QByteArray, own);
+    QFETCH(QString, kept);
+    auto array = page({comparisonAt("4", 0, QStringLiteral("2026-12-14 10:00:00")),
+                       comparisonAt(own, 0, QStringLiteral("2026-12-14 10:00:01"))});
+    const QVector<QueryAlamrResult> records = ComparePageCache::usedRecords(
+        array.data(), QStringLiteral("4"), [](int deviceId) { return deviceId == 4 || deviceId == 5; });
+    QCOMPARE(records.size(), 2);
+    QCOMPARE(records[0].deviceText(), QStringLiteral("4"));
+    QCOMPARE(records[1].deviceText(), kept);
+}
+
+// Two cameras on one face server: a page holding the comparisons of both
+// lists each under its own device and channel, and its detail asks the
+// server for the persons through that device.
+void TestFaceSearch::historyRowsOfTwoCameras()
+{
+    SearchFixture f;
+    f.addDevice(4, QStringLiteral("Gate"), 1, 2, 1, 1);
+    f.addDevice(5, QStringLiteral("Store"), 1, 2, 1, 2);
+    HistoryTab h;
+    h.tab.onSlotSearchHistoryFunc();
+    struct Row
+    {
+        QByteArray device;
+        int channel;
+        QString deviceName;
+        QString channelName;
+        int asked;  // the device the persons are fetched through
+    };
+    const QList<Row> rows{{"4", 0, "Gate", "Gate-1", 4},
+                          {"5", 1, "Store", "Store-2", 5},
+                          {"", 1, "Gate", "Gate-2", 4},
+                          {"99", 0, "Gate", "Gate-1", 4},
+                          {"5", 0, "Store", "Store-1", 5}};
+    QList<QueryAlamrResult> records;
+    for (int i = 0; i < rows.size(); ++i)
+        records << comparisonAt(rows[i].device, rows[i].channel, QStringLiteral("2026-12-14 10:00:0%1").arg(i));
+    auto array = page(records);
+    f.answerHistory(rows.size(), &array);  // the answer names device 4, the first record's
+    h.tab.onSlotInsertTableRowsFunc();
+    QTableWidget *table = h.tab.table();
+    QCOMPARE(table->rowCount(), rows.size());
+    for (int row = 0; row < rows.size(); ++row) {
+        const QString where = QStringLiteral("row %1").arg(row + 1);
+        QCOMPARE(table->item(row, 2)->text() + " / " + table->item(row, 3)->text() + " at " + where,
+                 rows[row].deviceName + " / " + rows[row].channelName + " at " + where);
+        // The cell fetches the unstored person, and the detail's strip once more.
+        f.fake->clearCalls();
+        auto *cell = qobject_cast<TranslateWidget *>(table->cellWidget(row, 6));
+        QVERIFY(cell);
+        QTest::mouseClick(cell->detailButton(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(f.fake->callsNamed(QStringLiteral("downloadFacePicture")).size(), 2, kTimerWaitMs);
+        for (const FakeLogicMdl::Call &call : f.fake->callsNamed(QStringLiteral("downloadFacePicture")))
+            QCOMPARE(QStringLiteral("device %1 at ").arg(call.args.value(0).toInt()) + where,
+                     QStringLiteral("device %1 at ").arg(rows[row].asked) + where);
+        h.tab.detailWindow()->close();
+    }
 }
 
 void TestFaceSearch::historyResultNamesTheStoreKnows_data()

@@ -4,10 +4,12 @@
 // person found first at 95 % or more with the library picture on its tile;
 // in the history tab a comparison the server recorded earlier is listed and
 // opened in the detail window with its library face, and its record array
-// goes back to the back end.
+// goes back to the back end. Two cameras bound to the server: a history
+// page holding the comparisons of both lists each under its own device.
 #include "LoginTestSupport.h"
 
 #include "CCommon.h"
+#include "CDevManager.h"
 #include "DEVICENOTICE.h"
 #include "LogicMdlCodes.h"
 #include "SearchWait.h"
@@ -44,6 +46,22 @@
 namespace {
 const int kWait = kBackEndWaitMs;
 const QString kServerIp = QStringLiteral("192.168.10.60");
+
+// A comparison the server "faces" recorded that many seconds ago: a capture
+// of the client's device and channel (from 1) matching one library person.
+SimFaceComparison recorded(const QByteArray &device, int channel, int secondsAgo, const QString &person, int rate)
+{
+    SimFaceComparison c;
+    c.serverKey = QStringLiteral("faces");
+    c.clientDeviceId = device;
+    c.channel = channel;
+    c.time = QDateTime::currentDateTime().addSecs(-secondsAgo).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    SimFaceHit hit;
+    hit.personId = person;
+    hit.rate = rate;
+    c.hits << hit;
+    return c;
+}
 }
 
 class tst_FaceSearchEndToEnd : public QObject
@@ -56,6 +74,7 @@ private slots:
     void uploadedFaceIsFoundAndHistoryOpensInDetail();
     void lostAnswerCostsAtMostTheNextSearch();
     void searchPressedBeforeAnAnswersRowsWaitsForItsOwn();
+    void historyPageOfTwoCamerasNamesEach();
 
 private:
     bool logIn();
@@ -72,8 +91,13 @@ void tst_FaceSearchEndToEnd::initTestCase()
     QVERIFY(m_fx->dir.isValid());
     LoginFixture::useBackEndBesideTest();
     m_fx->writeSimulatedSite("option timeout=300ms\n"
+                             "device gate encoder ip=192.168.10.21 port=37777 password=pw1 channels=4 latency=20ms\n"
+                             "device store encoder ip=192.168.10.41 port=37777 password=pw2 channels=4 latency=20ms\n"
                              "face-server faces ip=192.168.10.60 port=8091 password=face123 latency=20ms\n"
                              "face-library faces staff name=Staff\n"
+                             "face-channel faces GATE-1 ip=192.168.10.21 port=37777 channel=1\n"
+                             "face-channel faces STORE-1 ip=192.168.10.41 port=37777 channel=1\n"
+                             "face-channel faces STORE-2 ip=192.168.10.41 port=37777 channel=2\n"
                              "face-person faces staff p1 name=\"Ann Lee\" address=\"1 Main St\"\n"
                              "face-person faces staff p2 name=\"Bo Chen\"\n"
                              "face-person faces staff p3 name=\"Cai Wen\"\n");
@@ -140,15 +164,7 @@ void tst_FaceSearchEndToEnd::uploadedFaceIsFoundAndHistoryOpensInDetail()
     QTRY_VERIFY_WITH_TIMEOUT(faceShown(), kWait);
 
     // A comparison the server recorded a minute ago, its person left to the client.
-    SimFaceComparison earlier;
-    earlier.serverKey = QStringLiteral("faces");
-    earlier.clientDeviceId = "1";
-    earlier.channel = 1;
-    earlier.time = QDateTime::currentDateTime().addSecs(-60).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    SimFaceHit hit;
-    hit.personId = QStringLiteral("p1");
-    hit.rate = 91;
-    earlier.hits << hit;
+    const SimFaceComparison earlier = recorded("1", 1, 60, QStringLiteral("p1"), 91);
     sim->keepFaceComparison(earlier);
 
     VerifyHistorySearchWidget *history = page->tabDialog()->historyPage();
@@ -281,6 +297,61 @@ void tst_FaceSearchEndToEnd::searchPressedBeforeAnAnswersRowsWaitsForItsOwn()
     sim->setManualClock(false);
     QTRY_VERIFY_WITH_TIMEOUT(!history->isSearching() && history->table()->rowCount() > 0, kWait);
     QCOMPARE(m_fx->messages.mid(told), QStringList());
+}
+
+// Two cameras bound to the server, named by their addresses as the device
+// list names a device added without a name: the back end's answer names
+// the first record's device for the whole page, and each row still shows
+// the camera of its own comparison.
+void tst_FaceSearchEndToEnd::historyPageOfTwoCamerasNamesEach()
+{
+    QVERIFY(m_window);
+    SimControl *sim = SimControl::latest();
+    auto *page = qobject_cast<VerifySystemWidget *>(m_window->page(PageStateModel::VerifySystem));
+    QVERIFY(page);
+    // One after the other: each takes a group of its own.
+    QVERIFY(LoginFixture::addLoggedIn(LoginFixture::siteEncoder(21, QStringLiteral("192.168.10.21"),
+                                                                QStringLiteral("192.168.10.21"), 4,
+                                                                QStringLiteral("pw1")),
+                                      kWait));
+    QVERIFY(LoginFixture::addLoggedIn(LoginFixture::siteEncoder(41, QStringLiteral("192.168.10.41"),
+                                                                QStringLiteral("192.168.10.41"), 4,
+                                                                QStringLiteral("pw2")),
+                                      kWait));
+    struct Seen
+    {
+        QString code;
+        QByteArray device;
+        int channel;
+        QString deviceName;
+        QString channelName;
+    };
+    const QList<Seen> seen{{"GATE-1", "21", 1, "192.168.10.21", "192.168.10.21-1"},
+                           {"STORE-1", "41", 1, "192.168.10.41", "192.168.10.41-1"},
+                           {"STORE-2", "41", 2, "192.168.10.41", "192.168.10.41-2"}};
+    for (int i = 0; i < seen.size(); ++i) {
+        SimFaceComparison c = recorded(seen[i].device, seen[i].channel, 50 - 10 * i, QStringLiteral("p2"), 88);
+        c.code = seen[i].code;
+        sim->keepFaceComparison(c);
+    }
+
+    VerifyHistorySearchWidget *history = page->tabDialog()->historyPage();
+    history->setClock(SearchWait::Clock());
+    page->tabDialog()->tabs()->setCurrentWidget(history);
+    history->serverBox()->setCurrentIndex(history->serverBox()->findText(QStringLiteral("Faces")));
+    // Bo Chen's comparisons alone: the three of one page.
+    history->keywordEdit()->setText(QStringLiteral("Bo Chen"));
+    const auto noKeyword = qScopeGuard([history] { history->keywordEdit()->clear(); });
+    const int told = m_fx->messages.size();
+    QTest::mouseClick(history->searchButton(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(history->table()->rowCount(), seen.size(), kWait);
+    QCOMPARE(m_fx->messages.mid(told), QStringList());
+    for (int row = 0; row < seen.size(); ++row) {
+        const QString where = QStringLiteral(" (row %1)").arg(row + 1);
+        QCOMPARE(history->table()->item(row, 2)->text() + " / " + history->table()->item(row, 3)->text() + where,
+                 seen[row].deviceName + " / " + seen[row].channelName + where);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(sim->compareArraysLent(), 0, kWait);
 }
 
 QTEST_MAIN(tst_FaceSearchEndToEnd)

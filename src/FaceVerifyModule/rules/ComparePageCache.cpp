@@ -7,7 +7,8 @@ int ComparePageCache::pagesFor(int total)
     return total > 0 ? (total + PageRecords - 1) / PageRecords : 0;
 }
 
-QVector<QueryAlamrResult> ComparePageCache::usedRecords(const void *array, const QString &deviceText)
+QVector<QueryAlamrResult> ComparePageCache::usedRecords(const void *array, const QString &answerDevice,
+                                                        const KnownDevice &known)
 {
     QVector<QueryAlamrResult> out;
     if (!array)
@@ -23,7 +24,10 @@ QVector<QueryAlamrResult> ComparePageCache::usedRecords(const void *array, const
     for (const QueryAlamrResult &r : page)
         used += r.timeText().isEmpty() ? 0 : 1;
     for (int i = 0; i < used; ++i) {
-        page[i].setDeviceText(deviceText);
+        bool number = false;
+        const int own = page[i].deviceText().toInt(&number);
+        if (!number || !known || !known(own))
+            page[i].setDeviceText(answerDevice);
         out << page[i];
     }
     return out;

@@ -255,7 +255,9 @@ void VerifyHistorySearchWidget::onAnswer(const FaceNoticeView &answer)
             ZMessageBox::showMessage(tr("no result found!"), ZMessageBox::Ok);
     } else {
         const QVector<QueryAlamrResult> records =
-            ComparePageCache::usedRecords(view.recordArray(), view.deviceText());
+            ComparePageCache::usedRecords(view.recordArray(), view.deviceText(), [](int deviceId) {
+                return CDevManager::instance()->getDevice(deviceId, nullptr);
+            });
         if (!records.isEmpty()) {
             if (m_pages < 1)
                 m_pages = ComparePageCache::pagesFor(total);
