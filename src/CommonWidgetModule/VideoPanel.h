@@ -51,6 +51,12 @@ public:
     virtual void setCurrentTimeText(int seconds) = 0;
     virtual void setTotalTimeText(int seconds) = 0;
     virtual void bindPlaybackWindow(int n, int device, int channel, int flag) = 0;
+    // The word over a playback window (the state of setNoRecordHint).
+    enum RecordHint {
+        HintNoRecord = 1,   // its search found nothing
+        HintNone = 2,
+        HintNoAnswer = 3,   // its device did not answer the search
+    };
     virtual void setNoRecordHint(int n, int state, bool show) = 0;
     virtual void clearWindowBackgrounds() = 0;
 

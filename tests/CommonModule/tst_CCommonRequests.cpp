@@ -108,8 +108,10 @@ void TestCCommonRequests::sendersFillTheirFields_data()
 {
     QTest::addColumn<Sender>("call");
     QTest::addColumn<QString>("expect");
-    auto row = [](const char *name, Sender s, const char *expect) {
-        QTest::newRow(name) << s << QString::fromUtf8(expect);
+    QTest::addColumn<int>("sendResult");    // what the back end's send returns
+    QTest::addColumn<int>("result");        // what the sender then returns
+    auto row = [](const char *name, Sender s, const char *expect, int sendResult = 0, int result = 0) {
+        QTest::newRow(name) << s << QString::fromUtf8(expect) << sendResult << result;
     };
     const QByteArray path = QString::fromUtf8("/data/抓图/a.jpg").toUtf8();
     const quint32 b = epoch("2026-01-02 03:04:05"), e = epoch("2026-01-02 04:04:05");
@@ -147,7 +149,12 @@ void TestCCommonRequests::sendersFillTheirFields_data()
         ("code=501 flag=0 v1=327681 v2=2 w1=1 t1=12 t2=card_9" + times).constData());
     row("501 SearchRecordFiles no extra", [](CCommon *c) { return c->SearchRecordFiles(0, 1, 1, "2026-01-02 03:04:05", "2026-01-02 04:04:05", Dev, "", -2); },
         ("code=501 flag=0 v1=1 v2=0 w1=0 t1=12" + times).constData());
+    // A search the back end refuses is never answered: the caller must know.
+    row("501 SearchRecordFiles refused by the back end", [](CCommon *c) { return c->SearchRecordFiles(0, 1, 1, "2026-01-02 03:04:05", "2026-01-02 04:04:05", Dev, "", 0); },
+        ("code=501 flag=0 v1=1 v2=0 w1=0 t1=12" + times).constData(), -1, -1);
     row("502 CloseRecordSearch", [](CCommon *c) { return c->CloseRecordSearch(Dev, 3, 55); }, "code=502 flag=1 v1=2 v3=55 t1=12");
+    row("502 CloseRecordSearch refused by the back end", [](CCommon *c) { return c->CloseRecordSearch(Dev, 3, 55); },
+        "code=502 flag=1 v1=2 v3=55 t1=12", -1, -1);
     row("503 StartPlayback", [](CCommon *c) { return c->StartPlayback(Hwnd, 3, Dev, g_recording.constData(), 8); },
         "code=503 flag=0 v1=2 v3=77 v4=8 t1=12");
     row("504 PausePlayback", [](CCommon *c) { return c->PausePlayback(3, Hwnd, Dev, 1); }, "code=504 flag=1 v1=2 v3=77 v4=1 t1=12");
@@ -230,12 +237,15 @@ void TestCCommonRequests::sendersFillTheirFields()
 {
     QFETCH(Sender, call);
     QFETCH(QString, expect);
+    QFETCH(int, sendResult);
+    QFETCH(int, result);
     QMap<QString, QString> e;
     for (const QString &part : expect.split(' ', Qt::SkipEmptyParts)) {
         const int eq = part.indexOf('=');
         e.insert(part.left(eq), part.mid(eq + 1).replace('_', ' '));
     }
-    QCOMPARE(call(m_t->bridge), 0);
+    m_t->fake->setResult(QStringLiteral("sendRequest"), sendResult);
+    QCOMPARE(call(m_t->bridge), result);
     const QList<FakeLogicMdl::Request> sent = m_t->fake->requests();
     QCOMPARE(sent.size(), 1);
     const LogicMessage &m = sent.first().msg;

@@ -30,6 +30,7 @@
 #include "PageModules.h"
 #include "PageRegistry.h"
 #include "MonitorWidget.h"
+#include "OperatorToolwidget.h"
 #include "PageSwitcher.h"
 #include "PlanViewCache.h"
 #include "PlaybackSearchSupport.h"
@@ -59,6 +60,7 @@
 #include "VmsResources.h"
 
 #include <QApplication>
+#include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -131,6 +133,7 @@ private slots:
     void recordingSearchedAndPlayedOnThePlaybackPage();
     void timeLinePlaysMarksAndCutsTheSearchedDay();
     void aViewSearchWithoutAnAnswerGivesUpAndFreesTheClient();
+    void aViewWindowGivenUpAfterTheWaitLeavesThePageAsTheOperatorHasIt();
 
 private:
     RealMonitorWidget *monitor(int n) const;
@@ -140,6 +143,16 @@ private:
     std::unique_ptr<QMimeData> dragFromTree(RealMonitorWidget *page, QTreeWidgetItem *item);
     bool dropOnWindow(RealMonitorWidget *page, int index, const QMimeData *mime);
     bool showsChannel(SingleScreen *w, int device, int channel, int stream);
+    // The playback page shown, its playbacks stopped, and the view saved on
+    // the first monitor chosen in its View Tree with a click.
+    struct ChosenView
+    {
+        SimControl *sim = nullptr;
+        QueryRecordWidget *frame = nullptr;
+        DeviceVideoWidget *tab = nullptr;
+        PlaybackWidget *page = nullptr;
+    };
+    void choosePlaybackView(ChosenView *chosen);
     static DeviceDBInfo siteDevice(int id, const char *name, const char *ip, int channels, const char *password);
 
     std::unique_ptr<LoginFixture> m_fx;
@@ -890,28 +903,20 @@ void tst_LiveEndToEnd::timeLinePlaysMarksAndCutsTheSearchedDay()
     QVERIFY2(m_fx->messages.isEmpty(), qPrintable(m_fx->messages.join('|')));
 }
 
-// "Search" with a view chosen in the device tab's View Tree while the site's
-// devices answer ten minutes late: the wait holds the client, then a minute
-// on the page's clock gives the search up with its message, and the client
-// takes a click again.
-void tst_LiveEndToEnd::aViewSearchWithoutAnAnswerGivesUpAndFreesTheClient()
+void tst_LiveEndToEnd::choosePlaybackView(ChosenView *chosen)
 {
     QVERIFY(m_window);
     SimControl *sim = SimControl::latest();
     QVERIFY(sim);
     m_window->showPlayback();
-    auto *frame = qobject_cast<QueryRecordWidget *>(m_window->page(PageStateModel::PlayBack));
-    QVERIFY(frame);
-    QTRY_VERIFY_WITH_TIMEOUT(frame->isVisible() && m_window->pageStack()->currentWidget() == frame, kWait);
-    PlaybackWidget *page = frame->page();
-    page->onSlotStopAllPlayback();
-    auto *tab = dynamic_cast<DeviceVideoWidget *>(page->deviceTab());
-    QVERIFY(tab);
-    QCOMPARE(QApplication::activeModalWidget(), nullptr);
-
-    // The view saved on the first monitor, chosen with a click.
-    tab->ExpandViewList();
-    ViewWidget *views = tab->viewTree();
+    auto *shown = qobject_cast<QueryRecordWidget *>(m_window->page(PageStateModel::PlayBack));
+    QVERIFY(shown);
+    QTRY_VERIFY_WITH_TIMEOUT(shown->isVisible() && m_window->pageStack()->currentWidget() == shown, kWait);
+    shown->page()->onSlotStopAllPlayback();
+    auto *deviceTab = dynamic_cast<DeviceVideoWidget *>(shown->page()->deviceTab());
+    QVERIFY(deviceTab);
+    deviceTab->ExpandViewList();
+    ViewWidget *views = deviceTab->viewTree();
     PlanViewDBInfo saved;
     QVERIFY(PlanViewCache::instance()->findByName(QStringLiteral("Gate and yard"), &saved));
     QTreeWidgetItem *item = views->itemForView(saved.planviewId);
@@ -919,6 +924,21 @@ void tst_LiveEndToEnd::aViewSearchWithoutAnAnswerGivesUpAndFreesTheClient()
     views->scrollToItem(item);
     QTest::mouseClick(views->viewport(), Qt::LeftButton, Qt::NoModifier, views->visualItemRect(item).center());
     QCOMPARE(views->currentItem(), item);
+    *chosen = ChosenView{sim, shown, deviceTab, shown->page()};
+}
+
+// "Search" with a view chosen in the device tab's View Tree while the site's
+// devices answer ten minutes late: the wait holds the client, then a minute
+// on the page's clock gives the search up with its message, and the client
+// takes a click again.
+void tst_LiveEndToEnd::aViewSearchWithoutAnAnswerGivesUpAndFreesTheClient()
+{
+    ChosenView chosen;
+    choosePlaybackView(&chosen);
+    if (QTest::currentTestFailed())
+        return;
+    auto [sim, frame, tab, page] = chosen;
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
 
     const QStringList devices = sim->deviceKeys();
     for (const QString &key : devices)
@@ -948,6 +968,82 @@ void tst_LiveEndToEnd::aViewSearchWithoutAnAnswerGivesUpAndFreesTheClient()
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, Qt::NoModifier, otherAt);
     QTRY_VERIFY_WITH_TIMEOUT(m_window->pageStack()->currentWidget() != frame, kWait);
+    tab->ExpandOrgTree();
+}
+
+// The same view over two days while only the first device answers: window
+// 1's answer ends the wait, the operator pages the day and turns to the home
+// page. A minute later the other device's windows are given up without a
+// message over the home page and without moving the day paged to; they say
+// that their device did not answer.
+void tst_LiveEndToEnd::aViewWindowGivenUpAfterTheWaitLeavesThePageAsTheOperatorHasIt()
+{
+    ChosenView chosen;
+    choosePlaybackView(&chosen);
+    if (QTest::currentTestFailed())
+        return;
+    auto [sim, frame, tab, page] = chosen;
+    auto *line = dynamic_cast<KQTimeLineWidget *>(page->timeLine());
+    QVERIFY(line);
+
+    const QDate last = recordedDay();
+    const QDate first = last.addDays(-1);
+    tab->startEdit()->setDateTime(QDateTime(first, QTime(0, 0)));
+    tab->endEdit()->setDateTime(QDateTime(last, QTime(23, 59, 59)));
+
+    // Device 1 answers; every other device answers ten minutes late.
+    const QStringList devices = sim->deviceKeys();
+    for (const QString &key : devices)
+        QVERIFY(sim->setLatency(key, sim->loginsOf(key).contains(QStringLiteral("1")) ? 100 : 10 * 60 * 1000));
+    const auto ahead = std::make_shared<qint64>(0);
+    page->setClock([ahead] { return QDateTime::currentMSecsSinceEpoch() + *ahead; });
+    m_fx->messages.clear();
+    QTest::mouseClick(tab->searchButton(), Qt::LeftButton);
+    QVERIFY(page->isBusy());
+    QTRY_VERIFY_WITH_TIMEOUT(!page->isBusy(), kWait);
+    // Device 1's answer ended the wait; the windows of device 2 (window 1
+    // among them: the view's later channel there) wait on.
+    QVector<int> silent;
+    for (int w : page->session().boundWindows())
+        if (page->session().binding(w).deviceId != 1)
+            silent << w;
+    QVERIFY(!silent.isEmpty());
+    for (int w : qAsConst(silent))
+        QVERIFY(!page->session().binding(w).answered);
+
+    // The operator pages to the other searched day, then clicks Home.
+    const QDate shownFirst = line->currentDate();
+    if (shownFirst == first)
+        line->toolBar()->nextDayButton()->click();
+    else
+        line->toolBar()->prevDayButton()->click();
+    const QDate paged = line->currentDate();
+    QVERIFY(paged != shownFirst);
+    TitleTabButton *home = m_window->titleWidget()->tabButton(PageStateModel::Home);
+    QVERIFY(home && home->isVisible());
+    QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      home->mapTo(m_window.data(), home->rect().center()));
+    QWidget *homePage = m_window->page(PageStateModel::Home);
+    QVERIFY(homePage);
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->pageStack()->currentWidget(), homePage, kWait);
+
+    // The watch ticks each second on its own timer.
+    *ahead = RecordSearchSession::SearchTimeoutMs;
+    QTRY_VERIFY_WITH_TIMEOUT(page->session().binding(silent.first()).givenUp, kWait);
+    page->setClock(nullptr);
+    for (const QString &key : devices)
+        QVERIFY(sim->setLatency(key, 100));
+    QVERIFY2(m_fx->messages.isEmpty(), qPrintable(m_fx->messages.join('|')));
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(m_window->pageStack()->currentWidget(), homePage);
+    QCOMPARE(line->currentDate(), paged);
+    QCOMPARE(page->currentDay(), paged);
+    auto *panel = static_cast<RealTimeMonitor *>(page->panel());
+    for (int w : qAsConst(silent)) {
+        QVERIFY(page->session().binding(w).givenUp);
+        QCOMPARE(panel->windowAt(w)->captionText(), QStringLiteral("No answer from the device!"));
+        QCOMPARE(line->rows()->rowNoteText(w), QStringLiteral("No answer from the device!"));
+    }
     tab->ExpandOrgTree();
 }
 

@@ -33,6 +33,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <cmath>
@@ -214,6 +215,10 @@ private slots:
     void theSearchWaitHoldsTheRestOfTheClient_data();
     void theSearchWaitHoldsTheRestOfTheClient();
     void theSearchWaitTurnsUntilItsSearchEnds();
+    void aGiveUpAfterTheWaitLeavesThePageAsTheOperatorHasIt_data();
+    void aGiveUpAfterTheWaitLeavesThePageAsTheOperatorHasIt();
+    void searchWordsInChinese_data();
+    void searchWordsInChinese();
     void dayButtonsBeforeAnySearchDoNothing();
 
 private:
@@ -373,7 +378,7 @@ void tst_PlaybackWidget::lostEndAnswerOnTheClock()
     p.page->onSlotSearchWatch();
     QVERIFY(!p.page->isBusy());
     QCOMPARE(p.messages.size(), 1);
-    QCOMPARE(p.panel()->windowAt(2)->captionText(), QStringLiteral("No record found!"));
+    QCOMPARE(p.panel()->windowAt(2)->captionText(), QStringLiteral("No answer from the device!"));
 }
 
 void tst_PlaybackWidget::searchWatchRunsOnlyWhileSearchesWait()
@@ -1121,7 +1126,7 @@ void tst_PlaybackWidget::theSearchWaitHoldsTheRestOfTheClient()
             p.page->onSlotSearchWatch();
             QCOMPARE(p.messages,
                      QStringList{QStringLiteral("The search got no answer for a minute and was ended.")});
-            QCOMPARE(p.panel()->windowAt(1)->captionText(), QStringLiteral("No record found!"));
+            QCOMPARE(p.panel()->windowAt(1)->captionText(), QStringLiteral("No answer from the device!"));
         } else {
             p.end(7, 1);
             QVERIFY(p.messages.isEmpty());
@@ -1157,6 +1162,95 @@ void tst_PlaybackWidget::theSearchWaitTurnsUntilItsSearchEnds()
     p.end(7, 1);
     QVERIFY(!wait->isVisible());
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+void tst_PlaybackWidget::aGiveUpAfterTheWaitLeavesThePageAsTheOperatorHasIt_data()
+{
+    QTest::addColumn<bool>("pageOn");   // the operator pages to the next day after the wait
+    QTest::newRow("the operator pages to the next day") << true;
+    QTest::newRow("the operator does nothing on the page") << false;
+}
+
+// A view of an answering and a silent device over two days: its wait ends
+// with the first answer and the operator goes on. The silent window given up
+// a minute later puts up no message and moves no day: only its window and
+// row say that its device did not answer.
+void tst_PlaybackWidget::aGiveUpAfterTheWaitLeavesThePageAsTheOperatorHasIt()
+{
+    QFETCH(bool, pageOn);
+    Page p;
+    RecordSearchCond twoDays = search(0);
+    twoDays.endTime += 24 * 3600;
+    p.deviceTab->rememberCondition(twoDays);
+    saveView(120003, 4, {std::make_tuple(1, 7, 1), std::make_tuple(2, 8, 1)});
+    p.page->onSlotPlanviewDoubleClicked(QStringLiteral("1200033"));
+    QCOMPARE(p.backEnd->searches.size(), 2);
+    p.answer(7, 1, {seg(at(10), at(11)), seg(at(10) + 24 * 3600, at(11) + 24 * 3600)});
+    p.end(7, 1);
+    QVERIFY(!p.page->isBusy());
+    QCOMPARE(p.timeLine->shownDay(), kDay);
+    if (pageOn)
+        p.page->onSlotPageNextDay();
+    const QDate day = pageOn ? kDay.addDays(1) : kDay;
+    QCOMPARE(p.timeLine->shownDay(), day);
+    const int closes = p.backEnd->callsNamed("close").size();
+
+    p.nowMs += RecordSearchSession::SearchTimeoutMs;
+    p.page->onSlotSearchWatch();
+    QVERIFY2(p.messages.isEmpty(), qPrintable(p.messages.join(QLatin1Char('|'))));
+    QCOMPARE(p.timeLine->shownDay(), day);
+    QCOMPARE(p.page->currentDay(), day);
+    QVERIFY(!p.page->searchWatchRunning());
+    QVERIFY(p.page->session().binding(2).givenUp);
+    QCOMPARE(p.backEnd->callsNamed("close").size(), closes + 1);
+    QCOMPARE(p.panel()->windowAt(2)->captionText(), QStringLiteral("No answer from the device!"));
+    QCOMPARE(p.timeLine->rowNote(2), IPlaybackTimeLine::NoAnswerNote);
+    // The answering window keeps its day's recordings.
+    QCOMPARE(p.timeLine->rowSegments(1).size(), 1);
+    QCOMPARE(p.timeLine->rowNote(1), IPlaybackTimeLine::NoNote);
+    // Paged on, the silent window still says so.
+    p.page->onSlotPagePrevDay();
+    p.page->onSlotPageNextDay();
+    QCOMPARE(p.panel()->windowAt(2)->captionText(), QStringLiteral("No answer from the device!"));
+    QCOMPARE(p.timeLine->rowNote(2), IPlaybackTimeLine::NoAnswerNote);
+}
+
+void tst_PlaybackWidget::searchWordsInChinese_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("caption");   // window 1's
+    QTest::newRow("a search that could not be sent") << "unsent" << QStringLiteral("无法下发搜索请求。")
+                                                     << QStringLiteral("未找到录像！");
+    QTest::newRow("a search given up") << "give-up" << QStringLiteral("搜索一分钟内没有应答，已结束。")
+                                       << QStringLiteral("设备无应答！");
+}
+
+// With the Chinese translation the page's words about a search that ended
+// without answers are Chinese.
+void tst_PlaybackWidget::searchWordsInChinese()
+{
+    QFETCH(QString, end);
+    QFETCH(QString, message);
+    QFETCH(QString, caption);
+    QTranslator chinese;
+    QVERIFY(chinese.load(QStringLiteral("vmsclient_zh_CN"),
+                         QCoreApplication::applicationDirPath() + QStringLiteral("/language")));
+    QCoreApplication::installTranslator(&chinese);
+    const auto english = qScopeGuard([&chinese] { QCoreApplication::removeTranslator(&chinese); });
+    Page p(true);
+    if (end == QLatin1String("unsent"))
+        p.backEnd->searchResult = -1;
+    p.page->onSlotSearchRecord(search(1).toVariant());
+    if (end == QLatin1String("give-up")) {
+        p.nowMs += RecordSearchSession::SearchTimeoutMs;
+        p.page->onSlotSearchWatch();
+    }
+    QCOMPARE(p.messages, QStringList{message});
+    QCOMPARE(p.panel()->windowAt(1)->captionText(), caption);
+    auto *line = dynamic_cast<KQTimeLineWidget *>(p.page->timeLine());
+    QVERIFY(line);
+    QCOMPARE(line->rows()->rowNoteText(1), caption);
 }
 
 // With no search made there is no searched period: both day buttons leave

@@ -53,6 +53,8 @@ private slots:
     void lateAnswerOfAReplacedSearchIsIgnored();
     void lostEndAnswerEndsTheSearchAfterAMinute();
     void theWaitEndsOnceWithItsSearch();
+    void aGiveUpEndsTheWaitOnlyWhileItIsUp_data();
+    void aGiveUpEndsTheWaitOnlyWhileItIsUp();
     void segmentsBeforeTheRangeStartAtIt();
     void dayShownAndMidnight();
     void pagingStopsAtBothEnds_data();
@@ -140,14 +142,17 @@ void tst_RecordSearchSession::lostEndAnswerEndsTheSearchAfterAMinute()
     const RecordAttribute a = segment(at(kDay, 1), at(kDay, 2));
     s.onAnswer(s.requester(), 7, 1, &a, 1, 5000);
     s.onAnswer(s.requester(), 7, 1, nullptr, 0, 6000);
-    QVector<int> waiting;
-    QVERIFY(!s.expire(6000 + 59999, &waiting));
-    QVERIFY(waiting.isEmpty());
-    QVERIFY(s.expire(6000 + 60000, &waiting));
-    QCOMPARE(waiting, QVector<int>{2});
+    RecordSearchSession::GiveUp out = s.expire(6000 + 59999);
+    QVERIFY(!out.expired);
+    QVERIFY(out.windows.isEmpty());
+    out = s.expire(6000 + 60000);
+    QVERIFY(out.expired);
+    QCOMPARE(out.windows, QVector<int>{2});
     QCOMPARE(s.pendingSearches(), 0);
     QVERIFY(s.binding(2).answered);
-    QVERIFY(!s.expire(6000 + 120000, &waiting));
+    QVERIFY(s.binding(2).givenUp);
+    QVERIFY(!s.binding(1).givenUp);
+    QVERIFY(!s.expire(6000 + 120000).expired);
 }
 
 // A channel search's wait ends with its last end answer, a view's with its
@@ -176,10 +181,10 @@ void tst_RecordSearchSession::theWaitEndsOnceWithItsSearch()
     QVERIFY(out.windowEnded && out.waitEnded && !out.searchEnded);
     out = s.onSendFailed(3);
     QVERIFY(out.windowEnded && !out.waitEnded && !out.searchEnded);
-    QVector<int> waiting;
-    QVERIFY(!s.expire(2000 + 59999, &waiting));
-    QVERIFY(s.expire(2000 + RecordSearchSession::SearchTimeoutMs, &waiting));
-    QCOMPARE(waiting, QVector<int>{1});
+    QVERIFY(!s.expire(2000 + 59999).expired);
+    const RecordSearchSession::GiveUp given = s.expire(2000 + RecordSearchSession::SearchTimeoutMs);
+    QVERIFY(given.expired);
+    QCOMPARE(given.windows, QVector<int>{1});
 
     // A view whose only send fails: its wait ends at once.
     s.startView(5000);
@@ -187,6 +192,56 @@ void tst_RecordSearchSession::theWaitEndsOnceWithItsSearch()
     s.addViewWindow(c, 1, 0, 0, 5000);
     out = s.onSendFailed(1);
     QVERIFY(out.waitEnded && out.searchEnded);
+}
+
+void tst_RecordSearchSession::aGiveUpEndsTheWaitOnlyWhileItIsUp_data()
+{
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<bool>("waitEnded");
+    QTest::newRow("channels, one answered") << "channels" << true;
+    QTest::newRow("view, none answered") << "view" << true;
+    QTest::newRow("view, one answered") << "view answered" << false;
+    QTest::newRow("searched again after the device returned") << "again" << false;
+}
+
+// A give-up ends the wait when the wait is still up; after the wait ended
+// (a view's first answer, a search made again without one) it only gives
+// its windows up, and those say that their device did not answer.
+void tst_RecordSearchSession::aGiveUpEndsTheWaitOnlyWhileItIsUp()
+{
+    QFETCH(QString, search);
+    QFETCH(bool, waitEnded);
+    RecordSearchSession s;
+    if (search.startsWith(QLatin1String("view"))) {
+        RecordSearchCond c = condition({});
+        s.startView(0);
+        for (int w = 1; w <= 2; ++w) {
+            c.deviceId = w;
+            c.channel = 1;
+            s.addViewWindow(c, w, 0, 0, 0);
+        }
+    } else {
+        s.startChannels(condition({channel(1, 1), channel(2, 1)}), 4, nullptr, 0);
+    }
+    if (search != QLatin1String("view"))
+        QCOMPARE(s.onAnswer(s.requester(), 1, 1, nullptr, 0, 1000).waitEnded,
+                 search == QLatin1String("view answered"));
+    if (search == QLatin1String("again")) {
+        s.onAnswer(s.requester(), 2, 1, nullptr, 0, 1000);
+        s.markDeviceOffline(2);
+        QCOMPARE(s.searchAgain(2, 1000).size(), 1);
+    }
+    const RecordSearchSession::GiveUp out = s.expire(1000 + RecordSearchSession::SearchTimeoutMs);
+    QVERIFY(out.expired);
+    QCOMPARE(out.waitEnded, waitEnded);
+    const QVector<int> silent = search == QLatin1String("view") ? QVector<int>{1, 2} : QVector<int>{2};
+    QCOMPARE(out.windows, silent);
+    for (int w = 1; w <= 2; ++w)
+        QCOMPARE(s.binding(w).givenUp, silent.contains(w));
+    QCOMPARE(s.pendingSearches(), 0);
+    // A new search starts with no window given up.
+    s.startChannels(condition({channel(2, 1)}), 4, nullptr, 2000000);
+    QVERIFY(!s.binding(1).givenUp);
 }
 
 void tst_RecordSearchSession::segmentsBeforeTheRangeStartAtIt()

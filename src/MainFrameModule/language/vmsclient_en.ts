@@ -711,6 +711,10 @@ from 0 to 299</translation>
         <source>Device offline: the search runs again when it returns.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No answer from the device!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CompareManageWidget</name>
@@ -5977,6 +5981,10 @@ User: %3</source>
     <name>SingleScreen</name>
     <message>
         <source>No record found!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No answer from the device!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

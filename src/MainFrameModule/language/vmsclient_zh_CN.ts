@@ -711,6 +711,10 @@ Greater than or equal to 0, less than 300</source>
         <source>Device offline: the search runs again when it returns.</source>
         <translation>设备离线：设备恢复后将重新搜索。</translation>
     </message>
+    <message>
+        <source>No answer from the device!</source>
+        <translation>设备无应答！</translation>
+    </message>
 </context>
 <context>
     <name>CompareManageWidget</name>
@@ -5981,6 +5985,10 @@ User: %3</source>
     <message>
         <source>No record found!</source>
         <translation>未找到录像！</translation>
+    </message>
+    <message>
+        <source>No answer from the device!</source>
+        <translation>设备无应答！</translation>
     </message>
     <message>
         <source>The device is not online; the video cannot be opened.</source>

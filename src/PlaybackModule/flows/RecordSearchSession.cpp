@@ -201,20 +201,23 @@ void RecordSearchSession::endWindow(Binding *match, AnswerOutcome &out)
     }
 }
 
-bool RecordSearchSession::expire(qint64 nowMs, QVector<int> *unanswered)
+RecordSearchSession::GiveUp RecordSearchSession::expire(qint64 nowMs)
 {
+    GiveUp out;
     if (m_pending <= 0 || nowMs - m_lastAnswerMs < SearchTimeoutMs)
-        return false;
+        return out;
+    out.expired = true;
+    out.waitEnded = m_waiting;
     for (Binding &b : m_bindings) {
         if (b.answered)
             continue;
         b.answered = true;
-        if (unanswered)
-            *unanswered << b.windowIndex;
+        b.givenUp = true;
+        out.windows << b.windowIndex;
     }
     m_pending = 0;
     m_waiting = false;
-    return true;
+    return out;
 }
 
 void RecordSearchSession::setSubStream(bool sub)
@@ -375,6 +378,7 @@ QVector<RecordSearchSession::WindowSearch> RecordSearchSession::searchAgain(int 
             continue;
         b.deviceOffline = false;
         b.searchedAgain = true;
+        b.givenUp = false;
         // A window still waiting for its first end answer is counted already.
         if (b.answered)
             ++m_pending;

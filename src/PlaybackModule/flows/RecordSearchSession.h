@@ -40,6 +40,9 @@ public:
         // Searched again after the device came back: its answers fill its
         // row of the shown day, the shown day stays.
         bool searchedAgain = false;
+        // Given up after a minute without an answer: its device did not
+        // answer, which says nothing about its recordings.
+        bool givenUp = false;
         QDate searchDate;
         QDateTime beginTime;
         QDateTime endTime;
@@ -79,6 +82,17 @@ public:
         QVector<int> emptyWindows;  // answered windows with no segment that day
     };
 
+    // A search given up after a minute without an answer.
+    struct GiveUp
+    {
+        bool expired = false;
+        QVector<int> windows;   // the windows still waiting, now given up
+        // The search's wait was still up and ends now. A give-up after the
+        // wait ended (a view's windows after its first answer, a search made
+        // again) comes while the operator goes on: only its windows change.
+        bool waitEnded = false;
+    };
+
     using HandleOf = std::function<int(int window)>;
 
     explicit RecordSearchSession(intptr_t requesterBase = 0x5EA00000);
@@ -105,8 +119,8 @@ public:
     AnswerOutcome onAnswer(intptr_t requester, int deviceId, int channel,
                            const RecordAttribute *records, int count, qint64 nowMs);
     // With searches pending and no answer for SearchTimeoutMs: ends the
-    // search, marks the windows still waiting answered and lists them.
-    bool expire(qint64 nowMs, QVector<int> *unanswered);
+    // search and marks the windows still waiting answered and given up.
+    GiveUp expire(qint64 nowMs);
 
     intptr_t requester() const { return m_requester; }
     int pendingSearches() const { return m_pending; }

@@ -184,6 +184,8 @@ QString ChannelWindowWidget::rowNoteText(int row) const
         return tr("No record found!");
     case IPlaybackTimeLine::DeviceOfflineNote:
         return tr("Device offline: the search runs again when it returns.");
+    case IPlaybackTimeLine::NoAnswerNote:
+        return tr("No answer from the device!");
     case IPlaybackTimeLine::NoNote:
         break;
     }

@@ -16,8 +16,9 @@ class IPlaybackTimeLine
 {
 public:
     // A word over a row: its window's search found nothing on the shown
-    // day, or the window's device is offline (its bars stay).
-    enum RowNote { NoNote = 0, NoRecordNote, DeviceOfflineNote };
+    // day, the window's device is offline (its bars stay), or it did not
+    // answer the search.
+    enum RowNote { NoNote = 0, NoRecordNote, DeviceOfflineNote, NoAnswerNote };
 
     virtual ~IPlaybackTimeLine() = default;
 

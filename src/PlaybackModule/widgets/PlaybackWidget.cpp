@@ -356,7 +356,7 @@ void PlaybackWidget::onSlotSearchRecord(const QVariant &variant)
     const auto searches = m_session.startChannels(
         cond, m_panel->windowCount(), [this](int w) { return m_panel->windowHandle(w); }, now());
     for (int n = 1; n <= m_panel->windowCount(); ++n)
-        m_panel->setNoRecordHint(n, 2, false);
+        m_panel->setNoRecordHint(n, VideoPanel::HintNone, false);
     showBusy(!searches.isEmpty());
     searchWindows(searches, true);
 }
@@ -406,7 +406,7 @@ void PlaybackWidget::endWindowSearch(const RecordSearchSession::AnswerOutcome &o
         showBusy(false);
     showAnswered(out.window);
     if (out.window > 0)
-        m_panel->setNoRecordHint(out.window, out.windowSegments > 0 ? 2 : 1, out.windowSegments <= 0);
+        hintWindow(out.window, out.windowSegments > 0);
 }
 
 void PlaybackWidget::onRecordAnswer(const RecordNoticeView &answer)
@@ -459,10 +459,21 @@ void PlaybackWidget::showWindowDay(int window, const QDate &day)
 {
     const QVector<RecordAttribute> segments = m_session.daySegments(window, day);
     if (!segments.isEmpty() || m_session.binding(window).answered)
-        m_panel->setNoRecordHint(window, segments.isEmpty() ? 1 : 2, segments.isEmpty());
+        hintWindow(window, !segments.isEmpty());
     m_timeLine->setRowSegments(window, segments);
     noteRow(window, !segments.isEmpty());
     emit refreshPlaybackRecord(window, segments);
+}
+
+void PlaybackWidget::hintWindow(int window, bool recordedThatDay)
+{
+    if (recordedThatDay)
+        m_panel->setNoRecordHint(window, VideoPanel::HintNone, false);
+    else
+        m_panel->setNoRecordHint(window,
+                                 m_session.binding(window).givenUp ? VideoPanel::HintNoAnswer
+                                                                   : VideoPanel::HintNoRecord,
+                                 true);
 }
 
 void PlaybackWidget::noteRow(int window, bool recordedThatDay)
@@ -472,7 +483,7 @@ void PlaybackWidget::noteRow(int window, bool recordedThatDay)
     if (b.deviceOffline)
         note = IPlaybackTimeLine::DeviceOfflineNote;
     else if (b.answered && !recordedThatDay)
-        note = IPlaybackTimeLine::NoRecordNote;
+        note = b.givenUp ? IPlaybackTimeLine::NoAnswerNote : IPlaybackTimeLine::NoRecordNote;
     m_timeLine->setRowNote(window, note);
 }
 
@@ -503,14 +514,22 @@ void PlaybackWidget::onSlotSearchWatch()
         m_searchWatch->stop();
         return;
     }
-    QVector<int> unanswered;
-    if (!m_session.expire(now(), &unanswered))
+    const RecordSearchSession::GiveUp out = m_session.expire(now());
+    if (!out.expired)
         return;
     endBusy();
-    for (int w : qAsConst(unanswered)) {
-        m_panel->setNoRecordHint(w, 1, true);
+    for (int w : out.windows) {
         const auto b = m_session.binding(w);
         m_backEnd->closeRecordSearch(b.deviceId, b.channel, 0);
+    }
+    if (!out.waitEnded) {
+        // The operator has gone on since the wait ended, perhaps to another
+        // page: only the given-up windows' rows of the shown day change.
+        for (int w : out.windows) {
+            m_rowsWaiting.removeOne(w);
+            showWindowDay(w, m_currentDay.date());
+        }
+        return;
     }
     onSlotRefreshPlaybackRecord();
     tell(tr("The search got no answer for a minute and was ended."));
@@ -533,7 +552,7 @@ void PlaybackWidget::showDay(const RecordSearchSession::DayView &view, bool emit
     for (int w : m_session.boundWindows()) {
         const bool has = view.segments.contains(w);
         if (has || view.emptyWindows.contains(w))
-            m_panel->setNoRecordHint(w, has ? 2 : 1, !has);
+            hintWindow(w, has);
         const QVector<RecordAttribute> segments = view.segments.value(w);
         m_timeLine->setRowSegments(w, segments);
         noteRow(w, has);
@@ -702,7 +721,7 @@ void PlaybackWidget::startWindowAt(int window, const QDateTime &time)
     const int handle = m_panel->windowHandle(window);
     const RecordAttribute record = PlaybackRules::recordFrom(time.date(), time.time());
     m_stall.restart(now());
-    m_panel->setNoRecordHint(window, 2, false);
+    m_panel->setNoRecordHint(window, VideoPanel::HintNone, false);
     m_backEnd->startPlayback(handle, b.channel, b.deviceId, record, b.subStream);
     followPlayTime();
     m_changedSinceStart.remove(handle);
@@ -720,7 +739,7 @@ void PlaybackWidget::onSlotStartPlaybackByPos(int pos)
     if (currentTab() == DeviceTab) {
         if (m_session.segmentCount(window) <= 0) {
             resetButtons();
-            m_panel->setNoRecordHint(window, 1, true);
+            hintWindow(window, false);
             return;
         }
         const auto b = m_session.binding(window);
@@ -1036,7 +1055,7 @@ void PlaybackWidget::synchStartAllPlayback(const QDateTime &time)
         if (w != selected && stateOf(w).plays())
             continue;
         if (!m_session.hasSegmentAt(w, at)) {
-            m_panel->setNoRecordHint(w, 1, true);
+            hintWindow(w, false);
             if (w == selected)
                 resetButtons();
             continue;
@@ -1078,7 +1097,7 @@ void PlaybackWidget::onSlotSynchPlayback()
         if (s.plays())
             m_backEnd->stopPlayback(b.deviceId, b.channel, h, 1, s.stream);
         if (!m_session.hasSegmentAt(w, at)) {
-            m_panel->setNoRecordHint(w, 1, true);
+            hintWindow(w, false);
             continue;
         }
         startWindowAt(w, from);
@@ -1336,7 +1355,7 @@ void PlaybackWidget::resetWindowBindInfomation(int window)
     if (!m_session.hasBinding(window))
         return;
     m_session.reset(window);
-    m_panel->setNoRecordHint(window, 2, false);
+    m_panel->setNoRecordHint(window, VideoPanel::HintNone, false);
     m_timeLine->resetRows(window);
     emit resetTimeLineSearchLogInfo(window);
 }
@@ -1344,7 +1363,7 @@ void PlaybackWidget::resetWindowBindInfomation(int window)
 void PlaybackWidget::resetWindowNoticeInfomation()
 {
     for (int w = 1; w <= m_panel->windowCount(); ++w)
-        m_panel->setNoRecordHint(w, 2, false);
+        m_panel->setNoRecordHint(w, VideoPanel::HintNone, false);
 }
 
 void PlaybackWidget::resetLocalSearchInfomation()
@@ -1397,7 +1416,7 @@ void PlaybackWidget::deviceWentOffline(int deviceId)
             resetButtons();
             m_timeLine->setPlayingRow(false);
         }
-        m_panel->setNoRecordHint(w, 2, false);
+        m_panel->setNoRecordHint(w, VideoPanel::HintNone, false);
         noteRow(w, true);
     }
 }
@@ -1463,7 +1482,7 @@ void PlaybackWidget::onSlotHidePlayWidgetControlBar()
 
 void PlaybackWidget::onSlotTimeoutHideNoticeMessage()
 {
-    m_panel->setNoRecordHint(selectedWindow(), 2, false);
+    m_panel->setNoRecordHint(selectedWindow(), VideoPanel::HintNone, false);
 }
 
 void PlaybackWidget::onSlotUpdatePlayWidget()
@@ -1482,7 +1501,7 @@ void PlaybackWidget::resetPage(bool stop)
         resetWindowBindInfomation(0);
         m_localPanel->clearList();
         for (int w = 1; w <= m_panel->windowCount(); ++w)
-            m_panel->setNoRecordHint(w, 2, false);
+            m_panel->setNoRecordHint(w, VideoPanel::HintNone, false);
     }
     m_panel->clearWindowBackgrounds();
     m_panel->splitScreen(4);

@@ -179,7 +179,11 @@ private:
     // recorded day changes, the other rows over later turns.
     void showAnswered(int window);
     void showWindowDay(int window, const QDate &day);
-    // The row's word: the device is offline, or nothing was found that day.
+    // The window's word over its picture: nothing found that day, or for a
+    // window given up, that its device did not answer.
+    void hintWindow(int window, bool recordedThatDay);
+    // The row's word: the device is offline or did not answer, or nothing
+    // was found that day.
     void noteRow(int window, bool recordedThatDay);
     // A device with searched windows went offline, or came back.
     void deviceWentOffline(int deviceId);

@@ -7,6 +7,7 @@
 #include "LiveMetaTypes.h"
 #include "PlayVideoWidget.h"
 #include "PointerBands.h"
+#include "VideoPanel.h"
 
 #include <QDebug>
 #include <QDragEnterEvent>
@@ -317,7 +318,9 @@ void SingleScreen::showOpenFailure(bool refused)
 
 void SingleScreen::showNoRecordCaption(int state, bool show)
 {
-    m_caption->setText(state == 1 ? tr("No record found!") : QString());
+    m_caption->setText(state == VideoPanel::HintNoRecord   ? tr("No record found!")
+                       : state == VideoPanel::HintNoAnswer ? tr("No answer from the device!")
+                                                           : QString());
     if (show) {
         centreCaption();
         m_caption->raise();
