@@ -58,6 +58,7 @@
 #include "ViewSource.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDesktopServices>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -68,6 +69,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPointer>
+#include <QScreen>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QUrl>
@@ -78,6 +80,21 @@
 namespace {
 const char *const kDragText = "Drag-text";
 const char *const kPlanViewText = "PlanView-text";
+
+// A window larger than the available area of the screen under the mouse (the
+// one it is centred on) is made as large as that area, never below its
+// minimum: its title buttons stand at its right-hand edge.
+void keepToScreen(QWidget *window)
+{
+    QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QSize area = screen->availableGeometry().size();
+    if (window->width() > area.width() || window->height() > area.height())
+        window->resize(window->size().boundedTo(area).expandedTo(window->minimumSize()));
+}
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent) : DropShadowWidget(parent), m_pageWidgets(PageStateModel::PageCount, nullptr)
@@ -502,6 +519,7 @@ void MainWindow::showMainWidget()
     } else if (layoutRule == 1 || layoutRule == 2) {
         resize(1220, 768);
     }
+    keepToScreen(this);
 
     ZSplashscreen splash(data->getSysLang() == 1 ? Theme::instance()->progressMainZhCN()
                                                  : Theme::instance()->progressMainEn());

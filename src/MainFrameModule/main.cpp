@@ -1,6 +1,7 @@
 // The client's entry: brings the process up in its fixed order, runs the
 // event loop, restarts through the guard program when asked to, shuts down.
 #include "ApplicationLook.h"
+#include "OpenerPlacement.h"
 #include "CrashDump.h"
 #include "DataFolder.h"
 #include "DebugLog.h"
@@ -79,6 +80,7 @@ int main(int argc, char *argv[])
     CrashDump::setMessage(crashText());
 
     ApplicationLook::apply();
+    OpenerPlacement::install();
 
     SingleInstance instance;
     switch (instance.start()) {

@@ -1,6 +1,10 @@
 #include "../CommonWidgetModule/ShadowFrameCheck.h"
+#include "../CommonWidgetModule/UnderWindowManager.h"
 #include "DayPattern.h"
+#include "DisarmSetWidget.h"
+#include "OpenerPlacement.h"
 #include "SelectTimeWidget.h"
+#include "SingleParameter.h"
 #include "WeeklySchedule.h"
 #include "WindowTranslucency.h"
 #include "ZMessageBox.h"
@@ -9,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimeEdit>
+#include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
@@ -53,6 +58,27 @@ private:
         m_dialog->show();
         return m_dialog;
     }
+    // The event plan's day rows or a subscription's parameter row, laid in
+    // the window.
+    static QWidget *openerIn(QWidget *window, const QString &opener)
+    {
+        auto *layout = new QVBoxLayout(window);
+        if (opener == QLatin1String("day rows"))
+            layout->addWidget(new DisarmSetWidget(nullptr));
+        else
+            layout->addWidget(new SingleParameter(false));
+        return layout->itemAt(0)->widget();
+    }
+    // The dialog the opener opens for the operator (what Wednesday's
+    // setting button of the day rows does, "Set" of the parameter row).
+    static SelectTimeWidget *openFrom(QWidget *opener)
+    {
+        if (auto *days = qobject_cast<DisarmSetWidget *>(opener))
+            return days->openDayEditor(3);
+        auto *row = qobject_cast<SingleParameter *>(opener);
+        row->setButton()->click();
+        return row->timeDialog();
+    }
     void setPeriod(int i, const QTime &start, const QTime &end)
     {
         m_dialog->startEdit(i)->setTime(start);
@@ -60,6 +86,8 @@ private:
     }
 
 private slots:
+    // As the shell does at start-up.
+    void initTestCase() { OpenerPlacement::install(); }
     void init()
     {
         ZMessageBox::setAnswerHook([this](const QString &text, int, const QString &, int) {
@@ -190,6 +218,75 @@ private slots:
         m_dialog->cancelButton()->click();
         QTRY_VERIFY(!m_dialog);
         QVERIFY(m_emitted.isEmpty());
+    }
+
+    // Opened from the event plan's day rows or from a subscription's
+    // parameter row, the dialog stands over the window it was asked from and
+    // wholly on the screen, also with no window manager and no active window,
+    // and with the pointer away from the opener.
+    void opensOverItsOpener_data()
+    {
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QRect>("window");
+        for (const char *opener : {"day rows", "subscription row"}) {
+            const QString name = QLatin1String(opener);
+            // The offscreen screen is 800 x 600; the dialog 500 x 320.
+            QTest::newRow(qPrintable(name + QStringLiteral(", its window in the middle")))
+                << name << QRect(40, 30, 640, 480);
+            QTest::newRow(qPrintable(name + QStringLiteral(", its window past the right edge")))
+                << name << QRect(450, 100, 640, 480);
+            QTest::newRow(qPrintable(name + QStringLiteral(", its window past the top-left corner")))
+                << name << QRect(-400, -300, 640, 480);
+        }
+    }
+    void opensOverItsOpener()
+    {
+        QFETCH(QString, opener);
+        QFETCH(QRect, window);
+        QWidget host(nullptr, Qt::FramelessWindowHint);
+        host.setGeometry(window);
+        QWidget *asker = openerIn(&host, opener);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QApplication::setActiveWindow(nullptr);
+        QCursor::setPos(799, 599);
+        m_dialog = openFrom(asker);
+        QVERIFY(m_dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
+        const QString off = offCentreOverItsHost(m_dialog, &host);
+        QVERIFY2(off.isEmpty(), qPrintable(off));
+    }
+
+    // Under a window manager too (which would put it at the screen's centre),
+    // and where Qt takes it to be.
+    void opensOverItsOpenerUnderAWindowManager_data()
+    {
+        QTest::addColumn<QString>("opener");
+        QTest::newRow("day rows") << QStringLiteral("day rows");
+        QTest::newRow("subscription row") << QStringLiteral("subscription row");
+    }
+    void opensOverItsOpenerUnderAWindowManager()
+    {
+        RUN_UNDER_WINDOW_MANAGER(QSize(1024, 768));
+        QFETCH(QString, opener);
+        QWidget host(nullptr, Qt::FramelessWindowHint);
+        host.setGeometry(30, 20, 640, 480);
+        QWidget *asker = openerIn(&host, opener);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host, kWindowManagerWaitMs));
+        m_dialog = openFrom(asker);
+        QVERIFY(m_dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog, kWindowManagerWaitMs));
+        // Until the window manager has settled it (a failed wait reports
+        // once, within the bound).
+        QString off;
+        const bool placed = QTest::qWaitFor([&] {
+            off = placedOffItsScreen(m_dialog, &host);
+            if (off.isEmpty())
+                off = offCentreOverItsHost(m_dialog, &host);
+            return off.isEmpty();
+        }, kWindowManagerWaitMs);
+        QVERIFY2(placed, qPrintable(off));
     }
 };
 

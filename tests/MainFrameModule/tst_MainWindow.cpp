@@ -10,9 +10,13 @@
 #include "VmsResources.h"
 #include "ZMessageBox.h"
 #include "CCommon.h"
+#include "GlobalDataCenter.h"
+#include "PushButton.h"
 
 #include <QDir>
 #include <QKeyEvent>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -34,6 +38,8 @@ private slots:
     void escapeIsSwallowed();
     void helpSaysWhenNoViewerTakesTheManual_data();
     void helpSaysWhenNoViewerTakesTheManual();
+    void titleButtonsOnASmallScreen_data();
+    void titleButtonsOnASmallScreen();
 
 private:
     QTemporaryDir *m_dir = nullptr;
@@ -154,6 +160,43 @@ void tst_MainWindow::helpSaysWhenNoViewerTakesTheManual()
     QCOMPARE(m_messages.size(), 1);
     QVERIFY(m_messages.first().startsWith(QLatin1String("No program to show PDF files is installed.")));
     QVERIFY(m_messages.first().contains(QDir::toNativeSeparators(manual)));
+}
+
+void tst_MainWindow::titleButtonsOnASmallScreen_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::newRow("layout 1 (1220 x 768)") << 1;
+    QTest::newRow("layout 2 (1220 x 768)") << 2;
+}
+
+// At a layout of 1220 x 768 on a smaller screen (the offscreen one is 800 x
+// 600) the window keeps to the screen's available area, so every button of
+// its title bar can be reached.
+void tst_MainWindow::titleButtonsOnASmallScreen()
+{
+    QFETCH(int, layout);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(area.width() < 1220 && area.height() < 768);
+    delete m_window;
+    GlobalDataCenter::instance()->openConfig()->setValue(QStringLiteral("system/syslayout"), layout);
+    const auto restore = qScopeGuard(
+        [] { GlobalDataCenter::instance()->openConfig()->remove(QStringLiteral("system/syslayout")); });
+    m_window = new MainWindow;
+    m_window->showMainWidget();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    for (const char *name : {"skinButton", "userButton", "lockButton", "helpButton", "minButton", "maxButton",
+                             "closeButton"}) {
+        const PushButton *button = m_window->titleWidget()->systemButton(QLatin1String(name));
+        QVERIFY(button);
+        const QRect shown(button->mapToGlobal(QPoint(0, 0)), button->size());
+        QVERIFY2(button->isVisible() && area.contains(shown),
+                 qPrintable(QStringLiteral("%1 at %2, %3, %4 x %5").arg(QLatin1String(name))
+                                .arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
+    }
+    QVERIFY2(area.contains(m_window->frameGeometry()),
+             qPrintable(QStringLiteral("the window at %1, %2, %3 x %4")
+                            .arg(m_window->x()).arg(m_window->y()).arg(m_window->width()).arg(m_window->height())));
+    QCOMPARE(m_window->minimumSize(), QSize(352, 288));
 }
 
 QTEST_MAIN(tst_MainWindow)

@@ -11,6 +11,7 @@
 #include "SlaveSetUser.h"
 
 #include "LogicMdlCodes.h"
+#include "OpenerPlacement.h"
 #include "WindowTranslucency.h"
 #include "ZMessageBox.h"
 #include "../CommonWidgetModule/ShadowFrameCheck.h"
@@ -77,6 +78,8 @@ private slots:
         qRegisterMetaType<SlaveUserDBInfo>();
         // The client's font and sheet: texts are measured as the operator reads them.
         QVERIFY(ApplicationLook::apply());
+        // And its placing of the windows it shows.
+        OpenerPlacement::install();
     }
     void deviceFields_data();
     void deviceFields();

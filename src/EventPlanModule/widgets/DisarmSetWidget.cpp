@@ -3,6 +3,7 @@
 #include "DayPattern.h"
 #include "DisarmSetBar.h"
 #include "EventPlanManage.h"
+#include "OpenerPlacement.h"
 #include "SelectTimeWidget.h"
 #include "WeeklySchedule.h"
 
@@ -56,6 +57,7 @@ SelectTimeWidget *DisarmSetWidget::openDayEditor(int weekday)
 {
     storeSchedule();
     auto *editor = new SelectTimeWidget;
+    OpenerPlacement::setHost(editor, this);
     connect(editor, &SelectTimeWidget::signalSelectWeekTime, this, &DisarmSetWidget::applyDays);
     editor->setWeekday(weekday);
     editor->setDayPattern(DayPattern::dayOfWeek(m_schedule, weekday));

@@ -3,6 +3,7 @@
 #include "AlarmTypeCatalogue.h"
 #include "AlarmTypeChoices.h"
 #include "LogicMdlCodes.h"
+#include "OpenerPlacement.h"
 #include "PlanNavigationWidget.h"
 #include "SelectTimeWidget.h"
 #include "TreeNodeData.h"
@@ -149,6 +150,7 @@ void SingleParameter::onDelete()
 void SingleParameter::openTimes()
 {
     auto *dialog = new SelectTimeWidget;
+    OpenerPlacement::setHost(dialog, this);
     m_dialog = dialog;
     connect(dialog, &SelectTimeWidget::signalSelectWeekTime, this, &SingleParameter::setWeekTime);
     QList<int> days;

@@ -1,5 +1,6 @@
 #include "SlaveSetUser.h"
 
+#include "OpenerPlacement.h"
 #include "OperatorGroupButton.h"
 #include "SlaveManage.h"
 #include "SlaveSetAddUserWidget.h"
@@ -91,8 +92,8 @@ void SlaveSetUser::openEditor(const SlaveUserDBInfo &user)
     m_editor = editor;
     connect(editor, &SlaveSetAddUserWidget::signalSave, this, &SlaveSetUser::onUserSaved);
     connect(this, &QObject::destroyed, editor, &QWidget::close);
-    // Made without a parent: it would open wherever the window manager puts it.
-    WidgetTools::CentreOver(editor, window());
+    // Made without a parent: it opens over the wizard.
+    OpenerPlacement::setHost(editor, this);
     editor->show();
 }
 
