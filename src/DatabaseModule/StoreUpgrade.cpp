@@ -35,7 +35,7 @@ struct Watch
 int onProgress(void *context)
 {
     auto *watch = static_cast<Watch *>(context);
-    if (watch->sinceLastCall.elapsed() < 50)
+    if (watch->sinceLastCall.elapsed() < StoreUpgrade::ReportIntervalMs)
         return 0;
     watch->sinceLastCall.restart();
     watch->stopped = !watch->progress(watch->done, watch->total);

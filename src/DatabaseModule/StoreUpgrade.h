@@ -21,10 +21,11 @@ public:
         Failed     // the file could not be read or an index not built (the error says why); rows untouched
     };
 
-    // Called before each index and about every 50 ms while one is built,
-    // with the indexes built so far and the number to build; false stops
-    // the upgrade. Never called when there is nothing to build.
+    // Called before each index and about every ReportIntervalMs while one
+    // is built, with the indexes built so far and the number to build; false
+    // stops the upgrade. Never called when there is nothing to build.
     using Progress = std::function<bool(int done, int total)>;
+    static constexpr int ReportIntervalMs = 50;
 
     static Outcome run(const QString &path, const Progress &progress, QString *error = nullptr);
 };

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QProcess>
@@ -109,7 +110,16 @@ inline WindowManagerRun runUnderWindowManager(const QSize &screen)
 inline bool showMaximizedAndSettled(QWidget *window)
 {
     window->showMaximized();
-    return QTest::qWaitForWindowActive(window, kWindowManagerWaitMs) && QTest::qWaitFor([window] {
+    // A window manager that takes the window over while it is still starting
+    // (late on a busy machine) maximizes it but gives it no focus: it is
+    // asked for, as the operator's click would, until it comes.
+    QDeadlineTimer bound(kWindowManagerWaitMs);
+    bool active = QTest::qWaitForWindowActive(window, 1000);
+    while (!active && !bound.hasExpired()) {
+        window->activateWindow();
+        active = QTest::qWaitForWindowActive(window, 1000);
+    }
+    return active && QTest::qWaitFor([window] {
                return window->frameGeometry() == window->screen()->availableGeometry();
            }, kWindowManagerWaitMs);
 }

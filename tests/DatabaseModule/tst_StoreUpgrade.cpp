@@ -7,6 +7,7 @@
 #include "StoreUpgrade.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -154,7 +155,7 @@ void tst_StoreUpgrade::stopKeepsRows_data()
     QTest::addColumn<int>("step");       // 0: the index, 1: the alarms' block counts
     QTest::addColumn<int>("stopAtCall"); // the progress call of that step that answers false, counted from 1
     QTest::newRow("before the index") << 3000 << 0 << 1;
-    // Large enough for the build to report while it runs.
+    // Large enough for each step to run for many report intervals.
     QTest::newRow("while the index is built") << 1000000 << 0 << 2;
     QTest::newRow("while the alarm counts are made") << 1000000 << 1 << 2;
 }
@@ -167,13 +168,26 @@ void tst_StoreUpgrade::stopKeepsRows()
     writeEarlierStore(m_file, rows);
     const QString before = rowsOf(m_file);
     int calls = 0;
-    const StoreUpgrade::Outcome outcome =
-        StoreUpgrade::run(m_file, [&](int done, int) { return done != step || ++calls < stopAtCall; });
-    // A step reports while it runs only once it has taken the report interval.
-    if (outcome == StoreUpgrade::Upgraded && calls < stopAtCall)
-        QSKIP("the step was done before its first report");
-    QCOMPARE(outcome, StoreUpgrade::Cancelled);
+    // How long the step ran: from its first call to the next step's, or to the end.
+    QElapsedTimer stepTimer;
+    qint64 stepTook = -1;
+    const StoreUpgrade::Outcome outcome = StoreUpgrade::run(m_file, [&](int done, int) {
+        if (done == step && !stepTimer.isValid())
+            stepTimer.start();
+        if (done > step && stepTook < 0)
+            stepTook = stepTimer.elapsed();
+        return done != step || ++calls < stopAtCall;
+    });
+    if (stepTook < 0 && stepTimer.isValid())
+        stepTook = stepTimer.elapsed();
+    // A step reports while it runs only once it has run for the report
+    // interval; the fixture's steps take many times that, so only a much
+    // quicker machine skips. Twice the interval: the timer here starts on
+    // this side of the step's first call.
+    if (outcome == StoreUpgrade::Upgraded && calls < stopAtCall && stepTook < 2 * StoreUpgrade::ReportIntervalMs)
+        QSKIP(qPrintable(QStringLiteral("the step was done in %1 ms, before its first report").arg(stepTook)));
     QCOMPARE(calls, stopAtCall);
+    QCOMPARE(outcome, StoreUpgrade::Cancelled);
     QCOMPARE(hasIndex(m_file, QLatin1String(kLaterIndex)), step > 0);
     withFile(m_file, [](QSqlDatabase &db) { QVERIFY(!AlarmBlockCounts::isKept(db)); });
     QCOMPARE(rowsOf(m_file), before);

@@ -40,6 +40,8 @@ DesignedLookRows faceLooks();
 DesignedLookRows visitorAndAdminLooks();
 // What several windows and tab bars share.
 DesignedLookRows frameAndTabLooks();
+// The windows' frames in each picture skin.
+DesignedLookRows frameInPictureSkinLooks();
 // Windows that lay their white title over the skin picture.
 DesignedLookRows skinVeilLooks();
 // Texts that need their room at the client's own window size.

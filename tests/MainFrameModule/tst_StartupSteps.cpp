@@ -1,100 +1,19 @@
-#include "EventDBInfo.h"
+#include "StartupStoreSupport.h"
+
 #include "MainWindow.h"
 #include "MapDBInfo.h"
 #include "MetaTypes.h"
 #include "PageModules.h"
 #include "PageRegistry.h"
-#include "SqlEventDatabase.h"
-#include "SqlLogDatabase.h"
-#include "StartupSteps.h"
-#include "StoreCatalogue.h"
-#include "StoreSchema.h"
-#include "UserPasswordHash.h"
-#include "Utf8Text.h"
-#include "ZMessageBox.h"
 
-#include <QDir>
-#include <QFile>
 #include <QLibrary>
 #include <QProgressDialog>
-#include <QRandomGenerator>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidgetItem>
 #include <QtTest>
 
-#include <memory>
-
-namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
-// A data folder as a client that ran before leaves it: users, a device store
-// with devices, an alarm store with alarms, a settings file.
-void fillDataFolder(bool withUsers)
-{
-    if (withUsers) {
-        UserDBInfo u;
-        Utf8Text::copy(u.name, QByteArray("admin"));
-        // A cheap work factor keeps the table quick; the store keeps a hash as given.
-        Utf8Text::copy(u.password, UserPasswordHash::make(QStringLiteral("Adm1n-pass"), 1000));
-        QVERIFY(SqlLogDatabase::instance()->addUser(u));
-        SqlLogDatabase::release();
-    }
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fill"));
-        db.setDatabaseName(QStringLiteral("db_device.db"));
-        QVERIFY(db.open());
-        QSqlQuery q(db);
-        QVERIFY(q.exec(QStringLiteral("create table devices (id integer primary key, name text)")));
-        QVERIFY(db.transaction());
-        for (int i = 0; i < 300; ++i)
-            QVERIFY(q.exec(QStringLiteral("insert into devices (name) values ('camera %1 with a long name')").arg(i)));
-        QVERIFY(db.commit());
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("fill"));
-    QList<EventDBInfo> alarms;
-    for (int i = 0; i < 200; ++i) {
-        EventDBInfo e;
-        Utf8Text::copy(e.alarmTime, QByteArray("2026-01-01 00:00:00"));
-        e.alarmType = 1;
-        e.dev = 1 + i;
-        Utf8Text::copy(e.picture, QByteArray("alarmpic/a.jpg"));
-        alarms << e;
-    }
-    QVERIFY(SqlEventDatabase::instance()->addAlarmsWithMedia(alarms));
-    SqlEventDatabase::release();
-    QVERIFY(writeAll(QStringLiteral("config.ini"), "[system]\nlogging=0\n"));
-}
-
-// Start-up's look at the stores of the working folder, every message it
-// shows answered with Ok and kept in shown.
-StartupSteps::StoreOutcome prepareStoresTelling(QStringList *shown)
-{
-    ZMessageBox::setAnswerHook([shown](const QString &text, int, const QString &, int) {
-        *shown << text;
-        return int(ZMessageBox::Ok);
-    });
-    const StartupSteps::StoreOutcome got =
-        StartupSteps::prepareStores(QDir::current(), QDateTime(QDate(2026, 12, 14), QTime(12, 30, 5)));
-    ZMessageBox::setAnswerHook(nullptr);
-    return got;
-}
-
-} // namespace
+using namespace StartupStoreSupport;
 
 class tst_StartupSteps : public QObject
 {
@@ -105,10 +24,6 @@ private slots:
     void crashReportLibraryIsOptional();
     void manualByLanguage();
     void sharedTypesRegistered();
-    void damagedFilesAtStartup_data();
-    void damagedFilesAtStartup();
-    void everyStoreGetsTheSameCheck_data();
-    void everyStoreGetsTheSameCheck();
     void interruptedImportIsToldAndUndone();
     void unusableDataFolderIsTold_data();
     void unusableDataFolderIsTold();
@@ -190,225 +105,6 @@ void tst_StartupSteps::sharedTypesRegistered()
     QCOMPARE(QMetaType::type("PLAYDATA&"), QMetaType::type("PLAYDATA"));
 }
 
-enum Damage { Truncated, RandomBytes, FolderInPlace };
-Q_DECLARE_METATYPE(Damage)
-Q_DECLARE_METATYPE(StartupSteps::StoreOutcome)
-
-void tst_StartupSteps::damagedFilesAtStartup_data()
-{
-    using Outcome = StartupSteps::StoreOutcome;
-    QTest::addColumn<bool>("withUsers");
-    QTest::addColumn<QString>("file"); // the damaged file; empty for none
-    QTest::addColumn<Damage>("damage");
-    QTest::addColumn<int>("answer"); // to the question about the user store
-    QTest::addColumn<Outcome>("outcome");
-    QTest::addColumn<bool>("movedAside");
-
-    QTest::newRow("fresh folder") << false << QString() << Truncated << 0 << Outcome::FirstRun << false;
-    QTest::newRow("users, nothing damaged") << true << QString() << Truncated << 0 << Outcome::Login << false;
-    for (int answer : {int(ZMessageBox::No), int(ZMessageBox::NoAnswer), int(ZMessageBox::Yes)}) {
-        const bool agreed = answer == ZMessageBox::Yes;
-        const Outcome outcome = agreed ? Outcome::FirstRun : Outcome::Stop;
-        const QByteArray how = agreed ? "moved aside" : answer == ZMessageBox::No ? "kept" : "box closed, kept";
-        QTest::newRow("user store truncated, " + how) << true << "db_log.db" << Truncated << answer << outcome << agreed;
-        QTest::newRow("user store random, " + how) << true << "db_log.db" << RandomBytes << answer << outcome << agreed;
-        QTest::newRow("user store a folder, " + how) << true << "db_log.db" << FolderInPlace << answer << outcome
-                                                     << agreed;
-    }
-    for (const char *store : {"db_device.db", "db_alarm.db"}) {
-        QTest::newRow(QByteArray(store) + " truncated") << true << store << Truncated << 0 << Outcome::Login << true;
-        QTest::newRow(QByteArray(store) + " random") << true << store << RandomBytes << 0 << Outcome::Login << true;
-    }
-    QTest::newRow("config.ini random") << true << "config.ini" << RandomBytes << 0 << Outcome::Login << true;
-    QTest::newRow("config.ini random, first run") << false << "config.ini" << RandomBytes << 0 << Outcome::FirstRun
-                                                  << true;
-}
-
-void tst_StartupSteps::damagedFilesAtStartup()
-{
-    QFETCH(bool, withUsers);
-    QFETCH(QString, file);
-    QFETCH(Damage, damage);
-    QFETCH(int, answer);
-    QFETCH(StartupSteps::StoreOutcome, outcome);
-    QFETCH(bool, movedAside);
-
-    const QString oldCwd = QDir::currentPath();
-    QTemporaryDir dir;
-    QVERIFY(QDir::setCurrent(dir.path()));
-    fillDataFolder(withUsers);
-
-    QByteArray damaged;
-    if (!file.isEmpty()) {
-        const QByteArray before = readAll(file);
-        QRandomGenerator random(99);
-        switch (damage) {
-        case Truncated:
-            QVERIFY(before.size() > 4096); // more than its first page
-            damaged = before.left(before.size() / 2);
-            break;
-        case RandomBytes:
-            damaged.resize(qMax(before.size(), 4096));
-            for (char &c : damaged)
-                c = char(random.bounded(256));
-            break;
-        case FolderInPlace:
-            QVERIFY(QFile::remove(file));
-            QVERIFY(QDir().mkdir(file));
-            break;
-        }
-        if (damage != FolderInPlace)
-            QVERIFY(writeAll(file, damaged));
-    }
-
-    QStringList shown;
-    ZMessageBox::setAnswerHook([&](const QString &text, int buttons, const QString &, int) {
-        shown << text;
-        return buttons & ZMessageBox::Yes ? answer : int(ZMessageBox::Ok);
-    });
-    const QDateTime now(QDate(2026, 12, 14), QTime(12, 30, 5));
-    const StartupSteps::StoreOutcome got = StartupSteps::prepareStores(QDir::current(), now);
-    ZMessageBox::setAnswerHook(nullptr);
-
-    QCOMPARE(got, outcome);
-    if (file.isEmpty()) {
-        QCOMPARE(shown, QStringList());
-    } else {
-        // Told once, naming the file; what the file held is still on disk.
-        QVERIFY2(!shown.isEmpty() && shown.first().contains(file), qPrintable(shown.join('|')));
-        const QString aside = file + QStringLiteral(".damaged-20261214-123005");
-        if (movedAside) {
-            QVERIFY(QFileInfo::exists(aside));
-            if (damage != FolderInPlace)
-                QCOMPARE(readAll(aside), damaged);
-        } else {
-            QVERIFY(!QFileInfo::exists(aside));
-            if (damage == FolderInPlace)
-                QVERIFY(QFileInfo(file).isDir());
-            else
-                QCOMPARE(readAll(file), damaged);
-        }
-    }
-    // Never a first run over users that are still there.
-    if (got == StartupSteps::StoreOutcome::FirstRun && withUsers)
-        QVERIFY(QFileInfo::exists(QStringLiteral("db_log.db.damaged-20261214-123005")));
-    if (got != StartupSteps::StoreOutcome::Stop) {
-        // The stores open over what start-up left.
-        QList<EventDBInfo> one{EventDBInfo()};
-        Utf8Text::copy(one[0].alarmTime, QByteArray("2026-02-01 00:00:00"));
-        QVERIFY(SqlEventDatabase::instance()->addAlarmsWithMedia(one));
-    }
-    SqlEventDatabase::release();
-    SqlLogDatabase::release();
-    QDir::setCurrent(oldCwd);
-}
-
-enum StoreDamage { NoDamage, Cut, Zeroed, Overwritten, EmptyFile, WrongColumns };
-Q_DECLARE_METATYPE(StoreDamage)
-
-void tst_StartupSteps::everyStoreGetsTheSameCheck_data()
-{
-    QTest::addColumn<QString>("store");
-    QTest::addColumn<StoreDamage>("damage");
-    QTest::newRow("every store sound") << QString() << NoDamage;
-    const QList<QPair<StoreDamage, const char *>> kinds{{Cut, "cut"},
-                                                        {Zeroed, "zeroed"},
-                                                        {Overwritten, "overwritten"},
-                                                        {EmptyFile, "empty"},
-                                                        {WrongColumns, "wrong columns"}};
-    for (const QString &store : StoreCatalogue::files()) {
-        for (const auto &kind : kinds)
-            QTest::newRow(qPrintable(store + QLatin1Char(' ') + QLatin1String(kind.second))) << store << kind.first;
-    }
-}
-
-// Each store of the data folder as the client makes it, a user in the user
-// store, then one store damaged: it is told by name and kept aside as it was,
-// and the client goes on (the user store only when the operator agrees).
-void tst_StartupSteps::everyStoreGetsTheSameCheck()
-{
-    QFETCH(QString, store);
-    QFETCH(StoreDamage, damage);
-    const QString oldCwd = QDir::currentPath();
-    QTemporaryDir dir;
-    QVERIFY(QDir::setCurrent(dir.path()));
-    fillDataFolder(true);
-    for (const QString &name : StoreCatalogue::files()) {
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("make"));
-            db.setDatabaseName(name);
-            QVERIFY(db.open());
-            QVERIFY(StoreSchema::create(db, StoreCatalogue::statements(QFile::encodeName(name).constData()), "test"));
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("make"));
-    }
-
-    QByteArray damaged;
-    if (damage != NoDamage) {
-        const QByteArray before = readAll(store);
-        QVERIFY(before.size() > 4096);
-        QRandomGenerator random(7);
-        switch (damage) {
-        case Cut:
-            damaged = before.left(before.size() / 2);
-            break;
-        case Zeroed:
-            damaged = QByteArray(before.size(), '\0');
-            break;
-        case Overwritten:
-            damaged.resize(before.size());
-            for (char &c : damaged)
-                c = char(random.bounded(256));
-            break;
-        case WrongColumns: {
-            // The store's first table with one column only.
-            QVERIFY(QFile::remove(store));
-            const QString first = QString::fromLatin1(StoreCatalogue::statements(QFile::encodeName(store).constData()).front());
-            const QString table = first.section(QLatin1Char('('), 0, 0).trimmed().section(QLatin1Char(' '), -1);
-            {
-                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("make"));
-                db.setDatabaseName(store);
-                QVERIFY(db.open());
-                QSqlQuery q(db);
-                QVERIFY2(q.exec(QStringLiteral("create table %1 (x integer)").arg(table)), qPrintable(table));
-                db.close();
-            }
-            QSqlDatabase::removeDatabase(QStringLiteral("make"));
-            damaged = readAll(store);
-            break;
-        }
-        case EmptyFile:
-        case NoDamage:
-            break;
-        }
-        if (damage != WrongColumns)
-            QVERIFY(writeAll(store, damaged));
-    }
-
-    QStringList shown;
-    ZMessageBox::setAnswerHook([&](const QString &text, int buttons, const QString &, int) {
-        shown << text;
-        return buttons & ZMessageBox::Yes ? int(ZMessageBox::Yes) : int(ZMessageBox::Ok);
-    });
-    const QDateTime now(QDate(2026, 12, 14), QTime(12, 30, 5));
-    const StartupSteps::StoreOutcome got = StartupSteps::prepareStores(QDir::current(), now);
-    ZMessageBox::setAnswerHook(nullptr);
-
-    if (damage == NoDamage) {
-        QCOMPARE(shown, QStringList());
-        QCOMPARE(got, StartupSteps::StoreOutcome::Login);
-    } else {
-        QVERIFY2(!shown.isEmpty() && shown.first().contains(store), qPrintable(shown.join('|')));
-        QCOMPARE(readAll(store + QStringLiteral(".damaged-20261214-123005")), damaged);
-        QCOMPARE(got, store == QLatin1String("db_log.db") ? StartupSteps::StoreOutcome::FirstRun
-                                                          : StartupSteps::StoreOutcome::Login);
-    }
-    SqlEventDatabase::release();
-    SqlLogDatabase::release();
-    QDir::setCurrent(oldCwd);
-}
-
 // An import killed between its renames: the user store already the new one,
 // the device store still the old one. The next start puts the old files back
 // before anything opens them, says so, and removes the staging copy.
@@ -481,6 +177,8 @@ void tst_StartupSteps::backEndProblemNamesSiteFile()
     QVERIFY(writeAll(dir.filePath(QStringLiteral("config.ini")), "[sim]\nsite=my site.txt\n"));
     QVERIFY(StartupSteps::backEndProblem(false, QDir(dir.path())).contains(QStringLiteral("my site.txt")));
 }
+
+Q_DECLARE_METATYPE(StartupSteps::StoreOutcome)
 
 void tst_StartupSteps::earlierAlarmStoreIsUpgraded_data()
 {

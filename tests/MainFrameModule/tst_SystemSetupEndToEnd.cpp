@@ -23,19 +23,24 @@
 #include "SingleInstance.h"
 #include "SqlDeviceDatabase.h"
 #include "SqlEventDatabase.h"
+#include "StoreThreadGate.h"
 #include "SystemSetupTabWidget.h"
 #include "TabWidget.h"
 #include "TitleWidget.h"
 #include "VmsResources.h"
 
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QSqlQuery>
 
 #include <unistd.h>
 
+#include <atomic>
 #include <limits>
 #include <memory>
 
@@ -252,11 +257,29 @@ void tst_SystemSetupEndToEnd::alarmsWaitingAtAnImportGoToTheImportedStore()
     QFile::remove(oldFile);
     QCOMPARE(::link("db_alarm.db", QFile::encodeName(oldFile).constData()), 0);
 
+    // The writer's thread holds the first batch, taken and with the store
+    // open, until the import asks for the store: that batch is being written
+    // when the import begins, and the alarms after it wait.
+    StoreThreadGate &gate = SqlEventDatabase::threadGate();
+    std::atomic<bool> first{true};
+    QSemaphore taken;
+    gate.setOpenHook([&](const QSqlDatabase &) {
+        // The writer's thread, as it names itself.
+        if (QThread::currentThread()->objectName() != QLatin1String("event batches") || !first.exchange(false))
+            return;
+        taken.release();
+        QDeadlineTimer bound(kWait);
+        while (!gate.isClosing() && !bound.hasExpired())
+            QThread::msleep(5);
+    });
+    const auto letGo = qScopeGuard([&gate] { gate.setOpenHook(nullptr); });
     const int writing = 3000;
     const int waiting = 1000;
     for (int n = 0; n < writing; ++n)
         dispatchAlarm(centre, n);
     centre->onSlotTimerRunning();
+    QVERIFY(taken.tryAcquire(1, kWait));
+    QCOMPARE(centre->queue().pendingCount(), 0);
     for (int n = writing; n < writing + waiting; ++n)
         dispatchAlarm(centre, n);
 
@@ -277,8 +300,10 @@ void tst_SystemSetupEndToEnd::alarmsWaitingAtAnImportGoToTheImportedStore()
     for (int n = 0; n < writing + waiting; ++n)
         expected << burstTime(n);
     QCOMPARE(all, expected);
-    // Not one of them went into the old file after the import had begun.
-    QVERIFY(alarmTimesIn(QStringLiteral("db_alarm.db")).contains(burstTime(writing + waiting - 1)));
+    // The batch under way at the import in the old file, not one of those
+    // waiting then: they went to the imported store.
+    QCOMPARE(alarmTimesIn(oldFile), expected.mid(0, writing));
+    QCOMPARE(alarmTimesIn(QStringLiteral("db_alarm.db")), expected.mid(writing));
 }
 
 void tst_SystemSetupEndToEnd::setupRequestsReachBackEndAndTitleBar()

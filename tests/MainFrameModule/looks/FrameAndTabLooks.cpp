@@ -272,44 +272,30 @@ QVector<TabRow> tabRows()
     };
 }
 
+// The frame a row makes, at a size every window's parts fit.
+std::function<std::unique_ptr<QWidget>()> sizedFrame(const std::function<DetachableFrame *()> &make)
+{
+    return [make] {
+        std::unique_ptr<QWidget> frame(make());
+        frame->resize(900, 600);
+        return frame;
+    };
+}
+
 } // namespace
 
 DesignedLookRows frameAndTabLooks()
 {
     DesignedLookRows rows;
     for (const FrameRow &row : frameRows()) {
-        const auto make = row.make;
-        const auto sized = [make] {
-            std::unique_ptr<QWidget> frame(make());
-            frame->resize(900, 600);
-            return frame;
-        };
         rows.append({QStringLiteral("%1 window, embedded and detached: its frame").arg(QLatin1String(row.window)),
-                     sized,
+                     sizedFrame(row.make),
                      [row](QWidget *w) {
                          auto *frame = static_cast<DetachableFrame *>(w);
                          frame->attachToMainWindow();
                          const QString embedded = expectFrame(frame, row, false);
                          frame->detachFromMainWindow();
                          return faults({embedded, expectFrame(frame, row, true)});
-                     }});
-        rows.append({QStringLiteral("%1 window, embedded and detached: its frame under the picture skins")
-                          .arg(QLatin1String(row.window)),
-                     sized,
-                     [row](QWidget *w) {
-                         auto *frame = static_cast<DetachableFrame *>(w);
-                         QStringList found;
-                         for (int skin = 2; skin <= 4; ++skin) {
-                             Theme::instance()->setSkin(QStringLiteral(":/skin/skin_%1").arg(skin));
-                             frame->attachToMainWindow();
-                             const QString embedded = expectFrameInSkin(frame, row, false);
-                             frame->detachFromMainWindow();
-                             const QString inSkin = faults({embedded, expectFrameInSkin(frame, row, true)});
-                             if (!inSkin.isEmpty())
-                                 found << QStringLiteral("skin %1: %2").arg(skin).arg(inSkin);
-                         }
-                         Theme::instance()->setSkin(Theme::defaultSkinPath());
-                         return faults(found);
                      }});
     }
     // The skin's button frame stays off a selected tab: it would cut the tab
@@ -333,6 +319,32 @@ DesignedLookRows frameAndTabLooks()
                                                     QPoint(tab->width() / 2, bottom), QPoint(0, bottom),
                                                     QPoint(right, bottom)})
                              found << expectPainted(tab, side, row.ground);
+                         return faults(found);
+                     }});
+    }
+    return rows;
+}
+
+DesignedLookRows frameInPictureSkinLooks()
+{
+    DesignedLookRows rows;
+    for (const FrameRow &row : frameRows()) {
+        rows.append({QStringLiteral("%1 window, embedded and detached: its frame under the picture skins")
+                          .arg(QLatin1String(row.window)),
+                     sizedFrame(row.make),
+                     [row](QWidget *w) {
+                         auto *frame = static_cast<DetachableFrame *>(w);
+                         QStringList found;
+                         for (int skin = 2; skin <= 4; ++skin) {
+                             Theme::instance()->setSkin(QStringLiteral(":/skin/skin_%1").arg(skin));
+                             frame->attachToMainWindow();
+                             const QString embedded = expectFrameInSkin(frame, row, false);
+                             frame->detachFromMainWindow();
+                             const QString inSkin = faults({embedded, expectFrameInSkin(frame, row, true)});
+                             if (!inSkin.isEmpty())
+                                 found << QStringLiteral("skin %1: %2").arg(skin).arg(inSkin);
+                         }
+                         Theme::instance()->setSkin(Theme::defaultSkinPath());
                          return faults(found);
                      }});
     }
