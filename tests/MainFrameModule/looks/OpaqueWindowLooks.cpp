@@ -1,6 +1,7 @@
 #include "DesignedLooks.h"
 
 #include "CustomSplitWidget.h"
+#include "ExportConfigWidget.h"
 #include "GuestEditWindow.h"
 #include "HCalendarWidget.h"
 #include "NVDConfigWidget.h"
@@ -42,6 +43,12 @@ QVector<ShadowedWindow> shadowedWindows()
          [] {
              auto *w = new NVDConfigWidget;
              w->resize(700, 480);
+             return w;
+         }},
+        {"configuration archive dialog",
+         [] {
+             auto *w = new ExportConfigWidget;
+             w->resize(500, 400);
              return w;
          }},
         {"face match details", [] { return new VerifySearchDetailWidget; }},
