@@ -1,5 +1,6 @@
 #include "DesignedLooks.h"
 
+#include "../../SystemManageModule/FakeSlavePorts.h"
 #include "CustomSplitWidget.h"
 #include "ExportConfigWidget.h"
 #include "GuestEditWindow.h"
@@ -9,6 +10,8 @@
 #include "RotateWidget.h"
 #include "SelectTimeWidget.h"
 #include "SkinChooseWidget.h"
+#include "SlaveManage.h"
+#include "SlaveSetAddUserWidget.h"
 #include "TvWallTaskCopyWidget.h"
 #include "VerifySearchDetailWidget.h"
 #include "VideoKeepToWidget.h"
@@ -49,6 +52,13 @@ QVector<ShadowedWindow> shadowedWindows()
          [] {
              auto *w = new ExportConfigWidget;
              w->resize(500, 400);
+             return w;
+         }},
+        {"sub-station user editor",
+         [] {
+             auto *manager = new SlaveManage(new FakeSlaveStore, new FakeSlaveBackEnd);
+             auto *w = new SlaveSetAddUserWidget(manager, SlaveUserDBInfo());
+             manager->setParent(w);
              return w;
          }},
         {"face match details", [] { return new VerifySearchDetailWidget; }},
