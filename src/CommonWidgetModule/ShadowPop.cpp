@@ -40,16 +40,17 @@ ShadowPop::ShadowPop(QWidget *parent, bool shadow)
 
 ShadowPop::~ShadowPop() = default;
 
-void ShadowPop::placeTitle()
+void ShadowPop::placeTitleBar()
 {
     const int w = width();
     m_titleLabel->setFixedWidth(qMax(0, w - 60));
     m_titleLabel->move(w / 2 - m_titleLabel->width() / 2, m_shadow ? 7 : 2);
+    m_closeButton->move(w - 30, 10);
 }
 
 void ShadowPop::setTitleText(const QString &text)
 {
-    placeTitle();
+    placeTitleBar();
     m_titleLabel->setText(text);
 }
 
@@ -57,8 +58,7 @@ void ShadowPop::resizeEvent(QResizeEvent *)
 {
     if (!m_titleLabel || !m_closeButton)
         return;
-    placeTitle();
-    m_closeButton->move(width() - 30, 10);
+    placeTitleBar();
 }
 
 void ShadowPop::setVisible(bool visible)

@@ -29,6 +29,8 @@ public:
     // neither, over the active window.
     void setHost(QWidget *host) { m_host = host; }
     void setVisible(bool visible) override;
+    QLabel *titleLabel() const { return m_titleLabel; }
+    QPushButton *closeButton() const { return m_closeButton; }
 
 signals:
     void signalClose();
@@ -36,10 +38,11 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // Places the title and the close button, on every resize and new title;
+    // a pop-up with a title band of its own places them on it.
+    virtual void placeTitleBar();
 
 private:
-    void placeTitle();
-
     bool m_shadow;
     QPointer<QWidget> m_host;
     QPixmap m_shadowPixmap;

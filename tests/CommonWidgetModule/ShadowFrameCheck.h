@@ -17,12 +17,17 @@
 // Borders go in test tables.
 Q_DECLARE_METATYPE(QMargins)
 
-// Empty when every pixel of the shown window's outer two-pixel ring is the
+// How far into its borders a frame is held against the picture: the outer
+// two pixels, where no body or child of any window reaches, or the borders'
+// whole width, for a window whose body and children all keep inside them.
+enum class FrameDepth { OuterRing, Whole };
+
+// Empty when every pixel of the shown window's frame, to `depth`, is the
 // picture's; otherwise, for each corner and edge that differs, its first
-// differing pixel. No body or child reaches into that ring; what a window's
-// look draws across its frame there is left out as `paintedOver`.
+// differing pixel. What a window's look draws across its frame is left out
+// as `paintedOver`.
 inline QString shadowFrameMismatch(QWidget *window, const QString &picture, const QMargins &borders,
-                                   const QRegion &paintedOver = QRegion())
+                                   const QRegion &paintedOver = QRegion(), FrameDepth depth = FrameDepth::OuterRing)
 {
     window->show();
     if (!QTest::qWaitForWindowExposed(window))
@@ -56,10 +61,12 @@ inline QString shadowFrameMismatch(QWidget *window, const QString &picture, cons
                && qAbs(qBlue(a) - qBlue(b)) <= 3;
     };
     const auto argb = [](QRgb c) { return QStringLiteral("#%1").arg(c, 8, 16, QLatin1Char('0')); };
+    const QRect inside = depth == FrameDepth::Whole ? shot.rect().marginsRemoved(borders)
+                                                     : shot.rect().adjusted(2, 2, -2, -2);
     QStringList wrongPieces, said;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            if ((x >= 2 && y >= 2 && x < w - 2 && y < h - 2) || paintedOver.contains(QPoint(x, y)))
+            if (inside.contains(x, y) || paintedOver.contains(QPoint(x, y)))
                 continue;
             const QRgb got = shot.pixel(x, y), want = expected.pixel(x, y);
             const QString where = piece(x, y);
@@ -74,4 +81,40 @@ inline QString shadowFrameMismatch(QWidget *window, const QString &picture, cons
         }
     }
     return said.join(QStringLiteral("; "));
+}
+
+// Empty when every pixel of `area` in the shown window is `colour`;
+// otherwise the first that is not.
+inline QString areaColourMismatch(QWidget *window, const QRegion &area, const QColor &colour)
+{
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        return QStringLiteral("the window was not shown");
+    const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    for (const QRect &r : area) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QRgb got = shot.pixel(x, y);
+                if (qAbs(qRed(got) - colour.red()) > 3 || qAbs(qGreen(got) - colour.green()) > 3
+                    || qAbs(qBlue(got) - colour.blue()) > 3 || qAlpha(got) != 255)
+                    return QStringLiteral("(%1,%2) is #%3, not %4")
+                        .arg(x)
+                        .arg(y)
+                        .arg(got, 8, 16, QLatin1Char('0'))
+                        .arg(colour.name());
+            }
+        }
+    }
+    return QString();
+}
+
+// What of `area` no child of the shown window covers (laid out once shown):
+// where the window's own painting shows.
+inline QRegion uncoveredByChildren(QWidget *window, QRegion area)
+{
+    for (QWidget *child : window->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!child->isHidden() && !child->isWindow())
+            area -= child->geometry();
+    }
+    return area;
 }

@@ -16,7 +16,11 @@
 #include "TvWallManage.h"
 #include "SystemSetupTabWidget.h"
 #include "TabWidget.h"
+#include "VmsResources.h"
+#include "WindowTranslucency.h"
 #include "ZMessageBox.h"
+
+#include "../CommonWidgetModule/ShadowFrameCheck.h"
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
@@ -223,6 +227,8 @@ private slots:
     // The set-up window and its dialog.
     void tabBarButtonsFollowTheTab();
     void dialogOpensEmptyEachTime();
+    void dialogFrameAndWhiteBody_data();
+    void dialogFrameAndWhiteBody();
     void dialogExportAndImport();
     void cancelledReadChangesNothing();
     void archiveWorkLeavesTheGuiThreadFree();
@@ -704,6 +710,41 @@ void tst_ConfigArchive::dialogOpensEmptyEachTime()
         dialog->pathField()->setText(QStringLiteral("x.cfg"));
         dialog->close();
     }
+}
+
+void tst_ConfigArchive::dialogFrameAndWhiteBody_data()
+{
+    QTest::addColumn<bool>("exporting");
+    QTest::newRow("export") << true;
+    QTest::newRow("import") << false;
+}
+
+// Opened as the set-up window opens it, the dialog's frame is the shadow
+// picture's to its whole width (5 at the sides, 3 on top, 7 below), and all
+// inside it that no widget covers is white.
+void tst_ConfigArchive::dialogFrameAndWhiteBody()
+{
+    QFETCH(bool, exporting);
+    initResources();
+    DataFolderFixture a;
+    a.enter();
+    WindowTranslucency::setOverride(1);
+    SystemSetupTabWidget page({QStringLiteral("English")});
+    WindowTranslucency::setOverride(-1);
+    if (exporting)
+        emit page.tabs()->signalExportConfig();
+    else
+        emit page.tabs()->signalImportConfig();
+    ExportConfigWidget *dialog = page.archiveDialog();
+    QCOMPARE(dialog->size(), QSize(500, 400));
+    const QMargins borders(5, 3, 5, 7);
+    const QString frame = shadowFrameMismatch(dialog, QStringLiteral(":/background/shadow"), borders, QRegion(),
+                                              FrameDepth::Whole);
+    QVERIFY2(frame.isEmpty(), qPrintable(frame));
+    const QRegion body = uncoveredByChildren(dialog, dialog->rect().marginsRemoved(borders));
+    const QString white = areaColourMismatch(dialog, body, Qt::white);
+    QVERIFY2(white.isEmpty(), qPrintable(white));
+    dialog->close();
 }
 
 void tst_ConfigArchive::dialogExportAndImport()

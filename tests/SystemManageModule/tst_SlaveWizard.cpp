@@ -554,16 +554,23 @@ void tst_SlaveWizard::userEditorOpensOverTheWizard()
 }
 
 // The user editor's frame is the dialog picture's corners and edges, 5
-// pixels all round.
+// pixels all round and to their whole width: the white body runs from
+// (5, 5) to (width - 6, height - 6), under the blue band along its top.
 void tst_SlaveWizard::userEditorFrameIsCutFromItsPicture()
 {
     SlaveFixture f;
     WindowTranslucency::setOverride(1);
     SlaveSetAddUserWidget editor(&f.manager, SlaveUserDBInfo());
     WindowTranslucency::setOverride(-1);
-    const QString wrong =
-        shadowFrameMismatch(&editor, QStringLiteral(":/resourceManage/addpage"), QMargins(5, 5, 5, 5));
+    const QString wrong = shadowFrameMismatch(&editor, QStringLiteral(":/resourceManage/addpage"),
+                                              QMargins(5, 5, 5, 5), QRegion(), FrameDepth::Whole);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    const int w = editor.width(), h = editor.height();
+    const QString band = areaColourMismatch(&editor, QRect(QPoint(5, 5), QPoint(w - 6, 6)), QColor(7, 130, 237));
+    QVERIFY2(band.isEmpty(), qPrintable(band));
+    const QRegion body = uncoveredByChildren(&editor, QRect(QPoint(5, 7), QPoint(w - 6, h - 6)));
+    const QString white = areaColourMismatch(&editor, body, Qt::white);
+    QVERIFY2(white.isEmpty(), qPrintable(white));
 }
 
 // Every caption of the wizard's steps and of the user editor shows whole:

@@ -7,20 +7,25 @@
 #include "PushButton.h"
 #include "RoleAddWidget.h"
 #include "RoleManagerWidget.h"
+#include "ShadowFrameCheck.h"
 #include "TabWidget.h"
 #include "UnderWindowManager.h"
 #include "UserAddWidget.h"
 #include "UserManagerTabWidget.h"
 #include "UserManagerWidget.h"
 #include "VmsResources.h"
+#include "WindowTranslucency.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -72,6 +77,8 @@ private slots:
     void roleListOpensUnderItsBox();
     void editorStaysOnTheScreen_data();
     void editorStaysOnTheScreen();
+    void editorLook_data();
+    void editorLook();
 };
 
 void tst_UserManagerWindow::userEditorNeverShowsAPassword()
@@ -356,6 +363,80 @@ void tst_UserManagerWindow::editorStaysOnTheScreen()
     QCOMPARE(editor->size(), QSize(535, 412));
     const QString off = placedOffItsScreen(editor, page);
     QVERIFY2(off.isEmpty(), qPrintable(off));
+}
+
+void tst_UserManagerWindow::editorLook_data()
+{
+    QTest::addColumn<bool>("role");
+    QTest::addColumn<bool>("composited");
+    QTest::newRow("user editor") << false << true;
+    QTest::newRow("role editor") << true << true;
+    QTest::newRow("user editor, no compositing manager") << false << false;
+    QTest::newRow("role editor, no compositing manager") << true << false;
+}
+
+// Both editors: a frame cut from the shadow picture to its whole width (5 at
+// the sides, 3 on top, 7 below), or without a compositing manager an opaque
+// white margin inside a one-pixel line; inside it the light band from y 3
+// to 32 carrying the title and the close button, its line at y 33 and white
+// below, where the fields start 10 pixels under the band.
+void tst_UserManagerWindow::editorLook()
+{
+    QFETCH(bool, role);
+    QFETCH(bool, composited);
+    AccountFixture fx;
+    WindowTranslucency::setOverride(composited ? 1 : 0);
+    std::unique_ptr<AccountEditor> editor;
+    if (role) {
+        auto *r = new RoleAddWidget(nullptr, fx.store, fx.session);
+        r->setRole(RoleDBInfo());
+        editor.reset(r);
+    } else {
+        auto *u = new UserAddWidget(nullptr, fx.store, fx.session);
+        u->setUser(UserDBInfo());
+        editor.reset(u);
+    }
+    WindowTranslucency::setOverride(-1);
+    const QMargins borders(5, 3, 5, 7);
+    const QRect all = editor->rect();
+    if (composited) {
+        const QString frame = shadowFrameMismatch(editor.get(), QStringLiteral(":/background/shadow"), borders,
+                                                  QRegion(), FrameDepth::Whole);
+        QVERIFY2(frame.isEmpty(), qPrintable(frame));
+    } else {
+        QVERIFY(!editor->testAttribute(Qt::WA_TranslucentBackground));
+        const QRegion ring = QRegion(all) - all.adjusted(1, 1, -1, -1);
+        const QString line = areaColourMismatch(editor.get(), ring, QColor(170, 173, 176));
+        QVERIFY2(line.isEmpty(), qPrintable(line));
+        const QRegion margin = QRegion(all.adjusted(1, 1, -1, -1)) - all.marginsRemoved(borders);
+        const QString white = areaColourMismatch(editor.get(), margin, Qt::white);
+        QVERIFY2(white.isEmpty(), qPrintable(white));
+    }
+    const int w = editor->width(), h = editor->height();
+    const QRect band(5, 3, w - 10, 30);
+    QCOMPARE(editor->closeButton()->geometry(), QRect(w - 30, 3, 20, 20));
+    const QRect title = editor->titleLabel()->geometry();
+    QVERIFY2(band.contains(title) && title.top() == 5 && qAbs(title.center().x() - w / 2) <= 1,
+             qPrintable(QStringLiteral("title at %1,%2 %3 x %4")
+                            .arg(title.x())
+                            .arg(title.y())
+                            .arg(title.width())
+                            .arg(title.height())));
+    const QString bandWrong = areaColourMismatch(editor.get(), uncoveredByChildren(editor.get(), band),
+                                                 QColor(0xeb, 0xf6, 0xfb));
+    QVERIFY2(bandWrong.isEmpty(), qPrintable(bandWrong));
+    const QString line = areaColourMismatch(editor.get(), QRect(5, 33, w - 10, 1), QColor(0xda, 0xe5, 0xea));
+    QVERIFY2(line.isEmpty(), qPrintable(line));
+    const QString white =
+        areaColourMismatch(editor.get(), uncoveredByChildren(editor.get(), QRect(QPoint(5, 34), QPoint(w - 6, h - 8))),
+                           Qt::white);
+    QVERIFY2(white.isEmpty(), qPrintable(white));
+    int fieldsTop = h;
+    for (QWidget *child : editor->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!child->isHidden() && child != editor->titleLabel() && child != editor->closeButton())
+            fieldsTop = qMin(fieldsTop, child->y());
+    }
+    QCOMPARE(fieldsTop, 45);
 }
 
 QTEST_MAIN(tst_UserManagerWindow)

@@ -12,8 +12,12 @@
 #include "SecretSeal.h"
 #include "SqlDeviceDatabase.h"
 #include "ViewChanges.h"
+#include "VmsResources.h"
 #include "WallEditFixture.h"
+#include "WindowTranslucency.h"
 #include "ZMessageBox.h"
+
+#include "../CommonWidgetModule/ShadowFrameCheck.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -447,6 +451,25 @@ private slots:
         const QList<FakeLogicMdl::Request> sent = f.fake->requestsWithCode(LogicCode::ModifyNVDecoder);
         QCOMPARE(QByteArray(static_cast<const NvdLinkInfo *>(sent.last().msg.data)->password),
                  QByteArray("Old-Pw-5Typed-9"));
+    }
+
+    // The whole 5-pixel frame is the shadow picture's, and everything inside
+    // it that no widget covers is white: neither the body nor the title
+    // reaches into the frame.
+    void frameIsCutWholeAroundAWhiteBody()
+    {
+        initResources();
+        Fixture f;
+        WindowTranslucency::setOverride(1);
+        f.open();
+        WindowTranslucency::setOverride(-1);
+        NVDConfigWidget *dialog = f.dialog;
+        const QString frame = shadowFrameMismatch(dialog, QStringLiteral(":/background/shadow"), QMargins(5, 5, 5, 5),
+                                                  QRegion(), FrameDepth::Whole);
+        QVERIFY2(frame.isEmpty(), qPrintable(frame));
+        const QRegion body = uncoveredByChildren(dialog, dialog->rect().adjusted(5, 5, -5, -5));
+        const QString white = areaColourMismatch(dialog, body, Qt::white);
+        QVERIFY2(white.isEmpty(), qPrintable(white));
     }
 };
 

@@ -6,6 +6,8 @@
 #include "ConfigImport.h"
 #include "ConfigKinds.h"
 #include "ConfigStores.h"
+#include "ShadowFramePainter.h"
+#include "WindowTranslucency.h"
 #include "ZMessageBox.h"
 
 #include <QCheckBox>
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -57,14 +60,15 @@ QString archiveSuffix()
 
 ExportConfigWidget::ExportConfigWidget(QWidget *parent)
     : QDialog(parent, Qt::FramelessWindowHint | Qt::WindowCloseButtonHint)
+    , m_shadow(QStringLiteral(":/background/shadow"))
 {
     setMinimumSize(270, 140);
     setWindowModality(Qt::ApplicationModal);
-    setObjectName(QStringLiteral("exportConfig"));
-    setStyleSheet(QStringLiteral("QDialog#exportConfig{ background:white; border:1px solid #c9c8cd; }"));
+    WindowTranslucency::applyTo(this);
 
     auto *root = new QVBoxLayout(this);
-    root->setContentsMargins(5, 3, 4, 7);
+    // Inside the shadow frame: the title band stops short of its right edge.
+    root->setContentsMargins(ShadowFramePainter::ThinTopBorders);
     m_title = new QLabel(this);
     m_title->setFixedHeight(33);
     m_title->setAlignment(Qt::AlignCenter);
@@ -332,6 +336,17 @@ void ExportConfigWidget::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton)
         m_dragging = false;
     QDialog::mouseReleaseEvent(event);
+}
+
+void ExportConfigWidget::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const int w = width(), h = height();
+    if (!WindowTranslucency::paintOpaqueFrame(p, this, Qt::white))
+        ShadowFramePainter::drawShadow(p, m_shadow, w, h, ShadowFramePainter::ThinTopBorders);
+    // The white body, in two pieces that overlap.
+    p.fillRect(QRect(QPoint(5, 3), QPoint(w - 6, h - 48)), Qt::white);
+    p.fillRect(QRect(QPoint(5, h - 52), QPoint(w - 6, h - 8)), Qt::white);
 }
 
 void ExportConfigWidget::resizeEvent(QResizeEvent *event)

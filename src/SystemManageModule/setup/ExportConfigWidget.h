@@ -2,6 +2,7 @@
 #define EXPORTCONFIGWIDGET_H
 
 #include <QDialog>
+#include <QPixmap>
 #include <QPoint>
 #include <QVector>
 
@@ -56,6 +57,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -72,6 +74,8 @@ private:
     QLineEdit *m_path = nullptr;
     QPushButton *m_select = nullptr;
     QVector<QCheckBox *> m_boxes;
+    // Cut into the dialog's frame: 5 pixels at the sides, 3 on top, 7 below.
+    QPixmap m_shadow;
     bool m_dragging = false;
     QPoint m_press;
     int m_mode = ImportMode;

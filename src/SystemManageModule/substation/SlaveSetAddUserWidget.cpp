@@ -29,8 +29,7 @@ SlaveSetAddUserWidget::SlaveSetAddUserWidget(SlaveManage *manager, const SlaveUs
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_DeleteOnClose);
     // Without a compositing window manager the see-through border comes out black.
-    if (WindowTranslucency::available())
-        setAttribute(Qt::WA_TranslucentBackground);
+    WindowTranslucency::applyTo(this);
     setWindowFlags(Qt::FramelessWindowHint | Qt::Window);
     new WindowDragger(this);
     setStyleSheet(SlaveWizardStyle::button());
@@ -110,9 +109,10 @@ void SlaveSetAddUserWidget::onSaveClicked()
 void SlaveSetAddUserWidget::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    ShadowFramePainter::drawShadow(p, m_border, width(), height());
-    p.setPen(Qt::white);
-    p.setBrush(Qt::white);
-    p.drawRect(QRect(QPoint(5, 5), QPoint(width() - 6, height() - 6)));
+    if (!WindowTranslucency::paintOpaqueFrame(p, this, Qt::white))
+        ShadowFramePainter::drawShadow(p, m_border, width(), height());
+    // Filled, not outlined: a pen's outline would reach one pixel into the
+    // right and bottom frame.
+    p.fillRect(QRect(QPoint(5, 5), QPoint(width() - 6, height() - 6)), Qt::white);
     p.fillRect(QRect(QPoint(5, 5), QPoint(width() - 6, 6)), QColor(7, 130, 237));
 }

@@ -26,6 +26,11 @@ public:
 protected:
     AccountEditor(QWidget *parent, int treeMode);
 
+    // White inside a frame cut from the shadow picture (5 at the sides, 3 on
+    // top, 7 below), with a light title band and its line at the top.
+    void paintEvent(QPaintEvent *event) override;
+    void placeTitleBar() override;
+
     // Rows from treeRow on: the rights tree, the mark, the buttons.
     void placeCommonRows(int treeRow);
     void translateCommon();
@@ -39,6 +44,9 @@ protected:
     QPushButton *m_save = nullptr;
     QPushButton *m_cancel = nullptr;
     int m_mode = 0;
+
+private:
+    QPixmap m_shadow;
 };
 
 #endif

@@ -10,6 +10,7 @@
 #include "NvdDataManager.h"
 #include "NvdNodeRules.h"
 #include "SecretSeal.h"
+#include "ShadowFramePainter.h"
 #include "SqlDeviceDatabase.h"
 #include "TvWallBridge.h"
 #include "TvWallManage.h"
@@ -107,6 +108,7 @@ NVDConfigWidget::NVDConfigWidget(QWidget *parent)
     , m_managed(nodeTable(this, {tr("Id"), tr("IP"), tr("Port"), tr("User"), tr("Pass"), tr("Status"),
                                  tr("Operator")}))
     , m_busy(new BusyWidget(this))
+    , m_shadow(QStringLiteral(":/background/shadow"))
 {
     std::memset(m_status.get(), 0, sizeof *m_status);
     std::memset(&m_relink, 0, sizeof m_relink);
@@ -758,14 +760,9 @@ void NVDConfigWidget::mouseReleaseEvent(QMouseEvent *event)
 void NVDConfigWidget::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    const QRect inner = rect().adjusted(5, 5, -5, -5);
-    if (!WindowTranslucency::paintOpaqueFrame(p, this, Qt::white)) {
-        for (int i = 0; i < 5; ++i) {
-            p.setPen(QColor(0, 0, 0, 10 + 8 * i));
-            p.drawRect(rect().adjusted(i, i, -i - 1, -i - 1));
-        }
-    }
-    p.fillRect(inner, Qt::white);
+    if (!WindowTranslucency::paintOpaqueFrame(p, this, Qt::white))
+        ShadowFramePainter::drawShadow(p, m_shadow, width(), height());
+    p.fillRect(rect().adjusted(5, 5, -5, -5), Qt::white);
 }
 
 void NVDConfigWidget::resizeEvent(QResizeEvent *event)

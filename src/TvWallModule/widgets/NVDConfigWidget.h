@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QModelIndex>
+#include <QPixmap>
 #include <QPoint>
 #include <QSet>
 #include <QTimer>
@@ -117,4 +118,6 @@ private:
     QTableWidget *m_online;
     QTableWidget *m_managed;
     BusyWidget *m_busy;
+    // Its corners and edges frame the dialog, 5 pixels all round.
+    QPixmap m_shadow;
 };

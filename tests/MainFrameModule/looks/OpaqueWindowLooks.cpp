@@ -1,6 +1,8 @@
 #include "DesignedLooks.h"
 
+#include "../../SystemManageModule/FakeSlavePorts.h"
 #include "CustomSplitWidget.h"
+#include "ExportConfigWidget.h"
 #include "GuestEditWindow.h"
 #include "HCalendarWidget.h"
 #include "NVDConfigWidget.h"
@@ -8,6 +10,8 @@
 #include "RotateWidget.h"
 #include "SelectTimeWidget.h"
 #include "SkinChooseWidget.h"
+#include "SlaveManage.h"
+#include "SlaveSetAddUserWidget.h"
 #include "TvWallTaskCopyWidget.h"
 #include "VerifySearchDetailWidget.h"
 #include "VideoKeepToWidget.h"
@@ -42,6 +46,19 @@ QVector<ShadowedWindow> shadowedWindows()
          [] {
              auto *w = new NVDConfigWidget;
              w->resize(700, 480);
+             return w;
+         }},
+        {"configuration archive dialog",
+         [] {
+             auto *w = new ExportConfigWidget;
+             w->resize(500, 400);
+             return w;
+         }},
+        {"sub-station user editor",
+         [] {
+             auto *manager = new SlaveManage(new FakeSlaveStore, new FakeSlaveBackEnd);
+             auto *w = new SlaveSetAddUserWidget(manager, SlaveUserDBInfo());
+             manager->setParent(w);
              return w;
          }},
         {"face match details", [] { return new VerifySearchDetailWidget; }},
