@@ -23,6 +23,7 @@
 #include "LoginWindow.h"
 #include "MainWindow.h"
 #include "MonitorWidget.h"
+#include "OpenerPlacement.h"
 #include "NewRealtimeVerifyWidgetEx.h"
 #include "PageModules.h"
 #include "PageRegistry.h"
@@ -333,6 +334,7 @@ int main(int argc, char **argv)
         return 1;
 
     PageModules::registerAll(PageRegistry::instance());
+    OpenerPlacement::install(); // as the program installs it
     int code = 0;
     {
         MainWindow window;

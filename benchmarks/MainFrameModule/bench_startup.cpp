@@ -22,6 +22,7 @@
 #include "LoginWindow.h"
 #include "MainWindow.h"
 #include "MetaTypes.h"
+#include "OpenerPlacement.h"
 #include "PageModules.h"
 #include "PageRegistry.h"
 #include "SqlDeviceDatabase.h"
@@ -119,6 +120,7 @@ int timedRun(int argc, char *argv[], QElapsedTimer &clock)
     PageModules::registerAll(PageRegistry::instance());
     LanguageManage::instance()->loadLanguage();
     ApplicationLook::apply();
+    OpenerPlacement::install();
     const qint64 prepared = clock.elapsed();
 
     qint64 loginMs = -1;
